@@ -135,5 +135,33 @@ TEST_F(RasterCacheBudget, PutsAPictureTogetherOnlyWithinTheBudget) {
   }
 }
 
+// A picture that pulses through the same few sizes, one size a frame, comes back to each, and is put together at each
+// once it does; one that grows through ever new sizes never is. Two copies of it in one frame are not two frames.
+TEST(RasterCache, PutsTogetherTheSizesOfAPulseAsItComesBackToThemAndNoneOfAGrowth) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target{
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(target.get()),
+                                                                        &SDL_DestroyRenderer};
+  constexpr int SIZES = 20;
+  struct Case {
+    const char* what;
+    int sizes;
+    int made;
+  };
+  for (const auto& [what, sizes, made] : {Case{"a pulse", SIZES, SIZES}, Case{"a growth", 3 * SIZES, 0}}) {
+    RasterCache cache(renderer.get());
+    int painted = 0;
+    for (int frame = 0; frame < 3 * SIZES; ++frame) {
+      cache.BeginFrame(false);
+      const int size = 100 + frame % sizes;
+      for (int copy = 0; copy < 2; ++copy) {
+        const bool isMade = cache.Composed(7, size, size, false, [&painted] { ++painted; }).has_value();
+        EXPECT_EQ(isMade, made > 0 && frame >= SIZES) << what << ", frame " << frame << ", copy " << copy;
+      }
+    }
+    EXPECT_EQ(painted, made) << what;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::engine

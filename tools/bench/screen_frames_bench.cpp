@@ -61,8 +61,9 @@ run 3
 )";
 
 // A still screen in a window at the moments of its ambient loops, which move together twelve times a second: each
-// frame draws only where the picture changed since the last, over it, as the software renderer in a window does.
-// What it costs, at the pace of the moments, is what the still screen costs. Budget: 2 ms.
+// frame draws only where the picture changed since the last, over it, as the software renderer in a window does, with
+// its pictures made as a window makes them, and after a few seconds in which they have been. What it costs, at the
+// pace of the moments, is what the still screen costs. Budget: 2 ms.
 void AmbientMomentOfAScreen(benchmark::State& state, const std::string& script, bool isLate) {
   Screen screen(script, isLate);
   engine::Engine& engine = screen.driver.GetEngine();
@@ -71,10 +72,14 @@ void AmbientMomentOfAScreen(benchmark::State& state, const std::string& script, 
   frames.SetAmbientPaced(true);
   frames.Step(FrameLoop::AMBIENT_SECONDS);
   picture.Draw();
+  for (int moment = 0; moment < 3 / FrameLoop::AMBIENT_SECONDS; ++moment) {
+    frames.Step(FrameLoop::AMBIENT_SECONDS);
+    picture.DrawIfChanged(false);
+  }
   int64_t drawn = 0;
   for (auto _ : state) {
     frames.Step(FrameLoop::AMBIENT_SECONDS);
-    drawn += picture.DrawIfChanged() ? 1 : 0;
+    drawn += picture.DrawIfChanged(false) ? 1 : 0;
   }
   state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }

@@ -26,8 +26,8 @@ void Offscreen::Draw() {
   SDL_RenderFlush(renderer.get());
 }
 
-bool Offscreen::DrawIfChanged() {
-  if (!painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) return false;
+bool Offscreen::DrawIfChanged(bool exact) {
+  if (!painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), exact)) return false;
   painter->DrawChanges();
   SDL_RenderFlush(renderer.get());
   return true;

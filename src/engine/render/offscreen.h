@@ -20,8 +20,9 @@ class Offscreen {
   ~Offscreen();
 
   void Draw();
-  // Draws only where the picture differs from the last one drawn, and tells whether it did.
-  bool DrawIfChanged();
+  // Draws only where the picture differs from the last one drawn, and tells whether it did. Not `exact`, pictures that
+  // grow or shrink are drawn from a raster of a nearby size until theirs settles, as in a window.
+  bool DrawIfChanged(bool exact = true);
   const Painter& GetPainter() const { return *painter; }
   // From the top left of the last drawing.
   Color PixelAt(int x, int y) const;

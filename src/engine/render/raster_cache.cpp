@@ -122,6 +122,10 @@ void RasterCache::BeginFrame(bool exact) {
   exactOnly = exact;
   wantedBefore.swap(wantedNow);
   wantedNow.clear();
+  if (frame % RECURRING_FRAMES == 0) {
+    composedAskedBefore.swap(composedAsked);
+    composedAsked.clear();
+  }
   MakeRoom(0);
 }
 
@@ -157,8 +161,13 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
     }
   }
   const uint64_t key = MixHash(MixHash(identity, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
-  wantedNow[key] = 1;
-  if (!wantedBefore.contains(key) || width <= 0 || height <= 0) return std::nullopt;
+  const auto askedEarlier = [&](const std::unordered_map<uint64_t, int64_t>& asked) {
+    const auto at = asked.find(key);
+    return at != asked.end() && at->second < frame;
+  };
+  const bool recurs = askedEarlier(composedAsked) || askedEarlier(composedAskedBefore);
+  composedAsked.try_emplace(key, frame);
+  if (!recurs || width <= 0 || height <= 0) return std::nullopt;
   // A picture put together only spares the drawing of its parts: where the screen's own pictures already take the
   // whole budget, its parts are drawn as they are, and nothing more is kept beside them.
   const int64_t size = 256 + int64_t{4} * width * height;

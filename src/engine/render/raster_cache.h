@@ -72,8 +72,9 @@ class RasterCache {
   void BeginFrame(bool exact);
   Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
-  // budget. Nothing until it has been asked for in two frames in a row, since one whose size changes every frame is
-  // not worth making; nor where it would take the budget over, even once all that the screen does not show has gone.
+  // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
+  // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
+  // where it would take the budget over, even once all that the screen does not show has gone.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
                                  const std::function<void()>& paint);
   // What the last frames drew is no longer kept whatever it takes, as when the screen is replaced by another: the
@@ -97,6 +98,11 @@ class RasterCache {
   // For how many frames in a row each missing size has been asked for.
   std::unordered_map<uint64_t, int> wantedBefore;
   std::unordered_map<uint64_t, int> wantedNow;
+  // The frame in which each missing picture to be put together was first asked for, in this span of frames and the
+  // one before: a pulse at twelve moments a second comes back to a size within two seconds.
+  static constexpr int64_t RECURRING_FRAMES = 180;
+  std::unordered_map<uint64_t, int64_t> composedAsked;
+  std::unordered_map<uint64_t, int64_t> composedAskedBefore;
   int64_t frame = 0;
   int64_t bytes = 0;
   int64_t unreturned = 0;

@@ -1,0 +1,104 @@
+#!/bin/sh
+# The processor time that the game takes on a still screen, in a real window on a virtual X display (Xvfb): the
+# title, the late player's kingdom and the episode map of the last episode, each left alone for ten seconds once it
+# has settled, with each renderer named (the software one and OpenGL by default; on a machine without a GPU OpenGL is
+# a software driver). The mouse (xdotool) goes from one to the next. Needs Xvfb and xdotool (packages xvfb, xdotool).
+#
+#   tools/drive/still_screens_in_a_window.sh [RENDERER...]      (VELMORA names another game)
+#
+# With PICTURES=FOLDER, a picture of each screen is kept there as it is measured (needs ImageMagick's convert).
+#
+# It builds the release game first with JOBS parallel jobs (3 by default).
+set -eu
+cd "$(dirname "$0")/../.."
+velmora=${VELMORA:-build/release/bin/velmora}
+[ $# -gt 0 ] || set -- software opengl
+tool=still_screens_in_a_window
+. tools/drive/in_a_window.sh
+
+# The late player, back in the kingdom with the day's greetings done, as the driver leaves the save; where the driver
+# sees the buttons on the way, at the window's size.
+cat > "$work/way.drive" << EOF
+allow We stopped blocking player
+wait "Continue" 20
+include $PWD/tests/journeys/back_in_the_kingdom.drive
+tap playModesButton
+wait "Play Modes"
+run 1
+look
+EOF
+build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
+  "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
+# The middle of the first element whose path ends so, as "x y".
+middle() {
+  awk -v path="$1" '$0 ~ path " \\[" { sub(/.*\[/, ""); split($0, at, /[, x\]]/); print int(at[1] + at[3] / 2), int(at[2] + at[4] / 2); exit }' "$work/way.txt"
+}
+play_modes=$(middle "hud/playModesButton")
+story=$(middle "story/page/actionButton/details/GreenButton/label")
+[ -n "$play_modes" ] && [ -n "$story" ] || { cat "$work/way.txt" >&2; echo "still_screens_in_a_window: the way is not seen" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+screen=$!
+export DISPLAY="$display"
+sleep 1
+
+tap() {
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) mousedown 1 sleep 0.1 mouseup 1 > /dev/null 2>&1
+  sleep "${3:-3}"
+}
+picture() {
+  [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/$renderer-$1.png"
+}
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# The share of one core that the game takes over ten seconds.
+still() {
+  before=$(ticks)
+  sleep 10
+  after=$(ticks)
+  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%%", ticks * 100 / hz / 10 }'
+}
+
+# Opens the game on a data folder, and sets the window's top left (X, Y) and size.
+open_game() {
+  "$velmora" --data-dir "$1" --renderer "$renderer" --frame-stats > "$work/game.log" 2>&1 &
+  game=$!
+  window=
+  for _ in $(seq 1 60); do
+    window=$(xdotool search --pid "$game" --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || { cat "$work/game.log" >&2; echo "still_screens_in_a_window: no window opened" >&2; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+close_game() {
+  kill -TERM "$game"
+  wait "$game" || true
+  game=
+  sed -n '/^Frames with/,$p' "$work/game.log"
+}
+
+for renderer in "$@"; do
+  # The title, as a new player first sees it.
+  open_game "$work/new"
+  sleep 15
+  picture title
+  title=$(still)
+  close_game
+  rm -rf "$work/new"
+  # The late player's game opens on the kingdom, with the offer of the session, which is closed.
+  cp -r "$work/data" "$work/run"
+  open_game "$work/run"
+  sleep 15
+  tap 706 300 5
+  picture kingdom
+  perf record -F 2000 -g -o /tmp/still-win.data -p "$game" -- sleep 10 > /dev/null 2>&1 &
+  kingdom=$(still)
+  wait
+  tap $play_modes 3
+  tap $story 12
+  picture map
+  map=$(still)
+  close_game
+  rm -rf "$work/run"
+  echo "$renderer renderer: the title $title, the kingdom $kingdom, the episode map $map of a core"
+done
