@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
@@ -18,6 +19,7 @@
 #include "game/progress/story/stars_flags.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
+#include "journeys/journey_driver.h"
 #include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
@@ -458,6 +460,26 @@ TEST_F(BattleSceneReplayTest, AReplayWhoseNextOrderCannotBePlayedLeavesAtOnce) {
                                       testing::HasSubstr("Can't update party HP"),
                                       testing::HasSubstr("missing a status sprite")));
   }
+}
+
+// In the old guard's battle the auto battle is still locked: it stays off, and a tap on it says which stage opens it.
+TEST(FirstBattle, ATapOnTheLockedAutoBattleSaysWhichStageOpensIt) {
+  engine::Driver game({.install = InstallApplication, .start = StartGame});
+  PlayScript(game, R"(tap "New Game"
+wait BattleScene/hud 60
+wait "Tap to continue"
+tap "Tap to continue"
+tap "Tap to continue"
+wait "Tap the lit hex to send Tam forward."
+tap Tile_3_3
+gone MaskScene/inputMask 10
+run 4
+)");
+  EXPECT_FALSE(game.Sees("\"COMPLETE STAGE 1-2 TO UNLOCK\""));
+  PlayScript(game, "tap BattleScene/autoBattleButton\nrun 0.3\n");
+  EXPECT_TRUE(game.Sees("\"COMPLETE STAGE 1-2 TO UNLOCK\"")) << game.Look();
+  EXPECT_TRUE(game.Sees("autoToggle/off"));
+  EXPECT_FALSE(game.Sees("autoToggle/on"));
 }
 
 }  // namespace
