@@ -18,9 +18,12 @@
 #include "game/battle/effects/battle_rule.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
+#include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
@@ -173,6 +176,32 @@ TEST_F(ArenaSelectionTest, TheMapsNamePlatesStartWithTheirNamesOnTheScreenClearO
     // As much room before the name as after it.
     EXPECT_NEAR(name.rect.min.x - plate->rect.min.x, plate->rect.max.x - name.rect.max.x, 2.f) << text;
   }
+}
+
+// An owner's guild stands in square brackets on a plate of its own under the name, and a mine whose owner has none
+// shows no plate.
+TEST_F(ArenaSelectionTest, AnOwnersGuildStandsOnItsOwnPlateUnderTheName) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  EXPECT_TRUE(Find("owner/guildPlate").empty());
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine({3, 4, MAP_ID_GOLDEN_VALE7});
+  const Ref<ArenaPlayer> owner = ArenaManager::Instance().GetPlayer(mine->GetOwnerId());
+  ASSERT_TRUE(owner);
+  owner->guild.guildId = "ironfists";
+  owner->guildItemData = MakeRef<GuildItemData>();
+  owner->guildItemData->guildId = "ironfists";
+  owner->guildItemData->displayName = "Iron Fists";
+  mine->onOnlineRelatedDataChanged();
+  driver.Run(1);
+  const auto plates = Find("owner/guildPlate");
+  const auto tags = Find("\"[Iron Fists]\"");
+  ASSERT_EQ(plates.size(), 1u);
+  ASSERT_EQ(tags.size(), 1u);
+  EXPECT_TRUE(plates[0].rect.Contains(tags[0].rect.min) && plates[0].rect.Contains(tags[0].rect.max));
+  EXPECT_TRUE(tags[0].object->IsWithin(*Find("structure_3_4/owner").front().object));
+  TakePicture(driver, "league_map_guild_plate");
 }
 
 // A league's map opens the trials through a hero card's places to find orbs, and a trial lost there comes back to the

@@ -18,6 +18,7 @@ void OnlinePlayerPanelVisuals::Bind(Binder& b) {
   b("loadingSpinner", loadingSpinner);
   b("playerName", playerName);
   b.Optional("playerGuildName", playerGuildName);
+  b.Optional("playerGuildPlate", playerGuildPlate);
   b.Optional("playerRank", playerRank);
   b("background", background);
   b("selfBG", selfBG);
@@ -83,7 +84,7 @@ void OnlinePlayerPanelVisuals::UpdatePlayerDetails() {
   if (!playerName || !Object().IsActive()) return;
   statusContainer->SetActive(false);
   if (playerRank) playerRank->Object().SetActive(false);
-  if (playerGuildName) playerGuildName->Object().SetActive(false);
+  ShowGuild(false);
   background->SetSprite(regularBG);
   const bool isOwnMine = mine && mine->IsPlayerOwned();
   if (!gameFlow || !gameFlow->AllowOnlineInteractions()) {
@@ -104,11 +105,16 @@ void OnlinePlayerPanelVisuals::UpdatePlayerDetails() {
   if (isOwnMine && playerActivityStatus) playerActivityStatus->SetAlpha(0);
 }
 
+void OnlinePlayerPanelVisuals::ShowGuild(bool shown) {
+  if (playerGuildName) playerGuildName->Object().SetActive(shown);
+  if (playerGuildPlate) playerGuildPlate->SetActive(shown);
+}
+
 void OnlinePlayerPanelVisuals::ShowOwner(bool isOwnMine) {
   playerName->SetText(player->DisplayName());
   playerName->SetColor(player->isBlocked ? NAME_BLOCKED : NAME_NORMAL);
   if (playerGuildName && player->HasGuild() && player->guildItemData) {
-    playerGuildName->Object().SetActive(true);
+    ShowGuild(true);
     playerGuildName->SetText("[" + player->guildItemData->DisplayName() + "]");
     playerGuildName->SetColor(isOwnMine ? GUILD_SELF : GUILD_OTHER);
   }

@@ -35,9 +35,11 @@ class OnlinePlayerPanelVisuals : public Component {
  private:
   void Unsubscribe();
   void ShowOwner(bool isOwnMine);
+  // The guild's tag and the plate it stands on come and go together.
+  void ShowGuild(bool shown);
   int64_t StatusSeconds();
 
-  Weak<SceneObject> loadingSpinner, statusContainer;
+  Weak<SceneObject> loadingSpinner, statusContainer, playerGuildPlate;
   Weak<Text> playerName, playerGuildName, playerRank;
   Weak<Image> background, statusImage, playerActivityStatus;
   SpriteRef selfBG, regularBG, lockedIcon, protectedIcon;
