@@ -193,8 +193,14 @@ TEST(Journeys, ANewPlayersRoadSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages
   Play({.script = "road_isles.drive", .save = "road_blackgale.json", .writes = "road_isles.json"});
 }
 
-TEST(Journeys, ANewPlayersRoadFreesThePrisonerOfMudhole) {
-  Play({.script = "road_mudhole.drive", .save = "road_isles.json", .writes = "road_mudhole.json"});
+// Then the rest of the isles up to Bombs Away, which opens the ascension altar.
+TEST(Journeys, ANewPlayersRoadPlaysOnThroughTheIslesToBombsAway) {
+  Play({.script = "road_bombs_away.drive", .save = "road_isles.json", .writes = "road_bombs_away.json"});
+}
+
+// The ascension altar is open: its lesson, cut short by a restart, comes back in the kingdom and is followed there.
+TEST(Journeys, ANewPlayersRoadMeetsTheAscensionAltarsLessonAfterARestartAndFollowsIt) {
+  Play({.script = "road_ascend.drive", .save = "road_bombs_away.json"});
 }
 
 // The islet's win opened the campaigns too, which the player looks into the next day.
