@@ -132,6 +132,8 @@ TEST_F(GetMoreLateTest, TheSeasonsBrewLeadsToTheSeasonsPacks) {
   driver.Tap(std::string("\"") + ITEM_TITLE_SEASONAL_BREWS_PACKS + "\"");
   driver.Gone(std::string("\"") + SUMMONS_TITLE + "\"");
   driver.Wait("\"NEXT FREE\"");
+  // Its banner names the season's brew once.
+  EXPECT_TRUE(driver.Sees("\"GET THE SKY BREWS!\"")) << driver.Look();
 }
 
 }  // namespace
