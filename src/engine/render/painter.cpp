@@ -547,10 +547,11 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
     for (size_t i = first; i < drawn.size() - last; ++i) add(ReachOf(drawn[i], drawnVertices));
   }
   // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
-  // whole, or not at all.
+  // whole, or not at all. An accelerated renderer clips each pixel as it draws it, and scales none through a copy.
   for (bool grew = true; grew;) {
     grew = false;
     for (const Command& command : commands) {
+      if (isAccelerated) break;
       const bool isScaled = command.kind == Command::Kind::Copy &&
                             (command.to.w != static_cast<float>(command.from.w) ||
                              command.to.h != static_cast<float>(command.from.h) || command.angle != 0);
@@ -631,6 +632,31 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   drawnOutput = whole;
   std::erase_if(changes, IsEmpty);
   return changes;
+}
+
+void Painter::DrawThroughKept() {
+  // The software renderer keeps its picture itself, and blends into it directly.
+  if (!isAccelerated) return DrawPrepared();
+  const int width = static_cast<int>(outputPixels.Width());
+  const int height = static_cast<int>(outputPixels.Height());
+  if (!kept || keptWidth != width || keptHeight != height) {
+    kept.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    keptWidth = width;
+    keptHeight = height;
+    // Nothing of the last frame stands in it.
+    drawn.clear();
+  }
+  if (!kept || SDL_SetRenderTarget(renderer, kept.get()) != 0) {
+    kept.reset();
+    SDL_SetRenderTarget(renderer, nullptr);
+    return DrawPrepared();
+  }
+  DrawChanges();
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+  SDL_RenderCopy(renderer, kept.get(), nullptr, nullptr);
 }
 
 SDL_Surface* Painter::DirectTarget() const {

@@ -4,6 +4,7 @@
 #include <SDL_render.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ class Painter {
   // its picture from one frame to the next, as the software one does. Returns the parts of the screen drawn again.
   std::vector<SDL_Rect> DrawChanges();
   bool KeepsItsPicture() const { return !isAccelerated; }
+  // For a renderer that does not keep its picture: draws what was prepared where it differs from the last frame drawn,
+  // over that frame, in a picture of the screen's size that is kept, and copies that picture to the screen. With
+  // OpenGL on a software driver every pixel drawn costs, and a screen whose glows pulse would be drawn whole at each
+  // moment. Where no such picture can be had, the frame is drawn whole.
+  void DrawThroughKept();
   // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
   void Invalidate() { drawn.clear(); }
   // The screen is replaced by another: nothing of the last frame's picture is kept for it.
@@ -162,6 +168,9 @@ class Painter {
   std::vector<Command> drawn;
   std::vector<SDL_Vertex> drawnVertices;
   SDL_Rect drawnOutput{};
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept{nullptr, &SDL_DestroyTexture};
+  int keptWidth = 0;
+  int keptHeight = 0;
   size_t drawnCount = 0;
   size_t hiddenCount = 0;
   // How many runs the last frame had, to make room for as many.

@@ -257,8 +257,11 @@ void Window::Run(Engine& engine) {
   bool hadInput = false;
   const auto handle = [&](const SDL_Event& event) {
     if (event.type == wakeEvent) isWakePending = false;
-    // The window was shown again, uncovered or resized: what it showed may be gone.
-    if (event.type == SDL_WINDOWEVENT) painter.Invalidate();
+    // The window was shown again, uncovered or resized, or the renderer lost its pictures: what it showed may be gone.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      painter.Invalidate();
+    }
     hadInput |= IsInput(event);
     Handle(event, engine);
   };
@@ -309,7 +312,7 @@ void Window::Run(Engine& engine) {
       if (painter.KeepsItsPicture()) {
         Present(painter.DrawChanges());
       } else {
-        painter.DrawPrepared();
+        painter.DrawThroughKept();
         SDL_RenderPresent(renderer.get());
       }
       drew = true;
