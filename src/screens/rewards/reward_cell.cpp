@@ -336,6 +336,10 @@ void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& b
     reward->SetText({});
 }
 
+void RewardPreviewCell::HideAmount() {
+  if (reward) reward->SetText({});
+}
+
 void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, StageRewardType rewardType, bool shouldShowBadge) {
   LoadReward(std::move(shown), shouldShowBadge ? TitleForRewardType(rewardType) : std::string(), true);
 }

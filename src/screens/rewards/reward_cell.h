@@ -124,6 +124,9 @@ class RewardPreviewCell : public RewardCell {
   void LoadReward(Ref<PlayerReward> reward, StageRewardType rewardType, bool shouldShowBadge);
   // An empty title shows no badge.
   void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle, bool canShowTreasuryFull = false);
+  // A kind of reward that comes in some amount not known yet: its icon alone, with no count that would read as the
+  // amount.
+  void HideAmount();
   static std::string TitleForRewardType(StageRewardType type);
 
  protected:

@@ -36,12 +36,13 @@ class StagePreviewsTest : public ScreenTest {
   }
   engine::Scene& Home() const { return *driver.GetEngine().Scenes().ActiveScene(); }
   RewardPreviewsList& Rewards() const { return *Home().Root().GetInChildren<RewardPreviewsList>(); }
-  // Each shown cell as "type amount badge".
+  // Each shown cell as "type count badge", with the count as the cell writes it, and no count where it writes none.
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
     for (const Weak<RewardPreviewCell>& cell : Rewards().ShownCells()) {
       const Weak<SceneObject> badge = cell->Object().Find("badge");
-      shown.push_back(ToString(cell->MyReward()->rewardType) + " " + std::to_string(cell->MyReward()->amount) +
+      const std::string count = cell->Object().Find("reward")->Get<Text>()->GetText();
+      shown.push_back(ToString(cell->MyReward()->rewardType) + (count.empty() ? "" : " " + count) +
                       (badge && badge->IsActiveSelf() ? " " + badge->Find("badgeText")->Get<Text>()->GetText() : ""));
     }
     return shown;
@@ -63,8 +64,9 @@ TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingI
   EXPECT_EQ(cards, static_cast<int32_t>(enemies.StrongestEnemies().size()));
   const std::vector<std::string> shown = Shown();
   ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown[shown.size() - 2], "gold 1");
-  EXPECT_EQ(shown.back(), "xp 1");
+  // Their icons alone: a count there would read as the amount won.
+  EXPECT_EQ(shown[shown.size() - 2], "gold");
+  EXPECT_EQ(shown.back(), "xp");
 }
 
 // The boss of the third episode's ninth stage stands far taller than its slot. Every figure keeps its head under the
@@ -109,7 +111,7 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
                         {StageRewardType::Today, {energy(5)}},
                         {StageRewardType::Guaranteed, {MakeRef<PlayerReward>(RewardType::diamond, 2)}}},
                        {StageRewardType::Today});
-  EXPECT_THAT(Shown(), ElementsAre("energy 5 Today", "diamond 2", "gold 1", "xp 1"));
+  EXPECT_THAT(Shown(), ElementsAre("energy 5 Today", "diamond 2", "gold", "xp"));
 
   Rewards().SetRewards(std::vector<Ref<PlayerReward>>{energy(1)}, StageRewardType::Regular);
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));

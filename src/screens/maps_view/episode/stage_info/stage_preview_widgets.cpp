@@ -41,10 +41,13 @@ void RewardPreviewsList::SetRewards(const RewardsByType& rewards,
   HideFrom(position);
 }
 
-// Gold and experience come from every stage: always shown, once, at the end.
+// Gold and experience come from every stage: always shown, once, at the end, as their icons alone. The cells say what
+// kind of reward comes, and no count that would read as how much.
 void RewardPreviewsList::PresentGoldAndXpRewards(size_t& position) {
+  const size_t first = position;
   PopulatePreviewCells({MakeRef<PlayerReward>(RewardType::gold, 1), MakeRef<PlayerReward>(RewardType::xp, 1)},
                        StageRewardType::Guaranteed, false, position);
+  for (size_t i = first; i < position; ++i) rewardPreviews[i]->HideAmount();
 }
 
 void RewardPreviewsList::SetRewards(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType) {
