@@ -1,6 +1,7 @@
 #include "screens/guilds/guild_widgets.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/log/vortisan_logger.h"
 #include "core/time/time_formatter.h"
@@ -176,7 +177,7 @@ Task<> GuildMemberList::LoadMembers(std::string id, bool statuses) {
     error->SetActive(true);
     co_return;
   }
-  std::ranges::sort(detail->members, std::greater{}, &GuildExtendedData::Member::power);
+  SortMembers(detail->members);
   for (size_t i = 0; i < detail->members.size(); ++i) {
     TakeRow(rows, i, [this] {
       return Instantiate<GuildMemberListItem>(rowTemplate, container);
@@ -184,6 +185,23 @@ Task<> GuildMemberList::LoadMembers(std::string id, bool statuses) {
   }
   HideRowsFrom(rows, detail->members.size());
   onLoadCompleted(*detail);
+}
+
+void GuildMemberList::SortMembers(std::vector<GuildExtendedData::Member>& members) {
+  std::vector<size_t> order(members.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::sort(order, [&members](size_t a, size_t b) {
+    const GuildExtendedData::Member& first = members[a];
+    const GuildExtendedData::Member& second = members[b];
+    if (first.power != second.power) return first.power > second.power;
+    const bool firstLeads = first.rank == GuildRank::Leader;
+    if (firstLeads != (second.rank == GuildRank::Leader)) return firstLeads;
+    return a < b;
+  });
+  std::vector<GuildExtendedData::Member> sorted;
+  sorted.reserve(members.size());
+  for (const size_t index : order) sorted.push_back(std::move(members[index]));
+  members = std::move(sorted);
 }
 
 void GuildMemberList::OnRetryClicked() { StartRoutine(LoadMembers(guildId, displayStatuses)); }

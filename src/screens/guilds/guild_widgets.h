@@ -94,6 +94,8 @@ class GuildMemberList : public Component {
  public:
   void Bind(Binder& b) override;
   Task<> LoadMembers(std::string guildId, bool displayStatuses);
+  // The strongest first; of members equally strong, the leader heads them, and the others keep the server's order.
+  static void SortMembers(std::vector<GuildExtendedData::Member>& members);
   void OnRetryClicked();
   const std::vector<Weak<GuildMemberListItem>>& Rows() const { return rows; }
 

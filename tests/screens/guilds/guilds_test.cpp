@@ -19,10 +19,12 @@
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/social/guilds/guild_extended_data.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/guilds/guild_events_list.h"
+#include "screens/guilds/guild_widgets.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/guilds/social_screen_test.h"
 #include "support/pictures.h"
@@ -387,6 +389,21 @@ TEST_P(GuildsTest, TheGuildMapsGoldOpensTheShop) {
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);
+
+// A guild's members are listed strongest first; of members equally strong the leader comes first, and the others keep
+// the order that the server gave them.
+TEST(GuildMemberListOrder, TheStrongestComeFirstAndTheLeaderHeadsThoseAsStrong) {
+  using Member = GuildExtendedData::Member;
+  std::vector<Member> members{{.userId = "a", .power = 500},
+                              {.userId = "b", .power = 900},
+                              {.userId = "c", .power = 900, .rank = GuildRank::Leader},
+                              {.userId = "d", .power = 700},
+                              {.userId = "e", .power = 900}};
+  GuildMemberList::SortMembers(members);
+  std::vector<std::string> order;
+  for (const Member& member : members) order.push_back(member.userId);
+  EXPECT_THAT(order, testing::ElementsAre("c", "b", "e", "d", "a"));
+}
 
 }  // namespace
 }  // namespace velmora
