@@ -198,9 +198,25 @@ TEST(Journeys, ANewPlayersRoadPlaysOnThroughTheIslesToBombsAway) {
   Play({.script = "road_bombs_away.drive", .save = "road_isles.json", .writes = "road_bombs_away.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedPlaysOnThroughTheIslesToBombsAway) {
+  Play({.script = "road_bombs_away_skipped.drive",
+        .save = "road_isles_skipped.json",
+        .writes = "road_bombs_away_skipped.json"});
+}
+
 // The ascension altar is open: its lesson, cut short by a restart, comes back in the kingdom and is followed there.
 TEST(Journeys, ANewPlayersRoadMeetsTheAscensionAltarsLessonAfterARestartAndFollowsIt) {
   Play({.script = "road_ascend.drive", .save = "road_bombs_away.json"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSkipsTheAscensionAltarsLessonAfterARestart) {
+  Play({.script = "road_ascend_skipped.drive", .save = "road_bombs_away_skipped.json"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages) {
+  Play({.script = "road_isles_skipped.drive",
+        .save = "road_blackgale_skipped.json",
+        .writes = "road_isles_skipped.json"});
 }
 
 // The islet's win opened the campaigns too, which the player looks into the next day.
