@@ -266,6 +266,33 @@ TEST(Journeys, AMonkeyLooseUnderTheLessonOfExperienceOnTheRoadAlwaysFindsItsHole
   LoseTheMonkeyUnderTheRoadsLesson("road_monkey_experience.drive", TutorialType::XP);
 }
 
+// The same under the ascension altar's lesson, where the road meets it in the kingdom after Bombs Away.
+TEST(Journeys, AMonkeyLooseUnderTheAscensionAltarsLessonOnTheRoadAlwaysFindsItsHolesItsDialogOrItsSkip) {
+  for (const int64_t monkeySeed : {1, 7, 13}) {
+    SCOPED_TRACE("the monkey's seed " + std::to_string(monkeySeed));
+    const std::string save = ReadSavedGame("road_bombs_away.json");
+    engine::Driver driver(
+        {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)});
+    std::ostringstream output;
+    try {
+      std::istringstream script("tap \"Continue\"\nwait \"The ascension altar has woken*\" 30\n");
+      driver.RunScript(script, output, JOURNEYS);
+      driver.Monkey(200, monkeySeed);
+      driver.Gone("MaskScene/inputMask", 5);
+      const auto completed = nlohmann::json::parse(driver.Get("/playerData/sagaProgressDatas/0/completedTutorialsId"));
+      // Unless the monkey found the settings' farewell and began a new adventure.
+      const auto done = [&](TutorialType type) {
+        return std::find(completed.begin(), completed.end(), static_cast<int>(type)) != completed.end();
+      };
+      if (done(TutorialType::AltarOfSouls)) EXPECT_TRUE(done(TutorialType::Ascend)) << completed;
+      driver.Restart();
+      driver.Run(5);
+    } catch (const engine::DriverFailure& failure) {
+      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+    }
+  }
+}
+
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
   Play({.script = "monkey_night.drive", .seed = 7, .remoteValues = {{"startWithIntroStage", true}}});
 }
