@@ -506,6 +506,57 @@ TEST_F(DrawingTest, ASlicedPanelPutTogetherOnceLooksAsItsNinePartsDoAndIsCopiedW
   }
 }
 
+TEST_F(DrawingTest, APictureCoveringABoxOfAnotherShapeIsRasterisedOnlyWhereItIsSeenAndLooksTheSame) {
+  // Bands of red, green, blue and white, across or down; one has a view box off its origin and a colour on its root.
+  assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
+    <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
+    <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  assets.Provide("art/boxed.svg", R"(<svg fill="#00ff00" width="400" height="100" viewBox="-200 -50 400 100">
+    <rect x="-200" y="-50" width="100" height="100" fill="#ff0000"/><rect x="-100" y="-50" width="100" height="100"/>
+    <rect y="-50" width="100" height="100" fill="#0000ff"/><rect x="100" y="-50" width="100" height="100" fill="#fff"/>
+    </svg>)");
+  assets.Provide("art/down.svg", R"(<svg width="100" height="400"><rect width="100" height="100" fill="#ff0000"/>
+    <rect y="100" width="100" height="100" fill="#00ff00"/><rect y="200" width="100" height="100" fill="#0000ff"/>
+    <rect y="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  struct Case {
+    const char* sprite;
+    const char* size;
+    // Two points of the box, either side of its middle, and what they show.
+    int x, y;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"across", "400 100", 20, 0, "00FF00", "0000FF"},
+      {"boxed", "400 100", 20, 0, "00FF00", "0000FF"},
+      // The plane counts upward: the green band is above the blue one.
+      {"down", "100 400", 0, -20, "00FF00", "0000FF"},
+  };
+  for (const auto& [sprite, size, x, y, before, after] : cases) {
+    const auto pixels = [&](const std::string& elements) {
+      LoadUi(R"(<Image color="#000000"/>)" + elements);
+      driver.Run(0.1);
+      Offscreen picture(engine);
+      picture.Draw();
+      std::vector<Color> seen;
+      for (int down = 617; down < 717; ++down) {
+        for (int across = 325; across < 425; ++across) seen.push_back(picture.PixelAt(across, down));
+      }
+      return std::pair(seen, picture.GetPainter().HeldBytes());
+    };
+    // The whole picture behind a box that cuts it, against the same picture covering the box.
+    const auto [whole, wholeBytes] =
+        pixels(Format(R"(<Node size="100" clip="true"><Image sprite="{0}" size="{1}"/></Node>)", sprite, size));
+    const auto [part, partBytes] = pixels(Format(R"(<Image sprite="{0}" mode="cover" size="100"/>)", sprite));
+    EXPECT_EQ(ColorAt(-x, -y), before) << sprite;
+    EXPECT_EQ(ColorAt(x, y), after) << sprite;
+    EXPECT_EQ(ColorAt(x * 3, y * 3), "000000") << sprite;
+    // The 400 by 100 pixels of the whole picture are kept there; here only the 100 by 100 that are seen.
+    EXPECT_GE(wholeBytes - partBytes, 4 * 300 * 100) << sprite;
+    for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], part[i]) << sprite << " at " << i;
+  }
+}
+
 TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) {
   EXPECT_TRUE(engine::PixelBlend::MatchesRenderer());
   EXPECT_TRUE(engine::PixelBlend::FillMatchesRenderer());

@@ -1,6 +1,8 @@
 #include "engine/assets/sprite.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -46,9 +48,16 @@ Sprite::Sprite(std::string address, std::string source, const std::string& file)
   if (root.tag != "svg" || !(size.x > 0 && size.y > 0)) {
     throw ContentError(root.place.Describe("a sprite needs an <svg> root with a width and a height"));
   }
-  if (const auto box = Numbers(root, "viewBox", 4); !box.empty() && (box[0] < 0 || box[1] < 0)) {
-    const Vector2 origin{-box[0] / box[2], 1 + box[1] / box[3]};
-    if (Rect{{0, 0}, {1, 1}}.Contains(origin)) pivot = origin;
+  view = {{0, 0}, size};
+  canShowPart = true;
+  if (const auto box = Numbers(root, "viewBox", 4); !box.empty()) {
+    if (box[0] < 0 || box[1] < 0) {
+      const Vector2 origin{-box[0] / box[2], 1 + box[1] / box[3]};
+      if (Rect{{0, 0}, {1, 1}}.Contains(origin)) pivot = origin;
+    }
+    view = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
+    // A box of another shape is laid in the middle of the picture; a part of it would then not be where it seems.
+    canShowPart = box[2] > 0 && box[3] > 0 && std::abs(box[2] / box[3] - size.x / size.y) <= 0.001f * size.x / size.y;
   }
   if (const auto slice = Numbers(root, "data-slice", 4); !slice.empty()) {
     borders = {slice[0], slice[1], slice[2], slice[3]};
@@ -62,6 +71,47 @@ Rect Sprite::Bounds(float unitsPerPixel) const {
   const Vector2 scaled = size * unitsPerPixel;
   const Vector2 corner = -scaled * pivot;
   return {corner, corner + scaled};
+}
+
+std::string Sprite::ShowingPart(const std::string& source, const Rect& part) const {
+  // The root's own start tag, which gives the size and the view: those three are written anew, the rest kept.
+  const size_t start = source.find("<svg");
+  if (start == source.npos) return source;
+  size_t end = start + 4;
+  std::string kept;
+  while (end < source.size() && source[end] != '>' && source[end] != '/') {
+    const size_t nameStart = source.find_first_not_of(" \t\r\n", end);
+    if (nameStart == source.npos || source[nameStart] == '>' || source[nameStart] == '/') {
+      end = nameStart == source.npos ? source.size() : nameStart;
+      break;
+    }
+    const size_t equals = source.find('=', nameStart);
+    const size_t open = equals == source.npos ? source.npos : source.find_first_of("\"'", equals);
+    const size_t close = open == source.npos ? source.npos : source.find(source[open], open + 1);
+    if (close == source.npos) return source;
+    const std::string_view name =
+        std::string_view(source).substr(nameStart, source.find_first_of(" \t\r\n=", nameStart) - nameStart);
+    if (name != "width" && name != "height" && name != "viewBox") {
+      kept.append(" ").append(source, nameStart, close + 1 - nameStart);
+    }
+    end = close + 1;
+  }
+  const Vector2 shown = size * part.Size();
+  const Rect box{view.At(part.min), view.At(part.max)};
+  std::string tag = "<svg";
+  const auto add = [&tag](const char* before, float value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    tag.append(before).append(digits, written.ptr);
+  };
+  add(" width=\"", shown.x);
+  add("\" height=\"", shown.y);
+  add("\" viewBox=\"", box.min.x);
+  add(" ", box.min.y);
+  add(" ", box.Width());
+  add(" ", box.Height());
+  tag += '"';
+  return source.substr(0, start) + tag + kept + source.substr(end);
 }
 
 std::string Sprite::Recolored(const std::function<std::string(const std::string&)>& colorOf) const {

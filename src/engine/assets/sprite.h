@@ -33,6 +33,11 @@ class Sprite {
   std::string Recolored(const std::function<std::string(const std::string&)>& colorOf) const;
   // Equal for equal sources.
   uint64_t Identity() const { return identity; }
+  // Whether a part of it can be drawn on its own: its view box, if it has one, has its shape.
+  bool CanShowPart() const { return canShowPart; }
+  // A source, such as Recolored gives, that shows only `part` of the picture, given as fractions of its size from its
+  // top left, at that part's own size. Only for a sprite that can show a part.
+  std::string ShowingPart(const std::string& source, const Rect& part) const;
 
  private:
   std::string address;
@@ -42,6 +47,9 @@ class Sprite {
   Vector2 pivot{0.5f, 0.5f};
   Insets borders;
   std::vector<std::string> colorNames;
+  // What of the source's own plane the picture shows: its view box, or its size from the origin.
+  Rect view;
+  bool canShowPart = false;
 };
 
 // A counted handle: the sprite stays loaded while anybody holds one.

@@ -28,6 +28,11 @@ constexpr float LARGEST_RASTER = 4096;
 // pixels a side would take 128 MB while it is made. Seen closer than this, a picture is scaled up.
 constexpr float LARGEST_SOFTWARE_RASTER = 2048;
 constexpr float LARGEST_FONT = 512;
+// A part of a picture is rasterised on its own in whole steps of this many to its width and height: a box that grows
+// or shrinks gets a new raster only at each step.
+constexpr float PART_STEPS = 16;
+// Where more than this share of a picture is seen, all of it is rasterised.
+constexpr float LEAST_PART_LEFT_OUT = 0.8f;
 constexpr float FONT_LEVELS_PER_PIXEL = 8;
 constexpr int SECTOR_STEPS = 8;
 
@@ -47,14 +52,16 @@ void Recolor(SDL_Surface& surface, Material material) {
   }
 }
 
-SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int longerSide) {
-  const std::string svg = sprite.Recolored([&wearer](const std::string& name) {
+SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int longerSide, const Rect* part) {
+  std::string svg = sprite.Recolored([&wearer](const std::string& name) {
     const auto color = wearer.PaletteColor(name);
     if (!color) return std::string();
     const SDL_Color bytes = ToBytes(*color);
     return bytes.a == 0 ? "none" : Format("#{0:x2}{1:x2}{2:x2}", bytes.r, bytes.g, bytes.b);
   });
-  const bool isWide = sprite.Size().x >= sprite.Size().y;
+  if (part) svg = sprite.ShowingPart(svg, *part);
+  const Vector2 shown = part ? sprite.Size() * part->Size() : sprite.Size();
+  const bool isWide = shown.x >= shown.y;
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
   SDL_RWclose(stream);
@@ -62,9 +69,10 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
   return surface;
 }
 
-// The rasteriser rounds its surface up, which can leave a last row or column half empty.
-void TrimToWholePixels(Raster& raster, const Sprite& sprite) {
-  const Vector2 exact = sprite.Size() * (static_cast<float>(raster.level) / std::max(sprite.Size().x, sprite.Size().y));
+// The rasteriser rounds its surface up, which can leave a last row or column half empty. `shown` is the size of what
+// was rasterised, in reference units.
+void TrimToWholePixels(Raster& raster, Vector2 shown) {
+  const Vector2 exact = shown * (static_cast<float>(raster.level) / std::max(shown.x, shown.y));
   raster.width = std::clamp(static_cast<int>(exact.x + 0.02f), 1, std::max(1, raster.width));
   raster.height = std::clamp(static_cast<int>(exact.y + 0.02f), 1, std::max(1, raster.height));
 }
@@ -784,16 +792,22 @@ float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
   return std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y);
 }
 
-Raster Painter::RasterOf(const Sprite& sprite, float scale) {
-  const int level = static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale,
-                                                    isAccelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
+Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
+  const Vector2 shown = part ? sprite.Size() * part->Size() : sprite.Size();
+  const int level = static_cast<int>(
+      Cover(std::min(std::max(shown.x, shown.y) * scale, isAccelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
   uint64_t identity = MixHash(sprite.Identity(), static_cast<uint64_t>(item->material));
+  if (part) {
+    for (const float edge : {part->min.x, part->min.y, part->max.x, part->max.y}) {
+      identity = MixHash(identity, static_cast<uint64_t>(std::lround(edge * PART_STEPS)));
+    }
+  }
   for (const auto& name : sprite.ColorNames()) {
     const auto color = item->object->PaletteColor(name);
     identity = MixHash(identity, color ? std::bit_cast<uint32_t>(ToBytes(*color)) : UINT64_MAX);
   }
   return cache.Get(identity, level, [&](Raster&) {
-    SDL_Surface* surface = RasteriseSvg(sprite, *item->object, level);
+    SDL_Surface* surface = RasteriseSvg(sprite, *item->object, level, part);
     if (surface && item->material != Material::Default) Recolor(*surface, item->material);
     return surface;
   });
@@ -896,10 +910,35 @@ void Painter::Fill(const Rect& rect, Color color) {
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
-  TrimToWholePixels(raster, sprite);
+  TrimToWholePixels(raster, sprite.Size());
   // A picture that stays scaled, as one that pulses through the same few sizes is, is scaled once for each size
   // instead of through a copy of itself every frame.
   const auto copy = [&] { Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges); };
+  ComposedOr(raster, copy);
+}
+
+void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color) {
+  const Rect seen = part.Intersection(rect);
+  if (rect.IsEmpty() || seen.IsEmpty()) return;
+  // As fractions of the picture from its top left, as its source counts, where the plane counts upward; widened to
+  // whole steps, so that a part that moves by a little keeps its raster.
+  const auto widen = [](float low, float high) {
+    return std::pair{std::max(0.0f, std::floor(low * PART_STEPS + 0.001f) / PART_STEPS),
+                     std::min(1.0f, std::ceil(high * PART_STEPS - 0.001f) / PART_STEPS)};
+  };
+  const auto [left, right] = widen((seen.min.x - rect.min.x) / rect.Width(), (seen.max.x - rect.min.x) / rect.Width());
+  const auto [top, bottom] =
+      widen((rect.max.y - seen.max.y) / rect.Height(), (rect.max.y - seen.min.y) / rect.Height());
+  const Rect fractions{{left, top}, {right, bottom}};
+  // Most of it in sight: the whole picture, as any other is drawn.
+  if (!sprite.CanShowPart() || fractions.Width() * fractions.Height() >= LEAST_PART_LEFT_OUT) {
+    return Draw(sprite, rect, color);
+  }
+  const Rect shown{{rect.min.x + left * rect.Width(), rect.max.y - bottom * rect.Height()},
+                   {rect.min.x + right * rect.Width(), rect.max.y - top * rect.Height()}};
+  Raster raster = RasterOf(sprite, ScaleFor(sprite, rect), &fractions);
+  TrimToWholePixels(raster, sprite.Size() * fractions.Size());
+  const auto copy = [&] { Copy(raster, {0, 0, raster.width, raster.height}, shown, color, Snap::Edges); };
   ComposedOr(raster, copy);
 }
 
@@ -928,7 +967,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float unitsPerP
   if (borders.Horizontal() > 0) unitsPerPixel = std::min(unitsPerPixel, rect.Width() / borders.Horizontal());
   if (borders.Vertical() > 0) unitsPerPixel = std::min(unitsPerPixel, rect.Height() / borders.Vertical());
   Raster raster = RasterOf(sprite, std::max(toPixels.Scale().x, toPixels.Scale().y) * unitsPerPixel);
-  TrimToWholePixels(raster, sprite);
+  TrimToWholePixels(raster, sprite.Size());
   const float texels = static_cast<float>(raster.level) / std::max(sprite.Size().x, sprite.Size().y);
   const auto cuts = [texels](float first, float last, int length) {
     const int start = std::min(Round(first * texels), length - 1);
@@ -1026,7 +1065,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float unitsPerPi
   const Vector2 tilePixels = tile * toPixels.Scale();
   if (area.IsEmpty() || tilePixels.x < 2 || tilePixels.y < 2) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, {{0, 0}, tile}));
-  TrimToWholePixels(raster, sprite);
+  TrimToWholePixels(raster, sprite.Size());
   const Vector2 first{std::floor((area.min.x - rect.min.x) / tile.x), std::floor((area.min.y - rect.min.y) / tile.y)};
   for (float row = first.y; rect.min.y + row * tile.y < area.max.y; ++row) {
     for (float column = first.x; rect.min.x + column * tile.x < area.max.x; ++column) {

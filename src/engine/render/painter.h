@@ -44,6 +44,8 @@ class Painter {
   // The screen is replaced by another: nothing of the last frame's picture is kept for it.
   void LetGoOfShown();
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
+  // What the pictures kept take together.
+  int64_t HeldBytes() const { return cache.HeldBytes(); }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }
   size_t HiddenCount() const { return hiddenCount; }
@@ -62,6 +64,9 @@ class Painter {
 
   void Fill(const Rect& rect, Color color);
   void Draw(const Sprite& sprite, const Rect& rect, Color color);
+  // Of the picture that would fill `rect`, only what lies within `part`, as a picture that covers a box of another
+  // shape shows it: only that much of it is rasterised and kept.
+  void DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color);
   // For many small short-lived copies: sizes share a few rasters.
   void DrawCoarse(const Sprite& sprite, const Rect& rect, Color color);
   void DrawSliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color);
@@ -104,7 +109,8 @@ class Painter {
   // pixel.
   enum class Snap { Edges, KeepSize };
 
-  Raster RasterOf(const Sprite& sprite, float scale);
+  // Of `part` alone where one is given, as fractions of the picture from its top left.
+  Raster RasterOf(const Sprite& sprite, float scale, const Rect* part = nullptr);
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
   // Puts the upright copies from `first` on, of one raster, together into one picture drawn pixel for pixel, once it

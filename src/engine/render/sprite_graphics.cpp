@@ -87,6 +87,8 @@ void SpriteGraphic::PaintSprite(Painter& painter, const Rect& rect, float unitsP
     painter.DrawSliced(*sprite, rect, unitsPerPixel * patternScale, color);
   } else if (inUse == DrawMode::Tiled) {
     painter.DrawTiled(*sprite, rect, unitsPerPixel * patternScale, color);
+  } else if (inUse == DrawMode::Cover) {
+    painter.DrawPart(*sprite, picture, rect, color);
   } else {
     painter.Draw(*sprite, picture, color);
   }
