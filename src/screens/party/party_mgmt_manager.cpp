@@ -272,6 +272,8 @@ void PartyMgmtManager::OnEnabled() {
   if (isChallengeMode && challengeBackground) challengeBackground->ShowBackground(challengeScenery);
   filterPanel->Object().SetActive(!isChallengeMode);
   panelsScroll->SetActive(!isChallengeMode);
+  // The reserves' pages come back with a tab that shows the reserves.
+  reservesPages->Object().SetActive(false);
   isGridBound = false;
   heroCountPlayer = LocalPlayer();
   heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
@@ -510,28 +512,20 @@ void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {
 void PartyMgmtManager::RefreshPanel() {
   if (!isChallengeMode) return;
   const auto& roster = LocalPlayer()->AllCharacters();
-  const int32_t slots = isChallengeMode ? selection.PartySize() : static_cast<int32_t>(partyCells.size());
+  const auto& chosen = selection.CharacterAssignmentsForTemp();
   for (size_t i = 0; i < partyCells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
     PartyMgmtCell& cell = *partyCells[i];
-    cell.Object().SetActive(position < slots);
+    cell.Object().SetActive(position < selection.PartySize());
     Ref<Character> hero;
-    if (isChallengeMode) {
-      const auto& chosen = selection.CharacterAssignmentsForTemp();
-      const auto entry = std::ranges::find(chosen, position, &CharacterAssignment::position);
-      if (entry != chosen.end()) {
-        const auto found = std::ranges::find(roster, entry->serialId, &Character::SerialId);
-        if (found != roster.end()) hero = *found;
-      }
-    } else {
-      const auto found = std::ranges::find_if(roster, [position](const Ref<Character>& candidate) {
-        return candidate->Status() == CharacterWorldStatus::Party && candidate->Position() == position;
-      });
+    const auto entry = std::ranges::find(chosen, position, &CharacterAssignment::position);
+    if (entry != chosen.end()) {
+      const auto found = std::ranges::find(roster, entry->serialId, &Character::SerialId);
       if (found != roster.end()) hero = *found;
     }
     cell.Init(position, hero);
     if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
-    cell.SetHighlighted(isChallengeMode && position == highlightedPosition && !hero);
+    cell.SetHighlighted(position == highlightedPosition && !hero);
   }
 }
 
@@ -744,9 +738,6 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         reservesPages->Refresh(*player);
         AddPanel(reservesPanelPrefab)->InitReserves(reservesPages->Page());
         break;
-      case CharacterWorldStatus::Party:
-        AddPanel(panelPrefab)->InitParty();
-        break;
       case CharacterWorldStatus::Mining:
         player->RefreshMines(true);
         for (const Ref<Mine>& mine : GetOwnedMines(*player)) AddPanel(panelPrefab)->InitMine(mine);
@@ -907,7 +898,9 @@ int32_t PartyMgmtManager::NonHeroCellCount() const {
 }
 
 bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
-  if (!currAssignmentPanel || hero.Status() != currAssignmentPanel->Status()) return false;
+  // A page of the reserves only orders the roster: it chooses nobody, and the grid's filters hold for every hero.
+  if (!currAssignmentPanel || currAssignmentPanel->IsReserves()) return false;
+  if (hero.Status() != currAssignmentPanel->Status()) return false;
   const bool located = currAssignmentPanel->Status() == CharacterWorldStatus::Mining ||
                        currAssignmentPanel->Status() == CharacterWorldStatus::Exploring;
   return !located || hero.UniqueAssignmentLocation() == currAssignmentPanel->Location();
@@ -929,7 +922,8 @@ Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
 }
 
 void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
-  if (selectedTab != PartyMgmtTab::Reserves) return;
+  // Every tab that shows the reserves turns their pages.
+  if (isChallengeMode || !reservesPages->Object().IsActiveSelf()) return;
   if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
 }
 

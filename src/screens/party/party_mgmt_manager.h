@@ -53,10 +53,10 @@ namespace engine {
 class SceneManager;
 }
 
-// The army screen. Browsing, its tabs show the party, the mines' guards, the expeditions and the training grounds, and
-// a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places without
-// moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once "Start!"
-// is pressed.
+// The army screen. Browsing, its tabs show the reserves, the mines' guards, the expeditions and the training grounds,
+// and a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places
+// without moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once
+// "Start!" is pressed.
 class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;

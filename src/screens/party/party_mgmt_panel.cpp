@@ -279,11 +279,6 @@ void PartyMgmtPanel::UpdateTitle() {
   icon->SetColor(mine && mine->Status() == MineStatus::Contested ? Color::RED : Color::WHITE);
 }
 
-void PartyMgmtPanel::InitParty() {
-  Init(CharacterWorldStatus::Party, OverworldLocation::Zero, "Party", static_cast<int32_t>(cells.size()));
-  icon->SetSprite("icons/symbols/army");
-}
-
 void PartyMgmtPanel::InitMine(Ref<Mine> value) {
   mine = std::move(value);
   Init(CharacterWorldStatus::Mining, mine->Location(), {}, mine->AllowedPartySize());
@@ -401,11 +396,10 @@ void PartyMgmtPanel::Refresh(const Player& player) {
 
 std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& player) {
   // A page of the reserves orders the whole roster: a hero at work keeps its place there too.
-  std::vector<Ref<Character>> heroes =
-      status == CharacterWorldStatus::Reserves ? player.AllCharacters()
-      : status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
-          ? player.GetCharactersByStatus(status)
-          : player.GetCharactersByStatusAndAssignmentLocation(status, location);
+  std::vector<Ref<Character>> heroes = status == CharacterWorldStatus::Reserves ? player.AllCharacters()
+                                       : status == CharacterWorldStatus::TrainingGrounds
+                                           ? player.GetCharactersByStatus(status)
+                                           : player.GetCharactersByStatusAndAssignmentLocation(status, location);
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
     PartyMgmtCell& cell = *cells[i];
@@ -426,7 +420,10 @@ void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
   for (const Ref<Character>& hero : heroes) power += hero->Power();
   if (!infoColor) infoColor = info->GetColor();
   info->SetColor(*infoColor);
-  if (mine || expedition) {
+  if (mine && heroes.empty()) {
+    // An unguarded mine has no strength to show; an empty expedition still shows its 0 against the area's need.
+    info->SetText({});
+  } else if (mine || expedition) {
     // The strip below sets the power against what the work needs.
     const auto required = mine ? static_cast<int32_t>(std::ceil(mine->RequiredPower())) : expedition->RequiredPower();
     info->SetText(Format("Power {0}", ToGameString(power, GameStringShortenFormatCondition::From100K)));

@@ -44,13 +44,12 @@ class PartyMgmtPanelStatus : public Component {
   Status status = Status::Contested;
 };
 
-// One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
-// grounds. It shows the heroes of its status at its location, in their positions.
+// One group of places on the army screen: a page of the reserves, a mine's guards, an expedition's explorers or the
+// training grounds. It shows the heroes of its status at its location, in their positions.
 class PartyMgmtPanel : public Component {
  public:
   void Bind(Binder& b) override;
 
-  void InitParty();
   void InitMine(Ref<Mine> mine);
   void InitExpedition(Ref<Expedition> expedition);
   void InitTrainingGrounds(int32_t openSlots);

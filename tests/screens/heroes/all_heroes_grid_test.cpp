@@ -19,6 +19,9 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
@@ -136,18 +139,30 @@ class FakeProvider : public IAllHeroesDataProvider {
 
 class AllHeroesBarTest : public AllHeroesGridTest {
  protected:
+  static constexpr CharacterWorldStatus TRAINING = CharacterWorldStatus::TrainingGrounds;
+  // The army on the training grounds, where the first hero trains.
   Weak<AllHeroesVisuals> OpenArmy() {
     heroes = Heroes(8);
-    Me().UpdateCharacterInfo(heroes[0], 0, CharacterWorldStatus::Party, {});
-    ShowArmy();
+    auto& progress = GetContainer().Resolve<IGameProgressManager>();
+    GetContainer()
+        .Resolve<ISagaProgressManager>()
+        .GetOrCreateMutableStageProgress(progress.TrainingGroundsUnlockStageId(), SagaDifficulty::Normal)
+        ->MarkAsCompleted(StarsFlags::StageCompleted, {});
+    Me().UpdateCharacterInfo(heroes[0], 0, TRAINING, {});
+    heroes[0]->StartTrainingGrounds(false);
+    ShowArmy(TRAINING);
     const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
     filter = visuals->Filter().Get();
     return visuals;
   }
-  void ShowArmy() {
+  void ShowArmy(std::optional<CharacterWorldStatus> status = std::nullopt) {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
-    home.Resolve<IPartyMgmtUIController>().ShowFormation();
+    if (status) {
+      home.Resolve<IPartyMgmtUIController>().ShowFormation(*status);
+    } else {
+      home.Resolve<IPartyMgmtUIController>().ShowFormation();
+    }
     driver.Wait("\"Heroes\"");
     driver.Run(1);
   }
@@ -181,19 +196,19 @@ TEST_F(AllHeroesBarTest, TheFilterLetsThroughByStatusPlaceAndRank) {
 TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatThePlayerMayChange) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  // The party's panel shows the reserves, its own heroes first.
+  // The training grounds' panel shows the reserves, its own heroes first.
   ASSERT_EQ(filter->SelectedStatusFilter()->status, CharacterWorldStatus::Reserves);
   const auto inReserves = std::ranges::count_if(
       Me().AllCharacters(), [](const Ref<Character>& h) { return h->Status() == CharacterWorldStatus::Reserves; });
   EXPECT_LT(inReserves, std::ssize(visuals->PresentedCharacters()));
-  EXPECT_EQ(visuals->PassingCount(), inReserves) << "the heroes of the party are listed but not counted";
+  EXPECT_EQ(visuals->PassingCount(), inReserves) << "the heroes training are listed but not counted";
   EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size());
-  EXPECT_EQ(visuals->PresentedCharacters().front()->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(visuals->PresentedCharacters().front()->Status(), TRAINING);
   // The chosen hero's cell is marked, as a locked one is backed; the others are neither.
   const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
   for (const auto& cell : cells) {
     if (!cell->IsActive() || cell->CellType() != AllHeroesCellType::Default) continue;
-    const bool chosen = cell->GetCharacter()->Status() == CharacterWorldStatus::Party;
+    const bool chosen = cell->GetCharacter()->Status() == TRAINING;
     EXPECT_EQ(cell->IsSelected(), chosen) << cell->GetCharacter()->DisplayName();
     EXPECT_EQ(cell->Object().Find("lockedBack")->IsActiveSelf(), chosen) << cell->GetCharacter()->DisplayName();
   }
@@ -303,7 +318,7 @@ TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
   (*cell)->InfoButton()->onClick();
   driver.Run(0.3);
   EXPECT_EQ(opened, std::vector{first});
-  EXPECT_EQ(first->Status(), CharacterWorldStatus::Party) << "the upgrade button is not a choice";
+  EXPECT_EQ(first->Status(), TRAINING) << "the upgrade button is not a choice";
   driver.Wait("characterCard/window");
 }
 
@@ -345,10 +360,10 @@ TEST_F(AllHeroesBarTest, TheGridSortsByTheChosenOrderAndDirectionAndFiltersByCla
   for (int level = 0; level < std::ssize(heroes); ++level) heroes[level]->SetLevel(1 + level % 4);
   filter->ClearFiltersPressed();
   const auto shown = [&] { return visuals->PresentedCharacters(); };
-  // The party's heroes come first; the rest follow the order.
+  // The trainee comes first; the rest follow the order.
   const auto rest = [&] {
     auto all = shown();
-    std::erase_if(all, [](const Ref<Character>& h) { return h->Status() == CharacterWorldStatus::Party; });
+    std::erase_if(all, [](const Ref<Character>& h) { return h->Status() == TRAINING; });
     return all;
   };
   Choose(Kind::HeroesSort, "Level");

@@ -61,10 +61,10 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Complete {0} guild stages", "GuildsScene"},  // the guild popup, to join one
       {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
       {"DailyTemplate Fight {0} Arena battles", "DedOvoScene"},
-      {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},
+      {"DailyTemplate Level up heroes {0} times", "hero card, heroes Reserves, popup questsLog"},
       {"DailyTemplate Open {0} chests", "popup treasury"},
       {"DailyTemplate Summon at the tavern {0} times", "popup summonsList"},
-      {"DailyTemplate Use {0} training dummies", "hero card, heroes Party, popup questsLog"},
+      {"DailyTemplate Use {0} training dummies", "hero card, heroes Reserves, popup questsLog"},
       {"DailyTemplate Visit your kingdom", "HomeScene"},  // counted on arrival; the map is left open
       {"DailyTemplate Win {0} King's Trials", "RavezezoScene"},
       {"Lifetime Command {0} heroes", "popup summonsList"},
@@ -84,7 +84,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Complete all monthly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"MonthlyTemplate Complete {0} campaign levels", "CampaignsScene"},
       {"MonthlyTemplate Raise {0} heroes to ascension 2", "altars, popup questsLog"},
-      {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
+      {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Reserves, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "popup arenaSelection, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "popup summonsList"},
       {"MonthlyTemplate Upgrade {0} artifacts to five stars", "popup questsLog"},  // the shop, beside the popups
@@ -93,11 +93,11 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"WeeklyTemplate Collect {0} hero orbs", "popup questsLog"},  // the shop
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
-      {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Reserves, popup questsLog"},
       {"WeeklyTemplate Put {0} points into artifacts", "popup questsLog"},  // the shop
       {"WeeklyTemplate Recruit {0} heroes", "popup summonsList"},
-      {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Party, popup questsLog"},
-      {"WeeklyTemplate Use {0} tomes", "hero card, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Reserves, popup questsLog"},
+      {"WeeklyTemplate Use {0} tomes", "hero card, heroes Reserves, popup questsLog"},
   };
   StartFromSave(LATE_SAVE);
   std::map<std::string, std::string> found;

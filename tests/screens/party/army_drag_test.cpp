@@ -4,10 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -22,26 +25,33 @@ namespace {
 // Heroes carried about the army screen by a press held for a moment and a drag.
 class ArmyDragTest : public ScreenTest {
  protected:
-  std::vector<Ref<Character>> Recruit(int count) {
+  std::vector<Ref<Character>> Recruit(int count, std::optional<CharacterFaction> faction = std::nullopt) {
     std::vector<Ref<Character>> added;
     for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
       if (std::ssize(added) == count) break;
       if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
+      if (faction && data->faction != *faction) continue;
       const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
       if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
     }
     return added;
   }
 
-  void Open(std::optional<CharacterWorldStatus> status = std::nullopt) {
+  // The kingdom's forest mine, the player's and working, whose places take heroes of the forest's faction.
+  static OverworldLocation ForestMine() { return {11, 6, 2}; }
+  static CharacterFaction ForestFaction() { return *GameConsts::Tiles::Mines::GetFactionForMine(ForestMine()); }
+  Ref<Mine> OwnForestMine() {
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(ForestMine());
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+    return mine;
+  }
+
+  void Open(CharacterWorldStatus status, std::string_view title) {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
-    if (status) {
-      home.Resolve<IPartyMgmtUIController>().ShowFormation(*status);
-    } else {
-      home.Resolve<IPartyMgmtUIController>().ShowFormation();
-    }
-    driver.Wait(status ? "\"Reserves 1\"" : "\"Heroes\"");
+    home.Resolve<IPartyMgmtUIController>().ShowFormation(status);
+    driver.Wait(Format("\"{0}\"", title));
     driver.Run(0.5);
   }
 
@@ -80,8 +90,10 @@ class ArmyDragTest : public ScreenTest {
 
 TEST_F(ArmyDragTest, AHeroHeldAndDraggedFromTheGridTakesThePlaceItIsDroppedOn) {
   StartNewPlayer();
-  const auto recruits = Recruit(3);
-  Open();
+  const Ref<Mine> mine = OwnForestMine();
+  const auto recruits = Recruit(3, ForestFaction());
+  ASSERT_EQ(recruits.size(), 3u);
+  Open(CharacterWorldStatus::Mining, "Gold Mine Lv. 1");
   const Ref<Character> hero = recruits[1];
   ASSERT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   // A quick swipe is the grid's own, and moves nobody.
@@ -89,31 +101,37 @@ TEST_F(ArmyDragTest, AHeroHeldAndDraggedFromTheGridTakesThePlaceItIsDroppedOn) {
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   driver.Run(2);
   Carry(GridCellOf(hero), Place("p3"), 0.4, "army_drag_hero_from_grid");
-  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Mining);
+  EXPECT_EQ(hero->UniqueAssignmentLocation(), ForestMine());
   EXPECT_EQ(hero->Position(), 3) << "the place it was dropped on, not the first free one";
   EXPECT_FALSE(driver.Sees("dropMark"));
   EXPECT_FALSE(driver.Sees("heroDragHandle/heroDragFrame"));
 
-  // Within the party it moves to another place; dropped on the grid, it goes back to the reserves.
+  // Within the mine it moves to another place; dropped on the grid, it goes back to the reserves.
   Carry(Place("p3"), Place("p4"));
-  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Mining);
   EXPECT_EQ(hero->Position(), 4);
   Carry(Place("p4"), GridCellOf(recruits[0]));
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_TRUE(mine->DefendingCharacters().empty());
   // A tap keeps its own meaning.
   driver.Tap(Format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
-  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Mining);
 }
 
-TEST_F(ArmyDragTest, AHeroOfThePartyDroppedOnAPlaceOfTheReservesKeepsItsWorkAndTakesThatPlaceInTheOrder) {
+// A guard dropped on a place of the reserves only changes its place in the roster's order: it stays at the mine.
+TEST_F(ArmyDragTest, AGuardDroppedOnAPlaceOfTheReservesKeepsItsWorkAndTakesThatPlaceInTheOrder) {
   StartNewPlayer();
-  const auto recruits = Recruit(2);
-  Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Party, {});
-  Open(CharacterWorldStatus::Reserves);
+  const Ref<Mine> mine = OwnForestMine();
+  const auto recruits = Recruit(2, ForestFaction());
+  Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Mining, ForestMine());
+  mine->SetDefenders(Character::ToCharacterData(std::vector{recruits[0]}));
+  Open(CharacterWorldStatus::Reserves, "Reserves 1");
   const int32_t target = Me().GetMaxReservesPosition() + 1;
   Carry(Place(Format("r{0}", recruits[0]->ReservesPosition())), Place(Format("r{0}", target)));
-  EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Mining);
+  EXPECT_EQ(recruits[0]->UniqueAssignmentLocation(), ForestMine());
   EXPECT_EQ(recruits[0]->ReservesPosition(), target);
 }
 

@@ -251,6 +251,29 @@ TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
 
 class ArmyScreenBrowsingTest : public ArmyScreenTest {
  protected:
+  // The kingdom's forest mine, the player's and working: its five places take heroes of the forest's faction only.
+  static OverworldLocation ForestMine() { return {11, 6, 2}; }
+  static CharacterFaction ForestFaction() { return *GameConsts::Tiles::Mines::GetFactionForMine(ForestMine()); }
+  Ref<Mine> OwnForestMine() {
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(ForestMine());
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+    return mine;
+  }
+  // The heroes become the mine's guards, each at its place in the order given.
+  void Guard(const Ref<Mine>& mine, const std::vector<Ref<Character>>& guards) {
+    for (size_t i = 0; i < guards.size(); ++i) {
+      Me().UpdateCharacterInfo(guards[i], static_cast<int32_t>(i), CharacterWorldStatus::Mining, ForestMine());
+    }
+    mine->SetDefenders(Character::ToCharacterData(guards));
+  }
+  void OpenMines() {
+    LoadScene("HomeScene");
+    Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+    home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+    driver.Wait("\"Gold Mine Lv. 1\"");
+  }
+
   void Open() {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
@@ -309,6 +332,55 @@ TEST_F(ArmyScreenBrowsingTest, APartyIsChosenInFrontOfItsBattlesSceneryAndTheArm
   EXPECT_THAT(shownSceneries(), testing::Each(BattleScenery::Woods));
 }
 
+// Heroes wait in the reserves between stages, so the screen opens on the reserves: their first page with the heroes at
+// their places, pages that turn there as on the reserves' own tab, and no party panel that could only stand empty. A
+// party chosen afterwards for a fight shows no pages.
+TEST_F(ArmyScreenBrowsingTest, TheFirstTabShowsTheReservesWithTheirHeroes) {
+  StartNewPlayer();
+  Recruit(24);
+  ASSERT_TRUE(std::ranges::all_of(Me().AllCharacters(), [](const Ref<Character>& hero) {
+    return hero->Status() == CharacterWorldStatus::Reserves;
+  }));
+  Open();
+  driver.Run(0.5);
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(manager);
+  const auto tab = driver.GetEngine().Scenes().FindFirst<PartyMgmtFilterPanel>()->Selected();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->TabType(), PartyMgmtTab::Main);
+  const auto shownHeroes = [&] {
+    std::vector<Ref<Character>> shown;
+    for (const Weak<PartyMgmtPanel>& panel : manager->PresentedPanels()) {
+      EXPECT_TRUE(panel && panel->IsReserves());
+      if (!panel) continue;
+      for (int32_t position = 0; position < 20; ++position) {
+        if (const Ref<Character> hero = panel->HeroAt(position)) shown.push_back(hero);
+      }
+    }
+    return shown;
+  };
+  const auto onPage = [&](int32_t page) {
+    std::vector<Ref<Character>> heroes;
+    for (const Ref<Character>& hero : Me().AllCharacters()) {
+      if (hero->ReservesPosition() / 20 == page) heroes.push_back(hero);
+    }
+    return heroes;
+  };
+  ASSERT_EQ(onPage(0).size() + onPage(1).size(), Me().AllCharacters().size());
+  EXPECT_THAT(shownHeroes(), testing::UnorderedElementsAreArray(onPage(0)));
+  TakePicture(driver, "army_first_tab");
+  driver.GetEngine().Scenes().FindFirst<PartyMgmtPages>()->SelectPage(1);
+  driver.Wait("\"Reserves 2\"");
+  EXPECT_THAT(shownHeroes(), testing::UnorderedElementsAreArray(onPage(1)));
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+
+  manager->LoadWithBattle(Me().Party());
+  driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation(false);
+  driver.Wait("\"Choose heroes\"");
+  EXPECT_FALSE(driver.Sees("reservesPages"));
+}
+
 TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnAChoice) {
   StartNewPlayer();
   Recruit(12);
@@ -364,48 +436,43 @@ TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnACh
   EXPECT_FALSE(driver.Sees("clearFilterButton/clearMark"));
 }
 
-TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndItsPlacesButtonSendsItBack) {
+TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridGuardsTheMineAndItsPlacesButtonSendsItBack) {
   StartNewPlayer();
-  const auto recruits = Recruit(3);
-  Open();
-  const size_t before = Me().GetCharactersByStatus(CharacterWorldStatus::Party).size();
-  // A new player's first hero waits in the reserves: the party's panel shows no strength until somebody joins.
-  ASSERT_EQ(before, 0u);
+  const Ref<Mine> mine = OwnForestMine();
+  const auto recruits = Recruit(3, ForestFaction());
+  OpenMines();
+  // An unguarded mine's panel shows no strength until somebody guards it.
   EXPECT_FALSE(driver.Sees("\"Power *\""));
   const Ref<Character> hero = recruits[0];
-  ASSERT_NE(hero->Status(), CharacterWorldStatus::Party);
   driver.Tap(Format("\"{0}\"", hero->DisplayName()));
   driver.Run(0.5);
-  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
-  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), before + 1);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Mining);
   EXPECT_TRUE(driver.Sees("\"Power *\""));
-  // A tap on its place picks it; the picked hero's button sends it back.
+  // A tap on its place picks it; the picked hero's button sends it back, and the mine keeps nobody.
   driver.Tap(Format("p{0}", hero->Position()));
   driver.Tap(Format("p{0}/dismissButton", hero->Position()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_TRUE(mine->DefendingCharacters().empty());
   EXPECT_FALSE(driver.Sees("\"* selected\""));
   // A hero recruited meanwhile shows up at once.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
-  EXPECT_EQ(visuals->PresentedCharacters().size(), 4u);
-  Recruit(1);
+  const size_t shown = visuals->PresentedCharacters().size();
+  ASSERT_EQ(Recruit(1, ForestFaction()).size(), 1u);
   driver.Run(0.3);
-  EXPECT_EQ(visuals->PresentedCharacters().size(), 5u);
+  EXPECT_EQ(visuals->PresentedCharacters().size(), shown + 1);
 }
 
 // A hero tapped in its place is picked, shown in the strip; tapped again it is put down, and the next place tapped
 // takes it. With several picked, each place tapped takes the first of them.
 TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) {
   StartNewPlayer();
-  const auto recruits = Recruit(2);
+  const Ref<Mine> mine = OwnForestMine();
+  const auto recruits = Recruit(2, ForestFaction());
   const Ref<Character> starter = recruits[1];
   const Ref<Character> hero = recruits[0];
-  for (const Ref<Character>& member : Me().GetCharactersByStatus(CharacterWorldStatus::Party)) {
-    Me().AddCharacterToReserves(member);
-  }
-  Me().UpdateCharacterInfo(starter, 0, CharacterWorldStatus::Party, {});
-  Me().UpdateCharacterInfo(hero, 1, CharacterWorldStatus::Party, {});
-  Open();
+  Guard(mine, {starter, hero});
+  OpenMines();
   driver.Tap("p1");
   driver.Wait("\"1 selected\"");
   EXPECT_TRUE(driver.Sees("p1/dismissButton"));
@@ -418,7 +485,7 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   driver.Tap("p1");
   driver.Tap("p3");
   driver.Gone("\"1 selected\"");
-  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Mining);
   EXPECT_EQ(hero->Position(), 3);
   // Another hero's place takes the picked one, and the two change places.
   driver.Tap("p3");
@@ -440,7 +507,8 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   driver.Tap("p2");
   driver.Gone("\"1 selected\"");
   EXPECT_EQ(starter->Position(), 2);
-  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), 2u);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Mining).size(), 2u);
+  EXPECT_EQ(mine->DefendingCharacters().size(), 2u) << "the mine keeps its guards as they stand";
   // The strip's own button puts its last hero down, and the strip goes back to one hero at a time.
   const auto strip = driver.GetEngine().Scenes().FindFirst<PartyMgmtSelectedPanel>(Search::IncludeInactive);
   EXPECT_FALSE(strip->isMultipleSelectionEnabled()) << "emptied, the strip let go of several";
@@ -567,22 +635,24 @@ TEST_F(ArmyScreenBrowsingTest, TheTopBarShowsTheArmysRoomTheTrainingEnergyAndThe
   EXPECT_NE(bar->CurrentState().rtlPanel, std::vector{Gold});
 }
 
-TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
+TEST_F(ArmyScreenBrowsingTest, AFullMineTakesNobodyMoreAndSaysSo) {
   StartNewPlayer();
-  const auto recruits = Recruit(6);
-  for (int32_t i = 0; i < 5; ++i) Me().UpdateCharacterInfo(recruits[i], i, CharacterWorldStatus::Party, {});
-  Me().AddCharacterToReserves(Me().AllCharacters().front());  // the first hero makes way for the five
-  const Ref<Character> waiting = recruits[5];
-  ASSERT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
-  Open();
-  // The party comes first in the grid, after the tile that leads to more heroes: the one waiting is further down.
+  const Ref<Mine> mine = OwnForestMine();
+  std::vector<Ref<Character>> recruits = Recruit(6, ForestFaction());
+  ASSERT_EQ(recruits.size(), 6u);
+  ASSERT_EQ(mine->AllowedPartySize(), 5);
+  const Ref<Character> waiting = recruits.back();
+  recruits.pop_back();
+  Guard(mine, recruits);
+  OpenMines();
+  // The guards come first in the grid, after the tile that leads to more heroes: the one waiting is further down.
   driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->Grid()->ScrollTo(1);
   driver.Run(0.3);
   driver.Tap(Format("\"{0}\"", waiting->DisplayName()));
   driver.Wait("\"Please select a position first, my lord\"");
   driver.Tap("\"Ok\"");
   EXPECT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
-  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), 5u);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Mining).size(), 5u);
 }
 
 TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
@@ -1049,10 +1119,10 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   TakePicture(driver, "army_training_locked");
   driver.Tap("\"Ok\"");
   driver.Run(0.5);
-  // A hero picked in the party is not put where another trains.
-  Me().UpdateCharacterInfo(recruits[1], 0, CharacterWorldStatus::Party, {});
-  driver.Tap("\"Party\"");
-  driver.Tap("p0");
+  // A hero picked in the reserves is not put where another trains.
+  driver.Tap("\"Reserves\"");
+  driver.Wait("\"Reserves 1\"");
+  driver.Tap(Format("r{0}", recruits[1]->ReservesPosition()));
   driver.Wait("\"1 selected\"");
   driver.Tap("\"Training\"");
   driver.Wait("\"Training Grounds Lv. 1\"");
