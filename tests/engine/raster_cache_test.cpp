@@ -163,5 +163,25 @@ TEST(RasterCache, PutsTogetherTheSizesOfAPulseAsItComesBackToThemAndNoneOfAGrowt
   }
 }
 
+// Near the budget, a pulse puts together the sizes that fit and draws the rest from their parts: it does not let go
+// of one size to put together the next, which it would then do at every frame, over and over.
+TEST_F(RasterCacheBudget, APulseNearTheBudgetKeepsTheSizesItPutTogether) {
+  constexpr int SIZES = 10;
+  const int shown = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) - 5;
+  int painted = 0;
+  int paintedInLastCycles = 0;
+  for (int frame = 0; frame < 6 * SIZES; ++frame) {
+    ShowFrame(0, shown);
+    const int size = SIDE + frame % SIZES;
+    const int before = painted;
+    cache.Composed(7, size, size, false, [&painted] { ++painted; });
+    if (frame >= 4 * SIZES) paintedInLastCycles += painted - before;
+    ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES) << "frame " << frame;
+  }
+  EXPECT_GT(painted, 0);
+  EXPECT_EQ(paintedInLastCycles, 0);
+  EXPECT_EQ(cache.RasterisedCount(), shown) << "the screen's own pictures gave way";
+}
+
 }  // namespace
 }  // namespace velmora::engine

@@ -126,7 +126,7 @@ void RasterCache::BeginFrame(bool exact) {
     composedAskedBefore.swap(composedAsked);
     composedAsked.clear();
   }
-  MakeRoom(0);
+  MakeRoom(0, frame - 1);
 }
 
 void RasterCache::LetGoOfShown() {
@@ -171,7 +171,9 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   // A picture put together only spares the drawing of its parts: where the screen's own pictures already take the
   // whole budget, its parts are drawn as they are, and nothing more is kept beside them.
   const int64_t size = 256 + int64_t{4} * width * height;
-  MakeRoom(size);
+  // Nor for the sake of one does it let go of any picture drawn of late, as another size of the same pulse is: near
+  // the budget, it would put one size together and let go of another at every moment.
+  MakeRoom(size, frame - RECURRING_FRAMES);
   if (bytes + size > BUDGET_BYTES) return std::nullopt;
   const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
@@ -286,7 +288,7 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
     }
   }
   if (surface) {
-    MakeRoom(int64_t{4} * surface->w * surface->h);
+    MakeRoom(int64_t{4} * surface->w * surface->h, frame - 1);
     raster.width = raster.textureWidth = surface->w;
     raster.height = raster.textureHeight = surface->h;
     raster.isOpaque = IsOpaque(*surface);
@@ -300,7 +302,7 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   return raster;
 }
 
-void RasterCache::MakeRoom(int64_t room) {
+void RasterCache::MakeRoom(int64_t room, int64_t keptSince) {
   if (bytes + room <= BUDGET_BYTES) return;
   struct Unused {
     int64_t lastUsed;
@@ -310,7 +312,7 @@ void RasterCache::MakeRoom(int64_t room) {
   std::vector<Unused> unused;
   for (const auto& [identity, sizes] : rasters) {
     for (const auto& raster : sizes) {
-      if (raster.lastUsed < frame - 1) unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
+      if (raster.lastUsed < keptSince) unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
     }
   }
   std::ranges::sort(unused, {}, [](const Unused& raster) { return std::pair{raster.lastUsed, raster.serial}; });

@@ -87,10 +87,11 @@ class RasterCache {
   bool HasSettled(uint64_t identity, int level);
   Raster Make(int level, const Rasteriser& rasterise);
   std::shared_ptr<SDL_Texture> TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling);
-  // Lets go of what the last two frames did not draw, the longest unused first, until `room` more would be within
-  // the budget. Called before a picture is made as well as at each frame's start: a new screen's pictures are made in
-  // its first frame, and that frame would otherwise hold them beside the whole budget of those from before.
-  void MakeRoom(int64_t room);
+  // Lets go of what was last drawn before frame `keptSince`, which for the screen's own pictures is what the last two
+  // frames did not draw, the longest unused first, until `room` more would be within the budget. Called before a
+  // picture is made as well as at each frame's start: a new screen's pictures are made in its first frame, and that
+  // frame would otherwise hold them beside the whole budget of those from before.
+  void MakeRoom(int64_t room, int64_t keptSince);
 
   SDL_Renderer* renderer;
   bool isSoftware = false;
