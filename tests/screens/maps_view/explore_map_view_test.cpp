@@ -407,6 +407,52 @@ TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
   TakePicture(driver, "hamlet");
 }
 
+// Past the frame lies the ground that most of the map's edge stands on, wherever the camera can be taken.
+TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundOfTheMapsEdgeAsFarAsTheCameraSees) {
+  struct Case {
+    std::string_view grid;
+    OverworldTerrainBaseType ground;
+  };
+  const Case cases[] = {
+      {HAMLET, OverworldTerrainBaseType::Grass},
+      {"name Isle\ngrid\n~~~~~~\n~~TT~~\n~T..T~\n~~TT~~\n~~~~~~\n", OverworldTerrainBaseType::Water},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.grid.substr(0, 9));
+    LoadScene(MAP_SCENE);
+    map = DrawMap(each.grid);
+    map->SetMapVisible();
+    auto& tiles = Named<OverworldMapTilesManager>("map");
+    tiles.LoadMap(map, {});
+    auto& camera = Named<OverworldCamera>("camera");
+    camera.SetBounds(tiles.MapBounds());
+    camera.SetZoom(100);
+    const std::string ground =
+        assets.LoadSprite(ExploreTileArt::GroundSprite(each.ground, map->AllTiles().front()->GridLocation()))
+            ->Address();
+    Rect beyond = tiles.MapBounds();
+    for (const char* side : {"beyondTop", "beyondBottom", "beyondLeft", "beyondRight"}) {
+      const SceneObject& strip = Named(std::string("map/frame/") + side);
+      const Weak<SpriteRenderer> renderer = strip.Get<SpriteRenderer>();
+      ASSERT_TRUE(renderer);
+      EXPECT_EQ(renderer->GetSprite()->Address(), ground);
+      const Rect drawn = Rect::Around(strip.WorldPosition(), renderer->DrawSize());
+      beyond = {{std::min(beyond.min.x, drawn.min.x), std::min(beyond.min.y, drawn.min.y)},
+                {std::max(beyond.max.x, drawn.max.x), std::max(beyond.max.y, drawn.max.y)}};
+    }
+    const Rect limits = camera.Limits();
+    for (const Vector2 corner :
+         {limits.min, limits.max, Vector2{limits.min.x, limits.max.y}, Vector2{limits.max.x, limits.min.y}}) {
+      Named("camera").SetWorldPosition(corner);
+      const Rect visible = Named<Camera>("camera").VisibleRect();
+      EXPECT_TRUE(beyond.Contains(visible.min) && beyond.Contains(visible.max));
+    }
+  }
+  Named("camera").SetWorldPosition(Named<OverworldMapTilesManager>("map").MapBounds().max);
+  Named<OverworldCamera>("camera").SetZoom(5.2f);
+  TakePicture(driver, "isle_corner");
+}
+
 // On the tiles the party has seen, a whirlpool turns, a lit lighthouse burns and now and then open water catches the
 // light; none of it shows under the fog, nor on water closed by rocks.
 TEST_F(ExploreMapViewTest, SeenWaterAndALitLighthouseMove) {

@@ -1,6 +1,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
@@ -34,6 +35,10 @@ namespace {
 // The frame over the fog.
 constexpr int32_t FRAME_ORDER = 11;
 constexpr float FRAME_THICKNESS = 0.32f;
+// The land past the frame, under the map's own ground. It reaches as far again as the map is long, and some tiles
+// more, which is farther than the camera ever looks past a map's edge.
+constexpr int32_t SURROUNDINGS_ORDER = -1;
+constexpr int32_t SURROUNDINGS_TILES = 12;
 
 using Types = OverworldMapTileTypes;
 constexpr size_t KIND_COUNT = 8;
@@ -146,6 +151,7 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   const Vector2 last = TerrainLayer().CellToWorld({map->Cols() - 1, -(map->Rows() - 1)});
   const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
   FitFrame(bounds);
+  FitSurroundings(bounds);
   onMapBoundsChanged(bounds);
   mapBounds = bounds;
   for (auto& kind : tilesCache)
@@ -225,6 +231,43 @@ void OverworldMapTilesManager::FitFrame(const Rect& bounds) {
     plank->Get<SpriteRenderer>()->SetDrawSize({side.length, FRAME_THICKNESS});
     plank->SetWorldPosition(side.middle);
     plank->SetRotation(side.rotation);
+  }
+}
+
+// Four strips of the ground, tiled in step with the map's own tiles and drawn only where they are seen, so the
+// camera never shows the void past the frame, however near an edge it looks.
+void OverworldMapTilesManager::FitSurroundings(const Rect& bounds) {
+  if (!mapFrame || map->AllTiles().empty()) return;
+  std::map<OverworldTerrainBaseType, int32_t> grounds;
+  for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+    const OverworldLocation& at = tile->GridLocation();
+    if (at.row == 0 || at.col == 0 || at.row == map->Rows() - 1 || at.col == map->Cols() - 1)
+      ++grounds[tile->StaticData()->baseType];
+  }
+  const auto most = std::ranges::max_element(grounds, {}, [](const auto& ground) { return ground.second; });
+  const std::string sprite = ExploreTileArt::GroundSprite(most->first, map->AllTiles().front()->GridLocation());
+  const float reach = static_cast<float>(std::max(map->Rows(), map->Cols()) + SURROUNDINGS_TILES) * CELL_SIZE;
+  const Rect outer{bounds.min - Vector2{reach, reach}, bounds.max + Vector2{reach, reach}};
+  const Rect strips[] = {
+      {{outer.min.x, bounds.max.y}, outer.max},
+      {outer.min, {outer.max.x, bounds.min.y}},
+      {{outer.min.x, bounds.min.y}, {bounds.min.x, bounds.max.y}},
+      {{bounds.max.x, bounds.min.y}, {outer.max.x, bounds.max.y}},
+  };
+  const char* names[] = {"beyondTop", "beyondBottom", "beyondLeft", "beyondRight"};
+  for (size_t side = 0; side < std::size(strips); ++side) {
+    Weak<SceneObject> strip = mapFrame->Find(names[side]);
+    if (!strip) {
+      strip = mapFrame->CreateChild(names[side]);
+      const auto renderer = strip->Add<SpriteRenderer>();
+      renderer->SetDrawMode(DrawMode::Tiled);
+      renderer->SetSortingOrder(SURROUNDINGS_ORDER);
+    }
+    const auto renderer = strip->Get<SpriteRenderer>();
+    renderer->SetSprite(LoadSprite(sprite));
+    renderer->SetDrawSize(strips[side].Size());
+    // Drawn from its lower left corner, which lies a whole number of tiles from the map's own.
+    strip->SetWorldPosition(strips[side].Center());
   }
 }
 

@@ -165,6 +165,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
 
  private:
   void FitFrame(const Rect& bounds);
+  // The land past the frame: the ground that most of the map's outer tiles stand on, carried on around it.
+  void FitSurroundings(const Rect& bounds);
   // The tile asset of a mapped picture, made once; the layer's own where nothing is mapped.
   Ref<engine::ScriptedTile> MappedTile(const std::string& mapped, const Ref<OverworldMapTileTerrain>& tile);
   // The tile of a cell of the shown map; none off the map.
