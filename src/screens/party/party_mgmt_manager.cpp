@@ -145,6 +145,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("filterPanel", filterPanel);
   b("challengePanel", challengePanel);
   b("challengeBackground", challengeBackground);
+  b("panelsFrame", panelsFrame);
   b("panelsScroll", panelsScroll);
   b("panelsContainer", panelsContainer);
   b("panelPrefab", panelPrefab);
@@ -271,7 +272,7 @@ void PartyMgmtManager::OnEnabled() {
   challengePanel->SetActive(isChallengeMode);
   if (isChallengeMode && challengeBackground) challengeBackground->ShowBackground(challengeScenery);
   filterPanel->Object().SetActive(!isChallengeMode);
-  panelsScroll->SetActive(!isChallengeMode);
+  panelsFrame->SetActive(!isChallengeMode);
   // The reserves' pages come back with a tab that shows the reserves.
   reservesPages->Object().SetActive(false);
   isGridBound = false;

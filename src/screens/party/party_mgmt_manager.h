@@ -275,6 +275,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<SceneObject> challengePanel;
   Weak<PanelBackgroundsLoader> challengeBackground;
   BattleScenery challengeScenery = BattleScenery::Woods;
+  Weak<SceneObject> panelsFrame;
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
   Weak<CollectAllButtonController> collectAllButton;
