@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
 #include "engine/driver/screen_reader.h"
 #include "game/arena/arena_message.h"
+#include "game/events/live/live_event_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "journeys/late_game_driver.h"
@@ -53,9 +57,20 @@ class EventsJourney : public StageJourney {
     return false;
   }
 
-  Ref<ArenaMessage> FestivalMessage() {
+  // The server numbers an event's rounds from its first week: the round of `event` that runs or is announced at the
+  // game's clock, as the game lists it.
+  std::string RoundOf(const std::string& event) {
+    const auto& clock = driver.GetContainer().Resolve<ITimeProvider>();
+    for (const Ref<LiveEventData>& listed : Me().Data().liveEventsData) {
+      if (listed->id.starts_with(event + "-") && !listed->IsOver(clock)) return listed->id;
+    }
+    ADD_FAILURE() << "the game lists no round of " << event;
+    return event;
+  }
+
+  Ref<ArenaMessage> FestivalMessage(const std::string& festival) {
     for (const Ref<ArenaMessage>& message : Me().MessagesManager().GetInboxMessages()) {
-      if (message->cycle == "summoning-2") return message;
+      if (message->cycle == festival) return message;
     }
     return nullptr;
   }
@@ -72,43 +87,46 @@ tap liveEventsBubble
 wait "Live Events"
 wait "YOUR RANK: #1"
 wait "COMING SOON"
-wait monster-hunt-2
-run 1
 )");
+  const std::string festival = RoundOf("summoning");
+  const std::string hunt = RoundOf("monster-hunt");
+  Script("wait " + hunt + "\nrun 1\n");
   TakePicture(driver, "live_events_before_noon");
   // The hunt is only announced: its popup counts down to its start over a locked cover.
-  Script(R"(tap monster-hunt-2
+  Script("tap " + hunt + R"(
 wait "The event has not started yet."
 wait "Starts in: "
 run 1
 )");
   TakePicture(driver, "live_event_announced");
-  Script(R"(tap eventPopup/window/closeButton
+  Script(Format(R"(tap eventPopup/window/closeButton
 gone "The event has not started yet."
-tap summoning-2
+tap {0}
 wait "Ends in: "
 tap onlineTab
 wait "#1"
 run 1
-)");
+)",
+                festival));
   TakePicture(driver, "live_event_board");
   Script(R"(tap infoTab
 wait "Valor heroes and orbs earn x1.5 more event points!"
 run 1
 )");
   TakePicture(driver, "live_event_info");
-  ASSERT_FALSE(FestivalMessage()) << "nothing is paid while the festival runs";
+  ASSERT_FALSE(FestivalMessage(festival)) << "nothing is paid while the festival runs";
 
   // Noon passes: the festival leaves the list, the hunt runs, and the festival's first place is paid.
-  Script(R"(tap eventPopup/window/closeButton
+  Script(Format(R"(tap eventPopup/window/closeButton
 run 1
 skip 15m
 run 3
-gone summoning-2
-wait monster-hunt-2
+gone {0}
+wait {1}
 gone "COMING SOON"
-)");
-  Script(R"(tap monster-hunt-2
+)",
+                festival, hunt));
+  Script("tap " + hunt + R"(
 wait "Ends in: "
 gone "The event has not started yet."
 tap eventPopup/window/closeButton
@@ -116,8 +134,8 @@ run 1
 tap LiveEventsScreen/window/closeButton
 run 2
 )");
-  for (int second = 0; second < 10 && !FestivalMessage(); ++second) driver.Run(1);
-  const Ref<ArenaMessage> paid = FestivalMessage();
+  for (int second = 0; second < 10 && !FestivalMessage(festival); ++second) driver.Run(1);
+  const Ref<ArenaMessage> paid = FestivalMessage(festival);
   ASSERT_TRUE(paid) << driver.Look();
   EXPECT_EQ(paid->score.rank, 1);
   ASSERT_EQ(paid->rewards.size(), 1u);
