@@ -130,8 +130,10 @@ TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialog
   Play({"lesson_monkey.drive", 7});
 }
 
-// The road begins in the morning, so that the bandits' camp fills again at noon, hours after its first chest is won.
-constexpr char ROAD_START[] = "2027-01-04T09:00";
+// The road begins in the morning, so that the bandits' camp fills again at noon, hours after its first chest is won,
+// and weeks before its saves are written, so that each of them, leg after leg, is in the past of the game that opens
+// it.
+constexpr char ROAD_START[] = "2026-01-05T09:00";
 
 TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
   Play({.script = "road_followed.drive", .now = ROAD_START, .writes = "road_shore.json"});

@@ -28,7 +28,9 @@ namespace velmora {
 
 // A save under tests/journeys/saves/ is not written by hand: it is what a play leaves. The play is on one evening that
 // stays the same whenever the save is written again, so that the journeys, which come back an hour after it, find the
-// day's quests and gift as the player left them.
+// day's quests and gift as the player left them. That evening lies far enough back that the late game's weeks and the
+// castle's months of climbing after them end before the saves are written again: a game that opens one is a returning
+// player's, and finds no clock turned back.
 class WrittenSave : public ScreenTest {
  protected:
   using FactsReader = SaveFactsReader;
@@ -38,7 +40,7 @@ class WrittenSave : public ScreenTest {
 
   static constexpr const char* PLAYER_NAME = SAVED_PLAYER_NAME;
 
-  WrittenSave() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
+  WrittenSave() : ScreenTest(*DateTime::Parse("2025-12-29T20:00")) {}
 
   // A new player who has chosen this hero, for a play that writes a save.
   void StartPlayerOfTheSave(int32_t heroId) {

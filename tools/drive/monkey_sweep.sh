@@ -37,7 +37,7 @@ fi
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
 # A new game begins in the morning, as the new player's road does.
-NEW_GAME_AT=2027-01-04T09:00
+NEW_GAME_AT=2026-01-05T09:00
 
 # Where the save says the game opens: the title's "New Game" when the data was deleted, the first battle or the Frost
 # Lord's night while no hero is chosen, else the top bar of the kingdom or of the story's map.

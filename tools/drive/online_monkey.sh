@@ -27,6 +27,11 @@ fail() {
   exit 1
 }
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+# The games come back an hour after the late player's save, and the server's clock starts with them: `later N` is the
+# local time N seconds after that.
+late=tests/journeys/saves/late_game.json
+back=$(( $(grep -o '"lastSaveTime": *[0-9]*' "$late" | grep -o '[0-9]*$') / 1000 + 3600 ))
+later() { date -d "@$(( back + $1 ))" +%Y-%m-%dT%H:%M; }
 
 cmake --preset sanitize > /dev/null
 cmake --build --preset sanitize -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 ||
@@ -34,7 +39,7 @@ cmake --build --preset sanitize -j "${JOBS:-3}" --target velmora-server velmora-
 
 start_server() {
   port=${1:-0}
-  $build/velmora-server --data-dir "$work/server" --port "$port" --now 2027-01-11T21:00 >> "$work/server.log" 2>&1 &
+  $build/velmora-server --data-dir "$work/server" --port "$port" --now "$(later 0)" >> "$work/server.log" 2>&1 &
   server=$!
   for _ in $(seq 1 100); do [ "$(grep -c 'ws://' "$work/server.log" 2>/dev/null)" -ge "$2" ] && break; sleep 0.1; done
   address=$(grep -o 'ws://[0-9.:]*' "$work/server.log" | tail -1) || fail "the server did not start"
@@ -130,8 +135,8 @@ play() {  # player opening seed
       echo 'allow "Exception in IDatabaseServices.SetData"'
     fi
     echo "monkey $gestures"; } > "$work/$1-$3.drive"
-  $build/velmora-drive --server "$address" --data-dir "$work/$1" --save tests/journeys/saves/late_game.json \
-    --now 2027-01-11T21:00 --seed "$3" --size 750x1334 "$work/$1-$3.drive" > "$work/$1-$3.log" 2>&1 &
+  $build/velmora-drive --server "$address" --data-dir "$work/$1" --save "$late" \
+    --now "$(later 0)" --seed "$3" --size 750x1334 "$work/$1-$3.drive" > "$work/$1-$3.log" 2>&1 &
   echo $! > "$work/$1.pid"
   wait $!
 }
@@ -160,7 +165,7 @@ for seed in $(seq "$first" "$last"); do
       wait "${pid##*:}" 2>/dev/null || true
       before=$(player_of ann)
       printf 'allow "Unknown victory condition"\nallow "Unsupported faction to defeat"\nrun 5\nmonkey %s\n' "$gestures" |
-        $build/velmora-drive --server "$address" --data-dir "$work/ann" --seed "$seed" --now 2027-01-11T21:30 \
+        $build/velmora-drive --server "$address" --data-dir "$work/ann" --seed "$seed" --now "$(later 1800)" \
           --size 750x1334 > "$work/ann-$seed.again.log" 2>&1 || { tail -40 "$work/ann-$seed.again.log" >&2; fail "ann's game did not open again"; }
       for set_aside in "$work"/ann/*refused*; do [ ! -e "$set_aside" ] || fail "ann's save was set aside"; done
       [ "$(player_of ann)" = "$before" ] || fail "ann came back as another player"

@@ -458,7 +458,15 @@ namespace {
 
 class CastleScreensTest : public ScreenTest {
  protected:
-  CastleScreensTest() { driver.Allow("dedovo-event-initSession"); }
+  explicit CastleScreensTest(DateTime now = DateTime::Now()) : ScreenTest(now) {
+    driver.Allow("dedovo-event-initSession");
+  }
+};
+
+// The player whom the prologue leaves, back an hour after the save, when the session's offer still stands.
+class CastleReadyScreensTest : public CastleScreensTest {
+ protected:
+  CastleReadyScreensTest() : CastleScreensTest(HourAfterSaving(ReadSavedGame("castle_ready.json"))) {}
 };
 
 // Before its missions are done the castle shows their progress, and its upgrade cannot be bought.
@@ -488,7 +496,7 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
 
 // With the missions done but the gold short, the merchant offers the rest for diamonds: the castle screens close at
 // once, and the castle rises only when the offer is taken, paid in full.
-TEST_F(CastleScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
+TEST_F(CastleReadyScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
   StartFromSave(ReadSavedGame("castle_ready.json"));
   Me().AddDiamonds(100);
   LoadScene("KingdomScene");
