@@ -307,6 +307,27 @@ TEST_F(SessionTest, ADayOfPlayIsCountedOnceHoweverOftenTheGameResumes) {
   }
 }
 
+// A save from the past is what a returning player has, and a few hours ahead of the clock are a device's time zone or
+// drift; only a save further ahead tells of a clock turned back, which is reported and does not stop the player.
+TEST_F(SessionTest, AGameResumedOnASaveFromAheadOfTheClockReportsTheClockTurnedBackAndOnlyThen) {
+  BeginGame();
+  const struct {
+    double hoursAhead;
+    bool isReported;
+  } cases[] = {{-24 * 90, false}, {-1, false}, {3, false}, {4, false}, {5, true}, {24 * 30, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Format("a save {0} hours ahead", each.hoursAhead));
+    Data().lastSaveTime = ToTimestamp(clock.Now() + TimeSpan::FromHours(each.hoursAhead));
+    Get<SaveOnQuit>().OnApplicationPause(false);
+    const std::vector<std::string> errors = TakeErrors();
+    if (each.isReported) {
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("We stopped blocking player from playing")));
+    } else {
+      EXPECT_THAT(errors, testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(SessionTest, TimersAreToldAsEachSecondOfTheClockBeginsHoweverFarApartTheFramesAre) {
   BeginGame();
   int told = 0;
