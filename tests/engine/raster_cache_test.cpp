@@ -183,5 +183,27 @@ TEST_F(RasterCacheBudget, APulseNearTheBudgetKeepsTheSizesItPutTogether) {
   EXPECT_EQ(cache.RasterisedCount(), shown) << "the screen's own pictures gave way";
 }
 
+// As the altars' rays grow from 560 to 2048 pixels over two seconds: a stand-in of half the size serves while the
+// picture grows, and only once it holds its size is it made at that size.
+TEST_F(RasterCacheBudget, APictureThatGrowsIsMadeAtEachDoublingAndAtItsOwnSizeOnceItHolds) {
+  int64_t largestHeld = 0;
+  std::vector<int> made;
+  const RasterCache::Rasteriser square = [&made](Raster& raster) {
+    made.push_back(raster.level);
+    return SDL_CreateRGBSurfaceWithFormat(0, raster.level, raster.level, 32, SDL_PIXELFORMAT_ARGB8888);
+  };
+  int level = 560;
+  for (int frame = 0; frame < 140; ++frame) {
+    cache.BeginFrame(false);
+    level = std::min(2048, level + 12);
+    const Raster raster = cache.Get(1, level, square);
+    EXPECT_GE(raster.level * 2, level) << "frame " << frame;
+    largestHeld = std::max(largestHeld, cache.HeldBytes());
+  }
+  EXPECT_THAT(made, testing::ElementsAre(572, 1148, 2048));
+  // The last is made only once 2048 has held for a few frames, when the two before it are no longer shown.
+  EXPECT_LT(largestHeld, 2048 * 2048 * 4 + 1148 * 1148 * 4 + 2 * MEGABYTE);
+}
+
 }  // namespace
 }  // namespace velmora::engine

@@ -23,7 +23,10 @@ void ReturnFreedMemory() {
 
 int64_t BytesOf(const Raster& raster) { return 256 + int64_t{4} * raster.width * raster.height; }
 
-bool CanStandIn(const Raster& raster, int level) { return raster.level * 4 >= level * 3 && raster.level <= level * 2; }
+// Half the size or twice it. A picture that grows in an animation, as the altars' rays grow to more than the screen,
+// is then rasterised at each doubling of its size rather than at each third, and the last of those, the largest, only
+// once it holds: each is made beside its surface and the one before it, a spike of tens of megabytes at 2048 pixels.
+bool CanStandIn(const Raster& raster, int level) { return raster.level * 2 >= level && raster.level <= level * 2; }
 
 bool IsOpaque(const SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;

@@ -46,8 +46,8 @@ struct Raster {
   std::shared_ptr<const std::vector<RowExtent>> rows;
 };
 
-// Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of a nearby
-// size stands in; once its size has held for a few frames it gets an exact one.
+// Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of half its
+// size up to twice it stands in; once its size has held for a few frames it gets an exact one.
 class RasterCache {
  public:
   // What the rasters may take together, those that the last frames drew among them. The software renderer keeps
