@@ -202,6 +202,20 @@ TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {
   EXPECT_EQ(work().second, before.second + 1);
 }
 
+TEST_F(DrawingTest, APictureFadedOutWhollyIsNotRasterised) {
+  const auto rasterised = [&](const std::string& elements) {
+    LoadUi(elements);
+    driver.Run(0.1);
+    Offscreen picture(engine);
+    picture.Draw();
+    return picture.RasterisedCount();
+  };
+  const int64_t none = rasterised(R"(<Image color="#204060"/>)");
+  EXPECT_EQ(rasterised(R"(<Image color="#204060"/><Image sprite="flag" size="400" alpha="0"/>)"), none);
+  EXPECT_EQ(rasterised(R"(<Image color="#204060"/><Image sprite="flag" size="400" color="#ffffff00"/>)"), none);
+  EXPECT_EQ(rasterised(R"(<Image color="#204060"/><Image sprite="flag" size="400" alpha="0.02"/>)"), none + 1);
+}
+
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenSomethingOnItChanged) {
   LoadUi(
       R"(<Image id="back" color="#204060"/><Text id="words" text="Still"/><Image id="flag" sprite="flag" size="40"/>)");

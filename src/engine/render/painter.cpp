@@ -908,7 +908,8 @@ void Painter::Fill(const Rect& rect, Color color) {
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
-  if (rect.IsEmpty()) return;
+  // A picture faded out wholly, as the altars' rays at the end of their growth, is not rasterised to draw nothing.
+  if (rect.IsEmpty() || ToBytes(color * item->tint).a == 0) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
   TrimToWholePixels(raster, sprite.Size());
   // A picture that stays scaled, as one that pulses through the same few sizes is, is scaled once for each size
@@ -919,7 +920,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color) {
   const Rect seen = part.Intersection(rect);
-  if (rect.IsEmpty() || seen.IsEmpty()) return;
+  if (rect.IsEmpty() || seen.IsEmpty() || ToBytes(color * item->tint).a == 0) return;
   // As fractions of the picture from its top left, as its source counts, where the plane counts upward; widened to
   // whole steps, so that a part that moves by a little keeps its raster.
   const auto widen = [](float low, float high) {
