@@ -215,6 +215,16 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSkipsTheAscensionAltarsLesson
   Play({.script = "road_ascend_skipped.drive", .save = "road_bombs_away_skipped.json"});
 }
 
+// The arena opened at the isles: the player goes there from the play modes and meets its two lessons, the first cut
+// short by a restart and met again from its start; after another restart neither comes back.
+TEST(Journeys, ANewPlayersRoadGoesToTheArenaAndFollowsItsLessonsAfterARestart) {
+  Play({.script = "road_arena.drive", .save = "road_bombs_away.json"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedGoesToTheArenaAndSkipsItsLessons) {
+  Play({.script = "road_arena_skipped.drive", .save = "road_bombs_away_skipped.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages) {
   Play({.script = "road_isles_skipped.drive",
         .save = "road_blackgale_skipped.json",
