@@ -225,6 +225,12 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedGoesToTheArenaAndSkipsItsLess
   Play({.script = "road_arena_skipped.drive", .save = "road_bombs_away_skipped.json"});
 }
 
+// Then the isles' last stage, Gorbag's Gate, won by taps, opens the King's Trials, whose lesson leads into the first
+// trial's first battle; after a restart the trials open without it.
+TEST(Journeys, ANewPlayersRoadWinsGorbagsGateAndFollowsTheTrialsLesson) {
+  Play({.script = "road_trials.drive", .save = "road_bombs_away.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages) {
   Play({.script = "road_isles_skipped.drive",
         .save = "road_blackgale_skipped.json",
