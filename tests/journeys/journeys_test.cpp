@@ -231,6 +231,10 @@ TEST(Journeys, ANewPlayersRoadWinsGorbagsGateAndFollowsTheTrialsLesson) {
   Play({.script = "road_trials.drive", .save = "road_bombs_away.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedWinsGorbagsGateAndSkipsTheTrialsLesson) {
+  Play({.script = "road_trials_skipped.drive", .save = "road_bombs_away_skipped.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages) {
   Play({.script = "road_isles_skipped.drive",
         .save = "road_blackgale_skipped.json",
