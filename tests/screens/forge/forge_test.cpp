@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/animation/animator.h"
+#include "engine/controls/button.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/game_colors.h"
 #include "game/player/economy/gold_system.h"
@@ -42,6 +43,15 @@ class ForgeTest : public ScreenTest {
     driver.Wait("\"Forge\"");
     driver.Run(0.5);
   }
+  // Whether an anvil's buy button is on.
+  bool Buyable(const std::string& anvil) const {
+    const auto screen = driver.GetEngine().Scenes().FindFirst<ForgeScreenView>(Search::IncludeInactive);
+    const auto object =
+        screen ? screen->Object().Find("forgeManager/Node/anvils/" + anvil + "/buy") : Weak<SceneObject>{};
+    const auto button = object ? object->Get<Button>() : Weak<Button>{};
+    EXPECT_TRUE(button) << anvil;
+    return button && button->IsInteractable();
+  }
   // Whether the figure in a slot is drawn and moves, rather than standing as a still silhouette.
   bool Drawn(const std::string& slot) const {
     const auto screen = driver.GetEngine().Scenes().FindFirst<ForgeScreenView>(Search::IncludeInactive);
@@ -58,6 +68,13 @@ TEST_F(ForgeTest, WithoutABlacksmithTheForgeIsLockedDarkAndWithoutCountdown) {
   EXPECT_TRUE(driver.Sees("\"Find a blacksmith on the road to light the forge.\""));
   EXPECT_FALSE(driver.Sees("\"New anvils in\""));
   for (const char* slot : {"smith0", "smith1", "smith2", "merchant"}) EXPECT_FALSE(Drawn(slot)) << slot;
+  // The anvils lie under the parchment until a blacksmith comes: their buttons are off and no tap reaches them.
+  EXPECT_FALSE(Buyable("anvil0"));
+  EXPECT_FALSE(Buyable("anvil3"));
+  EXPECT_ANY_THROW(driver.Tap("anvil0/buy"));
+  driver.Run(1);
+  EXPECT_EQ(Forge().GetItemByIndex(0)->TimesPurchased(), 0);
+  TakePicture(driver, "forge_locked");
 }
 
 TEST_F(ForgeTest, AnOwnedBlacksmithLightsTheForgeAndTheMerchant) {
@@ -66,6 +83,7 @@ TEST_F(ForgeTest, AnOwnedBlacksmithLightsTheForgeAndTheMerchant) {
   TakePicture(driver, "forge");
   EXPECT_FALSE(driver.Sees("\"Find a blacksmith on the road to light the forge.\""));
   EXPECT_TRUE(driver.Sees("\"New anvils in\""));
+  EXPECT_TRUE(Buyable("anvil0"));
   EXPECT_TRUE(Drawn("smith0"));
   EXPECT_FALSE(Drawn("smith1"));
   EXPECT_TRUE(Drawn("merchant"));

@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/animation/animator.h"
+#include "engine/controls/button.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/game_colors.h"
@@ -166,6 +167,9 @@ void ForgeManager::RefershShopItems() {
     cell->Init(slot);
     cell->SetPurchased(!slot->CanPurchase(), false);
     SetItemBackground(*cell);
+    // An unlit forge sells nothing: its buy buttons stand greyed under the veil.
+    const Weak<SceneObject> buy = cell->Object().Find("buy");
+    if (const Weak<Button> button = buy ? buy->Get<Button>() : Weak<Button>{}) button->SetInteractable(!IsLocked());
   }
 }
 
