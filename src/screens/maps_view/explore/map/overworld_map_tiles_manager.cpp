@@ -35,9 +35,10 @@ namespace {
 // The frame over the fog.
 constexpr int32_t FRAME_ORDER = 11;
 constexpr float FRAME_THICKNESS = 0.32f;
-// The land past the frame, under the map's own ground. It reaches as far again as the map is long, and some tiles
-// more, which is farther than the camera ever looks past a map's edge.
-constexpr int32_t SURROUNDINGS_ORDER = -1;
+// The land past the frame, drawn with the map's own ground and after it, since it lies wholly outside the map: the
+// map's first picture stays a tile of its ground, where a tap or a drag on the map is aimed. It reaches as far again as
+// the map is long, and some tiles more, which is farther than the camera ever looks past a map's edge.
+constexpr int32_t SURROUNDINGS_ORDER = 0;
 constexpr int32_t SURROUNDINGS_TILES = 12;
 
 using Types = OverworldMapTileTypes;
