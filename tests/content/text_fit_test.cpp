@@ -285,6 +285,7 @@ const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"theme/lazy_image", "its parent, which names the picture"},
     {"tomes_exchange/exchange_tomes", "the exchange's scene"},
     {"tomes_exchange/tomes_picker", "the exchange's scene"},
+    {"ui/announcements/event_announcement", "a live event"},
     {"ui/announcements/season_announcement", "a season"},
 };
 

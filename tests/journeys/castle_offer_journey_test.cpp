@@ -22,10 +22,14 @@ constexpr int32_t EXPEDITION_LEVEL = 10;
 constexpr int32_t TRIAL_LEVELS = 7;
 constexpr int32_t NEXT_CASTLE_LEVEL = 5;
 
-// The greetings of a player who comes back the same evening: the season's announcement and the session's offer.
+// The greetings of a player who comes back the same evening: the season's and the running event's announcements and
+// the session's offer.
 constexpr char GREETINGS[] = R"(wait seasonAnnouncement/closeButton
 tap seasonAnnouncement/closeButton
 gone seasonAnnouncement/closeButton
+wait eventAnnouncement/closeButton
+tap eventAnnouncement/closeButton
+gone eventAnnouncement/closeButton
 include offer_of_the_session.drive
 )";
 

@@ -51,6 +51,9 @@ wait KingdomScene/kingdomCanvas 20
 wait seasonAnnouncement/closeButton
 tap seasonAnnouncement/closeButton
 gone seasonAnnouncement/closeButton
+wait eventAnnouncement/closeButton
+tap eventAnnouncement/closeButton
+gone eventAnnouncement/closeButton
 )") + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
 
 // The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.

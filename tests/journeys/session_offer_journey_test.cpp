@@ -28,6 +28,9 @@ wait KingdomScene/kingdomCanvas 20
 wait seasonAnnouncement/closeButton
 tap seasonAnnouncement/closeButton
 gone seasonAnnouncement/closeButton
+wait eventAnnouncement/closeButton
+tap eventAnnouncement/closeButton
+gone eventAnnouncement/closeButton
 )" + std::string(DAILY_GIFT_COLLECTED) +
          "wait offerScreen/window/closeButton\nrun 0.5\n");
   // A quest done as the offer stands, as the gift's gold fills the coffers.

@@ -79,6 +79,12 @@ void ScreenTest::CloseTheSessionOffer() {
   driver.Run(0.5);
 }
 
+void ScreenTest::CloseTheEventAnnouncement() {
+  driver.Wait("eventAnnouncement/window/closeButton");
+  driver.Tap("eventAnnouncement/window/closeButton");
+  driver.Gone("eventAnnouncement/window/closeButton");
+}
+
 void ScreenTest::RecordLessonsPassed() {
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (const TutorialType lesson : LessonsPassed()) progress.SaveTutorialCompleted(lesson);

@@ -50,6 +50,9 @@ class ScreenTest : public testing::Test {
 
   // Closes, as a player does, the offer that a session puts before the player once the day's greetings are done.
   void CloseTheSessionOffer();
+  // Closes, as a player does, the announcement of the live event that runs, which comes after the season's at the
+  // first opening of a run.
+  void CloseTheEventAnnouncement();
   // Records these lessons as passed, for a player whom the test takes past their moments.
   void PassLessons(std::initializer_list<TutorialType> lessons);
 

@@ -103,10 +103,11 @@ void LiveEventRewardsPanel::Bind(Binder& b) {
   b("textTimer", textTimer);
   b("startsEndsText", startsEndsText);
   b("eventEnded", eventEnded);
-  b("infoDescription", infoDescription);
+  // The event screen shows the panel's description on a tab of its own; an announcement has none.
+  b.Optional("infoDescription", infoDescription);
   b("personalView", personalView);
   b("onlineRewardsContainer", onlineRewardsContainer);
-  b("infoContainer", infoContainer);
+  b.Optional("infoContainer", infoContainer);
   b("onlineTopRewards", onlineTopRewards);
 }
 
@@ -140,7 +141,7 @@ void LiveEventRewardsPanel::LoadWithEvent(const Ref<LiveEvent>& event) {
     onlineTopRewards[i]->Object().SetActive(shown);
     if (shown) onlineTopRewards[i]->LoadWithRewardTier(tiers[i]);
   }
-  infoDescription->SetText(GetDescriptionText(*liveEvent));
+  if (infoDescription) infoDescription->SetText(GetDescriptionText(*liveEvent));
   backgroundsManager->ShowBackground(liveEvent->data->backgroundId);
   ReloadPanelData();
 }
@@ -154,7 +155,7 @@ void LiveEventRewardsPanel::ReloadPanelData() {
 void LiveEventRewardsPanel::ShowPersonalRewards(bool showTimer) {
   if (!liveEvent) return;
   Object().SetActive(true);
-  infoContainer->SetActive(false);
+  if (infoContainer) infoContainer->SetActive(false);
   onlineRewardsContainer->SetActive(false);
   personalView->SetActive(true);
   rewardsProgress->SetActive(liveEvent->IsLive());
@@ -162,7 +163,7 @@ void LiveEventRewardsPanel::ShowPersonalRewards(bool showTimer) {
 }
 
 void LiveEventRewardsPanel::ShowOnlineRewards() {
-  infoContainer->SetActive(false);
+  if (infoContainer) infoContainer->SetActive(false);
   if (!liveEvent || liveEvent->RewardTiers().empty()) {
     Object().SetActive(false);
     return;
@@ -175,7 +176,7 @@ void LiveEventRewardsPanel::ShowOnlineRewards() {
 
 void LiveEventRewardsPanel::ShowInfo() {
   Object().SetActive(true);
-  infoContainer->SetActive(true);
+  if (infoContainer) infoContainer->SetActive(true);
   personalView->SetActive(false);
   rewardsProgress->SetActive(false);
   onlineRewardsContainer->SetActive(false);

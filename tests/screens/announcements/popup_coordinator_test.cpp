@@ -238,23 +238,142 @@ TEST_F(EventAnnouncementTest, TheRewardsShownFollowTheKindOfEventAndItsFirstTier
 }  // namespace velmora
 
 #include "game/events/i_live_events_manager.h"
+#include "game/events/live/live_event_progress.h"
+#include "screens/shop/offers/offer_character.h"
+#include "screens/ui/announcements/event_announcement_view.h"
 
 namespace velmora {
 namespace {
 
-TEST_F(EventAnnouncementTest, RunningEventsCanBeQueuedButNoPopupOfTheSceneShowsThemYet) {
-  Begin(false);
-  driver.Wait("HomeScene/homeCanvas");
-  auto& announcements = Scene().Resolve<PopupAnnouncementCoordinator>();
-  size_t live = 0;
-  for (const auto& liveEvent : GetContainer().Resolve<ILiveEventsManager>().AllLiveEvents()) {
-    if (liveEvent->IsLive()) ++live;
+// The events that the backend has published, running or not.
+class PublishedEvents : public ILiveEventsManager {
+ public:
+  explicit PublishedEvents(std::vector<Ref<LiveEvent>> events) : events(std::move(events)) {}
+  Task<> Refresh() override { co_return; }
+  Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent&) override { co_return 0; }
+  bool HasNewLiveEvents() const override { return false; }
+  void OnNewEventSeen() override {}
+  const std::vector<Ref<LiveEvent>>& AllLiveEvents() const override { return events; }
+  Ref<LiveEvent> TryGetEventById(const std::string&) const override { return {}; }
+  void ReportEventActivity(const LiveEventActivityData&) override {}
+  void ReportLiveEventPointsEarnedToAnalytics(const std::string&, int32_t, int32_t, const std::string&) override {}
+
+ private:
+  std::vector<Ref<LiveEvent>> events;
+};
+
+class LiveEventAnnouncementTest : public PopupCoordinatorTest {
+ protected:
+  // From `startsInHours` for two days.
+  static Ref<LiveEvent> Published(const std::string& id, const std::string& title, SideQuestType type,
+                                  int64_t startsInHours, std::vector<RewardTier> tiers = {}) {
+    auto data = MakeRef<LiveEventData>();
+    data->id = id;
+    data->shortTitle = title;
+    data->longDescription = "Summon heroes, the rarer the better,";
+    data->type = type;
+    data->questID = 81;
+    const int64_t now = ToTimestamp(DateTime::Now());
+    data->startTime = now + startsInHours * 3600 * 1000;
+    data->endTime = data->startTime + 48 * 3600 * 1000;
+    data->promotionTime = data->startTime - 24 * 3600 * 1000;
+    data->rewardTiers = std::move(tiers);
+    data->variable1Levels = {10, 50};
+    data->personalRewards = {ArenaReward(RewardType::gold, 2000, 0, 0), ArenaReward(RewardType::diamond, 50, 0, 0)};
+    return MakeRef<LiveEvent>(data, MakeRef<LiveEventProgress>(*data));
   }
-  announcements.LoadLiveEvents();
-  EXPECT_EQ(announcements.QueuedCount(), live);
-  EXPECT_FALSE(announcements.ShowNext()) << "the scene holds no event popup";
-  EXPECT_EQ(announcements.QueuedCount(), 0u);
-  EXPECT_TRUE(Me().Data().viewedPopupAnnouncementData.empty()) << "nothing shown, nothing recorded";
+
+  void Publish(std::vector<Ref<LiveEvent>> events) {
+    GetContainer().BindInstance<ILiveEventsManager>(MakeRef<PublishedEvents>(std::move(events)));
+  }
+
+  EventAnnouncementView& Popup() {
+    const std::string home = GetContainer().Resolve<ISceneNavigationService>().GetMainSceneName();
+    return *driver.GetEngine().Scenes().Find(home)->Root().GetInChildren<EventAnnouncementView>();
+  }
+
+  void CloseIt(const std::string& title) {
+    driver.Tap("eventAnnouncement/closeButton");
+    driver.Gone("\"" + title + "\"");
+  }
+};
+
+// Each event that runs when the game opens is announced once, one after the other and after the season; one that
+// is only announced ahead of its start, or that the player has seen, is not.
+TEST_F(LiveEventAnnouncementTest, EachRunningEventIsAnnouncedOnceAtStartUpAfterTheSeason) {
+  const auto festival = Published("summoning-1", "Summoning Festival", SideQuestType::LiveEvent, -2,
+                                  {RewardTier{"1-1", {ArenaReward(RewardType::diamond, 300, 0, 0)}}});
+  const auto hunt = Published("hunt-1", "Monster Hunt", SideQuestType::PersonalLiveEvent, -1);
+  const auto coming = Published("banners-1", "Banners", SideQuestType::GuildLiveEvent, 3);
+  Publish({festival, hunt, coming});
+  Begin(true);
+  driver.Wait("\"Season of the Harvest\"");
+  driver.Tap("seasonAnnouncement/closeButton");
+  driver.Gone("\"Season of the Harvest\"");
+
+  driver.Wait("\"Summoning Festival\"");
+  driver.Run(1);
+  TakePicture(driver, "event_announcement_ranked");
+  EXPECT_TRUE(driver.Sees("\"Summon heroes, the rarer the better, to get more points\""));
+  EXPECT_TRUE(driver.Sees("eventAnnouncement/orbsRewards"));
+  EXPECT_FALSE(driver.Sees("eventAnnouncement/milestones"));
+  EXPECT_TRUE(festival->progress->hasSeenAnnouncement);
+  EXPECT_FALSE(hunt->progress->hasSeenAnnouncement) << "one popup at a time";
+  CloseIt("Summoning Festival");
+
+  driver.Wait("\"Monster Hunt\"");
+  driver.Run(1);
+  TakePicture(driver, "event_announcement_milestones");
+  EXPECT_TRUE(driver.Sees("eventAnnouncement/milestones"));
+  EXPECT_FALSE(driver.Sees("eventAnnouncement/orbsRewards"));
+  CloseIt("Monster Hunt");
+  driver.Run(2);
+  EXPECT_FALSE(coming->progress->hasSeenAnnouncement) << "not started yet";
+
+  const auto& viewed = Me().Data().viewedPopupAnnouncementData;
+  ASSERT_EQ(viewed.size(), 3u);
+  EXPECT_EQ(viewed[1]->id, "summoning-1");
+  EXPECT_EQ(viewed[1]->type, PopupAnnouncementType::Event);
+  EXPECT_EQ(viewed[2]->id, "hunt-1");
+
+  // The next run of the game, the same day: nothing is announced twice.
+  Runtime::State<AnnouncementSessionState>() = {};
+  Load("KingdomScene");
+  driver.Run(2);
+  EXPECT_FALSE(IsShown("Summoning Festival"));
+  EXPECT_FALSE(IsShown("Monster Hunt"));
+  EXPECT_EQ(viewed.size(), 3u);
+}
+
+TEST_F(LiveEventAnnouncementTest, AGuildEventShowsThePlayersGuildAndAHeroPrizeItsHero) {
+  Begin(false);
+  auto guild = MakeRef<GuildItemData>();
+  guild->displayName = "Oak Guard";
+  guild->banner = GuildBannerData{.shape = 2, .color = "224488ff", .symbol = 5};
+  Me().Data().guildItemData = guild;
+  // Published once the player is in a guild, and seen at the next opening of the kingdom.
+  const auto banners = Published("banners-1", "Banners", SideQuestType::GuildLiveEvent, -1);
+  const auto heroes = Published("heroes-1", "Heroes' Feast", SideQuestType::LiveEvent, -1,
+                                {RewardTier{"1-1", {ArenaReward(RewardType::hero, 1001, 278, 0)}}});
+  Publish({banners, heroes});
+  Runtime::State<AnnouncementSessionState>() = {};
+  Load("KingdomScene");
+  driver.Wait("\"Banners\"");
+  driver.Run(1);
+  TakePicture(driver, "event_announcement_guild");
+  EXPECT_TRUE(IsShown("Oak Guard"));
+  EXPECT_TRUE(driver.Sees("eventAnnouncement/guildBanner"));
+  CloseIt("Banners");
+
+  driver.Wait("\"Heroes' Feast\"");
+  EXPECT_TRUE(driver.Sees("eventAnnouncement/heroRewards"));
+  EXPECT_FALSE(driver.Sees("eventAnnouncement/guildRewards"));
+  const auto cell = Popup().Object().Find("heroCell");
+  ASSERT_TRUE(cell);
+  const Ref<PlayerReward>& prize = cell->Get<OfferCharacter>()->Reward();
+  ASSERT_TRUE(prize);
+  EXPECT_EQ(prize->rewardType, RewardType::hero);
+  CloseIt("Heroes' Feast");
 }
 
 }  // namespace

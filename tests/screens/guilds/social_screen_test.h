@@ -35,6 +35,8 @@ class SocialScreenTest : public ScreenTest, public testing::WithParamInterface<W
     if (driver.Sees("\"A New Season\"")) {
       driver.Tap("closeButton");
       driver.Gone("\"A New Season\"");
+      // And the event that runs.
+      CloseTheEventAnnouncement();
     }
     // Then the session's offer, when there is one.
     driver.Run(1);

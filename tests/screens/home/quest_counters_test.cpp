@@ -134,6 +134,7 @@ TEST_F(QuestCountersTest, AMineAndAnExpeditionCollectedInTheKingdomCountForTheDa
   driver.Run(1.5);
   driver.Tap("seasonAnnouncement/window/closeButton");
   driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
   CloseTheSessionOffer();
   // A building glows until it is first looked at, and only then offers its bubble.
   driver.Tap("mine_forest/button");

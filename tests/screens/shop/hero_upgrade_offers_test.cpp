@@ -103,9 +103,10 @@ class HeroUpgradeOfferBubbleTest : public InTheLateKingdom<HeroUpgradeOffersScre
  protected:
   void SetUp() override {
     OpenTheKingdom(1);
-    // The day's greetings first: the season's announcement, the daily gift and the session's offer.
+    // The day's greetings first: the season's and the event's announcements, the daily gift and the session's offer.
     driver.Tap("seasonAnnouncement/closeButton");
     driver.Gone("seasonAnnouncement/closeButton");
+    CloseTheEventAnnouncement();
     driver.Run(2);
     if (driver.Sees("\"Daily Gift\"")) {
       driver.Tap("\"Collect\"");

@@ -18,6 +18,7 @@ class ShopSpecialSlotTest : public InTheLateKingdom<> {
     OpenTheKingdom(1);
     driver.Tap("seasonAnnouncement/window/closeButton");
     driver.Gone("seasonAnnouncement/window");
+    CloseTheEventAnnouncement();
     CloseTheSessionOffer();
     driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
     driver.Wait("\"Chest of the Week\"");

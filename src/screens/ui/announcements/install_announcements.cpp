@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
+#include "screens/ui/announcements/event_announcement_view.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/announcements/popup_announcement_viewed_manager.h"
 #include "screens/ui/announcements/popup_coordinator.h"
@@ -16,6 +17,7 @@ namespace velmora {
 
 void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
   views.Add<CharacterInputBox>("CharacterInputBox");
+  views.Add<EventAnnouncementView>("EventAnnouncementView");
   views.Add<FloatingReward>("FloatingReward");
   views.Add<GameNotification>("GameNotification");
   views.Add<GameNotifications>("GameNotifications");
@@ -32,6 +34,9 @@ void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
 void InstallPopupCoordinator(Container& container, engine::Scene& scene, std::string sceneName) {
   if (const auto season = scene.Root().GetInChildren<SeasonAnnouncementView>()) {
     container.BindReference<IPopupAnnouncementView>(*season).WithId("SeasonAnnouncementView");
+  }
+  if (const auto event = scene.Root().GetInChildren<EventAnnouncementView>()) {
+    container.BindReference<IPopupAnnouncementView>(*event).WithId("EventAnnouncementView");
   }
   container.Bind<PopupAnnouncementViewedManager>().As<IPopupAnnouncementViewedManager>();
   container.Bind<PopupAnnouncementCoordinator>();

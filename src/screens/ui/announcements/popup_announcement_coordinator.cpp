@@ -18,7 +18,10 @@ namespace velmora {
 
 bool PopupAnnouncementCoordinator::ShowAnnouncement() {
   auto& session = Runtime::State<AnnouncementSessionState>();
-  if (!std::exchange(session.DidAttemptShowEventAnnouncementsInCurrentSession, true)) LoadSeasonAnnouncement();
+  if (!std::exchange(session.DidAttemptShowEventAnnouncementsInCurrentSession, true)) {
+    LoadSeasonAnnouncement();
+    LoadLiveEvents();
+  }
   return ShowNext();
 }
 
@@ -54,6 +57,10 @@ bool PopupAnnouncementCoordinator::ShowNext() {
     if (!view || popupAnnouncementViewedManager->HasSeenPopupAnnouncement(next->Id(), type)) continue;
     view->ShowPopup(next);
     popupAnnouncementViewedManager->MarkPopupAnnouncementAsSeen(next->Id(), type);
+    // The event's own record of it, which older saves kept alone.
+    if (const auto* event = dynamic_cast<const IEventAnnouncementViewModel*>(next.Get())) {
+      event->GetLiveEvent()->FlagSeenAnnouncement();
+    }
     return true;
   }
   return false;

@@ -15,8 +15,8 @@ class ISeasonManager;
 class ITimeProvider;
 class IPopupAnnouncementViewedManager;
 
-// What lasts for the whole run of the game: the season's announcement is queued once a run, however often the scene
-// that offers it is loaded again.
+// What lasts for the whole run of the game: the season's and the live events' announcements are queued once a run,
+// however often the scene that offers them is loaded again.
 struct AnnouncementSessionState {
   bool DidAttemptShowEventAnnouncementsInCurrentSession = false;
 };
@@ -27,7 +27,7 @@ class PopupAnnouncementCoordinator : public Tracked {
   // True when an announcement was shown.
   bool ShowAnnouncement();
   void LoadSeasonAnnouncement();
-  // Queues each live event running now. No turn calls it: no popup of the game shows event announcements yet.
+  // Queues each live event running now.
   void LoadLiveEvents();
   bool ShowNext();
   // None where the scene has no popup of that kind.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/geometry/rect.h"
+#include "engine/layout/layout_groups.h"
+#include "screens/ui/announcements/popup_announcement_view_model.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class GuildBanner;
+class IEventAnnouncementViewModel;
+class LiveEventRewardsPanel;
+class OfferCharacter;
+class TextTimerVisuals;
+
+// Announces a live event that runs now: its picture, title and text, the time it has left, and what it pays: the
+// first place's heroes or orbs, the player's guild for a guild event, or the milestones of a personal one.
+class EventAnnouncementView : public ModalPopup, public IPopupAnnouncementView {
+ public:
+  static constexpr char MISSING_REWARDS_ERROR[] = "Event is missing rewards in the configuration";
+
+  void Bind(Binder& b) override;
+  void ShowPopup(Ref<IPopupAnnouncementViewModel> next) override;
+  void Show() override;
+  void Close() override;
+
+ private:
+  void ShowTopSprite();
+  void ShowRewards();
+  void FillRewardCells(const std::vector<Weak<OfferCharacter>>& cells);
+
+  bool isClosing = false;
+  Ref<IPopupAnnouncementViewModel> announcement;
+  const IEventAnnouncementViewModel* viewModel = nullptr;
+  // The picture's own padding, to which each event's adjustment is added.
+  std::optional<Insets> originalPadding;
+  Weak<Image> topImage;
+  Weak<LayoutGroup> topImageContainer;
+  Weak<Text> titleText;
+  Weak<Text> descriptionText;
+  Weak<TextTimerVisuals> textTimer;
+  Weak<SceneObject> heroRewardContainer;
+  Weak<SceneObject> orbsRewardContainer;
+  Weak<SceneObject> guildRewardContainer;
+  Weak<LiveEventRewardsPanel> liveEventRewardsPanel;
+  std::vector<Weak<OfferCharacter>> heroRewardCells;
+  std::vector<Weak<OfferCharacter>> orbsRewardCells;
+  Weak<GuildBanner> guildBanner;
+  Weak<Text> guildNameText;
+};
+
+}  // namespace velmora
