@@ -86,7 +86,6 @@ TEST_F(AlertDialogTest, GoldIsSpentOnlyWhenThePlayerHasItAndTheShopOpensOtherwis
   EXPECT_EQ(player->Gold(), gold - 200);
   EXPECT_EQ(events, "reject dismiss shop ") << "the shade's choice runs before the shop opens";
   EXPECT_TRUE(ShopShows());
-  EXPECT_EQ(MapScreensManager::NullableInstance()->ShopPanel(), ShopPanelTypes::Coins);
 }
 
 TEST_F(AlertDialogTest, AnUnsupportedCurrencyChargesNothingAndAcceptsNothing) {
@@ -102,7 +101,7 @@ TEST_F(AlertDialogTest, AnUnsupportedCurrencyChargesNothingAndAcceptsNothing) {
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Diamonds currency - not currently supported"));
 }
 
-TEST_F(AlertDialogTest, DiamondsPayOrSendThePlayerToTheDiamondsTab) {
+TEST_F(AlertDialogTest, DiamondsPayOrSendThePlayerToTheShop) {
   player->AddDiamonds(30, "test");
   const int64_t diamonds = player->Diamonds();
   const auto spend = CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(10);
@@ -120,7 +119,6 @@ TEST_F(AlertDialogTest, DiamondsPayOrSendThePlayerToTheDiamondsTab) {
     Watch(dialog);
     dialog->DiamondsAccepted();
     EXPECT_EQ(events, "reject dismiss shop ");
-    EXPECT_EQ(MapScreensManager::NullableInstance()->ShopPanel(), ShopPanelTypes::Diamonds);
     EXPECT_EQ(player->Diamonds(), diamonds - 10);
     MapScreensManager::NullableInstance()->HidePopups();
     Stack().CloseAllScreens();
@@ -191,7 +189,6 @@ TEST_F(AlertDialogTest, HidingOthersClosesTheRegisteredPopupsButNeverTheShop) {
   EXPECT_THAT(Open(), testing::ElementsAre("shop"));
   screens.ShowShop(ShopPanelTypes::Chests);
   EXPECT_THAT(Open(), testing::ElementsAre("shop"));
-  EXPECT_EQ(screens.ShopPanel(), ShopPanelTypes::Chests);
 }
 
 using TopBarTest = AlertDialogTest;

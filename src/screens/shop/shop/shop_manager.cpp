@@ -26,7 +26,6 @@
 #include "screens/shop/shop/rewarded_ad_shop_panel.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
-#include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
 
@@ -76,9 +75,6 @@ void ShopManager::OnCreated() {
 }
 
 void ShopManager::OnEnabled() {
-  if (const auto screens = MapScreensManager::NullableInstance()) {
-    if (const auto asked = screens->ShopPanel()) scrollToType = *asked;
-  }
   IAPModalPopup::OnEnabled();
   if (const Ref<Player> player = LocalPlayer()) {
     player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);

@@ -41,6 +41,7 @@
 #include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
+#include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -234,7 +235,8 @@ void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldH
 }
 
 void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
-  shopPanel = panelType;
+  if (const Weak<ShopManager> shop = shopScreen ? shopScreen->Get<ShopManager>() : nullptr)
+    shop->ScrollToPanel(panelType);
   ShowScreen(shopScreen, false);
 }
 

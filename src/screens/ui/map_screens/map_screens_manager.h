@@ -103,8 +103,6 @@ class MapScreensManager : public ScreensManager,
   void ShowSummonTokensShop() { ShowShop(ShopPanelTypes::SummonCurrency); }
   void ShowHeroesOffersShop() { ShowShop(ShopPanelTypes::HeroesTabOffers); }
   void ShowOrbsOffersShop() { ShowShop(ShopPanelTypes::OrbsTabOffers); }
-  // The tab that the shop was last sent to.
-  std::optional<ShopPanelTypes> ShopPanel() const { return shopPanel; }
 
   void ShowTavern(Ref<SummonInstanceData> summon) override;
   void HideCharacterCard();
@@ -250,7 +248,6 @@ class MapScreensManager : public ScreensManager,
   bool isSeasonScreenVisible = false;
   // The player whose joins are watched while the facade is enabled.
   Weak<Player> watchedPlayer;
-  std::optional<ShopPanelTypes> shopPanel;
   // One view model of each kind, kept for the shared get-more popup.
   Ref<GetMoreSummonTokensViewModel> getMoreSummonTokens;
   Ref<GetMoreHeroSoulsViewModel> getMoreHeroSouls;

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/scene/scene_manager.h"
+#include "game/player/economy/purchase_currency.h"
+#include "screens/shop/shop/shop_manager.h"
+#include "screens/shop/shop/shop_panel.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stack/screens_stack_manager.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// The shop as the home scene holds it, opened at a section by the map's facade or by a dialog that lacks a currency.
+class ShopSectionsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    driver.Run(1);
+  }
+
+  MapScreensManager& Screens() { return *MapScreensManager::NullableInstance(); }
+  ShopManager& Shop() { return *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<ShopManager>(); }
+  // Whether the section stands on the tab shown.
+  bool Shows(ShopPanelTypes type) {
+    for (const Weak<ShopPanel>& panel : Shop().Panels()) {
+      if (panel->Type() == type && panel->Object().IsActive()) return true;
+    }
+    return false;
+  }
+  void CloseAll() {
+    GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
+    driver.Gone("shop/window/closeButton");
+  }
+};
+
+TEST_F(ShopSectionsTest, TheShopOpensAtTheSectionAskedAndOpenOnlyMovesToTheNextOne) {
+  Screens().ShowShop(ShopPanelTypes::Coins);
+  driver.Wait("shop/window/closeButton");
+  EXPECT_TRUE(Shows(ShopPanelTypes::Coins));
+  EXPECT_FALSE(Shows(ShopPanelTypes::Diamonds));
+
+  const size_t open = GetContainer().Resolve<ScreensStackManager>().ScreenNames().size();
+  Screens().ShowShop(ShopPanelTypes::Diamonds);
+  driver.Run(0.5);
+  EXPECT_TRUE(Shows(ShopPanelTypes::Diamonds));
+  EXPECT_FALSE(Shows(ShopPanelTypes::Coins));
+  EXPECT_EQ(GetContainer().Resolve<ScreensStackManager>().ScreenNames().size(), open) << "no second shop";
+  CloseAll();
+
+  // Closed, it opens again where it is sent next.
+  Screens().ShowItemsShop();
+  driver.Wait("shop/window/closeButton");
+  EXPECT_TRUE(Shows(ShopPanelTypes::Items));
+}
+
+// A price that the player cannot pay sends the player to the section of the currency missing.
+TEST_F(ShopSectionsTest, ADialogThatLacksACurrencyOpensTheShopAtItsSection) {
+  const struct {
+    const char* name;
+    std::function<void()> accept;
+    ShopPanelTypes expected;
+  } cases[] = {
+      {"gold",
+       [] {
+         const auto dialog = CharacterAlertDialog::CreateNewAlert();
+         dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 1'000'000,
+                                    CharacterAlertDialog::CurrencyUsage::Spend, 1002, "Pay a fortune?");
+         dialog->Show();
+         dialog->GoldAccepted();
+       },
+       ShopPanelTypes::Coins},
+      {"diamonds needed", [] { CharacterAlertDialog::LoadDiamondsNeededDialog("test", 5)->DiamondsAccepted(); },
+       ShopPanelTypes::Diamonds},
+      {"diamonds spent",
+       [] { CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(10'000)->DiamondsAccepted(); },
+       ShopPanelTypes::Diamonds},
+  };
+  for (const auto& [name, accept, expected] : cases) {
+    accept();
+    driver.Wait("shop/window/closeButton");
+    driver.Run(0.5);
+    EXPECT_TRUE(Shows(expected)) << name;
+    CloseAll();
+  }
+}
+
+}  // namespace
+}  // namespace velmora
