@@ -9,6 +9,7 @@ namespace velmora {
 
 class Character;
 class PartyMgmtManager;
+enum class ArenaTypes : int32_t;
 enum class CharacterWorldStatus : int32_t;
 
 // Opens the army screen. Callers that want a party for a stage, a battle or a challenge first Load, subscribe to the
@@ -29,6 +30,8 @@ class IPartyMgmtUIController : public IUIController<> {
   // own, the tab is enough.
   virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation /*location*/) { ShowFormation(status); }
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
+  // The tab of the league's guards.
+  virtual Task<> ShowFormation(ArenaTypes league) = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;
 };

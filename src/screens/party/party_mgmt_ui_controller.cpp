@@ -1,8 +1,11 @@
 #include "screens/party/party_mgmt_ui_controller.h"
 
+#include <stdexcept>
+
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
+#include "game/arena/arena_types.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/heroes/list/all_heroes_cell.h"
@@ -95,6 +98,33 @@ Task<> PartyMgmtUIController::ShowWithHero(Ref<Character> hero, bool shouldClear
   if (!loaded) co_return;
   loaded->LoadWithHero(hero);
   co_await ShowFormation(shouldClear);
+}
+
+Task<> PartyMgmtUIController::ShowFormation(ArenaTypes league) {
+  PartyMgmtTab tab = PartyMgmtTab::Main;
+  switch (league) {
+    case ArenaTypes::GoldenVale:
+      tab = PartyMgmtTab::Vale;
+      break;
+    case ArenaTypes::ForestArena:
+      tab = PartyMgmtTab::ForestArena;
+      break;
+    case ArenaTypes::MidlandPits:
+      tab = PartyMgmtTab::Pits;
+      break;
+    case ArenaTypes::Oasis:
+      tab = PartyMgmtTab::Oasis;
+      break;
+    case ArenaTypes::IronTourney:
+      tab = PartyMgmtTab::IronTourney;
+      break;
+    default:
+      throw std::out_of_range("playerActiveLeague");
+  }
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->ForceToggleTab(tab);
+  ShowOrReshow(*loaded);
 }
 
 Task<> PartyMgmtUIController::Show(VoidPayload /*payload*/, ShowOptions options) {

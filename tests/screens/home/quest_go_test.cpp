@@ -6,8 +6,16 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_types.h"
 #include "game/data/data_loader.h"
+#include "game/data/economy/mines_static_data.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
@@ -109,6 +117,34 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
     found[std::string(ToString(data->type)) + " " + data->shortDescription] = Go(*data);
   }
   EXPECT_EQ(found, expected);
+}
+
+// A quest to win against other players leads to the army screen on the tab of the first league whose mines the player
+// has opened, and to the tournaments while there is none. The army screen has no tab of a league of its own, so it
+// stays on its first.
+TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
+  StartFromSave(LATE_SAVE);
+  SideQuestData data;
+  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::PvpComplete);
+  data.type = SideQuestType::DailyTemplate;
+  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  ASSERT_TRUE(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType().empty());
+  EXPECT_EQ(Go(data), "popup arenaSelection, popup questsLog");
+
+  const auto open = [&](ArenaTypes league) {
+    for (const Ref<MineStaticData>& mine : DataLoader::GetMinesStaticData()) {
+      if (!mine->location.IsInOnlineMap() || ArenaLeague::ArenaTypeForMapID(mine->location.mapID) != league) continue;
+      Me().GetOrCreatePlayerMine(mine->location)->SetStatus(MineStatus::NotWorking);
+      return;
+    }
+    FAIL() << "no mine in " << ToString(league);
+  };
+  open(ArenaTypes::Oasis);
+  open(ArenaTypes::ForestArena);
+  EXPECT_THAT(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType(),
+              testing::ElementsAre(ArenaTypes::Oasis, ArenaTypes::ForestArena));
+  // The army screen, on whichever panel its tab puts first.
+  EXPECT_THAT(Go(data), testing::AllOf(testing::StartsWith("heroes "), testing::EndsWith(", popup questsLog")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/random/random_picks.h"
 #include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/data/enums/character_faction.h"
@@ -263,11 +264,20 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
     case OnlineSlayer:
     case OnlineCollectGold:
     case OnlineCollectTrophies:
-    case PvpComplete:
     case CompleteArenaCycle:
     case MonthlyTournaments:
       screens.ShowArena();
       break;
+    case PvpComplete: {
+      // The guards of the first league whose mines the player has opened.
+      const std::vector<ArenaTypes> unlocked = arenaManager->GetUnlockedArenaType();
+      if (unlocked.empty()) {
+        screens.ShowArena();
+      } else {
+        partyController->ShowFormation(unlocked.front());
+      }
+      break;
+    }
     case NewStoryStage:
     case StageExploreComplete:
     case SpendEnergy:

@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class ArenaManager;
 class Character;
 class IAlertDialogs;
 class ICampaignsUIController;
@@ -125,6 +126,7 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;
   Inject<IAnalyticsManager> analyticsManager;
   Inject<ILocalArenaPlayerProvider> localArenaPlayerProvider;
+  Inject<ArenaManager> arenaManager;
   Inject<IRatePrompt> ratePrompt;
   Inject<IPartyMgmtUIController> partyController;
   Inject<ICampaignsUIController> campaignsUIController;
