@@ -93,11 +93,10 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   // One object for each type, made on first use.
   Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) override;
   Ref<ArenaLeague> GetLeague(int32_t mapId) override;
-  Ref<ArenaLeague> GetLeague(const std::string& leagueName);
   void RefreshAllLoadedLeagues();
-  // The rules of the saved membership, whether or not it is still valid.
+  // The rules of the local player's saved membership of the league of that map, whether or not it is still valid.
   static std::vector<BattleRule> GetLeagueRules(int32_t mapId);
-  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation& location);
+  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation& location) override;
   void JoinLeague(ArenaTypes arenaType, std::function<void()> onLeagueJoined,
                   std::function<void(const std::string&)> onError);
   static std::string GetCutsceneToLoad(ArenaTypes arenaType);

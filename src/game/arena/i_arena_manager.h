@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/ownership/ref.h"
 #include "game/arena/arena_types.h"
@@ -9,6 +10,8 @@ namespace velmora {
 
 class ArenaLeague;
 class Mine;
+struct BattleRule;
+struct OverworldLocation;
 
 // What the rules ask of the arena.
 class IArenaManager {
@@ -18,6 +21,8 @@ class IArenaManager {
   virtual Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) = 0;
   // The league that is fought on that map.
   virtual Ref<ArenaLeague> GetLeague(int32_t mapId) = 0;
+  // The rules of the league at that place, while the player's membership of it is valid; none otherwise.
+  virtual std::vector<BattleRule> GetRulesForLocation(const OverworldLocation& location) = 0;
   virtual int32_t GetLocalPlayerVictories() const = 0;
   virtual int32_t FriendsCount() const = 0;
   // Writes the guards that the local player has set at one of their online mines to its tile.

@@ -1,4 +1,5 @@
 #include "core/collections/list_functions.h"
+#include "core/di/project_services_locator.h"
 #include "core/text/string_functions.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -8,7 +9,6 @@
 #include "game/arena/i_arena_screens.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/i_firebase_manager.h"
-#include "game/battle/effects/place_battle_rules.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
@@ -17,6 +17,7 @@
 #include "game/progress/quests/side_quest_type.h"
 #include "game/save/player_data.h"
 #include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 namespace {
@@ -54,10 +55,6 @@ Ref<ArenaLeague> ArenaManager::GetLeague(ArenaTypes arenaType) {
 
 Ref<ArenaLeague> ArenaManager::GetLeague(int32_t mapId) { return GetLeague(ArenaLeague::ArenaTypeForMapID(mapId)); }
 
-Ref<ArenaLeague> ArenaManager::GetLeague(const std::string& leagueName) {
-  return GetLeague(ArenaLeague::ArenaTypeFromLeagueName(leagueName));
-}
-
 void ArenaManager::LoadLocalLeagues() {
   const Ref<Player> player = LocalPlayer();
   // A league that was asked for while the game was still loading belongs to nobody.
@@ -78,7 +75,14 @@ void ArenaManager::RefreshAllLoadedLeagues() {
 }
 
 std::vector<BattleRule> ArenaManager::GetLeagueRules(int32_t mapId) {
-  return PlaceBattleRules::Instance().GetLeagueRules(mapId);
+  auto* players = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
+  const Ref<Player> player = players ? players->LocalPlayer() : nullptr;
+  if (!player) return {};
+  const ArenaTypes arenaType = ArenaLeague::ArenaTypeForMapID(mapId);
+  for (const Ref<ArenaLeagueData>& membership : player->Data().currLeagues) {
+    if (membership->arenaType == arenaType && membership->cycle) return membership->cycle->leagueRules;
+  }
+  return {};
 }
 
 std::vector<BattleRule> ArenaManager::GetRulesForLocation(const OverworldLocation& location) {

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "core/di/project_services_locator.h"
-#include "game/arena/leagues/arena_league_data.h"
+#include "game/arena/arena_manager.h"
 #include "game/battle/effects/general_scenery_battle_rules_provider.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
-#include "game/player/player.h"
-#include "game/save/player_data.h"
-#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
@@ -31,20 +28,11 @@ const std::vector<BattleRule>& PlaceBattleRules::BattleRulesForScenary(BattleSce
 
 std::vector<BattleRule> PlaceBattleRules::BattleRulesForTile(const OverworldStaticTileData* tile) {
   if (!tile) return {};
-  std::vector<BattleRule> rules = GetLeagueRules(tile->location.mapID);
+  std::vector<BattleRule> rules;
+  if (tile->location.IsInOnlineMap()) rules = ArenaManager::GetLeagueRules(tile->location.mapID);
   const auto& sceneryRules = BattleRulesForScenary(TileToScenery(tile));
   rules.insert(rules.end(), sceneryRules.begin(), sceneryRules.end());
   return rules;
-}
-
-std::vector<BattleRule> PlaceBattleRules::GetLeagueRules(int32_t mapId) const {
-  const auto player = localPlayerProvider->LocalPlayer();
-  const auto arenaType = FindArenaByMapId(mapId);
-  if (!player || !arenaType) return {};
-  for (const auto& league : player->Data().currLeagues) {
-    if (league->arenaType == arenaType && league->cycle) return league->cycle->leagueRules;
-  }
-  return {};
 }
 
 }  // namespace velmora

@@ -9,7 +9,6 @@
 namespace velmora {
 
 class GeneralSceneryBattleRulesProvider;
-class ILocalPlayerProvider;
 class IMapService;
 struct OverworldStaticTileData;
 
@@ -22,12 +21,10 @@ class PlaceBattleRules {
   const std::vector<BattleRule>& BattleRulesForScenary(BattleScenery scenery);
   // The rules of the local player's league on that map, then those of the tile's scenery. None without a tile.
   std::vector<BattleRule> BattleRulesForTile(const OverworldStaticTileData* tile);
-  std::vector<BattleRule> GetLeagueRules(int32_t mapId) const;
   BattleScenery TileToScenery(const OverworldStaticTileData* tile) const;
 
  private:
   Inject<GeneralSceneryBattleRulesProvider> generalRules;
-  Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IMapService> mapService;
   std::map<BattleScenery, std::vector<BattleRule>> rulesByScenery;
 };

@@ -8,7 +8,6 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/battle/effects/battle_rules_system.h"
-#include "game/battle/effects/place_battle_rules.h"
 #include "game/battle/flow/mine_update_dto.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
@@ -143,8 +142,8 @@ void Mine::UpdateFromDto(const MineUpdateDTO& dto) {
 
 std::vector<BattleRule> Mine::MineRules() const {
   if (IsOnlineMine()) {
-    if (!ValidLeagueAt(Location())) return {};
-    return PlaceBattleRules::Instance().GetLeagueRules(Location().mapID);
+    auto* arena = ProjectServicesLocator::TryLocate<IArenaManager>();
+    return arena ? arena->GetRulesForLocation(Location()) : std::vector<BattleRule>();
   }
   const std::optional<CharacterFaction> faction = GameConsts::Tiles::Mines::GetFactionForMine(Location());
   if (!faction) return {};
