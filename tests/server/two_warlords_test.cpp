@@ -171,9 +171,12 @@ class Warlord {
     EXPECT_TRUE(CollectUntilTheCampaignsMap(driver)) << name << "'s stage did not end in a win\n" << driver.Look();
   }
 
-  // The game closed and opened again on its own save: back in the kingdom, the session's offer closed.
+  // The game closed and opened again on its own save: back in the kingdom, the announcement of the guilds' event,
+  // which a player in a guild sees now, and the session's offer closed.
   void Restart() {
     Script("restart\ngone \"Continue\" 1\nwait KingdomScene/kingdomCanvas 20\nrun 2\n");
+    Script(
+        "wait eventAnnouncement/closeButton\ntap eventAnnouncement/closeButton\ngone eventAnnouncement/closeButton\n");
     Script(SESSION_OFFER_CLOSED);
   }
 
