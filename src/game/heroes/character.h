@@ -195,7 +195,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   // ---- Stats and power (character_stat_values.cpp) ----
 
   int32_t StatLevel(CharacterStats stat) const;
-  std::vector<StatModifier> GetAllModifiers(CharacterStats stat) const;
   int32_t GetStatValue(float baseValue, CharacterStats stat) const;
   int32_t GetStatValueByType(CharacterStats statType) const;
   float Attack() const;
@@ -308,7 +307,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
 
   // ---- Effects (character_effects.cpp) ----
 
-  std::vector<StatModifier> AllActiveEffects() const;
   bool HasActiveEffectOfType(StatModifierTypes type) const;
   std::optional<StatModifier> GetActiveEffectOfType(StatModifierTypes type) const;
   std::optional<StatModifier> GetActiveAbilityEffectOfType(AbilityType abilityType, StatModifierTypes type) const;

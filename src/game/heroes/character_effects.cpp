@@ -70,18 +70,6 @@ std::optional<StatModifier> CopyOf(const StatModifier* effect) {
 
 }  // namespace
 
-std::vector<StatModifier> Character::AllActiveEffects() const {
-  std::vector<StatModifier> effects;
-  ForEachActiveEffect([&](const StatModifier& effect) { effects.push_back(effect); });
-  return effects;
-}
-
-std::vector<StatModifier> Character::GetAllModifiers(CharacterStats stat) const {
-  std::vector<StatModifier> modifiers = AllActiveEffects();
-  std::erase_if(modifiers, [=](const StatModifier& effect) { return !effect.DoesAffectCharacterStat(stat); });
-  return modifiers;
-}
-
 ModifierSums Character::SumStatEffects(CharacterStats stat) const {
   return SumActiveEffects([=](const StatModifier& effect) { return effect.DoesAffectCharacterStat(stat); });
 }
