@@ -17,6 +17,7 @@
 #include "game/progress/kingdom/kingdom_level_config.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/save/shops/player_fort_data.h"
 #include "game/session/i_game_flow.h"
 #include "support/fakes/fake_session.h"
 #include "support/shipped_game.h"
@@ -34,6 +35,13 @@ constexpr int32_t LATE_GAME_CASTLE = 5;
 const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 12}};
 const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 12}, {7, 36}, {8, 50}, {9, 88}, {10, 104}};
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
+
+// What a journey from the castle's last level relies on: the story's facts and the blacksmiths at the forge.
+nlohmann::json TopFacts(const nlohmann::json& save) {
+  nlohmann::json facts = StoryFacts(save);
+  facts["blacksmiths"] = save.at("playerData").at("forgeData").at("blacksmithIds");
+  return facts;
+}
 
 class CastleRobotTest : public ShippedGame {
  protected:
@@ -55,7 +63,7 @@ class CastleRobotTest : public ShippedGame {
     const nlohmann::json played =
         AsStoredSave(nlohmann::json::parse(ToJson(*player.SavedData())), Get<IGameFlow>().UserId());
     ASSERT_EQ(played.at("playerData").at("name"), SAVED_PLAYER_NAME) << "the climb starts from the late game's player";
-    ExpectStoredSaveFollows(played, "castle_top.json", StoryFacts);
+    ExpectStoredSaveFollows(played, "castle_top.json", TopFacts);
   }
 
   // What a steady player sets out to do in a session: whatever the castle's next missions still ask for; once they
@@ -152,10 +160,13 @@ class CastleRobotTest : public ShippedGame {
       clock.Advance(TimeSpan::FromSeconds(robot.seconds - before - plan.hours * 3600));
       reached.try_emplace(castle.KingdomLevel(), robot.seconds / SECONDS_PER_DAY);
     }
+    // The days that each level took, in the test's report (--gtest_output=xml), for the story's notes.
+    for (const auto& [level, days] : reached) RecordProperty("day of level " + std::to_string(level), days);
     for (const auto& [level, days] : daysByLevel) {
       ASSERT_TRUE(reached.contains(level)) << "level " << level << " not reached in " << days << " days";
       EXPECT_LE(reached[level], days) << "level " << level;
     }
+    EXPECT_FALSE(player.Data().forgeData->blacksmithIds.empty()) << "the forge is still dark";
     if (castle.IsMaxKingdomLevel()) ExpectTheTopSaveFollows(player);
   }
 
@@ -165,14 +176,15 @@ class CastleRobotTest : public ShippedGame {
   }
 };
 
-// After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
-// next missions ask, takes the daily gift and the diamond mine's free diamonds, spends the diamonds on the King's
-// Summon and claims the daily and weekly quests done: the heroes whom the day's battles leave out explore the
-// expeditions that the story opened; the story's stages are played again at a difficulty, the heroes' own stages for
-// their orbs, a trial's next levels (or the last one won again, once the next is too strong), campaign stages and
-// their boxes (whose medals raise the pillars of power), the heroes trained, grown and ascended with the souls that
-// the trials pay, the mine raised with the gold left; the gold is saved for a rank that a hero is ready for, and for
-// the castle and its buildings once they are all that its missions still ask. Each level comes within its days.
+// After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's next
+// missions ask, takes the daily gift and the diamond mine's free diamonds, spends the diamonds on the King's Summon,
+// goes back to the barrow to bring its blacksmith to the dark forge, and claims the daily and weekly quests done: the
+// heroes whom the day's battles leave out explore the expeditions that the story opened; the story's stages are played
+// again at a difficulty, the heroes' own stages for their orbs, a trial's next levels (or the last one won again, once
+// the next is too strong), campaign stages and their boxes (whose medals raise the pillars of power), the heroes
+// trained, grown and ascended with the souls that the trials pay, the mine raised with the gold left; the gold is saved
+// for a rank that a hero is ready for, and for the castle and its buildings once they are all that its missions still
+// ask. Each level comes within its days.
 TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) { ClimbTo(DAYS_BY_LEVEL); }
 
 // The same play on to the castle's last level, which leaves tests/journeys/saves/castle_top.json.

@@ -65,6 +65,10 @@ void StageRobot::Step() {
     FinishState();
     return;
   }
+  for (const OverworldLocation& errand : errands) {
+    const Ref<OverworldTile> tile = input->map->TryGetTile(errand);
+    if (tile && tile->HasRewards(true)) return Visit(errand);
+  }
   Visit(States().VictoryConditions().begin()->first);
 }
 

@@ -43,6 +43,9 @@ class StageRobot final : public IExploreSceneNavigator,
   PlayerExploreProgress& Progress();
   ISceneContextSignalBus& Bus();
 
+  // Places off the stage's goals that the party goes to first, whenever something waits there to be collected: a
+  // blacksmith by the road, say.
+  std::vector<OverworldLocation> errands;
   bool hasLeft = false;
   Ref<ExploreSceneOutputDto> output;
   std::string loadedScene;

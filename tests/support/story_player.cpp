@@ -51,6 +51,8 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/reward_probability.h"
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/player/army/i_army_cap_size_manager.h"
@@ -72,10 +74,13 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/game_progress_milestones.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/session/i_game_flow.h"
 #include "game/shop/daily_diamonds/daily_diamonds_manager.h"
@@ -215,13 +220,15 @@ Ref<Player> StoryPlayer::SetOut(const std::vector<Ref<Character>>& party) {
   return MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player);
 }
 
-bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost) {
+bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost, const std::vector<OverworldLocation>& errands) {
   SpendEnergy(energyCost);
   const std::vector<Ref<Character>> party = ChooseParty();
   const auto input = Prepare(stored, SetOut(party));
   Ref<ExploreSceneOutputDto> output;
   try {
-    output = MakeRef<StageRobot>(container, input)->Play();
+    const auto robot = MakeRef<StageRobot>(container, input);
+    robot->errands = errands;
+    output = robot->Play();
   } catch (const std::runtime_error&) {
     return false;
   }
@@ -841,6 +848,35 @@ int32_t StoryPlayer::PlayHeroStages(int32_t plays) {
   return played;
 }
 
+bool StoryPlayer::FindBlacksmith() {
+  const std::vector<int32_t>& forge = player.Data().forgeData->blacksmithIds;
+  if (!forge.empty()) return false;
+  auto& progress = Get<IGameProgressManager>();
+  const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+  for (const BlacksmithUnlockableData& smith : progress.BlacksmithUnlockStageIds()) {
+    if (!progress.IsComplete(smith.unlockStageId, difficulty)) continue;
+    for (size_t index = 0; index < episodes.size(); ++index) {
+      for (const Ref<LightStageData>& node : episodes[index]->stages) {
+        if (node->StageId() != smith.unlockStageId) continue;
+        const Ref<StageData> stored = node->GetStageObject()->stageData;
+        // He stands where the stage's map shows him, off its goals.
+        std::vector<OverworldLocation> where;
+        for (const auto& state : stored->stageStates) {
+          for (const auto& spawn : state->spawnInfos) {
+            const Ref<PlayerReward> reward = spawn->fixedReward ? spawn->fixedReward->playerReward : nullptr;
+            if (reward && reward->rewardType == RewardType::npc && reward->itemId == smith.blacksmithId)
+              where.push_back(spawn->location);
+          }
+        }
+        const bool won = Attempt(*stored, EnergyCost(index), where);
+        node->ReleaseStageObject();
+        return won && !forge.empty();
+      }
+    }
+  }
+  return false;
+}
+
 bool StoryPlayer::CanSpend(int64_t gold) const { return player.Gold() - keptForCastle >= gold; }
 
 void StoryPlayer::Play(const Session& session) {
@@ -866,7 +902,10 @@ void StoryPlayer::Play(const Session& session) {
     SendOnExpeditions();
   }
   Summon();
-  if (keepsAll) SummonWithDiamonds();
+  if (keepsAll) {
+    SummonWithDiamonds();
+    FindBlacksmith();
+  }
   if (session.stages > 0) {
     PlayAt(session.difficulty);
     const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;

@@ -9,6 +9,7 @@
 #include "core/ownership/ref.h"
 #include "core/time/date_time.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 
@@ -100,6 +101,10 @@ class StoryPlayer {
   // As at the tavern: the diamonds saved up spent on the King's Summon, ten draws at a time at the multi summon's
   // discount, while they pay for it and the army has room. Gives the draws.
   int32_t SummonWithDiamonds();
+  // As a player whom the dark forge sends to find a blacksmith on the road: the first stage where one waits, won
+  // before at the difficulty played, is played again, and the party goes to him on the way. Gives whether one came
+  // to the forge.
+  bool FindBlacksmith();
   // As the episode map opens them: each expedition whose place the story has opened.
   void OpenExpeditions();
   // As at the expeditions' camps: what the explorers have brought home collected, and the strongest heroes whom the
@@ -115,10 +120,10 @@ class StoryPlayer {
   // them, bigger medals making up the difference. Gives how many upgrades.
   int32_t UpgradePillars();
   // One of a steady player's sessions after the story, `hours` after the last: the game opened and its daily gift
-  // and diamonds taken, the mines' sacks collected, the free summons drawn and the diamonds spent on summons, the
-  // energy spent on the story's stages at this difficulty from the first, on the heroes' own stages, on the trial of
-  // the class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the
-  // mines and the expedition with the gold left, up to the levels given.
+  // and diamonds taken, the mines' sacks collected, the free summons drawn and the diamonds spent on summons, a
+  // blacksmith sought while the forge is dark, the energy spent on the story's stages at this difficulty from the
+  // first, on the heroes' own stages, on the trial of the class given and on campaign stages; then the heroes trained,
+  // grown and ascended, the pillars raised and the mines and the expedition with the gold left, up to the levels given.
   struct Session {
     double hours = 8;
     SagaDifficulty difficulty = SagaDifficulty::Hard;
@@ -156,7 +161,7 @@ class StoryPlayer {
   static int32_t StartingDummies();
   void TrainSkills(Character& hero);
   bool TrainStats(Character& hero);
-  bool Attempt(const StageData& stored, int32_t energyCost);
+  bool Attempt(const StageData& stored, int32_t energyCost, const std::vector<OverworldLocation>& errands = {});
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
   void Keep(Player::Rewards rewards, const std::vector<Ref<Character>>& party, const std::string& origin);
   Ref<Player> SetOut(const std::vector<Ref<Character>>& party);
