@@ -21,3 +21,48 @@ finish() {
 }
 trap finish EXIT
 trap "exit 1" INT TERM
+
+# Starts the virtual display, 1000x1500, room for the game's window at either of its shapes.
+open_display() {
+  Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  screen=$!
+  export DISPLAY="$display"
+  sleep 1
+}
+
+# Waits for the window of the game just started (`game`), and sets its top left (X, Y) and size; where none opens in
+# a minute, shows the game's log (the file named) and stops.
+find_window() {
+  window=
+  for _ in $(seq 1 60); do
+    window=$(xdotool search --pid "$game" --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || { cat "$1" >&2; echo "$tool: no window opened" >&2; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# A tap at a point of the window, then a wait of the seconds named (three unless named).
+tap() {
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) mousedown 1 sleep 0.1 mouseup 1 > /dev/null 2>&1
+  sleep "${3:-3}"
+}
+
+# With PICTURES naming a folder, a picture of the screen kept there under the renderer's name and the one given.
+picture() {
+  [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/$renderer-$1.png"
+}
+
+# The share of one core that the game takes over ten seconds.
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+still() {
+  before=$(ticks)
+  sleep 10
+  after=$(ticks)
+  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%%", ticks * 100 / hz / 10 }'
+}
+
+# The middle of the first element whose path ends so, as "x y", in what the driver saw on the way (`$work/way.txt`).
+middle() {
+  awk -v path="$1" '$0 ~ path " \\[" { sub(/.*\[/, ""); split($0, at, /[, x\]]/); print int(at[1] + at[3] / 2), int(at[2] + at[4] / 2); exit }' "$work/way.txt"
+}

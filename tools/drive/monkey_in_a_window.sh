@@ -22,10 +22,7 @@ tool=monkey_in_a_window
 echo "run 1" |
   build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
 
-Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-screen=$!
-export DISPLAY="$display"
-sleep 1
+open_display
 
 runs=0
 peak=0
@@ -33,13 +30,7 @@ start() {
   runs=$((runs + 1))
   "$velmora" --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
   game=$!
-  window=
-  for _ in $(seq 1 60); do
-    window=$(xdotool search --pid "$game" --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 1
-  done
-  [ -n "$window" ] || { cat "$work/run$runs.log" >&2; echo "monkey_in_a_window: no window opened" >&2; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  find_window "$work/run$runs.log"
 }
 # The game's peak so far, in megabytes.
 measure() {

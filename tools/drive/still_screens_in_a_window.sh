@@ -29,46 +29,17 @@ look
 EOF
 build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
   "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
-# The middle of the first element whose path ends so, as "x y".
-middle() {
-  awk -v path="$1" '$0 ~ path " \\[" { sub(/.*\[/, ""); split($0, at, /[, x\]]/); print int(at[1] + at[3] / 2), int(at[2] + at[4] / 2); exit }' "$work/way.txt"
-}
 play_modes=$(middle "hud/playModesButton")
 story=$(middle "story/page/actionButton/details/GreenButton/label")
 [ -n "$play_modes" ] && [ -n "$story" ] || { cat "$work/way.txt" >&2; echo "still_screens_in_a_window: the way is not seen" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-screen=$!
-export DISPLAY="$display"
-sleep 1
-
-tap() {
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) mousedown 1 sleep 0.1 mouseup 1 > /dev/null 2>&1
-  sleep "${3:-3}"
-}
-picture() {
-  [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/$renderer-$1.png"
-}
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-# The share of one core that the game takes over ten seconds.
-still() {
-  before=$(ticks)
-  sleep 10
-  after=$(ticks)
-  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%%", ticks * 100 / hz / 10 }'
-}
+open_display
 
 # Opens the game on a data folder, and sets the window's top left (X, Y) and size.
 open_game() {
   "$velmora" --data-dir "$1" --renderer "$renderer" --frame-stats > "$work/game.log" 2>&1 &
   game=$!
-  window=
-  for _ in $(seq 1 60); do
-    window=$(xdotool search --pid "$game" --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 1
-  done
-  [ -n "$window" ] || { cat "$work/game.log" >&2; echo "still_screens_in_a_window: no window opened" >&2; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  find_window "$work/game.log"
 }
 close_game() {
   kill -TERM "$game"
