@@ -12,6 +12,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/party/army_test.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -23,30 +24,8 @@ namespace velmora {
 namespace {
 
 // Heroes carried about the army screen by a press held for a moment and a drag.
-class ArmyDragTest : public ScreenTest {
+class ArmyDragTest : public ArmyTest {
  protected:
-  std::vector<Ref<Character>> Recruit(int count, std::optional<CharacterFaction> faction = std::nullopt) {
-    std::vector<Ref<Character>> added;
-    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-      if (std::ssize(added) == count) break;
-      if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
-      if (faction && data->faction != *faction) continue;
-      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
-      if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
-    }
-    return added;
-  }
-
-  // The kingdom's forest mine, the player's and working, whose places take heroes of the forest's faction.
-  static OverworldLocation ForestMine() { return {11, 6, 2}; }
-  static CharacterFaction ForestFaction() { return *GameConsts::Tiles::Mines::GetFactionForMine(ForestMine()); }
-  Ref<Mine> OwnForestMine() {
-    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(ForestMine());
-    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-    mine->SetStatus(MineStatus::Working);
-    return mine;
-  }
-
   void Open(CharacterWorldStatus status, std::string_view title) {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();

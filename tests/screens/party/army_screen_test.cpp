@@ -42,6 +42,7 @@
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/party/army_test.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -67,21 +68,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class ArmyScreenTest : public ScreenTest {
+class ArmyScreenTest : public ArmyTest {
  protected:
-  // Heroes of other kinds than the starting one, into the reserves.
-  std::vector<Ref<Character>> Recruit(int count, std::optional<CharacterFaction> faction = std::nullopt) {
-    std::vector<Ref<Character>> added;
-    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-      if (std::ssize(added) == count) break;
-      if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
-      if (faction && data->faction != *faction) continue;
-      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
-      if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
-    }
-    return added;
-  }
-
   void SetFirstStageRules(std::vector<BattleRule> rules) {
     const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
     first->GetStageObject()->stageData->startRules = std::move(rules);
@@ -251,15 +239,6 @@ TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
 
 class ArmyScreenBrowsingTest : public ArmyScreenTest {
  protected:
-  // The kingdom's forest mine, the player's and working: its five places take heroes of the forest's faction only.
-  static OverworldLocation ForestMine() { return {11, 6, 2}; }
-  static CharacterFaction ForestFaction() { return *GameConsts::Tiles::Mines::GetFactionForMine(ForestMine()); }
-  Ref<Mine> OwnForestMine() {
-    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(ForestMine());
-    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-    mine->SetStatus(MineStatus::Working);
-    return mine;
-  }
   // The heroes become the mine's guards, each at its place in the order given.
   void Guard(const Ref<Mine>& mine, const std::vector<Ref<Character>>& guards) {
     for (size_t i = 0; i < guards.size(); ++i) {
