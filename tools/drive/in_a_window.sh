@@ -66,3 +66,36 @@ still() {
 middle() {
   awk -v path="$1" '$0 ~ path " \\[" { sub(/.*\[/, ""); split($0, at, /[, x\]]/); print int(at[1] + at[3] / 2), int(at[2] + at[4] / 2); exit }' "$work/way.txt"
 }
+
+# The late player's way to the play modes' list, back in the kingdom with the day's greetings done: the first lines of
+# a way for the driver (`$work/way.drive`).
+way_to_the_play_modes() {
+  cat << EOF
+allow We stopped blocking player
+wait "Continue" 20
+include $PWD/tests/journeys/back_in_the_kingdom.drive
+tap playModesButton
+wait "Play Modes"
+run 1
+look
+EOF
+}
+
+# Plays the way (`$work/way.drive`) with the driver from the late player's save at the window's size, which leaves
+# the save and settings that the window's game starts from in `$work/data` and what the driver saw in `$work/way.txt`,
+# and sets where it saw the play modes' button and the story's (`play_modes`, `story`).
+drive_the_way() {
+  build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
+    "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
+  play_modes=$(middle "hud/playModesButton")
+  story=$(middle "story/page/actionButton/details/GreenButton/label")
+  [ -n "$play_modes" ] && [ -n "$story" ] || { cat "$work/way.txt" >&2; echo "$tool: the way is not seen" >&2; exit 1; }
+}
+
+# Stops the game and prints its frames by scene (`--frame-stats`).
+close_game() {
+  kill -TERM "$game"
+  wait "$game" || true
+  game=
+  sed -n '/^Frames with/,$p' "$work/game.log"
+}

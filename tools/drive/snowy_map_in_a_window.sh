@@ -22,14 +22,7 @@ tool=snowy_map_in_a_window
 # the difficulty turned to Normal, the stage's popup, the party's choice and the map. There auto-explore, which is on,
 # is turned off, which the game keeps for the next stage, and the stage is left; the difficulty is turned back as it
 # was. The window's game starts from the save and settings that this leaves.
-cat > "$work/way.drive" << EOF
-allow We stopped blocking player
-wait "Continue" 20
-include $PWD/tests/journeys/back_in_the_kingdom.drive
-tap playModesButton
-wait "Play Modes"
-run 1
-look
+{ way_to_the_play_modes; cat << EOF
 tap story/page/actionButton/details/GreenButton/label
 wait stage4/button
 tap pickerButton
@@ -60,18 +53,16 @@ run 1
 tap brutal
 run 2
 EOF
-build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
-  "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
+} > "$work/way.drive"
+drive_the_way
 # Where the driver saw the way's buttons. The stage is taken where the map shows it as the difficulty is chosen: a
 # window's map stays there, where the driver's may have scrolled on by the next look.
-play_modes=$(middle "hud/playModesButton")
-story=$(middle "story/page/actionButton/details/GreenButton/label")
 picker=$(middle "SagaDifficultyPickerView/buttonContainer/pickerButton")
 normal=$(middle "/normal")
 stage=$(middle "nodes/stage4/button")
 explore=$(middle "stageInfoPopup/window/Column/Row/Column/exploreButton")
 start=$(middle "partyMgmt/window/Column/doneButton")
-for place in "$play_modes" "$story" "$picker" "$normal" "$stage" "$explore" "$start"; do
+for place in "$picker" "$normal" "$stage" "$explore" "$start"; do
   [ -n "$place" ] || { cat "$work/way.txt" >&2; echo "snowy_map_in_a_window: the way is not seen" >&2; exit 1; }
 done
 
@@ -102,12 +93,6 @@ to_the_map() {
   tap $start 15
   # The commander's word on arriving, tapped away.
   tap 450 1130 3
-}
-close_game() {
-  kill -TERM "$game"
-  wait "$game" || true
-  game=
-  sed -n '/^Frames with/,$p' "$work/game.log"
 }
 
 for renderer in "$@"; do

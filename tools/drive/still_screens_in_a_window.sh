@@ -18,20 +18,8 @@ tool=still_screens_in_a_window
 
 # The late player, back in the kingdom with the day's greetings done, as the driver leaves the save; where the driver
 # sees the buttons on the way, at the window's size.
-cat > "$work/way.drive" << EOF
-allow We stopped blocking player
-wait "Continue" 20
-include $PWD/tests/journeys/back_in_the_kingdom.drive
-tap playModesButton
-wait "Play Modes"
-run 1
-look
-EOF
-build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
-  "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
-play_modes=$(middle "hud/playModesButton")
-story=$(middle "story/page/actionButton/details/GreenButton/label")
-[ -n "$play_modes" ] && [ -n "$story" ] || { cat "$work/way.txt" >&2; echo "still_screens_in_a_window: the way is not seen" >&2; exit 1; }
+way_to_the_play_modes > "$work/way.drive"
+drive_the_way
 
 open_display
 
@@ -40,12 +28,6 @@ open_game() {
   "$velmora" --data-dir "$1" --renderer "$renderer" --frame-stats > "$work/game.log" 2>&1 &
   game=$!
   find_window "$work/game.log"
-}
-close_game() {
-  kill -TERM "$game"
-  wait "$game" || true
-  game=
-  sed -n '/^Frames with/,$p' "$work/game.log"
 }
 
 for renderer in "$@"; do
