@@ -31,6 +31,8 @@ std::string LeaveConfirmation(const GuildItemData& guild, int64_t secondsUntilRe
   return text;
 }
 
+std::string KickConfirmation(const std::string& playerName) { return "Kick " + playerName + " from your guild?"; }
+
 std::string Joined(const std::string& name) { return "Congratulations! You\u2019re now a member of " + name + "!"; }
 
 std::string JoinError(int32_t code) {

@@ -30,6 +30,7 @@ std::string Joined(const std::string& name);
 std::string JoinError(int32_t code);
 // Empty for the general error.
 std::string RequestInviteError(int32_t code);
+std::string KickConfirmation(const std::string& playerName);
 
 // A count that is not known shows nothing.
 std::string Members(int32_t memberCount);

@@ -84,6 +84,20 @@ void NotInAnyGuild() {
       {.characterID = ADVISOR, .dialogText = GuildTexts::NOT_IN_ANY_GUILD, .okStringLeft = "OK"});
 }
 
+Weak<CharacterAlertDialog> KickMemberConfirm(const std::string& playerName) {
+  return CharacterAlertDialog::LoadDialog({.characterID = ADVISOR,
+                                           .dialogText = GuildTexts::KickConfirmation(playerName),
+                                           .okStringLeft = "KICK",
+                                           .cancelStringLeft = "Cancel",
+                                           .isAcceptButtonRed = true});
+}
+
+Weak<CharacterAlertDialog> KickMemberError() {
+  return CharacterAlertDialog::LoadDialog({.characterID = ADVISOR,
+                                           .dialogText = GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR,
+                                           .okStringLeft = "OK"});
+}
+
 bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held) {
   if (!held) return false;
   held->HandleBackPressed();

@@ -48,6 +48,10 @@ Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& h
 bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,
              const Player* player);
 void NotInAnyGuild();
+// The leader's question before a member is sent away, and the error when the server refuses it; their owner keeps
+// them.
+Weak<CharacterAlertDialog> KickMemberConfirm(const std::string& playerName);
+Weak<CharacterAlertDialog> KickMemberError();
 // Hands a tap to an open alert; false when there is none.
 bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held);
 

@@ -115,6 +115,38 @@ TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
   EXPECT_TRUE(driver.Sees("\"Leader\""));
 }
 
+// The leader sends a member away from the member's profile, after the guild's own question; a kick the server
+// refuses says so in the general words.
+TEST_P(GuildsTest, TheLeaderKicksAMemberFromTheirProfileAfterAskingInTheGuildsWords) {
+  Open();
+  FoundByTaps("Wolves of the Vale");
+  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
+  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
+  driver.Wait("\"2/10\"");
+  driver.Tap("\"Hawkeye\"");
+  driver.Wait("kickRow/kick");
+  driver.Tap("kickRow/kick");
+  driver.Wait("\"Kick Hawkeye from your guild?\"");
+  TakePicture(driver, Name("kick"));
+  driver.Tap("\"Cancel\"");
+  driver.Gone("\"Kick Hawkeye from your guild?\"");
+
+  driver.SetOnline(false);
+  driver.Tap("kickRow/kick");
+  driver.Tap("\"KICK\"");
+  driver.Wait("\"Oops, we were not able to perform this action, my lord. Please try again later\"");
+  driver.Tap("\"OK\"");
+  driver.SetOnline(true);
+  driver.Run(2);
+
+  driver.Tap("kickRow/kick");
+  driver.Tap("\"KICK\"");
+  driver.Run(2);
+  driver.Tap("closeButton");
+  driver.Wait("\"1/10\"");
+  EXPECT_FALSE(driver.Sees("\"Hawkeye\""));
+}
+
 // A guild founded by another player is found by a part of its name; its profile shows its members and lets the player
 // join once the interval since their last guild has passed.
 TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {

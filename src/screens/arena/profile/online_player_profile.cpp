@@ -14,6 +14,7 @@
 #include "game/player/player.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/guilds/guild_widgets.h"
+#include "screens/guilds/guilds_popup.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
@@ -144,12 +145,7 @@ void OnlinePlayerProfileVisuals::SayAndForget(const std::string& text) {
 
 void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
   if (!player) return;
-  const Weak<CharacterAlertDialog> confirm =
-      CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
-                                        .dialogText = "My lord, remove " + player->DisplayName() + " from the guild?",
-                                        .okStringLeft = "Remove",
-                                        .cancelStringLeft = "Cancel",
-                                        .isAcceptButtonRed = true});
+  const Weak<CharacterAlertDialog> confirm = GuildDialogHelper::KickMemberConfirm(player->DisplayName());
   SetAlertDialog(confirm);
   if (!confirm) return;
   const Weak<OnlinePlayerProfileVisuals> self = this;
@@ -163,10 +159,10 @@ void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
           self->kickButton->SetIsLoading(false);
           self->ReloadScreenData();
         },
-        [self](const ErrorData& error) {
+        [self](const ErrorData&) {
           if (!self) return;
           self->kickButton->SetIsLoading(false);
-          self->SayAndForget(error.message.empty() ? "Could not remove the member, my lord" : error.message);
+          self->SetAlertDialog(GuildDialogHelper::KickMemberError());
         });
   });
 }
