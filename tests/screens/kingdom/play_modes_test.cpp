@@ -5,6 +5,7 @@
 #include "core/di/container.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/render/sprite_graphics.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
@@ -15,6 +16,7 @@
 #include "game/save/player_data.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/tutorials/tutorial_type.h"
+#include "journeys/saved_game.h"
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
@@ -112,6 +114,38 @@ TEST_F(PlayModesTest, AnOpenModeIsRememberedOnceAndALockedOneStaysShut) {
   driver.Run(0.5);
   EXPECT_EQ(Visited(), std::vector{PlayModeType::Challenges});
   EXPECT_EQ(visits, 1);
+}
+
+// A row is one button over its whole face: a tap on what it spends, as on its title, opens the mode. The balance's
+// pill, a button of the top bar's, took the tap and did nothing.
+TEST_F(PlayModesTest, ATapOnARowsBalanceOpensItsMode) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  struct Row {
+    PlayModeType mode;
+    std::string_view row;
+    std::string_view opened;
+  };
+  const Row rows[] = {
+      {PlayModeType::Campaigns, "campaigns", "campaigns/window"},
+      {PlayModeType::DedOvoArena, "arena", "\"Battle Log\""},
+      {PlayModeType::Tournaments, "tournaments", "arenaSelection/window"},
+      {PlayModeType::GuildStory, "guildStory", "guilds/window"},
+      {PlayModeType::GuildCampaigns, "guildCampaigns", "\"You are not in a guild. Please join or create one.\""},
+      {PlayModeType::Ravezezo, "trials", "\"King's Trials\""},
+  };
+  for (const auto& [mode, row, opened] : rows) {
+    SCOPED_TRACE(row);
+    GetContainer().Resolve<KingdomSceneMessage>().input =
+        KingdomSceneInputDto{.screenToShow = KingdomScreenToShow::PlayModes, .playModeToFocus = mode};
+    LoadScene("KingdomScene");
+    driver.Wait("\"Play Modes\"");
+    driver.Run(0.5);
+    const std::string pill = "modes/" + std::string(row) + "/button/currencyBox/pill";
+    ASSERT_TRUE(driver.Sees(pill));
+    const Vector2 middle = RectOf(pill).Center();
+    driver.TapAt({middle.x, driver.GetEngine().GetViewport().Size().y - middle.y});
+    driver.Wait(opened, 10);
+  }
 }
 
 // The story row pages through the episodes: no way back from the first, and a later episode says what opens it.
