@@ -153,6 +153,22 @@ TEST_F(ControlsTest, AScrollViewSpringsBackAndCoasts) {
   EXPECT_EQ(Named<ScrollView>("page").Velocity(), Vector2{});
 }
 
+// Revealing an object scrolls just enough to bring it whole into view; one taller than the view shows its top, where
+// a panel's title is, and no longer its foot.
+TEST_F(ControlsTest, ARevealedObjectComesJustIntoViewAndATallOneShowsItsTop) {
+  LoadUi(R"(<ScrollView id="list" direction="vertical" size="400 300"><Column height="fit">
+    <Node id="first" size="400 200"/><Node id="second" size="400 200"/><Node id="tall" size="400 500"/>
+    <Node id="last" size="400 200"/></Column></ScrollView>)");
+  auto& list = Named<ScrollView>("list");
+  const Rect view = Named("list").WorldRect();
+  list.Reveal(Named("second"));
+  EXPECT_NEAR(Named("second").WorldRect().min.y, view.min.y, 0.01);
+  list.Reveal(Named("tall"));
+  EXPECT_NEAR(Named("tall").WorldRect().max.y, view.max.y, 0.01);
+  list.Reveal(Named("first"));
+  EXPECT_NEAR(Named("first").WorldRect().max.y, view.max.y, 0.01);
+}
+
 TEST_F(ControlsTest, AMapZoomsAroundTheFingersWithinItsLimits) {
   LoadUi(R"(<ScrollView id="map" direction="both" minZoom="0.5" maxZoom="2">
     <Node size="4000"><Button id="town" size="300" pos="900 500"/></Node></ScrollView>)");

@@ -120,7 +120,9 @@ void ScrollView::Reveal(ObjectRef object) {
   const Rect target = Object().LocalToWorld().Inverse().Bounds(object->WorldRect());
   const Vector2 low = view.min - target.min;
   const Vector2 high = view.max - target.max;
-  ScrollBy({Clamp(0.0f, low.x, high.x), Clamp(0.0f, low.y, high.y)});
+  // Where it is larger than the view, its left edge and its top are shown (`Clamp` keeps to the low bound when the
+  // bounds cross).
+  ScrollBy({Clamp(0.0f, low.x, high.x), low.y > high.y ? high.y : Clamp(0.0f, low.y, high.y)});
 }
 
 void ScrollView::ZoomAround(Vector2 screenPoint, float zoom) {

@@ -26,7 +26,7 @@ class ScrollView : public Component, public IDragHandler {
   void SetVerticalPosition(float value) { SetNormalizedPosition({NormalizedPosition().x, value}); }
   // These two go as far as the edges allow.
   void CenterOn(Vector2 worldPoint);
-  // Scrolls just enough to show the object whole.
+  // Scrolls just enough to show the object whole, or, where it is larger than the view, its top left.
   void Reveal(ObjectRef object);
   float Zoom() const { return content->Scale().x; }
   void ZoomAround(Vector2 screenPoint, float zoom);
