@@ -215,6 +215,12 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSkipsTheAscensionAltarsLesson
   Play({.script = "road_ascend_skipped.drive", .save = "road_bombs_away_skipped.json"});
 }
 
+// The back key waits while a lesson plays: pressed on the altars' list under the lesson's mask, it leaves the list to
+// the lesson, which goes on to the ascension altar.
+TEST(Journeys, TheBackKeyLeavesTheAltarsToTheAscensionAltarsLessonThatOpenedThem) {
+  Play({.script = "lesson_back_key.drive", .save = "road_bombs_away.json"});
+}
+
 // The arena opened at the isles: the player goes there from the play modes and meets its two lessons, the first cut
 // short by a restart and met again from its start; after another restart neither comes back.
 TEST(Journeys, ANewPlayersRoadGoesToTheArenaAndFollowsItsLessonsAfterARestart) {

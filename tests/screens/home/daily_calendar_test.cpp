@@ -15,6 +15,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/daily_calendar_state.h"
 #include "game/session/i_scene_navigation_service.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
@@ -171,6 +172,18 @@ TEST_F(DailyCalendarTest, PaysOneTileADayAndOnlyTheNextOne) {
   EXPECT_FALSE(ticks[0].rect.Overlaps(tile.Find("amountText")->ScreenRect())) << "the tick hid the amount";
   EXPECT_TRUE(ticks[0].rect.Overlaps(tile.Find("icon")->ScreenRect())) << "the tick is on the gift";
   TakePicture(driver, "calendar_collected");
+}
+
+// A lesson has the screen to itself: the calendar opens once it is over.
+TEST_F(DailyCalendarTest, WaitsForTheLessonThatPlaysToEnd) {
+  auto& lessons = GetContainer().Resolve<ITutorialService>();
+  lessons.SetIsWaitingForNextTutorial(true);
+  (void)Controller().Show(false);
+  driver.Run(2);
+  EXPECT_FALSE(driver.Sees("\"Day 1\""));
+  lessons.SetIsWaitingForNextTutorial(false);
+  driver.Wait("\"Day 1\"");
+  EXPECT_TRUE(Controller().IsShowing());
 }
 
 TEST_F(DailyCalendarTest, ScrollsToTheRowOfTheNextTile) {

@@ -1,4 +1,5 @@
 #include "engine/render/sorting.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/ui/sorting/sorting_layer_updater_relay.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "screens/ui/stack/prefab_factory.h"
@@ -35,7 +36,7 @@ struct Registry : ScreensManager {
   std::vector<Weak<SceneObject>> ListPopups() override { return {Object().Find("camp")}; }
 };
 
-struct Shell : Tracked, IAlertDialog, IAlertDialogs, IGameQuitter, ITutorialStatus {
+struct Shell : Tracked, IAlertDialog, IAlertDialogs, IGameQuitter {
   bool IsBlockingPanelInteractable() const override { return true; }
   void BackgroundTapped() override { Dismiss(false); }
   void Dismiss(bool) override {
@@ -52,19 +53,18 @@ struct Shell : Tracked, IAlertDialog, IAlertDialogs, IGameQuitter, ITutorialStat
     return LoadDefaultDialog(speakerId, text);
   }
   void GameQuit(std::source_location) override { hasQuit = true; }
-  bool IsTutorialPlaying() const override { return isTutorialPlaying; }
 
   std::string said;
   std::function<void()> accept;
   bool hasQuit = false;
-  bool isTutorialPlaying = false;
 };
 
 class ScreenStackTest : public EngineTest {
  protected:
   ScreenStackTest() {
     InstallScreenStack(container);
-    container.BindInstance(shell).As<IAlertDialogs, IGameQuitter, ITutorialStatus>();
+    container.BindInstance(shell).As<IAlertDialogs, IGameQuitter>();
+    container.BindInstance(lessons).As<ITutorialService>();
     container.BindInstance(analytics).As<IAnalyticsManager>();
     container.BindInstance(session).As<ISaveGameService>();
     engine.Components().Add<Card>("Card");
@@ -80,6 +80,7 @@ class ScreenStackTest : public EngineTest {
 
   Container& container = driver.GetContainer();
   Ref<Shell> shell = MakeRef<Shell>();
+  Ref<TutorialService> lessons = MakeRef<TutorialService>();
   Ref<FakeAnalyticsManager> analytics = MakeRef<FakeAnalyticsManager>();
   Ref<FakeSession> session = MakeRef<FakeSession>();
 };
@@ -209,10 +210,10 @@ TEST_F(ScreenStackTest, MisuseIsLoggedAndChangesNothing) {
 }
 
 TEST_F(ScreenStackTest, BackOnAnEmptyStackSavesAndAsksToQuitExceptInATutorial) {
-  shell->isTutorialPlaying = true;
+  lessons->SetIsWaitingForNextTutorial(true);
   driver.Back();
   EXPECT_EQ(shell->said, "");
-  shell->isTutorialPlaying = false;
+  lessons->SetIsWaitingForNextTutorial(false);
   driver.Back();
   EXPECT_EQ(session->saveRequests, 1);
   ASSERT_EQ(shell->said, "Are you sure you want to exit\nVelmora?");

@@ -8,6 +8,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/general_signals.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/home/calendar/daily_calendar_view.h"
@@ -15,7 +16,6 @@
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
-#include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
 
@@ -35,7 +35,7 @@ Task<> DailyCalendarUIController::Show(bool forceShow) {
   const DailyCalendarData* calendar = SelectDailyCalendarData(forceShow);
   isOpening = true;
   const auto busy = [this] {
-    const ITutorialStatus* tutorial = tutorialService.TryGet();
+    const ITutorialService* tutorial = tutorialService.TryGet();
     const auto presentation = victoryAnimationManager->Get();
     const bool presenting = presentation.IsOk() && presentation.Value() && presentation.Value()->IsPlaying();
     return (tutorial && tutorial->IsTutorialPlaying()) || presenting || !screensStackManager->IsEmpty();

@@ -17,7 +17,7 @@ class IDailyCalendarUtils;
 class IProjectContextSignalBus;
 class IScreenLoader;
 class IScreensStackManager;
-class ITutorialStatus;
+class ITutorialService;
 class IVictoryAnimationManagerProvider;
 class IDailyCalendarConfig;
 struct DailyCalendarData;
@@ -54,7 +54,7 @@ class DailyCalendarUIController : public IDailyCalendarUIController, public IIni
   Inject<IScreenLoader> screenLoader;
   Inject<IDailyCalendarConfig> config;
   Inject<IDailyCalendarUtils> dailyCalendarUtils;
-  Inject<ITutorialStatus> tutorialService;
+  Inject<ITutorialService> tutorialService;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;
   Inject<IScreensStackManager> screensStackManager;
   Inject<IProjectContextSignalBus> signalBus;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/view.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
@@ -19,7 +20,7 @@ class BackButtonListener : public Component {
   }
 
   Inject<IScreensStackManager> stackManager;
-  Inject<ITutorialStatus> tutorialService;
+  Inject<ITutorialService> tutorialService;
 };
 
 }  // namespace velmora

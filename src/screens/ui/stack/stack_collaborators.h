@@ -38,12 +38,6 @@ class IAlertDialogs {
                                           const std::string& rejectText, std::function<void()> onAccept) = 0;
 };
 
-class ITutorialStatus {
- public:
-  virtual ~ITutorialStatus() = default;
-  virtual bool IsTutorialPlaying() const = 0;
-};
-
 class IGameQuitter {
  public:
   virtual ~IGameQuitter() = default;
