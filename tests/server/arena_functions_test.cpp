@@ -185,6 +185,15 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   EXPECT_EQ(defended[0]["potentialBattle"]["isAttack"], false);
   EXPECT_EQ(defended[0]["potentialBattle"]["attackerDisplayName"],
             bob.Call("dedovo-battle-getLogs")["items"][0]["potentialBattle"]["attackerDisplayName"]);
+  // Each side's log shows the other's heroes: the attacker the defence, the defender the party that attacked it,
+  // where the defender saw their own defence again.
+  const auto heroes = [](const Json& log) { return log["potentialBattle"]["party"]["characters"]; };
+  ASSERT_EQ(heroes(logs[0]).size(), 1u);
+  EXPECT_EQ(heroes(logs[0])[0]["extendedCharacter"]["baseId"], 10);
+  ASSERT_EQ(heroes(defended[0]).size(), 1u);
+  EXPECT_EQ(heroes(defended[0])[0]["extendedCharacter"]["baseId"], 30);
+  EXPECT_EQ(defended[0]["potentialBattle"]["party"]["power"], 12);
+  EXPECT_EQ(defended[0]["potentialBattle"]["party"]["id"], logs[0]["potentialBattle"]["party"]["id"]);
 }
 
 TEST_F(ArenaFunctionsTest, ALossAndABattleThatRanOutOfTimeCostTheAttacker) {

@@ -341,7 +341,7 @@ Json EndBattle(const FunctionCall& call) {
   return ToTree(EndBattleResponseDTO{.success = true});
 }
 
-// The newest first; each as the caller saw it, attacker or defender.
+// The newest first; each as the caller saw it, attacker or defender, with the other side's heroes.
 Json GetLogs(const FunctionCall& call) {
   const Json ids = call.tree.Get(USER_LOGS / call.userId);
   std::vector<int32_t> order;
@@ -355,6 +355,14 @@ Json GetLogs(const FunctionCall& call) {
     const Json log = call.tree.Get(LOGS / std::to_string(id));
     Json card = log["card"];
     card["isAttack"] = log["attacker"] == call.userId;
+    if (!card["isAttack"]) {
+      // A defender is shown who came at them: the attacking party, where the attacker saw the defence.
+      const std::string attacker = log["attacker"];
+      CharacterPartyDTO party =
+          PartyFromRecord(log["attackingParty"], call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"));
+      party.id = card["party"].value("id", 0);
+      card["party"] = ToTree(party);
+    }
     card["battleResult"] = log["result"];
     card["endTime"] = log.value("endTime", int64_t{0});
     items.push_back({{"id", id}, {"result", log["result"]}, {"potentialBattle", card}});
