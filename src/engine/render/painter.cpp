@@ -951,6 +951,10 @@ void Painter::ComposedOr(const Raster& raster, const std::function<void()>& copi
     cropsToVisible = true;
     if (ComposeFrom(first, raster)) return;
     commands.resize(first);
+    // One far larger than the screen, as the night's dark around the party is, is put together as far as it is seen.
+    copies();
+    if (ComposeFrom(first, raster)) return;
+    commands.resize(first);
   }
   copies();
 }
@@ -1003,20 +1007,24 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
   // One picture drawn pixel for pixel is as quick as it gets already.
   if (commands.size() == first || (commands.size() == first + 1 && !isScaled(commands[first]))) return false;
   const auto isWhole = [](float value) { return value == std::floor(value); };
+  // A picture on its own may lie on a fraction of a pixel, as one cut to what is seen does: the renderer places it at
+  // the whole pixels that it cuts its place down to, and so does the picture put together of it.
+  const bool isAlone = commands.size() == first + 1;
   SDL_Rect box{INT_MAX, INT_MAX, 0, 0};
   int right = INT_MIN;
   int bottom = INT_MIN;
   for (size_t i = first; i < commands.size(); ++i) {
     const Command& part = commands[i];
     const SDL_FRect& to = part.to;
-    if (part.kind != Command::Kind::Copy || part.angle != 0 || part.flip != SDL_FLIP_NONE || !isWhole(to.x) ||
-        !isWhole(to.y) || !isWhole(to.w) || !isWhole(to.h) || part.serial != raster.serial) {
+    if (part.kind != Command::Kind::Copy || part.angle != 0 || part.flip != SDL_FLIP_NONE ||
+        (!isAlone && (!isWhole(to.x) || !isWhole(to.y) || !isWhole(to.w) || !isWhole(to.h))) ||
+        part.serial != raster.serial) {
       return false;
     }
     box.x = std::min(box.x, static_cast<int>(to.x));
     box.y = std::min(box.y, static_cast<int>(to.y));
-    right = std::max(right, static_cast<int>(to.x + to.w));
-    bottom = std::max(bottom, static_cast<int>(to.y + to.h));
+    right = std::max(right, static_cast<int>(to.x) + static_cast<int>(to.w));
+    bottom = std::max(bottom, static_cast<int>(to.y) + static_cast<int>(to.h));
   }
   box.w = right - box.x;
   box.h = bottom - box.y;
