@@ -266,6 +266,57 @@ TEST_F(DrawingTest, WhatChangedIsDrawnOverTheLastFrameAsTheWholeFrameWouldBe) {
   }
 }
 
+// Snow over a still picture: the picture beneath it is kept, put back where the flakes were and are, and they are drawn
+// again there alone. Whatever changes, beneath the snow or over it, the frame is the one a whole redraw gives.
+TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeFrameWouldBe) {
+  std::string ui = R"(<Image color="#204060"/><Image id="dark" sprite="flag" size="1500 1700" alpha="0.6"/>)";
+  for (int i = 0; i < 120; ++i) {
+    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
+                 -330 + 60 * (i % 12), -600 + 120 * (i / 12));
+  }
+  ui += R"(<ParticleEmitter id="snow" sprite="ui/circle" color="white/0.9" loop="true" prewarm="true" rate="10"
+             area="800 1400" lifetime="3 4" speed="60 120" angle="260" spread="30" particleSize="6 16"/>
+           <Image id="panel" color="#e0c080" size="300 200" y="300"/><Text id="words" text="Over the snow"/>)";
+  LoadUi(ui);
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  const auto isWhole = [&](const char* what) {
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        if (changing.PixelAt(x, y) != whole.PixelAt(x, y)) {
+          return testing::AssertionFailure() << what << " at " << x << ", " << y;
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  // Whether only the snow moves, which then needs nothing beneath it drawn again.
+  const std::vector<std::tuple<const char*, bool, std::function<void()>>> changes = {
+      {"the snow falls, and what lies beneath it is kept", false, [] {}},
+      {"the snow falls", true, [] {}},
+      {"and again", true, [] {}},
+      {"a flag beneath moves", false, [&] { Named("flag3").SetLocalPosition({-150, -300}); }},
+      {"the snow falls over it", true, [] {}},
+      {"the panel over the snow goes", false, [&] { Named("panel").SetActive(false); }},
+      {"the words over it change", false, [&] { Named<Text>("words").SetText("Under the snow"); }},
+      {"the snow falls where the panel was", true, [] {}},
+      {"all beneath it darkens", false, [&] { Named("dark").SetAlpha(0.8f); }},
+      {"the snow falls on the dark", true, [] {}},
+  };
+  for (const auto& [what, onlySnow, change] : changes) {
+    change();
+    driver.Run(0.05);
+    ASSERT_TRUE(changing.DrawIfChanged()) << what;
+    EXPECT_TRUE(isWhole(what));
+    Offscreen whole(engine);
+    whole.Draw();
+    if (onlySnow) EXPECT_LT(changing.GetPainter().DrawnCount() * 2, whole.GetPainter().DrawnCount()) << what;
+  }
+}
+
 TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {
   assets.Provide("animators/pulse.xml", R"(<Animator><Trigger name="Go"/>
     <State name="Rest" loop="true"><To state="Pulse" when="Go"/></State>

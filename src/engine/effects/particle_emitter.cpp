@@ -123,13 +123,24 @@ void ParticleEmitter::Paint(Painter& painter, const Rect&) const {
   const Vector2 shape = sprite ? sprite->Size() / sprite->Size().x : Vector2{1, 1};
   pixelsPerUnit = painter.PixelsPerUnit();
   painter.AllowFractionalPixels();
+  // A loop goes on over the screen's still picture, which can be kept beneath it. Its particles, where they keep
+  // their size, are a few sizes of picture, each drawn pixel for pixel and so cheaply cut to any part of the screen;
+  // those of a burst, or that grow or shrink, share a few sizes, scaled.
+  if (loops) painter.Drifts();
+  const bool keepsSize = loops && endSize == 1;
   for (const auto& particle : particles) {
     const float life = particle.age / particle.lifetime;
     Color shade = Lerp(color, endColor.value_or(color), life);
     shade.a *= std::min(1.0f, (1 - life) / FADING_SHARE);
     const Rect rect = Rect::Around({}, shape * (particle.size * Mathf::Lerp(1, endSize, life)));
     painter.SetLocalTransform(Affine::From(particle.position, particle.rotation, {1, 1}));
-    sprite ? painter.DrawCoarse(*sprite, rect, shade) : painter.Fill(rect, shade);
+    if (!sprite) {
+      painter.Fill(rect, shade);
+    } else if (keepsSize) {
+      painter.Draw(*sprite, rect, shade);
+    } else {
+      painter.DrawCoarse(*sprite, rect, shade);
+    }
   }
 }
 

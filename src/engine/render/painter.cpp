@@ -153,15 +153,20 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   clipPixels = outputPixels;
   ApplyClip();
   if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
+  firstDrift = SIZE_MAX;
   for (const auto& next : list.Items()) {
     if (!next.graphic || next.tint.a <= 0) continue;
     item = &next;
     toPixels = screenToPixels * next.toScreen;
     clipPixels = screenToPixels.Bounds(next.clip);
     snaps = true;
+    drifts = false;
     ApplyClip();
+    const size_t before = commands.size();
     if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
+    if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
   }
+  firstDrift = std::min(firstDrift, commands.size());
   item = nullptr;
   const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
   return !sameOutput || commands != drawn ||
@@ -269,7 +274,7 @@ void Subtract(const SDL_Rect& rect, const SDL_Rect& cover, std::vector<SDL_Rect>
 
 }  // namespace
 
-Painter::Uncovered Painter::FindHidden() const {
+Painter::Uncovered Painter::FindHidden(size_t end) const {
   constexpr size_t COVERS_KEPT = 8;
   constexpr int64_t SMALLEST_COVER = 64 * 64;
   // Beyond this many pieces a command is drawn whole: each piece costs a call.
@@ -282,7 +287,8 @@ Painter::Uncovered Painter::FindHidden() const {
   std::vector<std::pair<size_t, std::vector<SDL_Rect>>> cut;
   std::vector<SDL_Rect> left;
   std::vector<SDL_Rect> next;
-  for (size_t i = commands.size(); i-- > 0;) {
+  end = std::min(end, commands.size());
+  for (size_t i = end; i-- > 0;) {
     const Command& command = commands[i];
     const SDL_Rect reach = ReachOf(command, vertices);
     bool hidden =
@@ -326,7 +332,7 @@ Painter::Uncovered Painter::FindHidden() const {
     }
   }
   uncovered.first[commands.size()] = uncovered.pieces.size();
-  FindSeenRuns(uncovered);
+  FindSeenRuns(uncovered, end);
   return uncovered;
 }
 
@@ -380,7 +386,7 @@ class CoveredGroups {
 
 }  // namespace
 
-void Painter::FindSeenRuns(Uncovered& uncovered) const {
+void Painter::FindSeenRuns(Uncovered& uncovered, size_t end) const {
   // Below this many pixels, finding what of a picture is seen costs about what blending it does, and a cover hides
   // too little to be worth marking.
   constexpr int64_t SMALLEST = 64 * 64;
@@ -416,7 +422,7 @@ void Painter::FindSeenRuns(Uncovered& uncovered) const {
     addToBox(seen);
   };
   // From the front back, so that each picture's runs are found once all that lies over it is known.
-  for (size_t i = commands.size(); i-- > 0;) {
+  for (size_t i = end; i-- > 0;) {
     const Command& command = commands[i];
     if (uncovered.hidden[i]) continue;
     const RowExtent* rows = command.rows ? command.rows->data() : nullptr;
@@ -490,6 +496,8 @@ void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_R
 }
 
 void Painter::DrawPrepared() {
+  // Drawn whole, and over all of it: what the backdrop held may no longer lie beneath.
+  backdrop.Forget();
   const Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
@@ -521,6 +529,7 @@ void Painter::DrawPrepared() {
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
+  drawnFirstDrift = firstDrift;
 }
 
 std::vector<SDL_Rect> Painter::FindChanges() const {
@@ -600,6 +609,7 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
 }
 
 std::vector<SDL_Rect> Painter::DrawChanges() {
+  if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
   std::vector<SDL_Rect> changes = FindChanges();
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) {
@@ -638,6 +648,7 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
+  drawnFirstDrift = firstDrift;
   std::erase_if(changes, IsEmpty);
   return changes;
 }
@@ -892,6 +903,8 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
                       .angle = isUpright ? 0 : angle,
                       .flip = flip});
 }
+
+void Painter::Drifts() { drifts = true; }
 
 void Painter::Fill(const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/backdrop.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/raster_cache.h"
@@ -55,6 +56,10 @@ class Painter {
   void Clip(const Rect& rect);
   // For things that drift slowly and would jitter if they were kept on whole pixels.
   void AllowFractionalPixels() { snaps = !isAccelerated; }
+  // What the graphic paints drifts all the time over what lies beneath, as falling snow does. With the software
+  // renderer, a frame in which only it and what lies over it have moved puts back what lies beneath from a backdrop
+  // kept of it, where each of them was and is, and draws them again there.
+  void Drifts();
   // The part of the graphic's plane that can be seen.
   Rect VisibleArea() const;
   // The screen's pixels to one unit of the graphic's plane, along its longer axis.
@@ -140,8 +145,10 @@ class Painter {
   // How the game draws a command itself, if it does.
   enum class Direct { None, Copied, Blended, Turned };
   // From the front back.
-  Uncovered FindHidden() const;
-  void FindSeenRuns(Uncovered& uncovered) const;
+  // Only the commands before `end` are laid over those beneath them; those after it are left out, as a backdrop
+  // of what lies beneath them is drawn.
+  Uncovered FindHidden(size_t end = SIZE_MAX) const;
+  void FindSeenRuns(Uncovered& uncovered, size_t end) const;
   Direct DirectWayOf(const Command& command) const;
   // Runs a command within `clip`, where `uncovered` leaves it to be seen.
   void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
@@ -153,6 +160,21 @@ class Painter {
   bool BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // The picture that the renderer draws into, where the game can blend into it itself.
   SDL_Surface* DirectTarget() const;
+  // Where the commands from `now` up to `nowEnd` differ from those of the last frame drawn from `before` up to
+  // `beforeEnd`: in place where there are as many, else everything between the first and the last difference.
+  void AddDifferences(size_t now, size_t nowEnd, size_t before, size_t beforeEnd, std::vector<SDL_Rect>& into) const;
+  // Grows each change over the pictures from `scaledFrom` on that are scaled through a copy of themselves and meet it
+  // (clipped, they may fall on their pixels a little differently), and joins those that overlap where that covers no
+  // more than they do apart.
+  void Settle(std::vector<SDL_Rect>& changes, size_t scaledFrom) const;
+  // With something that drifts on the screen and its backdrop kept, draws the frame over the last one as DrawChanges
+  // does, putting back what lies beneath the drifting things from the backdrop where only they and what lies over
+  // them have changed. False where the frame is to be drawn as any other.
+  bool DrawOverBackdrop(std::vector<SDL_Rect>& shown);
+  // Draws the whole frame, keeping what lies beneath the drifting things as the backdrop.
+  void DrawWholeOverBackdrop(SDL_Surface& screen);
+  // Draws the commands from `from` up to `to` that reach into `area`, where `uncovered` leaves them to be seen.
+  void RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area);
 
   SDL_Renderer* renderer;
   SDL_Surface* target;
@@ -168,6 +190,14 @@ class Painter {
   SDL_Rect clipArea{};
   Rect outputPixels;
   bool snaps = true;
+  bool drifts = false;
+  // The first command of something that drifts, of this frame and of the last one drawn, or their count.
+  size_t firstDrift = 0;
+  size_t drawnFirstDrift = 0;
+  Backdrop backdrop;
+  // Whether all that lies beneath moved in the last frame drawn: while it does every frame, as while the party walks
+  // and the view follows, no backdrop is kept.
+  bool beneathMovedWhole = false;
   bool cropsToVisible = true;
   std::vector<Command> commands;
   std::vector<SDL_Vertex> vertices;
