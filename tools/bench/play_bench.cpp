@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -31,7 +34,22 @@ using engine::Driver;
 constexpr double MEGABYTE = 1024.0 * 1024.0;
 constexpr int STAGES_IN_A_ROW = 50;
 
+// What the game holds, once the allocator has handed back the pages that it keeps free, as the window does after a
+// scene is freed. Otherwise the benchmarks before this one, which free hundreds of heroes and their pictures, leave
+// some 45 MB free in the heap that is counted as this one's.
+// What the heap holds in use, in megabytes, free memory aside.
+double HeapMegabytes() {
+#if defined(__GLIBC__)
+  return static_cast<double>(mallinfo2().uordblks) / MEGABYTE;
+#else
+  return 0;
+#endif
+}
+
 double ResidentMegabytes() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
   std::ifstream statm("/proc/self/statm");
   long pages = 0;
   long resident = 0;
@@ -79,6 +97,8 @@ BENCHMARK(DriverPlaysTheFirstStage)->Unit(benchmark::kMillisecond)->Iterations(3
 void MemoryOverFiftyStages(benchmark::State& state) {
   double afterTen = 0;
   double afterFifty = 0;
+  double heapAfterTen = 0;
+  double heapAfterFifty = 0;
   for (auto _ : state) {
     Driver driver({.install = InstallApplication, .start = StartGame});
     RunScript(driver,
@@ -100,13 +120,19 @@ void MemoryOverFiftyStages(benchmark::State& state) {
         (void)driver.GetContainer().Resolve<IGameSceneManager>().LoadHomeScene(
             std::nullopt, LoadingCanvasMode::ShowAndHideAuto, {}, true);
         driver.Run(2);
-        if (++played == 10) afterTen = ResidentMegabytes();
+        if (++played == 10) {
+          afterTen = ResidentMegabytes();
+          heapAfterTen = HeapMegabytes();
+        }
       }
     }
     afterFifty = ResidentMegabytes();
+    heapAfterFifty = HeapMegabytes();
   }
   state.counters["residentMBAfter10"] = afterTen;
   state.counters["residentMBAfter50"] = afterFifty;
+  state.counters["heapMBAfter10"] = heapAfterTen;
+  state.counters["heapMBAfter50"] = heapAfterFifty;
 }
 BENCHMARK(MemoryOverFiftyStages)->Unit(benchmark::kSecond)->Iterations(1);
 
