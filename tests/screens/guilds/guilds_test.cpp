@@ -21,6 +21,8 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/social/guilds/guild_extended_data.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/profile/online_player_profile.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/guilds/guild_events_list.h"
@@ -249,20 +251,36 @@ TEST_P(GuildsTest, TheLeaderChoosesABannerAndEditsTheGuild) {
   EXPECT_EQ(reader.Read("guilds/base/" + guildId + "/displayName"), "Grey Wolves");
 }
 
-// In the profile of a player without a guild, a leader invites them, and the invitation lies in their inbox.
+// In the profile of a player without a guild, a leader invites them, and the invitation lies in their inbox. A tap
+// outside first closes what the panel said, and only then the profile.
 TEST_P(GuildsTest, ALeaderInvitesAPlayerWithoutAGuildFromTheirProfile) {
   Open();
   FoundByTaps("Wolves");
   driver.Back();
   Stranger().SaveRecord("Hawkeye");
-  const Weak<SceneObject> shown = driver.Show("guilds/no_guild_panel");
-  ASSERT_TRUE(shown);
-  shown->GetInChildren<NoGuildPanel>()->Init(Stranger().id, LocalOnline()->IsGuildLeader());
-  driver.Tap("\"Invite\"");
+  driver.GetContainer()
+      .Resolve<engine::SceneManager>()
+      .ActiveScene()
+      ->GetContainer()
+      .Resolve<IOnlinePlayerProfileUIController>()
+      .ShowPlayerProfile(Stranger().id);
+  driver.Wait("\"Hawkeye\"");
+  driver.Wait("\"Not in a guild\"");
+  driver.Run(1);
+  TakePicture(driver, Name("invite_from_profile"));
+  driver.Tap("noGuild/invite");
   driver.Wait("\"Guild invitation sent!\"");
   const Json inbox = Stranger().Read("messages/" + Stranger().id);
   ASSERT_EQ(inbox.size(), 1u);
   EXPECT_EQ(inbox.begin()->at("displayName"), "Wolves");
+
+  const auto profile = driver.GetEngine().Scenes().FindFirst<OnlinePlayerProfileVisuals>();
+  ASSERT_TRUE(profile);
+  profile->BackgroundTapped();
+  driver.Gone("\"Guild invitation sent!\"");
+  EXPECT_TRUE(profile->Object().IsActive()) << "the tap went to the alert";
+  profile->BackgroundTapped();
+  driver.Gone("\"Hawkeye\"");
 }
 
 // A name that the server refuses, one taken or one that would pass for markup or shows nothing, gets the refusal's

@@ -43,15 +43,12 @@ void OnlinePlayerProfileVisuals::Bind(Binder& b) {
   b("promoteLabel", promoteLabel);
   b("guildInfoPanel", guildInfoPanel);
   b("noGuildPanel", noGuildPanel);
-  b("noGuildText", noGuildText);
-  b("inviteButton", inviteButton);
   b("kickButton", kickButton);
   b("MutePlayerPressed", &OnlinePlayerProfileVisuals::MutePlayerPressed);
   b("ReportPlayerPressed", &OnlinePlayerProfileVisuals::ReportPlayerPressed);
   b("TimeoutPlayerPressed", &OnlinePlayerProfileVisuals::TimeoutPlayerPressed);
   b("PromotePlayerPressed", &OnlinePlayerProfileVisuals::PromotePlayerPressed);
   b("OnKickFromGuildClicked", &OnlinePlayerProfileVisuals::OnKickFromGuildClicked);
-  b("InvitePressed", &OnlinePlayerProfileVisuals::InvitePressed);
 }
 
 void OnlinePlayerProfileVisuals::LoadWithPlayerProfile(const Ref<ArenaPlayer>& arenaPlayer) {
@@ -92,16 +89,20 @@ void OnlinePlayerProfileVisuals::ReloadScreenData() {
   const bool isLeader = me && me->IsGuildLeader();
   if (player->HasGuild()) {
     guildInfoPanel->Object().SetActive(true);
-    noGuildPanel->SetActive(false);
+    noGuildPanel->Object().SetActive(false);
     if (player->guildItemData) guildInfoPanel->DisplayGuild(player->guildItemData);
     kickButton->Object().SetActive(isLeader && me->GuildId() == player->GuildId() && !isMe);
   } else {
     guildInfoPanel->Object().SetActive(false);
     kickButton->Object().SetActive(false);
-    noGuildPanel->SetActive(true);
-    noGuildText->SetText("Not in a guild");
-    inviteButton->Object().SetActive(isLeader && !isMe);
+    noGuildPanel->Object().SetActive(true);
+    noGuildPanel->Init(player->userId, isLeader);
   }
+}
+
+void OnlinePlayerProfileVisuals::BackgroundTapped() {
+  if (noGuildPanel && noGuildPanel->OnBackgroundTapped()) return;
+  ModalPopup::BackgroundTapped();
 }
 
 void OnlinePlayerProfileVisuals::MutePlayerPressed() {
@@ -165,22 +166,6 @@ void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
           self->SetAlertDialog(GuildDialogHelper::KickMemberError());
         });
   });
-}
-
-void OnlinePlayerProfileVisuals::InvitePressed() {
-  if (!player) return;
-  inviteButton->SetInteractable(false);
-  const Weak<OnlinePlayerProfileVisuals> self = this;
-  backend->InviteToGuild(
-      player->userId,
-      [self] {
-        if (self) self->SayAndForget("My lord, the invitation is on its way");
-      },
-      [self](const ErrorData& error) {
-        if (!self) return;
-        self->inviteButton->SetInteractable(true);
-        self->SayAndForget(error.message.empty() ? "Could not send the invitation, my lord" : error.message);
-      });
 }
 
 void OnlinePlayerProfileUIController::ShowPlayerProfile(const std::string& userId) { (void)Open(userId); }

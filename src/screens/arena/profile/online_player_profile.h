@@ -12,6 +12,7 @@ class ArenaPlayer;
 class SmallActionButton;
 class Container;
 class GuildListItem;
+class NoGuildPanel;
 class IFirebaseManager;
 class IReporter;
 
@@ -29,7 +30,8 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   void TimeoutPlayerPressed();
   void PromotePlayerPressed();
   void OnKickFromGuildClicked();
-  void InvitePressed();
+  // A tap outside goes first to the no-guild panel's open alert.
+  void BackgroundTapped() override;
 
  protected:
   void OnDisabled() override;
@@ -37,10 +39,10 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
  private:
   void SayAndForget(const std::string& text);
 
-  Weak<Text> playerName, muteLabel, power, charactersAmount, promoteLabel, noGuildText;
-  Weak<Button> muteButton, reportButton, timeoutButton, promoteButton, inviteButton;
+  Weak<Text> playerName, muteLabel, power, charactersAmount, promoteLabel;
+  Weak<Button> muteButton, reportButton, timeoutButton, promoteButton;
   Weak<GuildListItem> guildInfoPanel;
-  Weak<SceneObject> noGuildPanel;
+  Weak<NoGuildPanel> noGuildPanel;
   Weak<SmallActionButton> kickButton;
   Ref<ArenaPlayer> player;
   Inject<ArenaManager> arena;
