@@ -2,6 +2,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/data/campaigns/campaign_preview_data.h"
+#include "game/data/consts/campaign_consts.h"
 
 namespace velmora {
 
@@ -10,7 +11,7 @@ class RandomArea;
 // What the card of an area on the list of campaigns shows.
 class CampaignPreviewManager {
  public:
-  static constexpr char DESCRIPTION[] = "Find <color=#{0}>{1} orbs</color> to rank up your heroes";
+  static constexpr const auto& DESCRIPTION = GameConsts::Campaign::CAMPAIGN_DESC_FORMAT;
   static constexpr char CONTINUE[] = "Continue";
   static constexpr char START[] = "Start!";
 

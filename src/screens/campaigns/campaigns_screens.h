@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/view.h"
+#include "game/data/consts/campaign_consts.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -57,7 +58,7 @@ class CampaignDetailsDialogue : public ModalPopup {
   static constexpr char PARTY_EMPTY[] = "Party is empty!";
   static constexpr char REQUIREMENTS_NOT_MET[] = "Requirements not met!";
   static constexpr char PARTY_NOT_FULL[] = "Party not full!";
-  static constexpr char INVALID_PARTY[] = "Invalid party, tap EDIT to change";
+  static constexpr const auto& INVALID_PARTY = GameConsts::Campaigns::INVALID_PARTY_CANT_EXPLORE_TOOLTIP_TEXT;
 
   void Bind(Binder& b) override;
   void RefreshUI();
@@ -94,8 +95,7 @@ class CampaignDetailsDialogue : public ModalPopup {
 // The map of one campaign level: its hexes, its level and goal, the milestones, and the way on to the next level.
 class CampaignVisuals : public Component {
  public:
-  static constexpr char PROCEED[] =
-      "My lord, proceed to the next level? There's no option to go back to previous levels.";
+  static constexpr const auto& PROCEED = GameConsts::Campaign::CAMPAIGN_NEXT_LEVEL_ACTION_CONFIRMATION;
   static constexpr char COLLECT[] = "Collect!";
   static constexpr char NEXT_LEVEL[] = "Next Level";
   static constexpr char CAMPAIGNS[] = "Campaigns";

@@ -4,6 +4,7 @@
 #include "core/text/format.h"
 #include "engine/templates/component_registry.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/data/consts/event_consts.h"
 #include "game/events/live/live_events_manager.h"
 #include "game/events/live_event.h"
 #include "game/player/rewards/player_reward.h"
@@ -16,8 +17,8 @@
 namespace velmora {
 
 std::string LiveEventsViewModel::ErrorText() const {
-  return connection->IsConnectedToInternet() ? "There are no available events at the moment, please come back later."
-                                             : "No network connection, please reconnect to update live events.";
+  return connection->IsConnectedToInternet() ? GameConsts::LiveEventsValues::Errors::NO_EVENTS
+                                             : GameConsts::LiveEventsValues::Errors::NO_NETWORK;
 }
 
 void LiveEventsViewModel::HandleAwake() {

@@ -18,6 +18,7 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/battle_info.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_texts.h"
 #include "game/heroes/character.h"
@@ -417,7 +418,7 @@ void InboxManager::onCellViewPressed(InboxCell& cell) {
         return;
       }
       alert = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
-                                                .dialogText = "Could not get match data, my lord",
+                                                .dialogText = GameConsts::ArenaValues::ARENA_INBOX_MESSAGE_BATTLE_ERROR,
                                                 .okStringLeft = "OK"});
       if (alert) {
         alert->onAccept.Add(this, [this, message] {

@@ -5,6 +5,7 @@
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/signals/signal_bus.h"
 #include "game/backend/i_firebase_state_provider.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
 #include "game/maps/areas/random_area_data.h"
@@ -98,8 +99,7 @@ GameSceneLoad GameSceneManager::LoadArenaScene(ArenaSceneInputDto input) {
 GameSceneLoad GameSceneManager::LoadGuildScene(GuildSceneInputDto input, bool forceReloadScene) {
   screensStackManager->CloseAllScreens();
   if (!backendState->IsDependencyCheckOk()) {
-    alertDialogs->LoadDefaultDialog(
-        GUILD_HERALD, "My lord, we're rallying the guilds.\nThis will take a few moments.\nPlease try again soon.");
+    alertDialogs->LoadDefaultDialog(GUILD_HERALD, GameConsts::System::GUILD_UNAVAILABLE_PLEASE_WAIT);
     return TaskFromResult(Weak<Container>());
   }
   loadingProgressOverlay->SetLoadingDescription("Loading");

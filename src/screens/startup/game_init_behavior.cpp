@@ -14,6 +14,7 @@
 #include "core/time/time_provider.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/consts/analytics_consts.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
@@ -168,8 +169,8 @@ Task<> GameInitBehavior::WaitForFirebaseLoading() {
     }
     if (waited >= FIREBASE_INIT_SHOW_ALERT_DIALOG_SECONDS) {
       if (!waitingDialog) {
-        waitingDialog = OpenDialog(WAITING_ADVISOR, "My lord, please wait while we prepare the castle for your arrival",
-                                   "Preparing", "", false, {});
+        waitingDialog =
+            OpenDialog(WAITING_ADVISOR, GameConsts::System::SYSTEM_DOWNLOADS_DEPENDENCIES, "Preparing", "", false, {});
         if (waitingDialog) waitingDialog->SetAcceptInteractable(false);
         analyticsManager->ReportGenericEvent("FirebaseInitShowDepsDialog");
       } else if ((now - lastDot).TotalSeconds() >= 1) {
@@ -352,13 +353,13 @@ std::pair<VersionStates, Weak<IStartupAlert>> GameInitBehavior::CheckState() {
   switch (*state) {
     case VersionStates::Recommend:
       dataSaver->SetEnabledSaving(true);
-      dialog = OpenDialog(ADVISOR, "My lord, a new version is available", "Update", "Continue", true,
+      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_RECOMMEND_MESSAGE, "Update", "Continue", true,
                           [this] { OpenStore(); });
       break;
     case VersionStates::Block:
       dataSaver->SetEnabledSaving(false);
       saveOnQuit->allowSaveOnQuit = false;
-      dialog = OpenDialog(ADVISOR, "My lord, please update to the latest version", "Update", "", false, [this] {
+      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_BLOCK_MESSAGE, "Update", "", false, [this] {
         if (versionDialog) versionDialog->SetAcceptInteractable(false);
         OpenStore();
       });
@@ -366,8 +367,8 @@ std::pair<VersionStates, Weak<IStartupAlert>> GameInitBehavior::CheckState() {
     default:
       dataSaver->SetEnabledSaving(false);
       saveOnQuit->allowSaveOnQuit = false;
-      dialog = OpenDialog(ADVISOR, "My lord, we couldn't load your saved data, please send a support email", "Support",
-                          "", false, [this] { SendEmail(); });
+      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_CORRUPTED_MESSAGE, "Support", "", false,
+                          [this] { SendEmail(); });
       break;
   }
   versionDialog = dialog;
@@ -450,7 +451,7 @@ void GameInitBehavior::HandleBlockedGame() {
   saveOnQuit->allowSaveOnQuit = false;
   StopAllRoutines();
   continuing.Stop();
-  OpenDialog(ADVISOR, "My lord, please update to the latest version", "Update", "", false, [this] { OpenStore(); });
+  OpenDialog(ADVISOR, GameConsts::System::SYSTEM_BLOCK_MESSAGE, "Update", "", false, [this] { OpenStore(); });
   analyticsManager->ReportGenericEvent("BlockPlayerFirebaseError");
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/consts/unlock_consts.h"
 #include "core/text/format.h"
+#include "game/data/consts/campaign_consts.h"
 
 namespace velmora::GameConsts {
 
@@ -31,7 +32,7 @@ namespace UnlockValues {
 
 std::string LockedTooltipText(int32_t episodeNumber, std::string_view stageNumber, bool isGuildEpisode) {
   return isGuildEpisode ? Format("COMPLETE GUILD STAGE {0} TO UNLOCK", stageNumber)
-                        : Format("COMPLETE STAGE {0}-{1} TO UNLOCK", episodeNumber, stageNumber);
+                        : Format(GameConsts::Campaigns::UNLOCK_CAMPAIGN_FORMAT, episodeNumber, stageNumber);
 }
 
 std::string LockedTooltipText(int32_t kingdomLevel) { return Format("UNLOCKS AT CASTLE LEVEL {0}", kingdomLevel); }

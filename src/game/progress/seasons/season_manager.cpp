@@ -10,6 +10,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_message.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
 #include "game/player/items/item_ids.h"
@@ -46,7 +47,7 @@ Ref<ArenaMessage> EndOfSeasonMessage(int32_t leftoverBrews, int64_t now) {
   message->displayText = "End of season";
   message->type = ArenaMessage::Types::Announcement;
   message->time = now;
-  message->infoPath = "My lord, your seasonal brews replaced with Daily brews. See you next season!";
+  message->infoPath = GameConsts::ArenaValues::ARENA_INBOX_MESSAGE_SEASON_END;
   const int32_t dailyBrews = CeilToInt(static_cast<float>(leftoverBrews) / SEASONAL_BREWS_PER_DAILY_BREW);
   message->rewards = {
       MakeRef<PlayerReward>(RewardType::item, dailyBrews, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY)};

@@ -10,6 +10,8 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/dedovo/battle_card_model.h"
 #include "game/battle/battle_info.h"
+#include "game/data/consts/analytics_consts.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/consts/reward_consts.h"
@@ -78,7 +80,7 @@ std::string SideQuestSource(SideQuestType type) {
     case SideQuestType::GuildLiveEvent:
       return "EventPersonalReward";
     case SideQuestType::PvPArea:
-      return "TournamentPersonalCompleted";
+      return GameConsts::Analytics::RewardSources::TOURNAMENT_PERSONAL_COMPLETED;
     case SideQuestType::WeeklyTemplate:
       return "WeeklyQuest";
     case SideQuestType::MonthlyTemplate:
@@ -296,7 +298,7 @@ Task<> VictoryPresentation::PresentDedOvoBattleComplete(Rewards battleRewards, B
   clipRef = sounds.battleWonRef;
   PresentRewardSequence(std::move(battleRewards),
                         won ? VictoryAnimationType::DedOvoVictory : VictoryAnimationType::DedOvoDefeat,
-                        won ? "What a glorious victory, My Lord!" : "Better luck next time...", 0, true, true, {},
+                        won ? GameConsts::DedOvo::VAM_VICTORY_SUBTITLE : "Better luck next time...", 0, true, true, {},
                         false, won ? "ArenaBattleWon" : "ArenaBattleLost");
   co_await finished.GetTask();
 }

@@ -10,6 +10,7 @@
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
 #include "core/ownership/weak.h"
+#include "game/data/consts/arena_consts.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ class IErrorDialogs {
 // Never shows two of its guarded dialogs at once, and none of them while a tutorial plays.
 class ErrorDialogs final : public IErrorDialogs, public Tracked {
  public:
-  static constexpr char CONNECTION_ERROR[] = "My lord, there's a connection error, please try again.";
+  static constexpr const auto& CONNECTION_ERROR = GameConsts::DedOvo::CONNECTION_ERROR;
   static constexpr char INTERNAL_ERROR[] =
       "My lord, apologies, we're experiencing internal difficulties,\nPlease come back later.";
   static constexpr char CYCLE_ENDED[] =

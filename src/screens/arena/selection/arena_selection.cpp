@@ -10,6 +10,7 @@
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/league_system.h"
 #include "game/battle/effects/character_battle_status_data.h"
+#include "game/data/consts/unlock_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
@@ -232,7 +233,7 @@ void ArenaSelectionPanel::ReloadData() {
     timer->Object().SetActive(false);
     statusImage->SetSprite("icons/symbols/lock");
     const std::string stage = unlockConditionsManager->UnlockStageId(type);
-    statusText->SetText(stage.empty() ? "Complete stages to unlock"
+    statusText->SetText(stage.empty() ? GameConsts::UnlockValues::COMPLETE_STAGES_GENERIC
                                       : unlockConditionsManager->LockedTooltipText(stage));
     SetGrey(true);
     return;

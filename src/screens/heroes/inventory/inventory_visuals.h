@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/data/consts/item_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 
@@ -92,8 +93,7 @@ class InventoryVisuals : public Component {
   static constexpr char BUSY[] = "Busy...";
   static constexpr char NO_EFFECT[] = "No effect";
   static constexpr char MAX_LEVEL[] = "Max Level";
-  static constexpr char FORGET_TRAINING[] =
-      "My lord, should I forget all my training? You will be able to train me again for a reduced cost";
+  static constexpr const auto& FORGET_TRAINING = GameConsts::Items::USE_MEMORY_STONE_MESSAGE;
 
   // The item kinds that each category lists; the book and the backpack list none.
   static std::vector<PurchaseableItemTypes> CategoryToItemTypes(InventoryCategory category);

@@ -495,7 +495,7 @@ void BattleEvent::RefreshButtonStates() {
     }
   } else if (battle.battleType != BattleType::Standard || battle.scenery == BattleScenery::Mines) {
     battleNotAvailableReason = battle.battleType == BattleType::DedOvo
-                                   ? "My lord, please tap Edit Party first."
+                                   ? GameConsts::DedOvo::ERROR_TAP_EDIT_PARTY_FIRST
                                    : "Quick battle is only available for campaign battles";
   } else {
     battleNotAvailableReason = "Quick battle is locked for unknown enemies";

@@ -1,5 +1,6 @@
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "game/data/consts/campaign_consts.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
@@ -36,7 +37,7 @@ std::string UpgradeExplorationStats::Image() const {
 bool UpgradeExplorationStats::ShouldShowUpgrade() const { return expedition->AllowUpgrade() && !InfoState(); }
 
 std::string UpgradeExplorationStats::InfoDescription() const {
-  return "Assign strong and fast heroes to make progress. Collect rewards once the expedition is complete.";
+  return GameConsts::Exploration::UPGRADE_INFO_DESCRIPTION;
 }
 
 void UpgradeExplorationStats::RefreshAttributes() {
@@ -70,9 +71,9 @@ void UpgradeExplorationStats::ShowInfo() {
   explorationNeeded->description->SetText("Hexes to travel");
   powerReq->description->SetText("Party required power");
   artifactsAmount->description->SetText("The amount of artifacts");
-  averageArtifacts->description->SetText("The average amount of artifacts");
+  averageArtifacts->description->SetText(GameConsts::Exploration::ARTIFACTS_AVERAGE_DESCRIPTION);
   xpItems->description->SetText("Number of XP items");
-  artifactSeriesTypes->description->SetText("The artifact series types");
+  artifactSeriesTypes->description->SetText(GameConsts::Exploration::ARTIFACTS_TYPES_DESCRIPTION);
 }
 
 }  // namespace velmora

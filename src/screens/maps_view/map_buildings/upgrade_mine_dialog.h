@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/data/consts/kingdom_consts.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "screens/ui/stack/modal_popup.h"
 
@@ -54,7 +55,7 @@ class UpgradeStatsManager : public Component {
 // abandon for online mines); in its upgrade state it shows the level bar with its next milestone, and the price.
 class UpgradeMineDialog : public ModalPopup {
  public:
-  static constexpr char LOCKED_UPGRADE_TEXT[] = "My lord, you must upgrade your castle first.";
+  static constexpr const auto& LOCKED_UPGRADE_TEXT = GameConsts::UpgradeStructureDialog::UPGRADE_CASTLE_REQUIRED_TEXT;
   static constexpr char REFUND_TEXT[] = "Could not complete purchase (refunded) - ";
 
   void Bind(Binder& b) override;

@@ -6,6 +6,7 @@
 #include "core/time/timestamps.h"
 #include "engine/controls/toggle.h"
 #include "engine/templates/component_registry.h"
+#include "game/data/consts/quest_consts.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -182,6 +183,7 @@ void SeasonalChallengesVisuals::SetupEmptyState(SeasonalChallengesEmptyState sta
   progressBar->Object().SetActive(completed);
   progressBarTitleContainer->SetActive(completed);
   emptyStateVisuals->SetActive(true);
+  using namespace GameConsts::Quests::Challenges::Seasonal;
   emptyStateText->SetText(completed ? SEASONAL_CHALLENGES_COMPLETED_ALL : SEASONAL_CHALLENGES_COMING_SOON);
   emptyStateImage->SetSprite(completed ? completedAllSprite : comingSoonSprite);
 }

@@ -113,9 +113,6 @@ VELMORA_ENUM(SeasonalChallengesEmptyState, ComingSoon = 0, CompletedAll = 1);
 // says whether they are still to come or all won.
 class SeasonalChallengesVisuals : public ChallengesVisuals {
  public:
-  static constexpr char SEASONAL_CHALLENGES_COMING_SOON[] = "Coming soon...";
-  static constexpr char SEASONAL_CHALLENGES_COMPLETED_ALL[] = "All challenges completed!";
-
   void Bind(Binder& b) override;
   void RefreshChallengesCount() { ReloadScreenData(); }
   bool HasIncompleteChallenges() { return ViewModel().HasIncompleteChallenges(); }

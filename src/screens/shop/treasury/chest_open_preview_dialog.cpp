@@ -8,6 +8,7 @@
 #include "core/time/time_formatter.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/chests/player_chest_levels_manager.h"
@@ -288,7 +289,7 @@ void ChestOpenPreviewDialog::UnlockWithDiamondsPressed() {
       *chest,
       [self, chest, diamonds] {
         if (!self || self->unlockableChest != chest) return;
-        self->ReportRewardedAction("Instant Open Using Diamonds");
+        self->ReportRewardedAction(GameConsts::Treasury::Analytics::LockedChestRewarded::ACTION_INSTANT_DIAMONDS);
         self->ReportSkip("Diamonds", diamonds);
         self->Claim();
       },
@@ -312,7 +313,7 @@ void ChestOpenPreviewDialog::ClosePressed() {
   }
   const Weak<CharacterAlertDialog> dialog =
       CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
-                                        .dialogText = "My lord, are you sure you want to give up this chest?",
+                                        .dialogText = GameConsts::Treasury::GIVE_UP_CHEST_CONFIRM_TEXT,
                                         .okStringLeft = "GIVE UP",
                                         .cancelStringLeft = "BACK",
                                         .isAcceptButtonRed = true});

@@ -11,6 +11,7 @@
 #include "game/data/consts/energy_consts.h"
 #include "game/data/consts/general_strings.h"
 #include "game/data/consts/item_consts.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
 #include "game/player/economy/gold_system.h"
@@ -468,7 +469,7 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadCurrencyApproveDialog(Purch
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadChestInstantOpenPurchaseDialog(int32_t diamondsCost) {
   const auto key = GameConsts::Items::CHEST_KEY_ITEM_DATA();
   return LoadPrice("instantOpenShortage", PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   "My lord, use diamonds to purchase chest keys?", {}, nullptr, key.Get());
+                   GameConsts::Chests::PURCHASE_CHEST_INSTANT_OPEN_DIALOG, {}, nullptr, key.Get());
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadChestInstantOpenWithDiamondsDialog(int32_t diamondsCost,
@@ -479,7 +480,7 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadChestInstantOpenWithDiamond
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(int32_t diamondsCost) {
   return LoadPrice("quickSkipsRefresh", PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   "My lord, should we purchase additional stage attempts?");
+                   GameConsts::StageString::STAGE_PURCHASE_QUICK_COMPLETIONS);
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadBuyEnergyWithDiamondsDialog(int32_t diamondsCost,

@@ -13,6 +13,7 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
@@ -430,8 +431,7 @@ void MapScreensManager::ShowChat() {
 
 void MapScreensManager::ShowGuildEventsTab() {
   if (!firebaseStateProvider || !firebaseStateProvider->IsDependencyCheckOk()) {
-    CharacterAlertDialog::LoadDefaultDialog(
-        201, "My lord, we're rallying the guilds.\nThis will take a few moments.\nPlease try again soon.");
+    CharacterAlertDialog::LoadDefaultDialog(201, GameConsts::System::GUILD_UNAVAILABLE_PLEASE_WAIT);
     return;
   }
   const auto local = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;

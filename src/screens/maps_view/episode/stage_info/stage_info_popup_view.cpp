@@ -273,8 +273,7 @@ void StageInfoPopupView::PresentMissingQuickSkipsAlert() {
   const int32_t resets =
       gameProgressManager->GetOrCreateStageProgress(stageId, viewModel->Difficulty())->completionsResetCount;
   if (resets > 2) {
-    DefaultCharacterAlertDialog(
-        "My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.");
+    DefaultCharacterAlertDialog(GameConsts::StageString::COMPLETIONS_DAILY_LIMIT_REACHED);
     return;
   }
   const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(

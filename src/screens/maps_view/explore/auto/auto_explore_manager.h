@@ -5,6 +5,7 @@
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
+#include "game/data/consts/system_consts.h"
 
 namespace velmora {
 
@@ -50,7 +51,8 @@ class IAutoExploreManager {
 class AutoExploreManager final : public IAutoExploreManager, public IInitializable, public IDisposable, public Tracked {
  public:
   static constexpr char TOGGLE_KEY[] = "AutoExploreToggleState";
-  static constexpr char CAMPAIGN_TOGGLE_KEY[] = "CampaignAutoExploreToggleState";
+  static constexpr const auto& CAMPAIGN_TOGGLE_KEY =
+      GameConsts::PlayerPrefEntries::AutoExplore::CAMPAIGN_AUTO_EXPLORE_TOGGLE_STATE;
   static constexpr char SPEED_BOOST_KEY[] = "AutoExploreSpeedBoostToggleState";
 
   // A state that opens with a cutscene or story dialogs holds auto explore back until they have played.
