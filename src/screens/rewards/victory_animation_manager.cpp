@@ -90,6 +90,7 @@ void VictoryAnimationManager::OnCreated() {
   rules->onRewardsChanged.Add(this, [this] { rewardsPanel->RefreshRewards(true); });
   rules->onFlyIn.Add(this, &VictoryAnimationManager::OnFlyIn);
   rules->onQuickReward.Add(this, &VictoryAnimationManager::OnQuickReward);
+  rules->onQuickAnimation.Add(this, &VictoryAnimationManager::OnQuickAnimation);
   rewardsPanel->onRewardPressed.Add(this, &VictoryAnimationManager::RewardPressed);
   timedAd->onStartedAd.Add(this, &VictoryAnimationManager::AdStarted);
   timedAd->playerEarnedReward.Add(this, &VictoryAnimationManager::AdPaidOut);
@@ -423,9 +424,8 @@ Task<> VictoryAnimationManager::FlyIn(Ref<PlayerReward> reward, Vector2 position
   co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION);
 }
 
-void VictoryAnimationManager::QuickRewardAnimationOnly(const std::string& rewardSprite, Color color,
-                                                       const std::string& awardText, Vector2 position,
-                                                       std::optional<Color> outlineColor) {
+void VictoryAnimationManager::OnQuickAnimation(const std::string& rewardSprite, Color color,
+                                               const std::string& awardText, Vector2 position, Color outlineColor) {
   StartRoutine(SafeStartCoroutine([](VictoryAnimationManager* self, std::string sprite, Color shade, std::string text,
                                      Vector2 at, Color outline) -> Task<> {
     if (!self->quickCanvas) {
@@ -440,7 +440,7 @@ void VictoryAnimationManager::QuickRewardAnimationOnly(const std::string& reward
     cell->ShowSpriteAndText(sprite, shade, text, outline);
     if (self->audioManager.TryGet()) self->audioManager->PlayEffectForRewardType(RewardType::gold);
     co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION);
-  }(this, rewardSprite, color, awardText, position, outlineColor.value_or(Color(0, 0, 0, 1)))));
+  }(this, rewardSprite, color, awardText, position, outlineColor)));
 }
 
 void VictoryAnimationManager::AdStarted() {

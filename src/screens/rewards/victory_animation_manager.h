@@ -32,8 +32,6 @@ class VictoryAnimationManager : public PresentableScreen {
   bool OnBackCloseAttempt() override;
   // Runs a routine on the overlay, showing it for the routine when it was hidden and closing it after.
   Task<> SafeStartCoroutine(Task<> routine);
-  void QuickRewardAnimationOnly(const std::string& rewardSprite, Color color, const std::string& awardText,
-                                Vector2 position, std::optional<Color> outlineColor = std::nullopt);
 
  protected:
   void OnCreated() override;
@@ -57,6 +55,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Task<> FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay);
   void OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions, bool announcement);
   void OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
+  void OnQuickAnimation(const std::string& rewardSprite, Color color, const std::string& awardText, Vector2 position,
+                        Color outlineColor);
   // A won artifact tapped among the rewards is shown with its stats, to look at only.
   void RewardPressed(const Ref<PlayerReward>& reward);
   void AdStarted();

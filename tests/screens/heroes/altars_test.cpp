@@ -25,6 +25,7 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/tutorial_tags.h"
 #include "support/pictures.h"
@@ -317,6 +318,9 @@ TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHe
   altar.OnCharacterPressed(heroes[1]);
   EXPECT_TRUE(altar.SacrificedCharacters().empty());
   driver.Wait("\"All slots are full\"", 2);
+  EXPECT_TRUE(driver.GetEngine().Scenes().FindFirst<QuickRewardCell>()) << "the refusal floats up as a quick reward";
+  driver.Run(0.4);
+  TakePicture(driver, "altar_slots_full");
   altar.ActionViewModel().HandleCtaClicked();
   driver.Wait("\"HERO ASCENDED!\"", 5);
   EXPECT_EQ(heroes[0]->AscensionLevel(), 1);

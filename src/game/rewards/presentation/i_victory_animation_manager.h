@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/async/task.h"
+#include "core/math/color.h"
 #include "core/math/vector2.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
@@ -107,6 +108,9 @@ class IVictoryAnimationManager : public Tracked {
   virtual void PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) = 0;
   // Grants the reward at once and lets it pop up at the position.
   virtual void CollectQuickReward(Ref<PlayerReward> reward, const std::string& source, Vector2 position) = 0;
+  // A picture (none for an empty address) and a text pop up at the position, granting nothing.
+  virtual void QuickRewardAnimationOnly(const std::string& rewardSprite, Color color, const std::string& awardText,
+                                        Vector2 position, std::optional<Color> outlineColor = std::nullopt) = 0;
 
   // The inbox sets it for a message that was already claimed: the next presentation shows and grants nothing.
   bool skipNextCollection = false;

@@ -562,6 +562,12 @@ void VictoryPresentation::CollectQuickReward(Ref<PlayerReward> reward, const std
   onQuickReward(reward, position);
 }
 
+void VictoryPresentation::QuickRewardAnimationOnly(const std::string& rewardSprite, Color color,
+                                                   const std::string& awardText, Vector2 position,
+                                                   std::optional<Color> outlineColor) {
+  onQuickAnimation(rewardSprite, color, awardText, position, outlineColor.value_or(Color(0, 0, 0, 1)));
+}
+
 void VictoryPresentation::GrantFlyInRewards(const Rewards& flyIns, const std::string& source) {
   const Ref<Player> player = LocalPlayer();
   if (!player || !gameFlow.TryGet()) return;

@@ -155,6 +155,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
   void PresentBattleWon(Ref<BattleInfo> battleInfo, float delay) override;
   void PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) override;
   void CollectQuickReward(Ref<PlayerReward> reward, const std::string& source, Vector2 position) override;
+  void QuickRewardAnimationOnly(const std::string& rewardSprite, Color color, const std::string& awardText,
+                                Vector2 position, std::optional<Color> outlineColor = std::nullopt) override;
 
   // The sequence
 
@@ -219,6 +221,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
   Event<const Rewards&, const std::vector<Vector2>&, bool> onFlyIn;
   // A quick reward to pop up; it is granted already.
   Event<const Ref<PlayerReward>&, Vector2> onQuickReward;
+  // A picture and a text to pop up, with their colours; nothing is granted.
+  Event<const std::string&, Color, const std::string&, Vector2, Color> onQuickAnimation;
 
  private:
   struct Request;

@@ -13,6 +13,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_game_flow.h"
 #include "screens/heroes/altars/altar_action_view_model.h"
 #include "screens/heroes/altars/ascension_altar_view_model.h"
@@ -26,7 +27,6 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
-#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/effects/fades.h"
 #include "screens/ui/effects/widget_effects.h"
 #include "screens/ui/sliders/generic_animated_slider.h"
@@ -447,9 +447,11 @@ void BaseAltarView::OnSacrificeNotAllowedHandler(Ref<Character>) {
   if (!allHeroesVisuals) return;
   const Weak<SceneObject> grid = allHeroesVisuals->Grid() ? Weak<SceneObject>(&allHeroesVisuals->Grid()->Object())
                                                           : Weak<SceneObject>(&allHeroesVisuals->Object());
-  const Rect rect = grid->WorldRect();
-  QuickAlertDialog::LoadQuickAlert(BaseViewModel().SacrificeNotAllowedMessage(), Color(1, 1, 1, 1), grid,
-                                   rect.Center());
+  // The refusal floats up from the middle of the grid.
+  if (const auto presentation = victoryAnimation->Get(); presentation.IsOk()) {
+    presentation.Value()->QuickRewardAnimationOnly("", Color(1, 1, 1, 1), BaseViewModel().SacrificeNotAllowedMessage(),
+                                                   grid->WorldRect().Center());
+  }
 }
 
 void BaseAltarView::OnAltarMainActionHandler(BaseSacrificeCompletePopupViewModel& popup) {

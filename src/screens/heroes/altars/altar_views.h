@@ -25,6 +25,7 @@ class GenericAnimatedSliderView;
 class HeroStage;
 class IAllHeroesCell;
 class IEvoItemTextValueProvider;
+class IVictoryAnimationManagerProvider;
 class LevelUpAltarViewModel;
 class LoadCharacterAvatar;
 class PanelNotificationController;
@@ -207,6 +208,7 @@ class BaseAltarView : public ModalPopup {
   Task<> gridSetup;
   Weak<CharacterAlertDialog> openDialog;
   Inject<ICharacterCardUIController> characterCardUIController;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimation;
 };
 
 // An altar of one kind: its own view model from the scene, and its own action panel. Made for the three altars only.
