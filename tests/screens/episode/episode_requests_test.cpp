@@ -151,12 +151,8 @@ TEST_F(EpisodeMapTest, ThePopupOfAnotherEpisodeLoadsItAndOpensOnceLoaded) {
   map->Dispose();
 
   // The HUD replaces the map; the new one serves the request itself once it stands.
-  bool ranAfterStart = false;
   const auto next = OpenMap(STORY, 3, &shown);
-  next->RunWhenInitialized([&] { ranAfterStart = true; });
-  EXPECT_FALSE(ranAfterStart);
   next->PostInit(transition);
-  EXPECT_TRUE(ranAfterStart);
   EXPECT_THAT(shown, ElementsAre("3-2"));
   EXPECT_EQ(loads.signals.size(), 1u);
 

@@ -188,7 +188,6 @@ void EpisodeMapViewModel::PostInit(const EpisodeTransitionDto& episodeTransition
                                       .episodeType = episodeData->episodeType,
                                       .difficulty = Difficulty()});
   isInitialized = true;
-  for (const auto& toRun : std::exchange(onInitialized, {})) toRun();
   if (episodeTransitionDto.postInitAction == EpisodePostInitAction::OpenStagePopupInfo) {
     signalBus->Fire(RequestOpenStagePopupInfoSignal{episodeType, episodeData->episodeNumber,
                                                     episodeTransitionDto.stageIdToOpen.value_or("")});
@@ -203,15 +202,6 @@ void EpisodeMapViewModel::Dispose() {
   signalBus->TryUnsubscribe<RequestOpenStagePopupInfoSignal>(this,
                                                              &EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler);
   gameProgressManager->ClearFirstTimeCompletedStage();
-}
-
-void EpisodeMapViewModel::RunWhenInitialized(std::function<void()> toRun) {
-  if (!toRun) return;
-  if (isInitialized) {
-    toRun();
-  } else {
-    onInitialized.push_back(std::move(toRun));
-  }
 }
 
 void EpisodeMapViewModel::NotifyEpisodeInitialized(bool shouldSetCameraPosition) {

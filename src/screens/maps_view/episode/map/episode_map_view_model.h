@@ -58,7 +58,6 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   void ForgetScrollRect() { pinchableScrollRect = nullptr; }
   void Dispose() override;
 
-  void RunWhenInitialized(std::function<void()> toRun);
   void NotifyEpisodeInitialized(bool shouldSetCameraPosition);
   void OnNextEpisodeButtonHandler();
   void OnPrevEpisodeButtonHandler();
@@ -96,7 +95,6 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   Ref<EpisodeData> episodeData;
   EpisodeType episodeType = EpisodeType::Story;
   std::function<bool(const std::string&)> showStagePopup;
-  std::vector<std::function<void()>> onInitialized;  // each runs once
   bool isInitialized = false;
   bool hadSavedCameraPosition = false;
   int32_t totalStarsReceivedInEpisode = 0;
