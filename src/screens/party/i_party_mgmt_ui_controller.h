@@ -11,6 +11,7 @@ class Character;
 class PartyMgmtManager;
 enum class ArenaTypes : int32_t;
 enum class CharacterWorldStatus : int32_t;
+enum class InventoryCategory : int32_t;
 
 // Opens the army screen. Callers that want a party for a stage, a battle or a challenge first Load, subscribe to the
 // manager's confirmation, call its load operation, and then ShowFormation(false).
@@ -32,6 +33,9 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
   // The tab of the league's guards.
   virtual Task<> ShowFormation(ArenaTypes league) = 0;
+  // The reserves, with that category of the inventory chosen (and opened, when `shouldExpand`), ready to be used on
+  // the hero tapped.
+  virtual Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;
 };

@@ -209,6 +209,11 @@ void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
   characterToShowOnFocus = hero;
 }
 
+void PartyMgmtManager::LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHere) {
+  LoadWithStatus(CharacterWorldStatus::Reserves, showHere);
+  if (inventory) inventory->SelectCategory(category, shouldExpand);
+}
+
 void PartyMgmtManager::ClearStatus(bool setToDefault) {
   loadingWithStatus.reset();
   loadingWithLocation = OverworldLocation::Zero;

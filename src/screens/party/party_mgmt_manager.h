@@ -81,6 +81,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
                       std::string buttonTextOverride = {});
   // The hero's own activity and place; the hero's card opens once the screen shows.
   void LoadWithHero(const Ref<Character>& hero);
+  // The reserves, with that category of the inventory chosen.
+  void LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHerePanel);
   // Forgets any stage. `setToDefault` also returns the grid to its default filter.
   void ClearStatus(bool setToDefault);
   void Refresh();

@@ -127,6 +127,13 @@ Task<> PartyMgmtUIController::ShowFormation(ArenaTypes league) {
   ShowOrReshow(*loaded);
 }
 
+Task<> PartyMgmtUIController::ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->LoadWithInventorySelection(category, shouldExpand, shouldShowHerePanel);
+  ShowOrReshow(*loaded);
+}
+
 Task<> PartyMgmtUIController::Show(VoidPayload /*payload*/, ShowOptions options) {
   if (options.shouldOnlyLoad) {
     co_await Load(options.loadingScreenMode);

@@ -27,6 +27,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override;
   void ShowFormation(Ref<Character> hero, bool shouldClear) override;
   Task<> ShowFormation(ArenaTypes league) override;
+  Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override;
   void ShowBookOfHeroes() override;
 
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;

@@ -39,6 +39,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   void ShowFormation(CharacterWorldStatus) override { ++formations; }
   void ShowFormation(Ref<Character>, bool) override { ++formations; }
   Task<> ShowFormation(ArenaTypes) override { co_return; }
+  Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
   void ShowBookOfHeroes() override {}
   Task<> Show(VoidPayload, ShowOptions) override { co_return; }
   void Dismiss() override {}

@@ -43,6 +43,7 @@ struct Formation : IPartyMgmtUIController {
   void ShowBookOfHeroes() override {}
   void ShowFormation(Ref<Character>, bool) override {}
   Task<> ShowFormation(ArenaTypes) override { co_return; }
+  Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
   std::vector<CharacterWorldStatus> shown;
   std::vector<OverworldLocation> places;
 };

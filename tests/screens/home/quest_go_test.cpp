@@ -19,9 +19,13 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/save/player_data.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "journeys/saved_game.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/go_outcome.h"
 #include "support/screen_test.h"
@@ -145,6 +149,39 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
               testing::ElementsAre(ArenaTypes::Oasis, ArenaTypes::ForestArena));
   // The army screen, on whichever panel its tab puts first.
   EXPECT_THAT(Go(data), testing::AllOf(testing::StartsWith("heroes "), testing::EndsWith(", popup questsLog")));
+}
+
+// A quest to use items or to gain experience leads to the reserves with the inventory's experience items chosen, ready
+// for the hero tapped; with no such item, one to use items leads to the army as it is and one to gain experience
+// stays on the map.
+TEST_F(QuestGoTest, AQuestOfExperienceLeadsToTheReservesWithTheExperienceItemsChosen) {
+  StartFromSave(LATE_SAVE);
+  ASSERT_GT(Me().InventoryTotalXP(), 0);
+  const auto chosen = [&]() -> std::optional<InventoryCategory> {
+    const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+    return party && party->Object().IsActive() ? party->Inventory()->GetCurrSelection().first : std::nullopt;
+  };
+  for (const auto quest : {PlayerSideQuestManager::Quests::ItemUse, PlayerSideQuestManager::Quests::GainXp}) {
+    SideQuestData data;
+    data.questID = static_cast<int32_t>(quest);
+    data.type = SideQuestType::DailyTemplate;
+    data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    EXPECT_EQ(Go(data), "heroes Reserves, popup questsLog") << ToString(quest);
+    EXPECT_EQ(chosen(), InventoryCategory::XP) << ToString(quest);
+  }
+
+  for (const Ref<PlayerConsumableItem>& item : Me().Data().consumableItems) {
+    if (item->type == PurchaseableItemTypes::XP) item->itemAmount = 0;
+  }
+  ASSERT_EQ(Me().InventoryTotalXP(), 0);
+  SideQuestData data;
+  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::ItemUse);
+  data.type = SideQuestType::DailyTemplate;
+  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  EXPECT_THAT(Go(data), testing::StartsWith("heroes "));
+  EXPECT_EQ(chosen(), std::nullopt);
+  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::GainXp);
+  EXPECT_EQ(Go(data), "HomeScene");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -174,6 +175,14 @@ void SideQuestsVisuals::GoToTrainableCharacter(Player& player, bool countSkills,
   if (!from.empty()) FocusHero(RandomElement(from));
 }
 
+void SideQuestsVisuals::GoToXpItems(Player& player, MapScreensManager& screens) {
+  if (player.InventoryTotalXP() >= 1) {
+    (void)partyController->ShowFormation(InventoryCategory::XP, false, true);
+  } else {
+    screens.HidePopups();
+  }
+}
+
 std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& quest, Player& player,
                                                              MapScreensManager& screens) {
   using enum Quests;
@@ -205,10 +214,8 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       });
       if (found != heroes.end()) {
         FocusHero(*found);
-      } else if (player.InventoryTotalXP() >= 1) {
-        (void)partyController->ShowFormation(true);
       } else {
-        screens.HidePopups();
+        GoToXpItems(player, screens);
       }
       break;
     }
@@ -238,9 +245,19 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
     case ItemCollect:
       screens.ShowShop(ShopPanelTypes::Items);
       break;
-    case ItemUse:
+    case ItemUse: {
+      const auto& heroes = player.AllCharacters();
+      const bool canGrow =
+          std::ranges::any_of(heroes, [](const Ref<Character>& hero) { return hero->Level() < MAX_HERO_LEVEL; });
+      if (player.InventoryTotalXP() > 0 && canGrow) {
+        (void)partyController->ShowFormation(InventoryCategory::XP, false, true);
+      } else {
+        (void)partyController->ShowFormation(true);
+      }
+      break;
+    }
     case GainXp:
-      (void)partyController->ShowFormation(true);
+      GoToXpItems(player, screens);
       break;
     case ExploreArea:
     case LocalExploreArea:

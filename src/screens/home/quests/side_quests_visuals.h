@@ -110,6 +110,8 @@ class SideQuestsVisuals : public ModalPopup {
   void GoToCollectGold(Player& player, MapScreensManager& screens);
   void GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank);
   void GoToTrainableCharacter(Player& player, bool countSkills, bool countStats);
+  // The army screen with the inventory's experience items chosen, when the player has any.
+  void GoToXpItems(Player& player, MapScreensManager& screens);
   void FocusHero(const Ref<Character>& hero);
   void Hook(SideQuestListItem& row, bool withGo);
   PlayerSideQuestManager* Manager() const;
