@@ -140,10 +140,6 @@ void OnlinePlayerProfileVisuals::PromotePlayerPressed() {
                           [done](const std::string&) { done(); });
 }
 
-void OnlinePlayerProfileVisuals::SayAndForget(const std::string& text) {
-  SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text));
-}
-
 void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
   if (!player) return;
   const Weak<CharacterAlertDialog> confirm = GuildDialogHelper::KickMemberConfirm(player->DisplayName());

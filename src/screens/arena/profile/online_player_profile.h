@@ -37,8 +37,6 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   void OnDisabled() override;
 
  private:
-  void SayAndForget(const std::string& text);
-
   Weak<Text> playerName, muteLabel, power, charactersAmount, promoteLabel;
   Weak<Button> muteButton, reportButton, timeoutButton, promoteButton;
   Weak<GuildListItem> guildInfoPanel;
