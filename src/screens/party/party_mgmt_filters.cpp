@@ -52,10 +52,13 @@ Weak<PartyMgmtFilterButton> PartyMgmtFilterPanel::ClickOnFilter(PartyMgmtTab tab
   return *found;
 }
 
-Weak<PartyMgmtFilterButton> PartyMgmtFilterPanel::SelectFilterForStatus(CharacterWorldStatus status) {
+Weak<PartyMgmtFilterButton> PartyMgmtFilterPanel::SelectFilterForStatus(CharacterWorldStatus status,
+                                                                        const OverworldLocation& location) {
   for (const Weak<PartyMgmtFilterButton>& filter : allFilters) filter->GetToggle()->SetOnWithoutNotify(false);
-  const auto found = std::ranges::find_if(allFilters, [status](const Weak<PartyMgmtFilterButton>& filter) {
-    return std::ranges::find(filter->Statuses(), status) != filter->Statuses().end();
+  const bool byMap = status == CharacterWorldStatus::Mining && !location.IsZero();
+  const auto found = std::ranges::find_if(allFilters, [&](const Weak<PartyMgmtFilterButton>& filter) {
+    return std::ranges::find(filter->Statuses(), status) != filter->Statuses().end() &&
+           (!byMap || std::ranges::find(filter->MapIds(), location.mapID) != filter->MapIds().end());
   });
   if (found == allFilters.end()) return {};
   (*found)->GetToggle()->SetOn(true);

@@ -5,6 +5,7 @@
 
 #include "core/text/enum.h"
 #include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
 
 namespace velmora {
 
@@ -47,8 +48,9 @@ class PartyMgmtFilterPanel : public Component {
   // Switches every tab off quietly and the first tab of that kind on, which tells `onFilterPressed`. None when there
   // is no such tab.
   Weak<PartyMgmtFilterButton> ClickOnFilter(PartyMgmtTab tab);
-  // The first tab that shows the status.
-  Weak<PartyMgmtFilterButton> SelectFilterForStatus(CharacterWorldStatus status);
+  // The first tab that shows the status; for a mine's place, the first whose maps hold it.
+  Weak<PartyMgmtFilterButton> SelectFilterForStatus(CharacterWorldStatus status,
+                                                    const OverworldLocation& location = OverworldLocation::Zero);
   void ResetToDefaultFilter() { ClickOnFilter(defaultFilter); }
   const std::vector<Weak<PartyMgmtFilterButton>>& Filters() const { return allFilters; }
   Weak<PartyMgmtFilterButton> Selected() const;

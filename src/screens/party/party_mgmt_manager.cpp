@@ -88,15 +88,24 @@ bool IsShownMine(const Mine& mine) {
   return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
 }
 
-// The mines shown, in the order of the known mines; a mine elsewhere comes first. Guards of a mine that is lost or
-// gone go back to the reserves, but those of an online mine still waiting for its news keep their places.
-std::vector<Ref<Mine>> GetOwnedMines(Player& player) {
+// Whether a tab of those maps shows what lies on the map; a tab that names no map shows every map.
+bool IsOnMaps(const std::vector<int32_t>& maps, int32_t mapId) {
+  return maps.empty() || std::ranges::find(maps, mapId) != maps.end();
+}
+
+// The mines shown on the maps of a tab, in the order of the known mines; a mine elsewhere comes first. Guards on those
+// maps of a mine that is lost or gone go back to the reserves, but those of an online mine still waiting for its news
+// keep their places.
+std::vector<Ref<Mine>> GetOwnedMines(Player& player, const std::vector<int32_t>& maps) {
   std::vector<Ref<Mine>> shown;
   for (const Ref<Mine>& mine : player.Mines()) {
-    if (IsShownMine(*mine) && !mine->Location().IsZero()) shown.push_back(mine);
+    if (IsShownMine(*mine) && !mine->Location().IsZero() && IsOnMaps(maps, mine->Location().mapID)) {
+      shown.push_back(mine);
+    }
   }
   for (const Ref<Character>& guard : player.GetCharactersByStatus(CharacterWorldStatus::Mining)) {
     const OverworldLocation& at = guard->UniqueAssignmentLocation();
+    if (!at.IsZero() && !IsOnMaps(maps, at.mapID)) continue;
     if (std::ranges::find(shown, at, &Mine::Location) != shown.end()) continue;
     const Ref<Mine> waiting = player.TryGetMine(at);
     if (waiting && waiting->IsOnlineMine() && waiting->Status() == MineStatus::Init) {
@@ -143,6 +152,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("partyCells", partyCells);
   b("allHeroesVisuals", allHeroesVisuals);
   b("filterPanel", filterPanel);
+  b("filterScroll", filterScroll);
   b("challengePanel", challengePanel);
   b("challengeBackground", challengeBackground);
   b("panelsFrame", panelsFrame);
@@ -276,7 +286,7 @@ void PartyMgmtManager::OnEnabled() {
                                         : TITLE_HEROES);
   challengePanel->SetActive(isChallengeMode);
   if (isChallengeMode && challengeBackground) challengeBackground->ShowBackground(challengeScenery);
-  filterPanel->Object().SetActive(!isChallengeMode);
+  filterScroll->SetActive(!isChallengeMode);
   panelsFrame->SetActive(!isChallengeMode);
   // The reserves' pages come back with a tab that shows the reserves.
   reservesPages->Object().SetActive(false);
@@ -303,7 +313,9 @@ void PartyMgmtManager::OnEnabled() {
     reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
     ReloadAvailableFilters();
     if (loadingWithStatus) {
-      if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus)) selectedTab = filter->TabType();
+      if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus, loadingWithLocation)) {
+        selectedTab = filter->TabType();
+      }
     }
     ForceToggleTab(selectedTab);
     if (showHerePanel && loadingWithStatus) {
@@ -641,7 +653,12 @@ void PartyMgmtManager::HandleConfirmationForDedOvoTutorial() {
 }
 
 void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {
-  if (!filterPanel->ClickOnFilter(tab)) filterPanel->ResetToDefaultFilter();
+  // Kept for the next showing too, when the screen is hidden and its tabs tell nobody.
+  if (filterPanel->ClickOnFilter(tab)) {
+    selectedTab = tab;
+  } else {
+    filterPanel->ResetToDefaultFilter();
+  }
 }
 
 bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) const {
@@ -652,7 +669,9 @@ bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) con
       case CharacterWorldStatus::Reserves:
         return true;
       case CharacterWorldStatus::Mining:
-        return std::ranges::any_of(player->Mines(), [](const Ref<Mine>& mine) { return IsShownMine(*mine); });
+        return std::ranges::any_of(player->Mines(), [&filter](const Ref<Mine>& mine) {
+          return IsShownMine(*mine) && IsOnMaps(filter.MapIds(), mine->Location().mapID);
+        });
       case CharacterWorldStatus::Exploring:
         return player->GetExpeditionManager().HasAnyUnlockedExpedition();
       case CharacterWorldStatus::TrainingGrounds:
@@ -746,7 +765,7 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         break;
       case CharacterWorldStatus::Mining:
         player->RefreshMines(true);
-        for (const Ref<Mine>& mine : GetOwnedMines(*player)) AddPanel(panelPrefab)->InitMine(mine);
+        for (const Ref<Mine>& mine : GetOwnedMines(*player, filter.MapIds())) AddPanel(panelPrefab)->InitMine(mine);
         break;
       case CharacterWorldStatus::Exploring:
         for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {

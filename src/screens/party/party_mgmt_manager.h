@@ -274,6 +274,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Event<> onRuleSelectionChanged;
   std::vector<Weak<BattleRuleVisuals>> chips;
   Weak<PartyMgmtFilterPanel> filterPanel;
+  // The strip that the tabs scroll in, for a player with more of them than the width holds.
+  Weak<SceneObject> filterScroll;
   Weak<SceneObject> challengePanel;
   Weak<PanelBackgroundsLoader> challengeBackground;
   BattleScenery challengeScenery = BattleScenery::Woods;

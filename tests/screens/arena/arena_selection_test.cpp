@@ -23,6 +23,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/session/game_flow.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
@@ -31,6 +32,9 @@
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "server/functions/function_registry.h"
 #include "server/game_server.h"
@@ -151,6 +155,42 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
   EXPECT_EQ(league->Status(), ArenaLeagueStatus::InProgress);
   EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
+}
+
+// The army screen has a tab for each league whose mines the player holds, with those mines alone; the kingdom's own
+// mines keep the tab of the mines.
+TEST_F(ArenaSelectionTest, ALeaguesMinesHaveATabOfTheirOwnOnTheArmyScreen) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine({3, 4, MAP_ID_GOLDEN_VALE7});
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  mine->SetStatus(MineStatus::Working);
+  const auto shown = [&] {
+    std::vector<int32_t> maps;
+    for (const auto& panel : driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels()) {
+      if (panel && panel->Object().IsActive()) maps.push_back(panel->Location().mapID);
+    }
+    return maps;
+  };
+  auto& army = driver.GetContainer()
+                   .Resolve<engine::SceneManager>()
+                   .ActiveScene()
+                   ->GetContainer()
+                   .Resolve<IPartyMgmtUIController>();
+  army.ShowFormation(ArenaTypes::GoldenVale);
+  driver.Wait("partyMgmt/window/Column/filterScroll");
+  driver.Run(1);
+  EXPECT_THAT(shown(), testing::ElementsAre(MAP_ID_GOLDEN_VALE7));
+  TakePicture(driver, "army_league_tab");
+
+  army.ShowFormation(CharacterWorldStatus::Mining);
+  driver.Run(1);
+  EXPECT_THAT(shown(), testing::Each(testing::Not(MAP_ID_GOLDEN_VALE7))) << "the kingdom's mines alone";
+  // A mine's own place opens its league's tab.
+  army.ShowFormation(CharacterWorldStatus::Mining, mine->Location());
+  driver.Run(1);
+  EXPECT_THAT(shown(), testing::ElementsAre(MAP_ID_GOLDEN_VALE7));
 }
 
 // On the league's map each mine's name plate starts with its name, stays on the screen with a long name, and stands

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/di/container.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
@@ -21,10 +22,12 @@
 #include "game/progress/quests/side_quest_data.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
+#include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "journeys/saved_game.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
+#include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/go_outcome.h"
@@ -124,8 +127,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
 }
 
 // A quest to win against other players leads to the army screen on the tab of the first league whose mines the player
-// has opened, and to the tournaments while there is none. The army screen has no tab of a league of its own, so it
-// stays on its first.
+// has opened, which shows that league's mines alone, and to the tournaments while there is none.
 TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   StartFromSave(LATE_SAVE);
   SideQuestData data;
@@ -138,7 +140,9 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   const auto open = [&](ArenaTypes league) {
     for (const Ref<MineStaticData>& mine : DataLoader::GetMinesStaticData()) {
       if (!mine->location.IsInOnlineMap() || ArenaLeague::ArenaTypeForMapID(mine->location.mapID) != league) continue;
-      Me().GetOrCreatePlayerMine(mine->location)->SetStatus(MineStatus::NotWorking);
+      const Ref<Mine> owned = Me().GetOrCreatePlayerMine(mine->location);
+      owned->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+      owned->SetStatus(MineStatus::NotWorking);
       return;
     }
     FAIL() << "no mine in " << ToString(league);
@@ -147,8 +151,14 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   open(ArenaTypes::ForestArena);
   EXPECT_THAT(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType(),
               testing::ElementsAre(ArenaTypes::Oasis, ArenaTypes::ForestArena));
-  // The army screen, on whichever panel its tab puts first.
-  EXPECT_THAT(Go(data), testing::AllOf(testing::StartsWith("heroes "), testing::EndsWith(", popup questsLog")));
+  EXPECT_THAT(Go(data), testing::AllOf(testing::StartsWith("heroes"), testing::EndsWith(", popup questsLog")));
+  const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(party);
+  std::vector<PartyMgmtTab> on;
+  for (const auto& tab : party->Object().GetAllInChildren<PartyMgmtFilterButton>()) {
+    if (tab->GetToggle()->IsOn()) on.push_back(tab->TabType());
+  }
+  EXPECT_THAT(on, testing::ElementsAre(PartyMgmtTab::Oasis));
 }
 
 // A quest to use items or to gain experience leads to the reserves with the inventory's experience items chosen, ready
