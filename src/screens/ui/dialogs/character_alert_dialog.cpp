@@ -205,7 +205,7 @@ void CharacterAlertDialog::InitCurrencyNeeded(std::string usage, PurchaseCurrenc
   // The bar shows what the price is paid in, and nothing else.
   if (topPanelController) {
     topPanelController->Object().SetActive(true);
-    topPanelController->SetState({}, {TopPanel::PurchaseableToCurrency(currencyType)}, false);
+    topPanelController->SetState(std::vector<PurchaseCurrency>{}, std::vector<PurchaseCurrency>{currencyType}, false);
   }
 }
 
