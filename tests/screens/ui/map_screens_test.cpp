@@ -89,12 +89,6 @@ TEST_F(MapScreensTest, TheFirstStageStillToPlayOpensAtTheFirstDifficultyThatHasO
   EXPECT_FALSE(Screens().TryOpenAvailableStage(EpisodeType::Story, SagaDifficulty::Nightmare));
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_EQ(container.Resolve<ISagaDifficultyHolder>().Difficulty(), SagaDifficulty::Normal);
-
-  const auto first = lookup.GetFirstStageInEpisode(EpisodeType::Story, 1);
-  ASSERT_TRUE(first);
-  Screens().OpenStage(first->StageId());
-  Screens().OpenStage("no such stage");
-  EXPECT_THAT(opened, testing::ElementsAre(opened[0], first->StageId()));
 }
 
 TEST_F(MapScreensTest, TheArenaOpensOnlyOnlineAndForAPlayerWhoMayPlayWithOthers) {

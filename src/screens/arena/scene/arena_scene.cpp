@@ -137,10 +137,6 @@ void ArenaScreenHudView::Refresh() {
   titleText->SetText(ArenaLeague::GetDisplayNameForLeague(type));
 }
 
-void ArenaScreenHudView::ToggleMapVisibility(bool visible) {
-  if (view) view->Object().SetActive(visible);
-}
-
 // ---- A structure ----
 
 void ArenaStructureViewModel::Init(const OverworldLocation& at) {

@@ -68,7 +68,6 @@ class ArenaScreenHudView : public Component {
  public:
   void Bind(Binder& b) override;
   void Refresh();
-  void ToggleMapVisibility(bool visible);
 
  protected:
   void OnCreated() override;

@@ -569,16 +569,6 @@ bool MapScreensManager::TryOpenAvailableStage(EpisodeType episodeType,
   return true;
 }
 
-void MapScreensManager::OpenStage(const std::string& stageId) {
-  for (const auto type : {EpisodeType::Story, EpisodeType::Guild}) {
-    const auto stage =
-        episodeMapLookup->FindStageInGame([&](const LightStageData& data) { return data.StageId() == stageId; }, type);
-    if (!stage) continue;
-    sceneSignalBus->Fire(RequestOpenStagePopupInfoSignal{stage->episodeType, stage->episodeNumber, stage->StageId()});
-    return;
-  }
-}
-
 void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
   if (shouldHideOthers) HidePopups();
   (void)armySizeCapUIController->Show({}, {});

@@ -177,7 +177,6 @@ class MapScreensManager : public ScreensManager,
   // Opens the popup of the first stage still to play, trying the difficulties in order when none is given.
   bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {});
   std::optional<StageDescriptor> GetAvailableStageInDifficulty(EpisodeType episodeType, SagaDifficulty difficulty);
-  void OpenStage(const std::string& stageId);
   // The last refusal that the facade said, while it stands.
   Weak<CharacterAlertDialog> Dialog() const { return dialog; }
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
