@@ -39,6 +39,10 @@ constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
 // What `maps-validateTileBeforeMatch` tells the game to do: join again, or leave the structure for now.
 constexpr int32_t JOIN_AGAIN = 1;
 constexpr int32_t NOT_NOW = 2;
+// The refusals said in more than one place.
+constexpr char HELD_BY_ANOTHER[] = "Another warlord holds this structure now.";
+constexpr char FOUGHT_OVER[] = "This structure is being fought over.";
+constexpr char ANOTHER_OWNER[] = "The structure has another owner.";
 
 // Where only the server looks.
 const TreePath KEEP("leagueKeep");
@@ -354,6 +358,14 @@ int32_t TilesHeldBy(const TreeStore& tree, const League& league, const std::stri
   return held;
 }
 
+// A structure that another battle holds, or that its shield still covers, is not to be fought for now.
+void RefuseIfShielded(const FunctionCall& call, const Tile& tile) {
+  if (tile.IsLockedAgainst(call.userId, call.now)) Refuse(ErrorCodes::Maps::ShieldedTile, FOUGHT_OVER, NOT_NOW);
+  if (tile.IsProtectedAgainst(call.userId, call.now)) {
+    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is protected for now.", NOT_NOW);
+  }
+}
+
 Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& content) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
@@ -361,14 +373,9 @@ Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& cont
   const std::string defender = call.params.Has("defenderId") ? call.params.Text("defenderId") : "";
   const std::string owner = tile.Owner().empty() ? ArenaPlayer::NO_USER_ID : tile.Owner();
   if (!defender.empty() && defender != owner) {
-    Refuse(ErrorCodes::Maps::OwnerChanged, "Another warlord holds this structure now.", NOT_NOW);
+    Refuse(ErrorCodes::Maps::OwnerChanged, HELD_BY_ANOTHER, NOT_NOW);
   }
-  if (tile.IsLockedAgainst(call.userId, call.now)) {
-    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
-  }
-  if (tile.IsProtectedAgainst(call.userId, call.now)) {
-    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is protected for now.", NOT_NOW);
-  }
+  RefuseIfShielded(call, tile);
   const Ref<LeagueSystem>& system = league.round.leagueSystem;
   const TileEnergyInfo energy = system && system->energyCostPerLevel > 0
                                     ? TileEconomySystem::CalculateEnergyInfo(system->energyCostPerLevel, tile.Level())
@@ -381,12 +388,7 @@ Json StartTileBattle(const FunctionCall& call, const League& league, const Tile&
   if (tile.Owner().empty() || tile.IsOwnedBy(call.userId)) {
     Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure to fight.", NOT_NOW);
   }
-  if (tile.IsLockedAgainst(call.userId, call.now)) {
-    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
-  }
-  if (tile.IsProtectedAgainst(call.userId, call.now)) {
-    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is protected for now.", NOT_NOW);
-  }
+  RefuseIfShielded(call, tile);
   const int64_t endTime = call.now + std::max(2, EconomyOf(league).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
   Json items = Json::array();
   for (const Json& item : tile.value.value("items", Json::array())) {
@@ -405,7 +407,7 @@ Json StartTileBattle(const FunctionCall& call, const League& league, const Tile&
 
 // What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
 Json CollectTile(const FunctionCall& call, const League& league, const Tile& tile) {
-  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   const int64_t since =
       std::max(tile.value.value("lastCollected", int64_t{0}), tile.value.value("guardStartedTime", int64_t{0}));
   const bool isGuarded = !tile.value.value("characters", Json::array()).empty();
@@ -423,7 +425,7 @@ Json CollectTile(const FunctionCall& call, const League& league, const Tile& til
 // The owner protects a held structure: the protection runs for its value in steps of three minutes from now, and
 // the structure counts one protection more, which makes the next one dearer in the game.
 Json UseTileItem(const FunctionCall& call, const Tile& tile) {
-  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   if (call.params.Integer("itemId") != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) Arguments::Reject("itemId");
   const int64_t value = call.params.Integer("value", 1, MAX_PROTECTION_VALUE);
   const Json* held = tile.Protection();
@@ -470,7 +472,7 @@ Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content)
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
-  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   const std::vector<Json> heroes = CheckedCharacters(call);
   Json updated = tile.value;
   const bool wasGuarded = !updated.value("characters", Json::array()).empty();
@@ -487,7 +489,7 @@ Json AbandonTile(const FunctionCall& call, const ServerContent& content) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
-  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   call.tree.Set(tile.path, nullptr);
   call.tree.Set(tile.extended, nullptr);
   return Json::object();
@@ -539,10 +541,10 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
   } else if (!attack.is_object() && !IsGuarded(call.tree, tile)) {
     // Nobody stands on guard, so there is nothing to fight: the game takes it at once, from its owner.
     if (match.defenderId != tile.Owner() || tile.IsOwnedBy(call.userId)) {
-      Refuse(ErrorCodes::Maps::OwnerChanged, "Another warlord holds this structure now.", NOT_NOW);
+      Refuse(ErrorCodes::Maps::OwnerChanged, HELD_BY_ANOTHER, NOT_NOW);
     }
     if (tile.IsLockedAgainst(call.userId, call.now)) {
-      Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
+      Refuse(ErrorCodes::Maps::ShieldedTile, FOUGHT_OVER, NOT_NOW);
     }
     match.result = ArenaMatch::ATTACKER_WON;
   } else {
