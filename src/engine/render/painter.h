@@ -34,7 +34,9 @@ class Painter {
   // Draws what was prepared where it differs from the last frame drawn, over that frame: for a renderer that keeps
   // its picture from one frame to the next, as the software one does. Returns the parts of the screen drawn again.
   std::vector<SDL_Rect> DrawChanges();
-  bool KeepsItsPicture() const { return !isAccelerated; }
+  bool KeepsItsPicture() const { return !isAccelerated || drawsOverLastFrame; }
+  // For an accelerated renderer whose window keeps its last frame, as an OpenGL one that is never swapped does.
+  void DrawOverLastFrame() { drawsOverLastFrame = true; }
   // For a renderer that does not keep its picture: draws what was prepared where it differs from the last frame drawn,
   // over that frame, in a picture of the screen's size that is kept, and copies that picture to the screen. With
   // OpenGL on a software driver every pixel drawn costs, and a screen whose glows pulse would be drawn whole at each
@@ -179,6 +181,7 @@ class Painter {
   SDL_Renderer* renderer;
   SDL_Surface* target;
   bool isAccelerated = false;
+  bool drawsOverLastFrame = false;
   bool blendsDirectly = false;
   bool fillsDirectly = false;
   RasterCache cache;

@@ -28,6 +28,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/back_buffer.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/frame_stats.h"
 #include "engine/window/large_blocks.h"
@@ -233,6 +234,7 @@ Window::Window(const std::string& title, const WindowOptions& options)
     rendererName = info.name;
     DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
   }
+  if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
@@ -250,6 +252,7 @@ void Window::SetIcon(const Sprite& icon) {
 void Window::Run(Engine& engine) {
   engine.GetAudio().OpenDevice();
   Painter painter(renderer.get());
+  if (backBuffer) painter.DrawOverLastFrame();
   FrameLoop& frames = engine.Frames();
   frames.SetWaker(&PushWakeEvent);
   FrameStats stats;
@@ -288,6 +291,11 @@ void Window::Run(Engine& engine) {
       }
     }
     const auto start = Clock::now();
+    if (backBuffer && backBuffer->IsResized()) {
+      // What the back buffer holds is shown as it stands, the last frame, and the driver takes the new size.
+      SDL_RenderPresent(renderer.get());
+      painter.Invalidate();
+    }
     FitViewport(engine);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
@@ -334,9 +342,10 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::Present(const std::vector<SDL_Rect>& parts) const {
-  // The software renderer draws into the window's surface, which is shown only where it was drawn again: the rest of
-  // the window already shows it.
+  // The software renderer draws into the window's surface, and OpenGL here into a back buffer that is never swapped:
+  // either is shown only where it was drawn again, since the rest of the window already shows it.
   SDL_RenderFlush(renderer.get());
+  if (backBuffer) return backBuffer->Show(parts);
   if (parts.empty() || SDL_UpdateWindowSurfaceRects(window.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
     SDL_RenderPresent(renderer.get());
   }

@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace velmora::engine {
 
+class BackBuffer;
 class Engine;
 class Painter;
 class Sprite;
@@ -58,7 +59,7 @@ class Window {
   void HandleTouch(const SDL_Event& event, Engine& engine) const;
   Vector2 ToScreen(int x, int y, const Engine& engine) const;
   void FitViewport(Engine& engine) const;
-  // Shows what the software renderer drew again, the parts of the window given.
+  // Shows what was drawn again over the last frame, the parts of the window given.
   void Present(const std::vector<SDL_Rect>& parts) const;
 
   WindowOptions options;
@@ -66,6 +67,8 @@ class Window {
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  // With OpenGL, where the window keeps its last frame and shows parts of it.
+  std::unique_ptr<BackBuffer> backBuffer;
 };
 
 }  // namespace velmora::engine

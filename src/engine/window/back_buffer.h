@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <memory>
+#include <vector>
+
+struct SDL_Window;
+
+namespace velmora::engine {
+
+// An OpenGL window's picture kept from one frame to the next in its back buffer, and shown part by part. A window that
+// is swapped keeps nothing of its frames, so an accelerated renderer draws every frame whole, or into a picture of its
+// own that it copies whole to the window. Where OpenGL can copy a part of the back buffer to the window (Mesa's
+// drivers on X can), the window is never swapped: its back buffer then holds the last frame, the parts that changed
+// are drawn again over it, and only those are shown. On a software driver the copy of a whole screen at each frame
+// was a fifth of what a still screen with moving glows cost.
+class BackBuffer {
+ public:
+  // Empty where the window's OpenGL cannot show a part of its back buffer: not on X, or a driver without the copy.
+  static std::unique_ptr<BackBuffer> Of(SDL_Window* window);
+  ~BackBuffer();
+
+  // Whether the window's size has changed since this was last asked. The driver learns of a new size only as the
+  // window is swapped, so it must be swapped once before a frame is drawn at that size; that frame is drawn whole.
+  bool IsResized();
+  // Shows these parts of the back buffer, in the window's pixels from its top left, once they are drawn. The renderer's
+  // calls must have been flushed.
+  void Show(const std::vector<SDL_Rect>& parts) const;
+
+ private:
+  struct Driver;
+
+  explicit BackBuffer(std::unique_ptr<Driver> driver);
+
+  std::unique_ptr<Driver> driver;
+};
+
+}  // namespace velmora::engine
