@@ -103,6 +103,11 @@ bool CropToVisible(SDL_Rect& from, SDL_FRect& target, SDL_RendererFlip flip, con
          crop(from.y, from.h, target.y, target.h, visible.min.y, visible.max.y, flip == SDL_FLIP_VERTICAL);
 }
 
+bool IsPixelForPixel(const SDL_Rect& from, const SDL_FRect& to) {
+  return static_cast<float>(from.w) == to.w && static_cast<float>(from.h) == to.h && to.x == std::floor(to.x) &&
+         to.y == std::floor(to.y);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target) : renderer(renderer), target(target), cache(renderer) {
@@ -694,8 +699,7 @@ Painter::Direct Painter::DirectWayOf(const Command& command) const {
   // The renderer turns or mirrors a picture through two copies of it, scaled and then turned, before it blends the
   // second: most of a battle's frame, whose figures' limbs turn as they move.
   const bool isTurned = command.angle != 0 || command.flip != SDL_FLIP_NONE;
-  const bool isPixelForPixel = command.from.w == command.to.w && command.from.h == command.to.h &&
-                               command.to.x == std::floor(command.to.x) && command.to.y == std::floor(command.to.y);
+  const bool isPixelForPixel = IsPixelForPixel(command.from, command.to);
   if (!blendsDirectly || command.kind != Command::Kind::Copy ||
       (!isTurned && (!isPixelForPixel || (isCopied && !isWhite)))) {
     return Direct::None;
@@ -764,6 +768,7 @@ void Painter::Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip
     return;
   }
   SDL_Texture* texture = command.texture.get();
+  if (isAccelerated) SmoothFor(command);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -773,6 +778,20 @@ void Painter::Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip
     return;
   }
   SDL_RenderCopyExF(renderer, texture, &command.from, &command.to, command.angle, nullptr, command.flip);
+}
+
+void Painter::SmoothFor(const Command& command) {
+  // Smoothed between its four nearest pixels, a picture copied pixel for pixel gives its own pixels back, at several
+  // times the cost of taking them: with OpenGL on a software driver, most of what a still screen costs.
+  const bool isPixelForPixel =
+      command.kind == Command::Kind::Copy && command.angle == 0 && IsPixelForPixel(command.from, command.to);
+  const SDL_ScaleMode wanted = isPixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_Texture* texture = command.texture.get();
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+  // The copies asked for and not yet drawn would take the picture's new smoothing.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void Painter::SetLocalTransform(const Affine& transform) { toPixels = screenToPixels * item->toScreen * transform; }

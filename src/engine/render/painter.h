@@ -157,6 +157,8 @@ class Painter {
   // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
   std::vector<SDL_Rect> FindChanges() const;
   void Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
+  // An accelerated renderer's smoothing for this command's picture: none for a copy pixel for pixel.
+  void SmoothFor(const Command& command);
   // Blends a copy pixel for pixel itself, where the renderer's own blend would take each pixel on its own, and only
   // where it is seen; false when it is not such a copy.
   bool BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
