@@ -977,16 +977,19 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part,
 
 void Painter::ComposedOr(const Raster& raster, const std::function<void()>& copies) {
   const size_t first = commands.size();
-  if (!isAccelerated && snaps) {
+  if (snaps) {
     cropsToVisible = false;
     copies();
     cropsToVisible = true;
     if (ComposeFrom(first, raster)) return;
     commands.resize(first);
     // One far larger than the screen, as the night's dark around the party is, is put together as far as it is seen.
-    copies();
-    if (ComposeFrom(first, raster)) return;
-    commands.resize(first);
+    // An accelerated renderer crops nothing, so that would be the same again.
+    if (!isAccelerated) {
+      copies();
+      if (ComposeFrom(first, raster)) return;
+      commands.resize(first);
+    }
   }
   copies();
 }
@@ -1073,6 +1076,11 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
   }
   const auto whole = cache.Composed(identity, box.w, box.h, raster.isOpaque, [&] {
     SDL_Texture* texture = raster.texture.get();
+    if (isAccelerated) {
+      // Drawn pixel for pixel, it may have been left unsmoothed.
+      SDL_RenderFlush(renderer);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

@@ -171,6 +171,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   const bool recurs = askedEarlier(composedAsked) || askedEarlier(composedAskedBefore);
   composedAsked.try_emplace(key, frame);
   if (!recurs || width <= 0 || height <= 0) return std::nullopt;
+  if (!isSoftware && (width > CANVAS_SIZE || height > CANVAS_SIZE)) return std::nullopt;
   // A picture put together only spares the drawing of its parts: where the screen's own pictures already take the
   // whole budget, its parts are drawn as they are, and nothing more is kept beside them.
   const int64_t size = 256 + int64_t{4} * width * height;
@@ -178,12 +179,20 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   // the budget, it would put one size together and let go of another at every moment.
   MakeRoom(size, frame - RECURRING_FRAMES);
   if (bytes + size > BUDGET_BYTES) return std::nullopt;
-  const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-      &SDL_DestroyTexture);
-  if (!canvas) return std::nullopt;
+  // An accelerated renderer keeps a framebuffer for each size of picture that it has drawn into, which holds the last
+  // of them after it is destroyed: all are put together in one canvas, in its top left.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> own(nullptr, &SDL_DestroyTexture);
+  if (isSoftware) {
+    own.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  } else if (!canvas) {
+    canvas.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, CANVAS_SIZE, CANVAS_SIZE));
+  }
+  SDL_Texture* const drawnInto = isSoftware ? own.get() : canvas.get();
+  if (!drawnInto) return std::nullopt;
+  const SDL_Rect area{0, 0, width, height};
   SDL_Texture* const before = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, canvas.get());
+  SDL_SetRenderTarget(renderer, drawnInto);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
@@ -202,7 +211,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
     raster.texture = {kept, &SDL_DestroyTexture};
     SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
-    isRead = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    isRead = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
     if (isRead) {
       surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
     }
@@ -210,7 +219,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
     if (kept) SDL_DestroyTexture(kept);
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     isRead = surface &&
-             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+             SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
     if (isRead) raster.texture = TextureOf(*surface, SDL_ScaleModeNearest);
   }
   SDL_SetRenderTarget(renderer, before);

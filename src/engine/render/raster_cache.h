@@ -95,6 +95,9 @@ class RasterCache {
 
   SDL_Renderer* renderer;
   bool isSoftware = false;
+  // Where an accelerated renderer puts pictures together; a larger one is drawn in its parts.
+  static constexpr int CANVAS_SIZE = 512;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas{nullptr, &SDL_DestroyTexture};
   std::unordered_map<uint64_t, std::vector<Raster>> rasters;
   // For how many frames in a row each missing size has been asked for.
   std::unordered_map<uint64_t, int> wantedBefore;
