@@ -129,7 +129,7 @@ void PartyHeroDrag::Dropped(SceneObject& source, std::optional<DraggableEventArg
   if (const auto panel = target->Get<PartyMgmtPanel>()) {
     if (panel == fromPanel) return;
     if (const auto position = panel->FirstEmptyPosition()) return manager->PlaceHero(hero, *panel, *position);
-    return manager->DefaultCharacterAlertDialog("Please select a position first, my lord");
+    return manager->DefaultCharacterAlertDialog(PartyMgmtManager::SELECT_POSITION_FIRST);
   }
   // The grid: a hero of a panel goes back to the reserves, or out of the party being chosen.
   const bool fromParty = fromPanel ? !fromPanel->IsReserves() : source.Get<PartyMgmtCell>() != nullptr;

@@ -476,7 +476,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
       if (!position) position = currAssignmentPanel->FirstEmptyPosition();
       if (!position) {
-        DefaultCharacterAlertDialog("Please select a position first, my lord");
+        DefaultCharacterAlertDialog(SELECT_POSITION_FIRST);
         return;
       }
       PlaceHero(hero, *currAssignmentPanel, *position);
@@ -491,7 +491,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
     std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
     if (!position || currAssignmentPanel->HeroAt(*position)) position = currAssignmentPanel->FirstEmptyPosition();
     if (!position) {
-      DefaultCharacterAlertDialog("Please select a position first, my lord");
+      DefaultCharacterAlertDialog(SELECT_POSITION_FIRST);
       return;
     }
     // A hero standing there makes room for the one chosen in the grid.

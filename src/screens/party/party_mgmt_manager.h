@@ -63,6 +63,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
   static constexpr char TITLE_CHALLENGE[] = "Challenge";
+  // Said when a hero is put into a panel that has no place left.
+  static constexpr char SELECT_POSITION_FIRST[] = "Please select a position first, my lord";
   // Said by the hero card while the player may not train heroes yet.
   static constexpr char UPGRADE_DISABLED_REASON[] = "My lord, complete a few more stages to unlock hero training.";
 
