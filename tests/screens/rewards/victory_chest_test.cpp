@@ -24,6 +24,8 @@ class VictoryChestTest : public ScreenTest {
  protected:
   void SetUp() override {
     StartNewPlayer();
+    // Past the lessons of the first stage and of the treasury, which keep the back key while they play.
+    PassLessons({TutorialType::Stage, TutorialType::Treasury1, TutorialType::Treasury2});
     LoadScene("HomeScene");
   }
 

@@ -22,6 +22,8 @@ class ChestOpenPreviewTest : public ScreenTest {
  protected:
   void SetUp() override {
     StartNewPlayer();
+    // Past the lessons of the first stage and of the treasury, which keep the back key while they play.
+    PassLessons({TutorialType::Stage, TutorialType::Treasury1, TutorialType::Treasury2});
     LoadScene("HomeScene");
   }
   PlayerChestManager& Chests() const { return GetContainer().Resolve<PlayerChestManager>(); }
