@@ -279,7 +279,7 @@ void Subtract(const SDL_Rect& rect, const SDL_Rect& cover, std::vector<SDL_Rect>
 
 }  // namespace
 
-Painter::Uncovered Painter::FindHidden(size_t end) const {
+Painter::Uncovered Painter::FindHidden(size_t end, size_t begin) const {
   constexpr size_t COVERS_KEPT = 8;
   constexpr int64_t SMALLEST_COVER = 64 * 64;
   // Beyond this many pieces a command is drawn whole: each piece costs a call.
@@ -293,7 +293,7 @@ Painter::Uncovered Painter::FindHidden(size_t end) const {
   std::vector<SDL_Rect> left;
   std::vector<SDL_Rect> next;
   end = std::min(end, commands.size());
-  for (size_t i = end; i-- > 0;) {
+  for (size_t i = end; i-- > begin;) {
     const Command& command = commands[i];
     const SDL_Rect reach = ReachOf(command, vertices);
     bool hidden =
@@ -337,7 +337,7 @@ Painter::Uncovered Painter::FindHidden(size_t end) const {
     }
   }
   uncovered.first[commands.size()] = uncovered.pieces.size();
-  FindSeenRuns(uncovered, end);
+  FindSeenRuns(uncovered, end, begin);
   return uncovered;
 }
 
@@ -391,7 +391,7 @@ class CoveredGroups {
 
 }  // namespace
 
-void Painter::FindSeenRuns(Uncovered& uncovered, size_t end) const {
+void Painter::FindSeenRuns(Uncovered& uncovered, size_t end, size_t begin) const {
   // Below this many pixels, finding what of a picture is seen costs about what blending it does, and a cover hides
   // too little to be worth marking.
   constexpr int64_t SMALLEST = 64 * 64;
@@ -427,7 +427,7 @@ void Painter::FindSeenRuns(Uncovered& uncovered, size_t end) const {
     addToBox(seen);
   };
   // From the front back, so that each picture's runs are found once all that lies over it is known.
-  for (size_t i = end; i-- > 0;) {
+  for (size_t i = end; i-- > begin;) {
     const Command& command = commands[i];
     if (uncovered.hidden[i]) continue;
     const RowExtent* rows = command.rows ? command.rows->data() : nullptr;

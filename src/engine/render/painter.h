@@ -147,10 +147,10 @@ class Painter {
   // How the game draws a command itself, if it does.
   enum class Direct { None, Copied, Blended, Turned };
   // From the front back.
-  // Only the commands before `end` are laid over those beneath them; those after it are left out, as a backdrop
-  // of what lies beneath them is drawn.
-  Uncovered FindHidden(size_t end = SIZE_MAX) const;
-  void FindSeenRuns(Uncovered& uncovered, size_t end) const;
+  // Only the commands from `begin` up to `end` are laid over one another: those after it are left out, as a backdrop
+  // of what lies beneath them is drawn, and nothing is found for those before it, which are not drawn.
+  Uncovered FindHidden(size_t end = SIZE_MAX, size_t begin = 0) const;
+  void FindSeenRuns(Uncovered& uncovered, size_t end, size_t begin) const;
   Direct DirectWayOf(const Command& command) const;
   // Runs a command within `clip`, where `uncovered` leaves it to be seen.
   void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
@@ -169,7 +169,7 @@ class Painter {
   void AddDifferences(size_t now, size_t nowEnd, size_t before, size_t beforeEnd, std::vector<SDL_Rect>& into) const;
   // Grows each change over the pictures from `scaledFrom` on that are scaled through a copy of themselves and meet it
   // (clipped, they may fall on their pixels a little differently), and joins those that overlap where that covers no
-  // more than they do apart.
+  // more than twice what they do apart: a figure's parts, each moved a little, are drawn again once, not part by part.
   void Settle(std::vector<SDL_Rect>& changes, size_t scaledFrom) const;
   // With something that drifts on the screen and its backdrop kept, draws the frame over the last one as DrawChanges
   // does, putting back what lies beneath the drifting things from the backdrop where only they and what lies over
@@ -179,6 +179,8 @@ class Painter {
   void DrawWholeOverBackdrop(SDL_Surface& screen);
   // Draws the commands from `from` up to `to` that reach into `area`, where `uncovered` leaves them to be seen.
   void RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area);
+  // The pixels that each of the frame's commands may touch, worked out once for the many parts drawn again.
+  void FindReaches();
 
   SDL_Renderer* renderer;
   SDL_Surface* target;
@@ -200,6 +202,7 @@ class Painter {
   size_t firstDrift = 0;
   size_t drawnFirstDrift = 0;
   Backdrop backdrop;
+  std::vector<SDL_Rect> reaches;
   // Whether all that lies beneath moved in the last frame drawn: while it does every frame, as while the party walks
   // and the view follows, no backdrop is kept.
   bool beneathMovedWhole = false;

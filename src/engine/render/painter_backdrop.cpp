@@ -96,7 +96,8 @@ void Painter::Settle(std::vector<SDL_Rect>& changes, size_t scaledFrom) const {
       for (size_t j = i + 1; j < changes.size();) {
         SDL_Rect both{};
         SDL_UnionRect(&changes[i], &changes[j], &both);
-        if (!SDL_HasIntersection(&changes[i], &changes[j]) || AreaOf(both) > AreaOf(changes[i]) + AreaOf(changes[j])) {
+        if (!SDL_HasIntersection(&changes[i], &changes[j]) ||
+            AreaOf(both) > 2 * (AreaOf(changes[i]) + AreaOf(changes[j]))) {
           ++j;
           continue;
         }
@@ -108,12 +109,18 @@ void Painter::Settle(std::vector<SDL_Rect>& changes, size_t scaledFrom) const {
   }
 }
 
+void Painter::FindReaches() {
+  reaches.resize(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) reaches[i] = ReachOf(commands[i], vertices);
+}
+
 void Painter::RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area) {
   for (size_t i = from; i < to; ++i) {
     SDL_Rect clip{};
-    if (uncovered.hidden[i] || !SDL_IntersectRect(&commands[i].clip, &area, &clip)) continue;
-    const SDL_Rect reach = ReachOf(commands[i], vertices);
-    if (!SDL_HasIntersection(&reach, &clip)) continue;
+    if (uncovered.hidden[i] || !SDL_HasIntersection(&reaches[i], &area) ||
+        !SDL_IntersectRect(&commands[i].clip, &area, &clip) || !SDL_HasIntersection(&reaches[i], &clip)) {
+      continue;
+    }
     SDL_RenderSetClipRect(renderer, &clip);
     RunUncovered(uncovered, i, clip);
     ++drawnCount;
@@ -124,7 +131,8 @@ void Painter::DrawWholeOverBackdrop(SDL_Surface& screen) {
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   // What lies beneath is drawn whole, even where what lies over it would hide it: the backdrop must hold all of it.
   const Uncovered beneath = FindHidden(firstDrift);
-  const Uncovered all = FindHidden();
+  const Uncovered all = FindHidden(SIZE_MAX, firstDrift);
+  FindReaches();
   SDL_RenderSetClipRect(renderer, nullptr);
   bool isCovered = false;
   for (size_t i = 0; i < firstDrift && !isCovered; ++i) {
@@ -177,8 +185,11 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
     AddDifferences(firstDrift, commands.size(), drawnFirstDrift, drawn.size(), over);
     Settle(over, firstDrift);
     const bool overWhole = CoversNearlyAll(over, whole, MOST_CHANGES_OVER);
-    const Uncovered under = FindHidden(firstDrift);
-    const Uncovered all = FindHidden();
+    // What lies beneath is laid over itself alone, and only where it changed; what drifts and what lies over it, over
+    // one another, which is all that is drawn elsewhere.
+    const Uncovered under = beneath.empty() ? Uncovered{} : FindHidden(firstDrift);
+    const Uncovered all = FindHidden(SIZE_MAX, firstDrift);
+    FindReaches();
     drawnCount = 0;
     hiddenCount = static_cast<size_t>(std::ranges::count(all.hidden, true));
     // Where what lies beneath changed, it is drawn again from the last opaque picture that covers the part, kept as
