@@ -1,6 +1,8 @@
 #pragma once
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
@@ -65,17 +67,15 @@ class StageJourney : public testing::Test {
 
   engine::Driver driver;
 
-  // A new game with Wren chosen, at home.
-  void StartNewGame() {
+  // A new game with this first hero chosen, at home.
+  void StartNewGame(const std::string& hero = "Wren") {
     Script(R"(
 wait "New Game"
 tap "New Game"
 include first_battle.drive
 wait "Choose"
-tap Wren/selectButton
-wait HomeScene/homeCanvas 10
-run 1
 )");
+    Script("tap " + hero + "/selectButton\nwait HomeScene/homeCanvas 10\nrun 1\n");
   }
 
   // A new game whose player has taken on this many more heroes than Wren.
@@ -107,8 +107,8 @@ wait questArrow
   }
 
   // From a new game into the first stage, its story told.
-  void OpenTheFirstStage() {
-    StartNewGame();
+  void OpenTheFirstStage(const std::string& hero = "Wren") {
+    StartNewGame(hero);
     Script(R"(
 tap stage1/button
 tap "Explore"
@@ -120,8 +120,8 @@ wait questArrow
   }
 
   // From a new game to the first stage's scouts, with the fight offered.
-  void WalkToTheFirstScouts() {
-    OpenTheFirstStage();
+  void WalkToTheFirstScouts(const std::string& hero = "Wren") {
+    OpenTheFirstStage(hero);
     WalkTo(Explore()->GetContainer().Resolve<ExploreStateManager>().VictoryConditions().begin()->first);
   }
 
