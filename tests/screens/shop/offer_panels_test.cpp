@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
@@ -15,6 +16,7 @@
 #include "game/shop/offers/offer_panel_view_model.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -133,6 +135,40 @@ TEST_F(OfferPanelsTest, ATapOnARewardNamesItsAmountAndWhatItIs) {
 
   const Ref<PlayerReward> chests = PlayerReward::PlayerRewardChest(ObjectRarity::Epic, 3);
   EXPECT_THAT(OfferCharacter::TooltipText(*chests), testing::MatchesRegex("<color=yellow>3</color> .*Chests"));
+}
+
+TEST_F(OfferPanelsTest, TheStarterPackShowsTheHeroItGivesStandingInItsSceneryAndEachRewardInACell) {
+  const auto& offers = DataLoader::LoadOffersData();
+  const auto starter = std::ranges::find(offers, std::string("offer.starter"), &OfferData::id);
+  ASSERT_NE(starter, offers.end());
+  const auto offer = MakeRef<Offer>((*starter)->DeepCopy(), GetContainer().Resolve<ITimeProvider>(),
+                                    &GetContainer().Resolve<IPurchasedOffers>());
+  offer->StartOffer();
+  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &GetContainer().Resolve<IPurchasedOffers>());
+  ASSERT_TRUE(
+      viewModel->Init(GetContainer().Resolve<AllOfferLayoutConfigs>().GetByType(viewModel->LayoutType()).Get()));
+  const auto rewards = offer->RewardList();
+  const auto hero = std::ranges::find(rewards, RewardType::hero, &PlayerReward::rewardType);
+  ASSERT_NE(hero, rewards.end());
+  ASSERT_TRUE(viewModel->DisplayedCharacter());
+  EXPECT_EQ(viewModel->DisplayedCharacter()->BaseId(), (*hero)->itemId) << "the hero it gives, not another";
+
+  // The panel that the offer's layout names.
+  const auto& presets = GetContainer().Resolve<OfferPanelTemplateFactoryConfig>().offerPanelPresets;
+  const auto preset = std::ranges::find(presets, viewModel->LayoutType(), &OfferPanelPreset::type);
+  ASSERT_NE(preset, presets.end());
+  CommonOfferPanelView& panel = Show(preset->templateKey);
+  panel.ShowOffer(viewModel);
+  driver.Run(0.1);
+  const Weak<SceneObject> stand = panel.Object().Find("stand");
+  ASSERT_TRUE(stand);
+  EXPECT_TRUE(stand->IsActiveSelf());
+  EXPECT_TRUE(stand->Find("figure")->Get<QuestCharLoader>()->Hero()) << "the hero stands in the scenery";
+
+  std::vector<Ref<PlayerReward>> shown;
+  for (const Weak<OfferCharacter>& cell : panel.AllCells())
+    if (cell->Object().IsActiveSelf()) shown.push_back(cell->Reward());
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(rewards));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
   views.Add<CommonOfferPanelView>("CommonOfferPanelView");
   views.Add<OfferPanel>("OfferPanel");
+  views.Add<CharacterOfferPanel>("CharacterOfferPanel");
   views.Add<ArtifactsOfferPanel>("ArtifactsOfferPanel");
   views.Add<UpgradeHeroOfferPanel>("UpgradeHeroOfferPanel");
   views.Add<OfferCharacter>("OfferCharacter");
