@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/build_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -407,15 +409,18 @@ TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
   TakePicture(driver, "hamlet");
 }
 
-// Past the frame lies the ground that most of the map's edge stands on, wherever the camera can be taken.
-TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundOfTheMapsEdgeAsFarAsTheCameraSees) {
+// Past the frame lies the ground that most of the map's edge stands on, and a wood where the edge stands in one,
+// wherever the camera can be taken. Walls, like open water, end at the frame.
+TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundAndTheWoodsOfTheMapsEdgeAsFarAsTheCameraSees) {
   struct Case {
     std::string_view grid;
     OverworldTerrainBaseType ground;
+    bool wooded;
   };
   const Case cases[] = {
-      {HAMLET, OverworldTerrainBaseType::Grass},
-      {"name Isle\ngrid\n~~~~~~\n~~TT~~\n~T..T~\n~~TT~~\n~~~~~~\n", OverworldTerrainBaseType::Water},
+      {HAMLET, OverworldTerrainBaseType::Grass, true},
+      {"name Isle\ngrid\n~~~~~~\n~~TT~~\n~T..T~\n~~TT~~\n~~~~~~\n", OverworldTerrainBaseType::Water, false},
+      {"name Keep\ngrid\nWWWWWWW\nW.....W\nW..@..W\nW.....W\nWWWWWWW\n", OverworldTerrainBaseType::Grass, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.grid.substr(0, 9));
@@ -440,12 +445,35 @@ TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundOfTheMapsEdgeAsFarAsThe
       beyond = {{std::min(beyond.min.x, drawn.min.x), std::min(beyond.min.y, drawn.min.y)},
                 {std::max(beyond.max.x, drawn.max.x), std::max(beyond.max.y, drawn.max.y)}};
     }
+    // The trees of the edge, as the map draws them.
+    const auto& blocking = Named<engine::TileLayer>("map/blocking");
+    std::set<std::string> edgeTrees;
+    for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+      const OverworldLocation& at = tile->GridLocation();
+      if (at.row > 0 && at.col > 0 && at.row < map->Rows() - 1 && at.col < map->Cols() - 1) continue;
+      const engine::Tile* drawn = blocking.GetTile(tiles.CellOf(at));
+      if (drawn && drawn->sprite) edgeTrees.insert(drawn->sprite->Address());
+    }
+    const auto& woods = Named<engine::TileLayer>("map/beyond");
     const Rect limits = camera.Limits();
     for (const Vector2 corner :
          {limits.min, limits.max, Vector2{limits.min.x, limits.max.y}, Vector2{limits.max.x, limits.min.y}}) {
       Named("camera").SetWorldPosition(corner);
       const Rect visible = Named<Camera>("camera").VisibleRect();
       EXPECT_TRUE(beyond.Contains(visible.min) && beyond.Contains(visible.max));
+      const Vector2Int low = woods.WorldToCell(visible.min), high = woods.WorldToCell(visible.max);
+      for (int32_t x = low.x; x <= high.x; ++x) {
+        for (int32_t y = low.y; y <= high.y; ++y) {
+          const bool onMap = map->Contains(-y, x), belowTheMap = -y == map->Rows() && x >= 0 && x < map->Cols();
+          const engine::Tile* tree = woods.GetTile({x, y});
+          if (!each.wooded || onMap || belowTheMap) {
+            EXPECT_FALSE(tree) << x << "," << y;
+          } else {
+            EXPECT_TRUE(tree && tree->sprite) << x << "," << y;
+            if (tree && tree->sprite) EXPECT_THAT(edgeTrees, testing::Contains(tree->sprite->Address()));
+          }
+        }
+      }
     }
   }
   Named("camera").SetWorldPosition(Named<OverworldMapTilesManager>("map").MapBounds().max);

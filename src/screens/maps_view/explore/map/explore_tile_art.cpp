@@ -26,13 +26,6 @@ bool IsHolidaySeason() {
 
 using enum OverworldTerrainBaseType;
 
-// A stable choice among `count` pictures for a place, so that a map looks the same each time it is shown.
-int32_t Vary(const OverworldLocation& location, int32_t count) {
-  const uint32_t mixed =
-      static_cast<uint32_t>(location.row) * 73856093u ^ static_cast<uint32_t>(location.col) * 19349663u;
-  return static_cast<int32_t>((mixed >> 4) % static_cast<uint32_t>(count));
-}
-
 // Each picture of a composed address that has no palette of its own takes the ground's.
 std::string Painted(const std::string& picture, OverworldTerrainBaseType ground) {
   const std::string palette = PaletteOf(ground);
@@ -124,6 +117,12 @@ std::string WallPieces(const std::string& kind, const std::array<bool, 4>& joins
 }
 
 }  // namespace
+
+int32_t Vary(const OverworldLocation& location, int32_t count) {
+  const uint32_t mixed =
+      static_cast<uint32_t>(location.row) * 73856093u ^ static_cast<uint32_t>(location.col) * 19349663u;
+  return static_cast<int32_t>((mixed >> 4) % static_cast<uint32_t>(count));
+}
 
 std::string PaletteOf(OverworldTerrainBaseType ground) { return ground == None ? "" : std::string(EnumName(ground)); }
 

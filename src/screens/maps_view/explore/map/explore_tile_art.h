@@ -14,6 +14,8 @@ class OverworldTile;
 // stands on, so one tree is an oak on grass and a fir on snow.
 namespace ExploreTileArt {
 
+// A stable choice among `count` pictures for a place, so that a map looks the same each time it is shown.
+int32_t Vary(const OverworldLocation& location, int32_t count);
 // The palette of a ground: its own name, or none for the plain grass.
 std::string PaletteOf(OverworldTerrainBaseType ground);
 // The ground itself, varied from tile to tile so that neighbours differ and a map looks the same each time.

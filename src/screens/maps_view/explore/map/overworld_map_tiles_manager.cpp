@@ -40,6 +40,19 @@ constexpr float FRAME_THICKNESS = 0.32f;
 // the map is long, and some tiles more, which is farther than the camera ever looks past a map's edge.
 constexpr int32_t SURROUNDINGS_ORDER = 0;
 constexpr int32_t SURROUNDINGS_TILES = 12;
+// What stands on that land, trees, rocks or hills, goes this many tiles out from the frame, past what the camera shows
+// below a map zoomed out as far as it goes.
+constexpr int32_t BEYOND_TILES = 9;
+
+// A picture that stays as it was made, whatever its neighbours.
+class FixedTile : public engine::ScriptedTile {
+ public:
+  explicit FixedTile(engine::Tile look) : look(std::move(look)) {}
+  engine::Tile LookAt(const engine::TileLayer&, Vector2Int, int) const override { return look; }
+
+ private:
+  engine::Tile look;
+};
 
 using Types = OverworldMapTileTypes;
 constexpr size_t KIND_COUNT = 8;
@@ -84,6 +97,7 @@ void OverworldMapTilesManager::Bind(Binder& b) {
   b("bubbleTemplate", bubbleTemplate);
   b.Optional("cameraToUse", cameraToUse);
   b.Optional("mapFrame", mapFrame);
+  b.Optional("beyond", beyond);
   b.Optional("exploreShroud", exploreShroud);
   b("figureScale", figureScale);
 }
@@ -269,6 +283,48 @@ void OverworldMapTilesManager::FitSurroundings(const Rect& bounds) {
     renderer->SetDrawSize(strips[side].Size());
     // Drawn from its lower left corner, which lies a whole number of tiles from the map's own.
     strip->SetWorldPosition(strips[side].Center());
+  }
+  FitLandBeyond(most->first);
+}
+
+// Each tile past the frame looks like one of the map's outer tiles on that ground, chosen by its place: a map whose
+// edge stands in a wood, among rocks or under hills goes on among them, with its clearings where the edge has open
+// ground. Walls and roads end at the frame. The row just below the map stays open, or its trees would reach over the
+// frame into the map's last row.
+void OverworldMapTilesManager::FitLandBeyond(OverworldTerrainBaseType ground) {
+  if (!beyond) return;
+  beyond->Clear();
+  const AllTileTypes& catalog = AllTileTypes::Current();
+  std::vector<Ref<engine::ScriptedTile>> looks;
+  for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+    const OverworldLocation& at = tile->GridLocation();
+    const OverworldStaticTileData& data = *tile->StaticData();
+    const bool isEdge = at.row == 0 || at.col == 0 || at.row == map->Rows() - 1 || at.col == map->Cols() - 1;
+    if (!isEdge || data.baseType != ground) continue;
+    Ref<engine::ScriptedTile> look;
+    const auto& standing = data.overlaysByGroups.groups
+                               ? data.overlaysByGroups.groups->at(static_cast<size_t>(OverworldTerrainGroups::Blocking))
+                               : std::vector<OverworldTerrainOverlay>{};
+    if (!standing.empty()) {
+      const std::string sprite = catalog.spriteForOverlay(standing.front());
+      const bool joins = sprite.find("{joins}") != std::string::npos || sprite.find("{road}") != std::string::npos;
+      if (!joins) {
+        const Vector2Int cell = CellOf(at);
+        engine::Tile picture = GetPoseForPosition(OverworldTerrainGroups::Blocking, cell, 0);
+        picture.sprite = LoadSprite(GetSpriteForPosition(OverworldTerrainGroups::Blocking, cell, 0));
+        if (picture.sprite) look = MakeRef<FixedTile>(std::move(picture));
+      }
+    }
+    looks.push_back(std::move(look));
+  }
+  if (std::ranges::none_of(looks, [](const auto& look) { return bool(look); })) return;
+  for (int32_t row = -BEYOND_TILES; row < map->Rows() + BEYOND_TILES; ++row) {
+    for (int32_t col = -BEYOND_TILES; col < map->Cols() + BEYOND_TILES; ++col) {
+      if (map->Contains(row, col) || (row == map->Rows() && col >= 0 && col < map->Cols())) continue;
+      const OverworldLocation place(row, col, map->MapID());
+      const Ref<engine::ScriptedTile>& look = looks.at(static_cast<size_t>(ExploreTileArt::Vary(place, Count(looks))));
+      if (look) beyond->SetTile(CellOf(place), look);
+    }
   }
 }
 

@@ -167,6 +167,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   void FitFrame(const Rect& bounds);
   // The land past the frame: the ground that most of the map's outer tiles stand on, carried on around it.
   void FitSurroundings(const Rect& bounds);
+  // What stands on the land past the frame, as on the map's outer tiles of that ground.
+  void FitLandBeyond(OverworldTerrainBaseType ground);
   // The tile asset of a mapped picture, made once; the layer's own where nothing is mapped.
   Ref<engine::ScriptedTile> MappedTile(const std::string& mapped, const Ref<OverworldMapTileTerrain>& tile);
   // The tile of a cell of the shown map; none off the map.
@@ -186,6 +188,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Weak<engine::Camera> cameraToUse;
   // Drawn around the map, a little larger than its tiles.
   Weak<SceneObject> mapFrame;
+  // The trees, rocks and hills past the frame.
+  Weak<engine::TileLayer> beyond;
   Weak<ExploreShroud> exploreShroud;
   // Asked for the quests that the people on a tile give.
   Inject<ILocalPlayerProvider> localPlayerProvider;
