@@ -178,6 +178,7 @@ void BattleCardView::SetAttackTagged(bool tagged) {
 void BattleListView::Bind(Binder& b) {
   Component::Bind(b);
   b("infiniteScroll", infiniteScroll);
+  b.Optional("emptyNote", emptyNote);
 }
 
 void BattleListView::InitForAttack(const std::vector<BattleCardModel>& items) {
@@ -196,6 +197,7 @@ void BattleListView::UpdateCard(const BattleCardModel& model) {
 }
 
 void BattleListView::InitInfiniteScrollWithData(int32_t itemsCount) {
+  if (emptyNote) emptyNote->SetActive(itemsCount == 0);
   if (!viewingContextManager->IsLocked()) {
     infiniteScroll->Show<BattleCardView>(itemsCount,
                                          [this](BattleCardView& row, int index) { OnFillItem(row, index); });

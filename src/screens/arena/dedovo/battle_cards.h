@@ -115,6 +115,8 @@ class BattleListView : public Component {
   void OnFillItem(BattleCardView& row, int rowIndex);
 
   Weak<engine::RecyclingList> infiniteScroll;
+  // Says that there is nothing to show while the list is empty, where a list has one.
+  Weak<SceneObject> emptyNote;
   Inject<ITimeProvider> timeProvider;
   Inject<IPlayerViewingContextManager> viewingContextManager;
   BattleListViewModel viewModel;
