@@ -374,12 +374,18 @@ TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnACh
   driver.Run(0.3);
   ASSERT_TRUE(list->IsActive());
   EXPECT_EQ(list->Type(), AllHeroesFilterSelectionTypes::HeroesSort);
+  const engine::ScreenReader reader(driver.GetEngine());
+  const Rect room = reader.Find("allHeroesVisuals").at(0).rect, opened = reader.Find("filterSelection").at(0).rect;
+  // Within a pixel: the two may share an edge.
+  const Rect roomy{room.min - Vector2{1, 1}, room.max + Vector2{1, 1}};
+  EXPECT_TRUE(roomy.Contains(opened.min) && roomy.Contains(opened.max)) << "the choices open over the grid, no further";
   const size_t sortCount = visuals->Filter()->SortTitles().size();
-  const std::string type = visuals->Filter()->SortTitles().at(2);
+  // The choices stay over the grid, which has room for two of them here.
+  const std::string type = visuals->Filter()->SortTitles().at(1);
   driver.Tap("\"" + type + "\"");
   driver.Run(0.3);
   EXPECT_FALSE(list->IsActive());
-  EXPECT_EQ(visuals->Filter()->selectedSortingIndex(), 2);
+  EXPECT_EQ(visuals->Filter()->selectedSortingIndex(), 1);
   EXPECT_TRUE(driver.Sees("\"" + type + "\"")) << "the bar shows the choice";
 
   // The class list is longer or shorter than the sort list: buttons are hidden or made, never lost.
