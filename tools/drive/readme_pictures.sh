@@ -2,8 +2,8 @@
 # Takes the README's pictures again with the driver, from the game as it is: the title, a new player's first stage (its
 # map, the fight and the victory) and, from the saved late game, the kingdom and an episode map with its stages won.
 # Then the screens that the screen pictures open (tools/drive/looks/): a hero's card, an altar, a summon's reveal, the
-# shop, the arena, a campaign's map, a guild and the first battle's lesson. They are written into docs at the README's
-# size.
+# shop, the arena, a campaign's map, a guild, the first battle's lesson, the starter pack's offer, a league's map, the
+# King's Trials and the season. They are written into docs at the README's size.
 #
 #   tools/drive/readme_pictures.sh [DRIVER]   the driver is build/dev/bin/velmora-drive unless one is named
 set -eu
@@ -21,7 +21,8 @@ later=$(date -d "@$(( $(grep -o '"lastSaveTime": *[0-9]*' "$late" | grep -o '[0-
 "$driver" --data-dir "$work/late" --save "$late" --now "$later" --size 375x667 tools/drive/readme_kingdom.drive > /dev/null
 # Each of the screens' scripts takes its pictures in a folder of its own, of which the README keeps one.
 for wanted in army:hero_card altars:altar_ascension summons:summon_reveal shop:shop_diamonds play_modes:arena \
-              modes:campaign_map guilds:guild_members new_game:lesson_first_battle_hex; do
+              modes:campaign_map guilds:guild_members new_game:lesson_first_battle_hex shop:starter_pack \
+              league_map:league_map play_modes:trials season:season; do
   script=${wanted%%:*}
   picture=${wanted#*:}
   [ -e "$work/looks/375x667/$picture.png" ] ||
