@@ -466,6 +466,42 @@ TEST_F(DrawingTest, WhatRoundPicturesDrawnLaterCoverIsLeftOutRowByRowAndTheRestL
   EXPECT_TRUE(isClose(*covered, whole));
 }
 
+// As the kingdom's new buildings do: round glows swell and fade behind pictures opaque in their middles, over land
+// with a pattern, one of them off the screen's edge in part.
+TEST_F(DrawingTest, GlowsThatPulseBehindPicturesAreDrawnAgainOnlyWhereTheyAreSeenAndLookAsTheWholeFrameDoes) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/><rect x="40" y="50" width="20" height="30" fill="#ffffff" opacity="0.4"/></svg>)");
+  LoadUi(R"(<Image sprite="land" size="750 1334"/>
+    <Image id="near" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+    <Image sprite="house" size="160" x="-60" y="100"/>
+    <Image id="edge" sprite="ui/glow" size="240" color="#ffff00" x="-330" y="-300"/>
+    <Image sprite="house" size="160" x="-330" y="-300"/>)");
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  // Swelling and fading together, then fading alone at one size.
+  const std::pair<float, float> moments[] = {{0.92f, 0.44f}, {0.95f, 0.5f},  {0.99f, 0.62f}, {1.04f, 0.7f},
+                                             {1.08f, 0.8f},  {1.08f, 0.75f}, {1.08f, 0.7f},  {1.02f, 0.6f}};
+  for (const auto& [scale, alpha] : moments) {
+    for (const char* glow : {"near", "edge"}) {
+      Named(glow).SetScale(scale);
+      Named(glow).SetAlpha(alpha);
+    }
+    driver.Run(0.1);
+    ASSERT_TRUE(changing.DrawIfChanged()) << scale;
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) ASSERT_EQ(changing.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+    }
+    // Boxes around the glows at their largest would take 2 x 260 x 260 pixels; their clear corners and what the
+    // houses hide are left out.
+    EXPECT_LT(changing.GetPainter().RedrawnArea(), 2 * 260 * 260 * 3 / 4) << scale;
+  }
+}
+
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
   // A veil over the left half of the screen, clipped to a box around the middle.
   LoadUi(

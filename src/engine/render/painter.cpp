@@ -14,6 +14,7 @@
 #include "core/text/format.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/change_region.h"
 #include "engine/render/graphic.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
@@ -503,7 +504,7 @@ void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_R
 void Painter::DrawPrepared() {
   // Drawn whole, and over all of it: what the backdrop held may no longer lie beneath.
   backdrop.Forget();
-  const Uncovered uncovered = FindHidden();
+  Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -519,6 +520,7 @@ void Painter::DrawPrepared() {
   SDL_Rect clip = whole;
   drawnCount = 0;
   hiddenCount = 0;
+  redrawnArea = AreaOf(whole);
   for (size_t i = 0; i < commands.size(); ++i) {
     if (hidden[i]) {
       ++hiddenCount;
@@ -533,51 +535,62 @@ void Painter::DrawPrepared() {
   }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
+  drawnUncovered = std::move(uncovered);
   drawnOutput = whole;
   drawnFirstDrift = firstDrift;
+}
+
+void Painter::FindChanged(std::vector<size_t>& now, std::vector<size_t>& before) const {
+  const auto isSame = [&](const Command& mine, const Command& other) {
+    return mine == other && (mine.kind != Command::Kind::Geometry ||
+                             std::memcmp(vertices.data() + mine.firstVertex, drawnVertices.data() + other.firstVertex,
+                                         mine.vertexCount * sizeof(SDL_Vertex)) == 0);
+  };
+  // What changed in place, or else everything between the first and the last difference, in the frame before and
+  // in this one.
+  if (commands.size() == drawn.size()) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (isSame(commands[i], drawn[i])) continue;
+      now.push_back(i);
+      before.push_back(i);
+    }
+    return;
+  }
+  size_t first = 0;
+  while (first < commands.size() && first < drawn.size() && isSame(commands[first], drawn[first])) ++first;
+  size_t last = 0;
+  while (last < commands.size() - first && last < drawn.size() - first &&
+         isSame(commands[commands.size() - 1 - last], drawn[drawn.size() - 1 - last])) {
+    ++last;
+  }
+  for (size_t i = first; i < commands.size() - last; ++i) now.push_back(i);
+  for (size_t i = first; i < drawn.size() - last; ++i) before.push_back(i);
+}
+
+bool Painter::IsScaledThroughCopy(const Command& command) const {
+  return !isAccelerated && command.kind == Command::Kind::Copy &&
+         (command.to.w != static_cast<float>(command.from.w) || command.to.h != static_cast<float>(command.from.h) ||
+          command.angle != 0);
 }
 
 std::vector<SDL_Rect> Painter::FindChanges() const {
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (drawn.empty() || drawnOutput.w != whole.w || drawnOutput.h != whole.h) return {whole};
-  const auto isSame = [&](const Command& now, const Command& before) {
-    return now == before && (now.kind != Command::Kind::Geometry ||
-                             std::memcmp(vertices.data() + now.firstVertex, drawnVertices.data() + before.firstVertex,
-                                         now.vertexCount * sizeof(SDL_Vertex)) == 0);
-  };
-  // What changed in place, or else everything between the first and the last difference, in the frame before and
-  // in this one.
   std::vector<SDL_Rect> changes;
   const auto add = [&](const SDL_Rect& rect) {
     if (!IsEmpty(rect)) changes.push_back(rect);
   };
-  if (commands.size() == drawn.size()) {
-    for (size_t i = 0; i < commands.size(); ++i) {
-      if (isSame(commands[i], drawn[i])) continue;
-      add(ReachOf(commands[i], vertices));
-      add(ReachOf(drawn[i], drawnVertices));
-    }
-  } else {
-    size_t first = 0;
-    while (first < commands.size() && first < drawn.size() && isSame(commands[first], drawn[first])) ++first;
-    size_t last = 0;
-    while (last < commands.size() - first && last < drawn.size() - first &&
-           isSame(commands[commands.size() - 1 - last], drawn[drawn.size() - 1 - last])) {
-      ++last;
-    }
-    for (size_t i = first; i < commands.size() - last; ++i) add(ReachOf(commands[i], vertices));
-    for (size_t i = first; i < drawn.size() - last; ++i) add(ReachOf(drawn[i], drawnVertices));
-  }
+  std::vector<size_t> now;
+  std::vector<size_t> before;
+  FindChanged(now, before);
+  for (const size_t i : now) add(ReachOf(commands[i], vertices));
+  for (const size_t i : before) add(ReachOf(drawn[i], drawnVertices));
   // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
   // whole, or not at all. An accelerated renderer clips each pixel as it draws it, and scales none through a copy.
   for (bool grew = true; grew;) {
     grew = false;
     for (const Command& command : commands) {
-      if (isAccelerated) break;
-      const bool isScaled = command.kind == Command::Kind::Copy &&
-                            (command.to.w != static_cast<float>(command.from.w) ||
-                             command.to.h != static_cast<float>(command.from.h) || command.angle != 0);
-      if (!isScaled) continue;
+      if (!IsScaledThroughCopy(command)) continue;
       const SDL_Rect reach = ReachOf(command, vertices);
       for (SDL_Rect& change : changes) {
         if (!SDL_HasIntersection(&change, &reach) || Contains(change, reach)) continue;
@@ -616,15 +629,24 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
 std::vector<SDL_Rect> Painter::DrawChanges() {
   if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
   std::vector<SDL_Rect> changes = FindChanges();
+  std::vector<SDL_Rect> shown = changes;
+  std::erase_if(shown, IsEmpty);
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) {
     DrawPrepared();
     return changes;
   }
-  const Uncovered uncovered = FindHidden();
+  Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   drawnCount = 0;
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
+  redrawnArea = 0;
+  if (const std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
+    DrawParts(uncovered, parts);
+    for (const SDL_Rect& part : parts) redrawnArea += AreaOf(part);
+    changes.clear();
+  }
+  for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
   for (const SDL_Rect& change : changes) {
     if (IsEmpty(change)) continue;
     // What lies under the last opaque call that covers the whole change is not seen there, nor is the clear colour.
@@ -652,10 +674,109 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
+  drawnUncovered = std::move(uncovered);
   drawnOutput = whole;
   drawnFirstDrift = firstDrift;
-  std::erase_if(changes, IsEmpty);
-  return changes;
+  return shown;
+}
+
+std::vector<SDL_Rect> Painter::FindChangedParts(const Uncovered& uncovered,
+                                                const std::vector<SDL_Rect>& changes) const {
+  // The game's own blend is what makes runs, and it draws each command clipped to any part exactly.
+  if (isAccelerated || !blendsDirectly || drawnUncovered.hidden.size() != drawn.size()) return {};
+  const int width = static_cast<int>(outputPixels.Width());
+  const int height = static_cast<int>(outputPixels.Height());
+  ChangeRegion region(width, height);
+  // What a command drew: the runs of its rows that were seen, where it has them; else all it may touch. What an
+  // opaque picture drawn after it covers is not among them: where that picture is the same in both frames it hides
+  // the change, and where it changed, its own runs take in what it covers.
+  const auto add = [&](const Uncovered& seen, const std::vector<Command>& list, const std::vector<SDL_Vertex>& among,
+                       size_t i) {
+    if (seen.hidden[i]) return;
+    if (!seen.hasRuns[i]) return region.Add(ReachOf(list[i], among));
+    for (uint32_t run = seen.runsOf[i].first; run < seen.runsOf[i].second; ++run) {
+      const PixelRun& part = seen.runs[run];
+      region.AddRows(part.y, part.rows, part.from, part.to);
+    }
+  };
+  std::vector<size_t> now;
+  std::vector<size_t> before;
+  FindChanged(now, before);
+  for (const size_t i : now) add(uncovered, commands, vertices, i);
+  for (const size_t i : before) add(drawnUncovered, drawn, drawnVertices, i);
+  region.Settle();
+  // A picture scaled through a copy of itself is drawn whole, or not at all, as the changes found before.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (uncovered.hidden[i] || !IsScaledThroughCopy(commands[i])) continue;
+      const SDL_Rect reach = ReachOf(commands[i], vertices);
+      if (!region.Intersects(reach) || region.Contains(reach)) continue;
+      region.Add(reach);
+      grew = true;
+    }
+    region.Settle();
+  }
+  int64_t boxes = 0;
+  for (const SDL_Rect& change : changes) boxes += AreaOf(change);
+  // Worth its calls only where it leaves out a good part of the boxes.
+  constexpr size_t MOST_PARTS = 1024;
+  std::vector<SDL_Rect> parts = region.Rects();
+  if (parts.size() > MOST_PARTS || region.Area() * 10 > boxes * 9) return {};
+  return parts;
+}
+
+void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts) {
+  // Covers that take in a part wholly: what lies under the last of them there is not seen, nor the clear colour.
+  constexpr int64_t SMALLEST_COVER = 16 * 16;
+  std::vector<std::pair<size_t, SDL_Rect>> covers;
+  std::vector<SDL_Rect> reaches(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (uncovered.hidden[i]) continue;
+    reaches[i] = ReachOf(commands[i], vertices);
+    const SDL_Rect cover = CoverOf(commands[i]);
+    if (AreaOf(cover) >= SMALLEST_COVER) covers.emplace_back(i, cover);
+  }
+  std::vector<size_t> firstOf(parts.size(), 0);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const auto last = std::find_if(covers.rbegin(), covers.rend(),
+                                   [&](const auto& cover) { return Contains(cover.second, parts[part]); });
+    if (last != covers.rend()) {
+      firstOf[part] = last->first;
+    } else {
+      SDL_RenderFillRect(renderer, &parts[part]);
+    }
+  }
+  // A command at a time over every part that it meets, which gives each pixel what drawing part by part would: the
+  // parts do not overlap. They run from the top down, so those that a command meets start after those that end
+  // above it.
+  int tallest = 0;
+  for (const SDL_Rect& part : parts) tallest = std::max(tallest, part.h);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const SDL_Rect& reach = reaches[i];
+    if (uncovered.hidden[i] || IsEmpty(reach)) continue;
+    bool isDrawn = false;
+    const bool isWhole = IsScaledThroughCopy(commands[i]);
+    const auto start =
+        std::ranges::partition_point(parts, [&](const SDL_Rect& part) { return part.y + tallest <= reach.y; });
+    for (auto part = static_cast<size_t>(start - parts.begin());
+         part < parts.size() && parts[part].y < reach.y + reach.h; ++part) {
+      SDL_Rect clip{};
+      if (firstOf[part] > i || !SDL_IntersectRect(&reach, &parts[part], &clip)) continue;
+      if (isWhole) {
+        // The parts take in all of it.
+        clip = reach;
+      }
+      SDL_RenderSetClipRect(renderer, &clip);
+      RunUncovered(uncovered, i, clip);
+      isDrawn = true;
+      if (isWhole) break;
+    }
+    drawnCount += isDrawn ? 1 : 0;
+  }
 }
 
 void Painter::DrawThroughKept() {

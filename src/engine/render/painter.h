@@ -52,6 +52,8 @@ class Painter {
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }
   size_t HiddenCount() const { return hiddenCount; }
+  // The pixels that it drew again.
+  int64_t RedrawnArea() const { return redrawnArea; }
 
   // These three last until the graphic has finished.
   void SetLocalTransform(const Affine& transform);
@@ -156,6 +158,17 @@ class Painter {
   void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
   std::vector<SDL_Rect> FindChanges() const;
+  // Which commands of this frame, and of the last one drawn, differ: those at the same place, or else all between the
+  // first and the last difference.
+  void FindChanged(std::vector<size_t>& now, std::vector<size_t>& before) const;
+  // With the software renderer the parts drawn again can follow what each changed command drew, its rows' seen runs
+  // where the game blends it itself, rather than its box: a round glow's clear corners and what the opaque pictures
+  // in front of it hide are left out. None where that is not known, or leaves out too little of `changes`.
+  std::vector<SDL_Rect> FindChangedParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& changes) const;
+  // Draws those parts, which do not overlap, over the last frame, a command at a time.
+  void DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts);
+  // The software renderer scales or turns it through a copy of itself, which a clip may change.
+  bool IsScaledThroughCopy(const Command& command) const;
   void Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // An accelerated renderer's smoothing for this command's picture: none for a copy pixel for pixel.
   void SmoothFor(const Command& command);
@@ -211,12 +224,15 @@ class Painter {
   std::vector<SDL_Vertex> vertices;
   std::vector<Command> drawn;
   std::vector<SDL_Vertex> drawnVertices;
+  // What of each command drawn last was seen.
+  Uncovered drawnUncovered;
   SDL_Rect drawnOutput{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept{nullptr, &SDL_DestroyTexture};
   int keptWidth = 0;
   int keptHeight = 0;
   size_t drawnCount = 0;
   size_t hiddenCount = 0;
+  int64_t redrawnArea = 0;
   // How many runs the last frame had, to make room for as many.
   mutable size_t runsBefore = 0;
 };

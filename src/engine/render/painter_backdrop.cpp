@@ -225,6 +225,8 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
   }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
+  // What of each was seen is not kept for a frame drawn over the backdrop: the next is found by boxes.
+  drawnUncovered = {};
   drawnOutput = whole;
   drawnFirstDrift = firstDrift;
   return true;

@@ -401,7 +401,12 @@ void PixelBlend::BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color ti
   const int right = std::min(clip.x + clip.w, target.w);
   const int top = std::max(clip.y, 0);
   const int bottom = std::min(clip.y + clip.h, target.h);
-  for (const PixelRun* run = runs; run != runs + count; ++run) {
+  // The runs go from the top down: those of a clip that is a band of a large picture are found without a walk
+  // through all of them.
+  const PixelRun* const end = runs + count;
+  for (const PixelRun* run =
+           std::partition_point(runs, end, [&](const PixelRun& each) { return each.y + each.rows <= top; });
+       run != end && run->y < bottom; ++run) {
     const int from = std::max(run->from, left);
     const int to = std::min(run->to, right);
     if (from >= to) continue;

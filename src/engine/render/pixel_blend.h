@@ -37,7 +37,8 @@ class PixelBlend {
   // The same for an opaque picture, which is copied as it stands.
   static void Copy(const uint32_t* source, int sourcePitch, int width, int height, SDL_Surface& target, int x, int y,
                    const SDL_Rect& clip);
-  // Blend, or with `isCopied` Copy, only along `runs` of the target, which lie within the placed picture.
+  // Blend, or with `isCopied` Copy, only along `runs` of the target, which lie within the placed picture, from the top
+  // down: each starts on a row below the last row of the one before it, or beside it on the same rows.
   static void BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color tint, bool isCopied, SDL_Surface& target,
                         int x, int y, const PixelRun* runs, size_t count, const SDL_Rect& clip);
   // The same for a picture turned, and maybe scaled and mirrored, as the renderer's turned copy places it: `to` is
