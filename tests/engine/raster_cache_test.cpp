@@ -185,6 +185,22 @@ TEST_F(RasterCacheBudget, APulseNearTheBudgetKeepsTheSizesItPutTogether) {
 
 // As the altars' rays grow from 560 to 2048 pixels over two seconds: a stand-in of half the size serves while the
 // picture grows, and only once it holds its size is it made at that size.
+// A screen that filled the budget closes over one whose picture pulses: its pictures give way to the pulse's sizes as
+// soon as they come back, instead of keeping the pulse drawn from its parts for seconds.
+TEST_F(RasterCacheBudget, APulseTakesThePlaceOfAClosedScreensPictures) {
+  constexpr int SIZES = 10;
+  const int closed = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) - 3;
+  for (int frame = 0; frame < 3; ++frame) ShowFrame(1000, closed);
+  int painted = 0;
+  for (int frame = 0; frame < 3 * SIZES; ++frame) {
+    ShowFrame(0, 2);
+    const int size = SIDE + frame % SIZES;
+    cache.Composed(7, size, size, false, [&painted] { ++painted; });
+    ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + 2 * (MEGABYTE + 256)) << "frame " << frame;
+  }
+  EXPECT_EQ(painted, SIZES) << "each size is put together once, when it first comes back";
+}
+
 TEST_F(RasterCacheBudget, APictureThatGrowsIsMadeAtEachDoublingAndAtItsOwnSizeOnceItHolds) {
   int64_t largestHeld = 0;
   std::vector<int> made;

@@ -175,9 +175,11 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   // A picture put together only spares the drawing of its parts: where the screen's own pictures already take the
   // whole budget, its parts are drawn as they are, and nothing more is kept beside them.
   const int64_t size = 256 + int64_t{4} * width * height;
-  // Nor for the sake of one does it let go of any picture drawn of late, as another size of the same pulse is: near
-  // the budget, it would put one size together and let go of another at every moment.
-  MakeRoom(size, frame - RECURRING_FRAMES);
+  // Nor for the sake of one does it let go of another put together of late, as another size of the same pulse is:
+  // near the budget, it would put one size together and let go of another at every moment. What else the last two
+  // frames did not draw gives way as it does for any picture: the pictures of a screen closed a moment ago would
+  // otherwise keep a pulse from being put together for as many seconds, and drawn scaled at each moment.
+  MakeRoom(size, frame - 1, frame - RECURRING_FRAMES);
   if (bytes + size > BUDGET_BYTES) return std::nullopt;
   // An accelerated renderer keeps a framebuffer for each size of picture that it has drawn into, which holds the last
   // of them after it is destroyed: all are put together in one canvas, in its top left.
@@ -234,6 +236,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   raster.height = raster.textureHeight = height;
   raster.serial = static_cast<uint64_t>(++serials);
   raster.isOpaque = isOpaque;
+  raster.isComposed = true;
   raster.lastUsed = frame;
   bytes += BytesOf(raster);
   return rasters[identity].emplace_back(std::move(raster));
@@ -314,7 +317,7 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   return raster;
 }
 
-void RasterCache::MakeRoom(int64_t room, int64_t keptSince) {
+void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince) {
   if (bytes + room <= BUDGET_BYTES) return;
   struct Unused {
     int64_t lastUsed;
@@ -324,7 +327,9 @@ void RasterCache::MakeRoom(int64_t room, int64_t keptSince) {
   std::vector<Unused> unused;
   for (const auto& [identity, sizes] : rasters) {
     for (const auto& raster : sizes) {
-      if (raster.lastUsed < keptSince) unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
+      if (raster.lastUsed < (raster.isComposed ? composedKeptSince : keptSince)) {
+        unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
+      }
     }
   }
   std::ranges::sort(unused, {}, [](const Unused& raster) { return std::pair{raster.lastUsed, raster.serial}; });

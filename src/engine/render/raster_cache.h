@@ -44,6 +44,8 @@ struct Raster {
   SDL_Rect opaqueInside{};
   // Row by row, for the software renderer, whose pictures the game blends itself: null where it is not known.
   std::shared_ptr<const std::vector<RowExtent>> rows;
+  // Put together from the parts of another, as a size of a pulse is.
+  bool isComposed = false;
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of half its
@@ -90,8 +92,10 @@ class RasterCache {
   // Lets go of what was last drawn before frame `keptSince`, which for the screen's own pictures is what the last two
   // frames did not draw, the longest unused first, until `room` more would be within the budget. Called before a
   // picture is made as well as at each frame's start: a new screen's pictures are made in its first frame, and that
-  // frame would otherwise hold them beside the whole budget of those from before.
-  void MakeRoom(int64_t room, int64_t keptSince);
+  // frame would otherwise hold them beside the whole budget of those from before. Pictures put together are kept
+  // if drawn since `composedKeptSince`.
+  void MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince);
+  void MakeRoom(int64_t room, int64_t keptSince) { MakeRoom(room, keptSince, keptSince); }
 
   SDL_Renderer* renderer;
   bool isSoftware = false;
