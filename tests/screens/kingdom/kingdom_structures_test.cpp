@@ -220,7 +220,6 @@ TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
 }
 
-// The glow of a building not yet visited swells and fades; a visit puts it out and stops its clip.
 // Once visited, an empty treasury asks for a chest with its red mark, on the corner of its own picture.
 TEST_F(KingdomSceneTest, ABuildingsRedMarkStandsOnItsPicture) {
   StartNewPlayer();
@@ -236,7 +235,9 @@ TEST_F(KingdomSceneTest, ABuildingsRedMarkStandsOnItsPicture) {
   EXPECT_TRUE(building.Contains(mark.Center())) << driver.Look();
 }
 
-TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowSwellsUntilItIsVisited) {
+// The glow of a building not yet visited brightens and fades at one size, so that a window draws it from one picture;
+// a visit puts it out and stops its clip.
+TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowPulsesAtOneSizeUntilItIsVisited) {
   StartNewPlayer();
   LoadScene("KingdomScene");
   driver.Run(1.5);
@@ -246,9 +247,11 @@ TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowSwellsUntilItIsVisited) {
   ASSERT_TRUE(glow && animator);
   EXPECT_TRUE(animator->IsEnabled());
   EXPECT_EQ(animator->StateName(), "Glow");
-  const float before = glow->pose.scale.x;
+  const Vector2 size = glow->pose.scale;
+  const float light = glow->pose.tint.a;
   driver.Run(0.4);
-  EXPECT_NE(glow->pose.scale.x, before);
+  EXPECT_NE(glow->pose.tint.a, light);
+  EXPECT_EQ(glow->pose.scale, size);
 
   driver.Tap("treasury_building/button");
   driver.Run(1.5);
