@@ -649,20 +649,7 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
   for (const SDL_Rect& change : changes) {
     if (IsEmpty(change)) continue;
-    // What lies under the last opaque call that covers the whole change is not seen there, nor is the clear colour.
-    size_t first = 0;
-    bool isCovered = false;
-    for (size_t i = commands.size(); i-- > 0 && !isCovered;) {
-      isCovered = !hidden[i] && Contains(CoverOf(commands[i]), change);
-      first = isCovered ? i : 0;
-    }
-    if (!isCovered) {
-      SDL_RenderSetClipRect(renderer, &change);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderFillRect(renderer, &change);
-    }
-    for (size_t i = first; i < commands.size(); ++i) {
+    for (size_t i = StartOfChange(change, commands.size(), hidden); i < commands.size(); ++i) {
       SDL_Rect clip{};
       if (hidden[i] || !SDL_IntersectRect(&commands[i].clip, &change, &clip)) continue;
       const SDL_Rect reach = ReachOf(commands[i], vertices);
@@ -678,6 +665,17 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   drawnOutput = whole;
   drawnFirstDrift = firstDrift;
   return shown;
+}
+
+size_t Painter::StartOfChange(const SDL_Rect& change, size_t end, const std::vector<bool>& hidden) {
+  for (size_t i = end; i-- > 0;) {
+    if (!hidden[i] && Contains(CoverOf(commands[i]), change)) return i;
+  }
+  SDL_RenderSetClipRect(renderer, &change);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &change);
+  return 0;
 }
 
 std::vector<SDL_Rect> Painter::FindChangedParts(const Uncovered& uncovered,

@@ -190,6 +190,9 @@ class Painter {
   bool DrawOverBackdrop(std::vector<SDL_Rect>& shown);
   // Draws the whole frame, keeping what lies beneath the drifting things as the backdrop.
   void DrawWholeOverBackdrop(SDL_Surface& screen);
+  // The first of the commands before `end` to draw a change from: the last one that covers all of it with an opaque
+  // colour, as what lies under it is not seen there; where none does, the change is cleared and drawn from the first.
+  size_t StartOfChange(const SDL_Rect& change, size_t end, const std::vector<bool>& hidden);
   // Draws the commands from `from` up to `to` that reach into `area`, where `uncovered` leaves them to be seen.
   void RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area);
   // The pixels that each of the frame's commands may touch, worked out once for the many parts drawn again.

@@ -195,19 +195,7 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
     // Where what lies beneath changed, it is drawn again from the last opaque picture that covers the part, kept as
     // the backdrop there, and what drifts and what lies over it are drawn on it.
     for (const SDL_Rect& change : beneath) {
-      size_t first = 0;
-      bool isCovered = false;
-      for (size_t i = firstDrift; i-- > 0 && !isCovered;) {
-        isCovered = !under.hidden[i] && Contains(CoverOf(commands[i]), change);
-        first = isCovered ? i : 0;
-      }
-      if (!isCovered) {
-        SDL_RenderSetClipRect(renderer, &change);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &change);
-      }
-      RunWithin(under, first, firstDrift, change);
+      RunWithin(under, StartOfChange(change, firstDrift, under.hidden), firstDrift, change);
       SDL_RenderFlush(renderer);
       backdrop.Keep(*screen, change);
       RunWithin(all, firstDrift, commands.size(), change);
