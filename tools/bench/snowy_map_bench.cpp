@@ -16,6 +16,17 @@ namespace velmora {
 
 namespace {
 
+// Into the Snow Pass from its episode's map.
+constexpr char INTO_THE_PASS[] = R"(tap stage4/button
+wait "Explore"
+run 1
+tap "Explore"
+wait "Start!"
+run 1
+tap "Start!"
+wait "Stage 4-4: The Snow Pass" 20
+)";
+
 // The late player on the Snow Pass (the Iron and Ice episode's fourth stage, on Normal), in falling snow: auto-explore
 // is turned off on the first visit, which the game keeps, and the stage is left and entered again, so that the party
 // stands where it starts and the commander's word is skipped.
@@ -28,29 +39,13 @@ tap pickerButton
 run 1
 tap normal
 run 2
-tap stage4/button
-wait "Explore"
-run 1
-tap "Explore"
-wait "Start!"
-run 1
-tap "Start!"
-wait "Stage 4-4: The Snow Pass" 20
-tap autoButton
+)" + INTO_THE_PASS + R"(tap autoButton
 wait "Auto: Off"
 tap "Abandon"
 tap abandonPopup/window/Row/RedButton
 wait stage4/button 20
 run 1
-tap stage4/button
-wait "Explore"
-run 1
-tap "Explore"
-wait "Start!"
-run 1
-tap "Start!"
-wait "Stage 4-4: The Snow Pass" 20
-run 1
+)" + INTO_THE_PASS + R"(run 1
 tap "Skip"
 gone "Commander Brandt"
 run 3
