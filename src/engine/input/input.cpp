@@ -50,6 +50,14 @@ ScopeGuard Input::Block() {
   });
 }
 
+ScopeGuard Input::TakeBackKey(std::function<void()> handler) {
+  const int taker = ++lastBackTaker;
+  backTakers.emplace_back(taker, std::move(handler));
+  return ScopeGuard([self = Weak<Input>(this), taker] {
+    if (self) std::erase_if(self->backTakers, [taker](const auto& held) { return held.first == taker; });
+  });
+}
+
 std::vector<Vector2> Input::Touches() const {
   std::vector<Vector2> touches;
   for (const auto& finger : fingers) touches.push_back(finger.event.position);
@@ -174,6 +182,8 @@ void Input::HandleWheel(Vector2 at, float steps) {
 void Input::HandleBack() {
   if (!IsEnabled()) return;
   if (focus) return SetFocus(nullptr);
+  // A copy, since the taker may let the key go.
+  if (!backTakers.empty()) return RunGuarded(std::function(backTakers.back().second));
   backThisFrame = true;
   onBack();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ownership/event.h"
@@ -25,6 +26,9 @@ class Input : public Tracked {
   Event<const PointerEvent&> onPointerDown;
   Event<const PointerEvent&> onPointerUp;
   Event<> onBack;
+  // While the guard lives, the back key goes to `handler` alone, as it does to what a phone shows over the game: no
+  // listener of `onBack` hears it, and it is not pressed this frame. The latest taker has it.
+  ScopeGuard TakeBackKey(std::function<void()> handler);
   Vector2 PointerPosition() const { return position; }
   bool IsPointerDown() const { return !fingers.empty(); }
   bool WasPressedThisFrame() const { return pressedThisFrame; }
@@ -73,6 +77,8 @@ class Input : public Tracked {
 
   Engine& engine;
   std::vector<std::function<void()>> queue;
+  std::vector<std::pair<int, std::function<void()>>> backTakers;
+  int lastBackTaker = 0;
   std::vector<Finger> fingers;
   Weak<SceneObject> selected;
   Weak<IKeyboardHandler> focus;

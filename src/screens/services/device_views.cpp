@@ -4,6 +4,7 @@
 
 #include "core/async/frame_loop.h"
 #include "core/text/format.h"
+#include "engine/input/input.h"
 #include "platform/device/rate_prompt.h"
 #include "platform/notifications/notification_center.h"
 
@@ -16,6 +17,10 @@ void AdvertPanel::Bind(Binder& b) {
 }
 
 Task<bool> AdvertPanel::Play(double seconds) {
+  // The back key skips the advert, as its button does, and never reaches the screen beneath, which waits for the end.
+  const ScopeGuard backKey = GetInput().TakeBackKey([self = Weak<AdvertPanel>(this)] {
+    if (self) self->Skip();
+  });
   const FrameLoop& loop = FrameLoop::Current();
   const double end = loop.RealTime() + seconds;
   while (!wasSkipped && loop.RealTime() < end) {

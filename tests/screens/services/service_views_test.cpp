@@ -2,6 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "game/arena/arena_types.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/install_static_data.h"
@@ -94,6 +95,21 @@ TEST_F(ServiceViewsTest, AnAdvertCountsAsWatchedUnlessItIsSkipped) {
   const Task<bool> watched = container.Resolve<IAdvertPanel>().Play(3);
   driver.Run(4);
   EXPECT_TRUE(watched.Get());
+}
+
+// A phone's video takes the back key: here it skips the advert, and the screen that asked for it, which the key would
+// have closed, is still there to be told.
+TEST_F(ServiceViewsTest, TheBackKeySkipsAnAdvertAndReachesNothingBeneathIt) {
+  int heard = 0;
+  engine.GetInput().onBack.Add([&] { ++heard; });
+  const Task<bool> advert = container.Resolve<IAdvertPanel>().Play(3);
+  driver.Wait("\"Skip\"");
+  driver.Back();
+  driver.Gone("\"Skip\"");
+  EXPECT_FALSE(advert.Get());
+  EXPECT_EQ(heard, 0);
+  driver.Back();
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
