@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "screens/navigation/game_scene_manager.h"
+#include "screens/navigation/kept_screens.h"
 #include "screens/navigation/scene_navigation_service.h"
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/controllers/i_ui_controller.h"
@@ -12,6 +13,7 @@ void InstallNavigation(Container& container) {
   container.Bind<RuntimeSceneManager>().As<ISceneManager>();
   container.Bind<SceneNavigationService>().As<ISceneNavigationService>().NonLazy();
   container.Bind<ScreenLoader>().As<IScreenLoader>().Transient();
+  container.Bind<KeptScreens>();
   container.DeclareSignal<CloseAllAdditiveUIControllersSignal>();
 
   container.Bind<GameSceneManager>().As<IGameSceneManager, IExploreSceneNavigator>();

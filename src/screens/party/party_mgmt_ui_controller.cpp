@@ -47,6 +47,7 @@ void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
 // The book lives in the army screen's scene, and opens over whatever is shown.
 Task<> PartyMgmtUIController::ShowBook() {
   if (!co_await Load(LoadingScreenMode::OverlayAutoHide)) co_return;
+  MarkUsed();
   if (book) book->Show();
 }
 
@@ -59,6 +60,7 @@ void PartyMgmtUIController::Refresh() {
 }
 
 void PartyMgmtUIController::ShowOrReshow(PartyMgmtManager& shown) {
+  MarkUsed();
   shown.isReloadingScreenHackInProgress = true;
   if (shown.IsActive()) screensStackManager->CloseScreen(shown);
   shown.isReloadingScreenHackInProgress = false;

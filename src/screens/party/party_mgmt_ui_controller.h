@@ -11,7 +11,8 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// Loads "PartyMgmtScene" on first use, keeps it, and puts its army screen into the mode asked for before showing it.
+// Loads "PartyMgmtScene" on first use, keeps it while it is among the screens used last, and puts its army screen into
+// the mode asked for before showing it.
 class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIController {
  public:
   static constexpr char SCENE_ID[] = "PartyMgmtScene";
@@ -36,6 +37,10 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
  protected:
   std::string SceneName() const override { return SCENE_ID; }
   void OnCloseControllerHandler() override { Hide(); }
+  void ForgetScreen() override {
+    manager = nullptr;
+    book = nullptr;
+  }
 
  private:
   // Closes an open screen and shows it again, keeping the mode it was just given.

@@ -5,6 +5,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/navigation/install_navigation.h"
+#include "screens/navigation/kept_screens.h"
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/payload_popup.h"
@@ -203,6 +204,121 @@ TEST_F(NavigationTest, AControllerLoadsOnceAndShowsEachPayload) {
   driver.Wait("\"Fourth\"");
   container.Resolve<IProjectContextSignalBus>().Fire<CloseAllAdditiveUIControllersSignal>();
   EXPECT_FALSE(Letters().IsShowing());
+}
+
+int CountObjects(const SceneObject& object) {
+  int count = 1;
+  for (const auto& child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
+// Six letters, each in a scene of its own over the town.
+class KeptLettersTest : public NavigationTest {
+ protected:
+  static constexpr std::array NAMES{"LetterOne", "LetterTwo", "LetterThree", "LetterFour", "LetterFive", "LetterSix"};
+
+  KeptLettersTest() {
+    for (const char* name : NAMES) {
+      assets.Provide(
+          "scenes/" + SnakeCase(name) + ".xml",
+          R"(<Scene><Popup component="LetterPopup" onClose="Close"><Text id="body"/><Text/><Text/></Popup></Scene>)");
+      letters.push_back(std::make_unique<LetterController>());
+      letters.back()->sceneName = name;
+    }
+    Await(Request("Town"));
+  }
+
+  static std::string SnakeCase(std::string_view name) {
+    std::string snake;
+    for (const char c : name) {
+      if (std::isupper(static_cast<unsigned char>(c)) && !snake.empty()) snake += '_';
+      snake += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return snake;
+  }
+
+  void OpenAndClose(LetterController& letter, const std::string& text) {
+    Await(letter.Show({text}));
+    driver.Wait("\"" + text + "\"");
+    driver.Back();
+    ASSERT_FALSE(letter.IsShowing());
+  }
+
+  std::vector<std::string> LoadedLetters() const {
+    std::vector<std::string> loaded;
+    for (const char* name : NAMES) {
+      if (scenes.IsLoaded(name)) loaded.emplace_back(name);
+    }
+    return loaded;
+  }
+
+  int LoadedObjects() const {
+    int count = 0;
+    for (const auto& scene : scenes.Scenes()) count += CountObjects(scene->Root());
+    return count;
+  }
+
+  std::vector<std::unique_ptr<LetterController>> letters;
+};
+
+TEST_F(KeptLettersTest, OnlyTheScreensClosedLastStayLoaded) {
+  static_assert(KeptScreens::KEPT_CLOSED == 3);
+  OpenAndClose(*letters[0], "One");
+  const int withOne = LoadedObjects();
+  for (size_t i = 1; i < 4; ++i) OpenAndClose(*letters[i], NAMES[i]);
+  const int withFour = LoadedObjects();
+  EXPECT_GT(withFour, withOne);
+
+  // The fifth screen's load lets the first go; the sixth's, the second.
+  OpenAndClose(*letters[4], "Five");
+  OpenAndClose(*letters[5], "Six");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterThree", "LetterFour", "LetterFive", "LetterSix"));
+  EXPECT_EQ(LoadedObjects(), withFour);
+
+  // Opening one again keeps it among those used last, so that the next load lets the older go.
+  OpenAndClose(*letters[2], "Three again");
+  OpenAndClose(*letters[0], "One again");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterThree", "LetterFive", "LetterSix"));
+  EXPECT_EQ(LoadedObjects(), withFour);
+}
+
+TEST_F(KeptLettersTest, AScreenLetGoOpensAgainAsBefore) {
+  OpenAndClose(*letters[0], "First");
+  const auto first = Navigation().GetLoadedSceneContainer("LetterOne");
+  for (size_t i = 1; i < 5; ++i) OpenAndClose(*letters[i], NAMES[i]);
+  ASSERT_FALSE(scenes.IsLoaded("LetterOne"));
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(letters[0]->IsShowing());
+  letters[0]->Dismiss();
+
+  Await(letters[0]->Show({"Second"}));
+  driver.Wait("\"Second\"");
+  EXPECT_TRUE(letters[0]->IsShowing());
+  EXPECT_TRUE(Navigation().GetLoadedSceneContainer("LetterOne"));
+  driver.Tap("closeButton");
+  EXPECT_EQ(letters[0]->closes, 2);
+  EXPECT_TRUE(container.Resolve<IScreensStackManager>().IsEmpty());
+  // Shown again without a load, with the payload it is given.
+  Await(letters[0]->Show({"Third"}));
+  driver.Wait("\"Third\"");
+}
+
+TEST_F(KeptLettersTest, ScreensInTheStackStayHoweverManyOpen) {
+  for (size_t i = 0; i < NAMES.size(); ++i) {
+    Await(letters[i]->Show({NAMES[i]}));
+    driver.Wait(std::string("\"") + NAMES[i] + "\"");
+  }
+  EXPECT_EQ(LoadedLetters().size(), NAMES.size());
+  for (size_t i = 0; i < NAMES.size(); ++i) driver.Back();
+  EXPECT_TRUE(container.Resolve<IScreensStackManager>().IsEmpty());
+  EXPECT_EQ(LoadedLetters().size(), NAMES.size());
+
+  OpenAndClose(*letters[0], "One again");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterTwo", "LetterThree", "LetterFour"));
+  // A scene replacing the town takes every screen with it.
+  Await(Request("Town", None, LoadMode::SingleReload));
+  EXPECT_THAT(LoadedLetters(), ElementsAre());
+  EXPECT_TRUE(container.Resolve<KeptScreens>().Loaded().empty());
 }
 
 TEST_F(NavigationTest, AFailedScreenLoadEndsEveryCallThatWaitsForIt) {

@@ -713,7 +713,9 @@ Task<> CharacterCardUIController::Present(CharacterCardStateData data) {
           screen = card;
         });
   }
-  if (card) screensStackManager->PresentScreen(*card, std::move(data));
+  if (!card) co_return;
+  MarkUsed();
+  screensStackManager->PresentScreen(*card, std::move(data));
 }
 
 void CharacterCardUIController::Close() {

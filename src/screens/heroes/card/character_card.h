@@ -285,6 +285,7 @@ class CharacterCardUIController : public UIControllerBase, public ICharacterCard
  protected:
   std::string SceneName() const override { return SCENE_ID; }
   void OnCloseControllerHandler() override { Close(); }
+  void ForgetScreen() override { card = nullptr; }
 
  private:
   Task<> Present(CharacterCardStateData data);

@@ -1,7 +1,10 @@
 #include "screens/ui/controllers/abstract_ui_controller.h"
 
+#include <algorithm>
+
 #include "core/log/error_report_wrapper.h"
 #include "core/signals/signal_bus.h"
+#include "screens/navigation/kept_screens.h"
 #include "screens/navigation/screen_loader.h"
 
 namespace velmora {
@@ -21,9 +24,38 @@ Task<> UIControllerBase::LoadUIScene(LoadingScreenMode mode, ContainerCallback b
     if (self) self->InstallBindings(container);
   };
   co_await screenLoader->Load(SceneName(), mode, onContainerReady, AllowedParentScenes(), extraBindings);
+  if (!screen) co_return;
+  MarkUsed();
+}
+
+bool UIControllerBase::IsInUse() const {
+  if (!screen) return false;
+  if (IsShowing() || screen->IsDisplayedInStack()) return true;
+  const auto others = screen->ScreenObject().GetScene().Root().GetAllInChildren<PresentableScreen>();
+  return std::ranges::any_of(others, [](const Weak<PresentableScreen>& other) {
+    return other && (other->IsDisplayedInStack() || other->IsFocused());
+  });
+}
+
+void UIControllerBase::LetGo(bool unload) {
+  if (!screen) return;
+  screen = nullptr;
+  ForgetScreen();
+  if (unload) (void)screenLoader->Unload(SceneName());
+}
+
+void UIControllerBase::MarkUsed() {
+  KeptScreens* kept = keptScreens.TryGet();
+  if (!kept || !screen) return;
+  kept->Opening(*this);
+}
+
+void UIControllerBase::MarkClosed() {
+  if (KeptScreens* kept = keptScreens.TryGet(); kept && screen) kept->Used(*this);
 }
 
 void UIControllerBase::ShowPopup(const ScreenState& state) {
+  MarkUsed();
   if (screen && ShouldClearScreenStackOnOpen()) screensStackManager->CloseAllScreens();
   if (screen) screensStackManager->PresentScreen(*screen, state);
 }

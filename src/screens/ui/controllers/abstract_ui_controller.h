@@ -9,6 +9,7 @@ namespace velmora {
 
 class IProjectContextSignalBus;
 class IScreenLoader;
+class KeptScreens;
 
 // The part of a controller that does not depend on its view's and its payload's type.
 class UIControllerBase : public IInitializable, public IDisposable, public Tracked {
@@ -16,6 +17,14 @@ class UIControllerBase : public IInitializable, public IDisposable, public Track
   void Initialize() override;
   void Dispose() override;
   virtual bool IsShowing() const { return screen && screen->IsActive(); }
+
+  // Its screen has been taken from its loaded scene.
+  bool HasLoadedScreen() const { return static_cast<bool>(screen); }
+  // Its screen shows or waits in the stack, or another screen of its scene does.
+  bool IsInUse() const;
+  std::string LoadedSceneName() const { return SceneName(); }
+  // Forgets its screen, and unloads the scene when told to, so that the next opening loads it again.
+  void LetGo(bool unload);
 
  protected:
   virtual std::string SceneName() const = 0;
@@ -26,19 +35,27 @@ class UIControllerBase : public IInitializable, public IDisposable, public Track
   // Into the UI scene's container, before its own installers.
   virtual void InstallBindings(Container& /*container*/) {}
   virtual void OnCloseControllerHandler() = 0;
+  // Drops what was taken from the scene as it is let go.
+  virtual void ForgetScreen() {}
 
   Task<> LoadUIScene(LoadingScreenMode mode, ContainerCallback bindPayload, ContainerCallback onContainerReady);
   void ShowPopup(const ScreenState& state = {});
   void ClosePopup();
+  // Its screen is being shown: of the closed screens, those used last keep their scenes loaded, and the others are
+  // let go now.
+  void MarkUsed();
+  void MarkClosed();
 
   Inject<IProjectContextSignalBus> projectSignalBus;
   Inject<IScreensStackManager> screensStackManager;
   Inject<ISceneNavigationService> sceneNavigationService;
   Weak<PresentableScreen> screen;
   Inject<IScreenLoader> screenLoader;
+  Inject<KeptScreens> keptScreens;
 };
 
-// Loads a feature's UI scene when it is first opened, keeps it, and presents its view. `Interface` is the feature's
+// Loads a feature's UI scene when it is first opened, keeps it while it is among the screens used last, and presents
+// its view. `Interface` is the feature's
 // IUIController. The view is the one that the UI scene binds, or else the first of its class in that scene.
 template <class View, class Interface = IUIController<>>
 class AbstractUIController : public UIControllerBase, public Interface {
@@ -65,6 +82,7 @@ class AbstractUIController : public UIControllerBase, public Interface {
 
  private:
   void OnCloseControllerHandler() final { Dismiss(); }
+  void ForgetScreen() override { view = nullptr; }
 
   void TakeView(Container& container) {
     view = container.TryResolve<View>();
@@ -72,7 +90,12 @@ class AbstractUIController : public UIControllerBase, public Interface {
     screen = view;
     if (!view) return;
     view->SetActive(view->IsDisplayedInStack());
-    view->onClosed.Add(this, &AbstractUIController::OnClosedHandler);
+    view->onClosed.Add(this, &AbstractUIController::OnViewClosed);
+  }
+
+  void OnViewClosed() {
+    MarkClosed();
+    OnClosedHandler();
   }
 };
 
