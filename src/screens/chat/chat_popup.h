@@ -170,6 +170,8 @@ class ChatUIController : public AbstractUIController<ChatVisualsManager, IChatUI
 
  protected:
   std::string SceneName() const override { return SCENE_NAME; }
+  // The chat goes on hearing the channel it shows while it is closed.
+  bool KeepsSceneWhenClosed() const override { return true; }
 };
 
 void InstallChat(Container& container);

@@ -39,7 +39,8 @@ std::vector<Weak<UIControllerBase>> KeptScreens::Loaded() {
 void KeptScreens::LetGoBeyondKept(const UIControllerBase& opening) {
   Prune();
   const auto isInUse = [&](const Entry& entry) {
-    return entry.controller.Get() == &opening || entry.controller->IsInUse();
+    return entry.controller.Get() == &opening || entry.controller->KeepsSceneWhenClosed() ||
+           entry.controller->IsInUse();
   };
   // What is in use now is newer than anything closed, in the order it was used.
   for (Entry& entry : std::views::reverse(entries)) {

@@ -44,8 +44,10 @@ struct LetterController : AbstractUIController<LetterPopup, IUIController<Letter
   std::string SceneName() const override { return sceneName; }
   AllowedScenes AllowedParentScenes() const override { return std::vector<std::string>{"Town"}; }
   void OnClosedHandler() override { ++closes; }
+  bool KeepsSceneWhenClosed() const override { return keeps; }
 
   std::string sceneName = "Letter";
+  bool keeps = false;
   int closes = 0;
 };
 
@@ -280,6 +282,12 @@ TEST_F(KeptLettersTest, OnlyTheScreensClosedLastStayLoaded) {
   OpenAndClose(*letters[0], "One again");
   EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterThree", "LetterFive", "LetterSix"));
   EXPECT_EQ(LoadedObjects(), withFour);
+}
+
+TEST_F(KeptLettersTest, AScreenThatWorksWhileClosedKeepsItsScene) {
+  letters[0]->keeps = true;
+  for (size_t i = 0; i < NAMES.size(); ++i) OpenAndClose(*letters[i], NAMES[i]);
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterThree", "LetterFour", "LetterFive", "LetterSix"));
 }
 
 TEST_F(KeptLettersTest, AScreenLetGoOpensAgainAsBefore) {

@@ -23,6 +23,8 @@ class UIControllerBase : public IInitializable, public IDisposable, public Track
   // Its screen shows or waits in the stack, or another screen of its scene does.
   bool IsInUse() const;
   std::string LoadedSceneName() const { return SceneName(); }
+  // A screen whose scene goes on working while it is closed keeps it loaded however many others are opened.
+  virtual bool KeepsSceneWhenClosed() const { return false; }
   // Forgets its screen, and unloads the scene when told to, so that the next opening loads it again.
   void LetGo(bool unload);
 
