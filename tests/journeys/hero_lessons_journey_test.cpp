@@ -6,10 +6,14 @@
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
+#include "screens/tutorials/input_mask.h"
 
 namespace velmora {
 namespace {
@@ -225,6 +229,32 @@ TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
 wait seasonAnnouncement/closeButton
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
+}
+
+// Where the advisor first sends the player to the army, the hole over the map's "Army" button at the foot of the
+// screen stays in sight: the advisor speaks from above it, not from over it.
+TEST_F(HeroLesson, TheAdvisorSendingThePlayerToTheArmyLeavesTheArmyButtonInSight) {
+  struct Moment {
+    TutorialType lesson;
+    SaveChange change;
+    const char* pointing;
+  };
+  for (const Moment& moment : {Moment{TutorialType::XP, {}, "Let us put them to use*"},
+                               Moment{TutorialType::Training, ReadyForTraining, "Let us look in on the army."},
+                               Moment{TutorialType::Rank, ReadyForRank, "Let us see them raised*"}}) {
+    SCOPED_TRACE(moment.pointing);
+    ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", moment.lesson, moment.change));
+    ASSERT_NO_FATAL_FAILURE(Script(std::string("wait \"Tap to continue\" 20\ntap \"Tap to continue\"\nwait \"") +
+                                   moment.pointing + "\"\n"));
+    const Weak<InputMask> mask = driver->GetEngine().Scenes().FindFirst<InputMask>();
+    ASSERT_TRUE(mask);
+    for (int frame = 0; frame < 100 && !mask->IsHoleOpen(); ++frame) driver->Run(0.05);
+    ASSERT_TRUE(mask->IsHoleOpen());
+    const Weak<engine::SceneObject> hole = mask->Object().Find("holeRim");
+    const Weak<engine::SceneObject> box = mask->Dialog()->Object().Find("box");
+    ASSERT_TRUE(hole && box);
+    EXPECT_FALSE(hole->ScreenRect().Overlaps(box->ScreenRect()));
+  }
 }
 
 }  // namespace
