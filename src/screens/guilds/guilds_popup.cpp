@@ -268,6 +268,7 @@ bool GuildCreate::OnBackgroundTapped() {
 void GuildsList::Bind(Binder& b) {
   b("loading", loading);
   b("error", error);
+  b("empty", empty);
   b("container", container);
   b("searchInput", searchInput);
   b("rowTemplate", rowTemplate);
@@ -281,6 +282,7 @@ void GuildsList::OnDestroyed() { *loadNumber = -1; }
 
 void GuildsList::BeforeLoading() {
   error->SetActive(false);
+  empty->SetActive(false);
   loading->SetActive(true);
 }
 
@@ -319,6 +321,8 @@ void GuildsList::Show(const std::vector<Ref<GuildItemData>>& guilds) {
     TakeRow(rows, i, [this] { return Instantiate<GuildListItem>(rowTemplate, container); })->DisplayGuild(guilds[i]);
   }
   HideRowsFrom(rows, guilds.size());
+  // An answer with no guild says so, rather than leaving the tab blank.
+  empty->SetActive(guilds.empty());
 }
 
 void GuildsList::Fail(const ErrorData& failure) {

@@ -139,7 +139,7 @@ class GuildsList : public Component {
   void Show(const std::vector<Ref<GuildItemData>>& guilds);
   void Fail(const ErrorData& error);
 
-  Weak<SceneObject> loading, error, container;
+  Weak<SceneObject> loading, error, empty, container;
   Weak<engine::TextInput> searchInput;
   TemplateRef rowTemplate;
   std::vector<Weak<GuildListItem>> rows;

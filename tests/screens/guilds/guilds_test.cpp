@@ -169,10 +169,13 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
   driver.Type("nothing like it");
   driver.Tap("join/searchButton");
   driver.Gone("\"Vale Hawks\"");
+  // A search that finds nothing says so.
+  driver.Wait("\"No guilds found.\"");
   driver.Tap("join/search");
   driver.Type("\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bHAWK");
   driver.Tap("join/searchButton");
   driver.Wait("\"Vale Hawks\"");
+  EXPECT_FALSE(driver.Sees("\"No guilds found.\""));
   driver.Tap("\"Vale Hawks\"");
   driver.Wait("\"We watch the skies.\"");
   driver.Run(1);
