@@ -206,11 +206,6 @@ void ArenaExtendedPlayer::UpdatePartyFromSpecificPlayer(const Ref<Player>& power
   if (!characters.empty()) power = AutoBattleSystem::CalcArmyStrength(characters, powerContext);
 }
 
-void ArenaExtendedPlayer::Fields(Archive& a) {
-  ArenaPlayer::Fields(a);
-  a("characters", characters);
-}
-
 void ArenaUserLinks::Fields(Archive& a) {
   a("user1", user1);
   a("user2", user2);

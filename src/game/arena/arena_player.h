@@ -146,8 +146,6 @@ class ArenaExtendedPlayer : public ArenaPlayer {
   // Copies the bound player's party, and rates it with the statuses of `powerContext`.
   void UpdatePartyFromSpecificPlayer(const Ref<Player>& powerContext);
 
-  void Fields(Archive& a);
-
   std::vector<Ref<CharacterData>> characters;
 };
 

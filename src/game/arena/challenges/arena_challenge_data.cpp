@@ -19,6 +19,4 @@ void ArenaChallengeData::Fields(Archive& a) {
   a("playerReward", playerReward);
 }
 
-void ArenaChallenges::Fields(Archive& a) { a("allChallenges", allChallenges); }
-
 }  // namespace velmora

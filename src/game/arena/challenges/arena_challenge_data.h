@@ -35,8 +35,6 @@ struct ArenaChallengeData {
 // The standard challenges; a season brings its own.
 struct ArenaChallenges {
   std::vector<Ref<ArenaChallengeData>> allChallenges;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

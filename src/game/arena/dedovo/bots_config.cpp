@@ -11,13 +11,6 @@
 
 namespace velmora {
 
-void BotTierDefinition::Fields(Archive& a) {
-  a("scoreRange", scoreRange);
-  a("botsToGenerate", botsToGenerate);
-  a("partyProbabilities", partyProbabilities);
-  a("botNames", botNames);
-}
-
 void BotsConfig::DedOvoCharacterDto::Fields(Archive& a) { a("extendedCharacter", extendedCharacter); }
 
 void BotsConfig::CharacterParty::Fields(Archive& a) {
@@ -30,8 +23,6 @@ void BotsConfig::DedOvoBotsDto::Fields(Archive& a) {
   a("inputScores", inputScores);
   a("inputNames", inputNames);
 }
-
-void BotsConfig::Fields(Archive& a) { a("botTierDefinitions", botTierDefinitions); }
 
 BotsConfig::DedOvoBotsDto BotsConfig::Generate() const {
   DedOvoBotsDto bots;

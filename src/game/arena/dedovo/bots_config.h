@@ -21,8 +21,6 @@ struct BotTierDefinition {
   EnemySpawnProbabilities partyProbabilities;
   // What its bots are called, one name for each, in turn: the server offers a bot under its name, as a player.
   std::vector<std::string> botNames;
-
-  void Fields(Archive& a);
 };
 
 // The arena's bots as authored, and the list of them that the server reads (`arena_bots.json`).
@@ -58,8 +56,6 @@ struct BotsConfig {
   DedOvoBotsDto Generate() const;
   // The same as pretty-printed JSON.
   std::string GenerateServerFormat() const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

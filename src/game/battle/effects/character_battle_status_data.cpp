@@ -34,6 +34,4 @@ Ref<CharacterBattleStatusData> BattleStatusesData::Find(int32_t statusId) const 
   return {};
 }
 
-void BattleStatusesData::Fields(Archive& a) { a("allStatuses", allStatuses); }
-
 }  // namespace velmora

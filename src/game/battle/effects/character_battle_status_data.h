@@ -53,7 +53,6 @@ struct BattleStatusesData {
 
   // Empty for an unknown id.
   Ref<CharacterBattleStatusData> Find(int32_t statusId) const;
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

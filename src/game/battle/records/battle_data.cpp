@@ -67,6 +67,4 @@ Ref<BattleData> BattleMapsData::Find(int32_t mapId) const {
   return velmora::Find(maps, [&](const Ref<BattleData>& map) { return map->mapId == mapId; });
 }
 
-void BattleMapsData::Fields(Archive& a) { a("maps", maps); }
-
 }  // namespace velmora

@@ -97,7 +97,6 @@ struct BattleMapsData {
 
   // Empty for an unknown id.
   Ref<BattleData> Find(int32_t mapId) const;
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -92,9 +92,4 @@ void AbilityBaseData::Fields(Archive& a) {
   a("animationType", animationType);
 }
 
-void AbilitiesBaseData::Fields(Archive& a) {
-  a("abilitiesBase", abilitiesBase);
-  a("varTypes", varTypes);
-}
-
 }  // namespace velmora

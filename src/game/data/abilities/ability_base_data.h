@@ -106,8 +106,6 @@ struct AbilitiesBaseData {
 
   // Never empty: an unknown id gives a harmless record with the id UNSUPPORTED_ABILITY.
   Ref<AbilityBaseData> GetAbilityBaseData(int32_t abilityID) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

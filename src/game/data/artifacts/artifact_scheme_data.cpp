@@ -27,6 +27,4 @@ void ArtifactSchemeData::Fields(Archive& a) {
   a("types", types);
 }
 
-void ArtifactSchemesListData::Fields(Archive& a) { a("artifactSchemes", artifactSchemes); }
-
 }  // namespace velmora

@@ -26,8 +26,6 @@ struct ArtifactSchemeData {
 
 struct ArtifactSchemesListData {
   std::vector<Ref<ArtifactSchemeData>> artifactSchemes;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -61,6 +61,4 @@ void CampaignDifficultyScales::Fields(Archive& a) {
   a("sagaDifficulty", sagaDifficulty);
 }
 
-void CampaignDifficultyScalesObject::Fields(Archive& a) { a("difficultyScales", difficultyScales); }
-
 }  // namespace velmora

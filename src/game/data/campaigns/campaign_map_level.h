@@ -58,8 +58,6 @@ struct CampaignDifficultyScalesObject {
   const std::vector<CampaignDifficultyScales>& DifficultyScales() const { return difficultyScales; }
   // An index that has no scale is reported and counts as Normal.
   SagaDifficulty GetSagaDifficultyForCampaignDifficultyScaleIndex(int32_t index) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

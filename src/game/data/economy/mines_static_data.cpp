@@ -10,6 +10,4 @@ void MineStaticData::Fields(Archive& a) {
   a("mineType", mineType);
 }
 
-void MinesStaticData::Fields(Archive& a) { a("datas", datas); }
-
 }  // namespace velmora

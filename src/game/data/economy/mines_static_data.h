@@ -25,8 +25,6 @@ struct MinesStaticData {
   using Data = MineStaticData;
 
   std::vector<Ref<MineStaticData>> datas;
-
-  void Fields(Archive& a);
 };
 
 struct MinesEconomyDataObject {

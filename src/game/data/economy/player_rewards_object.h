@@ -12,8 +12,6 @@ struct PlayerReward;
 // A named list of rewards in the content.
 struct PlayerRewardsObject {
   std::vector<Ref<PlayerReward>> rewards;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -40,6 +40,4 @@ void CharacterClassData::Fields(Archive& a) {
   a("effects", effects);
 }
 
-void CharactersClassData::Fields(Archive& a) { a("classes", classes); }
-
 }  // namespace velmora

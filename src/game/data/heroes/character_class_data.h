@@ -44,8 +44,6 @@ struct CharactersClassData {
 
   // Empty for an unknown id.
   Ref<CharacterClassData> GetClassDataForId(int32_t id) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -27,13 +27,4 @@ std::string CharacterSkinData::DisplayDescription() const {
                 DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
 }
 
-void CharacterSkinData::Fields(Archive& a) {
-  ConsumableItemData::Fields(a);
-  a("baseId", baseId);
-  a("forSale", forSale);
-  a("howToGet", howToGet);
-}
-
-void CharactersSkinData::Fields(Archive& a) { a("skins", skins); }
-
 }  // namespace velmora

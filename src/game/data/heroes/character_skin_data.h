@@ -23,14 +23,10 @@ struct CharacterSkinData : ConsumableItemData {
   int32_t Price() const override;
   std::string PurchaseAnalyticsName() const override { return ANALYTICS_NAME; }
   std::string DisplayDescription() const override;
-
-  void Fields(Archive& a);
 };
 
 struct CharactersSkinData {
   std::vector<Ref<CharacterSkinData>> skins;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -10,6 +10,4 @@ void CharactersAIScheme::Fields(Archive& a) {
   a("actions", actions);
 }
 
-void CharactersAISchemes::Fields(Archive& a) { a("aiSchemes", aiSchemes); }
-
 }  // namespace velmora

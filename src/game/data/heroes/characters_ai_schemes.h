@@ -21,8 +21,6 @@ struct CharactersAIScheme {
 
 struct CharactersAISchemes {
   std::vector<Ref<CharactersAIScheme>> aiSchemes;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

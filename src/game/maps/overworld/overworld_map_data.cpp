@@ -5,28 +5,6 @@
 
 namespace velmora {
 
-void OverworldMapLinks::Fields(Archive& a) {
-  a("fromLocation", fromLocation);
-  a("toLocation", toLocation);
-  a("isEntryLocation", isEntryLocation);
-  a("toLocationVehicleNumber", toLocationVehicleNumber);
-}
-
-void OverworldReservedSpot::Fields(Archive& a) {
-  a("rescuedId", rescuedId);
-  a("maxRescuesAtThisLocation", maxRescuesAtThisLocation);
-  a("location", location);
-}
-
-void CampaignCollectiblesAndEnemiesCount::Fields(Archive& a) {
-  a("enemies", enemies);
-  a("treasures", treasures);
-  a("rescues", rescues);
-  a("quests", quests);
-  a("hasOrbs", hasOrbs);
-  a("hasRecruits", hasRecruits);
-}
-
 OverworldMapData::OverworldMapData(int32_t mapId, int32_t rows, int32_t cols, OverworldTerrainBaseType defaultTerrain)
     : mapID(mapId), rows(rows), cols(cols) {
   for (int32_t row = 0; row < rows; ++row) {
@@ -53,25 +31,6 @@ Ref<OverworldMapData> OverworldMapData::Copy(int32_t overrideMapId) const {
     if (link.toLocation.mapID == mapID) link.toLocation.mapID = overrideMapId;
   }
   return copy;
-}
-
-void OverworldMapData::Fields(Archive& a) {
-  a("mapDisplayName", mapDisplayName);
-  a("mapID", mapID);
-  a("tiles", tiles);
-  a("rows", rows);
-  a("cols", cols);
-  a("mapLinks", mapLinks);
-  a("mapEntrance", mapEntrance);
-  a("battleScenery", battleScenery);
-  a("reserveSpots", reserveSpots);
-  a("vehicles", vehicles);
-  a("enemyEscapeLinkNumber", enemyEscapeLinkNumber);
-  a("fullyVisibleToPlayer", fullyVisibleToPlayer);
-  a("battleEnergyCost", battleEnergyCost);
-  a("spawnCycleTime", spawnCycleTime);
-  a("connections", connections);
-  a("collectiblesAndEnemiesCount", collectiblesAndEnemiesCount);
 }
 
 }  // namespace velmora

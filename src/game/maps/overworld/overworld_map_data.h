@@ -20,8 +20,6 @@ struct OverworldMapLinks {
   bool isEntryLocation = false;
   // The vehicle that waits on the other side.
   int32_t toLocationVehicleNumber = 0;
-
-  void Fields(Archive& a);
 };
 
 // Where heroes who are not in the party stand.
@@ -33,8 +31,6 @@ struct OverworldReservedSpot {
   OverworldLocation location;
 
   bool IsPlayerSpot() const { return rescuedId == 0; }
-
-  void Fields(Archive& a);
 };
 
 // What is left to find on a campaign's stage.
@@ -51,7 +47,6 @@ struct CampaignCollectiblesAndEnemiesCount {
   bool IsLastBeforeComplete() const { return enemies + rescues + quests + hasOrbs + hasRecruits == 1; }
 
   bool operator==(const CampaignCollectiblesAndEnemiesCount&) const = default;
-  void Fields(Archive& a);
 };
 
 // The definition of an overworld map, authored or generated.
@@ -85,8 +80,6 @@ struct OverworldMapData {
   Ref<OverworldMapData> Copy() const;
   // The same under another id: how a guild's map is made from its random map.
   Ref<OverworldMapData> Copy(int32_t overrideMapId) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -12,6 +12,4 @@ void Waypoint::Fields(Archive& a) {
   a("isDefault", isDefault);
 }
 
-void WaypointsData::Fields(Archive& a) { a("waypoints", waypoints); }
-
 }  // namespace velmora

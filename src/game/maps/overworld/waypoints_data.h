@@ -26,8 +26,6 @@ struct Waypoint {
 
 struct WaypointsData {
   std::vector<Ref<Waypoint>> waypoints;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void RewardBundlesContainer::Fields(Archive& a) { a("rewardBundles", rewardBundles); }
-
 void RewardLevelToValue::Fields(Archive& a) {
   a("rewardType", rewardType);
   a("rewardLevel", rewardLevel);

@@ -14,8 +14,6 @@ class Archive;
 
 struct RewardBundlesContainer {
   std::vector<Ref<RewardBundle>> rewardBundles;
-
-  void Fields(Archive& a);
 };
 
 // A row of the table of base amounts.

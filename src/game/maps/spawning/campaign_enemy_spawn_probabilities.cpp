@@ -13,15 +13,4 @@ bool CampaignEnemySpawnProbabilities::IsEligible(float desiredRankLevelScore) co
          desiredRankLevelScore <= endRange.JoinedRankAndLevelScore();
 }
 
-void CampaignDescriptor::Fields(Archive& a) {
-  a("rank", rank);
-  a("level", level);
-}
-
-void CampaignEnemySpawnProbabilities::Fields(Archive& a) {
-  a("startRange", startRange);
-  a("endRange", endRange);
-  a("campaignSpawnProbabilities", campaignSpawnProbabilities);
-}
-
 }  // namespace velmora

@@ -16,8 +16,6 @@ struct CampaignDescriptor {
 
   static float JoinRankLevelScore(int32_t rank, int32_t level);
   float JoinedRankAndLevelScore() const { return JoinRankLevelScore(rank, level); }
-
-  void Fields(Archive& a);
 };
 
 // The heroes that a campaign's enemies are drawn from over a range of strengths.
@@ -28,8 +26,6 @@ struct CampaignEnemySpawnProbabilities {
 
   // Both ends of the range are included.
   bool IsEligible(float desiredRankLevelScore) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -30,9 +30,4 @@ void GameConfiguration::Fields(Archive& a) {
   a("personalizedRewards", personalizedRewards);
 }
 
-void GameConfigurationDataHolderObject::Fields(Archive& a) {
-  ConfigurationDataHolder::Fields(a);
-  a("gameConfiguration", gameConfiguration);
-}
-
 }  // namespace velmora

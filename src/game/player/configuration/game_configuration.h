@@ -52,8 +52,6 @@ struct GameConfigurationDataHolderObject : ConfigurationDataHolder {
   GameConfiguration gameConfiguration;
 
   const GameConfiguration& Data() const { return gameConfiguration; }
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -106,6 +106,4 @@ void ConsumableItemData::Fields(Archive& a) {
   a("limitToMaxValue", limitToMaxValue);
 }
 
-void ConsumableItems::Fields(Archive& a) { a("consumableItems", consumableItems); }
-
 }  // namespace velmora

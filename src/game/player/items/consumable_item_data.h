@@ -60,8 +60,6 @@ struct ConsumableItemData : IPurchasableConsumableItem {
 
 struct ConsumableItems {
   std::vector<Ref<ConsumableItemData>> consumableItems;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -40,6 +40,4 @@ void KingdomLevelConfig::Fields(Archive& a) {
   a("questRewardScales", questRewardScales);
 }
 
-void KingdomLevelsData::Fields(Archive& a) { a("kingdomLevelConfigs", kingdomLevelConfigs); }
-
 }  // namespace velmora

@@ -55,8 +55,6 @@ struct KingdomLevelsData {
   Ref<KingdomLevelConfig> GetKingdomLevelConfig(int32_t level) const;
   // 0 without any levels.
   int32_t HighestLevel() const;
-
-  void Fields(Archive& a);
 };
 
 using IKingdomLevelsData = KingdomLevelsData;

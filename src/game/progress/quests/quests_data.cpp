@@ -27,8 +27,4 @@ Ref<SideQuestData> SideQuestsData::SideQuestById(int32_t id) const {
   return nullptr;
 }
 
-void MainQuestsData::Fields(Archive& a) { a("allQuests", allQuests); }
-
-void SideQuestsData::Fields(Archive& a) { a("sideQuests", sideQuests); }
-
 }  // namespace velmora

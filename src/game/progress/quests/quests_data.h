@@ -17,8 +17,6 @@ struct MainQuestsData {
 
   // Logs an error and gives none for an unknown id.
   Ref<QuestData> QuestById(int32_t id) const;
-
-  void Fields(Archive& a);
 };
 
 // Every side quest template of the content.
@@ -29,8 +27,6 @@ struct SideQuestsData {
   std::vector<Ref<SideQuestData>> InitializedSideQuests() const;
   // The first supported template with that id, or none.
   Ref<SideQuestData> SideQuestById(int32_t id) const;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora

@@ -101,12 +101,6 @@ void KeyAndEpisodeIndex::Fields(Archive& a) {
   a("EpisodeIndex", episodeIndex);
 }
 
-void EpisodeTypeAndPartyStageID::Fields(Archive& a) {
-  a("EpisodeType", episodeType);
-  a("StageID", stageID);
-  a("StageNumber", stageNumber);
-}
-
 void SagaProgressData::Fields(Archive& a) {
   a("stageProgresses", stageProgresses);
   a("keyToSagaMapPartySerialIdsList", keyToSagaMapPartySerialIdsList);

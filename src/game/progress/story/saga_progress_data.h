@@ -42,8 +42,6 @@ struct EpisodeTypeAndPartyStageID {
   EpisodeType episodeType = EpisodeType::Story;
   std::string stageID;
   std::string stageNumber;
-
-  void Fields(Archive& a);
 };
 
 // The saved story progress of one difficulty. The Normal record also holds what all difficulties share: parties,

@@ -85,6 +85,4 @@ void PlayerRewardsPackData::Fields(Archive& a) {
   a("shouldKeep", shouldKeep);
 }
 
-void PlayerRewardsPacksData::Fields(Archive& a) { a("packs", packs); }
-
 }  // namespace velmora

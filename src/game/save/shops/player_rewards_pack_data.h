@@ -68,8 +68,6 @@ struct PlayerRewardsPackData {
 // The definitions of all rewards packs.
 struct PlayerRewardsPacksData {
   std::vector<Ref<PlayerRewardsPackData>> packs;
-
-  void Fields(Archive& a);
 };
 
 }  // namespace velmora
