@@ -186,12 +186,8 @@ class Player : public ExperienceHolder, public IPlayer {
   void PushAndSetHealthLabelForAllCharacters(const std::string& label);
   void PopAndSetHealthLabelForAllCharacters();
   bool HasAliveCharacters(const std::string& label) const;
-  int32_t CountAliveCharacters(const std::string& label) const;
   bool IsFullyHealed() const;
-  bool HaveDeadPartyCharacters() const;
-  bool RecommendRest() const;
   bool IsAlive() const;
-  bool IsInnAllowed() const;
 
   // Experience, training and upgrades
 
@@ -229,7 +225,6 @@ class Player : public ExperienceHolder, public IPlayer {
   // Also reaches every player that shares this one's statuses.
   void AddExternalStatusProvider(Ref<IStatusesProvider> statusesProvider);
   void UseOtherPlayerStatusProviders(const Player* other);
-  void PrecalculatePower();
   // The strongest effect of that type among the living heroes.
   static std::optional<StatModifier> GetBaseActiveOverworldEffect(const Characters& party, StatModifierTypes type);
   std::optional<StatModifier> GetBestActiveOverworldEffect(StatModifierTypes type) const;
@@ -265,7 +260,6 @@ class Player : public ExperienceHolder, public IPlayer {
   int64_t GetBalanceForPurchasableItem(const IPurchaseable& item) const;
   bool HasPurchasedAnythingBefore() const;
   void RefillEnergy(EnergyType energyType);
-  void AddEnergy(EnergyType energyType, int32_t energyAmount);
 
   // Inventory and hero orbs
 
@@ -338,13 +332,9 @@ class Player : public ExperienceHolder, public IPlayer {
   PlayerStates PlayerState() const;
   void SetPlayerState(PlayerStates state);
   int32_t DaysSinceStartedPlaying() const;
-  // Always about the local player.
-  static bool DidVisitMap(int32_t mapId);
 
   void AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType);
   bool HasVisitedObjectAtLocation(const OverworldLocation& location, OverworldObject structureType) const;
-  std::vector<OverworldLocation> VisitedInns() const;
-  std::vector<OverworldLocation> VisitedBarracks() const;
   const std::vector<ArenaTypes>& VisitedArenas() const;
   void AddVisitedArena(ArenaTypes arenaType);
   bool HasVisitedArena(ArenaTypes arenaType) const;

@@ -12,11 +12,11 @@ TEST_F(PartyTest, HealingHelpsTheLivingAndRevivingTheDead) {
   const Ref<Character> dead = Recruit();
   const int32_t full = hurt->MaxHealth();
   Me().UpdatePartyHP({1, 0});
-  EXPECT_TRUE(Me().RecommendRest());
+  EXPECT_FALSE(Me().IsFullyHealed());
 
   Me().PartialHealParty(0.5f);
   EXPECT_EQ(hurt->CurrHealth(), 1 + full / 2);
-  EXPECT_TRUE(Me().HaveDeadPartyCharacters());
+  EXPECT_FALSE(dead->IsAlive());
 
   Me().ReviveParty(0.1f);
   EXPECT_EQ(hurt->CurrHealth(), 1 + full / 2);
@@ -32,7 +32,7 @@ TEST_F(PartyTest, HealthLabelsArePushedAndPopped) {
   Me().PushAndSetHealthLabelForAllCharacters("PVP");
   Me().PopAndSetHealthLabelForAllCharacters();
   hero->Kill();
-  EXPECT_EQ(Me().CountAliveCharacters("Campaigns"), 0);
+  EXPECT_FALSE(hero->IsAliveWithLabel("Campaigns"));
 
   Me().PopAndSetHealthLabelForAllCharacters();
   Me().PopAndSetHealthLabelForAllCharacters();

@@ -1,3 +1,4 @@
+#include "core/json/archive.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
@@ -29,12 +30,13 @@ TEST_F(PlayerServicesTest, TheDayEndsAtMidnightAndClearsDailyLimits) {
   EXPECT_FALSE(day.ShouldTriggerUpdate());
 
   guild.IncreaseDailyEnergyPurchases();
-  Me().Data().chestUsageData->AddChestOpened(ChestFaction::Oasis);
+  PlayerChestUsageData& chests = *Me().Data().chestUsageData;
+  ASSERT_TRUE(ReadJson(R"({"openedChests": [0, 0, 0, 0, 0, 0, 0, 0, 1]})", chests));
   clock.Advance(TimeSpan::FromSeconds(2));
   EXPECT_TRUE(day.ShouldTriggerUpdate());
   day.ResetNextUpdateTime();
   EXPECT_EQ(guild.DailyEnergyPurchases(), 0);
-  EXPECT_EQ(Me().Data().chestUsageData->ChestsOpened(ChestFaction::Oasis), 0);
+  EXPECT_EQ(chests.OpenedChests().at(static_cast<size_t>(ChestFaction::Oasis)), 0);
 }
 
 TEST_F(PlayerServicesTest, AWeekEndsWhenEveryQuestIsClaimed) {
@@ -102,13 +104,11 @@ TEST_F(PlayerServicesTest, AStoryQuestIsStartedAndClaimedOnce) {
   quest->questID = QuestData::TUTORIAL_ARMS_REACH_ID;
   EXPECT_TRUE(Me().StartQuest(*quest));
   EXPECT_FALSE(Me().ClaimQuest(*quest));
-  EXPECT_FALSE(Me().IsInnAllowed());
 
   Me().GetQuestProgress(quest->questID)->status = QuestStatus::Completed;
   EXPECT_TRUE(Me().ClaimQuest(*quest));
   EXPECT_FALSE(Me().ClaimQuest(*quest));
   EXPECT_FALSE(Me().StartQuest(*quest));
-  EXPECT_TRUE(Me().IsInnAllowed());
 }
 
 TEST_F(PlayerServicesTest, AnActiveQuestAndAPreQuestLocationExcludeEachOther) {

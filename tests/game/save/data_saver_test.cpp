@@ -2,14 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "core/build_info.h"
 #include "core/json/archive.h"
 #include "core/ownership/scope_guard.h"
 #include "core/time/timestamps.h"
-#include "game/save/file/saved_states.h"
 #include "game/save/save_fixture.h"
 
 namespace velmora {
@@ -67,7 +68,9 @@ TEST_F(Saving, AFullDiskLeavesTheOldSave) {
   EXPECT_THAT(log.warnings, Contains(HasSubstr("Could not save: ")));
   EXPECT_TRUE(Saver().SavePlayerData(SaveWithGold(4), false));
   EXPECT_EQ(Saver().SaveFailure(), Files::WriteFailure::None);
-  EXPECT_EQ(DataLoader::GetSaveFiles().size(), 1u);
+  // Nothing of the failed writes is left beside the save.
+  const std::filesystem::directory_iterator files(DataLoader::DataPath());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 1);
 }
 
 TEST_F(Saving, BeingKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
@@ -169,17 +172,6 @@ TEST_F(Saving, ACacheKeyCannotLeadOutOfTheCache) {
   }
   EXPECT_EQ(GoldOnDisk(), 1);
   EXPECT_EQ(DataLoader::GetCacheFileFromDisk("match"), "replay");
-}
-
-TEST_F(Saving, APreparedStateBecomesTheSaveFromEitherForm) {
-  DataLoader::QuickWriteToFile("plain", ToJson(SaveWithGold(1)));
-  DataLoader::QuickWriteToFile("packed", DataLoader::ZipBase64(ToJson(SaveWithGold(2))));
-
-  DataLoader::RestoreState("plain");
-  EXPECT_EQ(GoldOnDisk(), 1);
-  DataLoader::RestoreState("packed");
-  DataLoader::RestoreState("missing");
-  EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ TEST_F(SaveFormat, AnOldSaveWithMissingUnknownAndFormerKeysLoads) {
   EXPECT_EQ(data.kingdomData.kingdomLevel, 1);
   EXPECT_TRUE(data.loadedMigrations.empty());
   EXPECT_EQ(data.tavernData->resetsUsed, 0);
-  EXPECT_EQ(data.chestUsageData->ChestsOpened(ChestFaction::GoldenVale), 2);
-  EXPECT_EQ(data.chestUsageData->ChestsOpened(ChestFaction::IronTourney), 0);
+  EXPECT_EQ(data.chestUsageData->OpenedChests().at(static_cast<size_t>(ChestFaction::GoldenVale)), 2);
+  EXPECT_EQ(data.chestUsageData->OpenedChests().at(static_cast<size_t>(ChestFaction::IronTourney)), 0);
   EXPECT_TRUE(data.infiniteMapsProgress.at(0)->wasVisited);
   EXPECT_TRUE(KeptFiles().empty());
 }

@@ -130,23 +130,6 @@ TEST_F(Records, AFeaturedEventReplacesTheRewardsWhileItIsActive) {
   }
 }
 
-TEST_F(Records, OnlySomeFactionsChestsAreLimitedForTheDay) {
-  PlayerChestUsageData usage;
-  for (int chest = 0; chest < 4; ++chest) {
-    EXPECT_EQ(usage.CanOpenChest(ChestFaction::Oasis), chest < 3);
-    usage.AddChestOpened(ChestFaction::Oasis);
-    usage.AddChestOpened(ChestFaction::Forest);
-  }
-  EXPECT_EQ(usage.ChestOpenHeaderText(ChestFaction::Oasis), "3 / 3");
-  EXPECT_TRUE(usage.CanOpenChest(ChestFaction::Forest));
-  EXPECT_EQ(usage.ChestsRemaining(ChestFaction::Forest), -1);
-
-  usage.ResetDailyData();
-  EXPECT_EQ(usage.ChestsRemaining(ChestFaction::Oasis), 3);
-  EXPECT_EQ(PlayerChest::ChestFactionForOrbArea(OrbAreas::GoldRock), ChestFaction::Duviris);
-  EXPECT_FALSE(PlayerChest::ChestFactionForOrbArea(OrbAreas::PirateCove));
-}
-
 TEST_F(Records, AResetCampaignWaitsForItsMapAndKeepsItsBestLevel) {
   PlayerCampaignProgress campaign(2);
   campaign.historicInfiniteMapLevelProgress = 7;

@@ -10,8 +10,6 @@ bool IsChestFactionLimited(ChestFaction faction) {
   return faction >= ChestFaction::GoldenVale && faction <= ChestFaction::IronTourney;
 }
 
-int32_t ChestFactionDailyOpenLimit(ChestFaction faction) { return IsChestFactionLimited(faction) ? 3 : NO_LIMIT; }
-
 std::string OpenChestsWithDiamonds(int32_t chestsCount) {
   return std::string("My lord, use diamonds to open ") + (chestsCount >= 2 ? "chests" : "chest");
 }

@@ -18,7 +18,6 @@ inline constexpr int32_t MYSTERY_CHEST_ITEM_ID = 303;
 inline constexpr auto AllChestRarities = OBJECT_RARITY_ORDER;
 
 bool IsChestFactionLimited(ChestFaction faction);
-int32_t ChestFactionDailyOpenLimit(ChestFaction faction);
 std::string OpenChestsWithDiamonds(int32_t chestsCount);
 }  // namespace Chests
 

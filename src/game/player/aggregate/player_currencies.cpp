@@ -103,8 +103,4 @@ void Player::RefillEnergy(EnergyType energyType) {
                                                                          after);
 }
 
-void Player::AddEnergy(EnergyType energyType, int32_t energyAmount) {
-  GetEnergyManagerProvider().GetEnergyManager(energyType).AddEnergy(energyAmount);
-}
-
 }  // namespace velmora

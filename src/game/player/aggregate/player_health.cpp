@@ -11,12 +11,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr float REST_BELOW_HEALTH_SHARE = 0.3f;
-
-}  // namespace
-
 void Player::HealParty() {
   for (const Ref<Character>& hero : Characters(party)) hero->FullHeal();
   onPartyChanged();
@@ -77,27 +71,8 @@ bool Player::HasAliveCharacters(const std::string& label) const {
   return std::ranges::any_of(allCharacters, [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
 }
 
-int32_t Player::CountAliveCharacters(const std::string& label) const {
-  return std::ranges::count_if(allCharacters,
-                               [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
-}
-
 bool Player::IsFullyHealed() const { return std::ranges::all_of(party, &Character::IsFullyHealed); }
 
-bool Player::HaveDeadPartyCharacters() const { return !std::ranges::all_of(party, &Character::IsAlive); }
-
-bool Player::RecommendRest() const {
-  return std::ranges::any_of(party, [](const Ref<Character>& hero) {
-    return static_cast<float>(hero->CurrHealth()) <= REST_BELOW_HEALTH_SHARE * static_cast<float>(hero->MaxHealth());
-  });
-}
-
 bool Player::IsAlive() const { return std::ranges::any_of(party, &Character::IsAlive); }
-
-bool Player::IsInnAllowed() const {
-  return std::ranges::any_of(data->playerQuestsProgress, [](const Ref<QuestProgress>& progress) {
-    return progress->questID == QuestData::TUTORIAL_ARMS_REACH_ID && progress->DidComplete();
-  });
-}
 
 }  // namespace velmora

@@ -47,11 +47,6 @@ void Player::SetPlayerState(PlayerStates state) {
 
 int32_t Player::DaysSinceStartedPlaying() const { return WholeDaysSince(data->playingStartTime); }
 
-bool Player::DidVisitMap(int32_t mapId) {
-  const Ref<Player> localPlayer = FindLocalPlayer();
-  return localPlayer && localPlayer->savedData && localPlayer->savedData->DidVisitMap(mapId);
-}
-
 void Player::AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType) {
   if (HasVisitedObjectAtLocation(location, structureType)) return;
   data->visitedLocations.push_back(MakeRef<TypedOverloadLocation>(TypedOverloadLocation{location, structureType}));
@@ -62,10 +57,6 @@ bool Player::HasVisitedObjectAtLocation(const OverworldLocation& location, Overw
     return visit->location == location && visit->type == structureType;
   });
 }
-
-std::vector<OverworldLocation> Player::VisitedInns() const { return data->VisitedInns(); }
-
-std::vector<OverworldLocation> Player::VisitedBarracks() const { return data->VisitedBarracks(); }
 
 const std::vector<ArenaTypes>& Player::VisitedArenas() const { return data->visitedArenas; }
 

@@ -37,10 +37,6 @@ void Player::UseOtherPlayerStatusProviders(const Player* other) {
   if (other) statusProviders = other->GetStatusProviders();
 }
 
-void Player::PrecalculatePower() {
-  for (const Ref<Character>& hero : allCharacters) hero->PrecalculatePower();
-}
-
 std::optional<StatModifier> Player::GetBaseActiveOverworldEffect(const Characters& party, StatModifierTypes type) {
   std::optional<StatModifier> best;
   for (const Ref<Character>& hero : party) {

@@ -18,14 +18,7 @@ class PlayerChestUsageData : public IResetsDailyData {
 
   // By ChestFaction value.
   const std::vector<int32_t>& OpenedChests() const { return openedChests; }
-  int32_t ChestsOpened(ChestFaction faction) const;
-  bool CanOpenChest(ChestFaction faction) const;
-  // -1 for a faction without a daily limit.
-  int32_t ChestsRemaining(ChestFaction faction) const;
-  std::string ChestOpenHeaderText(ChestFaction faction) const;
 
-  // Counts only chests of a limited faction, up to the limit.
-  void AddChestOpened(ChestFaction faction);
   void ResetDailyData() override;
 
   void Fields(Archive& a);
