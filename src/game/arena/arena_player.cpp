@@ -148,10 +148,6 @@ void ArenaPlayer::DeleteGuildData() {
   if (player) player->Data().guildItemData = MakeRef<GuildItemData>();
 }
 
-bool ArenaPlayer::operator==(const ArenaPlayer& other) const {
-  return typeid(*this) == typeid(other) && userId == other.userId;
-}
-
 void ArenaPlayer::Fields(Archive& a) {
   a("name", name);
   a("pushToken", pushToken);

@@ -90,8 +90,6 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
   Task<> UpdateGuildData();
   void DeleteGuildData();
 
-  // The same kind of record for the same user.
-  bool operator==(const ArenaPlayer& other) const;
   void Fields(Archive& a);
 
   std::string name;

@@ -26,9 +26,4 @@ void SortByPower(std::vector<Ref<Character>>& heroes) {
   StableSort(heroes, [](const auto& a, const auto& b) { return a->precalculatedPower > b->precalculatedPower; });
 }
 
-Ref<Character> FindBySerialId(std::span<const Ref<Character>> heroes, int32_t serialId) {
-  const auto found = std::ranges::find(heroes, serialId, [](const auto& hero) { return hero->SerialId(); });
-  return found == heroes.end() ? nullptr : *found;
-}
-
 }  // namespace velmora

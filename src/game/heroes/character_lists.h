@@ -15,6 +15,5 @@ int32_t GetHeroesAliveCount(std::span<const Ref<Character>> heroes);
 int32_t GetPartyPower(std::span<const Ref<Character>> heroes);
 // Strongest first. It also stores each hero's precalculatedPower.
 void SortByPower(std::vector<Ref<Character>>& heroes);
-Ref<Character> FindBySerialId(std::span<const Ref<Character>> heroes, int32_t serialId);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "game/battle/scripted/scripted_battles.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
+#include "platform/files.h"
 #include "support/battle_test.h"
 
 namespace velmora {
@@ -139,11 +140,11 @@ TEST_F(ReplayTest, NoChangedNumberCrashesOrHangsAPlayback) {
   TakeErrors();
 }
 
-TEST_F(ReplayTest, BattleFilesKeepTheRecordAndStayInTheirFolder) {
+TEST_F(ReplayTest, ABattleFileIsReadReadyToPlayFromItsFirstAction) {
   const std::string json = RecordOfABattle();
   const Ref<BattleData> record = Read(json);
   record->actionsIndex = 3;
-  ASSERT_TRUE(BattleLoader::SaveBattle(*record, "last.json"));
+  ASSERT_TRUE(Files::WriteAtomically(BattleLoader::BattlesPath() / "last.json", ToJson(*record)));
   const LoadedBattle loaded = *BattleLoader::LoadBattle("last.json");
   EXPECT_EQ(ToJson(*loaded.data), json);
   EXPECT_EQ(loaded.data->actionsIndex, -1);
@@ -151,7 +152,6 @@ TEST_F(ReplayTest, BattleFilesKeepTheRecordAndStayInTheirFolder) {
   EXPECT_FALSE(loaded.data->actions.at(10).attackerHeroesFull.empty());
   EXPECT_TRUE(loaded.data->actions.at(11).attackerHeroesFull.empty());
   EXPECT_FALSE(BattleLoader::LoadBattle("missing.json"));
-  EXPECT_FALSE(BattleLoader::SaveBattle(*record, "../escape.json"));
 }
 
 class IntroTest : public BattleTest {

@@ -26,11 +26,6 @@ std::vector<CharacterStatusDebugData> Describe(const Character::Statuses& status
 
 }  // namespace
 
-std::string CharacterStatusDebugData::Name() const {
-  const auto definition = DataLoader::LoadBattleStatusesData().Find(statusId);
-  return definition ? definition->name : std::string();
-}
-
 void CharacterStatusDebugData::Fields(Archive& a) {
   a("statusId", statusId);
   a("duration", duration);

@@ -20,8 +20,6 @@ struct CharacterStatusDebugData {
   int32_t duration = 0;
   int32_t statusLevel = 0;
 
-  // Empty for an unknown status.
-  std::string Name() const;
   void Fields(Archive& a);
 };
 

@@ -35,18 +35,6 @@ Ref<OverworldTile> TileOf(const BattleData& record) {
 
 std::filesystem::path BattlesPath() { return Folders::Data() / "Battles"; }
 
-Expected<> SaveBattle(const BattleInfo& info, const std::string& fileName) {
-  const Ref<BattleData> record = info.GetReplayData();
-  if (!record) return Unexpected{"The battle has no replay"};
-  return SaveBattle(*record, fileName);
-}
-
-Expected<> SaveBattle(const BattleData& data, const std::string& fileName) {
-  const auto file = Files::Within(BattlesPath(), fileName);
-  if (!file) return Unexpected{file.Error()};
-  return Files::WriteAtomically(*file, ToJson(data));
-}
-
 Expected<LoadedBattle> LoadBattle(const std::string& fileName, const std::filesystem::path& path) {
   const auto text = Files::Read(path / fileName);
   if (!text) return Unexpected{text.Error()};

@@ -22,9 +22,6 @@ struct LoadedBattle {
 namespace BattleLoader {
 
 std::filesystem::path BattlesPath();
-// Fails for a battle that yields no replay.
-Expected<> SaveBattle(const BattleInfo& info, const std::string& fileName);
-Expected<> SaveBattle(const BattleData& data, const std::string& fileName);
 // The record comes checked, and ready to play from its first action.
 Expected<LoadedBattle> LoadBattle(const std::string& fileName, const std::filesystem::path& path = BattlesPath());
 

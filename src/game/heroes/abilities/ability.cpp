@@ -70,8 +70,6 @@ bool Ability::IsGeneralAbility(int32_t abilityId) {
   return DataLoader::LoadAbilityData().GetAbilityBaseData(abilityId)->abilityType == AbilityType::Defend;
 }
 
-Character& Ability::Hero() const { return *hero; }
-
 float Ability::WithEffects(ParamTypes param, float baseValue) const {
   return hero->UpdateAbilityWithActiveEffects(GetAbilityType(), param, baseValue);
 }

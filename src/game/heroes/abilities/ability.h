@@ -62,7 +62,6 @@ class Ability {
   const AbilityBaseData& BaseData() const { return *baseData; }
   // The upgrade levels: damageLevel, cooldownLevel and so on.
   AbilityData& Data() const { return *data; }
-  Character& Hero() const;
 
   int32_t Id() const { return baseData->id; }
   const std::string& Name() const { return baseData->name; }

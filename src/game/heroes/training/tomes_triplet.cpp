@@ -23,10 +23,6 @@ int32_t TomesTriplet::* FieldOf(TomeType tomeType) {
 
 void TomesTriplet::Add(TomeType tomeType, int32_t amount) { this->*FieldOf(tomeType) += amount; }
 
-void TomesTriplet::Add(const TomesTriplet& other) {
-  *this = {basic + other.basic, advanced + other.advanced, expert + other.expert};
-}
-
 int32_t TomesTriplet::AmountOf(TomeType tomeType) const { return this->*FieldOf(tomeType); }
 
 TomeType TomesTriplet::MinimumNonZeroType() const {

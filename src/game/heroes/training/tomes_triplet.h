@@ -13,7 +13,6 @@ struct TomesTriplet {
   int32_t expert = 0;
 
   void Add(TomeType tomeType, int32_t amount);
-  void Add(const TomesTriplet& other);
   int32_t AmountOf(TomeType tomeType) const;
   // Expert when there are no tomes at all.
   TomeType MinimumNonZeroType() const;

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-std::string CampaignMapDynamicDto::ToUniqueId() const { return Format("{0},{1}", y, x); }
-
 void CampaignMapDynamicDto::Fields(Archive& a) {
   a("state", state);
   a("timestamp", timestamp);

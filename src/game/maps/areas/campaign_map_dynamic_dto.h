@@ -20,8 +20,6 @@ struct CampaignMapDynamicDto {
   int32_t y = 0;
 
   bool HasKnownState() const { return state >= ServerTileState::Blocked && state <= ServerTileState::Collected; }
-  // "row,column".
-  std::string ToUniqueId() const;
 
   void Fields(Archive& a);
 };

@@ -100,12 +100,6 @@ Ref<DetachedRandomArea> PlayerDetachedRandomAreasManager::GetExistingDetachedRan
   return area ? GetLoadedRandomArea(area->detachedRandomAreaId.value()) : nullptr;
 }
 
-Ref<PlayerRandomAreaProgress> PlayerDetachedRandomAreasManager::GetRandomAreaProgress(
-    const DetachedRandomAreaId& areaId) const {
-  const auto area = GetLoadedRandomArea(areaId);
-  return area ? area->areaProgress : nullptr;
-}
-
 Ref<DetachedRandomAreaEventData> PlayerDetachedRandomAreasManager::GetRandomAreaEventData(
     const DetachedRandomAreaId& areaId) const {
   const auto area = GetLoadedRandomArea(areaId);

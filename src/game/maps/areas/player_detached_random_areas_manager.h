@@ -28,7 +28,6 @@ class PlayerDetachedRandomAreasManager : public PlayerBaseRandomAreasManager {
   Ref<DetachedRandomArea> GetLoadedRandomAreaById(const std::string& id) const;
   Ref<DetachedRandomArea> GetActiveRandomArea() const;
   Ref<DetachedRandomArea> GetExistingDetachedRandomAreaByMap(int32_t mapId) const;
-  Ref<PlayerRandomAreaProgress> GetRandomAreaProgress(const DetachedRandomAreaId& areaId) const;
   Ref<DetachedRandomAreaEventData> GetRandomAreaEventData(const DetachedRandomAreaId& areaId) const;
 
   // Guild campaigns raise no marks of their own on the guild's list.

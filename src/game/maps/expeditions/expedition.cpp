@@ -129,10 +129,6 @@ float Expedition::AverageArtifactsForLevel(int32_t level) const {
   return expeditionArtifactDataObject.AverageArtifactsAmountForLevel(level);
 }
 
-std::string Expedition::CurrentCharactersStrength() const {
-  return ToGameString(currentPartyPower, GameStringShortenFormatCondition::From100K);
-}
-
 std::vector<Ref<CharacterData>> Expedition::CurrentCharactersData() const {
   return Select(currentCharacters, [](const auto& hero) { return hero->Data(); });
 }

@@ -84,7 +84,6 @@ class Expedition : public Tracked {
   std::pair<BattleRuleType, CharacterFaction> PositionLimit() const {
     return {BattleRuleType::Faction, data->factionRestriction};
   }
-  std::string CurrentCharactersStrength() const;
   std::vector<Ref<CharacterData>> CurrentCharactersData() const;
   // Call RefreshAutoExplore first, so that the time gone by is credited to the old party.
   void UpdateAutoExploreCharacters(const Characters& characters);

@@ -49,12 +49,6 @@ bool OverworldDynamicTileData::HasDynamicData() const {
          !GetSomethingToSay(0).empty();
 }
 
-bool OverworldDynamicTileData::IsMapRevealed() const {
-  if (!location.IsInRandomMap()) return true;
-  const Ref<Player> player = FindLocalPlayer();
-  return player && Player::DidVisitMap(location.mapID);
-}
-
 bool OverworldDynamicTileData::HasEnemies() const {
   return HasCharacters() && characters.front()->intent == CharacterIntent::Fight;
 }

@@ -80,9 +80,6 @@ struct OverworldDynamicTileData {
 
   bool HasDynamicData() const;
   bool OffersQuests() const { return !availableQuests.empty(); }
-  // A random map is hidden until the local player has been there.
-  bool IsMapRevealed() const;
-  bool HasCharactersThatOfferQuests() const { return OffersQuests() && HasCharacters() && IsMapRevealed(); }
   bool HasCharacters() const { return !characters.empty(); }
   bool HasEnemies() const;
   bool HasRescues() const;

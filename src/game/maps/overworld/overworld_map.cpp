@@ -250,10 +250,6 @@ void OverworldMap::ResetMapVehicles(const PlayerVehicleData* playerVehicleData) 
   }
 }
 
-void OverworldMap::SetOwnerForLocation(const OverworldLocation& location, const std::string& owner) {
-  if (const auto tile = TileFor("SetOwnerForLocation", location)) tile->SetOwner(owner);
-}
-
 void OverworldMap::SetCharactersForLocation(const OverworldLocation& location, Heroes newChars) {
   if (const auto tile = TileFor("SetCharactersForLocation", location)) tile->SetCharacters(std::move(newChars));
 }
@@ -264,10 +260,6 @@ void OverworldMap::CleanCharactersForLocation(const OverworldLocation& location)
 
 void OverworldMap::SetRewardsForLocation(const OverworldLocation& location, Ref<PlayerReward> reward) {
   if (const auto tile = TileFor("SetRewardsForLocation", location)) tile->SetReward(std::move(reward));
-}
-
-void OverworldMap::SetRewardsForLocation(const OverworldLocation& location, int32_t rewardLevel, ObjectRarity rarity) {
-  if (const auto tile = TileFor("SetRewardsForLocation", location)) tile->SetReward(rewardLevel, rarity);
 }
 
 void OverworldMap::UpdateStaticDataForLocation(Ref<OverworldStaticTileData> staticTileData,

@@ -107,11 +107,9 @@ class OverworldMap : public Tracked {
   // Parks the player's vehicle where it was left, and every other one where it spawns.
   void ResetMapVehicles(const PlayerVehicleData* playerVehicleData);
 
-  void SetOwnerForLocation(const OverworldLocation& location, const std::string& owner);
   void SetCharactersForLocation(const OverworldLocation& location, std::vector<Ref<CharacterData>> newChars);
   void CleanCharactersForLocation(const OverworldLocation& location);
   void SetRewardsForLocation(const OverworldLocation& location, Ref<PlayerReward> reward);
-  void SetRewardsForLocation(const OverworldLocation& location, int32_t rewardLevel, ObjectRarity rarity);
   // Changes the live tile, not the map's data.
   void UpdateStaticDataForLocation(Ref<OverworldStaticTileData> staticTileData, const OverworldLocation& location);
 

@@ -7,20 +7,6 @@
 
 namespace velmora {
 
-OverworldMapSpawnInfo OverworldMapSpawnInfo::Copy() const {
-  OverworldMapSpawnInfo copy;
-  for (const auto& tile : tileInfos) copy.tileInfos.push_back(tile->Copy());
-  return copy;
-}
-
-bool OverworldMapSpawnInfo::ContainsOverworldLocation(const OverworldLocation& location) const {
-  return std::ranges::any_of(tileInfos, [&](const auto& tile) { return tile->location == location; });
-}
-
-bool OverworldMapSpawnInfo::operator==(const OverworldMapSpawnInfo& other) const {
-  return HaveEqualValues(tileInfos, other.tileInfos);
-}
-
 void OverworldMapSpawnInfo::Fields(Archive& a) { a("tileInfos", tileInfos); }
 
 }  // namespace velmora

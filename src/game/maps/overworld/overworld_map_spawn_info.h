@@ -13,11 +13,6 @@ class Archive;
 struct OverworldMapSpawnInfo {
   std::vector<Ref<OverworldTileSpawnInfo>> tileInfos;
 
-  OverworldMapSpawnInfo Copy() const;
-  bool ContainsOverworldLocation(const OverworldLocation& location) const;
-
-  // The same tiles in the same order.
-  bool operator==(const OverworldMapSpawnInfo& other) const;
   void Fields(Archive& a);
 };
 

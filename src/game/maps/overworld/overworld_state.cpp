@@ -9,14 +9,6 @@
 
 namespace velmora {
 
-Ref<OverworldState> OverworldState::Copy() const {
-  const auto copy = MakeRef<OverworldState>(*this);
-  for (auto& tile : copy->dynamicTiles) tile = tile->Copy();
-  copy->spawnInfo = spawnInfo.Copy();
-  copy->rewardsToAdd = CopiesOf(rewardsToAdd);
-  return copy;
-}
-
 void OverworldState::Fields(Archive& a) {
   a("stateID", stateID);
   a("stateMapID", stateMapID);

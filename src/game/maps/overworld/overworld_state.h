@@ -27,8 +27,6 @@ struct OverworldState {
   int64_t allowedStartTime = 0;
   int64_t allowedEndTime = 0;
 
-  Ref<OverworldState> Copy() const;
-
   void Fields(Archive& a);
 };
 

@@ -161,13 +161,6 @@ void OverworldTile::SetReward(Ref<PlayerReward> reward) {
   onTileDataChanged();
 }
 
-void OverworldTile::SetReward(int32_t rewardLevel, ObjectRarity rarity) {
-  OverworldDynamicTileData& content = EnsureDynamicData();
-  content.contentLevel = rewardLevel;
-  content.contentRarity = rarity;
-  onTileDataChanged();
-}
-
 void OverworldTile::ClearReward() {
   if (!dynamicData) return;
   dynamicData->contentLevel = 0;
@@ -216,8 +209,6 @@ bool OverworldTile::HasVehicles() const { return dynamicData && dynamicData->Has
 
 bool OverworldTile::HasTileRequirements() const { return dynamicData && dynamicData->HasTileRequirements(); }
 
-bool OverworldTile::OffersQuests() const { return dynamicData && dynamicData->OffersQuests(); }
-
 bool OverworldTile::HasCharacters() const { return dynamicData && dynamicData->HasCharacters(); }
 
 bool OverworldTile::HasEnemies() const { return dynamicData && dynamicData->HasEnemies(); }
@@ -228,10 +219,6 @@ bool OverworldTile::HasCharacterToRecruit() const {
 
 bool OverworldTile::HasCharacterToRescue() const {
   return HasCharacters() && dynamicData->characters.front()->intent == CharacterIntent::Rescue;
-}
-
-bool OverworldTile::HasNonFullyLoadedCharacters() const {
-  return dynamicData && Exists(dynamicData->characters, [](const auto& hero) { return hero->level == 0; });
 }
 
 Ref<PlayerReward> OverworldTile::GetTileRewardForSprite() const {

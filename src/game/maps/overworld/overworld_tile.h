@@ -95,7 +95,6 @@ class OverworldTile : public Tracked {
   void SetCharacters(std::vector<Ref<CharacterData>> newChars);
   void ClearCharacters();
   void SetReward(Ref<PlayerReward> reward);
-  void SetReward(int32_t rewardLevel, ObjectRarity rarity);
   void ClearReward();
   void SetOwner(const std::string& owner);
   // Parks a vehicle here, or with none takes the parked one away.
@@ -113,12 +112,10 @@ class OverworldTile : public Tracked {
   bool HasChest() const;
   bool HasVehicles() const;
   bool HasTileRequirements() const;
-  bool OffersQuests() const;
   bool HasCharacters() const;
   bool HasEnemies() const;
   bool HasCharacterToRecruit() const;
   bool HasCharacterToRescue() const;
-  bool HasNonFullyLoadedCharacters() const;
   // The reward whose picture stands for this tile; may be empty.
   Ref<PlayerReward> GetTileRewardForSprite() const;
 

@@ -50,16 +50,6 @@ Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateFromDynamicReward(Over
   return CreateNPCTile(*dynamicPlayerReward->GetCharacter()->Data(), location, CharacterIntent::Recruit);
 }
 
-Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::Copy() const {
-  const auto copy = MakeRef<OverworldTileSpawnInfo>(location, type, rewardBundleLabels, rewardScales);
-  copy->faction = faction;
-  copy->collectedTileType = collectedTileType;
-  copy->dynamicTileData = dynamicTileData;
-  copy->fixedReward = CopyOf(fixedReward);
-  copy->battleRules = battleRules;
-  return copy;
-}
-
 bool OverworldTileSpawnInfo::HasTavernReward() const {
   if (type != TileType::Reward || rewardType != TileRewardType::Fixed || !fixedReward) return false;
   const Ref<PlayerReward>& reward = fixedReward->playerReward;

@@ -62,9 +62,6 @@ struct OverworldTileSpawnInfo {
   static Ref<OverworldTileSpawnInfo> CreateFromDynamicReward(OverworldLocation location,
                                                              Ref<PlayerReward> dynamicPlayerReward);
 
-  // Keeps the place, kind, faction, rewards, rules and (shared) tile content; `rewardType` and the rest start afresh.
-  Ref<OverworldTileSpawnInfo> Copy() const;
-
   bool HasRandomReward() const { return type == TileType::Reward && rewardType == TileRewardType::FromRewardBundle; }
   bool ShouldStoreCollectionData() const { return type == TileType::Reward && rewardType != collectedTileType; }
   bool HasTavernReward() const;

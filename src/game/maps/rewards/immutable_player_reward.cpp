@@ -7,15 +7,11 @@ namespace velmora {
 
 RewardType ImmutablePlayerReward::GetRewardType() const { return reward->rewardType; }
 
-OverworldObject ImmutablePlayerReward::StructureRewardType() const { return reward->StructureRewardType(); }
-
 TavernType ImmutablePlayerReward::TavernRewardType() const { return reward->TavernRewardType(); }
 
 int32_t ImmutablePlayerReward::Amount() const { return reward->amount; }
 
 int32_t ImmutablePlayerReward::ItemId() const { return reward->itemId; }
-
-std::string ImmutablePlayerReward::NameWithoutQuantity() const { return reward->NameWithoutQuantity(); }
 
 Ref<Character> ImmutablePlayerReward::GetCharacter() const { return reward->GetCharacter(); }
 

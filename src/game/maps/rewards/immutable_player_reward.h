@@ -22,11 +22,9 @@ class ImmutablePlayerReward {
   bool IsSet() const { return static_cast<bool>(reward); }
   const PlayerReward& Reward() const { return *reward; }
   RewardType GetRewardType() const;
-  OverworldObject StructureRewardType() const;
   TavernType TavernRewardType() const;
   int32_t Amount() const;
   int32_t ItemId() const;
-  std::string NameWithoutQuantity() const;
   // Empty unless the reward is a hero.
   Ref<Character> GetCharacter() const;
   // The reward's hero, or a fresh hero of the kind whose orbs it gives.

@@ -61,10 +61,6 @@ RewardBundle::Filters RewardBundle::AddFilter(Filters filters, Filter filterToAd
 
 RewardBundle RewardBundle::Copy() const { return {label, CopiesOf(rewardProbabilities)}; }
 
-void RewardBundle::AddRewards(const std::vector<Ref<RewardProbability>>& probabilitiesToAdd) {
-  rewardProbabilities.insert(rewardProbabilities.end(), probabilitiesToAdd.begin(), probabilitiesToAdd.end());
-}
-
 std::vector<Ref<RewardProbability>> RewardBundle::GetFilteredProbabilities(const Filters& filters) const {
   std::vector<Ref<RewardProbability>> passed;
   for (const auto& entry : rewardProbabilities) {

@@ -31,7 +31,6 @@ struct RewardBundle {
   static Filters AddFilter(Filters filters, Filter filterToAdd);
 
   RewardBundle Copy() const;
-  void AddRewards(const std::vector<Ref<RewardProbability>>& probabilitiesToAdd);
 
   std::vector<Ref<RewardProbability>> GetFilteredProbabilities(const Filters& filters = {}) const;
   std::vector<ImmutablePlayerReward> GetImmutablePossibleRewards(const Filters& filters = {}) const;

@@ -15,8 +15,6 @@ namespace velmora {
 
 namespace PlayerRewardExtensionMethods {
 
-bool IsNullOrEmpty(const Ref<PlayerReward>& reward) { return !reward || reward->IsEmpty(); }
-
 int64_t SumReward(const PlayerRewards& rewards, RewardType type) {
   int64_t sum = 0;
   for (const Ref<PlayerReward>& reward : rewards) {
@@ -59,12 +57,6 @@ PlayerRewards& FilterSmallerXpItems(PlayerRewards& rewards) {
 
 namespace PlayerRewardMapperExtensions {
 
-Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewardDTO>& dto) {
-  if (!dto) return {};
-  return MakeRef<UnAdjustedPlayerReward>(
-      UnAdjustedPlayerReward{{dto->rewardType, dto->amount, dto->itemId, dto->var1}});
-}
-
 Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward) {
   if (!reward) return {};
   const auto adjusted = MakeRef<PlayerReward>(reward->rewardType, reward->amount, reward->itemId, reward->var1);
@@ -72,12 +64,6 @@ Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward) {
   const ChestFaction faction = PlayerChestProvider::SplitChestRewardVar1Data(*adjusted).faction;
   const int32_t level = FindLocalPlayer()->ChestLevelsManager()->ChestLevelAndTotalXp(faction).first;
   return PlayerChestProvider::GetAdjustedChestReward(adjusted, level);
-}
-
-PlayerRewards AdjustToPlayer(const std::vector<Ref<UnAdjustedPlayerReward>>& rewards) {
-  PlayerRewards adjusted;
-  for (const Ref<UnAdjustedPlayerReward>& reward : rewards) adjusted.push_back(AdjustToPlayer(reward));
-  return adjusted;
 }
 
 }  // namespace PlayerRewardMapperExtensions

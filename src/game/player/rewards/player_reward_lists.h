@@ -14,7 +14,6 @@ struct UnadjustedPlayerRewardDTO;
 // Tidies rewards before they are granted.
 namespace PlayerRewardExtensionMethods {
 
-bool IsNullOrEmpty(const Ref<PlayerReward>& reward);
 // The summed amounts of the rewards of one type.
 int64_t SumReward(const PlayerRewards& rewards, RewardType type);
 // Replaces a hero that is below its kind's starting rank or level by one at both.
@@ -29,10 +28,8 @@ PlayerRewards& FilterSmallerXpItems(PlayerRewards& rewards);
 // Turns authored rewards into the player's, with no selection strategy. An empty reward stays empty.
 namespace PlayerRewardMapperExtensions {
 
-Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewardDTO>& dto);
 // A chest takes the local player's chest level.
 Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward);
-PlayerRewards AdjustToPlayer(const std::vector<Ref<UnAdjustedPlayerReward>>& rewards);
 
 }  // namespace PlayerRewardMapperExtensions
 

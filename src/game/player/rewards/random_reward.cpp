@@ -7,13 +7,6 @@
 
 namespace velmora {
 
-std::string RandomReward::DisplayName() const {
-  if (rewardType != RandomRewardType::hero) return Format("{0} {1}", ToString(rarity), ToString(rewardType));
-  return Format("{0} {1} (rank: {2}, level: {3})", ToString(rarity), ToString(rewardType),
-                HeroAmountExtensionMethods::AmountToCharacterRank(amount),
-                HeroAmountExtensionMethods::AmountToCharacterLevel(amount));
-}
-
 void RandomReward::Fields(Archive& a) {
   a("rarity", rarity);
   a("rewardType", rewardType);

@@ -18,8 +18,6 @@ struct RandomReward {
   RandomRewardType rewardType = RandomRewardType::hero;
   int32_t amount = 0;  // for a hero, its packed rank and level
 
-  std::string DisplayName() const;
-
   void Fields(Archive& a);
 };
 

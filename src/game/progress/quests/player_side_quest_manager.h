@@ -95,7 +95,6 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
 
   // Loads the saved sets and renews those that are due. The player must already answer with this manager.
   void Init();
-  bool IsMainLocalPlayer() const;
 
   // Sets and resets
 
@@ -107,7 +106,6 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   void ResetSeasonalData() override;
   // Gives the seasonal quests the current season's targets and rewards for their levels.
   void RefreshSeasonalQuestLevels();
-  int32_t PlayerDailyLevel() const;
 
   // Progress and claims
 

@@ -20,14 +20,6 @@ std::string QuestData::CharacterClassToDisplay() const {
   return heroId == 0 ? "" : DataLoader::GetCharactersBaseDataByID(heroId)->charClass;
 }
 
-int32_t QuestData::CompareTo(const QuestData& other, Player& player) const {
-  if (IsInQuestLine() != other.IsInQuestLine()) return IsInQuestLine() ? -1 : 1;
-  const QuestStatus status = player.GetQuestProgress(questID)->status;
-  const QuestStatus otherStatus = player.GetQuestProgress(other.questID)->status;
-  return status == otherStatus ? velmora::CompareTo(questOrder, other.questOrder)
-                               : velmora::CompareTo(otherStatus, status);
-}
-
 void QuestData::Fields(Archive& a) {
   a("name", name);
   a("questID", questID);

@@ -63,8 +63,6 @@ struct QuestData {
   bool IsInQuestLine() const { return questLineId >= 0; }
   // The class of the hero to rescue or to bring along; empty when the quest names no hero.
   std::string CharacterClassToDisplay() const;
-  // The quest log's order: quest lines first, then the further advanced for `player`, then by `questOrder`.
-  int32_t CompareTo(const QuestData& other, Player& player) const;
 
   void Fields(Archive& a);
 };

@@ -22,8 +22,6 @@ std::optional<ChestFaction> AbstractPlayerChest::ChestFactionForOrbArea(OrbAreas
   return std::nullopt;
 }
 
-std::string AbstractPlayerChest::Rarity() const { return DisplayName(rarity); }
-
 void AbstractPlayerChest::Fields(Archive& a) {
   a("type", type);
   a("rarity", rarity);

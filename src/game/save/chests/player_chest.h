@@ -35,7 +35,6 @@ struct AbstractPlayerChest {
 
   // Whether an advert may not double the contents. Not saved.
   bool IsDoubleRewardBlocked() const { return isDoubleRewardBlocked; }
-  std::string Rarity() const;
 
   // Whether only so many can be opened in a day.
   virtual bool IsChestFactionLimited() const = 0;

@@ -170,12 +170,6 @@ void MixPanelScratchFile::SetString(const std::string& key, const std::string& v
   stringDict[key] = {value, ToTimestamp(timeProvider->Now())};
 }
 
-void MixPanelScratchFile::DeleteKey(const std::string& key) {
-  const std::scoped_lock lock(mutex);
-  stringDict.erase(key);
-  intDict.erase(key);
-}
-
 void MixPanelScratchFile::Load(TimeSpan discardOlderThan, const std::vector<std::string>& prefixesToDiscard,
                                const fs::path& filePath) {
   const std::scoped_lock lock(mutex);

@@ -41,7 +41,6 @@ class MixPanelScratchFile : public IMixPanelScratchFile {
   std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
   void SetInt(const std::string& key, int32_t value);
   void SetString(const std::string& key, const std::string& value);
-  void DeleteKey(const std::string& key);
 
   void Load(TimeSpan discardOlderThan, const std::vector<std::string>& prefixesToDiscard,
             const std::filesystem::path& filePath = {}) override;

@@ -7,12 +7,6 @@
 
 namespace velmora {
 
-bool OfferLayoutDto::operator==(const OfferLayoutDto& other) const {
-  return type == other.type && characterId == other.characterId && characterSettings == other.characterSettings &&
-         text == other.text && background == other.background && animatedBackground == other.animatedBackground &&
-         std::ranges::equal(item, other.item, [](const auto& a, const auto& b) { return *a == *b; });
-}
-
 void OfferCharacterSettings::Fields(Archive& a) {
   a("xOffset", xOffset);
   a("yOffset", yOffset);

@@ -31,8 +31,6 @@ struct OfferLayoutDto {
   std::string background;
   std::string animatedBackground;
 
-  bool operator==(const OfferLayoutDto& other) const;
-
   void Fields(Archive& a);
 };
 

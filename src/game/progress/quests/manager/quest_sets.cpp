@@ -62,10 +62,6 @@ Ref<SideQuest> MakeQuest(const Ref<SideQuestData>& data, const Ref<SideQuestProg
 
 PlayerSideQuestManager::PlayerSideQuestManager(Player& owner) : player(owner.IsMainLocalPlayer() ? &owner : nullptr) {}
 
-bool PlayerSideQuestManager::IsMainLocalPlayer() const { return static_cast<bool>(player); }
-
-int32_t PlayerSideQuestManager::PlayerDailyLevel() const { return QuestGenerator::PlayerDailyLevel(*player); }
-
 Ref<Season> PlayerSideQuestManager::CurrentSeason() const { return seasonManager->CurrentSeason(); }
 
 void PlayerSideQuestManager::Init() {
