@@ -157,6 +157,38 @@ TEST_F(AnimationTest, PacedLoopsThatNobodyWaitsOnMoveTogetherOnTimeAndOthersEver
   EXPECT_EQ(count(moves, "s--"), 60 - moments);
 }
 
+// A window takes the shared moments a few milliseconds late: a paced loop shows the pose of the nearest moment of
+// its own clip, so that one of 21 moments comes back to the very same poses, as a still screen to the same pictures.
+TEST_F(AnimationTest, APacedLoopTakenLateShowsThePoseOfItsNearestMomentAndComesBackToTheSamePoses) {
+  assets.Provide("animators/pulse.xml", R"(<Animator>
+    <State name="Pulse" loop="true"><Track property="x" keys="0:0 0.875:60 1.75:0" ease="linear"/></State>
+  </Animator>)");
+  LoadScene(R"(<Node id="pulse" component="Animator" controller="pulse"/>)");
+  FrameLoop& frames = engine.Frames();
+  driver.Run(0.37);
+  frames.SetAmbientPaced(true);
+  const auto x = [&] { return Named("pulse").WorldPosition().x; };
+  // From the next moment on, each frame a moment, taken 0 to 4 milliseconds after it.
+  const double first = std::ceil(frames.RealTime() / FrameLoop::AMBIENT_SECONDS) * FrameLoop::AMBIENT_SECONDS;
+  std::vector<float> shown;
+  for (int moment = 0; moment < 63; ++moment) {
+    const double late = 0.001 * ((moment * 7) % 5);
+    frames.Step(first + moment * FrameLoop::AMBIENT_SECONDS + late - frames.RealTime());
+    ASSERT_TRUE(frames.IsAmbientTick()) << moment;
+    shown.push_back(x());
+  }
+  frames.SetAmbientPaced(false);
+  for (size_t moment = 21; moment < shown.size(); ++moment) EXPECT_EQ(shown[moment], shown[moment - 21]) << moment;
+  // On the moments of the clip, rising and falling through the same eleven.
+  std::vector<long> poses;
+  for (const float each : shown) poses.push_back(std::lround(each * 1000));
+  std::ranges::sort(poses);
+  EXPECT_EQ(std::ranges::distance(poses.begin(), std::ranges::unique(poses).begin()), 11);
+  // Unpaced, it follows the frames again.
+  frames.Step(0.004);
+  EXPECT_NE(x(), shown.back());
+}
+
 TEST_F(AnimationTest, PacedParticlesThatWouldStepFarMoveAtTheFinerMomentsAndOthersAtTheShared) {
   LoadScene(R"(<ParticleEmitter id="fast" loop="true" prewarm="true" rate="20" lifetime="100" speed="10"/>
     <ParticleEmitter id="slow" loop="true" prewarm="true" rate="20" lifetime="100" speed="0.01"/>)");

@@ -156,6 +156,7 @@ void Animator::Update() {
   FrameLoop& frames = FrameLoop::Current();
   const bool wasAmbient = IsAmbient();
   float seconds = 0;
+  isOnMoments = wasAmbient && frames.IsAmbientPaced();
   if (wasAmbient) {
     seconds = frames.AmbientStep(movedAt, usesRealTime);
   } else {
@@ -192,7 +193,15 @@ void Animator::Advance(float seconds) {
 
 void Animator::Show() {
   const Clip& clip = Current()->clip;
-  player.Show(clip.loops ? std::fmod(time, clip.length) : time, blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
+  float at = clip.loops ? std::fmod(time, clip.length) : time;
+  // A paced loop moves at the shared moments, which the window takes a few milliseconds late or early: it shows the
+  // pose of the nearest one counted from the clip's start, so that it comes back to the very same poses, and a still
+  // screen to the very same pictures, which the painter keeps.
+  if (isOnMoments && clip.loops) {
+    const double moment = std::round(at / FrameLoop::AMBIENT_SECONDS) * FrameLoop::AMBIENT_SECONDS;
+    at = std::fmod(static_cast<float>(moment), clip.length);
+  }
+  player.Show(at, blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
 }
 
 }  // namespace velmora::engine

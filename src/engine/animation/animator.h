@@ -82,6 +82,8 @@ class Animator : public Component {
   float speed = 1;
   // When it last moved, on its clock, for the pace of ambient loops.
   double movedAt = -1;
+  // Paced as an ambient loop in this frame: it shows the pose of its nearest shared moment.
+  bool isOnMoments = false;
   bool usesRealTime = false;
   bool hasFinished = false;
   // Counts the states entered, so that whoever was interrupted by a handler can tell.
