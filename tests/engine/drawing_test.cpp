@@ -502,6 +502,57 @@ TEST_F(DrawingTest, GlowsThatPulseBehindPicturesAreDrawnAgainOnlyWhereTheyAreSee
   }
 }
 
+// As the kingdom's glows do on a still screen, whose loops move only at the shared moments: a pulse that comes back
+// to the lights it had puts back each part as the same calls drew it, and draws a light that is new, or any frame while
+// the loops are not paced.
+TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDrawnAndLooksAsTheWholeFrameDoes) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/><rect x="40" y="50" width="20" height="30" fill="#ffffff" opacity="0.4"/></svg>)");
+  LoadUi(R"(<Image sprite="land" size="750 1334"/>
+    <Image id="near" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+    <Image sprite="house" size="160" x="-60" y="100"/>
+    <Image id="edge" sprite="ui/glow" size="240" color="#ffff00" x="-330" y="-300"/>
+    <Image sprite="house" size="160" x="-330" y="-300"/>
+    <Image id="spark" sprite="ui/glow" size="40" x="-60" y="100" rotation="30"/>)");
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  FrameLoop& frames = engine.Frames();
+  const Painter& painter = changing.GetPainter();
+  struct Step {
+    float alpha;
+    bool isPaced;
+    // Whether its lights were drawn before, paced.
+    bool wasDrawn;
+  };
+  const Step steps[] = {{0.55f, true, false}, {0.7f, true, false},  {0.85f, true, false}, {0.7f, true, true},
+                        {0.55f, true, true},  {0.7f, true, true},   {0.85f, true, true},  {0.95f, true, false},
+                        {0.7f, false, true},  {0.85f, false, true}, {0.95f, true, true},  {0.55f, true, true}};
+  for (const auto& [alpha, isPaced, wasDrawn] : steps) {
+    frames.SetAmbientPaced(isPaced);
+    for (const char* glow : {"near", "edge"}) Named(glow).SetAlpha(alpha);
+    // A turned spark that turns back to where it was, drawn by the changes around it.
+    Named("spark").SetRotation(alpha * 100);
+    ASSERT_TRUE(changing.DrawIfChanged()) << alpha;
+    frames.SetAmbientPaced(false);
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) ASSERT_EQ(changing.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+    }
+    if (isPaced && wasDrawn) {
+      EXPECT_EQ(painter.RestoredArea(), painter.RedrawnArea()) << alpha;
+    } else {
+      EXPECT_EQ(painter.RestoredArea(), 0) << alpha << isPaced;
+    }
+    EXPECT_GT(painter.RedrawnArea(), 0);
+  }
+  EXPECT_GT(painter.PartsHeldBytes(), 0);
+  EXPECT_LE(painter.PartsHeldBytes(), 4 * painter.RedrawnArea() * 5);
+}
+
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
   // A veil over the left half of the screen, clipped to a box around the middle.
   LoadUi(

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/game_setup.h"
@@ -82,6 +83,11 @@ void AmbientMomentOfAScreen(benchmark::State& state, const std::string& script, 
     drawn += picture.DrawIfChanged(false) ? 1 : 0;
   }
   state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  // What the parts kept as they were drawn take, and the share of the last moment put back from them.
+  const engine::Painter& painter = picture.GetPainter();
+  state.counters["keptMB"] = static_cast<double>(painter.PartsHeldBytes()) / (1 << 20);
+  state.counters["putBack"] =
+      static_cast<double>(painter.RestoredArea()) / static_cast<double>(std::max<int64_t>(1, painter.RedrawnArea()));
 }
 
 BENCHMARK_CAPTURE(FrameOfAScreen, title, TITLE, false)->Unit(benchmark::kMillisecond)->Iterations(200);

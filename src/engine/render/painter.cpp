@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -142,6 +143,7 @@ void Painter::LetGoOfShown() {
   drawn.clear();
   drawnVertices.clear();
   cache.LetGoOfShown();
+  keptParts.LetGo();
 }
 
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
@@ -570,7 +572,9 @@ void Painter::FindChanged(std::vector<size_t>& now, std::vector<size_t>& before)
 bool Painter::IsScaledThroughCopy(const Command& command) const {
   return !isAccelerated && command.kind == Command::Kind::Copy &&
          (command.to.w != static_cast<float>(command.from.w) || command.to.h != static_cast<float>(command.from.h) ||
-          command.angle != 0);
+          command.angle != 0) &&
+         // The game lays a turned picture itself, from each pixel's middle, the same however it is clipped.
+         !(DirectWayOf(command) == Direct::Turned && DirectTarget());
 }
 
 std::vector<SDL_Rect> Painter::FindChanges() const {
@@ -641,13 +645,36 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   drawnCount = 0;
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
   redrawnArea = 0;
+  restoredArea = 0;
+  keptParts.BeginFrame();
   if (const std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
     DrawParts(uncovered, parts);
     for (const SDL_Rect& part : parts) redrawnArea += AreaOf(part);
     changes.clear();
   }
   for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
-  for (const SDL_Rect& change : changes) {
+  // Each change is drawn whole, from what covers it or from clear, so that one put back as it was drawn stands alone
+  // too.
+  SDL_Surface* screen = changes.empty() || !KeepsParts() ? nullptr : DirectTarget();
+  std::vector<uint64_t> keys;
+  if (screen) {
+    std::vector<SDL_Rect> reaches(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (!hidden[i]) reaches[i] = ReachOf(commands[i], vertices);
+    }
+    keys = KeysOfParts(uncovered, changes, reaches);
+  }
+  for (size_t change = 0; change < keys.size(); ++change) {
+    if (keys[change] == 0 || IsEmpty(changes[change]) || !keptParts.Restore(keys[change], *screen, changes[change])) {
+      continue;
+    }
+    restoredArea += AreaOf(changes[change]);
+    // Nothing more to draw there.
+    keys[change] = 0;
+    changes[change] = {};
+  }
+  for (size_t index = 0; index < changes.size(); ++index) {
+    const SDL_Rect& change = changes[index];
     if (IsEmpty(change)) continue;
     for (size_t i = StartOfChange(change, commands.size(), hidden); i < commands.size(); ++i) {
       SDL_Rect clip{};
@@ -657,6 +684,10 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
       SDL_RenderSetClipRect(renderer, &clip);
       RunUncovered(uncovered, i, clip);
       ++drawnCount;
+    }
+    if (index < keys.size() && keys[index] != 0) {
+      SDL_RenderFlush(renderer);
+      keptParts.Keep(keys[index], *screen, change);
     }
   }
   drawn.swap(commands);
@@ -736,10 +767,20 @@ void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>&
     if (AreaOf(cover) >= SMALLEST_COVER) covers.emplace_back(i, cover);
   }
   std::vector<size_t> firstOf(parts.size(), 0);
+  // A part that the same calls drew before is put back as they drew it, and left out of what follows.
+  SDL_Surface* screen = KeepsParts() ? DirectTarget() : nullptr;
+  const std::vector<uint64_t> keys = screen ? KeysOfParts(uncovered, parts, reaches) : std::vector<uint64_t>{};
+  constexpr size_t RESTORED = SIZE_MAX;
+  for (size_t part = 0; part < keys.size(); ++part) {
+    if (keys[part] == 0 || !keptParts.Restore(keys[part], *screen, parts[part])) continue;
+    firstOf[part] = RESTORED;
+    restoredArea += AreaOf(parts[part]);
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   for (size_t part = 0; part < parts.size(); ++part) {
+    if (firstOf[part] == RESTORED) continue;
     const auto last = std::find_if(covers.rbegin(), covers.rend(),
                                    [&](const auto& cover) { return Contains(cover.second, parts[part]); });
     if (last != covers.rend()) {
@@ -775,6 +816,79 @@ void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>&
     }
     drawnCount += isDrawn ? 1 : 0;
   }
+  if (!screen) return;
+  SDL_RenderFlush(renderer);
+  for (size_t part = 0; part < keys.size(); ++part) {
+    if (keys[part] != 0 && firstOf[part] != RESTORED) keptParts.Keep(keys[part], *screen, parts[part]);
+  }
+}
+
+bool Painter::KeepsParts() const {
+  return !isAccelerated && blendsDirectly && FrameLoop::Current().IsAmbientPaced() && DirectTarget();
+}
+
+uint64_t Painter::KeyOf(const Command& command) const {
+  uint64_t key = MixHash(static_cast<uint64_t>(command.kind), command.serial);
+  const auto add = [&key](const auto& value) {
+    static_assert(sizeof(value) % sizeof(uint32_t) == 0);
+    std::array<uint32_t, sizeof(value) / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), &value, sizeof(value));
+    for (const uint32_t word : words) key = MixHash(key, word);
+  };
+  add(command.clip);
+  add(command.color);
+  add(command.from);
+  add(command.to);
+  add(command.angle);
+  add(static_cast<uint32_t>(command.flip));
+  add(command.area);
+  for (size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+    const SDL_Vertex& vertex = vertices[i];
+    add(vertex.position);
+    add(vertex.color);
+    add(vertex.tex_coord);
+  }
+  return key;
+}
+
+std::vector<uint64_t> Painter::KeysOfParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
+                                           const std::vector<SDL_Rect>& reaches) const {
+  std::vector<uint64_t> keys(parts.size());
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const SDL_Rect& rect = parts[part];
+    keys[part] = MixHash(MixHash(MixHash(MixHash(0x9a27, static_cast<uint32_t>(rect.x)), static_cast<uint32_t>(rect.y)),
+                                 static_cast<uint32_t>(rect.w)),
+                         static_cast<uint32_t>(rect.h));
+  }
+  // From the top down, so that those that a command meets are found without a walk through all of them.
+  std::vector<size_t> order(parts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, {}, [&](size_t i) { return parts[i].y; });
+  int tallest = 0;
+  for (const SDL_Rect& part : parts) tallest = std::max(tallest, part.h);
+  std::vector<bool> isWhole(parts.size(), false);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const SDL_Rect& reach = reaches[i];
+    if (uncovered.hidden[i] || IsEmpty(reach)) continue;
+    const bool isScaled = IsScaledThroughCopy(commands[i]);
+    const uint64_t key = KeyOf(commands[i]);
+    const auto start =
+        std::ranges::partition_point(order, [&](size_t part) { return parts[part].y + tallest <= reach.y; });
+    for (auto at = start; at != order.end() && parts[*at].y < reach.y + reach.h; ++at) {
+      const SDL_Rect& part = parts[*at];
+      if (!SDL_HasIntersection(&reach, &part)) continue;
+      keys[*at] = MixHash(keys[*at], key);
+      if (isScaled && !Contains(part, reach)) isWhole[*at] = true;
+    }
+  }
+  for (size_t part = 0; part < parts.size(); ++part) {
+    if (isWhole[part]) {
+      keys[part] = 0;
+    } else if (keys[part] == 0) {
+      keys[part] = 1;
+    }
+  }
+  return keys;
 }
 
 void Painter::DrawThroughKept() {

@@ -10,6 +10,7 @@
 
 #include "engine/render/backdrop.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/part_cache.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/raster_cache.h"
 
@@ -52,8 +53,11 @@ class Painter {
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }
   size_t HiddenCount() const { return hiddenCount; }
-  // The pixels that it drew again.
+  // The pixels that it drew again, and of them those that it put back as the same calls had drawn them before.
   int64_t RedrawnArea() const { return redrawnArea; }
+  int64_t RestoredArea() const { return restoredArea; }
+  // What the parts of the screen kept as they were drawn take.
+  int64_t PartsHeldBytes() const { return keptParts.HeldBytes(); }
 
   // These three last until the graphic has finished.
   void SetLocalTransform(const Affine& transform);
@@ -167,6 +171,16 @@ class Painter {
   std::vector<SDL_Rect> FindChangedParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& changes) const;
   // Draws those parts, which do not overlap, over the last frame, a command at a time.
   void DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts);
+  // With the software renderer while ambient loops are paced, as on a still screen in a window, the parts drawn are
+  // kept as they were drawn, each by what drew it, and put back where the same calls draw them again.
+  bool KeepsParts() const;
+  // What draws each part: every command seen that reaches into it, in order, given what each reaches. Zero for one
+  // that a picture scaled through a copy of itself reaches into and out of, as that is drawn whole, over other parts
+  // too.
+  std::vector<uint64_t> KeysOfParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
+                                    const std::vector<SDL_Rect>& reaches) const;
+  // What a command of this frame draws, for the key of a part.
+  uint64_t KeyOf(const Command& command) const;
   // The software renderer scales or turns it through a copy of itself, which a clip may change.
   bool IsScaledThroughCopy(const Command& command) const;
   void Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
@@ -236,6 +250,8 @@ class Painter {
   size_t drawnCount = 0;
   size_t hiddenCount = 0;
   int64_t redrawnArea = 0;
+  int64_t restoredArea = 0;
+  PartCache keptParts;
   // How many runs the last frame had, to make room for as many.
   mutable size_t runsBefore = 0;
 };
