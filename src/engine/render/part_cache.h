@@ -15,7 +15,7 @@ namespace velmora::engine {
 // the shared moments, copies each part back as it was drawn, in place of drawing all that lies under and over it.
 class PartCache {
  public:
-  // A glow's part at each of a pulse's poses: the late player's kingdom takes some 18 MB.
+  // A glow's part at each of a pulse's poses: the late player's kingdom takes some 22 MB.
   static constexpr int64_t BUDGET_BYTES = 24 << 20;
   // A part that no frame has put back for this many drawn frames goes, and makes room for others before any that has.
   static constexpr int64_t UNUSED_FRAMES = 240;
