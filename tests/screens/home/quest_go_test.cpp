@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -159,6 +160,17 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
     if (tab->GetToggle()->IsOn()) on.push_back(tab->TabType());
   }
   EXPECT_THAT(on, testing::ElementsAre(PartyMgmtTab::Oasis));
+}
+
+// The feat of upgrading the gold mines leads to the army's mines while one of them can still grow; a player who has
+// none yet stays on the map, where the mines' buildings say when they open, rather than on an army screen with no tab.
+TEST_F(QuestGoTest, TheFeatOfUpgradingMinesLeadsToTheMinesOnlyWhileOneCanGrow) {
+  StartFromSave(ReadSavedGame("castle_ready.json"));
+  ASSERT_TRUE(std::ranges::none_of(Me().Mines(), [](const Ref<Mine>& mine) { return mine->AllowUpgrade(); }));
+  for (const Ref<SideQuestData>& data : DataLoader::GetSideQuestsData().InitializedSideQuests()) {
+    if (data->victoryCondition.conditionType != VictoryConditionType::UpgradeMine) continue;
+    EXPECT_EQ(Go(*data), "HomeScene") << data->shortDescription;
+  }
 }
 
 // A quest to use items or to gain experience leads to the reserves with the inventory's experience items chosen, ready

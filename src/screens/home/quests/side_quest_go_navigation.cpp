@@ -88,9 +88,15 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
       screens.NavigateToDefeatFaction(static_cast<CharacterFaction>(condition.variableData2));
       return;
     case UpgradeMine:
+      // Only a mine that can still grow is worth the army screen; with none, the player is left on the map.
+      if (std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) { return mine->AllowUpgrade(); })) {
+        partyController->ShowFormation(CharacterWorldStatus::Mining);
+      } else {
+        screens.HidePopups();
+      }
+      return;
     case UpgradeExpedition:
-      partyController->ShowFormation(condition.conditionType == UpgradeMine ? CharacterWorldStatus::Mining
-                                                                            : CharacterWorldStatus::Exploring);
+      partyController->ShowFormation(CharacterWorldStatus::Exploring);
       return;
     case CollectGold:
       GoToCollectGold(player, screens);
