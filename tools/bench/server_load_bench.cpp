@@ -76,16 +76,18 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
         random(seed) {}
 
   void Connect(uint16_t port) {
-    beast::get_lowest_layer(ws).async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
-                                              [self = shared_from_this()](beast::error_code error) {
-                                                if (error) return self->Fail(error);
-                                                self->ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
-                                                self->ws.async_handshake("127.0.0.1", "/", [self](auto error) {
-                                                  if (error) return self->Fail(error);
-                                                  self->Read();
-                                                  self->phase.Done();
-                                                });
-                                              });
+    beast::get_lowest_layer(ws).async_connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [self = shared_from_this()](beast::error_code error) {
+          if (error) return self->Fail(error);
+          // As the game's own transport does: a request is sent at once, not held back for the answer to the last.
+          beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true));
+          self->ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
+          self->ws.async_handshake("127.0.0.1", "/", [self](auto error) {
+            if (error) return self->Fail(error);
+            self->Read();
+            self->phase.Done();
+          });
+        });
   }
 
   // Sends each in turn, with the token and an id of its own.
