@@ -98,6 +98,38 @@ TEST_F(DatabaseTest, AChangeReachesTheListenersAtAboveAndWithinItsPlaceWithWhatE
   EXPECT_FALSE(bob.events[2]["value"][ann.id].contains("pushToken"));
 }
 
+// Listeners who see a place alike share its value's text; the owner, a list cut down for its reader and another
+// filter do not.
+TEST_F(DatabaseTest, EachListenerOfOnePlaceHearsWhatItsReaderSees) {
+  Peer carol(server);
+  bob.SaveRecord("Bob", {{"pushToken", "bob's"}});
+  const std::string record = "users/" + ann.id;
+  for (Peer* peer : {&bob, &ann, &carol}) {
+    peer->Ask(DB_LISTEN, {{"listener", 1}, {"path", record}});
+    peer->Ask(DB_LISTEN, {{"listener", 2}, {"path", "users"}});
+  }
+  carol.Ask(DB_LISTEN, {{"listener", 3}, {"path", "users"}, {"query", {{"orderBy", "power"}, {"limitToLast", 1}}}});
+  bob.events.clear();
+  ann.events.clear();
+  carol.events.clear();
+  ann.SaveRecord("Ann", {{"pushToken", "ann's"}, {"power", 99}});
+
+  ASSERT_EQ(ann.events.size(), 2u);
+  EXPECT_EQ(ann.events[0]["value"]["pushToken"], "ann's");
+  EXPECT_EQ(ann.events[1]["value"][ann.id]["pushToken"], "ann's");
+  EXPECT_FALSE(ann.events[1]["value"][bob.id].contains("pushToken"));
+  ASSERT_EQ(bob.events.size(), 2u);
+  EXPECT_FALSE(bob.events[0]["value"].contains("pushToken"));
+  EXPECT_EQ(bob.events[0]["value"]["power"], 99);
+  EXPECT_FALSE(bob.events[1]["value"][ann.id].contains("pushToken"));
+  EXPECT_EQ(bob.events[1]["value"][bob.id]["pushToken"], "bob's");
+  ASSERT_EQ(carol.events.size(), 3u);
+  EXPECT_EQ(carol.events[0], bob.events[0]);
+  EXPECT_FALSE(carol.events[1]["value"][bob.id].contains("pushToken"));
+  EXPECT_EQ(carol.events[2]["value"].size(), 1u);
+  EXPECT_FALSE(carol.events[2]["value"][ann.id].contains("pushToken"));
+}
+
 TEST_F(DatabaseTest, AClosedConnectionHasNoListeners) {
   Peer(server).Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps"}});
   const Peer successor(server);

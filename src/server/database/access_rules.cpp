@@ -78,16 +78,27 @@ Json OwnLinks(const std::string& userId, const Json& links) {
   return own;
 }
 
+void CheckRead(const std::string& userId, const TreeStore& tree, const TreePath& path) {
+  // Links are only ever read as a list, which is cut down to the reader's own.
+  if (!MayRead(userId, tree, path) || IsPrivateKeyOfAnother(userId, path) || path.IsWithin("userLinks/*")) DenyAccess();
+}
+
 }  // namespace
 
 Json ReadAs(const std::string& userId, const TreeStore& tree, const TreePath& path) {
-  // Links are only ever read as a list, which is cut down to the reader's own.
-  if (!MayRead(userId, tree, path) || IsPrivateKeyOfAnother(userId, path) || path.IsWithin("userLinks/*")) DenyAccess();
+  CheckRead(userId, tree, path);
   Json value = tree.Get(path);
   if (path.Matches("users")) return VisibleUsers(userId, std::move(value));
   if (path.Matches("userLinks")) return OwnLinks(userId, value);
   if (path.Matches("users/*") && path.Keys()[1] != userId) HidePrivateKeys(value);
   return value;
+}
+
+std::string ReaderOf(const std::string& userId, const TreeStore& tree, const TreePath& path) {
+  CheckRead(userId, tree, path);
+  // What `ReadAs` cuts down by its reader: the list of users and of links, and a record's private keys.
+  const bool isOwnRecord = path.IsWithin("users/*") && path.Keys()[1] == userId;
+  return isOwnRecord || path.Matches("users") || path.Matches("userLinks") ? userId : "";
 }
 
 void CheckSet(const std::string& userId, const TreePath& path, const Json& value) {

@@ -1,5 +1,6 @@
 #include "server/database/database_service.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -30,9 +31,10 @@ void DatabaseService::AcceptAppends(std::string pattern, AppendHandler handler) 
 void DatabaseService::Announce(const std::vector<TreePath>& changes) {
   std::set<ListenerId> affected;
   for (const TreePath& change : changes) CollectAffected(change, affected);
+  SharedTexts shared;
   for (const ListenerId& id : affected) {
     const auto entry = listeners.find(id);
-    if (entry != listeners.end() && !Refresh(entry->first, entry->second)) Remove(entry);
+    if (entry != listeners.end() && !Refresh(entry->first, entry->second, shared)) Remove(entry);
   }
 }
 
@@ -106,6 +108,14 @@ Json DatabaseService::Evaluate(const Query& query) const {
   return query.filter.Apply(AccessRules::ReadAs(query.caller.userId, tree, query.path));
 }
 
+const std::string& DatabaseService::EvaluatedText(const Query& query, SharedTexts& shared) const {
+  std::string place = query.path.Text() + '\n' + AccessRules::ReaderOf(query.caller.userId, tree, query.path);
+  auto& seen = shared[std::move(place)];
+  const auto found = std::ranges::find(seen, query.filter, &std::pair<QueryFilter, std::string>::first);
+  if (found != seen.end()) return found->second;
+  return seen.emplace_back(query.filter, ToJsonText(Evaluate(query))).second;
+}
+
 Json DatabaseService::Set(const Request& request) {
   const TreePath path(request.args.Text("path"));
   const Json& value = request.args.Value("value");
@@ -147,16 +157,16 @@ Json DatabaseService::Unlisten(const Request& request) {
   return Json::object();
 }
 
-bool DatabaseService::Refresh(const ListenerId& id, Listener& listener) const {
+bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const {
   const auto& [client, number] = id;
   try {
     if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
-    std::string value = ToJsonText(Evaluate(listener.query));
+    const std::string& value = EvaluatedText(listener.query, shared);
     if (value != listener.lastValue) {
       // The value's text as it stands, rather than the tree written out again.
       std::string message = Format(R"({{"listener":{0},"value":{1}}})", number, value);
       if (message.size() > MAX_CLOUD_MESSAGE_BYTES) RejectRequest("The answer is too large.");
-      listener.lastValue = std::move(value);
+      listener.lastValue = value;
       client->deliver(std::move(message));
     }
     return true;

@@ -48,17 +48,21 @@ class DatabaseService {
   };
 
   using ListenerId = std::pair<const Client*, int64_t>;
+  // The texts of the values that one change's listeners see, by place and reader, with the filter of each.
+  using SharedTexts = std::map<std::string, std::vector<std::pair<QueryFilter, std::string>>, std::less<>>;
 
   static Query ReadQuery(const Request& request);
   static ListenerId ReadListenerId(const Request& request);
 
   Json Evaluate(const Query& query) const;
+  // Of the value, read only once for all who see it alike.
+  const std::string& EvaluatedText(const Query& query, SharedTexts& shared) const;
   Json Set(const Request& request);
   Json Push(const Request& request);
   Json Listen(const Request& request);
   Json Unlisten(const Request& request);
   // False when the listener has ended.
-  bool Refresh(const ListenerId& id, Listener& listener) const;
+  bool Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const;
   // The listeners whose value a change at that place may have changed, in the order of their ids.
   void CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const;
   void Add(const ListenerId& id, Listener listener);
