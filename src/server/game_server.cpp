@@ -33,7 +33,7 @@ class GameServer::Connection final : public ICloudConnection {
   Connection(GameServer& server, Deliver deliver) : server(server), client{std::move(deliver)} {}
   ~Connection() override { server.database.RemoveListenersOf(client); }
 
-  void Receive(std::string_view message) override { server.Serve(client, message); }
+  void Receive(Expected<Json> message) override { server.Serve(client, message); }
 
  private:
   GameServer& server;
@@ -59,7 +59,7 @@ std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
   return std::make_unique<Connection>(*this, std::move(deliver));
 }
 
-void GameServer::Serve(const Client& client, std::string_view message) {
+void GameServer::Serve(const Client& client, const Expected<Json>& parsed) {
   // The leagues' rounds turn over first, in a transaction of their own, as if the server had done it on time.
   std::vector<TreePath> upkeep;
   if (const int64_t now = ToTimestamp(DateTime::Now()); leagueCycles.IsDue(now) || eventPayouts.IsDue(now)) {
@@ -78,7 +78,6 @@ void GameServer::Serve(const Client& client, std::string_view message) {
   Json id = 0;
   std::string reply;
   try {
-    const Expected<Json> parsed = ParseCloudMessage(message);
     if (!parsed) RejectRequest(parsed.Error());
     // An id too large to take is refused, but answered as it was sent, so that its sender can tell which request it
     // was.

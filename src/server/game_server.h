@@ -31,7 +31,7 @@ class GameServer final : public ICloudEndpoint {
  private:
   class Connection;
 
-  void Serve(const Client& client, std::string_view message);
+  void Serve(const Client& client, const Expected<Json>& parsed);
   Json Run(const Client& client, const Arguments& request);
 
   const ServerContent content;

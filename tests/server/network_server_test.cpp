@@ -217,6 +217,41 @@ TEST_F(NetworkServerTest, RequestsSentBeforeTheWriteOfTheOneBeforeWasHandedBackA
   context.run();
 }
 
+// Every connection hears each write's events before its reply, and all in the order they were made, however many
+// connections a write reaches and however fast they come.
+TEST_F(NetworkServerTest, EachConnectionHearsEveryMessageInTheOrderItWasMade) {
+  constexpr int WRITES = 40;
+  RawClient writer(network.Port());
+  writer.Handshake().SignIn();
+  const std::string record = "users/" + writer.Ask(CloudOps::USER)["result"]["user"]["id"].get<std::string>();
+  std::vector<std::unique_ptr<RawClient>> listeners;
+  for (int i = 0; i < 4; ++i) {
+    listeners.push_back(std::make_unique<RawClient>(network.Port()));
+    listeners.back()->Handshake().SignIn();
+    listeners.back()->Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", record}});
+  }
+  writer.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", record}});
+  for (int power = 1; power <= WRITES; ++power) {
+    const Json data = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
+                       {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
+                       {"buildNumber", 1}, {"platform", "desktop"}};
+    writer.Send(Json{{"id", power + 1},
+                     {"op", CloudOps::CALL_FUNCTION},
+                     {"token", writer.token},
+                     {"args", {{"name", "main-users-updateUserData"}, {"data", data}}}}
+                    .dump());
+  }
+  for (int power = 1; power <= WRITES; ++power) {
+    EXPECT_EQ(writer.Reply()["value"]["power"], power);
+    const Json reply = writer.Reply();
+    EXPECT_EQ(reply["id"], power + 1);
+    EXPECT_FALSE(reply.contains("error")) << reply;
+  }
+  for (const auto& listener : listeners) {
+    for (int power = 1; power <= WRITES; ++power) EXPECT_EQ(listener->Reply()["value"]["power"], power);
+  }
+}
+
 TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {
   RawClient client(network.Port());
   client.Handshake();

@@ -31,7 +31,7 @@ class Peer {
 
   Json Send(const std::string& text) {
     replies.clear();
-    connection->Receive(text);
+    connection->Receive(ParseCloudMessage(text));
     EXPECT_EQ(replies.size(), 1u);
     return replies.at(0);
   }

@@ -60,17 +60,17 @@ class ScriptedBackend::Switchboard final : public ICloudEndpoint, public Tracked
     }
     ~Connection() override { std::erase(board.connections, this); }
 
-    void Receive(std::string_view message) override {
-      const auto request = nlohmann::json::parse(message, nullptr, false);
-      const Rule* rule = request.is_object() ? board.script.RuleFor(request) : nullptr;
-      if (!rule) return inner->Receive(message);
+    void Receive(Expected<Json> message) override {
+      const Rule* rule = message ? board.script.RuleFor(*message) : nullptr;
+      if (!rule) return inner->Receive(std::move(message));
+      const Json& request = *message;
       const auto id = request.value("id", int64_t{0});
       if (rule->failure) {
         const nlohmann::json error = {{"code", ToWireName(rule->failure->code)}, {"message", rule->failure->what()}};
         return Send(nlohmann::json{{"id", id}, {"error", error}}.dump(), rule->holdSeconds);
       }
       scripted[id] = *rule;
-      inner->Receive(message);
+      inner->Receive(std::move(message));
     }
 
     // Delivers what is due, oldest first.

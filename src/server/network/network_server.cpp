@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <atomic>
 #include <boost/asio/bind_executor.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
@@ -14,8 +15,10 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/log/vortisan_logger.h"
@@ -35,11 +38,11 @@ constexpr size_t MAX_UNANSWERED = 32;
 // How long a stop waits for the clients to take their last replies and the closing handshake.
 constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
 
-// The one thread that calls the endpoint. Jobs run in the order they were posted.
+// The one thread that calls the endpoint. Jobs run in the order they were posted, each followed by `afterEach`.
 class Worker {
  public:
-  Worker()
-      : thread([this] {
+  explicit Worker(std::function<void()> afterEach)
+      : afterEach(std::move(afterEach)), thread([this] {
           pthread_setname_np(pthread_self(), "store");
           Run();
         }) {}
@@ -84,9 +87,11 @@ class Worker {
       } catch (const std::exception& failure) {
         VortisanLogger::LogError(std::string("The server failed to serve a connection: ") + failure.what());
       }
+      afterEach();
     }
   }
 
+  const std::function<void()> afterEach;
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<std::function<void()>> jobs;
@@ -101,6 +106,12 @@ struct Shared {
   ICloudEndpoint& endpoint;
   Worker& worker;
   const size_t maxUnsentBytes;
+  // What the endpoint sent during the worker's job, handed to the network in one go once it is done: a write reaches
+  // fifty listeners, and posting each message from the worker would wake a network thread for each. Only the worker
+  // touches it.
+  std::vector<std::pair<std::shared_ptr<Session>, std::string>> outbox;
+  // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
+  asio::strand<asio::io_context::executor_type> deliveries;
   std::atomic<bool> stopping = false;
   mutable std::mutex mutex;
   std::condition_variable sessionsChanged;
@@ -117,6 +128,8 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Sends what is queued, then closes.
+  auto Executor() { return ws.get_executor(); }
+
   void CloseSoon() {
     asio::post(ws.get_executor(), [self = shared_from_this()] {
       self->closeWhenSent = true;
@@ -126,6 +139,20 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Only the worker touches it.
   std::unique_ptr<ICloudConnection> connection;
+
+  // On its strand.
+  void Queue(std::string message) {
+    if (!isOpen) return;
+    unsentBytes += message.size();
+    if (unsentBytes > shared.maxUnsentBytes) {
+      // A reader this slow would hold the server's memory for ever.
+      beast::error_code ignored;
+      beast::get_lowest_layer(ws).socket().close(ignored);
+      return End();
+    }
+    unsent.push_back(std::move(message));
+    if (!writing) Write();
+  }
 
  private:
   void Accept() {
@@ -166,8 +193,9 @@ class Session : public std::enable_shared_from_this<Session> {
     // A request that comes in while the server stops is never served: its connection closes next.
     if (shared.stopping) return;
     ++unanswered;
-    shared.worker.Post([self = shared_from_this(), message = std::move(message)] {
-      if (self->connection) self->connection->Receive(message);
+    // Read here, on the network's threads, which the worker would otherwise do for every connection in turn.
+    shared.worker.Post([self = shared_from_this(), parsed = ParseCloudMessage(message)]() mutable {
+      if (self->connection) self->connection->Receive(std::move(parsed));
       asio::post(self->ws.get_executor(), [self] { self->OnServed(); });
     });
     if (unanswered < MAX_UNANSWERED) Read();
@@ -179,24 +207,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // On the worker, from inside the endpoint.
-  void Deliver(std::string message) {
-    asio::post(ws.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
-      self->Queue(std::move(message));
-    });
-  }
-
-  void Queue(std::string message) {
-    if (!isOpen) return;
-    unsentBytes += message.size();
-    if (unsentBytes > shared.maxUnsentBytes) {
-      // A reader this slow would hold the server's memory for ever.
-      beast::error_code ignored;
-      beast::get_lowest_layer(ws).socket().close(ignored);
-      return End();
-    }
-    unsent.push_back(std::move(message));
-    if (!writing) Write();
-  }
+  void Deliver(std::string message) { shared.outbox.emplace_back(shared_from_this(), std::move(message)); }
 
   void Write() {
     writing = true;
@@ -255,7 +266,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
 struct NetworkServer::Impl {
   Impl(ICloudEndpoint& endpoint, const NetworkOptions& options)
-      : shared{.endpoint = endpoint, .worker = worker, .maxUnsentBytes = options.maxUnsentBytes}, acceptor(context) {
+      : worker([this] { SendOutbox(); }),
+        shared{.endpoint = endpoint,
+               .worker = worker,
+               .maxUnsentBytes = options.maxUnsentBytes,
+               .deliveries = asio::make_strand(context)},
+        acceptor(context) {
     const tcp::endpoint address(asio::ip::make_address(options.address), options.port);
     acceptor.open(address.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -282,6 +298,24 @@ struct NetworkServer::Impl {
     });
   }
 
+  // On the worker, after each job.
+  void SendOutbox() {
+    if (shared.outbox.empty()) return;
+    asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {})]() mutable {
+      for (auto& [session, message] : batch) {
+        asio::post(session->Executor(),
+                   [session, message = std::move(message)]() mutable { session->Queue(std::move(message)); });
+      }
+    });
+  }
+
+  // Returns once what the worker sent before it is queued on its connections.
+  void FlushDeliveries() {
+    std::promise<void> done;
+    asio::post(shared.deliveries, [&done] { done.set_value(); });
+    done.get_future().wait();
+  }
+
   void Stop() {
     if (stopped) return;
     stopped = true;
@@ -292,6 +326,7 @@ struct NetworkServer::Impl {
     });
     // Whatever was read before the stop is served, and its replies are queued on their connections.
     worker.Drain();
+    FlushDeliveries();
     std::vector<std::shared_ptr<Session>> open;
     {
       const std::scoped_lock lock(shared.mutex);
@@ -314,6 +349,9 @@ struct NetworkServer::Impl {
   }
 
   asio::io_context context;
+  // The network's threads run until the stop, also while nobody is connected and once the acceptor is closed, so that
+  // the worker's last messages still reach their connections.
+  asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(context);
   Worker worker;
   Shared shared;
   tcp::acceptor acceptor;

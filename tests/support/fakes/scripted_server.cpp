@@ -19,8 +19,8 @@ class ScriptedServer::Connection final : public ICloudConnection {
   }
   ~Connection() override { std::erase(server.connections, this); }
 
-  void Receive(std::string_view message) override {
-    const Json request = Json::parse(message);
+  void Receive(Expected<Json> message) override {
+    const Json request = std::move(*message);
     server.requests.push_back(request);
     Json reply = {{"id", request.at("id")}};
     try {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
+
+#include "core/results/expected.h"
+#include "platform/cloud/json.h"
 
 namespace velmora {
 
@@ -12,8 +14,9 @@ class ICloudConnection {
  public:
   virtual ~ICloudConnection() = default;
 
-  // Handles one request, whatever it holds. Never throws.
-  virtual void Receive(std::string_view message) = 0;
+  // Handles one request, whatever it holds, as `ParseCloudMessage` read it. Never throws. Its sender reads the text,
+  // so that a server of many connections reads theirs side by side, on the threads of its network.
+  virtual void Receive(Expected<Json> message) = 0;
 };
 
 // A server in this process. It outlives its connections.

@@ -1,8 +1,10 @@
 #include "platform/cloud/transport/local_transport.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/async/frame_loop.h"
+#include "platform/cloud/transport/protocol.h"
 
 namespace velmora {
 
@@ -13,7 +15,7 @@ LocalTransport::LocalTransport(Ref<ICloudEndpoint> endpoint)
 }
 
 void LocalTransport::Send(std::string message) {
-  if (connection && !(isLost && isLost(message))) connection->Receive(message);
+  if (connection && !(isLost && isLost(message))) connection->Receive(ParseCloudMessage(message));
 }
 
 void LocalTransport::SetEndpoint(Ref<ICloudEndpoint> newEndpoint) {
