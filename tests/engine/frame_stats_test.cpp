@@ -21,7 +21,7 @@ TEST(FrameStatsTest, GivesEachScenesFramesIdleShareAndPercentilesOfTheFramesThat
   // Whatever is longer than the table counts as its longest.
   EXPECT_NEAR(battle.Percentile(1), 0.2, 0.0001);
   const FrameStats::Scene& title = stats.Scenes().at("Title");
-  EXPECT_EQ(title.drawn, 100);
+  EXPECT_EQ(title.Drawn(), 100);
   EXPECT_NEAR(title.IdleShare(), 2.0 / 3, 1e-9);
   EXPECT_EQ(FrameStats::Scene().Percentile(0.5), 0);
   EXPECT_THAT(stats.Report(), ContainsRegex("Title +300 +100 +67% +0.2. +0.2.\n"));

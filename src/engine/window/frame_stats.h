@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "core/time/duration_histogram.h"
 
 namespace velmora::engine {
 
@@ -16,14 +17,16 @@ class FrameStats {
 
   struct Scene {
     int64_t frames = 0;
-    int64_t drawn = 0;
-    // Of the frames that drew, by their time in steps; the last holds all the longer ones.
-    std::array<int64_t, STEPS> times{};
+    // Of the frames that drew.
+    DurationHistogram times{STEP_SECONDS, STEPS};
 
+    int64_t Drawn() const { return times.Count(); }
     // Of the frames that drew, in seconds: 0.5 the median, 0.99 the 99th percentile. 0 when none drew.
-    double Percentile(double share) const;
+    double Percentile(double share) const { return times.Percentile(share); }
     // The share of the frames that drew nothing.
-    double IdleShare() const { return frames == 0 ? 0 : 1 - static_cast<double>(drawn) / static_cast<double>(frames); }
+    double IdleShare() const {
+      return frames == 0 ? 0 : 1 - static_cast<double>(Drawn()) / static_cast<double>(frames);
+    }
   };
 
   // A frame of that scene, which took so many seconds of work (not counting its sleep) and drew or did not.
