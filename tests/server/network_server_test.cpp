@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "server/network/network_server.h"
@@ -250,6 +251,8 @@ TEST_F(NetworkServerTest, EachConnectionHearsEveryMessageInTheOrderItWasMade) {
   for (const auto& listener : listeners) {
     for (int power = 1; power <= WRITES; ++power) EXPECT_EQ(listener->Reply()["value"]["power"], power);
   }
+  // The writer's sign-in, look at itself, listen and writes, and each listener's sign-in and listen.
+  EXPECT_THAT(network.Account(), testing::StartsWith(Format("Served {0} requests.", 3 + WRITES + 2 * 4)));
 }
 
 TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {

@@ -41,6 +41,7 @@ constexpr int START_SPREAD_MS = 1000;
 constexpr int THINK_MS = 200;
 // No phase may take longer; the benchmark stops there and says so.
 constexpr auto PHASE_PATIENCE = std::chrono::seconds(60);
+constexpr double BUDGET_P99_MS = 50;
 
 // Counts down the clients that are still busy with a phase.
 class Phase {
@@ -293,6 +294,12 @@ void ServerLoad(benchmark::State& state) {
     work.reset();
     context.stop();
     for (auto& thread : threads) thread.join();
+    // On stopping, the server says where its requests' time went.
+    server.Stop(SIGTERM);
+    const std::string printed = server.Printed();
+    const size_t account = printed.find("Served ");
+    const std::string serverAccount =
+        account == std::string::npos ? "nothing" : printed.substr(account, printed.find('\n', account) - account);
     if (!inTime) {
       for (const auto& client : clients) {
         if (const std::string waiting = client->Waiting(); !waiting.empty()) std::cerr << waiting << '\n';
@@ -332,6 +339,10 @@ void ServerLoad(benchmark::State& state) {
     state.counters["requests_per_second"] = static_cast<double>(latencies.size()) / seconds;
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
+    if (percentile(0.99) > BUDGET_P99_MS) {
+      std::cerr << Format("The 99th percentile, {0:f1} ms, is past its budget of {1} ms. The server said: {2}\n",
+                          percentile(0.99), BUDGET_P99_MS, serverAccount);
+    }
     state.counters["max_ms"] = latencies.empty() ? 0 : latencies.back();
     state.counters["events"] = static_cast<double>(countEvents());
     state.counters["events_missing"] = static_cast<double>(expectedEvents - countEvents());

@@ -63,6 +63,7 @@ int Serve(const Options& options) {
   std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
   // Every connection is closed before the database.
   network.Stop();
+  std::cout << network.Account() << std::endl;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "server/network/network_server.h"
 
 #include <pthread.h>
+#include <time.h>
 #include <atomic>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/time/duration_histogram.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "platform/cloud/transport/protocol.h"
 
@@ -32,6 +35,8 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+
+using Clock = std::chrono::steady_clock;
 
 // Requests read from one connection and not yet served. Past it the connection is read no further for a while.
 constexpr size_t MAX_UNANSWERED = 32;
@@ -99,6 +104,48 @@ class Worker {
   std::thread thread;
 };
 
+double SecondsBetween(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double>(end - start).count();
+}
+
+// Of the calling thread.
+double ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+// Where the requests' time went. Steps of a twentieth of a millisecond, up to a second.
+struct Timings {
+  static constexpr double STEP_SECONDS = 0.00005;
+  static constexpr size_t STEPS = 20'000;
+
+  // From the request's arrival until the worker takes it up.
+  DurationHistogram waited{STEP_SECONDS, STEPS};
+  // The worker's job, and how much of it the worker spent on a processor rather than waiting for one or for the disk.
+  DurationHistogram served{STEP_SECONDS, STEPS};
+  double servedOnProcessor = 0;
+  // From the end of its job until each reply and event is written to its connection.
+  DurationHistogram sent{STEP_SECONDS, STEPS};
+  Clock::time_point firstServed;
+  Clock::time_point lastServed;
+
+  std::string Account() const {
+    const auto milliseconds = [](const DurationHistogram& times) {
+      return Format("{0:f1}, {1:f1} and {2:f1}", times.Percentile(0.5) * 1000, times.Percentile(0.99) * 1000,
+                    times.LongestSeconds() * 1000);
+    };
+    const double span = SecondsBetween(firstServed, lastServed);
+    return Format(
+        "Served {0} requests. In milliseconds, the median, 99th percentile and longest: waited for the store {1}; "
+        "served in {2}, {3:f0}% of it on a processor; {4} replies and events written {5} after. The store was busy "
+        "{6:f0}% of the time from the first request to the last.",
+        served.Count(), milliseconds(waited), milliseconds(served),
+        served.TotalSeconds() > 0 ? servedOnProcessor / served.TotalSeconds() * 100 : 0, sent.Count(),
+        milliseconds(sent), span > 0 ? served.TotalSeconds() / span * 100 : 0);
+  }
+};
+
 class Session;
 
 // What every connection shares.
@@ -112,6 +159,8 @@ struct Shared {
   std::vector<std::pair<std::shared_ptr<Session>, std::string>> outbox;
   // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
   asio::strand<asio::io_context::executor_type> deliveries;
+  mutable std::mutex timingsMutex;
+  Timings timings;
   std::atomic<bool> stopping = false;
   mutable std::mutex mutex;
   std::condition_variable sessionsChanged;
@@ -140,8 +189,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // Only the worker touches it.
   std::unique_ptr<ICloudConnection> connection;
 
-  // On its strand.
-  void Queue(std::string message) {
+  // On its strand. `served` is when the job that sent it ended.
+  void Queue(std::string message, Clock::time_point served) {
     if (!isOpen) return;
     unsentBytes += message.size();
     if (unsentBytes > shared.maxUnsentBytes) {
@@ -150,7 +199,7 @@ class Session : public std::enable_shared_from_this<Session> {
       beast::get_lowest_layer(ws).socket().close(ignored);
       return End();
     }
-    unsent.push_back(std::move(message));
+    unsent.push_back({std::move(message), served});
     if (!writing) Write();
   }
 
@@ -194,11 +243,26 @@ class Session : public std::enable_shared_from_this<Session> {
     if (shared.stopping) return;
     ++unanswered;
     // Read here, on the network's threads, which the worker would otherwise do for every connection in turn.
-    shared.worker.Post([self = shared_from_this(), parsed = ParseCloudMessage(message)]() mutable {
+    shared.worker.Post([self = shared_from_this(), parsed = ParseCloudMessage(message), read = Clock::now()]() mutable {
+      const Clock::time_point start = Clock::now();
+      const double processor = ProcessorSeconds();
       if (self->connection) self->connection->Receive(std::move(parsed));
+      self->Served(read, start, processor);
       asio::post(self->ws.get_executor(), [self] { self->OnServed(); });
     });
     if (unanswered < MAX_UNANSWERED) Read();
+  }
+
+  // On the worker, at the end of a request's job.
+  void Served(Clock::time_point read, Clock::time_point start, double processor) {
+    const Clock::time_point end = Clock::now();
+    const std::scoped_lock lock(shared.timingsMutex);
+    Timings& timings = shared.timings;
+    if (timings.served.Count() == 0) timings.firstServed = start;
+    timings.lastServed = end;
+    timings.waited.Add(SecondsBetween(read, start));
+    timings.served.Add(SecondsBetween(start, end));
+    timings.servedOnProcessor += ProcessorSeconds() - processor;
   }
 
   void OnServed() {
@@ -211,14 +275,18 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Write() {
     writing = true;
-    ws.async_write(asio::buffer(unsent.front()),
+    ws.async_write(asio::buffer(unsent.front().text),
                    [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
   }
 
   void OnWritten(beast::error_code error) {
     writing = false;
     if (error) return End();
-    unsentBytes -= unsent.front().size();
+    unsentBytes -= unsent.front().text.size();
+    {
+      const std::scoped_lock lock(shared.timingsMutex);
+      shared.timings.sent.Add(SecondsBetween(unsent.front().served, Clock::now()));
+    }
     unsent.pop_front();
     if (!unsent.empty()) return Write();
     if (closeWhenSent) SayGoodbye();
@@ -251,7 +319,12 @@ class Session : public std::enable_shared_from_this<Session> {
   websocket::stream<beast::tcp_stream> ws;
   Shared& shared;
   beast::flat_buffer buffer;
-  std::deque<std::string> unsent;
+  struct Unsent {
+    std::string text;
+    Clock::time_point served;
+  };
+
+  std::deque<Unsent> unsent;
   size_t unsentBytes = 0;
   size_t unanswered = 0;
   bool isOpen = false;
@@ -301,10 +374,11 @@ struct NetworkServer::Impl {
   // On the worker, after each job.
   void SendOutbox() {
     if (shared.outbox.empty()) return;
-    asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {})]() mutable {
+    asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {}), served = Clock::now()]() mutable {
       for (auto& [session, message] : batch) {
-        asio::post(session->Executor(),
-                   [session, message = std::move(message)]() mutable { session->Queue(std::move(message)); });
+        asio::post(session->Executor(), [session, message = std::move(message), served]() mutable {
+          session->Queue(std::move(message), served);
+        });
       }
     });
   }
@@ -370,6 +444,11 @@ uint16_t NetworkServer::Port() const { return impl->port; }
 size_t NetworkServer::ConnectionCount() const {
   const std::scoped_lock lock(impl->shared.mutex);
   return impl->shared.sessions.size();
+}
+
+std::string NetworkServer::Account() const {
+  const std::scoped_lock lock(impl->shared.timingsMutex);
+  return impl->shared.timings.Account();
 }
 
 void NetworkServer::Stop() { impl->Stop(); }

@@ -35,6 +35,9 @@ class NetworkServer {
 
   uint16_t Port() const;
   size_t ConnectionCount() const;
+  // Where the requests' time went so far: how long they waited for the thread that serves them, how long it took
+  // and how much of that on a processor, how long their messages took to be written, and how busy that thread was.
+  std::string Account() const;
 
   // Takes no more connections, sends what was already answered, closes every connection and forgets them at the
   // endpoint. After it nothing calls the endpoint again.
