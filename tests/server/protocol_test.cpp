@@ -34,11 +34,13 @@ TEST_F(AccountsTest, EachProviderLinksConflictsAndUnlinks) {
 
 TEST_F(AccountsTest, SigningOutVoidsTheTokenAndSilencesItsListeners) {
   ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", "users"}});
+  bob.SaveRecord("Bob");
+  ASSERT_EQ(ann.events.size(), 1u);
   EXPECT_EQ(ann.Ask(SIGN_OUT), DONE);
   EXPECT_EQ(ann.Ask(USER), "unauthenticated");
   EXPECT_EQ(ann.Ask(PING), DONE);
-  bob.SaveRecord("Bob");
-  EXPECT_THAT(ann.events, IsEmpty());
+  bob.SaveRecord("Bobby");
+  EXPECT_EQ(ann.events.size(), 1u);
 }
 
 TEST_F(AccountsTest, NoSecretReachesTheDisk) {
@@ -96,6 +98,25 @@ TEST_F(DatabaseTest, AChangeReachesTheListenersAtAboveAndWithinItsPlaceWithWhatE
   EXPECT_EQ(bob.events[1], Json({{"listener", 3}, {"value", "Ann"}}));
   EXPECT_EQ(bob.events[2]["listener"], 4);
   EXPECT_FALSE(bob.events[2]["value"][ann.id].contains("pushToken"));
+}
+
+TEST(TreePathTest, APlaceIsWithinEachPatternThatItsFirstKeysFit) {
+  const TreePath record("users/ann/name");
+  for (const auto& [pattern, within] : std::vector<std::pair<std::string, bool>>{{"users", true},
+                                                                                 {"*", true},
+                                                                                 {"users/*", true},
+                                                                                 {"users/*/name", true},
+                                                                                 {"*/ann/*", true},
+                                                                                 {"users/*/name/x", false},
+                                                                                 {"user", false},
+                                                                                 {"users/bob", false},
+                                                                                 {"users/ann/nam", false},
+                                                                                 {"users/ann/names", false}}) {
+    EXPECT_EQ(record.IsWithin(pattern), within) << pattern;
+  }
+  EXPECT_TRUE(record.Matches("users/*/name"));
+  EXPECT_FALSE(record.Matches("users/*"));
+  EXPECT_FALSE(TreePath().IsWithin("users"));
 }
 
 // Listeners who see a place alike share its value's text; the owner, a list cut down for its reader and another

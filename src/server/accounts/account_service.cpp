@@ -62,7 +62,9 @@ AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(s
   operations[CloudOps::UNLINK] = {SignedIn,
                                   [this](const Request& r) { return Unlink(r.caller.userId, ReadProvider(r.args)); }};
   operations[CloudOps::USER] = {SignedIn, [this](const Request& r) { return UserResult(r.caller.userId); }};
-  operations[CloudOps::SIGN_OUT] = {SignedIn, [&sql](const Request& r) {
+  operations[CloudOps::SIGN_OUT] = {SignedIn, [this, &sql](const Request& r) {
+                                      // Counted also when the request fails after all, which only costs a look.
+                                      ++signOuts;
                                       sql.Run("DELETE FROM sessions WHERE id = ?", {r.caller.sessionId});
                                       return Json::object();
                                     }};

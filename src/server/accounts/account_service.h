@@ -16,6 +16,8 @@ class AccountService {
   // Nobody, for a token that is not known.
   Caller Identify(const std::string& token) const;
   bool IsSessionOpen(const std::string& sessionId) const;
+  // Only a sign-out ends a session, so a session found open stays open while this stays the same.
+  int64_t SignOuts() const { return signOuts; }
 
  private:
   struct Credential {
@@ -34,6 +36,7 @@ class AccountService {
   Json UserResult(const std::string& userId) const;
 
   SqlDatabase& sql;
+  int64_t signOuts = 0;
   // For the whole server, whichever connections they come from: a few hundred at once, then ten a second.
   RateLimit newAnonymousUsers{500, 100};
 };

@@ -160,7 +160,10 @@ Json DatabaseService::Unlisten(const Request& request) {
 bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const {
   const auto& [client, number] = id;
   try {
-    if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
+    if (listener.openAfterSignOuts != accounts.SignOuts()) {
+      if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
+      listener.openAfterSignOuts = accounts.SignOuts();
+    }
     const std::string& value = EvaluatedText(listener.query, shared);
     if (value != listener.lastValue) {
       // The value's text as it stands, rather than the tree written out again.

@@ -45,6 +45,8 @@ class DatabaseService {
   struct Listener {
     Query query;
     std::string lastValue;
+    // Its session was open after so many sign-outs.
+    int64_t openAfterSignOuts = -1;
   };
 
   using ListenerId = std::pair<const Client*, int64_t>;

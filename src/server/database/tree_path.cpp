@@ -23,10 +23,16 @@ TreePath TreePath::operator/(std::string_view key) const {
   return child;
 }
 
+// Step by step, with nothing to allocate: the access rules ask it for every read.
 bool TreePath::IsWithin(std::string_view pattern) const {
-  const std::vector<std::string> steps = Split(pattern, '/');
-  const auto fits = [](const std::string& step, const std::string& key) { return step == "*" || step == key; };
-  return steps.size() <= Depth() && std::equal(steps.begin(), steps.end(), keys.begin(), fits);
+  size_t depth = 0;
+  for (size_t start = 0; start <= pattern.size(); ++depth) {
+    const size_t end = std::min(pattern.find('/', start), pattern.size());
+    const std::string_view step = pattern.substr(start, end - start);
+    if (depth == keys.size() || (step != "*" && step != keys[depth])) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 bool TreePath::Matches(std::string_view pattern) const {
