@@ -153,10 +153,14 @@ struct Shared {
   ICloudEndpoint& endpoint;
   Worker& worker;
   const size_t maxUnsentBytes;
-  // What the endpoint sent during the worker's job, handed to the network in one go once it is done: a write reaches
-  // fifty listeners, and posting each message from the worker would wake a network thread for each. Only the worker
-  // touches it.
-  std::vector<std::pair<std::shared_ptr<Session>, std::string>> outbox;
+  // What the endpoint sent during the worker's job, and the connection whose request it served, which may then be
+  // read again: handed to the network in one go once the job is done. A write reaches fifty listeners, and posting
+  // each message from the worker would wake a network thread for each, which then takes the worker's processor. Only
+  // the worker touches it.
+  struct Outbox {
+    std::vector<std::pair<std::shared_ptr<Session>, std::string>> messages;
+    std::shared_ptr<Session> served;
+  } outbox;
   // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
   asio::strand<asio::io_context::executor_type> deliveries;
   mutable std::mutex timingsMutex;
@@ -188,6 +192,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Only the worker touches it.
   std::unique_ptr<ICloudConnection> connection;
+
+  // On its strand, once the messages of its request are queued.
+  void OnServed() {
+    --unanswered;
+    if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
+  }
 
   // On its strand. `served` is when the job that sent it ended.
   void Queue(std::string message, Clock::time_point served) {
@@ -248,7 +258,7 @@ class Session : public std::enable_shared_from_this<Session> {
       const double processor = ProcessorSeconds();
       if (self->connection) self->connection->Receive(std::move(parsed));
       self->Served(read, start, processor);
-      asio::post(self->ws.get_executor(), [self] { self->OnServed(); });
+      self->shared.outbox.served = self;
     });
     if (unanswered < MAX_UNANSWERED) Read();
   }
@@ -265,13 +275,8 @@ class Session : public std::enable_shared_from_this<Session> {
     timings.servedOnProcessor += ProcessorSeconds() - processor;
   }
 
-  void OnServed() {
-    --unanswered;
-    if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
-  }
-
   // On the worker, from inside the endpoint.
-  void Deliver(std::string message) { shared.outbox.emplace_back(shared_from_this(), std::move(message)); }
+  void Deliver(std::string message) { shared.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
 
   void Write() {
     writing = true;
@@ -373,12 +378,15 @@ struct NetworkServer::Impl {
 
   // On the worker, after each job.
   void SendOutbox() {
-    if (shared.outbox.empty()) return;
+    if (shared.outbox.messages.empty() && !shared.outbox.served) return;
     asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {}), served = Clock::now()]() mutable {
-      for (auto& [session, message] : batch) {
+      for (auto& [session, message] : batch.messages) {
         asio::post(session->Executor(), [session, message = std::move(message), served]() mutable {
           session->Queue(std::move(message), served);
         });
+      }
+      if (const auto session = std::move(batch.served)) {
+        asio::post(session->Executor(), [session] { session->OnServed(); });
       }
     });
   }
