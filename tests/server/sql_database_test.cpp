@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "server/database/tree_store.h"
 #include "server/sql/sql_database.h"
 
 namespace velmora::server {
@@ -47,6 +50,23 @@ TEST(SqlDatabase, FoldsItsLogBackOnAThreadOfItsOwnAndKeepsEveryCommit) {
   }
   SqlDatabase again(file);
   EXPECT_EQ(again.Find("SELECT COUNT(*) FROM rows"), std::to_string(COMMITS));
+}
+
+// A leaf on the way to what is written turns into an object, also when many members are written at once, the first of
+// them a deletion.
+TEST(TreeStore, ALeafAboveWhatIsWrittenTurnsIntoAnObject) {
+  Folder folder;
+  SqlDatabase sql(folder.path / "store.sqlite");
+  TreeStore tree(sql);
+  tree.Set(TreePath("a"), 1);
+  tree.Set(TreePath("p"), 5);
+  tree.TakeChanges();
+  tree.Update(TreePath("a/b"), {{"x", 1}, {"y", 2}});
+  tree.Update(TreePath("p"), {{"m", nullptr}, {"n", 3}});
+  EXPECT_EQ(tree.Get(TreePath()), Json::parse(R"({"a": {"b": {"x": 1, "y": 2}}, "p": {"n": 3}})"));
+  std::vector<std::string> changed;
+  for (const TreePath& change : tree.TakeChanges()) changed.push_back(change.Text());
+  EXPECT_THAT(changed, testing::UnorderedElementsAre("a", "a/b/x", "a/b/y", "p", "p/m", "p/n"));
 }
 
 }  // namespace

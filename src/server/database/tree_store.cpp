@@ -57,7 +57,9 @@ bool TreeStore::Has(const TreePath& path) const {
       .has_value();
 }
 
-void TreeStore::Set(const TreePath& path, const Json& value) {
+void TreeStore::Set(const TreePath& path, const Json& value) { Replace(path, value, true); }
+
+void TreeStore::Replace(const TreePath& path, const Json& value, bool mayBeBelowALeaf) {
   remembered.reset();
   sql.Run("DELETE FROM leaves WHERE name >= ? AND name < ?", {RowName(path), PastLastRow(path)});
   changes.push_back(path);
@@ -66,14 +68,21 @@ void TreeStore::Set(const TreePath& path, const Json& value) {
   // A leaf on the way turns into an object.
   TreePath ancestor;
   for (const std::string& key : path.Keys()) {
-    if (sql.Find("DELETE FROM leaves WHERE name = ? RETURNING name", {RowName(ancestor)})) changes.push_back(ancestor);
+    if (mayBeBelowALeaf && sql.Find("DELETE FROM leaves WHERE name = ? RETURNING name", {RowName(ancestor)})) {
+      changes.push_back(ancestor);
+    }
     ancestor = ancestor / key;
   }
   Insert(path, value);
 }
 
 void TreeStore::Update(const TreePath& path, const Json& members) {
-  for (const auto& [key, value] : members.items()) Set(path / key, value);
+  // Once one member is stored, no leaf stands above the others.
+  bool isLeafFree = false;
+  for (const auto& [key, value] : members.items()) {
+    Replace(path / key, value, !isLeafFree);
+    isLeafFree = isLeafFree || !value.is_null();
+  }
 }
 
 std::string TreeStore::Push(const TreePath& path, const Json& value) {

@@ -37,6 +37,8 @@ class TreeStore {
   void ForgetReads();
 
  private:
+  // As `Set`, where the caller knows that no leaf stands above the place.
+  void Replace(const TreePath& path, const Json& value, bool mayBeBelowALeaf);
   void Insert(const TreePath& path, const Json& value);
 
   SqlDatabase& sql;

@@ -76,7 +76,9 @@ class SqlDatabase {
   [[noreturn]] void Fail() const;
 
   std::unique_ptr<sqlite3, Release> connection;
-  std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> statements;
+  // By the literal's address, which names one statement without reading its text; a text written twice is merely
+  // prepared twice.
+  std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements;
   // Stopped before the connection closes, which folds in what is left.
   std::unique_ptr<Checkpoints> checkpoints;
 };
