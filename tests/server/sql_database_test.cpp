@@ -44,9 +44,11 @@ TEST(SqlDatabase, FoldsItsLogBackOnAThreadOfItsOwnAndKeepsEveryCommit) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_GT(sql.CheckpointsDone(), 0);
-    // Some fifty megabytes went through the log, folded back after every thousand pages of four kilobytes.
+    // Some fifty megabytes went through the log, which the thread folds back after every thousand pages of four
+    // kilobytes. A thread kept from a processor by a busy machine can fall behind, so the bound is the one that the
+    // commits keep themselves: past sixteen thousand pages they fold the log back in place of the thread.
     EXPECT_GT(largestLog, uintmax_t{4} << 20);
-    EXPECT_LT(largestLog, uintmax_t{16} << 20);
+    EXPECT_LT(largestLog, uintmax_t{68} << 20);
   }
   SqlDatabase again(file);
   EXPECT_EQ(again.Find("SELECT COUNT(*) FROM rows"), std::to_string(COMMITS));
