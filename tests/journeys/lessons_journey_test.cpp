@@ -185,5 +185,23 @@ TEST_F(TowerLesson, SkippedItLeavesTheOrdersToThePlayer) {
   EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
 }
 
+// A player who shoots at once, as soon as the hero's turn has come, gives the order before the lesson of the first shot
+// has shown: the shot is the player's own, the lesson is let go unrecorded, and it comes at the next shot.
+class FirstShotLesson : public BattleJourney {};
+
+TEST_F(FirstShotLesson, AShotTappedBeforeItShowsIsThePlayersOwnAndTheLessonComesAtTheNextShot) {
+  Script("include to_the_bridge.drive\nwait \"DEFEND\"\ntap Tile_2_6\n");
+  ASSERT_TRUE(UntilOurTurn());
+  const Ref<Character> foe = Living(false).front();
+  const int32_t health = foe->CurrHealth();
+  driver.Tap(TileOf(*foe->mapPosition));
+  ASSERT_TRUE(UntilOurTurn());
+  EXPECT_LT(foe->CurrHealth(), health);
+  auto& tutorials = driver.GetContainer().Resolve<TutorialService>();
+  EXPECT_FALSE(tutorials.TutorialWasPlayed(TutorialType::RangedBattle));
+  Script("include lessons/RangedBattle.drive\n");
+  EXPECT_TRUE(tutorials.TutorialWasPlayed(TutorialType::RangedBattle));
+}
+
 }  // namespace
 }  // namespace velmora

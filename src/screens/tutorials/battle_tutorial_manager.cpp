@@ -158,7 +158,7 @@ bool BattleTutorialManager::AddTutorialStep() {
   tileTutorialClickButton->onClick.Add(this, [this, clickable, button] {
     if (!clickable) {
       tutorialService->AbortTutorial();
-    } else if (tutorialService->IsTutorialPlaying()) {
+    } else if (!LetGoBeforeItShows() && tutorialService->IsTutorialPlaying()) {
       clickable->click(false);
     }
     After(0, [button] {
@@ -176,6 +176,16 @@ bool BattleTutorialManager::AddTutorialStep() {
   tutorialService->AddTutorialSteps(tutorialType, {step}, true);
   ++stepCounter;
   return true;
+}
+
+bool BattleTutorialManager::LetGoBeforeItShows() {
+  if (tutorialService->CurrentlyPlayingTutorial() != tutorialType) return false;
+  tutorialService->HoldBack(tutorialType, true);
+  const bool letGo = tutorialService->CurrentlyPlayingTutorial() != tutorialType;
+  tutorialService->HoldBack(tutorialType, false);
+  // The step that was never shown does not count: the advisor's words of the first step come with the next.
+  if (letGo && stepCounter > 0) --stepCounter;
+  return letGo;
 }
 
 void FirstBattleStarter::Bind(Binder& b) {

@@ -53,6 +53,10 @@ class BattleTutorialManager : public Component {
   bool TrySettingNewTargetHex(const Ref<Character>& hero, TileType tileType);
   bool IsValidHeroAction(const Ref<HeroAction>& action) const;
   bool AddTutorialStep();
+  // A tap on the target tile itself, before the lesson has shown its mask, is the player's own order, which the tile
+  // carries out by itself: the lesson getting ready is let go unrecorded, to come again from its first words at a later
+  // turn of a hero.
+  bool LetGoBeforeItShows();
 
   // The stage this tutorial belongs to; empty for any.
   std::string currentTutorialStage;
