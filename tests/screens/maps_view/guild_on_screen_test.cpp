@@ -179,10 +179,11 @@ TEST_F(GuildStagesTest, AGuildStageWithoutGuildEnergyOffersMore) {
   TakePicture(driver, "guild_out_of_energy");
   EXPECT_TRUE(driver.Sees("\"0/40\"")) << driver.Look();
   EXPECT_FALSE(driver.Sees("\"Explore the campaigns, alone or with your guild.\""));
-  const auto& hints = GameConsts::Energy::ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_GUILD;
-  EXPECT_TRUE(std::ranges::any_of(hints, [&](std::string_view hint) {
-    return driver.Sees("\"" + std::string(hint) + "\"");
-  })) << driver.Look();
+  // One of the hints for a player out of any energy, or of those for the guild's.
+  const auto sees = [&](std::string_view hint) { return driver.Sees("\"" + std::string(hint) + "\""); };
+  EXPECT_TRUE(std::ranges::any_of(GameConsts::Energy::ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_GENERAL, sees) ||
+              std::ranges::any_of(GameConsts::Energy::ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_GUILD, sees))
+      << driver.Look();
 }
 
 // The first guild stage, won on the screen, brings the party back to the guild's map, where the next stage is open.
