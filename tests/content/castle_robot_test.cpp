@@ -33,7 +33,7 @@ constexpr double SECONDS_PER_DAY = 86400;
 // only when VELMORA_CASTLE_CLIMB is set.
 constexpr int32_t LATE_GAME_CASTLE = 5;
 const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 12}};
-const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 12}, {7, 36}, {8, 50}, {9, 88}, {10, 104}};
+const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 12}, {7, 36}, {8, 53}, {9, 88}, {10, 104}};
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
 // What a journey from the castle's last level relies on: the story's facts and the blacksmiths at the forge.
