@@ -838,5 +838,55 @@ TEST_F(TurnedCopy, GivesTheSamePixelsHoweverItIsClipped) {
   EXPECT_NE(std::memcmp(whole->pixels, screen->pixels, static_cast<size_t>(screen->pitch * SIDE)), 0);
 }
 
+TEST_F(TurnedCopy, ScaledPastTheScreenIsTheRenderersOwnPixelsHoweverItIsClipped) {
+  struct Case {
+    SDL_FRect to;
+    SDL_Color tint;
+  };
+  // Larger than the screen on every side, as the night's dark is, with its edges out of sight or in it; past one or
+  // two sides; faded and tinted.
+  const Case cases[] = {
+      {{-30.6f, -20.2f, 190.7f, 161.9f}, {255, 255, 255, 255}},
+      {{-5, 12.5f, 97, 131}, {255, 255, 255, 255}},
+      {{-3.4f, -2.2f, 127, 125}, {255, 255, 255, 255}},
+      {{-40, -90, 300, 260}, {255, 255, 255, 200}},
+      {{-1, -1, 122, 122}, {255, 255, 255, 255}},
+      {{40.8f, -7.3f, 29, 19}, {255, 255, 255, 255}},
+      {{-61, -44, 250, 233}, {180, 90, 220, 140}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(Format("{0},{1} {2}x{3}", one.to.x, one.to.y, one.to.w, one.to.h));
+    const Surface theirs = Copy();
+    {
+      const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                            &SDL_DestroyRenderer);
+      const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
+          SDL_CreateTextureFromSurface(renderer.get(), picture.get()), &SDL_DestroyTexture);
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(texture.get(), one.tint.r, one.tint.g, one.tint.b);
+      SDL_SetTextureAlphaMod(texture.get(), one.tint.a);
+      SDL_RenderCopyF(renderer.get(), texture.get(), nullptr, &one.to);
+      SDL_RenderFlush(renderer.get());
+    }
+    const SDL_Rect to{static_cast<int>(one.to.x), static_cast<int>(one.to.y), static_cast<int>(one.to.w),
+                      static_cast<int>(one.to.h)};
+    const Surface ours = Copy();
+    for (const SDL_Rect& piece :
+         {SDL_Rect{0, 0, 50, 47}, SDL_Rect{50, 0, 70, 47}, SDL_Rect{0, 47, 61, 73}, SDL_Rect{61, 47, 59, 73}}) {
+      engine::PixelBlend::BlendScaled(static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w,
+                                      picture->h, one.tint, false, *ours, to, piece);
+    }
+    int64_t changed = 0;
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        changed += ((Row(*theirs, y)[x] ^ Row(*screen, y)[x]) & 0xffffff) != 0;
+        ASSERT_EQ(Row(*ours, y)[x] & 0xffffff, Row(*theirs, y)[x] & 0xffffff) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(changed, 250);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

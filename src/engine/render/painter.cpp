@@ -574,7 +574,7 @@ bool Painter::IsScaledThroughCopy(const Command& command) const {
          (command.to.w != static_cast<float>(command.from.w) || command.to.h != static_cast<float>(command.from.h) ||
           command.angle != 0) &&
          // The game lays a turned picture itself, from each pixel's middle, the same however it is clipped.
-         !(DirectWayOf(command) == Direct::Turned && DirectTarget());
+         !((DirectWayOf(command) == Direct::Turned || DirectWayOf(command) == Direct::Scaled) && DirectTarget());
 }
 
 std::vector<SDL_Rect> Painter::FindChanges() const {
@@ -933,8 +933,7 @@ Painter::Direct Painter::DirectWayOf(const Command& command) const {
   // second: most of a battle's frame, whose figures' limbs turn as they move.
   const bool isTurned = command.angle != 0 || command.flip != SDL_FLIP_NONE;
   const bool isPixelForPixel = IsPixelForPixel(command.from, command.to);
-  if (!blendsDirectly || command.kind != Command::Kind::Copy ||
-      (!isTurned && (!isPixelForPixel || (isCopied && !isWhite)))) {
+  if (!blendsDirectly || command.kind != Command::Kind::Copy || (!isTurned && isCopied && !isWhite)) {
     return Direct::None;
   }
   Uint32 format = 0;
@@ -944,6 +943,20 @@ Painter::Direct Painter::DirectWayOf(const Command& command) const {
     return Direct::None;
   }
   if (isTurned) return Direct::Turned;
+  if (!isPixelForPixel) {
+    // Scaled smoothly, a picture that reaches past the screen, as the night's dark around the party does, is scaled
+    // whole by the renderer into a copy of itself each time it moves: it is scaled here straight onto the screen.
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    const SDL_Rect to{static_cast<int>(command.to.x), static_cast<int>(command.to.y), static_cast<int>(command.to.w),
+                      static_cast<int>(command.to.h)};
+    const SDL_Surface* screen = DirectTarget();
+    if (!screen || SDL_GetTextureScaleMode(command.texture.get(), &scaling) != 0 || scaling != SDL_ScaleModeLinear ||
+        to.w < 1 || to.h < 1 || command.from.w < 2 ||
+        (to.x >= 0 && to.y >= 0 && to.x + to.w <= screen->w && to.y + to.h <= screen->h)) {
+      return Direct::None;
+    }
+    return Direct::Scaled;
+  }
   return isCopied ? Direct::Copied : Direct::Blended;
 }
 
@@ -967,7 +980,11 @@ bool Painter::BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_
   const auto* source = static_cast<const uint32_t*>(pixels);
   const int x = static_cast<int>(command.to.x);
   const int y = static_cast<int>(command.to.y);
-  if (way == Direct::Turned) {
+  if (way == Direct::Scaled) {
+    const SDL_Rect to{x, y, static_cast<int>(command.to.w), static_cast<int>(command.to.h)};
+    PixelBlend::BlendScaled(source, pitch, command.from.w, command.from.h, color, command.isOpaque && color.a == 255,
+                            *screen, to, clip);
+  } else if (way == Direct::Turned) {
     PixelBlend::BlendTurned(source, pitch, command.from.w, command.from.h, color, *screen, command.to, command.angle,
                             (command.flip & SDL_FLIP_HORIZONTAL) != 0, (command.flip & SDL_FLIP_VERTICAL) != 0, clip);
   } else if (hasRuns) {

@@ -151,7 +151,7 @@ class Painter {
     std::vector<PixelRun> runs;
   };
   // How the game draws a command itself, if it does.
-  enum class Direct { None, Copied, Blended, Turned };
+  enum class Direct { None, Copied, Blended, Turned, Scaled };
   // From the front back.
   // Only the commands from `begin` up to `end` are laid over one another: those after it are left out, as a backdrop
   // of what lies beneath them is drawn, and nothing is found for those before it, which are not drawn.

@@ -79,7 +79,7 @@ void Painter::Settle(std::vector<SDL_Rect>& changes, size_t scaledFrom) const {
     if (command.kind == Command::Kind::Copy &&
         (command.to.w != static_cast<float>(command.from.w) || command.to.h != static_cast<float>(command.from.h) ||
          command.angle != 0) &&
-        DirectWayOf(command) != Direct::Turned) {
+        DirectWayOf(command) != Direct::Turned && DirectWayOf(command) != Direct::Scaled) {
       scaled.push_back(ReachOf(command, vertices));
     }
   }

@@ -395,6 +395,86 @@ void PixelBlend::Copy(const uint32_t* source, int sourcePitch, int width, int he
   });
 }
 
+namespace {
+
+// Where each pixel of a scaled length takes the picture, and how far towards the next pixel, as the renderer's smooth
+// stretch counts: the pixels' middles, with the ends held to the picture's first and last two pixels.
+struct ScaledStep {
+  int index = 0;
+  int fraction = 0;
+};
+
+constexpr int SCALE_PRECISION = 7;
+constexpr int SCALE_ONE = 1 << SCALE_PRECISION;
+
+std::vector<ScaledStep> ScaledSteps(int sourceLength, int length) {
+  const int step = static_cast<int>((static_cast<uint32_t>(sourceLength) << 16) / static_cast<uint32_t>(length));
+  // The first pixel's middle, half a step in, rounded; less half a pixel, as the picture's own pixels count.
+  int64_t sum = ((int64_t{step} * 0x8000 + 0x8000) >> 16) - 0x8000;
+  std::vector<ScaledStep> steps(static_cast<size_t>(length));
+  for (ScaledStep& each : steps) {
+    if (sum < 0) {
+      each = {0, 0};
+    } else if (static_cast<int>(static_cast<uint32_t>(sum) >> 16) > sourceLength - 2) {
+      each = {std::max(sourceLength - 2, 0), SCALE_ONE};
+    } else {
+      each = {static_cast<int>(static_cast<uint32_t>(sum) >> 16),
+              static_cast<int>((static_cast<uint32_t>(sum) >> (16 - SCALE_PRECISION)) & (SCALE_ONE - 1))};
+    }
+    sum += step;
+  }
+  return steps;
+}
+
+// Smoothed between the four pixels around where it falls: down first, then across, each byte held to 14 bits until the
+// end, as the renderer's own smoothing does.
+uint32_t Between(const uint32_t* upper, const uint32_t* lower, int across, int down) {
+  const auto keepDown = static_cast<uint32_t>(SCALE_ONE - down);
+  const auto takeDown = static_cast<uint32_t>(down);
+  const auto keepAcross = static_cast<uint32_t>(SCALE_ONE - across);
+  const auto takeAcross = static_cast<uint32_t>(across);
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t first = ((upper[0] >> shift) & 0xff) * keepDown + ((lower[0] >> shift) & 0xff) * takeDown;
+    const uint32_t second = ((upper[1] >> shift) & 0xff) * keepDown + ((lower[1] >> shift) & 0xff) * takeDown;
+    out |= ((first * keepAcross + second * takeAcross) >> (2 * SCALE_PRECISION)) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+void PixelBlend::BlendScaled(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
+                             bool isCopied, SDL_Surface& target, const SDL_Rect& to, const SDL_Rect& clip) {
+  const int left = std::max({clip.x, 0, to.x});
+  const int right = std::min({clip.x + clip.w, target.w, to.x + to.w});
+  const int top = std::max({clip.y, 0, to.y});
+  const int bottom = std::min({clip.y + clip.h, target.h, to.y + to.h});
+  if (left >= right || top >= bottom || width < 2 || height < 1) return;
+  const std::vector<ScaledStep> columns = ScaledSteps(width, to.w);
+  const std::vector<ScaledStep> rows = ScaledSteps(height, to.h);
+  // A picture one pixel high has no second row to smooth towards.
+  const int nextRow = height > 1 ? sourcePitch : 0;
+  std::vector<uint32_t> scaled(static_cast<size_t>(right - left));
+  for (int y = top; y < bottom; ++y) {
+    const ScaledStep& row = rows[static_cast<size_t>(y - to.y)];
+    const auto* upper =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + row.index * sourcePitch);
+    const auto* lower = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(upper) + nextRow);
+    for (int x = left; x < right; ++x) {
+      const ScaledStep& column = columns[static_cast<size_t>(x - to.x)];
+      scaled[static_cast<size_t>(x - left)] =
+          Between(upper + column.index, lower + column.index, column.fraction, row.fraction);
+    }
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + y * target.pitch) + left;
+    if (isCopied) {
+      std::memcpy(out, scaled.data(), scaled.size() * sizeof(uint32_t));
+    } else {
+      BlendRow(scaled.data(), out, right - left, tint);
+    }
+  }
+}
+
 void PixelBlend::BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color tint, bool isCopied, SDL_Surface& target,
                            int x, int y, const PixelRun* runs, size_t count, const SDL_Rect& clip) {
   const int left = std::max(clip.x, 0);

@@ -48,6 +48,12 @@ class PixelBlend {
   static void BlendTurned(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
                           SDL_Surface& target, const SDL_FRect& to, double degrees, bool mirrored, bool upsideDown,
                           const SDL_Rect& clip);
+  // The same for a picture scaled, unturned, to `to`'s whole pixels, smoothed as the renderer smooths it: it scales the
+  // whole picture to that size first and lays the scaled one, so each pixel of the screen is the same however it is
+  // clipped. Scaled here straight into the screen's rows, within `clip`, with no scaled copy of the whole. At least two
+  // pixels across.
+  static void BlendScaled(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint, bool isCopied,
+                          SDL_Surface& target, const SDL_Rect& to, const SDL_Rect& clip);
   // Lays `color`, with its own coverage, over `area` of `target`, within `clip`.
   static void Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip);
 };
