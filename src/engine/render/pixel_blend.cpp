@@ -426,20 +426,28 @@ std::vector<ScaledStep> ScaledSteps(int sourceLength, int length) {
   return steps;
 }
 
-// Smoothed between the four pixels around where it falls: down first, then across, each byte held to 14 bits until the
-// end, as the renderer's own smoothing does.
-uint32_t Between(const uint32_t* upper, const uint32_t* lower, int across, int down) {
-  const auto keepDown = static_cast<uint32_t>(SCALE_ONE - down);
-  const auto takeDown = static_cast<uint32_t>(down);
-  const auto keepAcross = static_cast<uint32_t>(SCALE_ONE - across);
-  const auto takeAcross = static_cast<uint32_t>(across);
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const uint32_t first = ((upper[0] >> shift) & 0xff) * keepDown + ((lower[0] >> shift) & 0xff) * takeDown;
-    const uint32_t second = ((upper[1] >> shift) & 0xff) * keepDown + ((lower[1] >> shift) & 0xff) * takeDown;
-    out |= ((first * keepAcross + second * takeAcross) >> (2 * SCALE_PRECISION)) << shift;
-  }
-  return out;
+// A pixel smoothed down between two rows, each byte held to 14 bits, two bytes to a word apart: the first and third
+// bytes in `even`, the second and fourth in `odd`. Across, each is smoothed again before it is cut back to a byte, as
+// the renderer's own smoothing does.
+struct Smoothed {
+  uint64_t even = 0;
+  uint64_t odd = 0;
+};
+
+uint64_t Spread(uint32_t pair) { return (pair & 0xffff) | (static_cast<uint64_t>(pair >> 16) << 32); }
+
+Smoothed Down(uint32_t upper, uint32_t lower, uint32_t keep, uint32_t take) {
+  const uint32_t even = (upper & 0x00ff00ff) * keep + (lower & 0x00ff00ff) * take;
+  const uint32_t odd = ((upper >> 8) & 0x00ff00ff) * keep + ((lower >> 8) & 0x00ff00ff) * take;
+  return {Spread(even), Spread(odd)};
+}
+
+uint32_t Across(const Smoothed& first, const Smoothed& second, int fraction) {
+  const auto take = static_cast<uint64_t>(fraction);
+  const uint64_t keep = SCALE_ONE - take;
+  const uint64_t even = ((first.even * keep + second.even * take) >> (2 * SCALE_PRECISION)) & 0x000000ff000000ff;
+  const uint64_t odd = ((first.odd * keep + second.odd * take) >> (2 * SCALE_PRECISION)) & 0x000000ff000000ff;
+  return static_cast<uint32_t>(even | (even >> 16) | (odd << 8) | (odd >> 8)) & 0xffffffff;
 }
 
 }  // namespace
@@ -456,15 +464,23 @@ void PixelBlend::BlendScaled(const uint32_t* source, int sourcePitch, int width,
   // A picture one pixel high has no second row to smooth towards.
   const int nextRow = height > 1 ? sourcePitch : 0;
   std::vector<uint32_t> scaled(static_cast<size_t>(right - left));
+  // Each row smooths the few columns of the picture that it takes down once, then across for each pixel.
+  const int firstColumn = columns[static_cast<size_t>(left - to.x)].index;
+  const int lastColumn = columns[static_cast<size_t>(right - 1 - to.x)].index + 1;
+  std::vector<Smoothed> down(static_cast<size_t>(lastColumn - firstColumn + 1));
   for (int y = top; y < bottom; ++y) {
     const ScaledStep& row = rows[static_cast<size_t>(y - to.y)];
     const auto* upper =
         reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + row.index * sourcePitch);
     const auto* lower = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(upper) + nextRow);
+    const auto take = static_cast<uint32_t>(row.fraction);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      down[static_cast<size_t>(column - firstColumn)] = Down(upper[column], lower[column], SCALE_ONE - take, take);
+    }
     for (int x = left; x < right; ++x) {
       const ScaledStep& column = columns[static_cast<size_t>(x - to.x)];
-      scaled[static_cast<size_t>(x - left)] =
-          Between(upper + column.index, lower + column.index, column.fraction, row.fraction);
+      const size_t at = static_cast<size_t>(column.index - firstColumn);
+      scaled[static_cast<size_t>(x - left)] = Across(down[at], down[at + 1], column.fraction);
     }
     auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + y * target.pitch) + left;
     if (isCopied) {
