@@ -6,9 +6,12 @@
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/board/battle_map_config.h"
+#include "game/battle/effects/stat_modifier.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/consts/stage_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
@@ -574,6 +577,35 @@ TEST_F(RoutesTest, ACollectibleIsTakenInHandAndAnAnnouncedOnePopsUpOverNothingEl
     EXPECT_EQ(screens.shown, shown) << itemId;
   }
   EXPECT_EQ(SceneContainer().Resolve<PlayerExploreProgress>().playerInventory.Rewards().size(), 3u);
+}
+
+TEST_F(RoutesTest, HeroesWhoFindMoreGoldOnTheRoadBringABonusBackFromAHeapOfIt) {
+  AddState("gold", {{At(0, 3), CollectObject}, {At(0, 4), CollectObject}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  stage->stageStates[0]->spawnInfos = {
+      OverworldTileSpawnInfo::CreateRewardTile(At(0, 3), MakeRef<PlayerReward>(RewardType::gold, 100)),
+      OverworldTileSpawnInfo::CreateRewardTile(At(0, 4), MakeRef<PlayerReward>(RewardType::diamond, 10))};
+  const auto& sword = *DataLoader::GetAnyInventoryItemData<ArtifactData>(PurchaseableItemTypes::Artifact, 1);
+  const std::vector<StatModifier> finder{{StatModifierTypes::OverworldGoldCollect, 20, ModifyTypes::Mult}};
+  for (const Ref<Character>& hero : input->player->Party())
+    hero->SetArtifactToPosition(MakeRef<ArtifactData>(sword, std::nullopt, finder), ArtifactPositions::RHand);
+  Start("EncountersTest");
+  Run();
+  const PlayerExploreProgress& progress = SceneContainer().Resolve<PlayerExploreProgress>();
+  const auto found = [&](RewardType type) {
+    int32_t amount = 0;
+    for (const auto& reward : progress.playerInventory.Rewards())
+      amount += reward->rewardType == type ? reward->amount : 0;
+    return amount;
+  };
+
+  // How much more, the heroes' effects under the stage's own statuses decide.
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_GT(found(RewardType::gold), 100);
+  EXPECT_EQ(progress.rewardCollection.size(), 1u) << "the heap and its bonus are one find";
+  EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(false));
+  Bus().Fire(PartyReachedLocationSignal{At(0, 4)});
+  EXPECT_EQ(found(RewardType::diamond), 10) << "only gold grows";
 }
 
 TEST_F(RoutesTest, APotionHealsOnTheSpotAndSaysSoWithoutGoingToTheLoot) {

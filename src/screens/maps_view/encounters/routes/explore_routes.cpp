@@ -30,6 +30,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/configuration/game_configuration.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -263,20 +264,23 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
                                    PresentedEventRefBundle& refBundle) {
   const OverworldLocation location = currentTile.Location();
   if (currentTile.HasSingleReward(false)) {
-    const Ref<PlayerReward>& reward = currentTile.DynamicData()->reward;
+    // Heroes who find more gold on the road bring a bonus heap back from a heap of it.
+    const PlayerRewards rewards =
+        GoldSystem::GetModifiedRewards(refBundle.localPlayer->Party(), *currentTile.DynamicData());
+    const Ref<PlayerReward>& reward = rewards.front();
     if (reward->IsHealing()) {
       const std::string said = ApplyHealing(*reward, *refBundle.localPlayer);
       if (refBundle.exploreScreens) refBundle.exploreScreens->ShowQuickAlert(said, HEAL_COLOR, "explore/heal");
       if (refBundle.mapVisualUtils)
         refBundle.mapVisualUtils->PlayHealEffectAt(refBundle.localPlayer->GetOverworldLocation());
     } else {
-      refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
+      refBundle.exploreProgress->AddRewards(rewards, location, *refBundle.exploreStateManager->CurrentState());
       // A collectible goes into the party's hands, and one that is announced pops up over nothing else.
       const Ref<ConsumableItemData> collectible = reward->rewardType == RewardType::item ? reward->ItemData() : nullptr;
       const bool announced = collectible && collectible->isPickable &&
                              collectible->type == PurchaseableItemTypes::Collectible && refBundle.mapVisualUtils &&
                              refBundle.mapVisualUtils->PresentCollectibleFound(*collectible);
-      if (!announced && refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
+      if (!announced && refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, rewards);
     }
   }
   currentTile.ClearReward();
