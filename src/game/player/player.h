@@ -327,7 +327,6 @@ class Player : public ExperienceHolder, public IPlayer {
 
   OverworldLocation GetOverworldLocation() const;
   void SetOverworldLocation(const OverworldLocation& location);
-  OverworldLocation EventLocation() const;
   void SetEventLocation(const OverworldLocation& location);
   PlayerStates PlayerState() const;
   void SetPlayerState(PlayerStates state);
@@ -335,7 +334,6 @@ class Player : public ExperienceHolder, public IPlayer {
 
   void AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType);
   bool HasVisitedObjectAtLocation(const OverworldLocation& location, OverworldObject structureType) const;
-  const std::vector<ArenaTypes>& VisitedArenas() const;
   void AddVisitedArena(ArenaTypes arenaType);
   bool HasVisitedArena(ArenaTypes arenaType) const;
   void AddVisitedTavern(TavernType type);
@@ -377,7 +375,6 @@ class Player : public ExperienceHolder, public IPlayer {
 
   Ref<QuestData> ActiveQuest() const;
   void SetActiveQuest(const Ref<QuestData>& quest);
-  OverworldLocation ActivePreQuestLocation() const;
   void SetActivePreQuestLocation(const OverworldLocation& location);
   // Makes the record when there is none.
   Ref<QuestProgress> GetQuestProgress(int32_t questID) const;

@@ -38,14 +38,6 @@ std::optional<DateTime> PlayerHealthRefreshData::GetHealthLabelRefreshOnTime(std
   return entry ? std::optional(DateTime::FromFileTime(entry->refreshOn)) : std::nullopt;
 }
 
-std::vector<std::string> PlayerHealthRefreshData::GetExistingLabels() const {
-  std::vector<std::string> labels;
-  for (const HealthLabelTimeData& entry : healthRefreshData) {
-    if (std::ranges::count(labels, entry.label) == 0) labels.push_back(entry.label);
-  }
-  return labels;
-}
-
 int32_t PlayerHealthRefreshData::GetReviveCount(std::string_view label) const {
   const auto* entry = Find(healthRefreshData, label);
   return entry ? entry->revivalTimes : -1;

@@ -29,8 +29,6 @@ struct PlayerHealthRefreshData {
   // The earliest date there is, for a label without an entry.
   DateTime GetHealthLabelLastRefreshTime(std::string_view requestedLabel) const;
   std::optional<DateTime> GetHealthLabelRefreshOnTime(std::string_view label) const;
-  // Each label once.
-  std::vector<std::string> GetExistingLabels() const;
   // -1 for a label without an entry.
   int32_t GetReviveCount(std::string_view label) const;
 

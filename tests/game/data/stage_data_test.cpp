@@ -91,11 +91,13 @@ TEST_F(StageDataTest, ARecruitBecomesItsOrbs) {
   const auto stage = Stage("1-2a");
   const auto play = stage->DeepCopy();
   play->ReplaceRecruitsWithOrbs(SagaDifficulty::Hard, mutator);
-  EXPECT_EQ(*play->GetAllSpawnRewards(false).at(0)->fixedReward->playerReward,
+  EXPECT_EQ(*StageData::GetAllSpawnInfosOfType(play->stageStates, SpawnTileType::Reward, false)
+                 .at(0)
+                 ->fixedReward->playerReward,
             *PlayerReward::PlayerRewardEvoItems(7, 15));
   EXPECT_EQ(play->stageStates.at(0)->victoryConditions.at(0).type, StageConditionType::CollectObject);
   EXPECT_EQ(play->stageStates.at(0)->shortDescription, "Collect the Wanderer orbs");
-  EXPECT_EQ(stage->GetAllNPCs(false).size(), 1u);
+  EXPECT_EQ(StageData::GetAllSpawnInfosOfType(stage->stageStates, SpawnTileType::NPC, false).size(), 1u);
 
   stage->stageStates.at(0)->spawnInfos.clear();
   stage->ReplaceRecruitsWithOrbs(SagaDifficulty::Hard, mutator);

@@ -56,11 +56,6 @@ TEST(PerRarityTable, DrawsByWeightInRarityOrder) {
   EXPECT_EQ(GetRandomEnumValueByWeights(PerRarityData<int32_t>()), Uncommon);
 }
 
-TEST(IntRanges, CoverOnlyWithoutGaps) {
-  EXPECT_TRUE(IntRange::IsRangeCovered({{5, 10}, {0, 5}}, {0, 10}));
-  EXPECT_FALSE(IntRange::IsRangeCovered({{0, 4}, {4, 4}, {5, 10}}, {0, 10}));
-}
-
 using GameConstsTest = TestGame;
 
 TEST_F(GameConstsTest, ShopPricesAndBadges) {

@@ -92,8 +92,6 @@ TEST_F(AbilityTest, MeleeReachesOneHexBeyondTheMove) {
   EXPECT_EQ(blow.Range().max, 1);
   EXPECT_FLOAT_EQ(move.GetMovementCooldown(0), 5);
 
-  move.SetRange({2, 7});
-  EXPECT_EQ(move.Range(), (AbilityRange{2, 7}));
   EXPECT_EQ(ProgressionSystem::UpgradePointsSpentPerAbility(move), 0);
 }
 

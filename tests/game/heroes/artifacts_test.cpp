@@ -49,7 +49,6 @@ TEST_F(ArtifactsTest, PositionsOpenWithRank) {
   EXPECT_EQ(PlayerArtifactsManager::GetUnlockedArtifactPositions(*novice), (std::vector{Head, LHand, Feet, Skin}));
   EXPECT_EQ(PlayerArtifactsManager::GetNewlyUnlockedArtifactPositions(*novice, *kind.Level(11, 2).Build()),
             (std::vector{Neck, RHand}));
-  EXPECT_FALSE(PlayerArtifactsManager::CanAssignArtifactToHero(*DefineArtifact(ArtifactTypes::Ring), *novice));
 
   kind.Kind([](auto& definition) { definition.shouldDisableArtifacts = true; });
   EXPECT_TRUE(PlayerArtifactsManager::GetUnlockedArtifactPositions(*novice).empty());

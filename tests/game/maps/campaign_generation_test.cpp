@@ -224,16 +224,6 @@ TEST_F(CampaignGenerationTest, FramesPaintRingsAndCliffsReshapeRocks) {
   EXPECT_THAT(rocksAt(1), ElementsAre(11));
 }
 
-TEST_F(CampaignGenerationTest, TheMapCheckClearsAWayToATreasureOrRemovesIt) {
-  const auto map = DrawMap("grid\n@.T.~.\n..T.~.");
-  for (const int32_t col : {3, 5}) map->TileAt(0, col)->SetReward(MakeRef<PlayerReward>(RewardType::gold, 1));
-  EXPECT_FALSE(MapClearing::VerifyMap(*map, false));
-  EXPECT_TRUE(MapClearing::VerifyMap(*map, true));
-  EXPECT_EQ(Count(map->AllTiles(), &OverworldTile::IsBlocked), 1);
-  EXPECT_FALSE(map->TileAt(0, 5)->HasRewards(false));
-  EXPECT_TRUE(MapClearing::VerifyMap(*map, false));
-}
-
 }  // namespace
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include "game/data/places/overworld_structure_strings.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/maps/paths/a_star_overworld_verify_node.h"
 #include "game/maps/paths/a_star_world_map_node.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/collection/known_hero_data.h"
@@ -193,16 +192,6 @@ TEST_F(OverworldMapTest, ASearchOfALargeFieldEndsBehindAWallAndAtAClosedOne) {
     EXPECT_EQ(std::abs(path[step].row - path[step - 1].row) + std::abs(path[step].col - path[step - 1].col), 1);
   map->TileAt(58, 0)->StaticData()->manuallyBlocked = true;
   EXPECT_THAT(map->GetPath(At(0, 59), At(59, 59)), IsEmpty());
-}
-
-TEST_F(OverworldMapTest, TheCheckOfAMapCutsThroughTreesOnlyWhenItMust) {
-  const auto way = [](const char* text) {
-    return AStarOverworldVerifyNode::FindPath(*DrawMap(text), At(0, 0), At(0, 2), OverworldVehicleType::None);
-  };
-  EXPECT_THAT(way("grid\n.T.\n..."), SizeIs(5));
-  EXPECT_THAT(way("grid\n.T.\n.~."), ElementsAre(At(0, 0), At(0, 1), At(0, 2)));
-  EXPECT_THAT(way("grid\n.~."), IsEmpty());
-  EXPECT_THAT(way("link 0,1 1,1:2\ngrid\n..."), IsEmpty());
 }
 
 TEST_F(OverworldMapTest, AWorldJourneyStaysOnItsMap) {

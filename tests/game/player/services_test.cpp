@@ -116,7 +116,7 @@ TEST_F(PlayerServicesTest, AnActiveQuestAndAPreQuestLocationExcludeEachOther) {
   quest->questID = 4;
   Me().SetActivePreQuestLocation({1, 2, 3});
   Me().SetActiveQuest(quest);
-  EXPECT_TRUE(Me().ActivePreQuestLocation().IsZero());
+  EXPECT_TRUE(Me().Data().activePreQuestLocation.IsZero());
   EXPECT_EQ(Me().Data().activeQuestId, 4);
 
   Me().SetActivePreQuestLocation({1, 2, 3});

@@ -20,6 +20,7 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Records = SaveFixture;
 
 Ref<PlayerFortItemData> Slot(std::initializer_list<int32_t> prices, int32_t limit) {
@@ -175,7 +176,8 @@ TEST_F(Records, AHealthLabelKeepsItsCountAndScheduleAcrossRefreshes) {
   EXPECT_EQ(health.GetReviveCount("Story"), 1);
   EXPECT_EQ(health.GetHealthLabelLastRefreshTime("Story"), now);
   EXPECT_EQ(health.GetHealthLabelRefreshOnTime("Story"), now.AddDays(1));
-  EXPECT_THAT(health.GetExistingLabels(), ElementsAre("Story"));
+  ASSERT_THAT(health.healthRefreshData, SizeIs(1)) << "one entry a label";
+  EXPECT_EQ(health.healthRefreshData[0].label, "Story");
 }
 
 TEST_F(Records, APacksTiersAreNumberedByTheirDaysOrTheirPlace) {

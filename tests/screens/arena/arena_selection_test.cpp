@@ -23,6 +23,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "journeys/saved_game.h"
@@ -154,7 +155,7 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   EXPECT_TRUE(driver.Sees("\"Empty\""));
   const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
   EXPECT_EQ(league->Status(), ArenaLeagueStatus::InProgress);
-  EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
+  EXPECT_THAT(Me().Data().visitedArenas, testing::Contains(ArenaTypes::GoldenVale));
 }
 
 // The army screen has a tab for each league whose mines the player holds, with those mines alone; the kingdom's own

@@ -35,6 +35,7 @@
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/save/player_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/encounters/battle_event.h"
@@ -162,7 +163,7 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   // The tap forgets an event that was waiting to be shown again.
   input->player->SetEventLocation(*goal);
   driver.TapAt(OnScreen(*goal));
-  EXPECT_TRUE(input->player->EventLocation().IsZero());
+  EXPECT_TRUE(input->player->Data().currentEventLocation.IsZero());
   // The way is marked while the party walks it, and the marks go as it passes.
   auto& marks = *Root().Find("heroPath")->Get<OverworldHeroPath>();
   EXPECT_GE(marks.MarkCount(), 1u);

@@ -221,14 +221,6 @@ StageData::SpawnInfos StageData::GetAllPotentialBattles() const {
   return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Enemy, false);
 }
 
-StageData::SpawnInfos StageData::GetAllSpawnRewards(bool removeFirstTimeOnly) const {
-  return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Reward, removeFirstTimeOnly);
-}
-
-StageData::SpawnInfos StageData::GetAllNPCs(bool removeFirstTimeOnly) const {
-  return GetAllSpawnInfosOfType(stageStates, SpawnTileType::NPC, removeFirstTimeOnly);
-}
-
 StageData::SpawnInfos StageData::GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states,
                                                         SpawnTileType tileType, bool removeFirstTimeOnly) {
   SpawnInfos found;

@@ -132,8 +132,6 @@ struct StageData {
                                       const IStageDataMutator& mutator) const;
   int32_t GetStageMaxHeroes() const;
   SpawnInfos GetAllPotentialBattles() const;
-  SpawnInfos GetAllSpawnRewards(bool removeFirstTimeOnly) const;
-  SpawnInfos GetAllNPCs(bool removeFirstTimeOnly) const;
   static SpawnInfos GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, SpawnTileType tileType,
                                            bool removeFirstTimeOnly);
 

@@ -17,8 +17,6 @@ struct IntRange {
   // These two count both ends as inside.
   bool InRange(int32_t value) const { return min <= value && value <= max; }
   bool IsRangeCovered(const IntRange& range) const { return InRange(range.min) && InRange(range.max); }
-  // Whether `ranges` leave no gap in `minMaxRange`. Here every `max` is outside its range.
-  static bool IsRangeCovered(const std::vector<IntRange>& ranges, const IntRange& minMaxRange);
   float Average() const { return static_cast<float>(min + max) * 0.5f; }
 
   bool operator==(const IntRange&) const = default;

@@ -178,11 +178,6 @@ AbilityRange Ability::Range() const {
   return range;
 }
 
-void Ability::SetRange(const AbilityRange& range) {
-  data->rangeLevel = CUSTOM_RANGE_LEVEL;
-  customRange = range;
-}
-
 std::vector<int32_t> Ability::VarIds() const {
   std::vector<int32_t> ids;
   for (const AbilityVarData& var : baseData->varsData) ids.push_back(var.id);

@@ -97,7 +97,6 @@ class Ability {
   float RetaliatePower() const;
   int32_t RepeatTimes() const;
   AbilityRange Range() const;
-  void SetRange(const AbilityRange& range);
 
   std::vector<int32_t> VarIds() const;
   // Both are null when the ability has no such variable.

@@ -89,17 +89,6 @@ bool PlayerArtifactsManager::CanAssignArtifactToHeroInPosition(const Ref<Artifac
   return artifact && scheme && scheme->ArtifactTypeForPosition(position) == artifact->artifactType;
 }
 
-bool PlayerArtifactsManager::CanAssignArtifactToHero(const ArtifactData& artifact, const Character& hero) {
-  const ArtifactSchemeData* scheme = hero.ArtifactScheme();
-  if (!scheme) {
-    VortisanLogger::LogError("Null artfiact scheme for hero");
-    return false;
-  }
-  return std::ranges::any_of(GetUnlockedArtifactPositions(hero), [&](ArtifactPositions position) {
-    return scheme->ArtifactTypeForPosition(position) == artifact.artifactType;
-  });
-}
-
 void PlayerArtifactsManager::AssignArtifactToHero(Ref<ArtifactData> artifact, Character& hero,
                                                   ArtifactPositions position, bool updateInventory) {
   const bool movesStock = updateInventory && player;

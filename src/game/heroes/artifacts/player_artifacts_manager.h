@@ -54,7 +54,6 @@ class PlayerArtifactsManager {
                                                                           const Character& afterCharacter);
   static bool CanAssignArtifactToHeroInPosition(const Ref<ArtifactData>& artifact, const Character& hero,
                                                 ArtifactPositions position);
-  static bool CanAssignArtifactToHero(const ArtifactData& artifact, const Character& hero);
 
   // Checks nothing. An empty artifact clears the position.
   void AssignArtifactToHero(Ref<ArtifactData> artifact, Character& hero, ArtifactPositions position,

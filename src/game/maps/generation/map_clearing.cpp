@@ -5,7 +5,6 @@
 #include "core/random/game_random.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/maps/paths/a_star_overworld_verify_node.h"
 
 namespace velmora {
 
@@ -24,31 +23,6 @@ void ClearBlockedTile(OverworldMap& map, OverworldTile& tile) {
 
 void CleanAreaAroundTile(OverworldMap& map, const OverworldTile& tile) {
   for (const Ref<OverworldTile>& each : map.GetAdjacentTiles(tile, 1)) ClearBlockedTile(map, *each);
-}
-
-bool VerifyMap(OverworldMap& map, bool shouldUpdateTile) {
-  const auto isOpen = [&](const OverworldLocation& location) {
-    OverworldTile& tile = *map.GetTile(location);
-    if (shouldUpdateTile) ClearBlockedTile(map, tile);
-    return shouldUpdateTile || !tile.IsBlocked();
-  };
-  for (const OverworldMapLinks& link : map.MapData()->mapLinks) {
-    if (!isOpen(link.fromLocation.mapID == map.MapID() ? link.fromLocation : link.toLocation)) return false;
-  }
-
-  const OverworldLocation start = map.FindEntryLinkToMap();
-  const auto vehicle =
-      map.GetTile(start)->StaticData()->IsWater() ? OverworldVehicleType::Ship : OverworldVehicleType::None;
-  for (const Ref<OverworldTile>& tile : map.AllTiles()) {
-    if (!tile->HasCharacters() && !tile->HasRewards(false)) continue;
-    const auto path = AStarOverworldVerifyNode::FindPath(map, start, tile->Location(), vehicle);
-    if (!All(path, isOpen)) return false;
-    if (!path.empty()) continue;
-    if (!shouldUpdateTile) return false;
-    tile->ClearReward();
-    tile->ClearCharacters();
-  }
-  return true;
 }
 
 }  // namespace MapClearing

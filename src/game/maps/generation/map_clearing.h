@@ -16,8 +16,6 @@ namespace MapClearing {
 // A cliff tile hands its ground to the tile above or below; any other loses its blocking overlays.
 void ClearBlockedTile(OverworldMap& map, OverworldTile& tile);
 void CleanAreaAroundTile(OverworldMap& map, const OverworldTile& tile);
-// Whether the links are open and every character and reward can be reached. With `shouldUpdateTile` it is made so.
-bool VerifyMap(OverworldMap& map, bool shouldUpdateTile);
 
 }  // namespace MapClearing
 

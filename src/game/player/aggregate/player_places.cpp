@@ -32,8 +32,6 @@ void Player::SetOverworldLocation(const OverworldLocation& location) {
   if (from.mapID != to.mapID) onPlayerMapChanged(from, to);
 }
 
-OverworldLocation Player::EventLocation() const { return data->currentEventLocation; }
-
 void Player::SetEventLocation(const OverworldLocation& location) {
   const OverworldLocation from = std::exchange(data->currentEventLocation, location);
   if (from != location) onPlayerEventLocationChanged(from, location);
@@ -57,8 +55,6 @@ bool Player::HasVisitedObjectAtLocation(const OverworldLocation& location, Overw
     return visit->location == location && visit->type == structureType;
   });
 }
-
-const std::vector<ArenaTypes>& Player::VisitedArenas() const { return data->visitedArenas; }
 
 void Player::AddVisitedArena(ArenaTypes arenaType) { data->visitedArenas.push_back(arenaType); }
 

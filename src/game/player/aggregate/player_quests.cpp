@@ -29,8 +29,6 @@ void Player::SetActiveQuest(const Ref<QuestData>& quest) {
   onActiveQuestChanged();
 }
 
-OverworldLocation Player::ActivePreQuestLocation() const { return data->activePreQuestLocation; }
-
 void Player::SetActivePreQuestLocation(const OverworldLocation& location) {
   SetActiveQuest({});
   data->activePreQuestLocation = location;
