@@ -553,6 +553,43 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
   EXPECT_LE(painter.PartsHeldBytes(), 4 * painter.RedrawnArea() * 5);
 }
 
+// As the altars open over a still hero's card: the parts kept of the screen beneath go as another opens over it, and
+// those of the one in front as it closes, rather than standing beside all that the next screen's first frame makes.
+TEST_F(DrawingTest, ThePartsKeptOfAStillScreenGoWhenAnotherOpensOverItOrClosesInFront) {
+  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/></svg>)");
+  LoadUi(R"(<Image color="#3a8040"/><Image id="glow" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+    <Image sprite="house" size="160" x="-60" y="100"/>)");
+  SceneObject& glow = Named("glow");
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  FrameLoop& frames = engine.Frames();
+  const auto pulse = [&] {
+    frames.SetAmbientPaced(true);
+    for (const float alpha : {0.55f, 0.7f, 0.55f, 0.7f}) {
+      glow.SetAlpha(alpha);
+      changing.DrawIfChanged();
+    }
+    frames.SetAmbientPaced(false);
+    return changing.GetPainter().PartsHeldBytes();
+  };
+  const auto heldAfterTheNextFrame = [&] {
+    driver.Run(0.1);
+    EXPECT_TRUE(changing.DrawIfChanged());
+    return changing.GetPainter().PartsHeldBytes();
+  };
+  ASSERT_GT(pulse(), 0);
+  assets.Provide("scenes/over.xml", R"(<Scene><Canvas><Image color="#000000" size="300" y="-400"/></Canvas></Scene>)");
+  scenes.Load("Over", {.mode = LoadSceneMode::Additive});
+  EXPECT_EQ(heldAfterTheNextFrame(), 0);
+  // The glow still pulses beside the screen over it.
+  ASSERT_GT(pulse(), 0);
+  scenes.Unload("Over");
+  EXPECT_EQ(heldAfterTheNextFrame(), 0);
+  EXPECT_GT(pulse(), 0) << "kept again for the screen left in front";
+}
+
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
   // A veil over the left half of the screen, clipped to a box around the middle.
   LoadUi(

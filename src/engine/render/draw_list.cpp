@@ -32,13 +32,16 @@ bool DrawItem::IsHitBy(Vector2 screenPoint) const {
 
 void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& viewport) {
   items.clear();
+  shown.clear();
   canvasToScreen = viewport.CanvasToScreen();
   cullingMask = viewport.MainCamera() ? viewport.MainCamera()->CullingMask() : ~0u;
   DrawItem world;
   world.toScreen = viewport.WorldToScreen();
   world.clip = viewport.ScreenRect();
   for (SceneObject* root : roots) {
-    if (root->active) Visit(*root, world, false, false);
+    if (!root->active) continue;
+    shown.push_back(root);
+    Visit(*root, world, false, false);
   }
   SortFrom(0);
 }

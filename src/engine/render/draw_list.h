@@ -34,6 +34,8 @@ class DrawList {
  public:
   void Build(const std::vector<SceneObject*>& roots, const Viewport& viewport);
   const std::vector<DrawItem>& Items() const { return items; }
+  // The scenes drawn, from the back: one opened over the others, or closed, changes them.
+  const std::vector<const SceneObject*>& Shown() const { return shown; }
   // The frontmost object that takes a tap there, or null.
   SceneObject* HitTest(Vector2 screenPoint) const;
 
@@ -44,6 +46,7 @@ class DrawList {
   void SortFrom(size_t first);
 
   std::vector<DrawItem> items;
+  std::vector<const SceneObject*> shown;
   Affine canvasToScreen;
   uint32_t cullingMask = ~0u;
 };

@@ -148,6 +148,12 @@ void Painter::LetGoOfShown() {
 
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
+  // The parts kept are those of the screen in front, which no frame shows again once another opens over it or it
+  // closes: kept until they aged out, they stood beside all that the next screen's first frame made.
+  if (list.Shown() != partsShown) {
+    keptParts.LetGo();
+    partsShown = list.Shown();
+  }
   commands.clear();
   vertices.clear();
   screenToPixels = viewport.ScreenToPixels();

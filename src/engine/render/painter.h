@@ -252,6 +252,8 @@ class Painter {
   int64_t redrawnArea = 0;
   int64_t restoredArea = 0;
   PartCache keptParts;
+  // The scenes that the parts kept were drawn in.
+  std::vector<const SceneObject*> partsShown;
   // How many runs the last frame had, to make room for as many.
   mutable size_t runsBefore = 0;
 };
