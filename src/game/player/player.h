@@ -364,6 +364,8 @@ class Player : public ExperienceHolder, public IPlayer {
   // One per location.
   const std::vector<Ref<Mine>>& Mines() const { return mines; }
   Ref<Mine> TryGetMine(const OverworldLocation& location) const;
+  // Whether one of the mines can still be upgraded: only then is the army's mines tab worth opening for it.
+  bool HasMineThatCanGrow() const;
   Ref<Mine> GetOrCreatePlayerMine(const OverworldLocation& location);
   void RefreshMine(const OverworldLocation& location);
   void RefreshMines(bool didStatusChange);

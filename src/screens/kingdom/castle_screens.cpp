@@ -145,7 +145,10 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
       const auto* building = dynamic_cast<const IBuildingTypeMission*>(&mission);
       const BuildingType type = building ? building->GetBuildingType() : BuildingType::Mine;
       if (type == BuildingType::Mine) {
-        partyMgmtUIController->ShowFormation(CharacterWorldStatus::Mining);
+        // With no mine that can still grow, the mines tab would be empty: the player stays on the map, whose mine
+        // buildings say when they open.
+        const Ref<Player> player = localPlayerProvider->LocalPlayer();
+        if (player && player->HasMineThatCanGrow()) partyMgmtUIController->ShowFormation(CharacterWorldStatus::Mining);
       } else if (type == BuildingType::Expedition) {
         partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
       } else {

@@ -98,6 +98,7 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<RavezezoDefinitionModelProvider> ravezezoDefinitionModelProvider;
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<IGameSceneManager> gameSceneManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
 class CastleOverviewScreen : public ModalPopup {

@@ -85,5 +85,26 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
   EXPECT_EQ(found, expected);
 }
 
+// At the second castle level the mission to upgrade a mine comes before any mine is open: its "Go" leaves the player
+// in the kingdom, where the mines' buildings say when they open, rather than on an army screen with an empty tab.
+TEST_F(CastleMissionGoTest, TheMissionToUpgradeAMineLeadsToTheMinesOnlyWhileOneCanGrow) {
+  StartFromSave(ReadSavedGame("castle_ready.json"));
+  ASSERT_FALSE(Me().HasMineThatCanGrow());
+  Me().Data().kingdomData.kingdomLevel = 2;  // the castle raised, as this player can at once
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  auto& castle =
+      driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer().Resolve<CastleOverviewScreenViewModel>();
+  castle.Refresh();
+  bool tapped = false;
+  for (const auto& row : castle.allMissionModels) {
+    if (!row->missionDescription.starts_with("Upgrade 1 Mine to level 5")) continue;
+    row->OnGoButtonClicked();
+    EXPECT_EQ(GoOutcome(driver), "KingdomScene");
+    tapped = true;
+  }
+  EXPECT_TRUE(tapped);
+}
+
 }  // namespace
 }  // namespace velmora

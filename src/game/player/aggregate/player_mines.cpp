@@ -55,6 +55,10 @@ Ref<Mine> Player::TryGetMine(const OverworldLocation& location) const {
   return Find(mines, [&](const Ref<Mine>& mine) { return mine->Location() == location; });
 }
 
+bool Player::HasMineThatCanGrow() const {
+  return std::ranges::any_of(mines, [](const Ref<Mine>& mine) { return mine->AllowUpgrade(); });
+}
+
 Ref<Mine> Player::GetOrCreatePlayerMine(const OverworldLocation& location) {
   if (Ref<Mine> known = TryGetMine(location)) return known;
   const auto definition = DataLoader::GetMineStaticDataForLocation(location);

@@ -89,7 +89,7 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
       return;
     case UpgradeMine:
       // Only a mine that can still grow is worth the army screen; with none, the player is left on the map.
-      if (std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) { return mine->AllowUpgrade(); })) {
+      if (player.HasMineThatCanGrow()) {
         partyController->ShowFormation(CharacterWorldStatus::Mining);
       } else {
         screens.HidePopups();
