@@ -1,4 +1,5 @@
 #include "screens/ui/buttons/action_buttons.h"
+#include "engine/layout/layout_groups.h"
 #include "game/data/game_colors.h"
 #include "screens/ui/install_common_widgets.h"
 #include "support/engine_test.h"
@@ -93,10 +94,17 @@ TEST_F(ActionButtonsTest, ABigButtonHidesItsEmptyTextsAndDimsItsSideTextsWhileOf
 TEST_F(ActionButtonsTest, AFixedButtonKeepsItsWidthAndAnotherGrowsWithItsText) {
   auto& wide = Part<BigActionButton>("wide");
   auto& buy = Part<BigActionButton>("buy");
+  auto& longer = Part<BigActionButton>("long");
   EXPECT_FLOAT_EQ(buy.Object().Size().x, 220);
   EXPECT_GT(wide.Object().Size().x, 220);
+  // A width and margins written on the button hold: its label has the room they give it.
+  EXPECT_FLOAT_EQ(longer.Object().Size().x, 320);
+  EXPECT_FLOAT_EQ(longer.Get<engine::Row>()->Padding().left, 6);
+  EXPECT_FLOAT_EQ(longer.LeftTextComponent()->ShownFontSize(), longer.LeftTextComponent()->FontSize());
   wide.SetIsButtonFixedWidth(true);
   EXPECT_FLOAT_EQ(wide.Object().Size().x, 220);
+  longer.SetIsButtonFixedWidth(false);
+  EXPECT_FLOAT_EQ(longer.Get<engine::Row>()->Padding().left, 30);
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ void BigActionButton::Bind(Binder& b) {
 void BigActionButton::OnCreated() {
   SmallActionButton::OnCreated();
   for (const Weak<Text>* label : {&topText, &leftText, &rightText}) SetLabel(*label, LabelText(*label));
-  SetIsButtonFixedWidth(isButtonFixedWidth);
+  // A fixed button is as wide as its template makes it, with the margins written there; only one that grows with its
+  // texts is given its sizing here.
+  if (!isButtonFixedWidth) ApplyWidthSizing();
 }
 
 void BigActionButton::SetIsInteractable(bool value) {
@@ -148,10 +150,15 @@ void BigActionButton::SetRightText(const std::string& text) { SetLabel(rightText
 void BigActionButton::SetIsButtonFixedWidth(bool value) {
   isButtonFixedWidth = value;
   Object().SetWidth(START_BUTTON_SIZE.x);
-  Object().SetSizing(Axis::X, value ? Sizing::Fixed : Sizing::Fit);
+  ApplyWidthSizing();
+}
+
+void BigActionButton::ApplyWidthSizing() {
+  Object().SetSizing(Axis::X, isButtonFixedWidth ? Sizing::Fixed : Sizing::Fit);
   if (auto* row = Get<Row>().Get()) {
     Insets padding = row->Padding();
-    padding.left = padding.right = value ? BUTTON_PADDING_IF_FIXED_WIDTH : BUTTON_PADDING_IF_NOT_FIXED_WIDTH;
+    padding.left = padding.right =
+        isButtonFixedWidth ? BUTTON_PADDING_IF_FIXED_WIDTH : BUTTON_PADDING_IF_NOT_FIXED_WIDTH;
     row->SetPadding(padding);
   }
 }

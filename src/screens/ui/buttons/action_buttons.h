@@ -67,13 +67,15 @@ class BigActionButton : public SmallActionButton {
   Weak<Text> LeftTextComponent() const { return leftText; }
   Weak<Text> RightTextComponent() const { return rightText; }
   bool IsButtonFixedWidth() const { return isButtonFixedWidth; }
-  // A fixed button keeps its width and narrow margins; another one grows with its texts.
+  // Sets the start width: a fixed button keeps it with narrow margins; another one grows with its texts.
   void SetIsButtonFixedWidth(bool value);
 
  protected:
   void OnCreated() override;
 
  private:
+  void ApplyWidthSizing();
+
   Weak<Text> topText;
   Weak<Text> leftText;
   Weak<Text> rightText;
