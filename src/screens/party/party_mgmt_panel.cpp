@@ -4,18 +4,13 @@
 
 #include <cmath>
 
-#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
-#include "game/battle/effects/place_battle_rules.h"
 #include "game/data/consts/party_consts.h"
-#include "game/data/data_loader.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/expedition_data.h"
-#include "game/maps/areas/random_area_data.h"
 #include "game/maps/expeditions/expedition.h"
-#include "game/maps/overworld/overworld_tile.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/building_type.h"
@@ -25,6 +20,7 @@
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
+#include "screens/ui/backgrounds/place_sceneries.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -320,21 +316,15 @@ BattleScenery PartyMgmtPanel::BackgroundScenery() const {
   switch (status) {
     case CharacterWorldStatus::Mining:
       if (!mine) break;
-      return PlaceBattleRules::Instance().TileToScenery(Mine::CreateTileForBattle(*mine)->StaticData().Get());
+      return MineScenery(*mine);
     case CharacterWorldStatus::Resting:
       return BattleScenery::Inn;
     case CharacterWorldStatus::Exploring:
-      if (const Ref<RandomAreaData> area = DataLoader::GetRandomAreaByBaseMapId(location.mapID)) {
-        return area->battleScenery;
-      }
-      // Not every expedition is the map of a campaign's area.
-      VortisanLogger::LogWarning(
-          Format("Looked for a random area with mapID {0} which isn't available", location.mapID));
-      return BattleScenery::Haunted;
+      return ExpeditionScenery(location);
     case CharacterWorldStatus::DedOvoArena:
       return BattleScenery::DedOvoArena;
     case CharacterWorldStatus::TrainingGrounds:
-      return BattleScenery::Barracks;
+      return TRAINING_GROUNDS_SCENERY;
     default:
       break;
   }

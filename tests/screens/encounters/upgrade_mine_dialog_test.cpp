@@ -14,6 +14,7 @@
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
@@ -166,6 +167,21 @@ TEST_F(UpgradeMineDialogTest, TheInfoStateIsAReadOnlySheet) {
   EXPECT_TRUE(driver.Sees("\"Done\""));
   EXPECT_FALSE(driver.Sees("\"+100\""));
   EXPECT_FALSE(driver.Sees("\"Boost at level 20\""));
+}
+
+// The building stands in its own scenery, as its heroes do on the army screen.
+TEST_F(UpgradeMineDialogTest, TheBuildingsPictureStandsInItsScenery) {
+  const auto painting = dialog->Object().Find("pictureScenery")->Get<PanelBackgroundsLoader>();
+  dialog->LoadWithMine(OfflineMine(19), true);
+  Run();
+  EXPECT_EQ(painting->Scenery(), BattleScenery::Mines);
+  EXPECT_TRUE(painting->LoadedBackground());
+  EXPECT_TRUE(dialog->Object().Find("upgImage")->Get<Image>()->GetSprite());
+  dialog->Close();
+  dialog->LoadWithKingdomStructure(KingdomStructureType::TrainingGrounds, true);
+  Run();
+  EXPECT_EQ(painting->Scenery(), BattleScenery::Barracks);
+  EXPECT_TRUE(painting->LoadedBackground());
 }
 
 // Only the training grounds among the kingdom's buildings are upgraded here; they are paid in diamonds, asked first.

@@ -15,6 +15,7 @@
 #include "game/progress/mines/mine.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
+#include "screens/ui/backgrounds/place_sceneries.h"
 
 namespace velmora {
 
@@ -79,6 +80,8 @@ int32_t UpgradeMineKindStats::Level() const { return mine->Level(); }
 std::string UpgradeMineKindStats::Image() const {
   return ExploreTileArt::StructureSpriteFor(mine->MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
 }
+
+BattleScenery UpgradeMineKindStats::Scenery() const { return MineScenery(*mine); }
 
 bool UpgradeMineKindStats::ShouldShowUpgrade() const { return mine->AllowUpgrade() && !InfoState(); }
 
@@ -169,6 +172,8 @@ std::string UpgradeTrainingGroundsBuildingStats::Image() const {
   return ProjectServicesLocator::Locate<IKingdomStructureUpgradeManager>().GetSpriteForKingdomStructure(
       KingdomStructureType::TrainingGrounds);
 }
+
+BattleScenery UpgradeTrainingGroundsBuildingStats::Scenery() const { return TRAINING_GROUNDS_SCENERY; }
 
 std::string UpgradeTrainingGroundsBuildingStats::InfoDescription() const {
   return "Assign heroes to the Training Grounds and let them gain XP on their own! From time to time, remember to "

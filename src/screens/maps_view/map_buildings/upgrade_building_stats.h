@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/economy/purchase_currency.h"
 
@@ -34,6 +35,8 @@ class UpgradeGeneralBuildingStats : public Component {
   virtual std::string Title() const { return DisplayName(); }
   // The building's picture: at the next level while an upgrade is offered.
   virtual std::string Image() const = 0;
+  // The scenery the picture stands in, the one behind the building's heroes on the army screen.
+  virtual BattleScenery Scenery() const = 0;
   virtual void Refresh();
   virtual void RefreshAttributes() = 0;
   // Writes the rows' explanations.
@@ -73,6 +76,7 @@ class UpgradeMineKindStats : public UpgradeGeneralBuildingStats {
   int32_t UpgradeCost() const override;
   int32_t Level() const override;
   std::string Image() const override;
+  BattleScenery Scenery() const override;
   bool ShouldShowUpgrade() const override;
   bool HasUpgradeBonus() const override;
 
@@ -138,6 +142,7 @@ class UpgradeExplorationStats : public UpgradeGeneralBuildingStats {
   std::string AnalyticsName() const override { return "UpgradeExpedition"; }
   int32_t Level() const override;
   std::string Image() const override;
+  BattleScenery Scenery() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
@@ -167,6 +172,7 @@ class UpgradeTrainingGroundsBuildingStats : public UpgradeGeneralBuildingStats {
   PurchaseCurrency UpgradeCurrency() const override { return PurchaseCurrency::Diamonds; }
   int32_t Level() const override;
   std::string Image() const override;
+  BattleScenery Scenery() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;

@@ -2,10 +2,12 @@
 #include "core/text/string_functions.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/expeditions/expedition.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
+#include "screens/ui/backgrounds/place_sceneries.h"
 
 namespace velmora {
 
@@ -32,6 +34,10 @@ int32_t UpgradeExplorationStats::Level() const { return expedition->AutoExploreL
 std::string UpgradeExplorationStats::Image() const {
   return ExploreTileArt::StructureSpriteFor(OverworldObject::ExpeditionCamp,
                                             ShouldShowUpgrade() ? Level() + 1 : Level());
+}
+
+BattleScenery UpgradeExplorationStats::Scenery() const {
+  return ExpeditionScenery(OverworldLocation(expedition->Id()));
 }
 
 bool UpgradeExplorationStats::ShouldShowUpgrade() const { return expedition->AllowUpgrade() && !InfoState(); }

@@ -38,6 +38,7 @@
 #include "screens/maps_view/map_buildings/building_signals.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/button_looks.h"
@@ -104,6 +105,7 @@ void UpgradeMineDialog::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("titleText", title);
   b("upgImage", upgImage);
+  b.Optional("pictureScenery", pictureScenery);
   b("infoButton", infoButton);
   b("progressMineLevel", progressMineLevel);
   b("progressDiamondBonus", progressDiamondBonus);
@@ -241,6 +243,7 @@ void UpgradeMineDialog::Refresh() {
   statsManager->SelectStats(currStats.Get());
   currStats->Refresh();
   upgImage->SetSprite(currStats->Image());
+  if (pictureScenery) pictureScenery->ShowBackground(currStats->Scenery());
   UpdateCostText();
   UpdateLayout();
   UpdateTopPanel();

@@ -22,6 +22,7 @@ class IKingdomStructureUpgradeManager;
 class IUnlockConditionsManager;
 class IVictoryAnimationManagerProvider;
 class Mine;
+class PanelBackgroundsLoader;
 class TopPanelController;
 class UpgradeArenaTowerStats;
 class UpgradeExplorationStats;
@@ -115,6 +116,8 @@ class UpgradeMineDialog : public ModalPopup {
 
   Weak<Text> title;
   Weak<Image> upgImage;
+  // The building's scenery behind its picture.
+  Weak<PanelBackgroundsLoader> pictureScenery;
   Weak<Button> infoButton;
   Weak<Text> progressMineLevel;
   Weak<Text> progressDiamondBonus;
