@@ -310,7 +310,7 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   bool HasActiveEffectOfType(StatModifierTypes type) const;
   std::optional<StatModifier> GetActiveEffectOfType(StatModifierTypes type) const;
   std::optional<StatModifier> GetActiveAbilityEffectOfType(AbilityType abilityType, StatModifierTypes type) const;
-  // The last effect of that type.
+  // The strongest effect of that type, the first of equals: a weaker one, such as a trinket's, never hides a talent.
   std::optional<StatModifier> GetOverworldEffectsOfType(StatModifierTypes type) const;
   bool IsAbilityBlocked(AbilityType abilityType) const;
   float UpdateAbilityWithActiveEffects(AbilityType abilityType, AbilityParamTypes paramType, float baseValue) const;

@@ -86,11 +86,11 @@ std::optional<StatModifier> Character::GetActiveAbilityEffectOfType(AbilityType 
 }
 
 std::optional<StatModifier> Character::GetOverworldEffectsOfType(StatModifierTypes type) const {
-  const StatModifier* last = nullptr;
+  const StatModifier* strongest = nullptr;
   ForEachActiveEffect([&](const StatModifier& effect) {
-    if (effect.type == type) last = &effect;
+    if (effect.type == type && (!strongest || effect.power > strongest->power)) strongest = &effect;
   });
-  return CopyOf(last);
+  return CopyOf(strongest);
 }
 
 bool Character::IsAbilityBlocked(AbilityType abilityType) const {

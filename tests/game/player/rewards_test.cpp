@@ -217,16 +217,20 @@ TEST_F(RewardsTest, ListsAreTidied) {
 }
 
 TEST_F(RewardsTest, TheBestLivingCollectorAddsABonusToTreasure) {
-  const auto collector = [&](float percent) {
+  // Each percent is worn in the next slot, so that the later ones are walked after the first.
+  const auto collector = [&](std::vector<float> percents) {
     const Ref<Character> wearer = Recruit();
     const auto& sword = *DataLoader::GetAnyInventoryItemData<ArtifactData>(ItemType::Artifact, 1);
-    const std::vector<StatModifier> effect{{StatModifierTypes::OverworldGoldCollect, percent, ModifyTypes::Mult}};
-    wearer->SetArtifactToPosition(MakeRef<ArtifactData>(sword, std::nullopt, effect), ArtifactPositions::RHand);
+    for (int32_t slot = 0; const float percent : percents) {
+      const std::vector<StatModifier> effect{{StatModifierTypes::OverworldGoldCollect, percent, ModifyTypes::Mult}};
+      wearer->SetArtifactToPosition(MakeRef<ArtifactData>(sword, std::nullopt, effect),
+                                    static_cast<ArtifactPositions>(slot++));
+    }
     return wearer;
   };
-  collector(10);
-  collector(20);
-  collector(90)->Kill();
+  collector({10});
+  collector({20, 5});  // a weaker trinket does not hide the hero's best find
+  collector({90})->Kill();
   OverworldDynamicTileData tile;
   tile.reward = Reward(gold, 100);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/math/mathf.h"
 #include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
@@ -585,10 +586,16 @@ TEST_F(RoutesTest, HeroesWhoFindMoreGoldOnTheRoadBringABonusBackFromAHeapOfIt) {
   stage->stageStates[0]->spawnInfos = {
       OverworldTileSpawnInfo::CreateRewardTile(At(0, 3), MakeRef<PlayerReward>(RewardType::gold, 100)),
       OverworldTileSpawnInfo::CreateRewardTile(At(0, 4), MakeRef<PlayerReward>(RewardType::diamond, 10))};
+  // Every hero finds a fifth more, and also wears a ring that finds a twentieth more, walked after the sword.
   const auto& sword = *DataLoader::GetAnyInventoryItemData<ArtifactData>(PurchaseableItemTypes::Artifact, 1);
-  const std::vector<StatModifier> finder{{StatModifierTypes::OverworldGoldCollect, 20, ModifyTypes::Mult}};
-  for (const Ref<Character>& hero : input->player->Party())
-    hero->SetArtifactToPosition(MakeRef<ArtifactData>(sword, std::nullopt, finder), ArtifactPositions::RHand);
+  const auto finder = [&](float percent) {
+    const std::vector<StatModifier> effect{{StatModifierTypes::OverworldGoldCollect, percent, ModifyTypes::Mult}};
+    return MakeRef<ArtifactData>(sword, std::nullopt, effect);
+  };
+  for (const Ref<Character>& hero : input->player->Party()) {
+    hero->SetArtifactToPosition(finder(20), ArtifactPositions::RHand);
+    hero->SetArtifactToPosition(finder(5), ArtifactPositions::Finger);
+  }
   Start("EncountersTest");
   Run();
   const PlayerExploreProgress& progress = SceneContainer().Resolve<PlayerExploreProgress>();
@@ -599,9 +606,10 @@ TEST_F(RoutesTest, HeroesWhoFindMoreGoldOnTheRoadBringABonusBackFromAHeapOfIt) {
     return amount;
   };
 
-  // How much more, the heroes' effects under the stage's own statuses decide.
+  // The heap varies from the 100 it was laid as; the bonus is a fifth of what lies there, the ring's twentieth aside.
+  const int32_t heap = input->map->TileAt(0, 3)->DynamicData()->reward->amount;
   Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
-  EXPECT_GT(found(RewardType::gold), 100);
+  EXPECT_EQ(found(RewardType::gold), RoundToInt(static_cast<float>(heap) * 1.2f)) << "a heap of " << heap;
   EXPECT_EQ(progress.rewardCollection.size(), 1u) << "the heap and its bonus are one find";
   EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(false));
   Bus().Fire(PartyReachedLocationSignal{At(0, 4)});
