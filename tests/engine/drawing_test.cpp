@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/async/frame_loop.h"
 #include "core/text/format.h"
@@ -779,6 +780,30 @@ class TurnedCopy : public testing::Test {
     return reinterpret_cast<uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
   }
   Surface Copy() const { return {SDL_ConvertSurface(screen.get(), screen->format, 0), &SDL_FreeSurface}; }
+  // The screen with the picture drawn on it by the renderer: turned about its centre and mirrored where `turned` is
+  // given, copied straight (the renderer's other path) where it is not.
+  struct Turn {
+    double angle;
+    SDL_RendererFlip flip;
+  };
+  Surface Theirs(const SDL_FRect& to, SDL_Color tint, std::optional<Turn> turned) const {
+    Surface theirs = Copy();
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                          &SDL_DestroyRenderer);
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
+        SDL_CreateTextureFromSurface(renderer.get(), picture.get()), &SDL_DestroyTexture);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    if (turned) {
+      SDL_RenderCopyExF(renderer.get(), texture.get(), nullptr, &to, turned->angle, nullptr, turned->flip);
+    } else {
+      SDL_RenderCopyF(renderer.get(), texture.get(), nullptr, &to);
+    }
+    SDL_RenderFlush(renderer.get());
+    return theirs;
+  }
   void Ours(SDL_Surface& onto, const SDL_FRect& to, double angle, SDL_RendererFlip flip, SDL_Color tint,
             const SDL_Rect& clip) const {
     engine::PixelBlend::BlendTurned(static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w,
@@ -807,19 +832,7 @@ TEST_F(TurnedCopy, LooksAsTheRenderersTurnedCopyDoesTurnedScaledMirroredAndTinte
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(Format("{0} degrees, {1}x{2}, flip {3}", one.angle, one.to.w, one.to.h, static_cast<int>(one.flip)));
-    const Surface theirs = Copy();
-    {
-      const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),
-                                                                            &SDL_DestroyRenderer);
-      const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
-          SDL_CreateTextureFromSurface(renderer.get(), picture.get()), &SDL_DestroyTexture);
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-      SDL_SetTextureColorMod(texture.get(), one.tint.r, one.tint.g, one.tint.b);
-      SDL_SetTextureAlphaMod(texture.get(), one.tint.a);
-      SDL_RenderCopyExF(renderer.get(), texture.get(), nullptr, &one.to, one.angle, nullptr, one.flip);
-      SDL_RenderFlush(renderer.get());
-    }
+    const Surface theirs = Theirs(one.to, one.tint, Turn{one.angle, one.flip});
     const Surface ours = Copy();
     Ours(*ours, one.to, one.angle, one.flip, one.tint, {0, 0, SIDE, SIDE});
     // Alike but for the smoothing of the edges, where either may take a pixel that the other leaves, for the
@@ -893,19 +906,7 @@ TEST_F(TurnedCopy, ScaledPastTheScreenIsTheRenderersOwnPixelsHoweverItIsClipped)
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(Format("{0},{1} {2}x{3}", one.to.x, one.to.y, one.to.w, one.to.h));
-    const Surface theirs = Copy();
-    {
-      const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),
-                                                                            &SDL_DestroyRenderer);
-      const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
-          SDL_CreateTextureFromSurface(renderer.get(), picture.get()), &SDL_DestroyTexture);
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-      SDL_SetTextureColorMod(texture.get(), one.tint.r, one.tint.g, one.tint.b);
-      SDL_SetTextureAlphaMod(texture.get(), one.tint.a);
-      SDL_RenderCopyF(renderer.get(), texture.get(), nullptr, &one.to);
-      SDL_RenderFlush(renderer.get());
-    }
+    const Surface theirs = Theirs(one.to, one.tint, std::nullopt);
     const SDL_Rect to{static_cast<int>(one.to.x), static_cast<int>(one.to.y), static_cast<int>(one.to.w),
                       static_cast<int>(one.to.h)};
     const Surface ours = Copy();
