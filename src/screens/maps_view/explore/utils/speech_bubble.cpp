@@ -1,6 +1,5 @@
 #include "screens/maps_view/explore/utils/speech_bubble.h"
 
-#include "core/random/game_random.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
@@ -15,8 +14,7 @@ void SpeechBubble::SaySomething(OverworldParty& party, const std::string& text, 
 }
 
 void SpeechBubble::SaySomething(OverworldParty& party, const std::string& text) {
-  const int32_t count = std::max(party.Count(), 1);
-  SaySomething(party, text, GameRandom::NextIntInRange(0, count - 1));
+  SetCurrSpeechBubble(party.SaySomething(text));
 }
 
 void SpeechBubble::HideSpeechBubble() {
