@@ -192,10 +192,6 @@ bool AbilityParam::IsShownFor() const {
   }
 }
 
-void AbilityParam::Init(Ref<Character> shown, Ref<Ability> value) {
-  Init(shown, shown, value, value, UpgradeStatus::Hidden, {});
-}
-
 void AbilityParam::Init(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
                         UpgradeStatus status, Ref<ArtifactData> selectedArtifact) {
   // A row may be loaded before it was ever shown, while its texts still have the template's colours.

@@ -45,8 +45,6 @@ class AbilityParam : public Component {
   static constexpr Color POTENTIAL_UPGRADE_POINT_COLOR{1, 0.92156863f, 0.015686275f, 1};
 
   void Bind(Binder& b) override;
-  // For a dialog, where nothing is trained.
-  void Init(Ref<Character> shown, Ref<Ability> value);
   void Init(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
             UpgradeStatus status, Ref<ArtifactData> selectedArtifact);
   void Refresh();
