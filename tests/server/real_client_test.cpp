@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <tuple>
 
+#include "core/collections/list_functions.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_match.h"
@@ -11,6 +14,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/backend/campaigns/random_area_data_dto.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
@@ -24,6 +28,7 @@
 #include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/player_data.h"
@@ -268,6 +273,26 @@ TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPl
       CampaignStageDataGenerator(generator, *map, *LocalPlayer(), Get<IRewardDataContainer>()).Generate(start);
   ASSERT_TRUE(stage);
   EXPECT_FALSE(stage->stageStates.empty());
+  // The foes are drawn from every one of the level's enemies, whatever map levels each is listed for.
+  const auto drawnFrom = [](const SingleEnemyProbability& odds) {
+    return std::tuple(odds.characterId, odds.spawnWeight, odds.maxInParty);
+  };
+  EXPECT_THAT(Select(stage->spawnProbabilities->enemyProbabilities, drawnFrom),
+              ElementsAre(std::tuple(310, 5, 0), std::tuple(311, 3, 2), std::tuple(50, 3, 2), std::tuple(312, 2, 1)));
+
+  // The level's odds by strength come with its definition, as the server keeps them.
+  std::optional<RandomAreaDataDTO> definition;
+  campaigns.GetCampaignDefinition(
+      listed[1].id, [&](const RandomAreaDataDTO& dto) { definition = dto; },
+      [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+  Settle();
+  ASSERT_TRUE(definition && definition->Campaign());
+  const auto& bands = definition->Campaign()->campaignEnemySpawnProbabilities;
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(std::tuple(bands[0].startRange.rank, bands[0].startRange.level), std::tuple(1, 9));
+  EXPECT_EQ(std::tuple(bands[0].endRange.rank, bands[0].endRange.level), std::tuple(1, 17));
+  EXPECT_THAT(Select(bands[0].campaignSpawnProbabilities, drawnFrom),
+              ElementsAre(std::tuple(310, 5, 0), std::tuple(311, 3, 2), std::tuple(50, 3, 2), std::tuple(312, 2, 1)));
 }
 
 using InstallServerTest = TestGame;

@@ -3,6 +3,7 @@
 #include "game/backend/campaigns/random_area_data_dto.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/player/rewards/player_reward.h"
 #include "support/online_test.h"
@@ -124,6 +125,19 @@ TEST_F(GuildCampaignsTest, AnAbandonedTileTakesTheServersWordUnlessThatIsOlder) 
   };
   EXPECT_EQ(abandon(99), CampaignHexState::InProgress);
   EXPECT_EQ(abandon(100), CampaignHexState::Available);
+}
+
+TEST(CampaignEnemySpawnProbabilitiesTest, ABandHoldsBothItsEndsAndALevelIsAFractionOfARank) {
+  const CampaignEnemySpawnProbabilities band{.startRange = {.rank = 2, .level = 100},
+                                             .endRange = {.rank = 3, .level = 0}};
+  const struct {
+    int32_t rank, level;
+    bool eligible;
+  } cases[] = {{2, 99, false}, {2, 100, true}, {2, 9999, true}, {3, 0, true}, {3, 1, false}, {1, 15000, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(band.IsEligible(CampaignDescriptor::JoinRankLevelScore(c.rank, c.level)), c.eligible)
+        << "rank " << c.rank << ", level " << c.level;
+  }
 }
 
 }  // namespace

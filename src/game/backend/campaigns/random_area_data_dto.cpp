@@ -36,6 +36,7 @@ void CampaignDataDTO::Fields(Archive& a) {
   a("battleRules", battleRules);
   a("overrideMaxLevel", overrideMaxLevel);
   a("minSize", minSize);
+  a("campaignEnemySpawnProbabilities", campaignEnemySpawnProbabilities);
   a("victoryCondition", victoryCondition);
   a("scales", scales);
 }

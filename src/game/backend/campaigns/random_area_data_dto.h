@@ -6,6 +6,7 @@
 
 #include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
+#include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
 
 namespace velmora {
 
@@ -51,6 +52,8 @@ struct CampaignDataDTO {
   std::vector<BattleRule> battleRules;
   int32_t overrideMaxLevel = 0;
   int32_t minSize = 0;
+  // Not read by the game, which draws from `enemies`.
+  std::vector<CampaignEnemySpawnProbabilities> campaignEnemySpawnProbabilities;
   CampaignVictoryConditionType victoryCondition{};
   CampaignRewardScalesDTO scales;
 
