@@ -106,15 +106,6 @@ std::vector<CharacterAssignment> SelectPartyAssignments(Heroes heroes,
   return assignments;
 }
 
-void MoveCharactersToBeginning(std::vector<Ref<Character>>& heroes, Assignments toMove) {
-  std::vector<Ref<Character>> moved = SelectAssigned(heroes, toMove, {});
-  std::ranges::reverse(moved);
-  for (const auto& hero : moved) {
-    const auto place = std::ranges::find(heroes, hero);
-    std::rotate(heroes.begin(), place, place + 1);
-  }
-}
-
 std::vector<Ref<Character>> GetCharactersSortedByReservesPosition(Heroes allHeroes, int32_t maxReservesIndex) {
   constexpr int32_t PAGE = GameConsts::PartyManagement::RESERVES_SLOTS_PER_PAGE;
   const int32_t slotCount = (std::max(0, maxReservesIndex) / PAGE + 1) * PAGE;

@@ -45,7 +45,6 @@ std::vector<CharacterAssignment> ToAssignments(Heroes heroes);
 std::vector<CharacterAssignment> SelectPartyAssignments(
     Heroes heroes, const std::function<int32_t(const Character&)>& positionOf = {});
 
-void MoveCharactersToBeginning(std::vector<Ref<Character>>& heroes, Assignments toMove);
 std::vector<Ref<Character>> GetCharactersSortedByReservesPosition(Heroes allHeroes, int32_t maxReservesIndex);
 
 std::vector<Ref<Character>> GetAllDuplicateCharacters(Heroes allHeroes, int32_t baseId);

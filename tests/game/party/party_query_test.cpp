@@ -43,11 +43,6 @@ TEST_F(PartyQueryTest, AssignmentsBecomeCopiesInFormationOrder) {
             (std::vector<CharacterAssignment>{{2, 0, PARTY}, {1, 3, PARTY}}));
 }
 
-TEST_F(PartyQueryTest, NamedHeroesMoveToTheFront) {
-  PartyQuery::MoveCharactersToBeginning(roster, std::vector<CharacterAssignment>{{4}, {99}, {2}});
-  EXPECT_EQ(Serials(roster), (std::vector{4, 2, 1, 3}));
-}
-
 TEST_F(PartyQueryTest, ReservesComeInSlotOrderUpToTheLastPage) {
   for (const auto& [hero, slot] : {std::pair{0, 39}, {1, 3}, {2, 3}, {3, 40}}) roster[hero]->SetReservesPosition(slot);
   EXPECT_EQ(Serials(PartyQuery::GetCharactersSortedByReservesPosition(roster, 20)), (std::vector{3, 1}));
