@@ -15,6 +15,7 @@
 #include "game/progress/rewards/unadjusted_player_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "support/scripted_random.h"
 #include "tests/game/player/player_test.h"
 
 namespace velmora {
@@ -263,6 +264,17 @@ TEST_F(RewardsTest, ChestRangesGrowWithTheLevel) {
   EXPECT_EQ(xpItem->itemID, 22);
   EXPECT_EQ(GoldSystem::XPRangeForPlayerChest({ObjectRarity::Common, 1, ChestFaction::All}, xpItem), Range(2, 4));
   EXPECT_EQ(xpItem->itemID, 20);
+}
+
+// A range is the amount with no spread, widened; an amount drawn with the spread lands inside it.
+TEST_F(RewardsTest, AChestRangeDrawsNothingAndHoldsEveryAmountItsSpreadGives) {
+  const auto random = ScriptedRandom::Install({0, 4000});
+  EXPECT_EQ(GoldSystem::GetAdjustedRange(1200, 10, 0.8f, 0.2f), GoldSystem::Range(6057, 9085));
+  EXPECT_TRUE(random->bounds.empty()) << "a preview moves no draw of the game";
+  EXPECT_EQ(GoldSystem::GetAdjustedAmount(1200, 10, 0.8f, 0.2f), 6057);
+  EXPECT_EQ(GoldSystem::GetAdjustedAmount(1200, 10, 0.8f, 0.2f), 9085);
+  EXPECT_EQ(GoldSystem::GetAdjustedAmount(1200, 10, 0.8f, 0), 7571);
+  EXPECT_EQ(random->bounds.size(), 2u);
 }
 
 TEST_F(RewardsTest, ChestLevelsRiseOneAtATimeAndReachAuthoredChests) {

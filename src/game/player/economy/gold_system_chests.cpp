@@ -61,11 +61,13 @@ Range DiamondRangeForPlayerChest(const PlayerChest& chest) {
 }
 
 int32_t GetAdjustedAmount(float baseVal, int32_t level, float exponent, float delta) {
-  return RoundToInt((1 + GameRandom::NextFloat(-delta, delta)) * WholeAmount(baseVal, level, exponent));
+  // With no spread there is nothing to draw, so that reading a range leaves the game's draws where they were.
+  const float spread = delta == 0 ? 0 : GameRandom::NextFloat(-delta, delta);
+  return RoundToInt((1 + spread) * WholeAmount(baseVal, level, exponent));
 }
 
 Range GetAdjustedRange(float baseVal, int32_t level, float exponent, float delta) {
-  const float amount = WholeAmount(baseVal, level, exponent);
+  const auto amount = static_cast<float>(GetAdjustedAmount(baseVal, level, exponent, 0));
   return {RoundToInt((1 - delta) * amount), RoundToInt((1 + delta) * amount)};
 }
 
