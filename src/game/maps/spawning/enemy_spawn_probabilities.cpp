@@ -6,6 +6,7 @@
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
+#include "core/runtime/runtime.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
 
 namespace velmora {
@@ -20,18 +21,38 @@ EnemySpawnProbabilities::EnemySpawnProbabilities(int32_t rank, int32_t ascension
       ascensionLevel(ascensionLevel),
       enemyProbabilities(std::move(enemyProbabilities)) {}
 
+namespace {
+
+// The free slots and the candidates of a draw. Every draw empties and refills them, so that it allocates only the
+// party and its definition; draws never interleave, as they run on the main thread without waiting.
+struct DrawScratch {
+  static constexpr size_t USUAL_PARTY_SIZE = 5;
+
+  DrawScratch() {
+    remainingSpots.reserve(USUAL_PARTY_SIZE);
+    heroesAndWeights.reserve(USUAL_PARTY_SIZE);
+  }
+
+  std::vector<size_t> remainingSpots;
+  std::vector<std::pair<const SingleEnemyProbability*, int32_t>> heroesAndWeights;
+};
+
+}  // namespace
+
 CustomEnemyDefinition EnemySpawnProbabilities::GetRandomEnemyDefinition() const {
   std::vector<int32_t> party(GameRandom::GetRandom().Next(minPartySize, maxPartySize + 1));
-  std::vector<size_t> freeSlots(party.size());
-  std::iota(freeSlots.begin(), freeSlots.end(), 0);
-  std::vector<std::pair<const SingleEnemyProbability*, int32_t>> candidates;
-  for (const SingleEnemyProbability& enemy : enemyProbabilities) candidates.emplace_back(&enemy, enemy.spawnWeight);
+  auto& [remainingSpots, heroesAndWeights] = Runtime::State<DrawScratch>();
+  remainingSpots.resize(party.size());
+  std::iota(remainingSpots.begin(), remainingSpots.end(), 0);
+  heroesAndWeights.clear();
+  for (const SingleEnemyProbability& enemy : enemyProbabilities)
+    heroesAndWeights.emplace_back(&enemy, enemy.spawnWeight);
 
-  while (!candidates.empty() && !freeSlots.empty()) {
-    const SingleEnemyProbability* enemy = RandomElementForWeights(candidates).first;
-    party[TakeRandomElement(freeSlots)] = enemy->characterId;
+  while (!heroesAndWeights.empty() && !remainingSpots.empty()) {
+    const SingleEnemyProbability* enemy = RandomElementForWeights(heroesAndWeights).first;
+    party[TakeRandomElement(remainingSpots)] = enemy->characterId;
     if (std::ranges::count(party, enemy->characterId) == enemy->maxInParty) {
-      std::erase_if(candidates, [&](const auto& candidate) { return candidate.first == enemy; });
+      std::erase_if(heroesAndWeights, [&](const auto& candidate) { return candidate.first == enemy; });
     }
   }
   std::erase_if(party, [](int32_t characterId) { return characterId <= 0; });
