@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -23,6 +24,7 @@
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -281,6 +283,45 @@ TEST_F(EpisodeMapPartyTest, AStageWonWhileTheMapIsOnShowGetsItsStarsAtOnce) {
   Win(Stages()[0]->StageId());
   EXPECT_TRUE(Node("1").Object().Find("starRating")->IsActiveSelf());
   EXPECT_EQ(Node("1").Object().Find("stageNumberText")->AnchoredPosition(), (number - Vector2{0, 15}));
+}
+
+// A gate by the second stage that the party opens by reaching the stage: a quick win while the map is on show opens
+// the stage, and the gate opens as the party walks there. It is saved and marked new once, however often the party
+// comes.
+TEST_F(EpisodeMapPartyTest, AnUnlockableOpenedByReachingItsStageOpensAsThePartyArrivesAndIsSavedOnce) {
+  StartNewPlayer();
+  const Ref<LightStageData>& second = Stages()[1];
+  ASSERT_EQ(second->StageNumber(), "2");
+  driver.GetEngine().GetAssets().Provide(
+      "data/episode_unlockables.json",
+      R"({"unlockables": [{"episodeType": "Story", "episodeNumber": 0, "unlockableType": "Loot", "location": "5,5:1",
+          "name": "Old", "sprite": "explore/structures/camp_1", "position": {"x": 0, "y": 0}, "stageId": ")" +
+          second->StageId() + R"(", "unlockCondition": "OnArriveToStage"}]})");
+  LoadScene("HomeScene");
+  Unlockable& gate = *Map().Object().GetInChildren<Unlockable>();
+  ASSERT_EQ(gate.UnlockableID(), "5,5:1");
+  const auto saved = [&] {
+    return std::ranges::count_if(Progress().UnlockablesProgressData(),
+                                 [](const auto& entry) { return entry.unlockableId == "5,5:1"; });
+  };
+  auto& markers = GetContainer().Resolve<MarkerService>();
+  EXPECT_EQ(gate.CurrentState(), UnlockableState::Locked);
+
+  Win(Stages()[0]->StageId());
+  EXPECT_EQ(gate.CurrentState(), UnlockableState::Locked) << "the party is not there yet";
+  EpisodeMapParty party(Map().Object().Find("party"), Home().GetContainer().Resolve<ISceneContextSignalBus>(), &Map());
+  party.MovePartyOverEpisodeMap(&Node("1"), &Node("2"), nullptr, {});
+  driver.Run(3);
+  ASSERT_EQ(PartyAt(), Node("2").Object().WorldPosition());
+  EXPECT_EQ(gate.CurrentState(), UnlockableState::Unlocked);
+  EXPECT_EQ(saved(), 1);
+  EXPECT_TRUE(markers.IsMarked("5,5:1"));
+
+  markers.RemoveAllMarkers("5,5:1");
+  party.MovePartyOverEpisodeMap(&Node("2"), &Node("2"), nullptr, {});
+  EXPECT_EQ(saved(), 1);
+  EXPECT_FALSE(markers.IsMarked("5,5:1"));
+  EXPECT_EQ(gate.CurrentState(), UnlockableState::Unlocked);
 }
 
 TEST_F(EpisodeMapPartyTest, AWalkToWhereThePartyStandsArrivesAtOnceAndAWinAlreadyCountedWalksNowhere) {

@@ -203,6 +203,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   if (!musicTrack.empty() && IsActiveAndEnabled()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
   projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
+  signalBus->Subscribe<PartyArrivedAtStageNodeSignal>(this, &EpisodeMapView::OnPartyArrivedAtStageNode);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
   PlaceUnlockables();
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
@@ -315,7 +316,17 @@ void EpisodeMapView::PlaceUnlockables() {
       unlockable->SetStageNumber(stage ? stage->DisplayName() : "");
       unlockable->SetProgress(*gameProgressManager->GetOrCreateStageProgress(entry.stageId, SagaDifficulty::Normal),
                               entry.unlockCondition);
+      if (entry.unlockCondition == StageStateCondition::OnArriveToStage)
+        unlockedOnArrival.emplace_back(entry.stageId, unlockable);
     }
+  }
+}
+
+void EpisodeMapView::OnPartyArrivedAtStageNode(const PartyArrivedAtStageNodeSignal& signal) {
+  const Ref<StageNode> node = signal.stageNode.Lock();
+  if (!node) return;
+  for (const auto& [stageId, unlockable] : unlockedOnArrival) {
+    if (unlockable && stageId == node->Stage()->StageId()) unlockable->ForceUnlock();
   }
 }
 
@@ -367,6 +378,7 @@ void EpisodeMapView::OnFocusChanged(bool hasFocus) {
 void EpisodeMapView::OnDestroyed() {
   projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
+  (void)signalBus->TryUnsubscribe<PartyArrivedAtStageNodeSignal>(this, &EpisodeMapView::OnPartyArrivedAtStageNode);
   (void)signalBus->TryUnsubscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
   engine->onFocusChanged.Remove(this, &EpisodeMapView::OnFocusChanged);
   if (!viewModel) return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/view.h"
@@ -49,6 +50,7 @@ class StageRewardsRotation;
 class StarRating;
 class TooltipHandler;
 class TutorialService;
+class Unlockable;
 struct AllEpisodesData;
 
 // One stage on the episode map: its number and stars, grey with a lock until it is open.
@@ -122,6 +124,8 @@ class EpisodeMapView : public Component {
 
  private:
   void OnStageNodeClickedHandler(const StageNodeClickedSignal& signal);
+  // The unlockables that open as the party reaches their stage do so now.
+  void OnPartyArrivedAtStageNode(const PartyArrivedAtStageNodeSignal& signal);
   void RefreshCompletedStageUI(const StageCompletedSignal& signal);
   // Runs the daily rotation of the stage rewards and redraws the nodes that it changed: when the map is built, at
   // every tick of the rewards clock and when the game comes back into view.
@@ -145,6 +149,8 @@ class EpisodeMapView : public Component {
   Weak<Image> picture;
   Weak<SceneObject> nodes;
   Weak<SceneObject> unlockables;
+  // The unlockables that the party opens by reaching a stage, with that stage's id.
+  std::vector<std::pair<std::string, Weak<Unlockable>>> unlockedOnArrival;
   Weak<SceneObject> party;
   Weak<SceneObject> highlight;
   std::unique_ptr<EpisodeMapParty> mapParty;

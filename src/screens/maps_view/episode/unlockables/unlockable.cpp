@@ -257,7 +257,8 @@ void Unlockable::SetProgress(const std::string& stageId) {
 }
 
 void Unlockable::ForceUnlock() {
-  MarkAndRegister();
+  // Every arrival would otherwise save the unlockable again and mark it new after it was tapped.
+  if (unlockablesManager->IsLocked(UnlockableID())) MarkAndRegister();
   TransitionStateTo(UnlockableState::Unlocked);
 }
 

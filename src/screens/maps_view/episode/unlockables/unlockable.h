@@ -113,6 +113,7 @@ class Unlockable : public Component {
   void SetProgress(const StageProgress& progress, StageStateCondition condition);
   // For one that stands by itself, opened by winning this stage on Normal.
   void SetProgress(const std::string& stageId);
+  // Opens it now, as the party reaching its stage does; it is saved and marked new only the first time.
   void ForceUnlock();
   void Refresh() { SetSpriteBasedOnCurrentState(); }
   void LoadUnlockableSprite(const std::string& sprite);
