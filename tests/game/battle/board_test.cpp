@@ -164,10 +164,14 @@ TEST_F(BoardTest, GenerationEndsWhenThereIsNoRoom) {
 
 TEST_F(BoardTest, SpritesFallBackToTheFirstSceneryAndThenToTheDefaults) {
   const auto& tiles = Get<BattleMapTileData>();
-  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, Trees), ElementsAre("fir"));
-  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ship, Trees), ElementsAre("oak"));
-  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, Mud), ElementsAre("mud"));
-  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, HolyWater), IsEmpty());
+  const auto sprites = [&](BattleScenery scenery, TileType type) {
+    return BattleMapTileData::SpritesFor(tiles.SceneryFor(scenery), tiles.Find(type), type);
+  };
+  EXPECT_THAT(sprites(BattleScenery::Ice, Trees), ElementsAre("fir"));
+  EXPECT_THAT(sprites(BattleScenery::Ship, Trees), ElementsAre("oak"));
+  EXPECT_THAT(sprites(BattleScenery::Ice, Mud), ElementsAre("mud"));
+  EXPECT_THAT(sprites(BattleScenery::Ice, HolyWater), IsEmpty());
+  EXPECT_EQ(BattleMapTileData().SceneryFor(BattleScenery::Ice), nullptr);
 }
 
 }  // namespace

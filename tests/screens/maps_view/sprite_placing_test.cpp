@@ -42,6 +42,14 @@ class SpritePlacingTest : public EngineTest {
     return renderer && renderer->GetSprite() ? renderer->GetSprite()->Address() : "";
   }
 
+  // The hex's picture in the scenery, chosen and placed as the battle's tiles do.
+  Weak<SceneObject> Place(const BattleMapTileData& data, BattleScenery scenery, TileType type,
+                          SingleRandomSpritePlacingStrategy::Pick pick = {}) {
+    const BattleMapTile* tile = data.Find(type);
+    return PlaceBattleHexSprites(Owner(), HexView(), *tile,
+                                 BattleMapTileData::SpritesFor(data.SceneryFor(scenery), tile, type), std::move(pick));
+  }
+
   MakeHexObject Owner() {
     const Weak<HexOwner> owner = HexView().Add<HexOwner>();
     return [owner](const std::string& address) { return owner->Make(address); };
@@ -52,8 +60,7 @@ class SpritePlacingTest : public EngineTest {
 };
 
 TEST_F(SpritePlacingTest, AllSpritesFillThePicturesInOrderAndFewerPicturesTakeTheFirst) {
-  const auto hex = CreateBattleHexSprites(Owner(), HexView(), Table(SpritePlacingStrategy::All, "hexes/two"),
-                                          BattleScenery::Ice, TileType::Stones);
+  const auto hex = Place(Table(SpritePlacingStrategy::All, "hexes/two"), BattleScenery::Ice, TileType::Stones);
   ASSERT_TRUE(hex);
   EXPECT_TRUE(hex->IsActiveSelf());
   EXPECT_EQ(SpriteOf(*hex), "battle/obstacles/stones_0") << "an empty list of the scenery falls back to the defaults";
@@ -62,8 +69,7 @@ TEST_F(SpritePlacingTest, AllSpritesFillThePicturesInOrderAndFewerPicturesTakeTh
 
 TEST_F(SpritePlacingTest, MorePicturesThanSpritesHideTheHexAndSaySo) {
   driver.Allow(ERROR_TEXT);
-  const auto hex = CreateBattleHexSprites(Owner(), HexView(), Table(SpritePlacingStrategy::All, "hexes/three"),
-                                          BattleScenery::Woods, TileType::Stones);
+  const auto hex = Place(Table(SpritePlacingStrategy::All, "hexes/three"), BattleScenery::Woods, TileType::Stones);
   ASSERT_TRUE(hex);
   EXPECT_FALSE(hex->IsActiveSelf());
   EXPECT_FALSE(HexView().IsActiveSelf());
@@ -72,8 +78,8 @@ TEST_F(SpritePlacingTest, MorePicturesThanSpritesHideTheHexAndSaySo) {
 }
 
 TEST_F(SpritePlacingTest, OneRandomSpriteOfTheSceneryOnThePlainPicture) {
-  const auto hex = CreateBattleHexSprites(Owner(), HexView(), Table(SpritePlacingStrategy::All, ""), BattleScenery::Ice,
-                                          TileType::Water, [](int32_t count) { return count - 1; });
+  const auto hex = Place(Table(SpritePlacingStrategy::All, ""), BattleScenery::Ice, TileType::Water,
+                         [](int32_t count) { return count - 1; });
   ASSERT_TRUE(hex);
   EXPECT_EQ(SpriteOf(*hex), "battle/obstacles/poison");
   EXPECT_FALSE(SingleRandomSpritePlacingStrategy().PlaceSprites(HexView(), {"battle/obstacles/mud"}))
@@ -81,10 +87,8 @@ TEST_F(SpritePlacingTest, OneRandomSpriteOfTheSceneryOnThePlainPicture) {
 }
 
 TEST_F(SpritePlacingTest, AKindWithoutAStrategyOrSpritesGetsNoPicture) {
-  EXPECT_FALSE(CreateBattleHexSprites(Owner(), HexView(), Table(SpritePlacingStrategy::None, "hexes/two"),
-                                      BattleScenery::Ice, TileType::Stones));
-  EXPECT_FALSE(CreateBattleHexSprites(Owner(), HexView(), Table(SpritePlacingStrategy::All, "hexes/two"),
-                                      BattleScenery::Ice, TileType::Standard));
+  EXPECT_FALSE(Place(Table(SpritePlacingStrategy::None, "hexes/two"), BattleScenery::Ice, TileType::Stones));
+  EXPECT_FALSE(Place(Table(SpritePlacingStrategy::All, "hexes/two"), BattleScenery::Ice, TileType::Standard));
   driver.Allow("Invalid sprite placing strategy received: 7");
   EXPECT_FALSE(GetStrategy(BattleMapTile{.spritePlacingStrategy = static_cast<SpritePlacingStrategy>(7)}));
   EXPECT_TRUE(HexView().Children().empty());

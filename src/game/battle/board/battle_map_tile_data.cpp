@@ -28,14 +28,19 @@ const BattleMapTile* BattleMapTileData::Find(TileType type) const {
   return HasIndex(mapBattleTiles, index) ? &mapBattleTiles[index] : nullptr;
 }
 
-std::vector<std::string> BattleMapTileData::SpritesFor(BattleScenery scenery, TileType type) const {
-  if (!allMapSprites.empty()) {
-    const auto entry = std::ranges::find(allMapSprites, scenery, &BattleMapHexSprites::scenery);
-    const auto& list = (entry != allMapSprites.end() ? *entry : allMapSprites.front()).battleMapSpritesList;
+const BattleMapHexSprites* BattleMapTileData::SceneryFor(BattleScenery scenery) const {
+  if (allMapSprites.empty()) return nullptr;
+  const auto entry = std::ranges::find(allMapSprites, scenery, &BattleMapHexSprites::scenery);
+  return entry != allMapSprites.end() ? &*entry : &allMapSprites.front();
+}
+
+std::vector<std::string> BattleMapTileData::SpritesFor(const BattleMapHexSprites* scenery, const BattleMapTile* tile,
+                                                       TileType type) {
+  if (scenery) {
+    const auto& list = scenery->battleMapSpritesList;
     const auto own = std::ranges::find(list, type, &BattleMapTileSprites::tileType);
     if (own != list.end() && !own->sprites.empty()) return own->sprites;
   }
-  const BattleMapTile* tile = Find(type);
   return tile ? tile->defaultSprites : std::vector<std::string>();
 }
 

@@ -50,8 +50,12 @@ struct BattleMapTileData {
 
   // Null for a kind beyond the table.
   const BattleMapTile* Find(TileType type) const;
-  // The scenery's own sprites, or else the kind's default ones. A scenery without an entry uses the first entry.
-  std::vector<std::string> SpritesFor(BattleScenery scenery, TileType type) const;
+  // The scenery's entry, or else the first: a scenery without sprites of its own borrows them. Null when there are
+  // none.
+  const BattleMapHexSprites* SceneryFor(BattleScenery scenery) const;
+  // What a hex of the kind shows: the scenery's own sprites for it, or else the kind's default ones.
+  static std::vector<std::string> SpritesFor(const BattleMapHexSprites* scenery, const BattleMapTile* tile,
+                                             TileType type);
 
   void Fields(Archive& a);
 };

@@ -23,15 +23,9 @@ constexpr float CLICK_EFFECT_SECONDS = 1;
 bool TileObjectVisuals::SetTileType(TileType tileType, const BattleMapHexSprites* battleMapHexSprites,
                                     const BattleMapTile* battleMapTile) {
   if (!battleMapTile) return false;
-  std::vector<std::string> sprites;
-  if (battleMapHexSprites) {
-    for (const BattleMapTileSprites& entry : battleMapHexSprites->battleMapSpritesList) {
-      if (entry.tileType == tileType) sprites = entry.sprites;
-    }
-  }
-  if (sprites.empty()) sprites = battleMapTile->defaultSprites;
   tileSpriteHolder = PlaceBattleHexSprites(
-      [this](const std::string& address) { return Instantiate(address, Object()); }, Object(), *battleMapTile, sprites,
+      [this](const std::string& address) { return Instantiate(address, Object()); }, Object(), *battleMapTile,
+      BattleMapTileData::SpritesFor(battleMapHexSprites, battleMapTile, tileType),
       // Which picture a hex shows is a matter of looks: the battle's own draws must not depend on the screen.
       [](int32_t count) { return GameRandom::Secondary().Next(0, count); });
   if (!tileSpriteHolder) return false;

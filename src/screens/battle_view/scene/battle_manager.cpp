@@ -130,13 +130,8 @@ void BattleManager::GameDataReady() {
   battleSequenceManager->SetBackground(static_cast<int32_t>(battleInfo->scenery));
   battleSequenceManager->SetFocus(false);
   placeableObjects->Init(battleInfo);
-  const BattleMapHexSprites* sprites = nullptr;
-  for (const BattleMapHexSprites& entry : battleMapTileData->allMapSprites) {
-    if (entry.scenery == battleInfo->scenery) sprites = &entry;
-  }
-  if (!sprites && !battleMapTileData->allMapSprites.empty()) sprites = &battleMapTileData->allMapSprites.front();
-  hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(), sprites,
-                              battleMapTileData->mapBattleTiles);
+  hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(),
+                              battleMapTileData->SceneryFor(battleInfo->scenery), battleMapTileData->mapBattleTiles);
   if (boardFraming) boardFraming->Frame(*hexMapVisuals);
   hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
   hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);

@@ -44,14 +44,6 @@ std::unique_ptr<ISpritePlacingStrategy> GetStrategy(const BattleMapTile& tile) {
   return nullptr;
 }
 
-Weak<SceneObject> CreateBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTileData& data,
-                                         BattleScenery scenery, TileType type,
-                                         SingleRandomSpritePlacingStrategy::Pick pick) {
-  const BattleMapTile* tile = data.Find(type);
-  if (!tile) return {};
-  return PlaceBattleHexSprites(make, hexView, *tile, data.SpritesFor(scenery, type), std::move(pick));
-}
-
 Weak<SceneObject> PlaceBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTile& tile,
                                         const std::vector<std::string>& sprites,
                                         SingleRandomSpritePlacingStrategy::Pick pick) {

@@ -44,13 +44,9 @@ std::unique_ptr<ISpritePlacingStrategy> GetStrategy(const BattleMapTile& tile);
 // Makes a template's objects under the hex's view, as the calling component does.
 using MakeHexObject = std::function<Weak<SceneObject>(const std::string& templateAddress)>;
 
-// The object that draws a hex of that kind in that scenery, made under `hexView` from the kind's template (a plain
-// picture when it has none), and with it the hex's view, shown exactly when its sprites were placed. None when the
-// kind has no sprites or no strategy.
-Weak<SceneObject> CreateBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTileData& data,
-                                         BattleScenery scenery, TileType type,
-                                         SingleRandomSpritePlacingStrategy::Pick pick = {});
-// The same with the sprites already chosen for a hex of that kind.
+// The object that draws a hex of that kind with those sprites, made under `hexView` from the kind's template (a plain
+// picture when it has none), and with it the hex's view, shown exactly when its sprites were placed. None when there
+// are no sprites or the kind has no strategy.
 Weak<SceneObject> PlaceBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTile& tile,
                                         const std::vector<std::string>& sprites,
                                         SingleRandomSpritePlacingStrategy::Pick pick = {});
