@@ -170,7 +170,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   int64_t StatusStartTime() const;
   void SetStatusStartTime(int64_t unixMilliseconds);
   int32_t StatusCostSeconds() const;
-  void SetStatusCostSeconds(int32_t seconds);
   int64_t StatusFinishTime() const;
   int32_t StatusSecondsLeft() const;
   bool IsCurrentlyBusy() const;

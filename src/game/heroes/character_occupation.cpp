@@ -27,7 +27,6 @@ void Character::SetUniqueAssignmentLocation(const OverworldLocation& location) {
 int64_t Character::StatusStartTime() const { return data->statusStartTime; }
 void Character::SetStatusStartTime(int64_t unixMilliseconds) { data->statusStartTime = unixMilliseconds; }
 int32_t Character::StatusCostSeconds() const { return data->statusCostSeconds; }
-void Character::SetStatusCostSeconds(int32_t seconds) { data->statusCostSeconds = seconds; }
 int64_t Character::StatusFinishTime() const { return StatusStartTime() + int64_t{StatusCostSeconds()} * 1000; }
 
 void Character::SetStatus(CharacterWorldStatus status) {

@@ -139,7 +139,6 @@ class Player : public ExperienceHolder, public IPlayer {
   Characters GetCharactersByStatus(CharacterWorldStatus status) const;
   Characters GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus status,
                                                         const OverworldLocation& location) const;
-  Characters ReservedCharacters() const;
   Characters GetAllCharactersInMap(int32_t mapId) const;
   bool IsPartySupportedInVersion() const;
 

@@ -50,7 +50,7 @@ TEST_F(RewardsTest, EachKindIsCollectedAndCanBeTakenBack) {
                                 Me().Diamonds(),
                                 Me().ItemAmount(ItemType::XP, 21),
                                 Me().GetEvoItemBalance(HEALER),
-                                std::ssize(Me().ReservedCharacters()),
+                                std::ssize(Me().GetCharactersByStatus(CharacterWorldStatus::Reserves)),
                                 world.EnergyRemaining()};
   };
   const std::vector<int64_t> before = holdings();
@@ -63,7 +63,7 @@ TEST_F(RewardsTest, EachKindIsCollectedAndCanBeTakenBack) {
 
   Me().CollectRewards(rewards, "Test");
   EXPECT_THAT(holdings(), ElementsAre(100, 5, 2, 7, 1, 130));
-  EXPECT_EQ(Me().ReservedCharacters()[0]->Rank(), 2);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Reserves)[0]->Rank(), 2);
   EXPECT_EQ(Analytics().Count("ReportRewardEarned"), 6);
 
   Me().RefundRewards(rewards);

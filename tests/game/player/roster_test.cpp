@@ -24,7 +24,7 @@ TEST_F(RosterTest, NewHeroesAreNumberedAndFillThePartyBeforeTheReserves) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Recruit()->SerialId(), i + 1);
 
   EXPECT_THAT(Positions(Me().Party()), ElementsAre(0, 1, 2, 3, 4));
-  EXPECT_THAT(Positions(Me().ReservedCharacters()), ElementsAre(5));
+  EXPECT_THAT(Positions(Me().GetCharactersByStatus(CharacterWorldStatus::Reserves)), ElementsAre(5));
   EXPECT_EQ(Me().Data().characters.size(), 6u);
   EXPECT_EQ(joined, 6);
   EXPECT_EQ(Me().Party()[0]->GetPlayer().Get(), &Me());

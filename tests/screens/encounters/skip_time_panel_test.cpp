@@ -3,6 +3,7 @@
 #include "core/time/timestamps.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -28,7 +29,7 @@ class SkipTimePanelTest : public EncountersTest {
     hero->SetStatus(CharacterWorldStatus::Mining);
     const int64_t now = ToTimestamp(project.Resolve<ITimeProvider>().Now());
     hero->SetStatusStartTime(now - 10'000);
-    hero->SetStatusCostSeconds(secondsLeft + 10);
+    hero->Data()->statusCostSeconds = secondsLeft + 10;
     return hero;
   }
 
@@ -69,7 +70,7 @@ TEST_F(SkipTimePanelTest, NearTheEndOnlyTheFreeSkipIsOffered) {
 
 TEST_F(SkipTimePanelTest, AFinishedActivityIsReady) {
   const Ref<Character> hero = Busy(0);
-  hero->SetStatusCostSeconds(10);
+  hero->Data()->statusCostSeconds = 10;
   panel->Object().Find("avatar")->Get<LoadCharacterAvatar>()->LoadAvatar(hero);
   panel->Refresh(false, 60);
   Run();

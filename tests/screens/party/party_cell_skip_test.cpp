@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "screens/party/party_mgmt_widgets.h"
@@ -30,7 +31,7 @@ class PartyCellSkipTest : public ScreenTest {
     hero = Character::CreateWithBaseInitials(STARTING_HERO);
     hero->SetStatus(CharacterWorldStatus::Training);
     hero->SetStatusStartTime(DateTime::Now().ToUnixMilliseconds() - 1000);
-    hero->SetStatusCostSeconds(secondsLeft + 1);
+    hero->Data()->statusCostSeconds = secondsLeft + 1;
     cell->Init(0, hero);
     cell->onCellActionPressed = [this](PartyMgmtCell&, PartyMgmtCell::CellAction action) { actions.push_back(action); };
     driver.Run(0.1);

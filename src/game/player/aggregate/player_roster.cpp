@@ -203,8 +203,6 @@ Player::Characters Player::GetCharactersByStatusAndAssignmentLocation(CharacterW
   });
 }
 
-Player::Characters Player::ReservedCharacters() const { return GetCharactersByStatus(CharacterWorldStatus::Reserves); }
-
 Player::Characters Player::GetAllCharactersInMap(int32_t mapId) const {
   return Where(allCharacters,
                [&](const Ref<Character>& hero) { return hero->UniqueAssignmentLocation().mapID == mapId; });
