@@ -28,15 +28,32 @@ bool IsTooLargeAnId(const Json& id) {
 
 }  // namespace
 
+struct GameServer::Batch {
+  // A reply or an event, in the order they were made.
+  struct Message {
+    Deliver deliver;
+    std::string text;
+    // Of the request that it answers; null for an event.
+    Json answers;
+  };
+  std::vector<Message> held;
+  // All that the batch wrote.
+  std::vector<TreePath> changes;
+};
+
 class GameServer::Connection final : public ICloudConnection {
  public:
-  Connection(GameServer& server, Deliver deliver) : server(server), client{std::move(deliver)} {}
+  Connection(GameServer& server, Deliver deliver)
+      : server(server),
+        deliver(std::move(deliver)),
+        client{[this](std::string message) { this->server.Send(this->deliver, std::move(message), nullptr); }} {}
   ~Connection() override { server.database.RemoveListenersOf(client); }
 
-  void Receive(Expected<Json> message) override { server.Serve(client, message); }
+  void Receive(Expected<Json> message) override { server.Serve(client, deliver, message); }
 
  private:
   GameServer& server;
+  const Deliver deliver;
   const Client client;
 };
 
@@ -55,26 +72,55 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AcceptEventActivities(database, tree, content, eventPayouts);
 }
 
+GameServer::~GameServer() = default;
+
 std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
   return std::make_unique<Connection>(*this, std::move(deliver));
 }
 
-void GameServer::Serve(const Client& client, const Expected<Json>& parsed) {
-  // The leagues' rounds turn over first, in a transaction of their own, as if the server had done it on time.
-  std::vector<TreePath> upkeep;
-  if (const int64_t now = ToTimestamp(DateTime::Now()); leagueCycles.IsDue(now) || eventPayouts.IsDue(now)) {
-    try {
-      sql.Transact([&] {
-        if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
-        if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
-      });
-      upkeep = tree.TakeChanges();
-    } catch (const std::exception& failure) {
-      tree.TakeChanges();
-      VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
-                               failure.what());
+void GameServer::ServeTogether(const std::function<void()>& serve) {
+  if (batch) return serve();
+  Announce(KeepUp());
+  batch = std::make_unique<Batch>();
+  bool isKept = true;
+  try {
+    sql.Transact(serve);
+  } catch (const std::exception& failure) {
+    tree.TakeChanges();
+    VortisanLogger::LogError(std::string("Requests served together could not be committed: ") + failure.what());
+    isKept = false;
+    // Its listeners hear nothing of it, and each request is told.
+    std::erase_if(batch->held, [](const Batch::Message& message) { return message.answers.is_null(); });
+    for (Batch::Message& reply : batch->held) {
+      reply.text = ToJsonText({{"id", reply.answers}, {"error", DescribeFailure(failure)}});
     }
   }
+  const std::unique_ptr<Batch> done = std::move(batch);
+  for (Batch::Message& message : done->held) message.deliver(std::move(message.text));
+  // Listeners that saw what was undone see again what is kept.
+  if (!isKept) Announce(done->changes);
+}
+
+std::vector<TreePath> GameServer::KeepUp() {
+  // The leagues' rounds turn over first, as if the server had done it on time.
+  const int64_t now = ToTimestamp(DateTime::Now());
+  if (!leagueCycles.IsDue(now) && !eventPayouts.IsDue(now)) return {};
+  try {
+    sql.Transact([&] {
+      if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
+      if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
+    });
+    return tree.TakeChanges();
+  } catch (const std::exception& failure) {
+    tree.TakeChanges();
+    VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
+                             failure.what());
+    return {};
+  }
+}
+
+void GameServer::Serve(const Client& client, const Deliver& deliver, const Expected<Json>& parsed) {
+  if (!batch) return ServeTogether([&] { Serve(client, deliver, parsed); });
   Json id = 0;
   std::string reply;
   try {
@@ -89,19 +135,31 @@ void GameServer::Serve(const Client& client, const Expected<Json>& parsed) {
     tree.TakeChanges();
     reply = ToJsonText({{"id", id}, {"error", DescribeFailure(failure)}});
   }
-  // Events go first, so that a caller who hears of a success already sees its effect. Their reads share one
-  // transaction, which takes the file's lock once instead of once a listener.
-  std::vector<TreePath> changes = tree.TakeChanges();
-  changes.insert(changes.begin(), upkeep.begin(), upkeep.end());
-  if (!changes.empty()) {
+  // Events go first, so that a caller who hears of a success already sees its effect.
+  const std::vector<TreePath> changes = tree.TakeChanges();
+  Announce(changes);
+  batch->changes.insert(batch->changes.end(), changes.begin(), changes.end());
+  Send(deliver, std::move(reply), std::move(id));
+}
+
+void GameServer::Send(const Deliver& deliver, std::string message, Json answers) {
+  if (!batch) return deliver(std::move(message));
+  batch->held.push_back({deliver, std::move(message), std::move(answers)});
+}
+
+void GameServer::Announce(const std::vector<TreePath>& changes) {
+  if (changes.empty()) return;
+  try {
+    // The listeners' reads share one transaction, which takes the file's lock once instead of once a listener, and
+    // fifty listeners of one record read it once.
     sql.Transact([&] {
-      // Fifty listeners of one record read it once.
       tree.RememberReads();
       const ScopeGuard forget([&] { tree.ForgetReads(); });
       database.Announce(changes);
     });
+  } catch (const std::exception& failure) {
+    VortisanLogger::LogError(std::string("The listeners could not be told of a change: ") + failure.what());
   }
-  client.deliver(std::move(reply));
 }
 
 Json GameServer::Run(const Client& client, const Arguments& request) {

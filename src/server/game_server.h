@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "server/accounts/account_service.h"
@@ -17,22 +19,38 @@
 
 namespace velmora::server {
 
-// The backend, for any number of clients on one thread. It serves each request at once, in one transaction.
+// The backend, for any number of clients on one thread. It serves each request at once, in one transaction, or
+// several that wait together in one.
 class GameServer final : public ICloudEndpoint {
  public:
   // Throws when the file cannot be used.
   GameServer(const std::filesystem::path& databaseFile, ServerContent content);
   GameServer(const GameServer&) = delete;
+  ~GameServer() override;
 
   std::unique_ptr<ICloudConnection> Connect(Deliver deliver) override;
+
+  // Serves the requests that its connections receive during `serve` as one transaction, each in a savepoint of its
+  // own: one that fails is undone alone and answered with its failure, and each sees what those before it wrote.
+  // Their replies and events are sent in the order they were made, once all of it is committed; should the commit
+  // fail, every request is answered with that failure and its listeners hear nothing of it.
+  void ServeTogether(const std::function<void()>& serve);
 
   FunctionRegistry& Functions() { return functions; }
 
  private:
   class Connection;
 
-  void Serve(const Client& client, const Expected<Json>& parsed);
+  // The requests served together and not yet answered.
+  struct Batch;
+
+  void Serve(const Client& client, const Deliver& deliver, const Expected<Json>& parsed);
   Json Run(const Client& client, const Arguments& request);
+  // The leagues' rounds and the events' places that are due, in a transaction of their own; gives what changed.
+  std::vector<TreePath> KeepUp();
+  // Sends a reply to the request of that id, or an event, at once or once the requests served together are committed.
+  void Send(const Deliver& deliver, std::string message, Json answers);
+  void Announce(const std::vector<TreePath>& changes);
 
   const ServerContent content;
   Operations operations;
@@ -44,6 +62,8 @@ class GameServer final : public ICloudEndpoint {
   FunctionRegistry functions{tree, operations};
   LeagueCycles leagueCycles{content};
   EventPayouts eventPayouts;
+  // While requests are served together.
+  std::unique_ptr<Batch> batch;
 };
 
 }  // namespace velmora::server

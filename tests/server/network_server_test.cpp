@@ -271,6 +271,60 @@ TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {
   EXPECT_THROW(RawClient{network.Port()}, boost::system::system_error);
 }
 
+// Games that write all at once have their requests served together. A kill comes among them: each that was answered
+// as done is there when the server starts again.
+TEST(NetworkServerProcessTest, WhatWasAnsweredSurvivesAKillAmongRequestsServedTogether) {
+  constexpr int GAMES = 4;
+  constexpr int WRITES = 60;
+  const std::filesystem::path folder = Folders::Data() / "server";
+  struct Game {
+    std::string token;
+    std::string prefs;
+    std::vector<std::string> done;
+  };
+  std::vector<Game> games(GAMES);
+  {
+    ServerProcess server(folder, 0);
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (Game& game : games) {
+      clients.push_back(std::make_unique<RawClient>(server.Port()));
+      clients.back()->Handshake().SignIn();
+      game.token = clients.back()->token;
+      game.prefs = "users/prefs/" + clients.back()->Ask(CloudOps::USER)["result"]["user"]["id"].get<std::string>();
+    }
+    for (int write = 1; write <= WRITES; ++write) {
+      for (int i = 0; i < GAMES; ++i) {
+        clients[i]->Send(Json{{"id", write},
+                              {"op", CloudOps::DB_SET},
+                              {"token", games[i].token},
+                              {"args", {{"path", Format("{0}/p{1}", games[i].prefs, write)}, {"value", true}}}}
+                             .dump());
+      }
+    }
+    const auto hear = [&](int i) {
+      const auto next = clients[i]->Next();
+      if (!std::holds_alternative<Json>(next)) return false;
+      const Json& reply = std::get<Json>(next);
+      if (reply.contains("result")) games[i].done.push_back(Format("p{0}", reply["id"].get<int>()));
+      return true;
+    };
+    for (int heard = 0; heard < WRITES / 2; ++heard) ASSERT_TRUE(hear(0));
+    EXPECT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);
+    for (int i = 0; i < GAMES; ++i) {
+      while (hear(i)) {
+      }
+    }
+  }
+  ServerProcess again(folder, 0);
+  for (const Game& game : games) {
+    RawClient client(again.Port());
+    client.Handshake().token = game.token;
+    const Json kept = client.Ask(CloudOps::DB_GET, {{"path", game.prefs}})["result"]["value"];
+    for (const std::string& name : game.done) EXPECT_EQ(kept.value(name, false), true) << name;
+  }
+  EXPECT_GE(games[0].done.size(), size_t{WRITES / 2});
+}
+
 TEST(WebSocketTransportTest, AGameWaitsForItsFirstConnectionAndComesBackWhenTheServerDoes) {
   LogCapture log;
   auto game = std::make_unique<GameServer>(Folders::Data() / "server.db", LoadWith({}));

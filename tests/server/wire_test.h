@@ -21,6 +21,7 @@ class Peer {
       : connection(server.Connect([this](const std::string& text) {
           const Json message = Json::parse(text);
           (message.contains("id") ? replies : events).push_back(message);
+          heard.push_back(message);
         })) {
     // Both stay empty when the sign-in is refused.
     const Json session = Ask(CloudOps::SIGN_IN_ANONYMOUSLY);
@@ -57,6 +58,15 @@ class Peer {
     return result.is_object() ? result["value"] : result;
   }
 
+  // Hands the server a request without waiting for its reply, as one of many served together.
+  void Post(int64_t requestId, const char* op, const Json& args = Json::object()) {
+    connection->Receive(
+        ParseCloudMessage(Json{{"id", requestId}, {"op", op}, {"token", token}, {"args", args}}.dump()));
+  }
+  void PostCall(int64_t requestId, const std::string& name, const Json& data = Json::object()) {
+    Post(requestId, CloudOps::CALL_FUNCTION, {{"name", "main-" + name}, {"data", data}});
+  }
+
   Json SaveRecord(const std::string& name, const Json& changes = Json::object()) {
     Json data = {{"name", name},        {"power", 10},          {"totalArmyPower", 20}, {"pushToken", "push"},
                  {"facebookId", "soc"}, {"appsflyerId", "att"}, {"characters", "[]"}};
@@ -67,6 +77,8 @@ class Peer {
   std::string token;
   std::string id;
   std::vector<Json> events;
+  // Replies and events, in the order they came.
+  std::vector<Json> heard;
 
  private:
   Json Exchange(const char* op, const Json& args) {

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -25,8 +26,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/time/duration_histogram.h"
-#include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "platform/cloud/transport/protocol.h"
+#include "server/game_server.h"
 
 namespace velmora::server {
 namespace {
@@ -42,22 +43,25 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t MAX_UNANSWERED = 32;
 // How long a stop waits for the clients to take their last replies and the closing handshake.
 constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
+// The requests served together at most, and for how long at most before their replies go.
+constexpr size_t MOST_SERVED_TOGETHER = 64;
+constexpr auto LONGEST_SERVED_TOGETHER = std::chrono::milliseconds(4);
 
-// The one thread that calls the endpoint. Jobs run in the order they were posted, each followed by `afterEach`.
+// The one thread that calls the server. Jobs run in the order they were posted, each followed by `afterEach`; the
+// requests that wait one after the other are served together, as one job.
 class Worker {
  public:
-  explicit Worker(std::function<void()> afterEach)
-      : afterEach(std::move(afterEach)), thread([this] {
+  using Together = std::function<void(const std::function<void()>&)>;
+
+  Worker(Together together, std::function<void()> afterEach)
+      : together(std::move(together)), afterEach(std::move(afterEach)), thread([this] {
           pthread_setname_np(pthread_self(), "store");
           Run();
         }) {}
   ~Worker() { Finish(); }
 
-  void Post(std::function<void()> job) {
-    const std::scoped_lock lock(mutex);
-    jobs.push_back(std::move(job));
-    wake.notify_one();
-  }
+  void Post(std::function<void()> job) { Add({std::move(job), false}); }
+  void PostRequest(std::function<void()> job) { Add({std::move(job), true}); }
 
   // Runs what was posted, also what those jobs post, and ends the thread.
   void Finish() {
@@ -77,29 +81,64 @@ class Worker {
   }
 
  private:
+  struct Job {
+    std::function<void()> run;
+    bool isRequest = false;
+  };
+
+  void Add(Job job) {
+    const std::scoped_lock lock(mutex);
+    jobs.push_back(std::move(job));
+    wake.notify_one();
+  }
+
   void Run() {
     for (;;) {
-      std::function<void()> job;
+      std::vector<Job> taken;
       {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return finishing || !jobs.empty(); });
         if (jobs.empty()) return;
-        job = std::move(jobs.front());
-        jobs.pop_front();
+        do {
+          taken.push_back(std::move(jobs.front()));
+          jobs.pop_front();
+        } while (taken.front().isRequest && taken.size() < MOST_SERVED_TOGETHER && !jobs.empty() &&
+                 jobs.front().isRequest);
       }
-      try {
-        job();
-      } catch (const std::exception& failure) {
-        VortisanLogger::LogError(std::string("The server failed to serve a connection: ") + failure.what());
+      if (taken.front().isRequest) {
+        together([&] {
+          const auto start = Clock::now();
+          for (size_t i = 0; i < taken.size(); ++i) {
+            RunSafely(taken[i].run);
+            // The first of a long run are not held back for the last: the rest wait for the next.
+            if (i + 1 < taken.size() && Clock::now() - start > LONGEST_SERVED_TOGETHER) {
+              const std::scoped_lock lock(mutex);
+              jobs.insert(jobs.begin(), std::make_move_iterator(taken.begin() + static_cast<ptrdiff_t>(i) + 1),
+                          std::make_move_iterator(taken.end()));
+              break;
+            }
+          }
+        });
+      } else {
+        RunSafely(taken.front().run);
       }
       afterEach();
     }
   }
 
+  static void RunSafely(const std::function<void()>& job) {
+    try {
+      job();
+    } catch (const std::exception& failure) {
+      VortisanLogger::LogError(std::string("The server failed to serve a connection: ") + failure.what());
+    }
+  }
+
+  const Together together;
   const std::function<void()> afterEach;
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::function<void()>> jobs;
+  std::deque<Job> jobs;
   bool finishing = false;
   std::thread thread;
 };
@@ -150,16 +189,16 @@ class Session;
 
 // What every connection shares.
 struct Shared {
-  ICloudEndpoint& endpoint;
+  GameServer& game;
   Worker& worker;
   const size_t maxUnsentBytes;
-  // What the endpoint sent during the worker's job, and the connection whose request it served, which may then be
+  // What the server sent during the worker's job, and the connections whose requests it served, which may then be
   // read again: handed to the network in one go once the job is done. A write reaches fifty listeners, and posting
   // each message from the worker would wake a network thread for each, which then takes the worker's processor. Only
   // the worker touches it.
   struct Outbox {
     std::vector<std::pair<std::shared_ptr<Session>, std::string>> messages;
-    std::shared_ptr<Session> served;
+    std::vector<std::shared_ptr<Session>> served;
   } outbox;
   // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
   asio::strand<asio::io_context::executor_type> deliveries;
@@ -171,7 +210,7 @@ struct Shared {
   std::set<std::shared_ptr<Session>> sessions;
 };
 
-// One client. Its network side runs on its strand, its endpoint side on the worker.
+// One client. Its network side runs on its strand, its server side on the worker.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
@@ -193,24 +232,26 @@ class Session : public std::enable_shared_from_this<Session> {
   // Only the worker touches it.
   std::unique_ptr<ICloudConnection> connection;
 
-  // On its strand, once the messages of its request are queued.
-  void OnServed() {
-    --unanswered;
+  // On its strand, once the messages of its requests are queued.
+  void OnServed(size_t requests) {
+    unanswered -= requests;
     if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
   }
 
-  // On its strand. `served` is when the job that sent it ended.
-  void Queue(std::string message, Clock::time_point served) {
+  // On its strand. `served` is when the job that sent them ended.
+  void Queue(std::vector<std::string> messages, Clock::time_point served) {
     if (!isOpen) return;
-    unsentBytes += message.size();
+    for (std::string& message : messages) {
+      unsentBytes += message.size();
+      unsent.push_back({std::move(message), served});
+    }
     if (unsentBytes > shared.maxUnsentBytes) {
       // A reader this slow would hold the server's memory for ever.
       beast::error_code ignored;
       beast::get_lowest_layer(ws).socket().close(ignored);
       return End();
     }
-    unsent.push_back({std::move(message), served});
-    if (!writing) Write();
+    if (!writing && !unsent.empty()) Write();
   }
 
  private:
@@ -232,7 +273,7 @@ class Session : public std::enable_shared_from_this<Session> {
     ws.text(true);
     std::weak_ptr<Session> weak = weak_from_this();
     shared.worker.Post([self = shared_from_this(), weak] {
-      self->connection = self->shared.endpoint.Connect([weak](std::string message) {
+      self->connection = self->shared.game.Connect([weak](std::string message) {
         if (const auto session = weak.lock()) session->Deliver(std::move(message));
       });
     });
@@ -253,13 +294,14 @@ class Session : public std::enable_shared_from_this<Session> {
     if (shared.stopping) return;
     ++unanswered;
     // Read here, on the network's threads, which the worker would otherwise do for every connection in turn.
-    shared.worker.Post([self = shared_from_this(), parsed = ParseCloudMessage(message), read = Clock::now()]() mutable {
-      const Clock::time_point start = Clock::now();
-      const double processor = ProcessorSeconds();
-      if (self->connection) self->connection->Receive(std::move(parsed));
-      self->Served(read, start, processor);
-      self->shared.outbox.served = self;
-    });
+    shared.worker.PostRequest(
+        [self = shared_from_this(), parsed = ParseCloudMessage(message), read = Clock::now()]() mutable {
+          const Clock::time_point start = Clock::now();
+          const double processor = ProcessorSeconds();
+          if (self->connection) self->connection->Receive(std::move(parsed));
+          self->Served(read, start, processor);
+          self->shared.outbox.served.push_back(self);
+        });
     if (unanswered < MAX_UNANSWERED) Read();
   }
 
@@ -275,7 +317,7 @@ class Session : public std::enable_shared_from_this<Session> {
     timings.servedOnProcessor += ProcessorSeconds() - processor;
   }
 
-  // On the worker, from inside the endpoint.
+  // On the worker, from inside the server.
   void Deliver(std::string message) { shared.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
 
   void Write() {
@@ -310,7 +352,7 @@ class Session : public std::enable_shared_from_this<Session> {
     isOpen = false;
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
-    // The endpoint forgets it after whatever it had already been sent.
+    // The server forgets it after whatever it had already been sent.
     shared.worker.Post([self = shared_from_this()] {
       self->connection.reset();
       {
@@ -343,9 +385,9 @@ class Session : public std::enable_shared_from_this<Session> {
 }  // namespace
 
 struct NetworkServer::Impl {
-  Impl(ICloudEndpoint& endpoint, const NetworkOptions& options)
-      : worker([this] { SendOutbox(); }),
-        shared{.endpoint = endpoint,
+  Impl(GameServer& game, const NetworkOptions& options)
+      : worker([&game](const std::function<void()>& serve) { game.ServeTogether(serve); }, [this] { SendOutbox(); }),
+        shared{.game = game,
                .worker = worker,
                .maxUnsentBytes = options.maxUnsentBytes,
                .deliveries = asio::make_strand(context)},
@@ -376,17 +418,29 @@ struct NetworkServer::Impl {
     });
   }
 
-  // On the worker, after each job.
+  // On the worker, after each job. Each connection's messages go to it in one go.
   void SendOutbox() {
-    if (shared.outbox.messages.empty() && !shared.outbox.served) return;
+    if (shared.outbox.messages.empty() && shared.outbox.served.empty()) return;
     asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {}), served = Clock::now()]() mutable {
+      std::map<Session*, std::pair<std::shared_ptr<Session>, std::vector<std::string>>> bySession;
       for (auto& [session, message] : batch.messages) {
-        asio::post(session->Executor(), [session, message = std::move(message), served]() mutable {
-          session->Queue(std::move(message), served);
-        });
+        auto& [to, messages] = bySession[session.get()];
+        if (!to) to = session;
+        messages.push_back(std::move(message));
       }
-      if (const auto session = std::move(batch.served)) {
-        asio::post(session->Executor(), [session] { session->OnServed(); });
+      for (auto& [address, delivery] : bySession) {
+        asio::post(delivery.first->Executor(), [session = delivery.first, messages = std::move(delivery.second),
+                                                served]() mutable { session->Queue(std::move(messages), served); });
+      }
+      std::map<Session*, std::pair<std::shared_ptr<Session>, size_t>> answered;
+      for (auto& session : batch.served) {
+        auto& [to, requests] = answered[session.get()];
+        if (!to) to = std::move(session);
+        ++requests;
+      }
+      for (auto& [address, requests] : answered) {
+        asio::post(requests.first->Executor(),
+                   [session = requests.first, count = requests.second] { session->OnServed(count); });
       }
     });
   }
@@ -442,8 +496,8 @@ struct NetworkServer::Impl {
   bool stopped = false;
 };
 
-NetworkServer::NetworkServer(ICloudEndpoint& endpoint, const NetworkOptions& options)
-    : impl(std::make_unique<Impl>(endpoint, options)) {}
+NetworkServer::NetworkServer(GameServer& game, const NetworkOptions& options)
+    : impl(std::make_unique<Impl>(game, options)) {}
 
 NetworkServer::~NetworkServer() { Stop(); }
 

@@ -5,11 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace velmora {
-class ICloudEndpoint;
-}
-
 namespace velmora::server {
+
+class GameServer;
 
 struct NetworkOptions {
   std::string address = "127.0.0.1";
@@ -20,14 +18,14 @@ struct NetworkOptions {
   size_t maxUnsentBytes = size_t{64} << 20;
 };
 
-// Serves an endpoint over WebSocket, one connection a client. The endpoint is only ever called from one thread of the
-// server's own, in the order that the messages arrived, so it needs no locking of its own; the network runs on the
-// other threads. A client that sends faster than it is served is read no further until it is, and one that reads its
-// replies too slowly is dropped.
+// Serves the game's server over WebSocket, one connection a client. The server is only ever called from one thread of
+// its own, in the order that the messages arrived, so it needs no locking of its own; the network runs on the other
+// threads. The requests that wait for that thread are served together, a few dozen at a time. A client that sends
+// faster than it is served is read no further until it is, and one that reads its replies too slowly is dropped.
 class NetworkServer {
  public:
   // Listens at once; throws when the address cannot be had.
-  NetworkServer(ICloudEndpoint& endpoint, const NetworkOptions& options);
+  NetworkServer(GameServer& game, const NetworkOptions& options);
   NetworkServer(const NetworkServer&) = delete;
   NetworkServer& operator=(const NetworkServer&) = delete;
   // Stops first.
@@ -40,7 +38,7 @@ class NetworkServer {
   std::string Account() const;
 
   // Takes no more connections, sends what was already answered, closes every connection and forgets them at the
-  // endpoint. After it nothing calls the endpoint again.
+  // server. After it nothing calls the server again.
   void Stop();
 
  private:

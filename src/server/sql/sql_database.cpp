@@ -144,12 +144,20 @@ std::optional<std::string> SqlDatabase::Find(Sql sql, Values values) {
 }
 
 void SqlDatabase::Transact(const std::function<void()>& work) {
-  Run("BEGIN");
+  const bool isNested = depth > 0;
+  // A failure such as a full disk can roll back the whole transaction; what would follow it must not commit alone.
+  if (isNested && sqlite3_get_autocommit(connection.get())) {
+    throw std::runtime_error("The transaction around this one was rolled back.");
+  }
+  isNested ? Run("SAVEPOINT within") : Run("BEGIN");
+  ++depth;
+  const ScopeGuard leave([this] { --depth; });
   try {
     work();
-    Run("COMMIT");
+    isNested ? Run("RELEASE within") : Run("COMMIT");
   } catch (...) {
-    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection.get(), isNested ? "ROLLBACK TO within; RELEASE within" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
     throw;
   }
 }

@@ -42,7 +42,8 @@ class SqlDatabase {
   std::vector<Row> Run(Sql sql, Values values = {});
   // The first column of the first row.
   std::optional<std::string> Find(Sql sql, Values values = {});
-  // Keeps all that `work` changes or, if it throws, none of it.
+  // Keeps all that `work` changes or, if it throws, none of it. Within another transaction it is a savepoint of
+  // that one: what it keeps is committed with the rest, and it fails at once where that one has been lost.
   void Transact(const std::function<void()>& work);
   // How many times the log has been folded back so far.
   int64_t CheckpointsDone() const;
@@ -76,6 +77,8 @@ class SqlDatabase {
   [[noreturn]] void Fail() const;
 
   std::unique_ptr<sqlite3, Release> connection;
+  // Transactions under way, the outermost first.
+  int depth = 0;
   // By the literal's address, which names one statement without reading its text; a text written twice is merely
   // prepared twice.
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements;
