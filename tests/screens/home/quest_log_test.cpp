@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/time_formatter.h"
 #include "engine/controls/slider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/player/resets/player_daily_data_manager.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
+#include "screens/ui/timers/timer_visuals.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -144,6 +148,27 @@ TEST_F(QuestLogTest, TheAllQuestsBarFillsWithEachClaimOfTheDay) {
   list.ReloadScreenData();
   EXPECT_EQ(bar->Value(), 1.f);
   EXPECT_EQ(label(), "1");
+}
+
+// The day's list counts down to the next day's quests; the week's has no clock to show.
+TEST_F(QuestLogTest, TheDaysListCountsDownToTheNextDaysQuests) {
+  OpenLog();
+  driver.Run(2);
+  SideQuestsVisuals& daily = DailyList();
+  const TimerVisuals& timer = *daily.Object().Find("countdown/countdownTime")->Get<TimerVisuals>();
+  const int64_t seconds = timer.TimerSecsPresented();
+  EXPECT_EQ(seconds, Me().DailyDataManager().SecondsToRefresh());
+  EXPECT_GT(seconds, 0);
+  EXPECT_LE(seconds, 24 * 3600);
+  EXPECT_EQ(timer.Object().Get<Text>()->GetText(), "New quests in " + TimeFormatter::GetTimeDescription(seconds, true));
+  TakePicture(driver, "quest_log_countdown");
+
+  SceneObject& weekly = *daily.Object().Parent()->Children()[1];
+  ASSERT_TRUE(weekly.Get<SideQuestsVisuals>());
+  driver.Tap("\"Weekly\"");
+  driver.Run(1);
+  ASSERT_TRUE(weekly.IsActive());
+  EXPECT_FALSE(weekly.Find("countdown")->IsActiveSelf());
 }
 
 TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {

@@ -10,6 +10,7 @@
 #include "game/save/player_data.h"
 #include "journeys/saved_game.h"
 #include "screens/season_overview/view/season_overview_screen.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -69,6 +70,7 @@ TEST_F(SeasonOverviewTest, AnOpenOverviewSwitchesToTheTabAskedForWithoutLoadingA
   Controller().ShowTab(SeasonsScreenTabs::DailyQuests);
   driver.Run(1);
   EXPECT_EQ(ActiveTab(), 1);
+  TakePicture(driver, "season_daily_quests");
 }
 
 // The listed heroes are fresh copies; ownership is the player's having a hero of the kind.

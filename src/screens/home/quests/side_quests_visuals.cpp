@@ -1,6 +1,7 @@
 #include "screens/home/quests/side_quests_visuals.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
@@ -9,9 +10,11 @@
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/player.h"
+#include "game/player/resets/player_daily_data_manager.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
@@ -19,6 +22,7 @@
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/timers/timer_visuals.h"
 
 namespace velmora {
 namespace {
@@ -198,6 +202,21 @@ void SideQuestsVisuals::Bind(Binder& b) {
 PlayerSideQuestManager* SideQuestsVisuals::Manager() const {
   const Ref<Player> player = LocalPlayer();
   return player ? &player->SideQuestManager() : nullptr;
+}
+
+void SideQuestsVisuals::OnCreated() {
+  ModalPopup::OnCreated();
+  if (!timeForChallenges) return;
+  if (typeToShow == SideQuestType::DailyTemplate || typeToShow == SideQuestType::SeasonalDaily) {
+    timeForChallenges->SetRefreshMethod([this]() -> int64_t {
+      const Ref<Player> player = LocalPlayer();
+      if (!player || !player->Data().dailyData) return std::numeric_limits<int32_t>::max();
+      return player->DailyDataManager().SecondsToRefresh();
+    });
+    return;
+  }
+  // Only the day's quests are renewed on a clock; no other list has a time to count down to.
+  if (const auto row = timeForChallenges->Object().Parent()) row->SetActive(false);
 }
 
 void SideQuestsVisuals::OnEnabled() {

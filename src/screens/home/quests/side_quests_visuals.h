@@ -35,6 +35,7 @@ class PlayerSideQuestManager;
 class RewardCell;
 class SideQuest;
 class IQuestIdSpriteProvider;
+class TimerVisuals;
 namespace engine {
 class SceneManager;
 }  // namespace engine
@@ -92,6 +93,7 @@ class SideQuestsVisuals : public ModalPopup {
   void SetSubSidequestType(std::string subdivision) { subSidequestType = std::move(subdivision); }
 
  protected:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -119,7 +121,8 @@ class SideQuestsVisuals : public ModalPopup {
   Weak<SceneObject> ListContainer;
   TemplateRef ListItemPrefab;
   Weak<SideQuestListItem> floatingQuestItem;
-  Weak<Text> timeForChallenges;
+  // The countdown to the next day's quests, in a row of its own.
+  Weak<TimerVisuals> timeForChallenges;
   SideQuestType typeToShow = SideQuestType::DailyTemplate;
   std::string subSidequestType;
   std::vector<Weak<SideQuestListItem>> listItems;
