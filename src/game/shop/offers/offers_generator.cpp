@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/text/format.h"
@@ -22,8 +23,6 @@
 namespace velmora::OffersGenerator {
 
 namespace {
-
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::ranges::find(ids, id) != ids.end(); }
 
 template <class T>
 const T* PickUniformly(const std::vector<T>& from) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 
 #include "core/di/project_services_locator.h"
@@ -65,10 +66,6 @@ Weak<BookFilterButton> SelectedButton(const engine::ToggleGroup& group) {
     if (toggle && toggle->IsOn() && toggle->IsActive()) return toggle->Object().Get<BookFilterButton>();
   }
   return {};
-}
-
-bool Contains(const std::vector<int32_t>& values, int32_t value) {
-  return std::ranges::find(values, value) != values.end();
 }
 
 template <class Item>
