@@ -38,6 +38,21 @@ class DrawingTest : public EngineTest {
     return picture.PixelAt(375 + x, 667 - y).ToHexRgb();
   }
 
+  // As the kingdom's new buildings stand: round glows ("near", and "edge" off the screen's edge in part) behind
+  // pictures opaque in their middles, over land with a pattern, and `more` in front of them.
+  void LoadGlowsBehindHouses(const std::string& more = "") {
+    assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+    assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/><rect x="40" y="50" width="20" height="30" fill="#ffffff" opacity="0.4"/></svg>)");
+    LoadUi(R"(<Image sprite="land" size="750 1334"/>
+      <Image id="near" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+      <Image sprite="house" size="160" x="-60" y="100"/>
+      <Image id="edge" sprite="ui/glow" size="240" color="#ffff00" x="-330" y="-300"/>
+      <Image sprite="house" size="160" x="-330" y="-300"/>)" +
+           more);
+  }
+
   std::vector<std::string> DrawOrder() {
     std::vector<std::string> names;
     for (const auto& item : engine.BuildDrawList().Items()) names.push_back(item.object->Name());
@@ -470,15 +485,7 @@ TEST_F(DrawingTest, WhatRoundPicturesDrawnLaterCoverIsLeftOutRowByRowAndTheRestL
 // As the kingdom's new buildings do: round glows swell and fade behind pictures opaque in their middles, over land
 // with a pattern, one of them off the screen's edge in part.
 TEST_F(DrawingTest, GlowsThatPulseBehindPicturesAreDrawnAgainOnlyWhereTheyAreSeenAndLookAsTheWholeFrameDoes) {
-  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
-      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
-  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
-      fill="#804020"/><rect x="40" y="50" width="20" height="30" fill="#ffffff" opacity="0.4"/></svg>)");
-  LoadUi(R"(<Image sprite="land" size="750 1334"/>
-    <Image id="near" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
-    <Image sprite="house" size="160" x="-60" y="100"/>
-    <Image id="edge" sprite="ui/glow" size="240" color="#ffff00" x="-330" y="-300"/>
-    <Image sprite="house" size="160" x="-330" y="-300"/>)");
+  LoadGlowsBehindHouses();
   driver.Run(1);
   Offscreen changing(engine);
   changing.Draw();
@@ -507,16 +514,7 @@ TEST_F(DrawingTest, GlowsThatPulseBehindPicturesAreDrawnAgainOnlyWhereTheyAreSee
 // to the lights it had puts back each part as the same calls drew it, and draws a light that is new, or any frame while
 // the loops are not paced.
 TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDrawnAndLooksAsTheWholeFrameDoes) {
-  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
-      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
-  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
-      fill="#804020"/><rect x="40" y="50" width="20" height="30" fill="#ffffff" opacity="0.4"/></svg>)");
-  LoadUi(R"(<Image sprite="land" size="750 1334"/>
-    <Image id="near" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
-    <Image sprite="house" size="160" x="-60" y="100"/>
-    <Image id="edge" sprite="ui/glow" size="240" color="#ffff00" x="-330" y="-300"/>
-    <Image sprite="house" size="160" x="-330" y="-300"/>
-    <Image id="spark" sprite="ui/glow" size="40" x="-60" y="100" rotation="30"/>)");
+  LoadGlowsBehindHouses(R"(<Image id="spark" sprite="ui/glow" size="40" x="-60" y="100" rotation="30"/>)");
   driver.Run(1);
   Offscreen changing(engine);
   changing.Draw();
