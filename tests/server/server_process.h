@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,11 @@ class ServerProcess {
     const std::string program = Program().string();
     child = fork();
     if (child == 0) {
+      // In a session of its own, as a server runs beside whatever started it, so that the system shares the
+      // processors between it and its clients' programs as between two programs, and not as within one; it ends with
+      // the test all the same.
+      setsid();
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(out[1], STDOUT_FILENO);
       dup2(err[1], STDERR_FILENO);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
