@@ -168,6 +168,8 @@ struct Timings {
   DurationHistogram sent{STEP_SECONDS, STEPS};
   Clock::time_point firstServed;
   Clock::time_point lastServed;
+  // Of requests served together.
+  int64_t batches = 0;
 
   std::string Account() const {
     const auto milliseconds = [](const DurationHistogram& times) {
@@ -178,10 +180,10 @@ struct Timings {
     return Format(
         "Served {0} requests. In milliseconds, the median, 99th percentile and longest: waited for the store {1}; "
         "served in {2}, {3:f0}% of it on a processor; {4} replies and events written {5} after. The store was busy "
-        "{6:f0}% of the time from the first request to the last.",
+        "{6:f0}% of the time from the first request to the last, and served them in {7} batches.",
         served.Count(), milliseconds(waited), milliseconds(served),
         served.TotalSeconds() > 0 ? servedOnProcessor / served.TotalSeconds() * 100 : 0, sent.Count(),
-        milliseconds(sent), span > 0 ? served.TotalSeconds() / span * 100 : 0);
+        milliseconds(sent), span > 0 ? served.TotalSeconds() / span * 100 : 0, batches);
   }
 };
 
@@ -386,7 +388,13 @@ class Session : public std::enable_shared_from_this<Session> {
 
 struct NetworkServer::Impl {
   Impl(GameServer& game, const NetworkOptions& options)
-      : worker([&game](const std::function<void()>& serve) { game.ServeTogether(serve); }, [this] { SendOutbox(); }),
+      : worker(
+            [this, &game](const std::function<void()>& serve) {
+              game.ServeTogether(serve);
+              const std::scoped_lock lock(shared.timingsMutex);
+              ++shared.timings.batches;
+            },
+            [this] { SendOutbox(); }),
         shared{.game = game,
                .worker = worker,
                .maxUnsentBytes = options.maxUnsentBytes,
@@ -418,29 +426,29 @@ struct NetworkServer::Impl {
     });
   }
 
-  // On the worker, after each job. Each connection's messages go to it in one go.
+  // On the worker, after each job. Each connection's messages, and the word that its requests are served, go to it in
+  // one go.
   void SendOutbox() {
     if (shared.outbox.messages.empty() && shared.outbox.served.empty()) return;
     asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {}), served = Clock::now()]() mutable {
-      std::map<Session*, std::pair<std::shared_ptr<Session>, std::vector<std::string>>> bySession;
-      for (auto& [session, message] : batch.messages) {
-        auto& [to, messages] = bySession[session.get()];
-        if (!to) to = session;
-        messages.push_back(std::move(message));
-      }
+      struct Delivery {
+        std::shared_ptr<Session> session;
+        std::vector<std::string> messages;
+        size_t requests = 0;
+      };
+      std::map<Session*, Delivery> bySession;
+      const auto to = [&](std::shared_ptr<Session>& session) -> Delivery& {
+        Delivery& delivery = bySession[session.get()];
+        if (!delivery.session) delivery.session = std::move(session);
+        return delivery;
+      };
+      for (auto& [session, message] : batch.messages) to(session).messages.push_back(std::move(message));
+      for (auto& session : batch.served) ++to(session).requests;
       for (auto& [address, delivery] : bySession) {
-        asio::post(delivery.first->Executor(), [session = delivery.first, messages = std::move(delivery.second),
-                                                served]() mutable { session->Queue(std::move(messages), served); });
-      }
-      std::map<Session*, std::pair<std::shared_ptr<Session>, size_t>> answered;
-      for (auto& session : batch.served) {
-        auto& [to, requests] = answered[session.get()];
-        if (!to) to = std::move(session);
-        ++requests;
-      }
-      for (auto& [address, requests] : answered) {
-        asio::post(requests.first->Executor(),
-                   [session = requests.first, count = requests.second] { session->OnServed(count); });
+        asio::post(delivery.session->Executor(), [delivery = std::move(delivery), served]() mutable {
+          delivery.session->Queue(std::move(delivery.messages), served);
+          if (delivery.requests > 0) delivery.session->OnServed(delivery.requests);
+        });
       }
     });
   }
