@@ -7,6 +7,7 @@
 #include "engine/controls/button.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/maps/areas/campaign_map_data.h"
@@ -440,6 +441,32 @@ TEST_P(GuildsTest, TheGuildMapsGoldOpensTheShop) {
   driver.Tap("GuildScene/topPanel/Node/rtl/Gold/pill");
   driver.Wait("GuildScene/shop/window");
   driver.Wait("\"Pile of Gold\"");
+}
+
+// The guild's button on its map follows the guild: a leader who renames it from there sees the new name on it as the
+// guilds' popup closes, not only when the map is opened again.
+TEST_P(GuildsTest, TheGuildsButtonOnItsMapShowsTheNameTheLeaderJustGaveIt) {
+  Open();
+  FoundByTaps("Wolves");
+  (void)GetContainer().Resolve<IGameSceneManager>().LoadGuildScene({}, false);
+  driver.Wait("GuildScene/guildCanvas/hud/guildBubble", 30);
+  const auto shown = [&] {
+    return SceneRoot("GuildScene").Find("guildCanvas/hud/guildBubble/label")->Get<Text>()->GetText();
+  };
+  EXPECT_EQ(shown(), "Wolves");
+  driver.Tap("GuildScene/guildCanvas/hud/guildBubble");
+  driver.Wait("\"Edit\"");
+  driver.Tap("\"Edit\"");
+  driver.Wait("\"Edit Guild\"");
+  driver.Tap("guildEdit/form/name");
+  driver.Type("\b\b\b\b\b\bGrey Wolves");
+  driver.Tap("guildEdit/save");
+  driver.Gone("\"Edit Guild\"");
+  driver.Wait("\"Grey Wolves\"");
+  driver.Tap("GuildsScene/guilds/window/closeButton");
+  driver.Gone("\"Members\"");
+  driver.Run(1);
+  EXPECT_EQ(shown(), "Grey Wolves");
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);

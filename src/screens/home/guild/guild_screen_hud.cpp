@@ -4,6 +4,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "game/arena/arena_manager.h"
 #include "game/data/enums/episode_type.h"
 #include "game/player/player.h"
 #include "game/progress/progress_signals.h"
@@ -76,8 +77,22 @@ void GuildBubble::Bind(Binder& b) {
   b("OnClick", &GuildBubble::OnClick);
 }
 
+void GuildBubble::OnEnabled() {
+  Component::OnEnabled();
+  if (arena) arena->onLocalPlayerUpdated.Add(this, [this] { ShowLocalGuild(); });
+}
+
 void GuildBubble::OnStarted() {
   Component::OnStarted();
+  ShowLocalGuild();
+}
+
+void GuildBubble::OnDisabled() {
+  if (arena) arena->onLocalPlayerUpdated.RemoveAll(this);
+  Component::OnDisabled();
+}
+
+void GuildBubble::ShowLocalGuild() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   // A save keeps an empty record for a player outside any guild.
   const Ref<GuildItemData> guild = player ? player->Data().guildItemData : nullptr;

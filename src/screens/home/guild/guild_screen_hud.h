@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ArenaManager;
 class HUDRewardsTimerHandler;
 class IGameSceneManager;
 class ILocalPlayerProvider;
@@ -64,15 +65,22 @@ class GuildBubble : public Component {
   void OnClick();
 
  protected:
+  void OnEnabled() override;
   void OnStarted() override;
+  void OnDisabled() override;
 
  private:
+  // The local player's guild, when they have one; the bubble keeps its own picture and words otherwise.
+  void ShowLocalGuild();
+
   Weak<Text> guildName;
   Weak<GuildBanner> guildBanner;
   // The bubble's own picture, for a player outside any guild.
   Weak<Image> guildIcon;
   Weak<SceneObject> notificationImage;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  // Tells of the guild's changes, a new name or banner among them, while the map is open.
+  Inject<ArenaManager> arena;
 };
 
 }  // namespace velmora
