@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/time/time_formatter.h"
 #include "engine/controls/slider.h"
@@ -169,6 +173,33 @@ TEST_F(QuestLogTest, TheDaysListCountsDownToTheNextDaysQuests) {
   driver.Run(1);
   ASSERT_TRUE(weekly.IsActive());
   EXPECT_FALSE(weekly.Find("countdown")->IsActiveSelf());
+}
+
+// A quest over its bar shows what it asks in up to four lines: the longest that the live events ask, the guild's
+// banners above the others, stays clear of the bar beneath it.
+TEST_F(QuestLogTest, WhatAQuestOverItsBarAsksFitsAboveTheBarAtItsLongest) {
+  OpenLog();
+  std::string longest;
+  const auto events =
+      nlohmann::json::parse(std::ifstream(BuildPaths::ContentDir() / "server/events.json"), nullptr, true, true);
+  const auto collect = [&](const auto& self, const nlohmann::json& node) -> void {
+    if (node.is_object()) {
+      const auto found = node.find("shortDescription");
+      if (found != node.end() && found->is_string() && found->get<std::string>().size() > longest.size())
+        longest = found->get<std::string>();
+    }
+    if (node.is_structured()) {
+      for (const auto& child : node) self(self, child);
+    }
+  };
+  collect(collect, events);
+  ASSERT_GT(longest.size(), 50u);
+  SceneObject& row = *DailyList().Object().Find("floatingRow");
+  ASSERT_TRUE(row.Find("questBar")->IsActiveSelf());
+  const auto title = row.Find("title")->Get<Text>();
+  title->SetText(longest);
+  driver.Run(0.5);
+  EXPECT_FALSE(title->Fit().overflows) << longest;
 }
 
 TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
