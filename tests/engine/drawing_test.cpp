@@ -587,6 +587,19 @@ TEST_F(DrawingTest, ThePartsKeptOfAStillScreenGoWhenAnotherOpensOverItOrClosesIn
   scenes.Unload("Over");
   EXPECT_EQ(heldAfterTheNextFrame(), 0);
   EXPECT_GT(pulse(), 0) << "kept again for the screen left in front";
+  // A screen whose scene stays loaded while it is closed, to open again at once, is shown again and closed again in
+  // the same way.
+  assets.Provide("scenes/kept.xml", R"(<Scene><Canvas id="screen" active="false"><Image color="#000000" size="300"
+    y="-400"/></Canvas></Scene>)");
+  SceneObject& kept = *scenes.Load("Kept", {.mode = LoadSceneMode::Additive})->Root().Find("screen");
+  driver.Run(0.1);
+  EXPECT_FALSE(changing.DrawIfChanged()) << "a closed screen draws nothing";
+  EXPECT_GT(pulse(), 0);
+  kept.SetActive(true);
+  EXPECT_EQ(heldAfterTheNextFrame(), 0);
+  ASSERT_GT(pulse(), 0);
+  kept.SetActive(false);
+  EXPECT_EQ(heldAfterTheNextFrame(), 0);
 }
 
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {

@@ -40,8 +40,10 @@ void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& vie
   world.clip = viewport.ScreenRect();
   for (SceneObject* root : roots) {
     if (!root->active) continue;
-    shown.push_back(root);
+    // A closed screen whose scene stays loaded puts nothing on the screen, and is not shown.
+    const size_t before = items.size();
     Visit(*root, world, false, false);
+    if (items.size() > before) shown.push_back(root);
   }
   SortFrom(0);
 }

@@ -34,7 +34,8 @@ class DrawList {
  public:
   void Build(const std::vector<SceneObject*>& roots, const Viewport& viewport);
   const std::vector<DrawItem>& Items() const { return items; }
-  // The scenes drawn, from the back: one opened over the others, or closed, changes them.
+  // The scenes that put something on the screen, from the back: one opened over the others, or closed, changes them,
+  // whether its scene is loaded or unloaded for it or stays loaded while it is closed.
   const std::vector<const SceneObject*>& Shown() const { return shown; }
   // The frontmost object that takes a tap there, or null.
   SceneObject* HitTest(Vector2 screenPoint) const;
