@@ -24,6 +24,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
@@ -179,13 +180,10 @@ void ReturnFreedMemory() {
 #endif
 }
 
-// The scene that was loaded last, which is the screen in front.
-std::string FrontScene(const Engine& engine) {
-  const auto scenes = engine.Scenes().Scenes();
-  for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-    if (*scene) return (*scene)->Name();
-  }
-  return "none";
+// The screen in front: the scene loaded last of those that put something on the screen. A closed screen whose scene
+// stays loaded, to open again at once, puts nothing there, and the frames drawn while it waits are another's.
+std::string FrontScene(const DrawList* list) {
+  return list && !list->Shown().empty() ? list->Shown().back()->GetScene().Name() : "none";
 }
 
 SDL_Window* OpenWindow(const std::string& title) {
@@ -315,8 +313,9 @@ void Window::Run(Engine& engine) {
       shown = std::move(now);
     }
     bool drew = false;
-    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 &&
-        painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), false)) {
+    const DrawList* list =
+        (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 ? &engine.BuildDrawList() : nullptr;
+    if (list && painter.Prepare(*list, engine.GetViewport(), false)) {
       if (painter.KeepsItsPicture()) {
         Present(painter.DrawChanges());
       } else {
@@ -331,7 +330,7 @@ void Window::Run(Engine& engine) {
                                         .hadInput = std::exchange(hadInput, false),
                                         .drew = drew,
                                         .realTime = frames.RealTime()}));
-    if (options.frameStats) stats.Add(FrontScene(engine), Seconds(Clock::now() - start).count(), drew);
+    if (options.frameStats) stats.Add(FrontScene(list), Seconds(Clock::now() - start).count(), drew);
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));
   }
