@@ -60,6 +60,11 @@ wait HomeScene/homeCanvas 20
 gone "Play Modes"
 run 3
 )";
+// The pillars of power opened over the kingdom, whose glows go on pulsing under its shade.
+constexpr char PILLARS[] = R"(tap land/pillars/button
+wait "Pillars of Power"
+run 3
+)";
 
 // A still screen in a window at the moments of its ambient loops, which move together twelve times a second: each
 // frame draws only where the picture changed since the last, over it, as the software renderer in a window does, with
@@ -95,8 +100,12 @@ BENCHMARK_CAPTURE(FrameOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(FrameOfAScreen, episode_map, KINGDOM + EPISODE_MAP, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+BENCHMARK_CAPTURE(FrameOfAScreen, pillars, KINGDOM + PILLARS, true)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(AmbientMomentOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMillisecond)->Iterations(240);
 BENCHMARK_CAPTURE(AmbientMomentOfAScreen, episode_map, KINGDOM + EPISODE_MAP, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(240);
+BENCHMARK_CAPTURE(AmbientMomentOfAScreen, pillars, KINGDOM + PILLARS, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
 
