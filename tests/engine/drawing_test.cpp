@@ -602,6 +602,50 @@ TEST_F(DrawingTest, ThePartsKeptOfAStillScreenGoWhenAnotherOpensOverItOrClosesIn
   EXPECT_EQ(heldAfterTheNextFrame(), 0);
 }
 
+// As the kingdom gives way to the episode map: the pictures and the parts kept of the scenes replaced go before the
+// next scene is built, rather than standing beside all that it and its first frame make until they age out.
+TEST_F(DrawingTest, ThePicturesOfScenesReplacedGoBeforeTheNextIsBuilt) {
+  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/></svg>)");
+  LoadUi(R"(<Image color="#3a8040"/><Image id="glow" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+    <Image sprite="house" size="600" y="-200"/>)");
+  driver.Run(1);
+  Offscreen changing(engine);
+  Painter& painter = changing.GetPainter();
+  changing.DrawIfChanged(false);
+  FrameLoop& frames = engine.Frames();
+  frames.SetAmbientPaced(true);
+  for (const float alpha : {0.55f, 0.7f, 0.55f, 0.7f}) {
+    Named("glow").SetAlpha(alpha);
+    changing.DrawIfChanged(false);
+  }
+  frames.SetAmbientPaced(false);
+  const int64_t house = int64_t{4} * 600 * 600;
+  ASSERT_GT(painter.HeldBytes(), house);
+  ASSERT_GT(painter.PartsHeldBytes(), 0);
+
+  std::vector<int64_t> heldWhileReplacing;
+  scenes.WhenReplacing([&] {
+    painter.LetGoOfAll();
+    heldWhileReplacing = {painter.HeldBytes(), painter.PartsHeldBytes()};
+  });
+  assets.Provide("scenes/next.xml", R"(<Scene><Canvas><Image color="#203060"/><Image sprite="house" size="300"/>
+    </Canvas></Scene>)");
+  scenes.LoadAsync("Next");
+  driver.Run(0.1);
+  scenes.WhenReplacing(nullptr);
+  ASSERT_TRUE(scenes.IsLoaded("Next"));
+  EXPECT_THAT(heldWhileReplacing, ElementsAre(0, 0));
+  // The next frame is drawn whole, over nothing kept of the last.
+  ASSERT_TRUE(changing.DrawIfChanged(false));
+  EXPECT_LT(painter.HeldBytes(), house) << "the last screen's pictures stood beside the next one's";
+  Offscreen whole(engine);
+  whole.Draw();
+  for (int y = 0; y < 1334; y += 3) {
+    for (int x = 0; x < 750; x += 3) ASSERT_EQ(changing.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+  }
+}
+
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
   // A veil over the left half of the screen, clipped to a box around the middle.
   LoadUi(

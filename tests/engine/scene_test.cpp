@@ -171,17 +171,26 @@ TEST_F(SceneTest, AScreenThatReplacesOthersIsBuiltOnceTheyAndWhatOnlyTheyHeldAre
   assets.Provide("scenes/next.xml", "<Scene><Successor/></Scene>");
   LoadScene(R"(<Counted id="a"><Counted/><Include template="test/badge"/></Counted>)");
   assets.Provide("scenes/side.xml", "<Scene><Counted/></Scene>");
+  assets.Provide("scenes/side2.xml", "<Scene/>");
   scenes.Load("Side", {.mode = LoadSceneMode::Additive});
   const std::weak_ptr<Sprite> sprite = assets.LoadSprite("test/dot").Shared();
   ASSERT_EQ(countedAlive, 3);
+  // Whoever draws the scenes lets go of their pictures there.
+  scenes.WhenReplacing([this] {
+    journal->lines.push_back("replacing: " + std::to_string(scenes.Scenes().size()) + " scenes, " +
+                             std::to_string(countedAlive) + " alive");
+  });
+  scenes.Load("Side2", {.mode = LoadSceneMode::Additive});
+  EXPECT_THAT(Heard(), ElementsAre()) << "nothing is replaced by a scene loaded over the others";
 
   Named<Counted>("a").Leave();
   driver.Run(0.1);
   ASSERT_TRUE(scenes.IsLoaded("Next"));
-  EXPECT_THAT(Heard(), ElementsAre("alive before: 0"));
+  EXPECT_THAT(Heard(), ElementsAre("replacing: 0 scenes, 0 alive", "alive before: 0"));
   EXPECT_TRUE(sprite.expired()) << "the old screen's art was still held";
   EXPECT_EQ(scenes.Scenes().size(), 1u);
   EXPECT_EQ(scenes.Replacements(), 1);
+  scenes.WhenReplacing(nullptr);
 }
 
 TEST_F(SceneTest, UiAndWorldPositionsMix) {

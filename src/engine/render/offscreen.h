@@ -24,6 +24,7 @@ class Offscreen {
   // grow or shrink are drawn from a raster of a nearby size until theirs settles, as in a window.
   bool DrawIfChanged(bool exact = true);
   const Painter& GetPainter() const { return *painter; }
+  Painter& GetPainter() { return *painter; }
   // From the top left of the last drawing.
   Color PixelAt(int x, int y) const;
   // Throws when the file cannot be written.

@@ -146,6 +146,13 @@ void Painter::LetGoOfShown() {
   keptParts.LetGo();
 }
 
+void Painter::LetGoOfAll() {
+  LetGoOfShown();
+  partsShown.clear();
+  backdrop.LetGo();
+  cache.LetGoOfAll();
+}
+
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
   // The parts kept are those of the screen in front, which no frame shows again once another opens over it or it

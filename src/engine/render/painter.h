@@ -47,6 +47,9 @@ class Painter {
   void Invalidate() { drawn.clear(); }
   // The screen is replaced by another: nothing of the last frame's picture is kept for it.
   void LetGoOfShown();
+  // All scenes are being replaced by another, which is not yet built: every picture kept goes, those of the last frame
+  // too, and the next frame is drawn whole.
+  void LetGoOfAll();
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }

@@ -138,6 +138,17 @@ void RasterCache::LetGoOfShown() {
   }
 }
 
+void RasterCache::LetGoOfAll() {
+  rasters.clear();
+  wantedBefore.clear();
+  wantedNow.clear();
+  composedAsked.clear();
+  composedAskedBefore.clear();
+  bytes = 0;
+  unreturned = 0;
+  ReturnFreedMemory();
+}
+
 Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasterise) {
   auto& sizes = rasters[identity];
   Raster* nearest = nullptr;

@@ -82,6 +82,9 @@ class RasterCache {
   // What the last frames drew is no longer kept whatever it takes, as when the screen is replaced by another: the
   // next one's pictures are made in its place, within the budget, rather than beside it.
   void LetGoOfShown();
+  // Lets go of every picture, as when all scenes are replaced by another: before the next one is built, so that its
+  // scene and its pictures are made where the last one's pictures were.
+  void LetGoOfAll();
   int64_t RasterisedCount() const { return rasterised; }
   int64_t HeldBytes() const { return bytes; }
 

@@ -46,6 +46,7 @@ Weak<Scene> SceneManager::Build(const std::string& sceneName, SceneLoadOptions o
       engine.Loop().FreeDestroyed();
       engine.GetAssets().ReleaseUnused();
     }
+    if (replacing) RunGuarded(replacing);
   }
 
   const auto scene = MakeRef<Scene>(engine, name, options.parent ? options.parent->GetContainer() : project);

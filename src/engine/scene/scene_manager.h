@@ -73,6 +73,10 @@ class SceneManager : public Tracked {
   // How many times all scenes have been replaced by another: whoever draws them can then let go of what it kept of
   // the last picture, which no frame shows again.
   int64_t Replacements() const { return replacements; }
+  // Called as all scenes are replaced by another, once they are unloaded and before the next one is built: whoever
+  // draws them lets go of all that it kept of their pictures, which no frame shows again, so that it does not stand
+  // beside everything that the next one makes.
+  void WhenReplacing(std::function<void()> letGo) { replacing = std::move(letGo); }
 
   Event<const std::string&, LoadSceneMode> onSceneLoaded;
   Event<const std::string&> onSceneUnloaded;
@@ -89,6 +93,7 @@ class SceneManager : public Tracked {
   std::vector<Ref<Scene>> scenes;
   Weak<Scene> active;
   int64_t replacements = 0;
+  std::function<void()> replacing;
 };
 
 }  // namespace velmora::engine

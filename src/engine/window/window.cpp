@@ -253,6 +253,13 @@ void Window::Run(Engine& engine) {
   if (backBuffer) painter.DrawOverLastFrame();
   FrameLoop& frames = engine.Frames();
   frames.SetWaker(&PushWakeEvent);
+  // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built, within the
+  // frame that replaces them: they took some tens of megabytes, which the next scene's objects and first pictures would
+  // otherwise have been made beside.
+  engine.Scenes().WhenReplacing([&painter] {
+    painter.LetGoOfAll();
+    ReturnFreedMemory();
+  });
   FrameStats stats;
   FramePacer pacer;
   bool hadInput = false;
@@ -335,6 +342,7 @@ void Window::Run(Engine& engine) {
     std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));
   }
   frames.SetWaker(nullptr);
+  engine.Scenes().WhenReplacing(nullptr);
   if (options.frameStats)
     std::cout << "Frames with the " << rendererName << " renderer:\n" << stats.Report() << std::flush;
   engine.Quit();
