@@ -1,8 +1,8 @@
 #!/bin/sh
 # Random gestures in a real window, from a late player's save: the game opens on a virtual X display (Xvfb) and the
 # mouse (xdotool) taps, drags and goes back at random for so many minutes, starting the game again whenever it quits.
-# It prints the game's peak resident memory, the largest of its runs, and each run's frames by scene. Needs Xvfb and
-# xdotool (packages xvfb, xdotool).
+# It prints the game's peak resident memory, the largest of its runs, when it came, and each run's frames by scene.
+# Needs Xvfb and xdotool (packages xvfb, xdotool).
 #
 # At the end it leaves the game still for ten seconds and prints its resident memory then and the processor time it
 # took over them.
@@ -26,21 +26,26 @@ open_display
 
 runs=0
 peak=0
+gestures=0
 start() {
   runs=$((runs + 1))
   "$velmora" --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
   game=$!
   find_window "$work/run$runs.log"
 }
-# The game's peak so far, in megabytes.
+# The game's peak so far, in megabytes, and when it came: the run, the minutes since the first began and the gesture.
 measure() {
   now=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
-  [ "$now" -le "$peak" ] || peak=$now
+  [ "$now" -gt "$peak" ] || return 0
+  peak=$now
+  peak_run=$runs
+  peak_minute=$((($(date +%s) - begun) / 60))
+  peak_gesture=$gestures
 }
 
+begun=$(date +%s)
 start
-end=$(($(date +%s) + minutes * 60))
-gestures=0
+end=$((begun + minutes * 60))
 random=$seed
 # Sets `rolled` to a number below $1, from a small congruential generator, so that a seed plays the same gestures
 # again.
@@ -96,4 +101,5 @@ for run in $(seq 1 "$runs"); do
   sed -n '/^Frames with/,$p' "$work/run$run.log"
 done
 echo "$gestures gestures in $minutes minutes over $runs runs; the game's peak resident memory was $peak MB."
+echo "The peak came in run ${peak_run:-1}, ${peak_minute:-0} minutes in, after ${peak_gesture:-0} gestures."
 echo "Left still at the end: $settled MB resident, $still% of a core over ten seconds."
