@@ -660,10 +660,12 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   redrawnArea = 0;
   restoredArea = 0;
   keptParts.BeginFrame();
-  if (const std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
+  if (std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
     DrawParts(uncovered, parts);
     for (const SDL_Rect& part : parts) redrawnArea += AreaOf(part);
     changes.clear();
+    // Only they are shown again: the rest of the boxes around the changes stands as it was.
+    shown = std::move(parts);
   }
   for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
   // Each change is drawn whole, from what covers it or from clear, so that one put back as it was drawn stands alone

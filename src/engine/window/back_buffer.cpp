@@ -69,7 +69,7 @@ bool BackBuffer::IsResized() {
 void BackBuffer::Show(const std::vector<SDL_Rect>& parts) const {
   const int height = driver->height;
   const SDL_Rect whole{0, 0, driver->width, height};
-  for (const SDL_Rect& part : parts) {
+  for (const SDL_Rect& part : JoinedForShowing(parts)) {
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&part, &whole, &shown)) continue;
     // OpenGL counts rows from the bottom.
@@ -89,6 +89,31 @@ bool BackBuffer::IsResized() { return false; }
 void BackBuffer::Show(const std::vector<SDL_Rect>&) const {}
 
 #endif
+
+std::vector<SDL_Rect> BackBuffer::JoinedForShowing(std::vector<SDL_Rect> parts) {
+  const auto area = [](const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; };
+  if (parts.size() > MOST_SHOWN) {
+    // Too many to join two by two: the box around them all.
+    SDL_Rect box = parts.front();
+    for (const SDL_Rect& part : parts) SDL_UnionRect(&box, &part, &box);
+    return {box};
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        SDL_Rect both{};
+        SDL_UnionRect(&parts[i], &parts[j], &both);
+        if (area(both) > area(parts[i]) + area(parts[j]) + ROUND_TRIP_PIXELS) continue;
+        parts[i] = both;
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(j));
+        joined = true;
+        j = i;
+      }
+    }
+  }
+  return parts;
+}
 
 BackBuffer::BackBuffer(std::unique_ptr<Driver> driver) : driver(std::move(driver)) {}
 

@@ -28,6 +28,13 @@ class BackBuffer {
   // calls must have been flushed.
   void Show(const std::vector<SDL_Rect>& parts) const;
 
+  // Mesa's copy of a part to a window on X waits for the display to take it: a round trip for each part, which for
+  // the 164 parts of a moment of the kingdom's glows cost more than copying them. Parts are joined where the box
+  // around two of them takes no more than a square of 64 pixels a side beyond what they take.
+  static constexpr int64_t ROUND_TRIP_PIXELS = 64 * 64;
+  static constexpr size_t MOST_SHOWN = 512;
+  static std::vector<SDL_Rect> JoinedForShowing(std::vector<SDL_Rect> parts);
+
  private:
   struct Driver;
 
