@@ -15,6 +15,7 @@
 #include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
 #include "engine/tiles/tile_layer.h"
+#include "engine/window/memory_screen.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -550,6 +551,84 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
   }
   EXPECT_GT(painter.PartsHeldBytes(), 0);
   EXPECT_LE(painter.PartsHeldBytes(), 4 * painter.RedrawnArea() * 5);
+}
+
+// As a window whose OpenGL draws on the processor shows the kingdom: the game lays the screen in memory and hands the
+// window only the parts laid again, whose pixels must be all that changed, whether a glow pulses, a house moves or
+// the window lost what it showed.
+TEST_F(DrawingTest, AScreenLaidInMemoryHandsTheWindowOnlyWhatChangedAndShowsWhatAWholeFrameDoes) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)");
+  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/></svg>)");
+  LoadUi(R"(<Image sprite="land" size="750 1334"/>
+    <Image id="glow" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+    <Image sprite="house" size="160" x="-60" y="100"/>
+    <Image id="moving" sprite="house" size="100" x="200" y="-400"/>)");
+  driver.Run(1);
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const Surface shown(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(SDL_CreateSoftwareRenderer(shown.get()),
+                                                                      &SDL_DestroyRenderer);
+  MemoryScreen memory(window.get());
+  memory.Fit(750, 1334);
+  ASSERT_TRUE(memory.Renderer());
+  auto painter = std::make_unique<Painter>(memory.Renderer(), memory.Picture());
+  FrameLoop& frames = engine.Frames();
+  const int64_t whole = 750 * 1334;
+  struct Step {
+    float alpha;
+    float x;
+    bool isPaced;
+    bool isLost;
+  };
+  const Step steps[] = {{0.55f, 200, true, false}, {0.7f, 200, true, false},  {0.55f, 200, true, false},
+                        {0.7f, 200, true, false},  {0.7f, 230, false, false}, {0.85f, 230, true, true},
+                        {0.55f, 230, true, false}, {0.7f, 200, true, false}};
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    const auto& [alpha, x, isPaced, isLost] = steps[step];
+    frames.SetAmbientPaced(isPaced);
+    Named("glow").SetAlpha(alpha);
+    Named("moving").SetAnchoredPosition({x, -400});
+    if (isLost) {
+      painter->Invalidate();
+      memory.Invalidate();
+    }
+    ASSERT_TRUE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
+    const std::vector<SDL_Rect> laid = painter->DrawChanges();
+    SDL_RenderFlush(memory.Renderer());
+    memory.Hand(laid);
+    SDL_RenderFlush(window.get());
+    frames.SetAmbientPaced(false);
+    Offscreen wholeFrame(engine);
+    wholeFrame.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(shown->pixels) + y * shown->pitch);
+      for (int column = 0; column < 750; ++column) {
+        const uint32_t pixel = row[column];
+        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
+                          static_cast<float>(pixel & 0xff) / 255, 1};
+        ASSERT_EQ(color, wholeFrame.PixelAt(column, y)) << column << ", " << y << " at " << alpha;
+      }
+    }
+    if (step == 0 || isLost) {
+      EXPECT_EQ(memory.HandedArea(), whole) << alpha;
+    } else {
+      EXPECT_GT(memory.HandedArea(), 0) << alpha;
+      EXPECT_LT(memory.HandedArea() * 4, whole) << alpha;
+    }
+  }
+  // Nothing laid again, nothing handed: the window shows what it was handed.
+  EXPECT_FALSE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
+  memory.Hand({});
+  EXPECT_EQ(memory.HandedArea(), 0);
+  // Made again at another size, the picture is handed whole once more.
+  painter.reset();
+  memory.Fit(740, 1300);
+  ASSERT_TRUE(memory.Renderer());
+  EXPECT_EQ(memory.Picture()->w, 740);
+  memory.Hand({});
+  EXPECT_EQ(memory.HandedArea(), 740 * 1300);
 }
 
 // As the altars open over a still hero's card: the parts kept of the screen beneath go as another opens over it, and

@@ -33,6 +33,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/frame_stats.h"
 #include "engine/window/large_blocks.h"
+#include "engine/window/memory_screen.h"
 #include "platform/device/device_info.h"
 
 namespace velmora::engine {
@@ -56,6 +57,16 @@ void ChooseVideoDriver() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
+// What the OpenGL of the context that is current calls itself, or empty when there is none.
+std::string CurrentOpenGlName() {
+  if (!SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(GL_RENDERER) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
 // What OpenGL calls itself on this display, or empty when there is none. It is asked in a child process, before the
 // game opens its own connection to the display, so that the driver it loads never stays in the game's memory.
 std::string AskOpenGlItsName() {
@@ -73,14 +84,7 @@ std::string AskOpenGlItsName() {
     ChooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
       SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-      using GetString = const unsigned char* (*)(unsigned);
-      if (window && SDL_GL_CreateContext(window)) {
-        constexpr unsigned GL_RENDERER = 0x1F01;
-        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        if (const unsigned char* text = getString ? getString(GL_RENDERER) : nullptr) {
-          name = reinterpret_cast<const char*>(text);
-        }
-      }
+      if (window && SDL_GL_CreateContext(window)) name = CurrentOpenGlName();
     }
     if (write(ends[1], name.data(), name.size()) < 0) _exit(1);
     _exit(0);
@@ -233,6 +237,10 @@ Window::Window(const std::string& title, const WindowOptions& options)
     DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
   }
   if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
+  // OpenGL named where it is a software one: the game lays the screen itself, and OpenGL copies the parts laid again.
+  if (rendererName.rfind("opengl", 0) == 0 && RendererFor(CurrentOpenGlName()) == "software") {
+    memoryScreen = std::make_unique<MemoryScreen>(renderer.get());
+  }
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
@@ -249,15 +257,38 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::Run(Engine& engine) {
   engine.GetAudio().OpenDevice();
-  Painter painter(renderer.get());
-  if (backBuffer) painter.DrawOverLastFrame();
+  std::unique_ptr<Painter> painter;
+  // Made again with the picture in memory whenever that is made again, at a new size.
+  const auto makePainter = [&] {
+    if (memoryScreen && memoryScreen->Renderer()) {
+      painter = std::make_unique<Painter>(memoryScreen->Renderer(), memoryScreen->Picture());
+    } else {
+      painter = std::make_unique<Painter>(renderer.get());
+      if (backBuffer) painter->DrawOverLastFrame();
+    }
+  };
+  // The painter's pictures go before the renderer that made them.
+  const auto fitMemoryScreen = [&] {
+    FitViewport(engine);
+    const Viewport& viewport = engine.GetViewport();
+    if (!memoryScreen || memoryScreen->Fits(viewport.PixelWidth(), viewport.PixelHeight())) return;
+    painter.reset();
+    memoryScreen->Fit(viewport.PixelWidth(), viewport.PixelHeight());
+    makePainter();
+  };
+  fitMemoryScreen();
+  if (!painter) makePainter();
+  const auto invalidate = [&] {
+    painter->Invalidate();
+    if (memoryScreen) memoryScreen->Invalidate();
+  };
   FrameLoop& frames = engine.Frames();
   frames.SetWaker(&PushWakeEvent);
   // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built, within the
   // frame that replaces them: they took some tens of megabytes, which the next scene's objects and first pictures would
   // otherwise have been made beside.
   engine.Scenes().WhenReplacing([&painter] {
-    painter.LetGoOfAll();
+    painter->LetGoOfAll();
     ReturnFreedMemory();
   });
   FrameStats stats;
@@ -268,7 +299,7 @@ void Window::Run(Engine& engine) {
     // The window was shown again, uncovered or resized, or the renderer lost its pictures: what it showed may be gone.
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET) {
-      painter.Invalidate();
+      invalidate();
     }
     hadInput |= IsInput(event);
     Handle(event, engine);
@@ -299,16 +330,16 @@ void Window::Run(Engine& engine) {
     if (backBuffer && backBuffer->IsResized()) {
       // What the back buffer holds is shown as it stands, the last frame, and the driver takes the new size.
       SDL_RenderPresent(renderer.get());
-      painter.Invalidate();
+      invalidate();
     }
-    FitViewport(engine);
+    fitMemoryScreen();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
     // A screen that replaced all others is drawn in the place of the last one's pictures, not beside them.
     const bool isReplaced = engine.Scenes().Replacements() != replacements;
     if (isReplaced) {
       replacements = engine.Scenes().Replacements();
-      painter.LetGoOfShown();
+      painter->LetGoOfShown();
     }
     // A scene left behind is freed by the end of the frame that closed it, and the allocator keeps the pages that its
     // objects took, in the middle of its heap as well, for the game to take again: they are handed back the frame
@@ -322,11 +353,21 @@ void Window::Run(Engine& engine) {
     bool drew = false;
     const DrawList* list =
         (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 ? &engine.BuildDrawList() : nullptr;
-    if (list && painter.Prepare(*list, engine.GetViewport(), false)) {
-      if (painter.KeepsItsPicture()) {
-        Present(painter.DrawChanges());
+    if (list && painter->Prepare(*list, engine.GetViewport(), false)) {
+      if (memoryScreen && memoryScreen->Renderer()) {
+        const std::vector<SDL_Rect> laid = painter->DrawChanges();
+        SDL_RenderFlush(memoryScreen->Renderer());
+        const std::vector<SDL_Rect> handed = memoryScreen->Hand(laid);
+        if (backBuffer) {
+          Present(handed);
+        } else {
+          memoryScreen->CopyWhole();
+          SDL_RenderPresent(renderer.get());
+        }
+      } else if (painter->KeepsItsPicture()) {
+        Present(painter->DrawChanges());
       } else {
-        painter.DrawThroughKept();
+        painter->DrawThroughKept();
         SDL_RenderPresent(renderer.get());
       }
       drew = true;

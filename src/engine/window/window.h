@@ -16,6 +16,7 @@ namespace velmora::engine {
 
 class BackBuffer;
 class Engine;
+class MemoryScreen;
 class Painter;
 class Sprite;
 
@@ -69,6 +70,8 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   // With OpenGL, where the window keeps its last frame and shows parts of it.
   std::unique_ptr<BackBuffer> backBuffer;
+  // With OpenGL on a software driver, the screen as the game lays it itself, which the painter draws into.
+  std::unique_ptr<MemoryScreen> memoryScreen;
 };
 
 }  // namespace velmora::engine
