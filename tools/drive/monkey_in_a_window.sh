@@ -7,13 +7,17 @@
 # At the end it leaves the game still for ten seconds and prints its resident memory then and the processor time it
 # took over them.
 #
-#   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED]      (60 minutes by default; VELMORA names another game)
+#   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED] [RENDERER]
+#
+# 60 minutes by default, with the renderer that the game chooses unless one is named ("software", "opengl"); VELMORA
+# names another game.
 #
 # It builds the release game first with JOBS parallel jobs (3 by default), so as not to take every core.
 set -eu
 cd "$(dirname "$0")/../.."
 minutes=${1:-60}
 seed=${2:-$$}
+renderer=${3:-}
 velmora=${VELMORA:-build/release/bin/velmora}
 tool=monkey_in_a_window
 . tools/drive/in_a_window.sh
@@ -29,7 +33,7 @@ peak=0
 gestures=0
 start() {
   runs=$((runs + 1))
-  "$velmora" --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
+  "$velmora" --data-dir "$work/data" ${renderer:+--renderer "$renderer"} --frame-stats > "$work/run$runs.log" 2>&1 &
   game=$!
   find_window "$work/run$runs.log"
 }

@@ -28,10 +28,11 @@ class BackBuffer {
   // calls must have been flushed.
   void Show(const std::vector<SDL_Rect>& parts) const;
 
-  // Mesa's copy of a part to a window on X waits for the display to take it: a round trip for each part, which for
-  // the 164 parts of a moment of the kingdom's glows cost more than copying them. Parts are joined where the box
-  // around two of them takes no more than a square of 64 pixels a side beyond what they take.
-  static constexpr int64_t ROUND_TRIP_PIXELS = 64 * 64;
+  // Mesa's copy of a part to a window on X waits for the display to take it, a round trip for each part: the 164
+  // parts of a moment of the kingdom's glows, shown one by one, cost more than all else that the moment drew. Parts
+  // are joined where the box around two of them takes no more than a square of 128 pixels a side beyond what they
+  // take, which leaves that moment three.
+  static constexpr int64_t ROUND_TRIP_PIXELS = 128 * 128;
   static constexpr size_t MOST_SHOWN = 512;
   static std::vector<SDL_Rect> JoinedForShowing(std::vector<SDL_Rect> parts);
 
