@@ -537,6 +537,38 @@ TEST_P(HeroCardPicturesTest, TheReadOnlyAndRecruitCardsAndTheSalvageFilterLists)
   TakePicture(driver, Name("hero_card_salvage_types_list"));
 }
 
+// A hero who may wear a skin has a seventh slot in the row of the card's artifacts, and the row still stands inside
+// the card, its slots on the parchment rather than over the frame.
+TEST_P(HeroCardPicturesTest, TheArtifactSlotsStayOnTheCardWhenTheSkinsSlotShows) {
+  Ref<Character> dressed;
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (data->type != CharacterTypes::CharacterTypeHero) continue;
+    const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+    if (std::ranges::any_of(DataLoader::GetSkinsData(),
+                            [&](const auto& skin) { return skin->IsCharacterAllowed(*hero); }) &&
+        Me().AddCharacterToPlayer(hero, -1, true, true)) {
+      dressed = hero;
+      break;
+    }
+  }
+  ASSERT_TRUE(dressed);
+  const auto card = OpenOn({dressed}, dressed);
+  ASSERT_TRUE(card);
+  driver.Run(0.5);
+  const SceneObject& row = *card->Object().Find("artifacts");
+  ASSERT_TRUE(row.Find("slotSkin")->IsActiveSelf());
+  // The parchment: the card's window within its padding, 24 units on the left and 40 on the right of its 720.
+  const engine::Rect window = card->Object().Find("window")->ScreenRect();
+  const float unit = window.Width() / 720;
+  for (const auto& slot : row.Children()) {
+    if (!slot->IsActiveSelf()) continue;
+    const engine::Rect at = slot->ScreenRect();
+    EXPECT_GE(at.min.x, window.min.x + 24 * unit - 1) << slot->Name();
+    EXPECT_LE(at.max.x, window.max.x - 40 * unit + 1) << slot->Name();
+  }
+  TakePicture(driver, Name("hero_card_with_a_skins_slot"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HeroCardPicturesTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
                          [](const auto& info) { return std::to_string(info.param.width); });
 
