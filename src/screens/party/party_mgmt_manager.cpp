@@ -774,7 +774,8 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         break;
       case CharacterWorldStatus::TrainingGrounds:
         if (trainingGrounds->IsInitialized()) {
-          AddPanel(panelPrefab)->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable());
+          AddPanel(panelPrefab)
+              ->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable(), trainingGrounds->MaxTrainingSlots());
         }
         break;
       case CharacterWorldStatus::DedOvoArena:

@@ -30,6 +30,8 @@ namespace {
 
 // The power of a party too weak for its work.
 constexpr Color POWER_ISSUE = Color::FromRgba(0xd8402fff);
+// The arena's defenders are a party of five.
+constexpr int32_t DEFENDERS = 5;
 
 // The name of the building that a mine panel's heroes guard.
 std::optional<std::string_view> StructureName(OverworldObject structure) {
@@ -275,26 +277,30 @@ void PartyMgmtPanel::UpdateTitle() {
   icon->SetColor(mine && mine->Status() == MineStatus::Contested ? Color::RED : Color::WHITE);
 }
 
+// A mine or an expedition shows the places of its last level, those that its level doesn't open yet locked.
 void PartyMgmtPanel::InitMine(Ref<Mine> value) {
   mine = std::move(value);
-  Init(CharacterWorldStatus::Mining, mine->Location(), {}, mine->AllowedPartySize());
+  Init(CharacterWorldStatus::Mining, mine->Location(), {}, mine->MaxAllowedPartySize());
+  openSlots = std::clamp(mine->AllowedPartySize(), 0, slotCount);
   icon->SetSprite(mine->CurrencySprite());
 }
 
 void PartyMgmtPanel::InitExpedition(Ref<Expedition> value) {
   expedition = std::move(value);
-  Init(CharacterWorldStatus::Exploring, OverworldLocation{0, 0, expedition->Id()}, {}, expedition->AllowedPartySize());
+  Init(CharacterWorldStatus::Exploring, OverworldLocation{0, 0, expedition->Id()}, {},
+       expedition->AllowedPartySizeInMaxExploreLevel());
+  openSlots = std::clamp(expedition->AllowedPartySize(), 0, slotCount);
   icon->SetSprite("icons/symbols/compass");
 }
 
-void PartyMgmtPanel::InitTrainingGrounds(int32_t open) {
-  Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, {}, static_cast<int32_t>(cells.size()));
+void PartyMgmtPanel::InitTrainingGrounds(int32_t open, int32_t maxSlots) {
+  Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, {}, maxSlots);
   openSlots = std::clamp(open, 0, slotCount);
   icon->SetSprite("icons/symbols/dummy");
 }
 
 void PartyMgmtPanel::InitDedOvoArena() {
-  Init(CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero, "Arena Defense", static_cast<int32_t>(cells.size()));
+  Init(CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero, "Arena Defense", DEFENDERS);
   icon->SetSprite("icons/currencies/trophy");
 }
 

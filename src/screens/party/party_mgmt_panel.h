@@ -52,7 +52,7 @@ class PartyMgmtPanel : public Component {
 
   void InitMine(Ref<Mine> mine);
   void InitExpedition(Ref<Expedition> expedition);
-  void InitTrainingGrounds(int32_t openSlots);
+  void InitTrainingGrounds(int32_t openSlots, int32_t maxSlots);
   // The heroes who defend the player in the attack-and-defence arena.
   void InitDedOvoArena();
   // One page of the reserves: the heroes whose reserves position lies in the page, each at its position.

@@ -113,6 +113,10 @@ void Expedition::SetAutoExploreLevel(int32_t level) {
   onAreaUpgraded();
 }
 
+int32_t Expedition::AllowedPartySizeInMaxExploreLevel() const {
+  return PartySizePerArea(data->maxPartySize, AUTO_EXPLORE_MAX_LEVEL);
+}
+
 bool Expedition::AllowUpgrade() const { return AutoExploreLevel() < AUTO_EXPLORE_MAX_LEVEL; }
 
 bool Expedition::UpgradeRequiresCastleUpgrade() const {

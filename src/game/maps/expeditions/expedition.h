@@ -81,6 +81,8 @@ class Expedition : public Tracked {
   // The strength of the explorers, as it was when they were last counted.
   int32_t CurrentPartyPower() const { return currentPartyPower; }
   int32_t AllowedPartySize() const { return PartySizePerArea(data->maxPartySize, AutoExploreLevel()); }
+  // The party that the expedition takes once explored to its last level.
+  int32_t AllowedPartySizeInMaxExploreLevel() const;
   std::pair<BattleRuleType, CharacterFaction> PositionLimit() const {
     return {BattleRuleType::Faction, data->factionRestriction};
   }
