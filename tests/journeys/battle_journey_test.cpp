@@ -6,8 +6,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "journeys/battle_journey.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
-#include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/map/tile_visuals.h"
+#include "support/battle_scene_test.h"
 
 namespace velmora {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(ScoutsJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
   const auto& hexes = Manager()->BattleInstance()->Map().AllHexes();
   EXPECT_EQ(std::ranges::count_if(hexes, [](const BattleHex* hex) { return hex->reward != nullptr; }),
             fought->rewardsToSprinkle.size());
-  EXPECT_EQ(Manager()->PlaceableObjects()->Count(), fought->rewardsToSprinkle.size());
+  EXPECT_EQ(RewardsOnTheBoard(*Manager()), fought->rewardsToSprinkle.size());
   TakePicture(driver, "battle_start");
 
   // Steps to lit hexes, towards the rewards, until the hero picks one up on the way.
@@ -81,7 +81,7 @@ TEST_F(ScoutsJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
   }
   ASSERT_TRUE(lying) << "no reward came within reach";
   EXPECT_THAT(fought->collectedRewards, testing::Contains(lying));
-  EXPECT_EQ(Manager()->PlaceableObjects()->Count(), fought->rewardsToSprinkle.size() - fought->collectedRewards.size());
+  EXPECT_EQ(RewardsOnTheBoard(*Manager()), fought->rewardsToSprinkle.size() - fought->collectedRewards.size());
 
   // A defence ends the turn where the hero stands.
   const BattleHex* standing = archer->mapPosition.Get();

@@ -16,6 +16,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/install_battle_view.h"
+#include "screens/battle_view/map/battle_placeable_item_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
@@ -73,6 +74,15 @@ BattleManager& BattleSceneTest::Show() {
   Loop().RunFrames(2);
   battle = Battle::Instance();
   return *Manager();
+}
+
+size_t RewardsOnTheBoard(const BattleManager& manager) {
+  size_t count = 0;
+  for (const auto& figure :
+       manager.Object().GetScene().Root().GetAllInChildren<BattlePlaceableItemVisuals>(Search::ActiveOnly)) {
+    count += static_cast<bool>(figure);
+  }
+  return count;
 }
 
 BattleManager* BattleSceneTest::Manager() const {

@@ -67,4 +67,7 @@ class BattleSceneTest : public BattleTest {
   Tracked subscriptions;
 };
 
+// The rewards that lie on the battle's board: the reward figures shown in its scene.
+size_t RewardsOnTheBoard(const BattleManager& manager);
+
 }  // namespace velmora

@@ -77,7 +77,7 @@ TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEn
   };
   const auto goldIcon = lay({3, 5}, gold);
   const auto chestIcon = lay({3, 0}, chest);
-  ASSERT_EQ(rewards->Count(), 2u);
+  ASSERT_EQ(RewardsOnTheBoard(manager), 2u);
   TakePicture(Get<engine::Engine>(), "battle_rewards");
   // Chests lie smaller than gold, and a small pile lies a little lower.
   ASSERT_TRUE(goldIcon && chestIcon);
@@ -88,17 +88,17 @@ TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEn
   TurnOf(ours[0]);
   ASSERT_TRUE(RunUntilOurTurn());
   // The enemy has stood on its chest all along and left it there.
-  EXPECT_EQ(rewards->Count(), 2u);
+  EXPECT_EQ(RewardsOnTheBoard(manager), 2u);
   EXPECT_TRUE(info->collectedRewards.empty());
   TapHex({3, 4});
   Loop().RunFor(3);
   ASSERT_EQ(ours[0]->mapPosition.Get(), &At({3, 4}));
   ASSERT_EQ(info->collectedRewards.size(), 1u);
   EXPECT_EQ(info->collectedRewards[0], gold);
-  EXPECT_EQ(rewards->Count(), 1u);
+  EXPECT_EQ(RewardsOnTheBoard(manager), 1u);
 
   rewards->HideAllRemainingObjects();
-  EXPECT_EQ(rewards->Count(), 0u);
+  EXPECT_EQ(RewardsOnTheBoard(manager), 0u);
   EXPECT_EQ(info->collectedRewards.size(), 1u);
 }
 
@@ -120,10 +120,10 @@ TEST_F(BattleSceneTest, ARewardLiesInThePictureOfItsPileAndACloseUpsCopyWalksOve
   figure->SetAllowCollisions(false);
   figure->Object().SetWorldPosition(manager.MapVisuals()->TileAt(3, 5)->Object().WorldPosition());
   Loop().RunFrames(2);
-  EXPECT_EQ(rewards->Count(), 2u);
+  EXPECT_EQ(RewardsOnTheBoard(manager), 2u);
   figure->SetAllowCollisions(true);
   Loop().RunFrames(2);
-  EXPECT_EQ(rewards->Count(), 1u);
+  EXPECT_EQ(RewardsOnTheBoard(manager), 1u);
   ASSERT_EQ(info->collectedRewards.size(), 1u);
   EXPECT_EQ(info->collectedRewards[0]->amount, 100);
 }

@@ -78,9 +78,4 @@ void PlaceableBattleObjectsManager::HideAllRemainingObjects() {
   createdObjects.clear();
 }
 
-size_t PlaceableBattleObjectsManager::Count() const {
-  return static_cast<size_t>(
-      std::ranges::count_if(createdObjects, [](const Placed& p) { return p.item && p.item->Object().IsActive(); }));
-}
-
 }  // namespace velmora

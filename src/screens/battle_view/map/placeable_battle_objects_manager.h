@@ -29,7 +29,6 @@ class PlaceableBattleObjectsManager : public Component {
   void CharacterCollidedWithObject(SceneObject& placed, BattleHex& hex, const Ref<PlayerReward>& reward,
                                    HeroVisuals& collidedCharacter);
   void HideAllRemainingObjects();
-  size_t Count() const;
 
  private:
   // Stands in for the trigger colliders: a figure's collider touches a reward as it comes near, and again only once it
