@@ -881,6 +881,44 @@ TEST_F(DrawingTest, APictureCoveringABoxOfAnotherShapeIsRasterisedOnlyWhereItIsS
   }
 }
 
+// A picture that covers a box of another shape keeps the part that its alignment names: the foot of a tall one in a
+// low box, or one end of a wide one.
+TEST_F(DrawingTest, APictureCoveringABoxKeepsThePartItsAlignmentNames) {
+  // Four bands of 100 each: red, green, blue and white, down or across.
+  assets.Provide("art/down.svg", R"(<svg width="100" height="400"><rect width="100" height="100" fill="#ff0000"/>
+    <rect y="100" width="100" height="100" fill="#00ff00"/><rect y="200" width="100" height="100" fill="#0000ff"/>
+    <rect y="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
+    <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
+    <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  struct Case {
+    const char* sprite;
+    const char* align;
+    const char* seen;
+  };
+  const Case cases[] = {
+      // The middle of the picture by itself, where the green band meets the blue one.
+      {"down", "", "00FF00 0000FF"},
+      {"down", R"(pictureAlign="0.5 0")", "FFFFFF FFFFFF"},
+      {"down", R"(pictureAlign="0.5 1")", "FF0000 FF0000"},
+      {"across", R"(pictureAlign="0 0.5")", "FF0000 FF0000"},
+      {"across", R"(pictureAlign="1 0.5")", "FFFFFF FFFFFF"},
+  };
+  for (const auto& [sprite, align, seen] : cases) {
+    LoadUi(Format(R"(<Image color="#000000"/><Image sprite="{0}" mode="cover" size="100" {1}/>)", sprite, align));
+    driver.Run(0.1);
+    Offscreen picture(engine);
+    picture.Draw();
+    // Two points either side of the box's middle, along the picture's long side, and one just beside the box.
+    const bool isDown = std::string_view(sprite) == "down";
+    const Color first = isDown ? picture.PixelAt(375, 647) : picture.PixelAt(355, 667);
+    const Color second = isDown ? picture.PixelAt(375, 687) : picture.PixelAt(395, 667);
+    EXPECT_EQ(first.ToHexRgb() + " " + second.ToHexRgb(), seen) << sprite << " " << align;
+    EXPECT_EQ((isDown ? picture.PixelAt(375, 560) : picture.PixelAt(260, 667)).ToHexRgb(), "000000")
+        << sprite << " " << align;
+  }
+}
+
 TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) {
   EXPECT_TRUE(engine::PixelBlend::MatchesRenderer());
   EXPECT_TRUE(engine::PixelBlend::FillMatchesRenderer());

@@ -13,10 +13,14 @@ constexpr const char* SQUARE_RIM = R"(<svg width="48" height="48" data-slice="20
 <path fill="#fff" fill-rule="evenodd" d="M-9-9H57V57H-9ZM18 0H30Q48 0 48 18V30Q48 48 30 48H18Q0 48 0 30V18Q0 0 18 0Z"/>
 </svg>)";
 
-Rect KeepingShape(const Rect& rect, Vector2 shape, bool covers) {
+// The picture at its own shape, fitted into or covering `rect`, with the point at `align` of each (fractions of the
+// width and the height) in the same place.
+Rect KeepingShape(const Rect& rect, Vector2 shape, bool covers, Vector2 align) {
   const float byWidth = rect.Width() / shape.x;
   const float byHeight = rect.Height() / shape.y;
-  return Rect::Around(rect.Center(), shape * (covers ? std::max(byWidth, byHeight) : std::min(byWidth, byHeight)));
+  const Vector2 size = shape * (covers ? std::max(byWidth, byHeight) : std::min(byWidth, byHeight));
+  const Vector2 corner = rect.At(align) - Vector2{size.x * align.x, size.y * align.y};
+  return {corner, corner + size};
 }
 
 }  // namespace
@@ -32,6 +36,7 @@ void SpriteGraphic::Bind(Binder& b) {
   b("mode", mode);
   b("fillFrom", fillFrom);
   b("fillAmount", fillAmount);
+  b("pictureAlign", pictureAlign);
   b("patternScale", patternScale);
   b("flipX", flipX);
   b("flipY", flipY);
@@ -80,7 +85,7 @@ void SpriteGraphic::PaintSprite(Painter& painter, const Rect& rect, float unitsP
   }
   const DrawMode inUse = ModeInUse();
   const bool keepsShape = inUse == DrawMode::Fit || inUse == DrawMode::Cover;
-  const Rect picture = keepsShape ? KeepingShape(rect, sprite->Size(), inUse == DrawMode::Cover) : rect;
+  const Rect picture = keepsShape ? KeepingShape(rect, sprite->Size(), inUse == DrawMode::Cover, pictureAlign) : rect;
   if (fillAmount < 1 && fillFrom == FillFrom::Radial) return painter.DrawSector(*sprite, picture, fillAmount, color);
   if (fillAmount < 1 || inUse == DrawMode::Cover) painter.Clip(FilledPart(picture.Intersection(rect)));
   if (inUse == DrawMode::Sliced) {

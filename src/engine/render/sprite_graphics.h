@@ -41,6 +41,9 @@ class SpriteGraphic : public Graphic {
   DrawMode mode = DrawMode::Auto;
   FillFrom fillFrom = FillFrom::Left;
   float fillAmount = 1;
+  // Where a picture that keeps its shape stands in its box, as fractions of the width and the height: a low box
+  // covered by a far view from "0.5 0" keeps the view's foot and loses its sky.
+  Vector2 pictureAlign{0.5f, 0.5f};
   // Scales a sliced sprite's borders and a tiled sprite's tiles.
   float patternScale = 1;
   bool flipX = false;
