@@ -224,6 +224,17 @@ TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   driver.Wait("\"14\"");
 }
 
+// The plain picture over rewards to collect claims no kind of its own: diamonds are not shown under a pile of gold.
+TEST_F(RewardViewsTest, ThePictureOverRewardsToCollectIsNoCurrencyOfItsOwn) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  adverts->ready = false;
+  overlay.Rules().PresentRewards(Rewards{MakeRef<PlayerReward>(RewardType::diamond, 50)}, "test");
+  driver.Wait("\"Collect!\"");
+  ASSERT_TRUE(driver.Sees("uncollectedReason"));
+  const std::string shown = Named("uncollectedReason/uncollectedImage").Get<Image>()->GetSprite()->Address();
+  EXPECT_FALSE(shown.starts_with("icons/currencies/")) << shown;
+}
+
 // The gift in the middle of the screen is where a player taps first: it skips like the rest of the screen.
 TEST_F(RewardViewsTest, ATapOnTheGiftGoesOnLikeATapAnywhereElse) {
   VictoryAnimationManager& overlay = LoadOverlay();
