@@ -224,6 +224,34 @@ TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   driver.Wait("\"14\"");
 }
 
+// The offer to double comes in at the foot of the screen: the hint and the rewards stay where they were, so that a
+// player tapping to collect where the hint stood does not start an advert by mistake.
+TEST_F(RewardViewsTest, TheOfferToDoubleLeavesThePlaceOfTheTapToCollect) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  adverts->ready = false;
+  overlay.Rules().PresentRewards(Rewards{Gold(7)}, "test");
+  driver.Wait("\"Tap to collect\"");
+  driver.Run(2);
+  ASSERT_FALSE(driver.Sees("\"Double!\""));
+  const Rect hintAlone = Named("skipText").ScreenRect();
+  const Rect rewardsAlone = Named("rewardsPanel").ScreenRect();
+
+  adverts->ready = true;
+  overlay.Rules().PresentRewards(Rewards{Gold(7)}, "again");
+  driver.Wait("\"Double!\"");
+  driver.Run(1);
+  const Rect hint = Named("skipText").ScreenRect();
+  const Rect offer = Named("timedAd").ScreenRect();
+  // The hint pulses about its middle, which stays put.
+  EXPECT_NEAR(hint.Center().x, hintAlone.Center().x, 0.5f);
+  EXPECT_NEAR(hint.Center().y, hintAlone.Center().y, 0.5f);
+  EXPECT_EQ(Named("rewardsPanel").ScreenRect().min, rewardsAlone.min);
+  EXPECT_FALSE(offer.Overlaps(rewardsAlone.Including(hintAlone.min).Including(hintAlone.max)))
+      << "the offer stands clear of the rewards and the hint";
+  EXPECT_LT(offer.max.y, hint.min.y) << "the offer comes under the hint";
+  EXPECT_GE(offer.min.y, 0) << "the offer stays on the screen";
+}
+
 // The plain picture over rewards to collect claims no kind of its own: diamonds are not shown under a pile of gold.
 TEST_F(RewardViewsTest, ThePictureOverRewardsToCollectIsNoCurrencyOfItsOwn) {
   VictoryAnimationManager& overlay = LoadOverlay();
