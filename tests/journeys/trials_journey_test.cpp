@@ -43,7 +43,7 @@ TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
   Script("wait \"Force Trial\"\n");
   TakePicture(driver, "trials_list");
   Script(
-      "tap force/enterButton\nwait \"Force Trials\"\nwait level_1\ndrag levelScroll 0 -700\nrun 1\nwait "
+      "tap force/enterButton\nwait \"Force Trials\"\nwait level_1\ndrag levelScroll 0 -1300\nrun 1\nwait "
       "level_8/battleButton\n");
   TakePicture(driver, "trial_levels");
   EXPECT_EQ(Force().at("maxUnlockedLevel"), 7);

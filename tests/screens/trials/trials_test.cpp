@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/weekly_event.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/battle/battle_info.h"
 #include "game/events/trials/ravezezo_definition.h"
 #include "game/events/trials/ravezezo_definition_model.h"
@@ -110,6 +111,47 @@ TEST_F(TrialsTest, ATrialsBossShowsACardOnlyToBeLookedAt) {
   const auto cards = driver.GetEngine().Scenes().FindAll<CharacterCard>();
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_TRUE(cards.front()->IsViewMode());
+}
+
+// Each level of every trial keeps its parts apart: what it may pay lies within its row, clear of its name and state,
+// of its battle and of the lock that stands in the battle's place while it is locked.
+TEST_F(TrialsTest, ALevelsRewardsNameAndLockStandApart) {
+  auto& trials = Scene().Resolve<IRavezezoUIController>();
+  for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll()) {
+    trial->isTimedTrial = false;
+    const auto model = MakeRef<RavezezoDefinitionModel>(
+        *trial, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(trial->id));
+    (void)trials.ShowRavezezoLevelsList(model, std::nullopt);
+    driver.Wait("\"" + trial->displayName + " Trials\"");
+    driver.Run(0.5);
+    const auto levels = driver.GetEngine().Scenes().FindAll<RavezezoLevelListItemView>();
+    ASSERT_EQ(levels.size(), trial->levelsDefinitions.size()) << trial->id;
+    int locked = 0;
+    for (const Weak<RavezezoLevelListItemView>& level : levels) {
+      SceneObject& row = level->Object();
+      const std::string name = trial->id + " " + row.Find("title")->Get<Text>()->GetText();
+      const Rect panel = row.ScreenRect();
+      const Rect heading = row.Find("title")->ScreenRect().Including(row.Find("stateStatus")->ScreenRect().min);
+      SceneObject& lock = *row.Find("lockedOverlay");
+      const bool isLocked = lock.IsActive();
+      locked += isLocked ? 1 : 0;
+      EXPECT_NE(isLocked, row.Find("battleButton")->IsActive()) << name;
+      const Rect action =
+          isLocked ? row.Find("lockedOverlay/lockedTooltip")->ScreenRect() : row.Find("battleButton")->ScreenRect();
+      EXPECT_FALSE(heading.Overlaps(action)) << name;
+      EXPECT_GT(action.min.x, panel.min.x) << name;
+      EXPECT_LT(action.max.x, panel.max.x) << name;
+      const auto cells = row.Find("rewards")->Children();
+      EXPECT_FALSE(cells.empty()) << name;
+      for (const auto& cell : cells) {
+        const Rect picture = cell->ScreenRect();
+        EXPECT_FALSE(picture.Overlaps(action)) << name;
+        EXPECT_FALSE(picture.Overlaps(heading)) << name;
+        EXPECT_TRUE(panel.Contains(picture.min) && panel.Contains(picture.max)) << name;
+      }
+    }
+    EXPECT_EQ(locked, static_cast<int>(levels.size()) - 1) << "a new player has the first level of " << trial->id;
+  }
 }
 
 }  // namespace
