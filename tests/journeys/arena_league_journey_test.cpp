@@ -3,6 +3,9 @@
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_message.h"
@@ -51,6 +54,28 @@ TEST(ArenaLeagueJourney, ALatePlayerAloneTakesGuardsAndClimbsAndTheRoundsEndPays
   endings = LeagueEndings(driver);
   ASSERT_EQ(endings.size(), 1u) << "paid once";
   EXPECT_EQ(endings[0]->cycle, cycle);
+}
+
+// A tower's sheet, the tallest of the buildings' sheets, keeps its ribbon under the top bar and its foot on the
+// screen, at both window shapes.
+TEST(ArenaLeagueJourney, ATowersSheetKeepsItsRibbonClearOfTheTopBar) {
+  const std::string save = ReadSavedGame("late_game.json");
+  for (const auto& [width, height] : {std::pair(750, 1334), std::pair(720, 1600)}) {
+    engine::DriverOptions options = FromSaveRecord(save);
+    options.width = width;
+    options.height = height;
+    engine::Driver driver(options);
+    ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include forest_tower.drive\n"));
+    const auto scenes = driver.GetEngine().Scenes().Scenes();
+    const auto arena = std::ranges::find_if(scenes, [](const auto& scene) { return scene->Name() == "ArenaScene"; });
+    ASSERT_NE(arena, scenes.end());
+    const engine::SceneObject& root = (*arena)->Root();
+    const engine::Rect ribbon = root.Find("mines/upgradeMineDialog/window/TitleRibbon")->ScreenRect();
+    const engine::Rect bar = root.Find("topPanel/topBackground")->ScreenRect();
+    const engine::Rect window = root.Find("mines/upgradeMineDialog/window")->ScreenRect();
+    EXPECT_LE(ribbon.max.y, bar.min.y) << width << "x" << height;
+    EXPECT_GE(window.min.y, 0) << width << "x" << height;
+  }
 }
 
 }  // namespace
