@@ -235,6 +235,23 @@ TEST_F(HeroOrbsSliderTest, AKindRecruitedFromOrbsCountsTowardsItsRecruitUntilOwn
   kind->fractionCost = cost;
 }
 
+// A slider made ready while hidden, as a dialog's cells are before it opens, shows its count once shown, and follows
+// the orbs again after being hidden and shown.
+TEST_F(HeroOrbsSliderTest, ASliderMadeReadyWhileHiddenCountsOnceShown) {
+  const Ref<Character> hero = Me().AllCharacters().front();
+  Me().AddEvoItem(hero->BaseId(), 4, "test");
+  HeroOrbsSlider& slider = Slider();
+  slider.Object().SetActive(false);
+  slider.Init(LocalPlayer(), hero->BaseId());
+  slider.Object().SetActive(true);
+  const std::string toRank = Format(" / {0}", hero->EvoItemsToRankup());
+  EXPECT_EQ(TextOf(slider), "4" + toRank);
+  slider.Object().SetActive(false);
+  slider.Object().SetActive(true);
+  Me().AddEvoItem(hero->BaseId(), 2, "test");
+  EXPECT_EQ(TextOf(slider), "6" + toRank);
+}
+
 TEST_F(HeroOrbsSliderTest, AGainCountsUpFromTheOldBalanceInAboutASecond) {
   const Ref<Character> hero = Me().AllCharacters().front();
   Me().AddEvoItem(hero->BaseId(), 10, "test");

@@ -54,9 +54,13 @@ void HeroOrbsSlider::Unsubscribe() {
 }
 
 void HeroOrbsSlider::OnEnabled() {
-  if (amountToAnimate <= 0 || !localPlayer) return;
-  // The range and the hero to count for, which an Init made while hidden could not draw.
+  // What an Init made while hidden could not draw, and the orbs it follows again from now on: a slider made ready
+  // in a closed dialog was an empty bar when the dialog opened.
+  if (!localPlayer) return;
+  Unsubscribe();
+  Subscribe();
   UpdateOrbsDisplay();
+  if (amountToAnimate <= 0) return;
   animationEnd = localPlayer->GetEvoItemBalance(characterBaseId);
   animationStart = animationEnd - amountToAnimate;
   animationSeconds = 0;
