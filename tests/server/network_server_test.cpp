@@ -255,6 +255,37 @@ TEST_F(NetworkServerTest, EachConnectionHearsEveryMessageInTheOrderItWasMade) {
   EXPECT_THAT(network.Account(), testing::StartsWith(Format("Served {0} requests.", 3 + WRITES + 2 * 4)));
 }
 
+// A connection's waiting messages go to the system together, and the answers to its pings go among them whole, each
+// frame after the other.
+TEST_F(NetworkServerTest, PongsGoAmongAConnectionsMessagesWholeAndInTurn) {
+  constexpr int WRITES = 40;
+  RawClient writer(network.Port());
+  writer.Handshake().SignIn();
+  const std::string record = "users/" + writer.Ask(CloudOps::USER)["result"]["user"]["id"].get<std::string>();
+  RawClient listener(network.Port());
+  listener.Handshake().SignIn();
+  listener.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", record}});
+  int pongs = 0;
+  listener.ws.control_callback([&](websocket::frame_type kind, beast::string_view) {
+    if (kind == websocket::frame_type::pong) ++pongs;
+  });
+  for (int power = 1; power <= WRITES; ++power) {
+    const Json data = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
+                       {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
+                       {"buildNumber", 1}, {"platform", "desktop"}};
+    writer.Send(Json{{"id", power + 1},
+                     {"op", CloudOps::CALL_FUNCTION},
+                     {"token", writer.token},
+                     {"args", {{"name", "main-users-updateUserData"}, {"data", data}}}}
+                    .dump());
+    listener.ws.ping(websocket::ping_data(std::to_string(power)));
+  }
+  for (int power = 1; power <= WRITES; ++power) EXPECT_EQ(listener.Reply()["value"]["power"], power);
+  // Each pong was written when its ping was read, and so before the answer to what came after the pings.
+  EXPECT_EQ(listener.Ask(CloudOps::PING, {}, 7), Json({{"id", 7}, {"result", Json::object()}}));
+  EXPECT_EQ(pongs, WRITES);
+}
+
 TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {
   RawClient client(network.Port());
   client.Handshake();

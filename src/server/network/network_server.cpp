@@ -7,7 +7,9 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
@@ -143,6 +145,124 @@ class Worker {
   std::thread thread;
 };
 
+// A connection's socket as its WebSocket sees it. Whatever the WebSocket writes, its own pings, pongs and closing
+// frames among the messages, is taken in that order into one buffer and handed back at once; the buffer goes to the
+// system in one call when the connection's waiting messages have all been taken (`Hold` until `Release`), and what
+// comes while a call is under way goes in the next. The WebSocket writes one frame after the other, so frames never
+// mix, and a connection that has fifty events waiting costs one call instead of fifty. A failure to send is told to
+// `onSent` and fails every write after it.
+class GatheredStream {
+ public:
+  using executor_type = beast::tcp_stream::executor_type;
+  // With the times at which the messages that one call sent were made ready (`Note`).
+  using SentCallback = std::function<void(beast::error_code, const std::vector<Clock::time_point>&)>;
+
+  explicit GatheredStream(tcp::socket socket) : stream(std::move(socket)), sentSignal(stream.get_executor()) {
+    sentSignal.expires_at(Clock::time_point::max());
+  }
+
+  executor_type get_executor() { return stream.get_executor(); }
+  beast::tcp_stream& next_layer() { return stream; }
+
+  // What the completion of a call that this starts keeps alive, and whom it tells.
+  void Tell(std::weak_ptr<void> owner, SentCallback onSent) {
+    this->owner = std::move(owner);
+    this->onSent = std::move(onSent);
+  }
+
+  template <class Buffers, class Handler>
+  auto async_read_some(const Buffers& buffers, Handler&& handler) {
+    return stream.async_read_some(buffers, std::forward<Handler>(handler));
+  }
+
+  template <class Buffers, class Handler>
+  auto async_write_some(const Buffers& buffers, Handler&& handler) {
+    return asio::async_initiate<Handler, void(beast::error_code, size_t)>(
+        [this](auto&& handler, const Buffers& buffers) {
+          const beast::error_code error = failure;
+          size_t taken = 0;
+          if (!error) {
+            for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers);
+                 ++piece) {
+              const asio::const_buffer bytes(*piece);
+              pending.append(static_cast<const char*>(bytes.data()), bytes.size());
+              taken += bytes.size();
+            }
+            if (!held) Send();
+          }
+          asio::post(stream.get_executor(), beast::bind_front_handler(std::move(handler), error, taken));
+        },
+        handler, buffers);
+  }
+
+  // Writes are gathered until `Release`.
+  void Hold() { held = true; }
+  void Release() {
+    held = false;
+    Send();
+  }
+  // A message whose bytes were all taken.
+  void Note(Clock::time_point made) { notes.push_back(made); }
+  // Taken and not yet sent.
+  size_t Unsent() const { return pending.size() + sending.size(); }
+
+  // Runs `then` once everything taken has been sent, or failed to be.
+  template <class Then>
+  void AfterSent(Then then) {
+    Release();
+    if (sending.empty()) return then();
+    sentSignal.async_wait([then = std::move(then)](beast::error_code) mutable { then(); });
+  }
+
+ private:
+  void Send() {
+    if (!sending.empty() || pending.empty() || failure) return;
+    std::swap(sending, pending);
+    std::swap(sendingNotes, notes);
+    asio::async_write(stream, asio::buffer(sending),
+                      [this, alive = owner.lock()](beast::error_code error, size_t) { Sent(error); });
+  }
+
+  void Sent(beast::error_code error) {
+    // Much taken once is not held for good.
+    constexpr size_t KEPT_BYTES = size_t{1} << 20;
+    if (sending.capacity() > KEPT_BYTES) {
+      std::string().swap(sending);
+    } else {
+      sending.clear();
+    }
+    if (error) {
+      failure = error;
+      pending.clear();
+      notes.clear();
+    }
+    if (onSent) onSent(error, sendingNotes);
+    sendingNotes.clear();
+    if (!held) Send();
+    if (sending.empty()) sentSignal.cancel();
+  }
+
+  beast::tcp_stream stream;
+  // Never expires; cancelled when everything taken has been sent.
+  asio::steady_timer sentSignal;
+  std::weak_ptr<void> owner;
+  SentCallback onSent;
+  std::string pending;
+  std::string sending;
+  std::vector<Clock::time_point> notes;
+  std::vector<Clock::time_point> sendingNotes;
+  beast::error_code failure;
+  bool held = false;
+};
+
+// The WebSocket's closing handshake ends with this: after what it wrote before has been sent.
+template <class Handler>
+void async_teardown(beast::role_type role, GatheredStream& stream, Handler&& handler) {
+  stream.AfterSent([role, &stream, handler = std::forward<Handler>(handler)]() mutable {
+    beast::websocket::async_teardown(role, stream.next_layer().socket(), std::move(handler));
+  });
+}
+
 double SecondsBetween(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double>(end - start).count();
 }
@@ -218,7 +338,14 @@ class Session : public std::enable_shared_from_this<Session> {
   Session(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
 
   void Start() {
-    asio::dispatch(ws.get_executor(), [self = shared_from_this()] { self->Accept(); });
+    asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
+      self->ws.next_layer().Tell(
+          self->weak_from_this(),
+          [self = self.get()](beast::error_code error, const std::vector<Clock::time_point>& made) {
+            self->OnSent(error, made);
+          });
+      self->Accept();
+    });
   }
 
   // Sends what is queued, then closes.
@@ -247,7 +374,7 @@ class Session : public std::enable_shared_from_this<Session> {
       unsentBytes += message.size();
       unsent.push_back({std::move(message), served});
     }
-    if (unsentBytes > shared.maxUnsentBytes) {
+    if (unsentBytes + ws.next_layer().Unsent() > shared.maxUnsentBytes) {
       // A reader this slow would hold the server's memory for ever.
       beast::error_code ignored;
       beast::get_lowest_layer(ws).socket().close(ignored);
@@ -322,8 +449,10 @@ class Session : public std::enable_shared_from_this<Session> {
   // On the worker, from inside the server.
   void Deliver(std::string message) { shared.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
 
+  // The connection's waiting messages are taken one after the other and sent together once the last is taken.
   void Write() {
     writing = true;
+    ws.next_layer().Hold();
     ws.async_write(asio::buffer(unsent.front().text),
                    [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
   }
@@ -332,13 +461,19 @@ class Session : public std::enable_shared_from_this<Session> {
     writing = false;
     if (error) return End();
     unsentBytes -= unsent.front().text.size();
-    {
-      const std::scoped_lock lock(shared.timingsMutex);
-      shared.timings.sent.Add(SecondsBetween(unsent.front().served, Clock::now()));
-    }
+    ws.next_layer().Note(unsent.front().served);
     unsent.pop_front();
     if (!unsent.empty()) return Write();
+    ws.next_layer().Release();
     if (closeWhenSent) SayGoodbye();
+  }
+
+  // On its strand, once the system has taken what was gathered.
+  void OnSent(beast::error_code error, const std::vector<Clock::time_point>& made) {
+    if (error) return End();
+    const Clock::time_point now = Clock::now();
+    const std::scoped_lock lock(shared.timingsMutex);
+    for (const Clock::time_point served : made) shared.timings.sent.Add(SecondsBetween(served, now));
   }
 
   void SayGoodbye() {
@@ -365,7 +500,7 @@ class Session : public std::enable_shared_from_this<Session> {
     });
   }
 
-  websocket::stream<beast::tcp_stream> ws;
+  websocket::stream<GatheredStream> ws;
   Shared& shared;
   beast::flat_buffer buffer;
   struct Unsent {
