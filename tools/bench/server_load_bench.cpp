@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "core/text/format.h"
@@ -204,6 +206,19 @@ int64_t ResidentKilobytes(pid_t process) {
   return 0;
 }
 
+// User and system time, from the process's start.
+double ProcessorSeconds(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name, in parentheses, may hold spaces; the times are the 12th and 13th fields after it.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 11; ++i) fields >> field;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 Json Call(const std::string& name, Json data) {
   data.update({{"appVersion", "1.0"}, {"buildNumber", 1}, {"platform", "desktop"}});
   return {{"op", CloudOps::CALL_FUNCTION}, {"args", {{"name", "main-" + name}, {"data", data}}}};
@@ -245,6 +260,7 @@ void ServerLoad(benchmark::State& state) {
     const std::string data = ToBase64(save);
 
     const auto started = Clock::now();
+    const double processorAtStart = ProcessorSeconds(server.Pid());
     inTime =
         inTime && runPhase([](LoadClient&, int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; });
     inTime = inTime && runPhase([&](LoadClient& client, int) {
@@ -291,6 +307,7 @@ void ServerLoad(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const int64_t finalKilobytes = ResidentKilobytes(server.Pid());
+    const double processorSeconds = ProcessorSeconds(server.Pid()) - processorAtStart;
     work.reset();
     context.stop();
     for (auto& thread : threads) thread.join();
@@ -350,6 +367,8 @@ void ServerLoad(benchmark::State& state) {
     state.counters["answered_twice"] = static_cast<double>(repeated);
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["kB_a_connection"] = static_cast<double>(connectedKilobytes - idleKilobytes) / CLIENTS;
+    state.counters["server_cpu_ms_a_request"] =
+        latencies.empty() ? 0 : processorSeconds * 1000 / static_cast<double>(latencies.size());
     state.counters["server_MB_at_end"] = static_cast<double>(finalKilobytes) / 1024;
     if (!inTime) state.SkipWithError("A phase took more than a minute");
     if (lost + repeated + refused > 0) state.SkipWithError("A request was lost, refused or answered twice");
