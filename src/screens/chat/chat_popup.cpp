@@ -29,6 +29,7 @@
 #include "platform/device/desktop.h"
 #include "platform/preferences.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -412,7 +413,7 @@ void ChatVisualsManager::onPlayerChatCooldownUpdated(int64_t cooldownEnd) {
 }
 
 void ChatVisualsManager::ScrollToBottom() {
-  if (chatScroll) chatScroll->SetVerticalPosition(0);
+  if (chatScroll) ScrollRectExtensionMethods::ScrollToBottom(*chatScroll);
 }
 
 void ChatVisualsManager::AcceptChatRules() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
@@ -134,6 +135,39 @@ TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
 
   driver.Tap("generalTab");
   driver.Gone("\"Who holds the mill?\"");
+}
+
+// A talk longer than the window keeps its newest line in view as lines come in; once the player scrolls up to read,
+// the list stays where it was until the player writes again.
+TEST_P(ChatTest, ALongTalkKeepsItsNewestLineInView) {
+  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+  Open();
+  const auto say = [&](const std::string& text) {
+    EXPECT_TRUE(Hawkeye()
+                    .Call("chats-addChatMessage", {{"channel", "global"}, {"group", "global-1"}, {"text", text}})
+                    .contains("path"));
+  };
+  for (int line = 1; line <= 20; ++line) {
+    say(Format("Line {0} of the tale", line));
+    driver.Run(0.2);
+  }
+  driver.Wait("\"Line 20 of the tale\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Line 1 of the tale\"")) << "the talk is longer than the window";
+  TakePicture(driver, Name("long"));
+
+  driver.Wheel("scroll", 40);
+  driver.Run(1);
+  ASSERT_TRUE(driver.Sees("\"Line 1 of the tale\""));
+  say("A line while the player reads");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"Line 1 of the tale\""));
+  EXPECT_FALSE(driver.Sees("\"A line while the player reads\""));
+
+  driver.Tap("input");
+  driver.Type("Back to the end\n");
+  driver.Wait("\"Back to the end\"");
+  EXPECT_FALSE(driver.Sees("\"Line 1 of the tale\""));
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(ChatTest);

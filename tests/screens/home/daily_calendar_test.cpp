@@ -6,6 +6,7 @@
 
 #include "core/di/container.h"
 #include "core/time/manual_clock.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -200,6 +201,22 @@ TEST_F(DailyCalendarTest, ScrollsToTheRowOfTheNextTile) {
   EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
   progress.CollectDailyCalendarTile("welcome", 4, 0);
   EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
+}
+
+// A calendar longer than its window opens at the row of its next tile: the loyalty calendar's eleventh row of
+// twenty, once ten rows are collected.
+TEST_F(DailyCalendarTest, OpensAtTheRowOfTheNextTile) {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  progress.CollectDailyCalendarTile("welcome", 8, 0);
+  progress.CollectDailyCalendarTile("loyalty", 29, 0);
+  (void)Controller().Show(true);
+  driver.Wait("\"Day 40\"");
+  driver.Run(0.5);
+  TakePicture(driver, "calendar_eleventh_row");
+  const auto list = driver.GetEngine().Scenes().Find("DailyCalendarScene")->Root().GetInChildren<engine::ScrollView>();
+  ASSERT_TRUE(list);
+  EXPECT_NEAR(list->NormalizedPosition().y, 1.0f - 11.0f / 20.0f + 0.05f, 0.001f);
+  EXPECT_FALSE(driver.Sees("\"Day 10\""));
 }
 
 class DailyCalendarInWinterTest : public DailyCalendarTest {

@@ -18,6 +18,7 @@
 #include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ void BackpackManager::OnTabSelectionChanged(bool isSelected) {
 }
 
 void BackpackManager::ReloadScreenData() {
-  scrollView->SetNormalizedPosition({0, 1});
+  ScrollRectExtensionMethods::ScrollToTop(*scrollView);
   if (!LocalPlayer()) return;
   if (orbsToggle->IsOn()) {
     ShowOrbs();

@@ -13,6 +13,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -92,7 +93,7 @@ void AllHeroesFilterSelection::InitWithButtons(Types kind, const std::vector<Fil
   if (HeroesScroll) HeroesScroll->SetActive(false);
   ScrollView->SetContent(ButtonsContainer);
   Object().SetActive(true);
-  ScrollToTop();
+  ScrollRectExtensionMethods::ScrollToTop(*ScrollView);
 }
 
 void AllHeroesFilterSelection::InitWithHeroes(const std::string& all, const Ref<CharacterClassData>& classData,
@@ -147,7 +148,7 @@ void AllHeroesFilterSelection::InitWithTypeButtons(const std::vector<std::string
   if (HeroesScroll) HeroesScroll->SetActive(true);
   ScrollView->SetContent(HeroesContainer);
   Object().SetActive(true);
-  ScrollToTop();
+  ScrollRectExtensionMethods::ScrollToTop(*ScrollView);
 }
 
 void AllHeroesFilterSelectionHeroType::Bind(Binder& b) {
@@ -177,11 +178,6 @@ void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFir
 }
 
 void AllHeroesFilterSelectionHeroType::HeroClicked() { onClick(type, -1); }
-
-void AllHeroesFilterSelection::ScrollToTop() {
-  // Only once shown: a hidden list is not laid out, and its top would be measured on the sizes it had last.
-  ScrollView->SetVerticalPosition(1);
-}
 
 void AllHeroesFilterSelection::ButtonPressed(const std::string& selection, int32_t id) {
   Object().SetActive(false);

@@ -102,7 +102,6 @@ class AllHeroesFilterSelection : public Component {
 
  private:
   void CollectButtons();
-  void ScrollToTop();
 
   Weak<engine::ScrollView> ScrollView;
   TemplateRef buttonTemplate;

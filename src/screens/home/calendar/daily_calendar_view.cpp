@@ -10,6 +10,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/home_signals.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 
 namespace velmora {
 
@@ -113,13 +114,8 @@ void DailyCalendarView::OnStarted() {
   ModalPopup::OnStarted();
   infiniteScroll->Show<DailyCalendarRow>(viewModel->GetNumberOfRows(TILES_PER_ROW),
                                          [this](DailyCalendarRow& row, int index) { OnFillItem(row, index); });
-  StartRoutine(ScrollToCurrentRow());
-}
-
-Task<> DailyCalendarView::ScrollToCurrentRow() {
-  co_await NextFrame();
   const float position = viewModel->GetScrollToRowPercent(TILES_PER_ROW);
-  if (position < 1.0f) infiniteScroll->SetVerticalPosition(position);
+  if (position < 1.0f) ScrollRectExtensionMethods::ScrollToVerticalPosition(*infiniteScroll, position);
 }
 
 void DailyCalendarView::OnFillItem(DailyCalendarRow& row, int32_t index) {

@@ -71,7 +71,6 @@ class DailyCalendarView : public ModalPopup {
   bool CollectFromIndex(int32_t index);
   void OnVictoryAnimationCompleted();
   void RaiseDismiss();
-  Task<> ScrollToCurrentRow();
 
   int32_t rowHeight = 250;
   Weak<RecyclingList> infiniteScroll;

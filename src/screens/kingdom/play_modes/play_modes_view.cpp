@@ -37,6 +37,7 @@
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 
@@ -392,7 +393,7 @@ Weak<CharacterAlertDialog> PlayModesView::FocusedAlert() const {
 
 void PlayModesView::ScrollToPlayMode(std::optional<PlayModeType> mode) {
   if (!mode) {
-    scrollRect->SetVerticalPosition(1);
+    ScrollRectExtensionMethods::ScrollToTop(*scrollRect);
     return;
   }
   for (const Weak<PlayModesListItem>& row : playModesListItems) {

@@ -8,6 +8,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -84,7 +85,7 @@ void PurchaseCalendar::Load(const Ref<PlayerRewardsPackData>& rewardsPack) {
 
 void PurchaseCalendar::OnScreenStart() {
   ModalPopup::OnScreenStart();
-  scrollRect->SetVerticalPosition(1);
+  ScrollRectExtensionMethods::ScrollToTop(*scrollRect);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 
 namespace velmora {
 
@@ -61,7 +62,7 @@ void SummonStatsDialog::Fill(const ISummonStatsDialogViewModel& viewModel) {
   }
   for (size_t i = 0; i < cells.size(); ++i) cells[i]->Object().SetActive(rows && i == 0);
   if (rows && !cells.empty()) cells.front()->LoadCell(*rows);
-  scrollRect->SetVerticalPosition(1);
+  ScrollRectExtensionMethods::ScrollToTop(*scrollRect);
 }
 
 }  // namespace velmora
