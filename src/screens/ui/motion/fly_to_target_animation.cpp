@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "screens/ui/motion/animation_utils.h"
+#include "screens/ui/motion/scene_functions.h"
 
 namespace velmora {
 
@@ -38,9 +39,7 @@ void FlyToTargetAnimation::Init(IFlyTarget* target, Weak<engine::Camera> flightC
 Task<> FlyToTargetAnimation::FlyTo() {
   if (!flyTarget || !targetRect || !animatedRect) co_return;
   // The marker stands over the target, in the flying item's space.
-  const Vector2 center =
-      camera ? camera->ScreenToWorld(flyTarget->ScreenRect().Center()) : flyTarget->WorldRect().Center();
-  targetRect->SetLocalPosition(targetRect->Parent() ? targetRect->Parent()->FromWorld(center) : center);
+  targetRect->SetLocalPosition(TransformConversionHelper::Rect2Rect(flyTarget, targetRect, camera));
 
   if (squash && squashAnimation && squashAnimation->HasState(squashClip)) co_await squashAnimation->Play(squashClip);
 

@@ -1,6 +1,7 @@
 #include "screens/ui/motion/scene_functions.h"
 
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/viewport.h"
 
 namespace velmora {
@@ -13,6 +14,12 @@ void SceneObjectExtensionMethods::DestroyAllChildern(ObjectRef parent, const std
 
 std::string SceneObjectExtensionMethods::GetPath(ObjectRef object) {
   return object->Parent() ? GetPath(object->Parent()) + "." + object->Name() : object->Name();
+}
+
+Vector2 TransformConversionHelper::Rect2Rect(ObjectRef from, ObjectRef to, const Weak<engine::Camera>& camera) {
+  const Vector2 over = camera ? camera->ScreenToWorld(from->ScreenRect().Center()) : from->WorldRect().Center();
+  const auto inParent = [&](Vector2 world) { return to->Parent() ? to->Parent()->FromWorld(world) : world; };
+  return to->LocalPosition() + inParent(over) - inParent(to->WorldRect().Center());
 }
 
 void SpriteStretch::LateUpdate() {

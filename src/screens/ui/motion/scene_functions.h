@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+namespace engine {
+class Camera;
+}
+
 inline namespace SceneObjectExtensionMethods {
 
 void DestroyAllChildern(ObjectRef parent, const std::vector<Weak<SceneObject>>& keep);
@@ -11,6 +15,12 @@ void DestroyAllChildern(ObjectRef parent, const std::vector<Weak<SceneObject>>& 
 std::string GetPath(ObjectRef object);
 
 }  // namespace SceneObjectExtensionMethods
+
+namespace TransformConversionHelper {
+// The local position at which the centre of `to` lies over the centre of `from`. With a camera, `to` is seen through
+// it, as what lies on a world canvas is; without one the two share the world.
+Vector2 Rect2Rect(ObjectRef from, ObjectRef to, const Weak<engine::Camera>& camera = {});
+}  // namespace TransformConversionHelper
 
 // Scales its sprite to cover the screen.
 class SpriteStretch : public Component {
