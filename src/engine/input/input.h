@@ -19,8 +19,8 @@ class Input : public Tracked {
 
   // Input is off while any guard lives, or while SetEnabled(false) has been called more often than SetEnabled(true).
   ScopeGuard Block();
-  void SetEnabled(bool value) { blocks = std::max(0, blocks + (value ? -1 : 1)); }
-  bool IsEnabled() const { return blocks == 0 && guards == 0; }
+  void SetEnabled(bool value) { disableCount = std::max(0, disableCount + (value ? -1 : 1)); }
+  bool IsEnabled() const { return disableCount == 0 && guards == 0; }
 
   // For views that read the finger themselves, whatever it is over. None of these fires while input is off.
   Event<const PointerEvent&> onPointerDown;
@@ -84,7 +84,7 @@ class Input : public Tracked {
   Weak<IKeyboardHandler> focus;
   Vector2 position;
   float wheel = 0;
-  int blocks = 0;
+  int disableCount = 0;
   int guards = 0;
   bool pressedThisFrame = false;
   bool releasedThisFrame = false;
