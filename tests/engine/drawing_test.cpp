@@ -54,6 +54,16 @@ class DrawingTest : public EngineTest {
            more);
   }
 
+  // Four bands of 100 each, red, green, blue and white: "down" from the top, "across" from the left.
+  void ProvideFourBands() {
+    assets.Provide("art/down.svg", R"(<svg width="100" height="400"><rect width="100" height="100" fill="#ff0000"/>
+      <rect y="100" width="100" height="100" fill="#00ff00"/><rect y="200" width="100" height="100" fill="#0000ff"/>
+      <rect y="300" width="100" height="100" fill="#ffffff"/></svg>)");
+    assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
+      <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
+      <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  }
+
   std::vector<std::string> DrawOrder() {
     std::vector<std::string> names;
     for (const auto& item : engine.BuildDrawList().Items()) names.push_back(item.object->Name());
@@ -831,17 +841,12 @@ TEST_F(DrawingTest, ASlicedPanelPutTogetherOnceLooksAsItsNinePartsDoAndIsCopiedW
 }
 
 TEST_F(DrawingTest, APictureCoveringABoxOfAnotherShapeIsRasterisedOnlyWhereItIsSeenAndLooksTheSame) {
-  // Bands of red, green, blue and white, across or down; one has a view box off its origin and a colour on its root.
-  assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
-    <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
-    <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  // The four bands, and the same across with a view box off its origin and a colour on its root.
+  ProvideFourBands();
   assets.Provide("art/boxed.svg", R"(<svg fill="#00ff00" width="400" height="100" viewBox="-200 -50 400 100">
     <rect x="-200" y="-50" width="100" height="100" fill="#ff0000"/><rect x="-100" y="-50" width="100" height="100"/>
     <rect y="-50" width="100" height="100" fill="#0000ff"/><rect x="100" y="-50" width="100" height="100" fill="#fff"/>
     </svg>)");
-  assets.Provide("art/down.svg", R"(<svg width="100" height="400"><rect width="100" height="100" fill="#ff0000"/>
-    <rect y="100" width="100" height="100" fill="#00ff00"/><rect y="200" width="100" height="100" fill="#0000ff"/>
-    <rect y="300" width="100" height="100" fill="#ffffff"/></svg>)");
   struct Case {
     const char* sprite;
     const char* size;
@@ -884,13 +889,7 @@ TEST_F(DrawingTest, APictureCoveringABoxOfAnotherShapeIsRasterisedOnlyWhereItIsS
 // A picture that covers a box of another shape keeps the part that its alignment names: the foot of a tall one in a
 // low box, or one end of a wide one.
 TEST_F(DrawingTest, APictureCoveringABoxKeepsThePartItsAlignmentNames) {
-  // Four bands of 100 each: red, green, blue and white, down or across.
-  assets.Provide("art/down.svg", R"(<svg width="100" height="400"><rect width="100" height="100" fill="#ff0000"/>
-    <rect y="100" width="100" height="100" fill="#00ff00"/><rect y="200" width="100" height="100" fill="#0000ff"/>
-    <rect y="300" width="100" height="100" fill="#ffffff"/></svg>)");
-  assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
-    <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
-    <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  ProvideFourBands();
   struct Case {
     const char* sprite;
     const char* align;
