@@ -9,14 +9,16 @@ namespace velmora {
 
 class UIControllerBase;
 
-// A feature screen's scene stays loaded when the screen closes, so that it opens again at once, but only for the few
-// screens used last: whenever a screen opens, the scenes of those closed longest beyond the few kept are let go, and
+// A feature screen's scene stays loaded when the screen closes, so that it opens again at once, but only for the
+// screen used last: whenever a screen opens, the scenes of those closed longest beyond the one kept are let go, and
 // load again when next opened. A screen that shows, or waits in the stack under another, is never let go. One for the
 // game, beside the scene navigation.
 class KeptScreens : public Tracked {
  public:
-  // So many closed screens stay loaded besides those in use.
-  static constexpr size_t KEPT_CLOSED = 3;
+  // So many closed screens stay loaded besides those in use: two screens opened in turn each open again at once.
+  // Each kept holds its objects, some ten megabytes for the army screen over a late player's heroes, beside every
+  // screen shown after it.
+  static constexpr size_t KEPT_CLOSED = 1;
 
   // The controller has just closed its screen.
   void Used(UIControllerBase& controller);

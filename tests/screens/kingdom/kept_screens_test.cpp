@@ -85,7 +85,7 @@ TEST_F(KingdomKeptScreensTest, OnlyTheScreensClosedLastStayLoadedAndOneLetGoOpen
   // The altars were closed longest ago: their scene went when the army size's screen opened.
   EXPECT_THAT(LoadedScenes(), Not(Contains("AltarsScene")));
   EXPECT_THAT(LoadedScenes(), Contains("GetMoreArmySizeCapScene"));
-  // Besides the kingdom, the three kept and the one closed last.
+  // Besides the kingdom, those kept and the one closed last.
   EXPECT_EQ(LoadedScenes().size(), 1 + KeptScreens::KEPT_CLOSED + 1);
   EXPECT_EQ(GetContainer().Resolve<KeptScreens>().Loaded().size(), KeptScreens::KEPT_CLOSED + 1);
 

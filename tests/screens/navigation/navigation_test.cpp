@@ -264,30 +264,33 @@ class KeptLettersTest : public NavigationTest {
 };
 
 TEST_F(KeptLettersTest, OnlyTheScreensClosedLastStayLoaded) {
-  static_assert(KeptScreens::KEPT_CLOSED == 3);
+  static_assert(KeptScreens::KEPT_CLOSED == 1);
   OpenAndClose(*letters[0], "One");
   const int withOne = LoadedObjects();
-  for (size_t i = 1; i < 4; ++i) OpenAndClose(*letters[i], NAMES[i]);
-  const int withFour = LoadedObjects();
-  EXPECT_GT(withFour, withOne);
+  OpenAndClose(*letters[1], "Two");
+  const int withTwo = LoadedObjects();
+  EXPECT_GT(withTwo, withOne);
 
-  // The fifth screen's load lets the first go; the sixth's, the second.
-  OpenAndClose(*letters[4], "Five");
-  OpenAndClose(*letters[5], "Six");
-  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterThree", "LetterFour", "LetterFive", "LetterSix"));
-  EXPECT_EQ(LoadedObjects(), withFour);
+  // The third screen's load lets the first go; the fourth's, the second.
+  OpenAndClose(*letters[2], "Three");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterTwo", "LetterThree"));
+  OpenAndClose(*letters[3], "Four");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterThree", "LetterFour"));
+  EXPECT_EQ(LoadedObjects(), withTwo);
 
-  // Opening one again keeps it among those used last, so that the next load lets the older go.
+  // Two screens opened in turn open again at once, each kept while the other shows.
   OpenAndClose(*letters[2], "Three again");
+  OpenAndClose(*letters[3], "Four again");
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterThree", "LetterFour"));
   OpenAndClose(*letters[0], "One again");
-  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterThree", "LetterFive", "LetterSix"));
-  EXPECT_EQ(LoadedObjects(), withFour);
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterFour"));
+  EXPECT_EQ(LoadedObjects(), withTwo);
 }
 
 TEST_F(KeptLettersTest, AScreenThatWorksWhileClosedKeepsItsScene) {
   letters[0]->keeps = true;
   for (size_t i = 0; i < NAMES.size(); ++i) OpenAndClose(*letters[i], NAMES[i]);
-  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterThree", "LetterFour", "LetterFive", "LetterSix"));
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterFive", "LetterSix"));
 }
 
 TEST_F(KeptLettersTest, AScreenLetGoOpensAgainAsBefore) {
@@ -322,7 +325,7 @@ TEST_F(KeptLettersTest, ScreensInTheStackStayHoweverManyOpen) {
   EXPECT_EQ(LoadedLetters().size(), NAMES.size());
 
   OpenAndClose(*letters[0], "One again");
-  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterTwo", "LetterThree", "LetterFour"));
+  EXPECT_THAT(LoadedLetters(), ElementsAre("LetterOne", "LetterTwo"));
   // A scene replacing the town takes every screen with it.
   Await(Request("Town", None, LoadMode::SingleReload));
   EXPECT_THAT(LoadedLetters(), ElementsAre());
