@@ -440,6 +440,10 @@ TEST(Journeys, TheGemFairAddsHalfAgainToOneDiamondPackAndIsUsedUpByIt) {
   Play({"shop_sale.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, ASessionThatBeginsDuringTheGemFairShowsTheSaleWhoseButtonLeadsToTheShop) {
+  Play({"sale_popup.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
   Play({"seasonal_brews.drive", 1, "late_game.json"});
 }

@@ -58,9 +58,10 @@ void OfferScreenView::BackgroundTapped() {
   IAPModalPopup::BackgroundTapped();
 }
 
+// The sale's panel starts hidden in the template: the screen is first switched on only after the sale or offer it
+// shows has been set up, so hiding the panel here would empty the first sale shown.
 void OfferScreenView::OnCreated() {
   IAPModalPopup::OnCreated();
-  salePanel->Object().SetActive(false);
   salePanel->onPanelClose.Add(this, &OfferScreenView::SaleClosed);
 }
 
