@@ -101,11 +101,11 @@ bool BattleSceneTest::RunUntilOurTurn(double seconds) {
   return false;
 }
 
-void BattleSceneTest::TapHex(OffsetCoord cell) {
-  // Through the real hit test, at the middle of the hex on the screen.
+void BattleSceneTest::TapHex(OffsetCoord cell, Vector2 offset) {
+  // Through the real hit test.
   auto& engine = Get<engine::Engine>();
   const auto tile = Manager()->MapVisuals()->TileAt(cell.col, cell.row);
-  const Vector2 at = engine.GetViewport().ToScreen(tile->Object().WorldPosition());
+  const Vector2 at = engine.GetViewport().ToScreen(tile->Object().WorldPosition() + offset);
   engine.GetInput().Press(at);
   Loop().RunFrames(1);
   engine.GetInput().Release(at);

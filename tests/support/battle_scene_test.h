@@ -59,7 +59,8 @@ class BattleSceneTest : public BattleTest {
   BattleManager* Manager() const;
   // Runs frames until the battle waits for an order of ours, or is over.
   bool RunUntilOurTurn(double seconds = 30);
-  void TapHex(OffsetCoord cell);
+  // At the middle of the hex, or `offset` world units from it.
+  void TapHex(OffsetCoord cell, Vector2 offset = {});
   void RunUntilOver(double seconds = 600);
 
   FakeGameSceneManager* sceneManager = nullptr;

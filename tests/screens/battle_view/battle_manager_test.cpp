@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/board/battle_hex_map.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -26,6 +33,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
+#include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "support/battle_scene_test.h"
@@ -62,6 +70,48 @@ TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
   const auto view = Manager()->Heroes()->Find(*ours[0]);
   EXPECT_NEAR(Distance(view->Object().WorldPosition(), Manager()->MapVisuals()->TileAt(3, 5)->Object().WorldPosition()),
               0, 0.05f);
+}
+
+// A hex takes the taps of its own hexagon. The pictures of the hexes are boxes whose corners stand over their
+// neighbours' sides, and the ones drawn later took the taps there: a tap a little right of the middle of an enemy's
+// hex, with our hero in the hex beside it, fell on our hero's hex and did nothing.
+TEST_F(BattleSceneTest, ATapAnywhereOnAHexIsThatHexsAndBesideOurHeroStrikesTheEnemy) {
+  Stage({{{4, 5}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  theirs[0]->ResetCooldown(1000);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const HexMapVisuals& map = *manager.MapVisuals();
+  auto& engine = Get<engine::Engine>();
+  // The middle, and toward each corner and each side, most of the way to the hexagon's edge.
+  const float apothem = BattleHexMap::HEX_POINT_OFFSET_Y * std::sqrt(3.0f) / 2;
+  std::vector<Vector2> offsets{{0, 0}};
+  for (int step = 0; step < 12; ++step) {
+    const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 6;
+    const float toEdge = step % 2 == 0 ? apothem / std::cos(std::numbers::pi_v<float> / 6) : apothem;
+    offsets.push_back(Vector2{std::cos(angle), std::sin(angle)} * (0.85f * toEdge));
+  }
+  std::vector<std::string> missed;
+  for (int col = 0; col < map.Width; ++col) {
+    for (int row = 0; row < map.Height; ++row) {
+      const auto tile = map.TileAt(col, row);
+      if (tile->Hex()->IsBlocked()) continue;
+      for (const Vector2 offset : offsets) {
+        const Vector2 at = engine.GetViewport().ToScreen(tile->Object().WorldPosition() + offset);
+        const auto hit = engine.GetInput().ObjectAt(at);
+        if (hit && hit->GetInParents<TileVisuals>() == tile) continue;
+        missed.push_back(
+            Format("{0} at {1},{2}: {3}", tile->Object().Name(), offset.x, offset.y, hit ? hit->Path() : "nothing"));
+      }
+    }
+  }
+  EXPECT_EQ(missed.size(), 0u) << (missed.empty() ? "" : missed.front());
+
+  // Up and to the right of the middle of the enemy's hex, toward our hero's.
+  TapHex({3, 5}, {0.5f, 0.15f});
+  Loop().RunFor(3);
+  EXPECT_LT(theirs[0]->CurrHealth(), 100);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), &At({4, 5}));
 }
 
 TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEnemyStandingOnOne) {
