@@ -311,6 +311,9 @@ void PartyMgmtManager::OnEnabled() {
     };
     reservesPages->onPageChanged.Remove(this, &PartyMgmtManager::ReservesPageChanged);
     reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
+    // The tabs go by the mines as they stand now, as their panels do: an online camp without guards that was taken
+    // while online waits offline for its news, and its tab would otherwise show with no panel on it.
+    LocalPlayer()->RefreshMines(true);
     ReloadAvailableFilters();
     if (loadingWithStatus) {
       if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus, loadingWithLocation)) {

@@ -138,7 +138,13 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   ASSERT_TRUE(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType().empty());
   EXPECT_EQ(Go(data), "popup arenaSelection, popup questsLog");
 
+  // A league's structure is taken once the player is in the league.
   const auto open = [&](ArenaTypes league) {
+    bool joined = false;
+    GetContainer().Resolve<ArenaManager>().JoinLeague(
+        league, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
+    for (int second = 0; second < 30 && !joined; ++second) driver.Run(1);
+    ASSERT_TRUE(joined) << ToString(league);
     for (const Ref<MineStaticData>& mine : DataLoader::GetMinesStaticData()) {
       if (!mine->location.IsInOnlineMap() || ArenaLeague::ArenaTypeForMapID(mine->location.mapID) != league) continue;
       const Ref<Mine> owned = Me().GetOrCreatePlayerMine(mine->location);

@@ -1,5 +1,6 @@
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "core/di/container.h"
@@ -26,6 +27,7 @@
 #include "game/maps/areas/expedition_data.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/maps/overworld/map_ids.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -36,6 +38,7 @@
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
+#include "journeys/saved_game.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
@@ -940,6 +943,73 @@ TEST_F(ArmyScreenMinesTest, AnOfflineMinesGoButtonAsksForTheInternet) {
   driver.Tap("goToButton");
   driver.Wait("\"My lord, please connect to the internet to access this area\"");
   driver.Tap("\"Ok\"");
+}
+
+// The late game's player, who is given a structure of a league as the league's news leaves one just taken: the
+// player's, with no guard yet.
+class ArmyLateLeagueMineTest : public ArmyTest {
+ protected:
+  ArmyLateLeagueMineTest() : ArmyTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+
+  // Joined first through the tournaments' panel when `league` is given.
+  Ref<Mine> Take(const OverworldLocation& at, const std::string& league) {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    driver.Run(2);
+    if (!league.empty()) {
+      MapScreensManager::NullableInstance()->ShowArena();
+      driver.Wait(league + "/button/Row/timerLabel");
+      driver.Run(2);
+      driver.Tap(league + "/button");
+      driver.Wait("ArenaScene/arenaCanvas", 30);
+      driver.Run(2);
+    }
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::NotWorking);
+    return mine;
+  }
+  // Each tab of mines shown, with the places of the panels it shows.
+  std::map<PartyMgmtTab, std::vector<OverworldLocation>> MinesTabs() {
+    driver.GetEngine().Scenes().ActiveScene()->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
+    driver.Wait("\"Heroes\"");
+    const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+    const auto filters = manager->Object().GetInChildren<PartyMgmtFilterPanel>();
+    std::map<PartyMgmtTab, std::vector<OverworldLocation>> tabs;
+    for (const Weak<PartyMgmtFilterButton>& tab : filters->Filters()) {
+      const auto& statuses = tab->Statuses();
+      if (!tab->Object().IsActiveSelf() || std::ranges::find(statuses, CharacterWorldStatus::Mining) == statuses.end())
+        continue;
+      filters->ClickOnFilter(tab->TabType());
+      driver.Run(0.1);
+      auto& shown = tabs[tab->TabType()];
+      for (const Weak<PartyMgmtPanel>& panel : manager->PresentedPanels()) shown.push_back(panel->Location());
+    }
+    return tabs;
+  }
+};
+
+// A structure taken in a league the player is in stands on the league's tab. An Oasis camp given to the late game's
+// player, who is in no Oasis league, is lost as the army looks at it, and brings no tab: the army showed the camp's
+// tab with nothing on it.
+TEST_F(ArmyLateLeagueMineTest, EveryTabOfMinesShownHoldsItsMinesAndALostCampBringsNone) {
+  struct Case {
+    OverworldLocation at;
+    std::string league;
+    PartyMgmtTab tab;
+    bool lost;
+  };
+  for (const Case& c : {Case{{3, 4, MAP_ID_GOLDEN_VALE7}, "goldenVale", PartyMgmtTab::Vale, false},
+                        Case{{3, 3, 25}, "", PartyMgmtTab::Oasis, true}}) {
+    SCOPED_TRACE(ToString(c.tab));
+    const Ref<Mine> mine = Take(c.at, c.league);
+    const auto tabs = MinesTabs();
+    ASSERT_FALSE(tabs.empty());
+    for (const auto& [tab, mines] : tabs) EXPECT_FALSE(mines.empty()) << ToString(tab);
+    EXPECT_EQ(mine->Status() == MineStatus::Locked, c.lost);
+    ASSERT_EQ(tabs.contains(c.tab), !c.lost);
+    if (!c.lost) EXPECT_EQ(tabs.at(c.tab), std::vector{c.at});
+  }
 }
 
 // The bar runs towards what the mine holds at a bar a second and never past it, both ways.

@@ -19,6 +19,8 @@ namespace {
 // The army screen's tests: heroes to fill it with and a mine of the player's whose places they can take.
 class ArmyTest : public ScreenTest {
  protected:
+  using ScreenTest::ScreenTest;
+
   // Heroes of other kinds than the starting one, into the reserves.
   std::vector<Ref<Character>> Recruit(int count, std::optional<CharacterFaction> faction = std::nullopt) {
     std::vector<Ref<Character>> added;
