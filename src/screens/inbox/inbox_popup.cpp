@@ -91,6 +91,8 @@ void InboxCell::OnCreated() {
 
 void InboxCell::Init(const Player& player, const Ref<ArenaMessage>& shown) {
   message = shown;
+  const bool claimed = const_cast<Player&>(player).MessagesManager().DidClaimMessage(*message);
+  canView = InboxRules::CanView(*message, claimed);
   ToggleLoading(false);
   const bool isInvite = message->type == ArenaMessageType::GuildInvite;
   guildBanner->Object().SetActive(isInvite);
@@ -102,19 +104,17 @@ void InboxCell::Init(const Player& player, const Ref<ArenaMessage>& shown) {
   }
   content->SetText(message->FormattedDisplayText(true, &player));
   PlayerMessagesManager& inbox = const_cast<Player&>(player).MessagesManager();
-  const bool claimed = inbox.DidClaimMessage(*message);
   deleteButton->Object().SetActive(claimed);
   didCollect->SetActive(claimed);
   Object().SetAlpha(claimed ? CLAIMED_ALPHA : 1);
   buttonText->SetText(InboxRules::ButtonText(*message, claimed));
   buttonText->SetColor(inbox.ShouldWarnMessageBeDeletedSoon(*message) ? WARNING_COLOR : Color::WHITE);
-  viewButton->SetInteractable(!(message->type == ArenaMessageType::Match && !message->match));
 }
 
 void InboxCell::ToggleLoading(bool showLoading) {
   buttonText->Object().SetActive(!showLoading);
   loadingSpinner->SetActive(showLoading);
-  viewButton->SetInteractable(!showLoading);
+  viewButton->SetInteractable(!showLoading && canView);
 }
 
 void InboxCell::DisabledViewPressed() {

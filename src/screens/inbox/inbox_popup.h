@@ -58,6 +58,8 @@ class InboxCell : public Component {
   Weak<Button> viewButton, deleteButton;
   Weak<GuildBanner> guildBanner;
   Ref<ArenaMessage> message;
+  // Whether "View" has something to show, as the message stood when the cell was last filled.
+  bool canView = true;
 };
 
 // An announcement in full: its text, from the server's files, the game's texts or the message itself, and its

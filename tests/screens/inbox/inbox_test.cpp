@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_manager.h"
@@ -146,6 +147,32 @@ TEST_P(InboxTest, AMatchAtThePlayersMineOpensItsReplayAndOneElsewhereSaysItCanno
   driver.Gone("\"SUMMARY\"");
   Press("elsewhere");
   driver.Wait("\"Could not get match data, my lord\"");
+}
+
+// A structure taken while nobody stood on guard was no battle: its report has no battle to show. Reading it marks it
+// read, and its "View" then turns grey and says it was seen, where it went on offering a view that opened nothing.
+TEST_P(InboxTest, AReportOfAnUnguardedStructureTakenIsReadOnceAndThenOffersNoView) {
+  Begin();
+  ASSERT_FALSE(Me().Mines().empty());
+  const Ref<ArenaMessage> message = Add("taken", ArenaMessageType::Match);
+  message->overworldLocation = Me().Mines().front()->Location();
+  message->match = MakeRef<ArenaMatch>();
+  message->match->attackerId = "raider";
+  message->match->defenderId = LocalOnline()->userId;
+  message->match->result = ArenaMatch::ATTACKER_WON;
+  message->match->attackerStartChars.push_back(MakeRef<CharacterData>(*Me().AllCharacters().front()->Data()));
+  Open();
+  const auto view = [&] { return Cell("taken")->Object().Find("view")->Get<Button>(); };
+  EXPECT_TRUE(view()->IsInteractable());
+  Press("taken");
+  driver.Run(1);
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
+  EXPECT_FALSE(driver.Sees("\"SUMMARY\""));
+  EXPECT_FALSE(view()->IsInteractable());
+  TakePicture(driver, Name("unguarded_taken"));
+  const Vector2 at = view()->Object().ScreenRect().Center();
+  driver.TapAt({at.x, driver.GetEngine().GetViewport().Size().y - at.y});
+  driver.Wait("\"Already seen\"");
 }
 
 // An invitation from another player's guild arrives in the inbox with the guild's banner; opening it claims it, and

@@ -1,5 +1,6 @@
 #include "game/social/inbox/inbox_rules.h"
 
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 
 namespace velmora::InboxRules {
@@ -10,6 +11,11 @@ bool CanBatchClaim(const ArenaMessage& message, bool claimed) {
 
 std::string ButtonText(const ArenaMessage& message, bool claimed) {
   return claimed || message.rewards.empty() ? "View" : "Claim";
+}
+
+bool CanView(const ArenaMessage& message, bool claimed) {
+  if (message.type != ArenaMessageType::Match) return true;
+  return message.match && (!message.match->defenderStartChars.empty() || !claimed);
 }
 
 bool SkipsCollection(const ArenaMessage& message, bool claimed) { return claimed && !message.rewards.empty(); }

@@ -19,6 +19,9 @@ inline constexpr char MUST_BE_COLLECTED[] = "Inbox messages must be collected wi
 bool CanBatchClaim(const ArenaMessage& message, bool claimed);
 // "View" once claimed, or while there is nothing to claim; "Claim" for a message with rewards.
 std::string ButtonText(const ArenaMessage& message, bool claimed);
+// Whether "View" has something to show. A match shows its battle, which one without a record lacks, and so does one
+// taken from nobody on guard once it is read: reading it is all there is to do.
+bool CanView(const ArenaMessage& message, bool claimed);
 // A claimed message is shown as collected and credits nothing, but only a presentation that runs may take that
 // word: a message without rewards presents nothing, and must leave the next one's rewards alone.
 bool SkipsCollection(const ArenaMessage& message, bool claimed);
