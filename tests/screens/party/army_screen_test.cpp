@@ -73,6 +73,8 @@ using testing::Not;
 
 class ArmyScreenTest : public ArmyTest {
  protected:
+  using ArmyTest::ArmyTest;
+
   void SetFirstStageRules(std::vector<BattleRule> rules) {
     const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
     first->GetStageObject()->stageData->startRules = std::move(rules);
@@ -242,6 +244,8 @@ TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
 
 class ArmyScreenBrowsingTest : public ArmyScreenTest {
  protected:
+  using ArmyScreenTest::ArmyScreenTest;
+
   // The heroes become the mine's guards, each at its place in the order given.
   void Guard(const Ref<Mine>& mine, const std::vector<Ref<Character>>& guards) {
     for (size_t i = 0; i < guards.size(); ++i) {
@@ -811,6 +815,8 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
 // Two working mines of the first episode, each with a guard, and nothing dug since they were last collected.
 class ArmyScreenMinesTest : public ArmyScreenBrowsingTest {
  protected:
+  using ArmyScreenBrowsingTest::ArmyScreenBrowsingTest;
+
   void SetUpMines() {
     StartNewPlayer();
     for (const OverworldLocation at :
@@ -857,6 +863,40 @@ TEST_F(ArmyScreenMinesTest, EveryMineFullEnoughIsCollectedAtOnce) {
   for (const Ref<Mine>& mine : mines) EXPECT_FALSE(mine->AllowCollect());
   EXPECT_FALSE(driver.Sees("\"Collect All\""));
 }
+
+// At both window sizes.
+class ArmyScreenMinesLookTest : public ArmyScreenMinesTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ArmyScreenMinesLookTest() : ArmyScreenMinesTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+};
+
+// "Collect All" comes in beside the tab's line of help, which makes room for it: the line stays whole, at the look's
+// smallest size or above, where the button stood over its end.
+TEST_P(ArmyScreenMinesLookTest, TheCollectAllButtonStandsBesideTheTabsLineOfHelp) {
+  SetUpMines();
+  for (const Ref<Mine>& mine : mines) Fill(*mine, 0.5f);
+  OpenMines();
+  driver.Wait("\"Collect All\"");
+  driver.Run(2);
+  TakePicture(driver, "army_mines_collect_all_" + std::to_string(GetParam().first));
+  const engine::ScreenReader reader(driver.GetEngine());
+  const auto hint = reader.Find("partyMgmt/window/Column/Row/hintText");
+  const auto button = reader.Find("collectAll/button");
+  const auto sack = reader.Find("collectAll/button/sackLeft");
+  ASSERT_EQ(hint.size(), 1u);
+  ASSERT_EQ(button.size(), 1u);
+  ASSERT_EQ(sack.size(), 1u);
+  const Text& line = *hint[0].object->Get<Text>();
+  EXPECT_EQ(line.GetText(), "Your party and every hero who serves you.");
+  const TextFit fit = line.Fit();
+  EXPECT_GE(fit.fontSize, 22);
+  EXPECT_FALSE(fit.overflows);
+  EXPECT_FALSE(hint[0].rect.Overlaps(button[0].rect));
+  EXPECT_FALSE(hint[0].rect.Overlaps(sack[0].rect));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArmyScreenMinesLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
 
 // The screen's button asks a quarter of what the collectable mines hold together; a mine that cannot be collected
 // counts for nothing.
