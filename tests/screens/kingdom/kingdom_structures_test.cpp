@@ -141,6 +141,9 @@ class KingdomSceneTest : public ScreenTest {
  protected:
   // The scene asks the arena's server for its cycle, which does not answer that call yet.
   KingdomSceneTest() { driver.Allow("dedovo-event-initSession"); }
+  KingdomSceneTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {
+    driver.Allow("dedovo-event-initSession");
+  }
 
   // The forest's mine, opened by its story stage, with the first hero guarding it and digging.
   Ref<Mine> OpenTheForestMine() {
@@ -258,6 +261,49 @@ TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowPulsesAtOneSizeUntilItIsVisited
   EXPECT_FALSE(glow->IsActiveSelf());
   EXPECT_FALSE(animator->IsEnabled());
 }
+
+// At both window sizes.
+class KingdomSceneLookTest : public KingdomSceneTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  KingdomSceneLookTest() : KingdomSceneTest(GetParam().first, GetParam().second) {}
+};
+
+// A camp's countdown is read on the land, which is drawn smaller than the screens: it stands on its bar whole and at
+// the look's smallest size or above, where its hours, minutes and seconds in full were written far below it.
+TEST_P(KingdomSceneLookTest, AnExpeditionsCountdownIsReadOnItsBarAtTheLooksSmallestSize) {
+  constexpr int32_t HAUNTED_WOODS = 6;
+  StartNewPlayer();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
+  const Ref<Expedition> woods = expeditions.GetExpedition(HAUNTED_WOODS);
+  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
+  const Ref<Character> explorer = Me().AllCharacters().back();
+  explorer->AutoSpendPoints();
+  Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
+  expeditions.UpdateExploreCharacters();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  // Once looked at, the camp shows its bar instead of its glow.
+  driver.Drag("kingdomScroll", {0, 400});
+  driver.Tap("expedition_haunted_woods/button");
+  driver.Wait(Format("\"{0} Lv.*\"", woods->Data().name));
+  driver.Back();
+  driver.Wait("expedition_haunted_woods/progressBar/progressBarTimerVisuals", 3);
+  driver.Run(1);
+  TakePicture(driver, "kingdom_expedition_countdown_" + std::to_string(GetParam().first));
+  const auto shown =
+      engine::ScreenReader(driver.GetEngine()).Find("expedition_haunted_woods/progressBar/progressBarTimerVisuals");
+  ASSERT_EQ(shown.size(), 1u);
+  const Text& countdown = *shown[0].object->Get<Text>();
+  ASSERT_FALSE(countdown.GetText().empty());
+  const TextFit fit = countdown.Fit();
+  const float onScreen = fit.fontSize * shown[0].rect.Width() / shown[0].object->Size().x;
+  EXPECT_GE(onScreen, 22) << countdown.GetText();
+  EXPECT_FALSE(fit.overflows) << countdown.GetText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KingdomSceneLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
 
 // The haunted woods take only heroes of the forest; the starting hero is one of them.
 TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
