@@ -149,6 +149,8 @@ class IFirebaseManager : public IFirebaseStateProvider {
                                             std::function<void(const ArenaScoreData&)> onComplete) = 0;
   virtual Task<> LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) = 0;
   virtual Task<> LoadLeagueLeaderboard(const ArenaLeague& league) = 0;
+  // One member's row of the league's group, such as one who joined after the group's board was read.
+  virtual Task<> LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) = 0;
   virtual Task<> LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) = 0;
   // An owner has one callback for a rank, and it ends with the owner. Both are false while the database is closed.
   virtual bool ListenToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner, IntCallback rankUpdated,

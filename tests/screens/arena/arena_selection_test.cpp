@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/json/archive.h"
+#include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/driver/driver.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/reward_tier.h"
@@ -39,6 +42,7 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "server/functions/function_registry.h"
 #include "server/game_server.h"
+#include "server/wire_test.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -205,6 +209,7 @@ TEST_F(ArenaSelectionTest, TheMapsNamePlatesStartWithTheirNamesOnTheScreenClearO
   const Rect bubble = Find("bubble").front().rect;
   const std::vector<engine::Sighting> plates = Find("owner/plate");
   const std::vector<engine::Sighting> names = Find("owner/plate/name");
+  const std::vector<engine::Sighting> ranks = Find("owner/plate/rank");
   ASSERT_EQ(plates.size(), 8u);
   ASSERT_EQ(names.size(), plates.size());
   for (const engine::Sighting& name : names) {
@@ -214,9 +219,63 @@ TEST_F(ArenaSelectionTest, TheMapsNamePlatesStartWithTheirNamesOnTheScreenClearO
     EXPECT_FALSE(plate->rect.Overlaps(bubble)) << text;
     EXPECT_GE(plate->rect.min.x, screen.min.x) << text;
     EXPECT_LE(plate->rect.max.x, screen.max.x) << text;
-    // As much room before the name as after it.
-    EXPECT_NEAR(name.rect.min.x - plate->rect.min.x, plate->rect.max.x - name.rect.max.x, 2.f) << text;
+    // As much room before the owner's place and name as after them.
+    const auto rank = std::ranges::find_if(ranks, [&](const auto& r) { return plate->rect.Contains(r.rect.Center()); });
+    const float start = rank != ranks.end() ? rank->rect.min.x : name.rect.min.x;
+    EXPECT_NEAR(start - plate->rect.min.x, plate->rect.max.x - name.rect.max.x, 2.f) << text;
   }
+  // Each owner with a place in the league's board shows it: the bots hold the first places.
+  EXPECT_EQ(ranks.size(), 4u);
+}
+
+// A player who joins the league after the local player, and takes a structure nobody held, shows on it with the
+// place the league's board gives him, as he sees it on his own map: the board read at the local player's joining
+// did not hold him, and the plate showed no rank.
+TEST_F(ArenaSelectionTest, AStructureTakenByOneWhoJoinedTheGroupLaterShowsHisRank) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  std::string free;
+  for (const engine::Sighting& plate : Find("owner/plate/name")) {
+    if (plate.object->Get<Text>()->GetText() != "Empty") continue;
+    for (Weak<SceneObject> at = plate.object; at && free.empty(); at = at->Parent()) {
+      if (at->Name().starts_with("structure_")) free = at->Name();
+    }
+    break;
+  }
+  ASSERT_FALSE(free.empty()) << "no structure left empty";
+  const std::string location = [&] {
+    std::string place = free.substr(std::string("structure_").size());
+    std::ranges::replace(place, '_', ',');
+    return place + ":7";
+  }();
+
+  server::Peer stranger(Server());
+  stranger.SaveRecord("Hawkeye", {{"power", 4000}});
+  const Json membership = stranger.Call("leagues-joinLeague", {{"name", "mines"}});
+  ASSERT_EQ(membership["group"], league->GroupId()) << membership;
+  ArenaMatch capture;
+  capture.attackerId = stranger.id;
+  capture.defenderId = ArenaPlayer::NO_USER_ID;
+  capture.result = ArenaMatch::ATTACKER_WON;
+  capture.startTime = 5;
+  const Json taken = stranger.Call("maps-addTileMatch", {{"league", "mines"},
+                                                         {"cycle", membership["cycle"]["id"]},
+                                                         {"group", membership["group"]},
+                                                         {"location", location},
+                                                         {"match", ToJson(capture)}});
+  ASSERT_TRUE(taken.contains("matchKey")) << taken;
+  const Json board = stranger.Read("leagues/cycles/mines/" + membership["cycle"]["id"].get<std::string>() + "/groups/" +
+                                   membership["group"].get<std::string>() + "/" + stranger.id);
+  ASSERT_TRUE(board.contains("rank")) << board;
+
+  driver.Wait("\"Hawkeye\"", 10);
+  EXPECT_EQ(TextOf(free + "/owner/plate/name"), "Hawkeye");
+  driver.Wait(Format("{0}/owner/plate/rank", free), 5);
+  EXPECT_EQ(TextOf(free + "/owner/plate/rank"), Format("#{0}", board["rank"].get<int32_t>()));
+  TakePicture(driver, "league_map_rank_of_a_later_member");
 }
 
 // An owner's guild stands in square brackets on a plate of its own under the name, and a mine whose owner has none

@@ -82,6 +82,12 @@ Task<> FirebaseManager::LoadLeagueLeaderboard(const ArenaLeague& league) {
   return LoadEventLeaderboardInternal(LeaderboardPath(league), nullptr);
 }
 
+Task<> FirebaseManager::LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) {
+  const DatabaseQuery group = LeaderboardPath(league);
+  const std::optional<DataSnapshot> entry = co_await TryGetValue(group.Child(memberId));
+  if (entry && IsRankedEntry(*entry)) OnPlayerScoreUpdated(group.Key(), ReadEntry(*entry));
+}
+
 Task<> FirebaseManager::LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData) {
   const bool isSignedIn = co_await WaitForBackend([this] { return IsAuthenticated(); });
   if (!isSignedIn) co_return;

@@ -94,6 +94,7 @@ class FirebaseManager final : public IFirebaseManager,
                                     std::function<void(const ArenaScoreData&)> onComplete) override;
   Task<> LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) override;
   Task<> LoadLeagueLeaderboard(const ArenaLeague& league) override;
+  Task<> LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) override;
   Task<> LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) override;
   bool ListenToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner, IntCallback rankUpdated,
                                  const std::string& userId) override;

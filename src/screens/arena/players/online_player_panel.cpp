@@ -1,5 +1,6 @@
 #include "screens/arena/players/online_player_panel.h"
 
+#include "core/async/waits.h"
 #include "core/di/project_services_locator.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
@@ -75,9 +76,22 @@ void OnlinePlayerPanelVisuals::LoadOwner(const Ref<ArenaLeague>& newLeague, cons
         score->onScoreUpdated.Add(this, [this] { UpdatePlayerDetails(); });
         break;
       }
+      // The group's board is read when the league is joined, so one who joined the group since has no row in it.
+      if (!score && backend && league->IsDataValid() && rankAskedFor != ownerId) {
+        rankAskedFor = ownerId;
+        StartRoutine(LoadOwnersRank(league, mine, ownerId));
+      }
     }
   }
   UpdatePlayerDetails();
+}
+
+Task<> OnlinePlayerPanelVisuals::LoadOwnersRank(Ref<ArenaLeague> shownLeague, Ref<Mine> shownMine,
+                                                std::string ownerId) {
+  co_await backend->LoadLeagueMemberScore(*shownLeague, ownerId);
+  // The league takes the row in as the score event comes.
+  co_await NextFrame();
+  if (league == shownLeague && mine == shownMine && mine->GetOwnerId() == ownerId) LoadOwner(league, mine);
 }
 
 void OnlinePlayerPanelVisuals::UpdatePlayerDetails() {

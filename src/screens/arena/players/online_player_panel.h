@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
 
@@ -34,6 +37,9 @@ class OnlinePlayerPanelVisuals : public Component {
 
  private:
   void Unsubscribe();
+  // The owner's row, read once for an owner whom the league's board did not hold when it was read; then the owner
+  // is shown again.
+  Task<> LoadOwnersRank(Ref<ArenaLeague> shownLeague, Ref<Mine> shownMine, std::string ownerId);
   void ShowOwner(bool isOwnMine);
   // The guild's tag and the plate it stands on come and go together.
   void ShowGuild(bool shown);
@@ -48,6 +54,7 @@ class OnlinePlayerPanelVisuals : public Component {
   Ref<ArenaPlayer> player;
   Ref<ArenaLeague> league;
   Ref<Mine> mine;
+  std::string rankAskedFor;
   Inject<IGameFlow> gameFlow;
   Inject<IFirebaseManager> backend;
   Inject<IInternetConnectionManager> internetConnection;
