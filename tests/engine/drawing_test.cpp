@@ -1,6 +1,11 @@
 
+#include <SDL.h>
+#include <SDL_opengl.h>
+
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +21,7 @@
 #include "engine/text/fonts.h"
 #include "engine/tiles/tile_layer.h"
 #include "engine/window/memory_screen.h"
+#include "engine/window/window.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -62,6 +68,19 @@ class DrawingTest : public EngineTest {
     assets.Provide("art/across.svg", R"(<svg width="400" height="100"><rect width="100" height="100" fill="#ff0000"/>
       <rect x="100" width="100" height="100" fill="#00ff00"/><rect x="200" width="100" height="100" fill="#0000ff"/>
       <rect x="300" width="100" height="100" fill="#ffffff"/></svg>)");
+  }
+
+  // A glow behind a house, over land with a pattern, and another house, "moving".
+  void LoadGlowAndMovingHouse() {
+    assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)");
+    assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
+      fill="#804020"/></svg>)");
+    LoadUi(R"(<Image sprite="land" size="750 1334"/>
+      <Image id="glow" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
+      <Image sprite="house" size="160" x="-60" y="100"/>
+      <Image id="moving" sprite="house" size="100" x="200" y="-400"/>)");
+    driver.Run(1);
   }
 
   std::vector<std::string> DrawOrder() {
@@ -565,27 +584,18 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
 
 // As a window whose OpenGL draws on the processor shows the kingdom: the game lays the screen in memory and hands the
 // window only the parts laid again, whose pixels must be all that changed, whether a glow pulses, a house moves or
-// the window lost what it showed.
-TEST_F(DrawingTest, AScreenLaidInMemoryHandsTheWindowOnlyWhatChangedAndShowsWhatAWholeFrameDoes) {
-  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
-      <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)");
-  assets.Provide("art/house.svg", R"(<svg width="100" height="100"><rect x="10" y="20" width="80" height="80" rx="12"
-      fill="#804020"/></svg>)");
-  LoadUi(R"(<Image sprite="land" size="750 1334"/>
-    <Image id="glow" sprite="ui/glow" size="240" color="#ffff00" x="-60" y="100"/>
-    <Image sprite="house" size="160" x="-60" y="100"/>
-    <Image id="moving" sprite="house" size="100" x="200" y="-400"/>)");
-  driver.Run(1);
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const Surface shown(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(SDL_CreateSoftwareRenderer(shown.get()),
-                                                                      &SDL_DestroyRenderer);
-  MemoryScreen memory(window.get());
+// the window lost what it showed. The glow and the house that moves are stepped through paced and unpaced frames and
+// a lost window: at each step what `memory` lays is handed to its window, which `shown` reads back (its rows from the
+// top, as the picture's pixels), and must equal a whole redraw. Tells what was handed at each step.
+std::vector<int64_t> HandEachStep(Engine& engine, MemoryScreen& memory,
+                                  const std::function<std::vector<uint32_t>()>& shown) {
+  SceneObject& glow = *engine.Scenes().ActiveScene()->Root().Find("glow");
+  SceneObject& moving = *engine.Scenes().ActiveScene()->Root().Find("moving");
   memory.Fit(750, 1334);
-  ASSERT_TRUE(memory.Renderer());
+  EXPECT_TRUE(memory.Renderer());
+  if (!memory.Renderer()) return {};
   auto painter = std::make_unique<Painter>(memory.Renderer(), memory.Picture());
   FrameLoop& frames = engine.Frames();
-  const int64_t whole = 750 * 1334;
   struct Step {
     float alpha;
     float x;
@@ -595,50 +605,129 @@ TEST_F(DrawingTest, AScreenLaidInMemoryHandsTheWindowOnlyWhatChangedAndShowsWhat
   const Step steps[] = {{0.55f, 200, true, false}, {0.7f, 200, true, false},  {0.55f, 200, true, false},
                         {0.7f, 200, true, false},  {0.7f, 230, false, false}, {0.85f, 230, true, true},
                         {0.55f, 230, true, false}, {0.7f, 200, true, false}};
-  for (size_t step = 0; step < std::size(steps); ++step) {
-    const auto& [alpha, x, isPaced, isLost] = steps[step];
+  std::vector<int64_t> handed;
+  for (const auto& [alpha, x, isPaced, isLost] : steps) {
     frames.SetAmbientPaced(isPaced);
-    Named("glow").SetAlpha(alpha);
-    Named("moving").SetAnchoredPosition({x, -400});
+    glow.SetAlpha(alpha);
+    moving.SetAnchoredPosition({x, -400});
     if (isLost) {
       painter->Invalidate();
       memory.Invalidate();
     }
-    ASSERT_TRUE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
+    EXPECT_TRUE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
     const std::vector<SDL_Rect> laid = painter->DrawChanges();
     SDL_RenderFlush(memory.Renderer());
     memory.Hand(laid);
-    SDL_RenderFlush(window.get());
+    handed.push_back(memory.HandedArea());
+    const std::vector<uint32_t> window = shown();
     frames.SetAmbientPaced(false);
     Offscreen wholeFrame(engine);
     wholeFrame.Draw();
     for (int y = 0; y < 1334; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(shown->pixels) + y * shown->pitch);
       for (int column = 0; column < 750; ++column) {
-        const uint32_t pixel = row[column];
+        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + column];
         const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
                           static_cast<float>(pixel & 0xff) / 255, 1};
-        ASSERT_EQ(color, wholeFrame.PixelAt(column, y)) << column << ", " << y << " at " << alpha;
+        if (color != wholeFrame.PixelAt(column, y)) {
+          ADD_FAILURE() << column << ", " << y << " at " << alpha << ": " << color.ToHexRgb() << " where "
+                        << wholeFrame.PixelAt(column, y).ToHexRgb();
+          return handed;
+        }
       }
-    }
-    if (step == 0 || isLost) {
-      EXPECT_EQ(memory.HandedArea(), whole) << alpha;
-    } else {
-      EXPECT_GT(memory.HandedArea(), 0) << alpha;
-      EXPECT_LT(memory.HandedArea() * 4, whole) << alpha;
     }
   }
   // Nothing laid again, nothing handed: the window shows what it was handed.
   EXPECT_FALSE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
-  memory.Hand({});
-  EXPECT_EQ(memory.HandedArea(), 0);
-  // Made again at another size, the picture is handed whole once more.
-  painter.reset();
-  memory.Fit(740, 1300);
-  ASSERT_TRUE(memory.Renderer());
-  EXPECT_EQ(memory.Picture()->w, 740);
-  memory.Hand({});
-  EXPECT_EQ(memory.HandedArea(), 740 * 1300);
+  return handed;
+}
+
+TEST_F(DrawingTest, AScreenLaidInMemoryHandsTheWindowOnlyWhatChangedAndShowsWhatAWholeFrameDoes) {
+  LoadGlowAndMovingHouse();
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const Surface shown(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(SDL_CreateSoftwareRenderer(shown.get()),
+                                                                      &SDL_DestroyRenderer);
+  const auto read = [&] {
+    std::vector<uint32_t> pixels(750 * 1334);
+    for (int y = 0; y < 1334; ++y)
+      std::memcpy(&pixels[y * 750], static_cast<const char*>(shown->pixels) + y * shown->pitch, 750 * sizeof(uint32_t));
+    return pixels;
+  };
+  const int64_t whole = 750 * 1334;
+  {
+    MemoryScreen memory(window.get());
+    const std::vector<int64_t> handed = HandEachStep(engine, memory, read);
+    ASSERT_EQ(handed.size(), 8u);
+    for (size_t step = 0; step < handed.size(); ++step) {
+      if (step == 0 || step == 5) {
+        EXPECT_EQ(handed[step], whole) << "the first step and a lost window";
+      } else {
+        EXPECT_GT(handed[step], 0) << step;
+        EXPECT_LT(handed[step] * 4, whole) << step;
+      }
+    }
+    memory.Hand({});
+    EXPECT_EQ(memory.HandedArea(), 0);
+    // Made again at another size, the picture is handed whole once more.
+    memory.Fit(740, 1300);
+    ASSERT_TRUE(memory.Renderer());
+    EXPECT_EQ(memory.Picture()->w, 740);
+    memory.Hand({});
+    EXPECT_EQ(memory.HandedArea(), 740 * 1300);
+  }
+  // A window that keeps nothing of its frames, as one that is swapped, is handed all of the picture at every step.
+  MemoryScreen memory(window.get(), false);
+  const auto forgetting = [&] {
+    std::vector<uint32_t> pixels = read();
+    SDL_FillRect(shown.get(), nullptr, 0xff00ff);
+    return pixels;
+  };
+  EXPECT_THAT(HandEachStep(engine, memory, forgetting), testing::Each(whole));
+}
+
+// The same through OpenGL, where it draws on the processor: the window's back buffer, never swapped, is read back.
+// It needs a display, and is skipped without one.
+TEST_F(DrawingTest, AScreenLaidInMemoryIsCopiedByASoftwareOpenGlAsAWholeFrameDraws) {
+  if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
+  // The library's video goes after the window and its renderer.
+  const std::unique_ptr<const char, void (*)(const char*)> video(
+      "video", [](const char*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+  const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> screen(
+      SDL_CreateWindow("", 0, 0, 750, 1334, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), &SDL_DestroyWindow);
+  const int opengl = [] {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+      if (SDL_RendererInfo info{}; SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) {
+        return i;
+      }
+    }
+    return -1;
+  }();
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(
+      screen && opengl >= 0 ? SDL_CreateRenderer(screen.get(), opengl, 0) : nullptr, &SDL_DestroyRenderer);
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!window || !getString || RendererFor(reinterpret_cast<const char*>(getString(GL_RENDERER))) != "software") {
+    GTEST_SKIP() << "no OpenGL on the processor here";
+  }
+  LoadGlowAndMovingHouse();
+  using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+  using ReadBuffer = void (*)(unsigned);
+  const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+  const auto readBuffer = reinterpret_cast<ReadBuffer>(SDL_GL_GetProcAddress("glReadBuffer"));
+  const auto read = [&] {
+    SDL_RenderFlush(window.get());
+    std::vector<uint32_t> rows(750 * 1334);
+    readBuffer(GL_BACK);
+    readPixels(0, 0, 750, 1334, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    // OpenGL's rows count from the bottom.
+    std::vector<uint32_t> pixels(rows.size());
+    for (int y = 0; y < 1334; ++y) std::memcpy(&pixels[y * 750], &rows[(1333 - y) * 750], 750 * sizeof(uint32_t));
+    return pixels;
+  };
+  MemoryScreen memory(window.get());
+  const std::vector<int64_t> handed = HandEachStep(engine, memory, read);
+  ASSERT_EQ(handed.size(), 8u);
+  EXPECT_LT(handed[1] * 4, 750 * 1334) << "only the parts laid again";
 }
 
 // As the altars open over a still hero's card: the parts kept of the screen beneath go as another opens over it, and

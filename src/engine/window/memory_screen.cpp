@@ -20,9 +20,13 @@ uint32_t* RowOf(const SDL_Surface& surface, int x, int y) {
 // The window's OpenGL, copying a texture of its own into the back buffer as it stands. Drawn as a picture by the
 // renderer, each pixel handed over would go through the driver's pixel code, two thirds of what a still screen with
 // pulsing glows cost; a copy of a texture laid out as the window is, row for row and pixel for pixel, the driver takes
-// as a copy of memory. The texture's first row is the window's top one, so the copy turns it over: the window's rows
-// count from the bottom.
+// as a copy of memory. The texture is a band of a few rows of the window, through which each part goes on its way to
+// the back buffer: it stays in the processor's cache between the two copies, where a texture of the whole screen was
+// written out to memory and read back from it, which took a quarter more. The texture's first row is the top one of
+// what it holds, so the copy turns it over: the window's rows count from the bottom.
 struct MemoryScreen::GlCopy {
+  static constexpr int BAND_ROWS = 32;
+
   template <typename Function>
   static bool Load(Function& function, const char* name) {
     function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
@@ -45,18 +49,21 @@ struct MemoryScreen::GlCopy {
       return nullptr;
     }
     gl->height = height;
-    const Bindings before = gl->Save();
-    // Unsized, and given in the window's layout, so that the driver keeps it in that layout and copies it as memory.
-    gl->genTextures(1, &gl->texture);
-    gl->bindTexture(GL_TEXTURE_2D, gl->texture);
-    gl->texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl->texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl->texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    gl->genFramebuffers(1, &gl->framebuffer);
-    gl->bindFramebuffer(GL_READ_FRAMEBUFFER, gl->framebuffer);
-    gl->framebufferTexture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl->texture, 0);
-    const bool isComplete = gl->checkFramebuffer(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl->Restore(before);
+    bool isComplete = false;
+    {
+      const Kept kept(*gl);
+      // Unsized, and given in the window's layout, so that the driver keeps it in that layout and copies it as memory.
+      gl->genTextures(1, &gl->texture);
+      gl->bindTexture(GL_TEXTURE_2D, gl->texture);
+      gl->texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      gl->texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      gl->texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, std::min(height, BAND_ROWS), 0, GL_BGRA,
+                   GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+      gl->genFramebuffers(1, &gl->framebuffer);
+      gl->bindFramebuffer(GL_READ_FRAMEBUFFER, gl->framebuffer);
+      gl->framebufferTexture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl->texture, 0);
+      isComplete = gl->checkFramebuffer(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     if (!isComplete || gl->getError() != GL_NO_ERROR) return nullptr;
     return gl;
   }
@@ -66,8 +73,34 @@ struct MemoryScreen::GlCopy {
     if (texture) deleteTextures(1, &texture);
   }
 
-  // What the window's renderer has bound, which it counts on finding again.
-  struct Bindings {
+  // What the window's renderer has bound, which it counts on finding again: kept as this is made, and bound again
+  // as it goes.
+  class Kept {
+   public:
+    explicit Kept(const GlCopy& gl) : gl(gl) {
+      gl.getInteger(GL_TEXTURE_BINDING_2D, &texture);
+      gl.getInteger(GL_UNPACK_ROW_LENGTH, &rowLength);
+      gl.getInteger(GL_UNPACK_ALIGNMENT, &alignment);
+      gl.getInteger(GL_READ_FRAMEBUFFER_BINDING, &read);
+      gl.getInteger(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+      isScissored = gl.isEnabled(GL_SCISSOR_TEST);
+    }
+    ~Kept() {
+      gl.bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+      gl.pixelStore(GL_UNPACK_ROW_LENGTH, rowLength);
+      gl.pixelStore(GL_UNPACK_ALIGNMENT, alignment);
+      gl.bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+      gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+      if (isScissored) gl.enable(GL_SCISSOR_TEST);
+    }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+
+    // The window's framebuffer, which its renderer draws into.
+    GLuint Window() const { return static_cast<GLuint>(draw); }
+
+   private:
+    const GlCopy& gl;
     GLint texture = 0;
     GLint rowLength = 0;
     GLint alignment = 4;
@@ -76,51 +109,24 @@ struct MemoryScreen::GlCopy {
     GLboolean isScissored = GL_FALSE;
   };
 
-  Bindings Save() const {
-    Bindings bindings;
-    getInteger(GL_TEXTURE_BINDING_2D, &bindings.texture);
-    getInteger(GL_UNPACK_ROW_LENGTH, &bindings.rowLength);
-    getInteger(GL_UNPACK_ALIGNMENT, &bindings.alignment);
-    getInteger(GL_READ_FRAMEBUFFER_BINDING, &bindings.read);
-    getInteger(GL_DRAW_FRAMEBUFFER_BINDING, &bindings.draw);
-    bindings.isScissored = isEnabled(GL_SCISSOR_TEST);
-    return bindings;
-  }
-
-  void Restore(const Bindings& bindings) const {
-    bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bindings.texture));
-    pixelStore(GL_UNPACK_ROW_LENGTH, bindings.rowLength);
-    pixelStore(GL_UNPACK_ALIGNMENT, bindings.alignment);
-    bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bindings.read));
-    bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bindings.draw));
-    if (bindings.isScissored) enable(GL_SCISSOR_TEST);
-  }
-
-  // Hands these rectangles of the picture over to the texture.
-  void Upload(const SDL_Surface& picture, const std::vector<SDL_Rect>& rects) const {
-    const Bindings before = Save();
+  // Copies these rectangles of the picture into the window where they stand, a band of rows at a time.
+  void Hand(const SDL_Surface& picture, const std::vector<SDL_Rect>& rects) const {
+    const Kept kept(*this);
     bindTexture(GL_TEXTURE_2D, texture);
     pixelStore(GL_UNPACK_ROW_LENGTH, picture.pitch / static_cast<int>(sizeof(uint32_t)));
     pixelStore(GL_UNPACK_ALIGNMENT, 4);
-    for (const SDL_Rect& rect : rects) {
-      texSubImage(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                  RowOf(picture, rect.x, rect.y));
-    }
-    Restore(before);
-  }
-
-  // Copies these rectangles of the texture into the window where they stand.
-  void Copy(const std::vector<SDL_Rect>& rects) const {
-    const Bindings before = Save();
     bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    // The window's, which its renderer draws into.
-    bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(before.draw));
+    bindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.Window());
     disable(GL_SCISSOR_TEST);
     for (const SDL_Rect& rect : rects) {
-      blit(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, rect.x, height - rect.y, rect.x + rect.w,
-           height - rect.y - rect.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      for (int y = rect.y; y < rect.y + rect.h; y += BAND_ROWS) {
+        const int rows = std::min(BAND_ROWS, rect.y + rect.h - y);
+        texSubImage(GL_TEXTURE_2D, 0, 0, 0, rect.w, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    RowOf(picture, rect.x, y));
+        blit(0, 0, rect.w, rows, rect.x, height - y, rect.x + rect.w, height - y - rows, GL_COLOR_BUFFER_BIT,
+             GL_NEAREST);
+      }
     }
-    Restore(before);
   }
 
   void (*genTextures)(GLsizei, GLuint*) = nullptr;
@@ -146,8 +152,9 @@ struct MemoryScreen::GlCopy {
   int height = 0;
 };
 
-MemoryScreen::MemoryScreen(SDL_Renderer* window)
+MemoryScreen::MemoryScreen(SDL_Renderer* window, bool windowKeepsItsPicture)
     : window(window),
+      windowKeepsItsPicture(windowKeepsItsPicture),
       picture(nullptr, &SDL_FreeSurface),
       renderer(nullptr, &SDL_DestroyRenderer),
       texture(nullptr, &SDL_DestroyTexture) {
@@ -192,36 +199,29 @@ void MemoryScreen::Fit(int width, int height) {
 std::vector<SDL_Rect> MemoryScreen::Hand(const std::vector<SDL_Rect>& parts) {
   handedArea = 0;
   if (!texture && !gl) return {};
-  std::vector<SDL_Rect> rects;
+  std::vector<SDL_Rect> laid;
   const SDL_Rect whole{0, 0, picture->w, picture->h};
   if (std::exchange(mustHandWhole, false)) {
-    rects.push_back(whole);
+    laid.push_back(whole);
   } else {
     for (const SDL_Rect& part : parts) {
-      if (SDL_Rect seen{}; SDL_IntersectRect(&part, &whole, &seen)) rects.push_back(seen);
+      if (SDL_Rect seen{}; SDL_IntersectRect(&part, &whole, &seen)) laid.push_back(seen);
     }
   }
-  for (const SDL_Rect& rect : rects) handedArea += int64_t{rect.w} * rect.h;
+  const std::vector<SDL_Rect> copied = windowKeepsItsPicture ? laid : std::vector<SDL_Rect>{whole};
+  for (const SDL_Rect& rect : copied) handedArea += int64_t{rect.w} * rect.h;
   if (gl) {
     SDL_RenderFlush(window);
-    gl->Upload(*picture, rects);
-    gl->Copy(rects);
-    return rects;
+    gl->Hand(*picture, copied);
+    return copied;
   }
   // All of them are handed before any is drawn: the renderer draws what it was asked to before a picture changes.
-  for (const SDL_Rect& rect : rects) {
+  for (const SDL_Rect& rect : laid) {
     SDL_UpdateTexture(texture.get(), &rect, RowOf(*picture, rect.x, rect.y), picture->pitch);
   }
   SDL_RenderSetClipRect(window, nullptr);
-  for (const SDL_Rect& rect : rects) SDL_RenderCopy(window, texture.get(), &rect, &rect);
-  return rects;
-}
-
-void MemoryScreen::CopyWhole() {
-  if (gl) return gl->Copy({{0, 0, picture->w, picture->h}});
-  if (!texture) return;
-  SDL_RenderSetClipRect(window, nullptr);
-  SDL_RenderCopy(window, texture.get(), nullptr, nullptr);
+  for (const SDL_Rect& rect : copied) SDL_RenderCopy(window, texture.get(), &rect, &rect);
+  return copied;
 }
 
 }  // namespace velmora::engine

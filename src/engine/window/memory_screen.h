@@ -19,8 +19,9 @@ namespace velmora::engine {
 // its back buffer as memory.
 class MemoryScreen {
  public:
-  // `window` is the window's renderer, which the parts are copied into.
-  explicit MemoryScreen(SDL_Renderer* window);
+  // `window` is the window's renderer, which the parts are copied into. A window that keeps its picture from one frame
+  // to the next is handed the parts laid again; one that keeps nothing, the whole picture at every frame.
+  explicit MemoryScreen(SDL_Renderer* window, bool windowKeepsItsPicture = true);
   ~MemoryScreen();
 
   // Whether it was last fitted to this size.
@@ -32,10 +33,9 @@ class MemoryScreen {
   SDL_Renderer* Renderer() const { return renderer.get(); }
   SDL_Surface* Picture() const { return picture.get(); }
   // Copies these parts of the picture, those laid again, into the window's renderer, and tells which it copied, in
-  // the window's pixels: all of the picture after Invalidate or Fit. What the painter laid must have been flushed.
+  // the window's pixels: all of the picture after Invalidate or Fit, and at every frame where the window keeps
+  // nothing. What the painter laid must have been flushed.
   std::vector<SDL_Rect> Hand(const std::vector<SDL_Rect>& parts);
-  // Copies all of the picture, as it was last handed, into the window's renderer, for a window that keeps no picture.
-  void CopyWhole();
   // The window no longer shows what it was handed.
   void Invalidate() { mustHandWhole = true; }
   // What the last Hand copied, in pixels.
@@ -45,10 +45,12 @@ class MemoryScreen {
   struct GlCopy;
 
   SDL_Renderer* window;
+  bool windowKeepsItsPicture;
   bool copiesThroughGl = false;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
-  // Where the window's OpenGL can copy a texture of its own as it stands; else a texture of the window's renderer.
+  // Where the window's OpenGL can copy a texture of its own as it stands; else a texture of the window's renderer,
+  // which keeps the picture as last handed.
   std::unique_ptr<GlCopy> gl;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   bool mustHandWhole = true;

@@ -245,7 +245,7 @@ Window::Window(const std::string& title, const WindowOptions& options)
   if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
   // OpenGL named where it is a software one: the game lays the screen itself, and OpenGL copies the parts laid again.
   if (rendererName.rfind("opengl", 0) == 0 && RendererFor(CurrentOpenGlName()) == "software") {
-    memoryScreen = std::make_unique<MemoryScreen>(renderer.get());
+    memoryScreen = std::make_unique<MemoryScreen>(renderer.get(), backBuffer != nullptr);
   }
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
@@ -367,7 +367,6 @@ void Window::Run(Engine& engine) {
         if (backBuffer) {
           Present(handed);
         } else {
-          memoryScreen->CopyWhole();
           SDL_RenderPresent(renderer.get());
         }
       } else if (painter->KeepsItsPicture()) {
