@@ -13,7 +13,9 @@ struct NetworkOptions {
   std::string address = "127.0.0.1";
   // 0 lets the system pick a free one; `Port()` tells which.
   uint16_t port = 0;
-  int threads = 2;
+  // The network's work for a request is small beside the store thread's, and on a busy machine a second network
+  // thread would mostly take the store thread's share of the processors.
+  int threads = 1;
   // What one connection may leave unread before it is dropped: a few of the largest messages.
   size_t maxUnsentBytes = size_t{64} << 20;
 };
