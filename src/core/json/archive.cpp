@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_document.h"
+#include "core/json/json_tree.h"
 #include "core/json/json_writer.h"
 #include "core/text/format.h"
 
@@ -22,34 +23,6 @@ std::optional<Number> ParseWhole(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
-template <class Json>
-Json ToTree(JsonDocument& document, uint32_t index) {
-  const JsonDocument::Node& node = document[index];
-  switch (node.kind) {
-    case Kind::Null:
-      return nullptr;
-    case Kind::Boolean:
-      return node.integer != 0;
-    case Kind::Integer:
-      return node.integer;
-    case Kind::LargeInteger:
-      return static_cast<uint64_t>(node.integer);
-    case Kind::Decimal:
-      return ParseWhole<double>(document.View(node.Text())).value_or(0);
-    case Kind::Text:
-      return std::string(document.View(node.Text()));
-    case Kind::List:
-    case Kind::Record:
-      break;
-  }
-  Json tree = node.kind == Kind::List ? Json::array() : Json::object();
-  for (uint32_t child = index + 1; child < node.end; child = document[child].end) {
-    Json& slot = tree.is_array() ? tree.emplace_back() : tree[std::string(document.View(document[child].key))];
-    slot = ToTree<Json>(document, child);
-  }
-  return tree;
 }
 
 }  // namespace

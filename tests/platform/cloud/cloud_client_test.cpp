@@ -92,6 +92,29 @@ TEST(QueryFilterTest, SelectsAndOrdersChildren) {
   }
 }
 
+// A message is read once, into the tree that the general parser would have made of it.
+TEST(CloudProtocolTest, AMessageReadsAsTheGeneralParserReadsIt) {
+  for (const std::string& text : std::vector<std::string>{
+           R"({"id": 7, "op": "db.set", "args": {"path": "users/a", "value": {"b": [1, -2, 2.5, true, null]}}})",
+           R"({"whole": [0, -0, 9223372036854775807, -9223372036854775808, 18446744073709551615]})",
+           R"({"beyond": [18446744073709551616, -9223372036854775809, 1e300, -1.5E-7, 0.1]})",
+           R"({"texts": ["", "plain", "a\"b\\c\/d\b\f\n\r\t", "\u00e9\u4e2d\ud83d\ude00", "é中😀"]})",
+           R"({"twice": 1, "twice": 2, "": {"": []}})",
+           "{\"save\": \"" + std::string(200'000, 'Q') + "\"}",
+       }) {
+    const Expected<Json> read = ParseCloudMessage(text);
+    ASSERT_TRUE(read) << text;
+    const Json expected = Json::parse(text);
+    EXPECT_EQ(*read, expected) << text;
+    EXPECT_EQ(read->dump(), expected.dump());
+  }
+  for (const std::string& text :
+       {std::string(R"({"a": 1e400})"), std::string("{\"a\": \"\xc3\"}"), std::string(R"({"a": "\ud800"})"),
+        std::string(R"({"a": 01})"), std::string(R"({"a": 1} x)")}) {
+    EXPECT_FALSE(ParseCloudMessage(text)) << text;
+  }
+}
+
 TEST(CloudProtocolTest, RefusesMalformedInput) {
   for (const char* query : {"[]", R"({"limitToLast": 0})", R"({"orderBy": 1})", R"({"startAt": {}})", R"({"x": 1})"}) {
     EXPECT_FALSE(QueryFilter::FromWire(Json::parse(query))) << query;

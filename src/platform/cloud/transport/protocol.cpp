@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/json/json_document.h"
+#include "core/json/json_tree.h"
 
 namespace velmora {
 namespace {
@@ -39,9 +40,11 @@ CloudErrorCode CloudErrorCodeFromWireName(std::string_view name) {
 
 Expected<Json> ParseCloudMessage(std::string_view message) {
   if (message.size() > MAX_CLOUD_MESSAGE_BYTES) return Unexpected{"The message is too large."};
-  // The library's own reader has no bound on depth, and its trees are copied and printed recursively.
-  if (const auto bounded = JsonDocument::Parse(message, false); !bounded) return Unexpected{bounded.Error()};
-  Json tree = Json::parse(message, nullptr, false);
+  // Read once, within a bound on depth: the library's own reader has none, and its trees are copied and printed
+  // recursively.
+  Expected<JsonDocument> document = JsonDocument::Parse(message, false);
+  if (!document) return Unexpected{document.Error()};
+  Json tree = ToTree<Json>(*document);
   if (!tree.is_object()) return Unexpected{"The message is not a JSON object."};
   return Expected<Json>(std::move(tree));
 }
