@@ -68,6 +68,22 @@ TEST(Strings, SplitIntoWordsAndEncode) {
   EXPECT_FALSE(FromBase64("ab$d") || ParseInt("12x") || ParseInt("3000000000") || Color::Parse("#12345G"));
 }
 
+// Every length of bytes comes back; text that is not plain, padded Base64 is read as the general reader reads it.
+TEST(Strings, Base64ReadsBackWhatItWroteAndJudgesTheRestAsBefore) {
+  std::string bytes;
+  for (int length = 0; length <= 70; ++length) {
+    EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes) << length;
+    bytes += static_cast<char>(length * 97 + 13);
+  }
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"QUJD", "ABC"},  {"QUI=", "AB"}, {"QQ==", "A"},  {"QUJD\nREVG", "ABCDEF"},
+      {" QQ== ", "A"},  {"QUJ=", {}},   {"QR==", {}},   {"Q===", {}},
+      {"QUI", {}},      {"QU=D", {}},   {"QUJDQQ", {}}, {"QUJD=", {}},
+      {"QUJD====", {}}, {"-_-_", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(FromBase64(text), expected) << text;
+}
+
 TEST(Strings, TranslationAndConversionReportMismatches) {
   LogCapture log;
   EXPECT_EQ(Translate("{[a]} and {[b]}", {"x", "y"}), "x and y");

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <stdexcept>
@@ -186,8 +187,53 @@ std::string ToBase64(std::string_view bytes) {
   return text;
 }
 
+namespace {
+
+// The value of each character of the alphabet, and 64 for the rest.
+constexpr std::array<uint8_t, 256> BASE64_VALUES = [] {
+  std::array<uint8_t, 256> values{};
+  values.fill(64);
+  constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (size_t i = 0; i < ALPHABET.size(); ++i) values[static_cast<uint8_t>(ALPHABET[i])] = static_cast<uint8_t>(i);
+  return values;
+}();
+
+// Text of the alphabet alone, padded as it must be, as every encoder writes it: read a group of four at a time, which
+// is several times faster than the general reader below. Anything else is left to that reader.
+std::optional<std::string> FromPlainBase64(std::string_view base64) {
+  if (base64.size() % 4 != 0) return std::nullopt;
+  size_t padding = 0;
+  while (padding < 2 && base64[base64.size() - 1 - padding] == '=') ++padding;
+  const size_t characters = base64.size() - padding;
+  std::string bytes;
+  bytes.resize(characters / 4 * 3 + (characters % 4 == 0 ? 0 : characters % 4 - 1));
+  char* out = bytes.data();
+  const auto value = [&](size_t at) { return BASE64_VALUES[static_cast<uint8_t>(base64[at])]; };
+  size_t at = 0;
+  for (; at + 4 <= characters; at += 4) {
+    const uint32_t a = value(at), b = value(at + 1), c = value(at + 2), d = value(at + 3);
+    if ((a | b | c | d) >= 64) return std::nullopt;
+    const uint32_t group = a << 18 | b << 12 | c << 6 | d;
+    *out++ = static_cast<char>(group >> 16);
+    *out++ = static_cast<char>(group >> 8);
+    *out++ = static_cast<char>(group);
+  }
+  if (at == characters) return bytes;
+  // The last group, of two or three characters: the bits past its last byte must be naught.
+  const uint32_t a = value(at), b = value(at + 1), c = padding == 1 ? value(at + 2) : 0;
+  if ((a | b | c) >= 64) return std::nullopt;
+  const uint32_t group = a << 18 | b << 12 | c << 6;
+  if ((padding == 2 ? group & 0xFFFF : group & 0xFF) != 0) return std::nullopt;
+  *out++ = static_cast<char>(group >> 16);
+  if (padding == 1) *out = static_cast<char>(group >> 8);
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<std::string> FromBase64(std::string_view base64) {
   if (base64.empty()) return "";
+  if (std::optional<std::string> plain = FromPlainBase64(base64)) return plain;
   std::string bytes(base64.size(), '\0');
   size_t size = 0;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), base64.data(), base64.size(),
