@@ -28,8 +28,6 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/audio/i_audio_manager.h"
-#include "game/session/i_game_flow.h"
-#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
@@ -175,20 +173,13 @@ Weak<QuickRewardCell> QuickRewardCell::LoadQuickRewardForHeroes(Ref<PlayerReward
 }
 
 Task<> QuickRewardCell::LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>> shown, std::vector<Vector2> positions,
-                                                  Weak<SceneObject> parent, std::string source, float delay) {
+                                                  Weak<SceneObject> parent, float delay) {
   if (shown.empty() || positions.size() < shown.size()) {
     VortisanLogger::LogWarning("Rewards array is empty or/and there's a missing reward position!");
     co_return;
   }
-  // The quest that pays them is claimed already: they are granted now, once, and only shown from here on.
   if (!parent) co_return;
-  Container& container = parent->GetScene().GetContainer();
-  if (container.TryResolve<IGameFlow>()) {
-    if (const Ref<Player> player = container.Resolve<ILocalPlayerProvider>().LocalPlayer()) {
-      player->CollectRewards(shown, source);
-    }
-  }
-  IAudioManager* audio = container.TryResolve<IAudioManager>();
+  IAudioManager* audio = parent->GetScene().GetContainer().TryResolve<IAudioManager>();
   for (size_t i = 0; i < shown.size(); ++i) {
     if (!parent) co_return;
     LoadQuickReward(shown[i], *parent, positions[i], true, false);

@@ -57,10 +57,11 @@ class QuickRewardCell : public RewardCell {
                                                bool destroyOnComplete, bool isAnimated);
   static Weak<QuickRewardCell> LoadQuickRewardForHeroes(Ref<PlayerReward> reward, SceneObject& parent,
                                                         Vector2 localPosition, bool destroyOnComplete);
-  // Pops the rewards up one after the other, `delay` seconds apart; the caller runs it as its routine. They are
-  // granted once, as it starts, so that a scene change or a quit in the middle loses none of them.
+  // Pops the rewards up one after the other, each with its sound, `delay` seconds apart; the caller runs it as its
+  // routine. It only shows them: whoever pays them has granted them already, so that a scene change or a quit in the
+  // middle loses none of them.
   static Task<> LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>> rewards, std::vector<Vector2> positions,
-                                          Weak<SceneObject> parent, std::string source, float delay);
+                                          Weak<SceneObject> parent, float delay);
   // The label and picture of a cell that shows no reward.
   void ShowSpriteAndText(const std::string& sprite, Color color, const std::string& text, Color outlineColor);
 

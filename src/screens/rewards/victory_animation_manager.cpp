@@ -1,5 +1,6 @@
 #include "screens/rewards/victory_animation_manager.h"
 
+#include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
@@ -394,34 +395,28 @@ Task<> VictoryAnimationManager::FireCompletionSignalAndClose() {
 
 void VictoryAnimationManager::OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions,
                                       bool /*announcement*/) {
-  if (positions.size() < flyIns.size()) {
-    VortisanLogger::LogWarning("Rewards array is empty or/and there's a missing reward position!");
-    return;
-  }
-  for (size_t i = 0; i < flyIns.size(); ++i) {
-    StartRoutine(SafeStartCoroutine(FlyIn(flyIns[i], positions[i], FLY_IN_DELAY * static_cast<float>(i))));
-  }
+  StartRoutine(SafeStartCoroutine(FlyIn(flyIns, positions)));
 }
 
 void VictoryAnimationManager::OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position) {
-  StartRoutine(SafeStartCoroutine(FlyIn(reward, position, 0)));
+  StartRoutine(SafeStartCoroutine(FlyIn({reward}, {position})));
 }
 
-Task<> VictoryAnimationManager::FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay) {
+Task<> VictoryAnimationManager::FlyIn(VictoryPresentation::Rewards rewards, std::vector<Vector2> positions) {
   if (!quickCanvas) {
     ErrorReportWrapper::Breadcrumb("Quick canvas is  null, early return in quick reward animation");
     co_return;
   }
-  if (delay > 0) co_await WaitSeconds(delay);
-  const Weak<QuickRewardCell> cell = Instantiate<QuickRewardCell>(quickRewardPrefab, *quickCanvas);
-  // Stopped or not, the cell goes: the reward was granted when it was won.
-  const ScopeGuard gone([cell] {
-    if (cell) cell->Object().Destroy();
+  // Stopped or not, its cells go with it: a presentation that comes in the middle leaves none of them behind.
+  const ScopeGuard gone([canvas = quickCanvas, rewards] {
+    if (!canvas) return;
+    for (const Weak<QuickRewardCell>& cell : canvas->GetAllInChildren<QuickRewardCell>(Search::IncludeInactive)) {
+      if (cell && Contains(rewards, cell->MyReward())) cell->Object().Destroy();
+    }
   });
-  cell->Object().SetWorldPosition(position);
-  cell->LoadReward(Ref<Player>(), reward, false);
-  if (audioManager.TryGet()) audioManager->PlayEffectForRewardType(reward->rewardType);
-  co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION);
+  co_await QuickRewardCell::LoadQuickRewardsWithDelay(rewards, std::move(positions), quickCanvas, FLY_IN_DELAY);
+  // The last of them stays as long as any.
+  co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION - FLY_IN_DELAY);
 }
 
 void VictoryAnimationManager::OnQuickAnimation(const std::string& rewardSprite, Color color,

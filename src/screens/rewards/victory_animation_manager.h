@@ -52,7 +52,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Task<> GuardedRoutine(Task<> routine);
   Task<> FireCompletionSignalAndClose();
   Task<> FireCompletionSignal();
-  Task<> FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay);
+  // Quick rewards one by one on the quick canvas; they were granted when they were won.
+  Task<> FlyIn(VictoryPresentation::Rewards rewards, std::vector<Vector2> positions);
   void OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions, bool announcement);
   void OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
   void OnQuickAnimation(const std::string& rewardSprite, Color color, const std::string& awardText, Vector2 position,

@@ -74,27 +74,40 @@ TEST_F(RewardCellsTest, AnItemsEffectLineStandsClearOfItsIcon) {
   }
 }
 
-// A claimed quest's rewards fly in one by one; the scene may end before the last, and none is lost or paid twice.
-TEST_F(RewardCellsTest, QuickRewardsAreGrantedOnceAlsoWhenTheSceneEndsBeforeTheLast) {
+// Quick rewards pop up one after the other, each at its own place, and the scene may end before the last; they only
+// show what was granted when it was won. A reward without a place is not shown.
+TEST_F(RewardCellsTest, QuickRewardsPopUpOneByOneEachAtItsPlace) {
   StartNewPlayer();
   LoadScene("HomeScene");
   const int64_t gold = Me().Gold();
-  const int64_t diamonds = Me().Diamonds();
-  const Weak<SceneObject> parent = &Active().Root();
+  SceneObject& root = Active().Root();
+  const auto shown = [&] {
+    std::vector<std::pair<int32_t, Vector2>> cells;
+    for (const auto& cell : root.GetAllInChildren<QuickRewardCell>(Search::ActiveOnly)) {
+      cells.emplace_back(cell->MyReward()->amount, cell->Object().WorldPosition());
+    }
+    return cells;
+  };
   Task<> flying = QuickRewardCell::LoadQuickRewardsWithDelay(
       {MakeRef<PlayerReward>(RewardType::gold, 30), MakeRef<PlayerReward>(RewardType::diamond, 4)},
-      {{100, 400}, {200, 400}}, parent, "DailyQuest", 1.0f);
+      {{100, 400}, {200, 400}}, &root, 1.0f);
   driver.Run(0.3);
-  EXPECT_EQ(Me().Gold(), gold + 30);
-  EXPECT_EQ(Me().Diamonds(), diamonds + 4);
+  EXPECT_THAT(shown(), testing::ElementsAre(std::pair(30, Vector2{100, 400})));
+  driver.Run(1);
+  EXPECT_THAT(shown(),
+              testing::UnorderedElementsAre(std::pair(30, Vector2{100, 400}), std::pair(4, Vector2{200, 400})));
+  EXPECT_EQ(Me().Gold(), gold) << "showing pays nothing";
+
+  Task<> none =
+      QuickRewardCell::LoadQuickRewardsWithDelay({MakeRef<PlayerReward>(RewardType::gold, 7)}, {}, &root, 1.0f);
+  driver.Run(0.3);
+  EXPECT_EQ(shown().size(), 2u) << "a reward without a place is not shown";
+
+  Task<> cut = QuickRewardCell::LoadQuickRewardsWithDelay(
+      {MakeRef<PlayerReward>(RewardType::gold, 5), MakeRef<PlayerReward>(RewardType::gold, 6)},
+      {{100, 300}, {200, 300}}, &root, 1.0f);
   LoadScene("KingdomScene");
   driver.Run(2);
-  EXPECT_EQ(Me().Gold(), gold + 30);
-  EXPECT_EQ(Me().Diamonds(), diamonds + 4);
-
-  Task<> none = QuickRewardCell::LoadQuickRewardsWithDelay({MakeRef<PlayerReward>(RewardType::gold, 30)}, {}, parent,
-                                                           "DailyQuest", 1.0f);
-  EXPECT_EQ(Me().Gold(), gold + 30) << "a reward without a place is not shown, nor granted";
 }
 
 }  // namespace
