@@ -158,6 +158,43 @@ TEST_F(DatabaseTest, AClosedConnectionHasNoListeners) {
   EXPECT_THAT(successor.events, IsEmpty());
 }
 
+// A connection of Ann's that fills its listeners under her and one place, drops some, moves one and closes: those of
+// the same user, the same place and the same numbers on other connections go on hearing, in the order of their
+// numbers.
+TEST_F(DatabaseTest, ClosingAConnectionWithManyListenersLeavesEveryOtherListenerHearing) {
+  const std::string record = "users/" + ann.id;
+  bob.Ask(DB_LISTEN, {{"listener", 3}, {"path", "maps/board"}});
+  {
+    Peer away(server);
+    away.token = ann.token;
+    for (int64_t number = 1; number <= int64_t{DatabaseService::MAX_LISTENERS_PER_CLIENT}; ++number) {
+      ASSERT_TRUE(away.Ask(DB_LISTEN, {{"listener", number}, {"path", "maps/board"}}).is_object()) << number;
+      if (number == 1000) {
+        ann.Ask(DB_LISTEN, {{"listener", 1000}, {"path", "maps/board"}});
+        bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps/board/a"}});
+      }
+    }
+    for (int64_t number = 2; number <= 2000; number += 2) away.Ask(DB_UNLISTEN, {{"listener", number}});
+    away.Ask(DB_LISTEN, {{"listener", 7}, {"path", record}});
+    bob.Ask(DB_LISTEN, {{"listener", 2}, {"path", "maps"}});
+    ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", record}});
+    Seed("maps/board/a", 1);
+    EXPECT_EQ(away.events.size(), DatabaseService::MAX_LISTENERS_PER_CLIENT - 1000 - 1);
+  }
+  ann.events.clear();
+  bob.events.clear();
+  Seed("maps/board/a", 2);
+  ann.SaveRecord("Ann");
+
+  EXPECT_EQ(Json(bob.events), Json::parse(R"([{"listener": 1, "value": 2},
+                                              {"listener": 2, "value": {"board": {"a": 2}}},
+                                              {"listener": 3, "value": {"a": 2}}])"));
+  ASSERT_EQ(ann.events.size(), 2u);
+  EXPECT_EQ(ann.events[0], Json({{"listener", 1000}, {"value", {{"a", 2}}}}));
+  EXPECT_EQ(ann.events[1]["listener"], 1);
+  EXPECT_EQ(ann.events[1]["value"]["name"], "Ann");
+}
+
 TEST_F(DatabaseTest, PrivateKeysAreTheOwnersAlone) {
   ann.Ask(DB_SET, {{"path", "users/prefs/" + ann.id + "/music"}, {"value", true}});
   bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "users/" + ann.id}});

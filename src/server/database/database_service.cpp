@@ -12,6 +12,12 @@
 #include "server/requests/failures.h"
 
 namespace velmora::server {
+namespace {
+
+// Before every listener's id, where the listeners under a key begin.
+constexpr std::pair<const Client*, int64_t> FIRST_ID{nullptr, std::numeric_limits<int64_t>::min()};
+
+}  // namespace
 
 DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations)
     : tree(tree), accounts(accounts) {
@@ -39,14 +45,16 @@ void DatabaseService::Announce(const std::vector<TreePath>& changes) {
 }
 
 void DatabaseService::CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const {
-  const auto take = [&](const auto& range) {
-    for (auto entry = range.first; entry != range.second; ++entry) affected.insert(entry->second);
+  // The listeners under one key of an index.
+  const auto take = [&](const Index& index, std::string_view key) {
+    const auto first = index.lower_bound(std::pair{key, FIRST_ID});
+    for (auto entry = first; entry != index.end() && entry->first == key; ++entry) affected.insert(entry->second);
   };
   // Those at the change or above it,
   std::string above;
   for (size_t depth = 0; depth <= change.Depth(); ++depth) {
     if (depth > 0) above += (depth > 1 ? "/" : "") + change.Keys()[depth - 1];
-    take(byPath.equal_range(above));
+    take(byPath, above);
   }
   // those within it,
   if (change.Depth() == 0) {
@@ -54,7 +62,8 @@ void DatabaseService::CollectAffected(const TreePath& change, std::set<ListenerI
     return;
   }
   const std::string within = change.Text() + "/";
-  for (auto entry = byPath.lower_bound(within); entry != byPath.end() && entry->first.starts_with(within); ++entry) {
+  for (auto entry = byPath.lower_bound(std::pair{std::string_view(within), FIRST_ID});
+       entry != byPath.end() && entry->first.starts_with(within); ++entry) {
     affected.insert(entry->second);
   }
   // and those of a user whose guild it may have changed.
@@ -63,7 +72,7 @@ void DatabaseService::CollectAffected(const TreePath& change, std::set<ListenerI
   if (keys.size() == 1) {
     for (const auto& [id, listener] : listeners) affected.insert(id);
   } else if (keys.size() == 2 || keys[2] == "guild") {
-    take(byUser.equal_range(keys[1]));
+    take(byUser, keys[1]);
   }
 }
 
@@ -74,17 +83,9 @@ void DatabaseService::Add(const ListenerId& id, Listener listener) {
 }
 
 void DatabaseService::Remove(std::map<ListenerId, Listener>::iterator entry) {
-  const auto forget = [&](auto& index, const std::string& key) {
-    const auto [first, last] = index.equal_range(key);
-    for (auto found = first; found != last; ++found) {
-      if (found->second == entry->first) {
-        index.erase(found);
-        return;
-      }
-    }
-  };
-  forget(byPath, entry->second.query.path.Text());
-  forget(byUser, entry->second.query.caller.userId);
+  const auto& [id, listener] = *entry;
+  byPath.erase(byPath.find(std::pair{std::string_view(listener.query.path.Text()), id}));
+  byUser.erase(byUser.find(std::pair{std::string_view(listener.query.caller.userId), id}));
   listeners.erase(entry);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,18 @@ class DatabaseService {
   };
 
   using ListenerId = std::pair<const Client*, int64_t>;
+  // A listener under a key of an index: the key's listeners lie together, in the order of their ids, and each one is
+  // found and erased directly.
+  using Keyed = std::pair<std::string, ListenerId>;
+  struct KeyedOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      const int order = std::string_view(a.first).compare(std::string_view(b.first));
+      return order < 0 || (order == 0 && a.second < b.second);
+    }
+  };
+  using Index = std::set<Keyed, KeyedOrder>;
   // The texts of the values that one change's listeners see, by place and reader, with the filter of each.
   using SharedTexts = std::map<std::string, std::vector<std::pair<QueryFilter, std::string>>, std::less<>>;
 
@@ -76,8 +89,8 @@ class DatabaseService {
   std::map<ListenerId, Listener> listeners;
   // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
   // change then finds its listeners without looking at all the others.
-  std::multimap<std::string, ListenerId, std::less<>> byPath;
-  std::multimap<std::string, ListenerId, std::less<>> byUser;
+  Index byPath;
+  Index byUser;
 };
 
 }  // namespace velmora::server
