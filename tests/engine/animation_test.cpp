@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/async/frame_loop.h"
 #include "engine/animation/timeline.h"
 #include "engine/effects/particle_emitter.h"
@@ -187,6 +189,47 @@ TEST_F(AnimationTest, APacedLoopTakenLateShowsThePoseOfItsNearestMomentAndComesB
   // Unpaced, it follows the frames again.
   frames.Step(0.004);
   EXPECT_NE(x(), shown.back());
+}
+
+// As two heroes breathe at rest, out of step, beside a glow that pulses in 21 moments, as at a mine of the kingdom: a
+// breath of 1.8 seconds fills 21.6 moments, so that shown at the moments nearest its time it came back to the same
+// poses only every fifth round, and the three of them together after 756 moments, too far apart for the parts of the
+// screen kept as they were drawn. Paced, it moves a whole step of 21 at each moment, and all come back after 21.
+TEST_F(AnimationTest, PacedLoopsOfNoWholeNumberOfMomentsComeBackTogetherWithTheOthersAfterARoundOfSteps) {
+  assets.Provide("animators/breath.xml", R"(<Animator>
+    <State name="Breath" loop="true"><Track property="x" keys="0:0 0.9:60 1.8:0" ease="linear"/></State>
+  </Animator>)");
+  assets.Provide("animators/pulse.xml", R"(<Animator>
+    <State name="Pulse" loop="true"><Track property="x" keys="0:0 0.875:60 1.75:0" ease="linear"/></State>
+  </Animator>)");
+  LoadScene(R"(<Node id="one" component="Animator" controller="breath"/>
+    <Node id="two" component="Animator" controller="breath"/><Node id="glow" component="Animator" controller="pulse"/>)");
+  FrameLoop& frames = engine.Frames();
+  driver.Run(0.37);
+  Named<Animator>("two").Play("Breath");
+  driver.Run(0.5);
+  frames.SetAmbientPaced(true);
+  const auto x = [&](const char* name) { return Named(name).WorldPosition().x; };
+  // Each frame a moment, taken 0 to 4 milliseconds after it.
+  const double first = std::ceil(frames.RealTime() / FrameLoop::AMBIENT_SECONDS) * FrameLoop::AMBIENT_SECONDS;
+  std::vector<std::array<float, 3>> shown;
+  for (int moment = 0; moment < 70; ++moment) {
+    const double late = 0.001 * ((moment * 7) % 5);
+    frames.Step(first + moment * FrameLoop::AMBIENT_SECONDS + late - frames.RealTime());
+    ASSERT_TRUE(frames.IsAmbientTick()) << moment;
+    shown.push_back({x("one"), x("two"), x("glow")});
+  }
+  frames.SetAmbientPaced(false);
+  for (size_t moment = 21; moment < shown.size(); ++moment) {
+    EXPECT_EQ(shown[moment], shown[moment - 21]) << moment;
+  }
+  // A breath rises and falls through the same eleven poses, as the pulse does.
+  for (const size_t loop : {0, 1, 2}) {
+    std::vector<long> poses;
+    for (const auto& each : shown) poses.push_back(std::lround(each[loop] * 1000));
+    std::ranges::sort(poses);
+    EXPECT_EQ(std::ranges::distance(poses.begin(), std::ranges::unique(poses).begin()), 11) << loop;
+  }
 }
 
 TEST_F(AnimationTest, PacedParticlesThatWouldStepFarMoveAtTheFinerMomentsAndOthersAtTheShared) {

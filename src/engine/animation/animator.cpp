@@ -159,6 +159,7 @@ void Animator::Update() {
   isOnMoments = wasAmbient && frames.IsAmbientPaced();
   if (wasAmbient) {
     seconds = frames.AmbientStep(movedAt, usesRealTime);
+    if (isOnMoments) seconds *= PacedRate();
   } else {
     seconds = usesRealTime ? UnscaledDeltaTime() : DeltaTime();
     movedAt = usesRealTime ? frames.RealTime() : frames.Time();
@@ -191,15 +192,28 @@ void Animator::Advance(float seconds) {
     onStateFinished(current.name);
 }
 
+double Animator::PacedStep() const {
+  const State& current = *Current();
+  const double perMoment = FrameLoop::AMBIENT_SECONDS * speed * current.speed;
+  if (!(perMoment > 0) || current.clip.length <= 0) return perMoment;
+  // The whole number of moments that it fills, not counting a rounding error.
+  return current.clip.length / std::max(1.0, std::floor(current.clip.length / perMoment + 1e-3));
+}
+
+float Animator::PacedRate() const {
+  const double perMoment = FrameLoop::AMBIENT_SECONDS * speed * Current()->speed;
+  return perMoment > 0 ? static_cast<float>(PacedStep() / perMoment) : 1.0f;
+}
+
 void Animator::Show() {
   const Clip& clip = Current()->clip;
   float at = clip.loops ? std::fmod(time, clip.length) : time;
   // A paced loop moves at the shared moments, which the window takes a few milliseconds late or early: it shows the
-  // pose of the nearest one counted from the clip's start, so that it comes back to the very same poses, and a still
-  // screen to the very same pictures, which the painter keeps.
+  // pose of the nearest of its steps counted from the clip's start, so that it comes back to the very same poses, and
+  // a still screen to the very same pictures, which the painter keeps.
   if (isOnMoments && clip.loops) {
-    const double moment = std::round(at / FrameLoop::AMBIENT_SECONDS) * FrameLoop::AMBIENT_SECONDS;
-    at = std::fmod(static_cast<float>(moment), clip.length);
+    const double step = PacedStep();
+    if (step > 0) at = std::fmod(static_cast<float>(std::round(at / step) * step), clip.length);
   }
   player.Show(at, blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
 }

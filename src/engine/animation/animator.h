@@ -65,6 +65,14 @@ class Animator : public Component {
   void Enter(size_t next, float blendSeconds);
   void Advance(float seconds);
   void Show();
+  // Paced, a looping clip moves by a whole step of its own at each shared moment: its length cut into as many equal
+  // steps as the whole moments that it fills. One that fills no whole number of them, as a hero's breath of 1.8
+  // seconds fills 21.6, then plays a little faster, at most a moment in a round, and comes back to its very poses at
+  // each round rather than every fifth: two heroes breathing out of step beside a glow whose pulse fills 21 moments
+  // come back to the very same poses together after 21 moments, rather than 108 or 756. The clip's seconds between two
+  // poses, and the share of its pace that it takes while paced.
+  double PacedStep() const;
+  float PacedRate() const;
   // A state that loops, past its blend, and that no task waits on: it goes on at the pace of ambient loops.
   bool IsAmbient() const;
 
@@ -82,7 +90,7 @@ class Animator : public Component {
   float speed = 1;
   // When it last moved, on its clock, for the pace of ambient loops.
   double movedAt = -1;
-  // Paced as an ambient loop in this frame: it shows the pose of its nearest shared moment.
+  // Paced as an ambient loop in this frame: it shows the pose of its nearest step (see PacedStep).
   bool isOnMoments = false;
   bool usesRealTime = false;
   bool hasFinished = false;
