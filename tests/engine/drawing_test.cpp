@@ -582,6 +582,74 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
   EXPECT_LE(painter.PartsHeldBytes(), 4 * painter.RedrawnArea() * 5);
 }
 
+// As the window shows the kingdom's glows on a still screen: a part put back over the light that the last frame left
+// there hands the window only the box around the pixels that differ, and what the window then shows is what a whole
+// frame draws, through lights put back, new lights, a frame while the loops are not paced and a window that lost what
+// it showed.
+TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatChanged) {
+  LoadGlowsBehindHouses();
+  driver.Run(1);
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(screen.get()),
+                                                                        &SDL_DestroyRenderer);
+  Painter painter(renderer.get(), screen.get());
+  // What the window shows: only what it is handed of the screen.
+  std::vector<uint32_t> window(size_t{750} * 1334);
+  const auto hand = [&](const std::vector<SDL_Rect>& parts) {
+    int64_t area = 0;
+    for (const SDL_Rect& part : parts) {
+      for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->pixels) + y * screen->pitch);
+        std::copy(row + part.x, row + part.x + part.w, window.begin() + y * 750 + part.x);
+      }
+      area += int64_t{part.w} * part.h;
+    }
+    return area;
+  };
+  FrameLoop& frames = engine.Frames();
+  struct Step {
+    float alpha;
+    bool isPaced;
+    bool isLost;
+    // Put back over the light of the step before, which was put back or kept.
+    bool isOverKept;
+  };
+  const Step steps[] = {{0.55f, true, false, false},  {0.7f, true, false, false},  {0.85f, true, false, false},
+                        {0.7f, true, false, true},    {0.55f, true, false, true},  {0.7f, true, false, true},
+                        {0.85f, false, false, false}, {0.7f, true, false, false},  {0.55f, true, false, true},
+                        {0.7f, true, true, false},    {0.85f, true, false, false}, {0.7f, true, false, true}};
+  ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
+  hand(painter.DrawChanges());
+  for (const auto& [alpha, isPaced, isLost, isOverKept] : steps) {
+    frames.SetAmbientPaced(isPaced);
+    for (const char* glow : {"near", "edge"}) Named(glow).SetAlpha(alpha);
+    if (isLost) painter.Invalidate();
+    ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) << alpha;
+    const std::vector<SDL_Rect> shown = painter.DrawChanges();
+    SDL_RenderFlush(renderer.get());
+    const int64_t handed = hand(shown);
+    frames.SetAmbientPaced(false);
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
+        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
+                          static_cast<float>(pixel & 0xff) / 255, 1};
+        ASSERT_EQ(color, whole.PixelAt(x, y)) << x << ", " << y << " at " << alpha;
+      }
+    }
+    if (isOverKept) {
+      EXPECT_EQ(painter.RestoredArea(), painter.RedrawnArea()) << alpha;
+      EXPECT_LT(handed, painter.RedrawnArea()) << alpha;
+    } else {
+      EXPECT_GE(handed, painter.RedrawnArea()) << alpha;
+    }
+  }
+}
+
 // As a window whose OpenGL draws on the processor shows the kingdom: the game lays the screen in memory and hands the
 // window only the parts laid again, whose pixels must be all that changed, whether a glow pulses, a house moves or
 // the window lost what it showed. The glow and the house that moves are stepped through paced and unpaced frames and

@@ -137,6 +137,7 @@ void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool ex
 }
 
 void Painter::LetGoOfShown() {
+  partsOnScreen.clear();
   // The frame's and the last frame's calls hold their pictures.
   commands.clear();
   vertices.clear();
@@ -517,8 +518,10 @@ void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_R
 }
 
 void Painter::DrawPrepared() {
-  // Drawn whole, and over all of it: what the backdrop held may no longer lie beneath.
+  // Drawn whole, and over all of it: what the backdrop held may no longer lie beneath, nor any part kept stand as it
+  // was put back.
   backdrop.Forget();
+  partsOnScreen.clear();
   Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
@@ -644,6 +647,8 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
 }
 
 std::vector<SDL_Rect> Painter::DrawChanges() {
+  // Whatever this frame draws, only the parts that it puts back or keeps stand on the screen as what drew them.
+  const auto onScreen = std::exchange(partsOnScreen, {});
   if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
   std::vector<SDL_Rect> changes = FindChanges();
   std::vector<SDL_Rect> shown = changes;
@@ -661,11 +666,10 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   restoredArea = 0;
   keptParts.BeginFrame();
   if (std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
-    DrawParts(uncovered, parts);
+    // Only they are shown again: the rest of the boxes around the changes stands as it was.
+    shown = DrawParts(uncovered, parts, onScreen);
     for (const SDL_Rect& part : parts) redrawnArea += AreaOf(part);
     changes.clear();
-    // Only they are shown again: the rest of the boxes around the changes stands as it was.
-    shown = std::move(parts);
   }
   for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
   // Each change is drawn whole, from what covers it or from clear, so that one put back as it was drawn stands alone
@@ -770,7 +774,18 @@ std::vector<SDL_Rect> Painter::FindChangedParts(const Uncovered& uncovered,
   return parts;
 }
 
-void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts) {
+namespace {
+
+uint64_t PlaceOf(const SDL_Rect& rect) {
+  return MixHash(MixHash(MixHash(MixHash(0x71ace, static_cast<uint32_t>(rect.x)), static_cast<uint32_t>(rect.y)),
+                         static_cast<uint32_t>(rect.w)),
+                 static_cast<uint32_t>(rect.h));
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
+                                         const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen) {
   // Covers that take in a part wholly: what lies under the last of them there is not seen, nor the clear colour.
   constexpr int64_t SMALLEST_COVER = 16 * 16;
   std::vector<std::pair<size_t, SDL_Rect>> covers;
@@ -786,11 +801,19 @@ void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>&
   SDL_Surface* screen = KeepsParts() ? DirectTarget() : nullptr;
   const std::vector<uint64_t> keys = screen ? KeysOfParts(uncovered, parts, reaches) : std::vector<uint64_t>{};
   constexpr size_t RESTORED = SIZE_MAX;
+  std::vector<SDL_Rect> shown = parts;
   for (size_t part = 0; part < keys.size(); ++part) {
-    if (keys[part] == 0 || !keptParts.Restore(keys[part], *screen, parts[part])) continue;
+    const SDL_Rect& rect = parts[part];
+    const auto before = onScreen.find(PlaceOf(rect));
+    const uint64_t was = before != onScreen.end() && std::memcmp(&before->second.first, &rect, sizeof(rect)) == 0
+                             ? before->second.second
+                             : 0;
+    if (keys[part] == 0 || !keptParts.Restore(keys[part], *screen, rect, was, &shown[part])) continue;
     firstOf[part] = RESTORED;
-    restoredArea += AreaOf(parts[part]);
+    restoredArea += AreaOf(rect);
+    partsOnScreen[PlaceOf(rect)] = {rect, keys[part]};
   }
+  std::erase_if(shown, IsEmpty);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -831,11 +854,14 @@ void Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>&
     }
     drawnCount += isDrawn ? 1 : 0;
   }
-  if (!screen) return;
+  if (!screen) return shown;
   SDL_RenderFlush(renderer);
   for (size_t part = 0; part < keys.size(); ++part) {
-    if (keys[part] != 0 && firstOf[part] != RESTORED) keptParts.Keep(keys[part], *screen, parts[part]);
+    if (keys[part] != 0 && firstOf[part] != RESTORED && keptParts.Keep(keys[part], *screen, parts[part])) {
+      partsOnScreen[PlaceOf(parts[part])] = {parts[part], keys[part]};
+    }
   }
+  return shown;
 }
 
 bool Painter::KeepsParts() const {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/backdrop.h"
@@ -44,7 +46,10 @@ class Painter {
   // moment. Where no such picture can be had, the frame is drawn whole.
   void DrawThroughKept();
   // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
-  void Invalidate() { drawn.clear(); }
+  void Invalidate() {
+    drawn.clear();
+    partsOnScreen.clear();
+  }
   // The screen is replaced by another: nothing of the last frame's picture is kept for it.
   void LetGoOfShown();
   // All scenes are being replaced by another, which is not yet built: every picture kept goes, those of the last frame
@@ -172,8 +177,11 @@ class Painter {
   // where the game blends it itself, rather than its box: a round glow's clear corners and what the opaque pictures
   // in front of it hide are left out. None where that is not known, or leaves out too little of `changes`.
   std::vector<SDL_Rect> FindChangedParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& changes) const;
-  // Draws those parts, which do not overlap, over the last frame, a command at a time.
-  void DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts);
+  // Draws those parts, which do not overlap, over the last frame, a command at a time. Returns what of them changed:
+  // of a part put back over the one that the last frame left in its place, only the box around the pixels that
+  // differ. `onScreen` is what the last frame left, by part.
+  std::vector<SDL_Rect> DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
+                                  const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen);
   // With the software renderer while ambient loops are paced, as on a still screen in a window, the parts drawn are
   // kept as they were drawn, each by what drew it, and put back where the same calls draw them again.
   bool KeepsParts() const;
@@ -255,6 +263,9 @@ class Painter {
   int64_t redrawnArea = 0;
   int64_t restoredArea = 0;
   PartCache keptParts;
+  // The parts of the last frame drawn that stand on the screen as what drew them there, by the part's place: the key
+  // of each, for a part put back in the same place at the next frame.
+  std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>> partsOnScreen;
   // The scenes that the parts kept were drawn in.
   std::vector<const SceneObject*> partsShown;
   // How many runs the last frame had, to make room for as many.

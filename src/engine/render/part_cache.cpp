@@ -2,6 +2,7 @@
 
 #include <SDL_surface.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora::engine {
@@ -23,13 +24,25 @@ void PartCache::BeginFrame() {
   if (frame % 60 == 0) LetGoOfUnused(frame - UNUSED_FRAMES);
 }
 
-bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part) {
+bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part, uint64_t before, SDL_Rect* changed) {
   const auto found = entries.find(key);
   if (found == entries.end() || std::memcmp(&found->second.rect, &part, sizeof(part)) != 0 || !IsWithin(screen, part)) {
     return false;
   }
   Entry& entry = found->second;
   entry.lastUsed = frame;
+  if (const Difference* difference = before == key ? nullptr : DifferenceFrom(entry, before)) {
+    for (int row = 0; row < part.h; ++row) {
+      const auto [from, to] = difference->rows[static_cast<size_t>(row)];
+      if (from == to) continue;
+      std::memcpy(RowOf(screen, part.x + from, part.y + row),
+                  entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w + from, (to - from) * sizeof(uint32_t));
+    }
+    if (changed) *changed = difference->box;
+    return true;
+  }
+  if (changed) *changed = before == key ? SDL_Rect{} : part;
+  if (before == key) return true;
   const size_t rowBytes = static_cast<size_t>(part.w) * sizeof(uint32_t);
   for (int row = 0; row < part.h; ++row) {
     std::memcpy(RowOf(screen, part.x, part.y + row), entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w,
@@ -38,17 +51,55 @@ bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part)
   return true;
 }
 
-void PartCache::Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part) {
-  if (!IsWithin(screen, part) || entries.contains(key)) return;
+const PartCache::Difference* PartCache::DifferenceFrom(Entry& entry, uint64_t before) {
+  if (before == 0) return nullptr;
+  for (const Difference& difference : entry.differences) {
+    if (difference.from == before) return &difference;
+  }
+  const auto other = entries.find(before);
+  if (other == entries.end() || std::memcmp(&other->second.rect, &entry.rect, sizeof(entry.rect)) != 0) {
+    return nullptr;
+  }
+  const SDL_Rect& rect = entry.rect;
+  Difference difference{.from = before};
+  difference.rows.resize(static_cast<size_t>(rect.h));
+  int left = rect.w;
+  int right = 0;
+  int top = rect.h;
+  int bottom = 0;
+  for (int row = 0; row < rect.h; ++row) {
+    const uint32_t* mine = entry.pixels.data() + static_cast<ptrdiff_t>(row) * rect.w;
+    const uint32_t* theirs = other->second.pixels.data() + static_cast<ptrdiff_t>(row) * rect.w;
+    int from = 0;
+    while (from < rect.w && mine[from] == theirs[from]) ++from;
+    if (from == rect.w) continue;
+    int to = rect.w;
+    while (mine[to - 1] == theirs[to - 1]) --to;
+    difference.rows[static_cast<size_t>(row)] = {static_cast<uint16_t>(from), static_cast<uint16_t>(to)};
+    left = std::min(left, from);
+    right = std::max(right, to);
+    top = std::min(top, row);
+    bottom = row + 1;
+  }
+  if (top < bottom) difference.box = {rect.x + left, rect.y + top, right - left, bottom - top};
+  bytes -= BytesOf(entry);
+  if (entry.differences.size() >= DIFFERENCES_KEPT) entry.differences.erase(entry.differences.begin());
+  entry.differences.push_back(std::move(difference));
+  bytes += BytesOf(entry);
+  return &entry.differences.back();
+}
+
+bool PartCache::Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part) {
+  if (!IsWithin(screen, part) || part.w > UINT16_MAX || entries.contains(key)) return false;
   const int64_t size = int64_t{part.w} * part.h * static_cast<int64_t>(sizeof(uint32_t));
   if (bytes + size > BUDGET_BYTES) {
     // A pulse comes back to its poses within a few seconds: what it has used since keeps its place, and a part that
     // does not fit is drawn each time, rather than put in the place of another that would be drawn in its turn.
-    if (fullAt == frame) return;
+    if (fullAt == frame) return false;
     LetGoOfUnused(frame - UNUSED_FRAMES / 8);
     if (bytes + size > BUDGET_BYTES) {
       fullAt = frame;
-      return;
+      return false;
     }
   }
   Entry& entry = entries[key];
@@ -60,13 +111,22 @@ void PartCache::Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& pa
     std::memcpy(entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w, RowOf(screen, part.x, part.y + row),
                 rowBytes);
   }
-  bytes += size;
+  bytes += BytesOf(entry);
+  return true;
+}
+
+int64_t PartCache::BytesOf(const Entry& entry) {
+  int64_t size = static_cast<int64_t>(entry.pixels.size() * sizeof(uint32_t));
+  for (const Difference& difference : entry.differences) {
+    size += static_cast<int64_t>(difference.rows.size() * sizeof(Columns));
+  }
+  return size;
 }
 
 void PartCache::LetGoOfUnused(int64_t since) {
   std::erase_if(entries, [&](const auto& each) {
     if (each.second.lastUsed >= since) return false;
-    bytes -= static_cast<int64_t>(each.second.pixels.size() * sizeof(uint32_t));
+    bytes -= BytesOf(each.second);
     return true;
   });
 }

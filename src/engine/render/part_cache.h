@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -22,22 +23,44 @@ class PartCache {
 
   // Once for each frame drawn.
   void BeginFrame();
-  // Puts the part drawn by `key` back on the screen, if it is held; false if not.
-  bool Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part);
-  // Holds the screen's pixels within `part` as what `key` draws there, where there is room.
-  void Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part);
+  // Puts the part drawn by `key` back on the screen, if it is held; false if not. Where the screen holds what
+  // `before` drew there, as the last frame left it, only the pixels that differ from those are copied, and `changed`
+  // is set to the box around them, empty where none do; else to the whole part.
+  bool Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part, uint64_t before = 0,
+               SDL_Rect* changed = nullptr);
+  // Holds the screen's pixels within `part` as what `key` draws there, where there is room; false where it is not
+  // held.
+  bool Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part);
   void LetGo();
   int64_t HeldBytes() const { return bytes; }
 
  private:
+  // Of each row of a part, the columns from the first that differs between two keys' pixels up to past the last; the
+  // same two where none does.
+  using Columns = std::pair<uint16_t, uint16_t>;
+  // Where the pixels of an entry differ from those that another key drew in the same place: a pulse goes from one of
+  // its lights to the next, the same each time, and where a soft glow only brightens, a good part of the boxes drawn
+  // again around it, and of what lies over it, stays as it was.
+  struct Difference {
+    uint64_t from = 0;
+    std::vector<Columns> rows;
+    SDL_Rect box{};
+  };
   struct Entry {
     SDL_Rect rect{};
     int64_t lastUsed = 0;
     std::vector<uint32_t> pixels;
+    std::vector<Difference> differences;
   };
+  // A pulse rises and falls, so a light follows one of two others.
+  static constexpr size_t DIFFERENCES_KEPT = 3;
 
+  // The difference of `entry` from what `before` drew in the same place, found once from their pixels; null where
+  // that is not held.
+  const Difference* DifferenceFrom(Entry& entry, uint64_t before);
   // Lets go of what has not been used since frame `since`.
   void LetGoOfUnused(int64_t since);
+  static int64_t BytesOf(const Entry& entry);
 
   std::unordered_map<uint64_t, Entry> entries;
   int64_t bytes = 0;
