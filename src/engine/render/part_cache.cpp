@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace velmora::engine {
 namespace {
@@ -133,6 +136,9 @@ void PartCache::LetGoOfUnused(int64_t since) {
 
 void PartCache::LetGo() {
   entries = {};
+#if defined(__GLIBC__)
+  if (bytes >= RETURNED_BYTES) malloc_trim(0);
+#endif
   bytes = 0;
 }
 
