@@ -1,5 +1,6 @@
 #include "core/text/format.h"
 #include "engine/render/viewport.h"
+#include "engine/text/rich_text.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -71,6 +72,12 @@ TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
   EXPECT_EQ(rich.LinkAt({375, 690}), "");
   rich.SetRichText(false);
   EXPECT_EQ(rich.PlainText(), rich.GetText());
+
+  // A player's words among the tags of a sentence are drawn as they were written.
+  rich.SetRichText(true);
+  rich.SetText("<b>Ask</b> " + engine::LiteralRichText("<i>Zo\u00eb</i> <<color=red>> <br>a <") +
+               "<color=#ff0000>?</color>");
+  EXPECT_EQ(rich.PlainText(), "Ask <i>Zo\u00eb</i> <<color=red>> <br>a <?");
 }
 
 TEST_F(LayoutTest, TextBreaksAtASpaceButNotAtANoBreakSpace) {

@@ -292,8 +292,10 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   // One plays on a tall phone, the other on a small one.
   Warlord ann("Annick", server->Address(), save, now, 750, 1334);
   Warlord bob("Bertram", server->Address(), save, now, 375, 667);
+  // Bob's name holds the signs that tags are made of, which every view draws as he typed them.
+  const std::string bertram = "<i>Bertram</i>";
   ComeBackAs(ann, "Annick");
-  ComeBackAs(bob, "Bertram");
+  ComeBackAs(bob, bertram);
   OpenTheStoryMap(ann);
   OpenTheStoryMap(bob);
 
@@ -341,11 +343,9 @@ gone "Guilds"
   ASSERT_EQ(ann.TextAt(newest + "/content"), "Request to join Wolves of the Vale");
   ann.Picture("inbox_request");
   ann.TapFirst(newest + "/view");
-  ann.Script("wait \"Request to Join\"\nwait \"Bertram\"\nrun 1\n");
+  ann.Script("wait \"Request to Join\"\nwait \"" + bertram + "\"\nrun 1\n");
   ann.Picture("inbox_request_popup");
-  ann.Script(R"(wait "Request to Join"
-wait "Bertram"
-tap "Invite"
+  ann.Script("wait \"Request to Join\"\nwait \"" + bertram + "\"\n" + R"(tap "Invite"
 wait "Guild invitation sent!"
 tap "GREAT!"
 gone "Request to Join"
@@ -379,7 +379,7 @@ run 1
         "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
         "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   };
-  members(ann, "Bertram");
+  members(ann, bertram);
   members(bob, "Annick");
 
   // The guild's chat, from the story's map: a line from either shows on the other's screen, under the speaker's name,
@@ -391,16 +391,16 @@ run 1
   };
   openChat(ann);
   openChat(bob);
-  const auto say = [](Warlord& speaker, Warlord& listener, const std::string& line) {
+  const auto say = [](Warlord& speaker, const std::string& speakerName, Warlord& listener, const std::string& line) {
     speaker.Script("tap input\n");
     const auto sent = std::chrono::steady_clock::now();
     speaker.Script("type \"" + line + "\\n\"\nwait \"" + line + "\"\n");
     listener.Script("wait \"" + line + "\"\n");
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1)) << line;
-    listener.Script("wait \"" + std::string(speaker.name) + "\"\n");
+    listener.Script("wait \"" + speakerName + "\"\n");
   };
-  say(ann, bob, "Welcome to the pack, Bertram!");
-  say(bob, ann, "Glad to run with you.");
+  say(ann, "Annick", bob, "Welcome to the pack, Bertram!");
+  say(bob, bertram, ann, "Glad to run with you.");
   bob.Script("wait \"Glad to run with you.\"\n");
   for (Warlord* warlord : {&ann, &bob}) warlord->Picture("guild_chat");
   // The guild's campaign: each claims a tile, and each sees the other's.
@@ -433,13 +433,13 @@ run 1
       "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   openCampaign(ann);
   bob.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
-  ann.Script("wait \"Bertram\"\n");
+  ann.Script("wait \"" + bertram + "\"\n");
   EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::OccupiedByOther);
   ann.Picture("guild_campaign_claimed_by_the_other");
   // Bob wins the stage, and on Ann's map the tile shows done by another, his name gone with his party.
   bob.WinTheStage();
   EXPECT_EQ(LookOfHex(bob, start), CampaignHexVisualState::Done);
-  ann.Script("gone \"Bertram\"\n");
+  ann.Script("gone \"" + bertram + "\"\n");
   EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::DoneByOther);
   ann.Picture("guild_campaign_done_by_the_other");
   bob.Picture("guild_campaign_won");
@@ -476,7 +476,9 @@ run 1
   const int32_t annsScore = ann.ArenaScore();
   const int32_t bobsScore = bob.ArenaScore();
   bob.TapFirst(card + "/attack/BigActionButton");
-  bob.Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
+  bob.Script("wait \"FIGHT\"\nrun 1\n");
+  bob.Reads("localName/playerName", bertram);
+  bob.Script("tap \"FIGHT\"\n");
   bob.FightOnAuto();
   const bool won = bob.Either(victory, "\"Better luck next time...\"") == victory;
   if (won) bob.Script(collected);
@@ -493,8 +495,8 @@ run 1
   bob.Script("tap \"Attack\"\n");
   bob.Reads(scoreShown, std::to_string(bob.ArenaScore()) + "/*");
   // Ann finds Bob's attack in her log, and her score moved by what it says.
-  ann.Script("tap \"Battle Log\"\nrun 1\ntap \"Defenses\"\nwait \"Bertram\"\nrun 1\n");
-  EXPECT_EQ(ann.TextAt(log + "/Row/nameButton/name"), "Bertram");
+  ann.Script("tap \"Battle Log\"\nrun 1\ntap \"Defenses\"\nwait \"" + bertram + "\"\nrun 1\n");
+  EXPECT_EQ(ann.TextAt(log + "/Row/nameButton/name"), bertram);
   EXPECT_EQ(ann.TextAt(log + "/status/result"), won ? "Defeat" : "Victory!");
   const int32_t delta = std::stoi(ann.TextAt(log + "/status/Row/delta"));
   EXPECT_EQ(delta < 0, won);
@@ -538,8 +540,8 @@ run 3
   bob.Script(
       "tap structure_10_6/structure\nwait \"Edit Party\"\ntap \"Edit Party\"\nwait \"Done\"\nrun 1\n"
       "tap \"Done\"\ngone \"Done\"\nwait \"QUICK\"\nrun 1\ntap \"QUICK\"\ngone \"QUICK\"\n");
-  bob.Reads("structure_10_6/owner/plate/name", "Bertram");
-  ann.Reads("structure_10_6/owner/plate/name", "Bertram");
+  bob.Reads("structure_10_6/owner/plate/name", bertram);
+  ann.Reads("structure_10_6/owner/plate/name", bertram);
 
   // The guilds' own live event ranks the guild on its board, where its banner opens its profile. The events are
   // fetched again a quarter of an hour after the last time, and the new member's guild event comes with them.
@@ -562,7 +564,7 @@ run 3
   EXPECT_TRUE(ann.Sees(row + "/Row/banner"));
   EXPECT_GT(std::stoi(ann.TextAt(row + "/Row/score")), 0);
   ann.TapFirst(row);
-  ann.Script("wait GuildsScene\nwait \"2/10\"\nwait \"Bertram\"\n");
+  ann.Script("wait GuildsScene\nwait \"2/10\"\nwait \"" + bertram + "\"\n");
 
   // Everything starts again, the server and both games: the guild's chat still holds its two lines, in their order.
   const DateTime later = std::max(ann.Now(), bob.Now());
@@ -613,7 +615,8 @@ run 1
   ann.Script(
       "tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n"
       "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
-      "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"1/10\"\ngone \"Bertram\"\n");
+      "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"1/10\"\ngone \"" +
+      bertram + "\"\n");
   EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 

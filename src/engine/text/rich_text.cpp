@@ -107,4 +107,16 @@ std::vector<TextSpan> ParseRichText(std::string_view text, const Theme& theme, f
   return Parser(theme, fontSize).Parse(text);
 }
 
+std::string LiteralRichText(std::string_view text) {
+  // A sign that opens no tag stays as text, and one followed at once by another sign opens none; the empty pair
+  // after it shows nothing and keeps what comes next from closing into a tag with it.
+  std::string literal;
+  literal.reserve(text.size());
+  for (const char sign : text) {
+    literal += sign;
+    if (sign == '<') literal += "<u></u>";
+  }
+  return literal;
+}
+
 }  // namespace velmora::engine

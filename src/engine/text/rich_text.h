@@ -26,4 +26,8 @@ struct TextSpan {
 // Understands <color=..>, <style=..>, <size=..>, <link=..>, <b>, <i>, <u> and <br>; anything else stays as text.
 std::vector<TextSpan> ParseRichText(std::string_view text, const Theme& theme, float fontSize);
 
+// The text, to be set among tags, that a rich label draws letter for letter: a player's words in the game's own
+// sentence, whose signs must open no tag.
+std::string LiteralRichText(std::string_view text);
+
 }  // namespace velmora::engine

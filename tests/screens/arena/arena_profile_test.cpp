@@ -57,5 +57,13 @@ TEST_F(ArenaProfileTest, ATapOutsideClosesTheSignInPanelBeforeThePopup) {
   driver.Gone("\"Army Power\"");
 }
 
+// A name is the player's own words: its signs open no tag in the question that asks to take it, nor on the profile.
+TEST_F(ArenaProfileTest, ANameWithTheSignsOfTagsIsAskedAboutAndShownAsTyped) {
+  Profile().ChangePlayerName("B\u00f8b <i>Str\u00f6m</i> <color=red>&");
+  driver.Wait("\"My lord, Change name to: \"B\u00f8b <i>Str\u00f6m</i> <color=red>&\"? Future changes*\"");
+  driver.Tap("\"Confirm\"");
+  driver.Wait("\"B\u00f8b <i>Str\u00f6m</i> <color=red>&\"");
+}
+
 }  // namespace
 }  // namespace velmora

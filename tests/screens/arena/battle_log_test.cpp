@@ -38,9 +38,11 @@ TEST_F(BattleLogTest, ALogWithNoBattleOfTheKindShownSaysSoAndOneWithABattleShows
   BattleCardModel defended;
   defended.potentialBattleId = 3;
   defended.isAttack = false;
+  defended.playerName = "<b>Bob</b> <i>Stone";
   list.InitForBattleLog({BattleLogModel(1, defended, BattleResult::Win)}, BattleListFilter::Defenses);
   driver.Run(0.5);
   EXPECT_FALSE(driver.Sees("\"No battles yet\"")) << "a defence is shown among the defences";
+  EXPECT_TRUE(driver.Sees("\"<b>Bob</b> <i>Stone\"")) << "with its attacker's name as they wrote it";
   list.ApplyFilter(BattleListFilter::Attack);
   driver.Run(0.5);
   EXPECT_TRUE(driver.Sees("\"No battles yet\"")) << "and none among the attacks";

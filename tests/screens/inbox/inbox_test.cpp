@@ -177,6 +177,14 @@ TEST_P(InboxTest, AReportOfAnUnguardedStructureTakenIsReadOnceAndThenOffersNoVie
 
 // An invitation from another player's guild arrives in the inbox with the guild's banner; opening it claims it, and
 // joining with it makes the player a member. An announcement shows the body text that it carries.
+// A message's line may hold a player's name, which is drawn as it was written, whatever signs of tags it has.
+TEST_P(InboxTest, AMessagesLineIsDrawnAsItStands) {
+  Begin();
+  Add("We Lost a battle in the Golden Vale vs <i>Bob</i> <color=red>", ArenaMessageType::Rewards);
+  Open();
+  EXPECT_TRUE(driver.Sees("\"We Lost a battle in the Golden Vale vs <i>Bob</i> <color=red>\""));
+}
+
 TEST_P(InboxTest, AnInvitationFromTheServerIsAcceptedInTheInbox) {
   Begin();
   server::Peer& stranger = Stranger();

@@ -2,6 +2,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/number_text.h"
+#include "engine/text/rich_text.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/arena/players/arena_profile_rules.h"
@@ -170,7 +171,8 @@ void ArenaProfileVisuals::AskToChangeName(const std::string& name) {
   const Ref<Player> player = arena ? arena->LocalPlayer() : nullptr;
   if (!player) return;
   const bool isFirstChange = player->Data().nameChanges < 1;
-  const std::string question = Rules::NameChangeQuestion(name, isFirstChange);
+  // The name stands among the dialog's tags as the player typed it.
+  const std::string question = Rules::NameChangeQuestion(engine::LiteralRichText(name), isFirstChange);
   const Weak<CharacterAlertDialog> confirm =
       isFirstChange
           ? CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
