@@ -296,9 +296,11 @@ class Player : public ExperienceHolder, public IPlayer {
   // An empty source is not reported to analytics.
   void CollectReward(const PlayerReward& reward, const std::string& source,
                      const Survivors& lastBattleSurvivorsSerialIds = std::nullopt);
-  // Also clears the earned rewards.
+  // The rewards of a presentation: also clears the earned rewards, which they are.
   void CollectRewards(Rewards rewards, const std::string& source,
                       Survivors lastBattleSurvivorsSerialIds = std::nullopt);
+  // Rewards that come from elsewhere: the earned rewards of a presentation still to be collected stay in the save.
+  void GrantRewards(const Rewards& rewards, const std::string& source);
   // Keeps rewards in the save while they are being shown, so that a restart does not lose them.
   void SaveEarnedRewards(Rewards rewards, std::vector<int32_t> rewardedCharactersSerialIds);
   void ClearEarnedRewards();

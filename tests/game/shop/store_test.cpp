@@ -75,6 +75,26 @@ TEST_F(StoreTest, AnApprovedPurchaseIsGrantedOnceEvenWhenTheGameStopsBeforeTheSt
   EXPECT_THAT(store.receipts, IsEmpty());
 }
 
+// The game was stopped while the day's gift was shown, its gold backed up in the save, and after the store had
+// approved a purchase: the purchase is granted as the game starts again, before the gift is offered again, and the
+// gift's gold still waits in the save to be collected, where the grant had cleared it.
+TEST_F(StoreTest, APurchaseGrantedAtLaunchLeavesTheRewardsThatWaitToBeCollected) {
+  Me().SaveEarnedRewards({Reward(RewardType::gold, 1500)}, {});
+  const int64_t gold = Me().Gold();
+  const int64_t diamonds = Me().Diamonds();
+  store.receipts = {{"t1", "gems", 0}};
+  Launch().RegisterProduct(Gems());
+  EXPECT_EQ(Me().Diamonds(), diamonds + 150);
+  EXPECT_EQ(Me().Gold(), gold);
+
+  Player& reopened = Session().Reload();
+  ASSERT_EQ(reopened.Data().uncollectedRewards.size(), 1u);
+  EXPECT_EQ(reopened.Data().uncollectedRewards[0]->amount, 1500);
+  reopened.CollectRewards(reopened.Data().uncollectedRewards, "Calendar");
+  EXPECT_EQ(reopened.Gold(), gold + 1500);
+  EXPECT_FALSE(reopened.HasUncollectedRewards());
+}
+
 // A pack with a hero: the hero who joins has an offer made for it, whose registering grants what is unfinished while
 // the pack's own grant is under way. The pack was paid twice.
 TEST_F(StoreTest, AProductRegisteredWhileAGrantIsUnderWayDoesNotPayThatGrantAgain) {

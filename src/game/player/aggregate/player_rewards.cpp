@@ -132,6 +132,11 @@ void Player::CollectRewards(Rewards rewards, const std::string& source, Survivor
   onCollectedRewards();
 }
 
+void Player::GrantRewards(const Rewards& rewards, const std::string& source) {
+  for (const Ref<PlayerReward>& reward : rewards) CollectReward(*reward, source);
+  onCollectedRewards();
+}
+
 void Player::SaveEarnedRewards(Rewards rewards, std::vector<int32_t> rewardedCharactersSerialIds) {
   data->actionsCounter += std::max<int64_t>(1, std::ssize(rewards));
   data->uncollectedRewards = std::move(rewards);

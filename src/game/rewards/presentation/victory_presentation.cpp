@@ -571,9 +571,8 @@ void VictoryPresentation::QuickRewardAnimationOnly(const std::string& rewardSpri
 void VictoryPresentation::GrantFlyInRewards(const Rewards& flyIns, const std::string& source) {
   const Ref<Player> player = LocalPlayer();
   if (!player || !gameFlow.TryGet()) return;
-  // One by one, so that the backup of a presentation still on screen stays in the save.
-  for (const auto& reward : flyIns) player->CollectReward(*reward, source);
-  player->onCollectedRewards();
+  // The backup of a presentation still on screen stays in the save.
+  player->GrantRewards(flyIns, source);
   if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
 }
 

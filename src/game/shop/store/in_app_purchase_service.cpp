@@ -109,7 +109,9 @@ void InAppPurchaseService::CompletePurchase(IAPBase& product, Player& player) {
   // Marked bought before it pays: what the rewards set off (a pack that starts, a hero who joins) may refresh the
   // offers, which copies the saved records, and must copy this one as bought.
   product.ActivateIAP(player);
-  player.CollectRewards(product.RewardList(), SOURCE);
+  // A purchase approved before a restart is granted as the game starts, before the rewards that the restart left
+  // uncollected are offered again: they stay in the save.
+  player.GrantRewards(product.RewardList(), SOURCE);
   if (sale) player.SalesManager().SalePurchased(*sale);
 }
 
