@@ -18,6 +18,10 @@ namespace velmora {
 // Where the journeys' scripts stand, and the scripts that they include.
 inline const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
 
+// The morning that a new game of a journey begins on, whatever the day: what a stage gives turns with the periods of
+// the day, so a journey that counts it would read another sum in the afternoon.
+inline DateTime NewGameMorning() { return *DateTime::Parse("2026-01-05T09:00"); }
+
 // The game of this save record as a journey plays it: an hour after the record was written.
 inline engine::DriverOptions FromSaveRecord(const std::string& record) {
   return {.install = InstallApplication, .start = StartGame, .save = record, .now = HourAfterSaving(record)};

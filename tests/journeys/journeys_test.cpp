@@ -28,7 +28,7 @@ struct Journey {
   std::vector<TutorialType> forget = {};
   // Random gestures after the script, none of which may meet the advisor's word that a screen is not open yet.
   int gestures = 0;
-  // The local time that a new game begins at, as 2027-03-01T09:00; the clock's own time without.
+  // The local time that a new game begins at, as 2027-03-01T09:00; `NewGameMorning` without.
   std::string now = {};
   // The save's player has seen every battle status explained, so that no explanation holds up a fight on auto.
   bool statusesSeen = false;
@@ -53,7 +53,7 @@ void Play(const Journey& journey) {
     InstallApplication(container);
     if (!remoteValues.empty()) ServeRemoteValues(container, remoteValues);
   };
-  engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed};
+  engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed, .now = NewGameMorning()};
   if (!journey.save.empty()) {
     options.save = ForgettingLessons(ReadSavedGame(journey.save), journey.forget);
     if (journey.statusesSeen) options.save = WithEveryStatusSeen(*options.save);
