@@ -6,13 +6,24 @@
 
 #include "core/log/log.h"
 #include "core/runtime/runtime.h"
+#include "core/time/device_clock.h"
+#include "support/test_clock.h"
 
 namespace velmora {
 namespace {
 
+// The time that every test's clock starts at; the machine's clock without.
+std::optional<DateTime>& TestsStartAt() {
+  static std::optional<DateTime> start;
+  return start;
+}
+
 // Gives every test a runtime of its own, so that none sees what another left behind.
 class FreshRuntime : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { runtime.emplace(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    runtime.emplace();
+    if (const std::optional<DateTime> start = TestsStartAt()) DeviceClock::SetSource([start] { return *start; });
+  }
   void OnTestEnd(const testing::TestInfo&) override { runtime.reset(); }
 
   std::optional<Runtime> runtime;
@@ -24,6 +35,9 @@ void FailOnEscapedException(LogType type, std::string_view line) {
 }
 
 }  // namespace
+
+void StartEveryTestAt(DateTime local) { TestsStartAt() = local; }
+
 }  // namespace velmora
 
 int main(int argc, char** argv) {
