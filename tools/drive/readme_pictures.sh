@@ -13,8 +13,10 @@ driver=${1:-build/dev/bin/velmora-drive}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p docs/pictures
-"$driver" --data-dir "$work/title" --size 375x667 --show splash/picture --shot docs/title.png > /dev/null
-"$driver" --data-dir "$work/new" --size 375x667 tools/drive/readme_story.drive > /dev/null
+# The new game begins on the journeys' morning, since the hours of the game's week change what its first stage finds.
+morning=2026-12-31T09:00
+"$driver" --data-dir "$work/title" --now "$morning" --size 375x667 --show splash/picture --shot docs/title.png > /dev/null
+"$driver" --data-dir "$work/new" --now "$morning" --size 375x667 tools/drive/readme_story.drive > /dev/null
 # The late game is played an hour after it was saved, as its journeys play it.
 late=tests/journeys/saves/late_game.json
 later=$(date -d "@$(( $(grep -o '"lastSaveTime": *[0-9]*' "$late" | grep -o '[0-9]*$') / 1000 + 3600 ))" +%Y-%m-%dT%H:%M)
