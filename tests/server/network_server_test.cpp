@@ -8,6 +8,9 @@
 
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_player.h"
+#include "game/data/heroes/character_data.h"
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "server/network/network_server.h"
 #include "server/server_process.h"
@@ -354,6 +357,68 @@ TEST(NetworkServerProcessTest, WhatWasAnsweredSurvivesAKillAmongRequestsServedTo
     for (const std::string& name : game.done) EXPECT_EQ(kept.value(name, false), true) << name;
   }
   EXPECT_GE(games[0].done.size(), size_t{WRITES / 2});
+}
+
+// The server run on its own, as players reach it, counts what a gold mine of the Golden Vale made by the mines' own
+// table: the structure is captured and guarded, the server starts again six hours on, and its owner collects it.
+TEST(NetworkServerProcessTest, AGuardedGoldMineOfALeagueIsCollectedOntoTheBoardByTheServerOnItsOwn) {
+  const std::filesystem::path folder = Folders::Data() / "server";
+  const auto call = [](RawClient& client, const std::string& name, const Json& data) {
+    const Json reply = client.Ask(CloudOps::CALL_FUNCTION, {{"name", "main-" + name}, {"data", data}});
+    EXPECT_FALSE(reply.contains("error")) << name << ": " << reply.dump();
+    return reply.contains("result") ? reply["result"]["data"] : Json::object();
+  };
+  const std::string tile = "10,6:7";
+  std::string token;
+  std::string id;
+  Json params;
+  {
+    ServerProcess server(folder, 0, {"--now", "2026-06-03T09:00:00"});
+    RawClient ann(server.Port());
+    ann.Handshake().SignIn();
+    token = ann.token;
+    id = ann.Ask(CloudOps::USER)["result"]["user"]["id"];
+    const Json membership = call(ann, "leagues-joinLeague", {{"name", "mines"}});
+    ASSERT_TRUE(membership.contains("group")) << membership.dump();
+    params = {
+        {"league", "mines"}, {"cycle", membership["cycle"]["id"]}, {"group", membership["group"]}, {"location", tile}};
+    ArenaMatch match;
+    match.attackerId = id;
+    match.defenderId = ArenaPlayer::NO_USER_ID;
+    match.result = ArenaMatch::ATTACKER_WON;
+    match.startTime = 5;
+    Json capture = params;
+    capture["match"] = ToJson(match);
+    call(ann, "maps-addTileMatch", capture);
+    Json hero = Json::parse(ToJson(CharacterDTO()));
+    hero["baseId"] = 30;
+    Json guard = params;
+    guard["characters"] = Json::array({hero}).dump();
+    call(ann, "maps-setCharactersOnTile", guard);
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+  }
+  ServerProcess server(folder, 0, {"--now", "2026-06-03T15:00:00"});
+  RawClient ann(server.Port());
+  ann.Handshake().token = token;
+  Json collect = params;
+  collect["action"] = "collect";
+  const Json collected = call(ann, "leagues-performTileAction", collect);
+  // A mine of the first level makes one gold a minute: six hours of it, less the moments of the restart.
+  EXPECT_NEAR(collected.value("amount", 0), 360, 5) << collected.dump();
+  const std::string board =
+      "leagues/cycles/mines/" + params["cycle"].get<std::string>() + "/groups/" + params["group"].get<std::string>();
+  const Json standing = ann.Ask(CloudOps::DB_GET, {{"path", board}})["result"]["value"];
+  EXPECT_EQ(standing[id]["score"], collected.value("amount", 0)) << standing.dump();
+
+  // Another member weighs the energy of an attack on it and starts the battle, which locks it for him.
+  RawClient bob(server.Port());
+  bob.Handshake().SignIn();
+  ASSERT_EQ(call(bob, "leagues-joinLeague", {{"name", "mines"}})["group"], params["group"]);
+  Json attack = params;
+  attack["defenderId"] = id;
+  EXPECT_GT(call(bob, "maps-validateTileBeforeMatch", attack).value("energyCost", 0), 0);
+  attack["action"] = "startBattle";
+  EXPECT_EQ(call(bob, "leagues-performTileAction", attack), Json::object());
 }
 
 TEST(WebSocketTransportTest, AGameWaitsForItsFirstConnectionAndComesBackWhenTheServerDoes) {

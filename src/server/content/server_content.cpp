@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/arena/arena_types.h"
+#include "game/data/content/content_store.h"
+#include "game/data/content/key_rows.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/shop/offers/offer_layout_dto.h"
@@ -107,6 +109,16 @@ void CheckLeagues(const path& file, const std::vector<LeagueSchedule>& leagues) 
   }
 }
 
+// The gold mines' table of the game's content, of which the server's files are a folder.
+MineEconomy ReadGoldMines(const path& folder) {
+  const ContentStore store(folder.parent_path());
+  const auto keyRows = store.LoadFamily<UpgradeMineEconomyData>("data/mine_levels");
+  if (keyRows.empty()) return {};
+  std::map<int32_t, UpgradeMineEconomyData> levels;
+  for (const UpgradeMineEconomyData& row : ExpandKeyRows(keyRows, "data/mine_levels.json")) levels[row.level] = row;
+  return MineEconomy(std::move(levels));
+}
+
 template <class Record>
 Record ReadRecord(const path& file) {
   const auto record = FromJson<Record>(ReadText(file), JsonMode::Strict);
@@ -128,6 +140,7 @@ ServerContent ServerContent::Load(const path& folder) {
                         .arenaBots = ReadRecord<ArenaBots>(folder / "arena_bots.json"),
                         .leagues = ReadList<LeagueSchedule>(folder / "leagues.json"),
                         .guildCampaigns = ReadList<GuildCampaignKind>(folder / "guild_campaigns.json"),
+                        .goldMines = ReadGoldMines(folder),
                         .pages = ReadPages(folder / "public")};
   CheckArena(folder, content);
   CheckLeagues(folder / "leagues.json", content.leagues);

@@ -7,6 +7,7 @@
 
 #include "game/backend/i_season_backend_services.h"
 #include "game/events/live/live_event_data_dto.h"
+#include "game/player/tiles/tile_economy.h"
 #include "game/save/summons/featured_hero_event_dto.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/backend_offer_dto.h"
@@ -37,6 +38,8 @@ struct ServerContent {
   ArenaBots arenaBots;
   std::vector<LeagueSchedule> leagues;
   std::vector<GuildCampaignKind> guildCampaigns;
+  // The gold mines' levels, from the game's content beside these files; without it, those of the game it runs in.
+  MineEconomy goldMines;
   // Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };

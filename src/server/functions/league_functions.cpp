@@ -13,6 +13,7 @@
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/overworld_object.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/tiles/tile_economy.h"
 #include "game/player/tiles/tile_economy_system.h"
@@ -344,8 +345,11 @@ Tile TileOf(const FunctionCall& call, const League& league, const std::string& g
   return tile;
 }
 
-const ITileEconomy& EconomyOf(const League& league) {
-  return TileEconomySystem::GetTileEconomy(GetArenaDefinition(league.arena).structure);
+// The gold mines count by the server's own table, since a server on its own has no game content loaded.
+const ITileEconomy& EconomyOf(const League& league, const ServerContent& content) {
+  const OverworldObject structure = GetArenaDefinition(league.arena).structure;
+  if (structure == OverworldObject::MineGold || structure == OverworldObject::MineGoldBig) return content.goldMines;
+  return TileEconomySystem::GetTileEconomy(structure);
 }
 
 int32_t TilesHeldBy(const TreeStore& tree, const League& league, const std::string& group, const std::string& userId) {
@@ -379,17 +383,18 @@ Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& cont
   const Ref<LeagueSystem>& system = league.round.leagueSystem;
   const TileEnergyInfo energy = system && system->energyCostPerLevel > 0
                                     ? TileEconomySystem::CalculateEnergyInfo(system->energyCostPerLevel, tile.Level())
-                                    : EconomyOf(league).EnergyInfo(tile.Level());
+                                    : EconomyOf(league, content).EnergyInfo(tile.Level());
   return {{"energyCost", energy.cost}};
 }
 
 // An attack on a held structure locks it for the attacker while the battle is fought.
-Json StartTileBattle(const FunctionCall& call, const League& league, const Tile& tile) {
+Json StartTileBattle(const FunctionCall& call, const ServerContent& content, const League& league, const Tile& tile) {
   if (tile.Owner().empty() || tile.IsOwnedBy(call.userId)) {
     Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure to fight.", NOT_NOW);
   }
   RefuseIfShielded(call, tile);
-  const int64_t endTime = call.now + std::max(2, EconomyOf(league).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
+  const int64_t endTime =
+      call.now + std::max(2, EconomyOf(league, content).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
   Json items = Json::array();
   for (const Json& item : tile.value.value("items", Json::array())) {
     if (item.value("itemId", 0) != ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) items.push_back(item);
@@ -406,12 +411,12 @@ Json StartTileBattle(const FunctionCall& call, const League& league, const Tile&
 }
 
 // What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
-Json CollectTile(const FunctionCall& call, const League& league, const Tile& tile) {
+Json CollectTile(const FunctionCall& call, const ServerContent& content, const League& league, const Tile& tile) {
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   const int64_t since =
       std::max(tile.value.value("lastCollected", int64_t{0}), tile.value.value("guardStartedTime", int64_t{0}));
   const bool isGuarded = !tile.value.value("characters", Json::array()).empty();
-  const ITileEconomy& economy = EconomyOf(league);
+  const ITileEconomy& economy = EconomyOf(league, content);
   const float seconds = static_cast<float>(std::max<int64_t>(0, call.now - since)) / 1000;
   const int32_t made = isGuarded ? static_cast<int32_t>(economy.ValueToCollect(tile.Level(), seconds)) : 0;
   const int32_t amount =
@@ -447,8 +452,8 @@ Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   const std::string& action = call.params.Text("action");
-  if (action == "startBattle") return StartTileBattle(call, league, tile);
-  if (action == "collect") return CollectTile(call, league, tile);
+  if (action == "startBattle") return StartTileBattle(call, content, league, tile);
+  if (action == "collect") return CollectTile(call, content, league, tile);
   if (action == "useItem") return UseTileItem(call, tile);
   Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
 }

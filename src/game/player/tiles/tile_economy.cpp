@@ -21,10 +21,6 @@ using TileEconomySystem::CalculateEnergyInfo;
 
 constexpr int32_t GOLD_MINE_LOCK_MINUTES = 2;
 
-UpgradeMineEconomyData MineAt(int32_t level) {
-  return MineEconomy::GetMineEconomyData(level).value_or(UpgradeMineEconomyData{});
-}
-
 PowerRequirement Requirement(float levelMultiplier, float difficulty) {
   return {.exp = Mines::PowerRequirement::EXP,
           .levelMultiplier = levelMultiplier,
@@ -42,13 +38,17 @@ std::optional<UpgradeMineEconomyData> MineEconomy::GetMineEconomyData(int32_t mi
   return found != levels.end() ? std::optional(found->second) : std::nullopt;
 }
 
-float MineEconomy::ValueToCollect(int32_t level, float seconds) const {
-  return MineAt(level).goldPerMinute / 60 * seconds;
+UpgradeMineEconomyData MineEconomy::At(int32_t level) const {
+  if (!levels) return GetMineEconomyData(level).value_or(UpgradeMineEconomyData{});
+  const auto found = levels->find(level);
+  return found != levels->end() ? found->second : UpgradeMineEconomyData{};
 }
 
-int32_t MineEconomy::MaxToCollect(int32_t level) const { return MineAt(level).maxGold; }
+float MineEconomy::ValueToCollect(int32_t level, float seconds) const { return At(level).goldPerMinute / 60 * seconds; }
 
-int32_t MineEconomy::CostPerUpgrade(int32_t, int32_t level) const { return MineAt(level).upgradeCost; }
+int32_t MineEconomy::MaxToCollect(int32_t level) const { return At(level).maxGold; }
+
+int32_t MineEconomy::CostPerUpgrade(int32_t, int32_t level) const { return At(level).upgradeCost; }
 
 TileLocksInfo MineEconomy::LocksInfo(int32_t) const { return {.minutes = GOLD_MINE_LOCK_MINUTES}; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "game/heroes/power_requirement.h"
 #include "game/player/tiles/upgrade_mine_economy_data.h"
@@ -38,9 +40,13 @@ class ITileEconomy {
   virtual TileEnergyInfo EnergyInfo(int32_t level) const = 0;
 };
 
-// Gold mines follow a table; a level that it lacks has nothing.
+// Gold mines follow a table; a level that it lacks has nothing. The game's is that of its loaded content; a server
+// that runs without the game's content hands it the table that it read itself.
 class MineEconomy : public ITileEconomy {
  public:
+  MineEconomy() = default;
+  explicit MineEconomy(std::map<int32_t, UpgradeMineEconomyData> levels) : levels(std::move(levels)) {}
+
   static std::optional<UpgradeMineEconomyData> GetMineEconomyData(int32_t mineLevel);
 
   float ValueToCollect(int32_t level, float seconds) const override;
@@ -49,6 +55,11 @@ class MineEconomy : public ITileEconomy {
   TileLocksInfo LocksInfo(int32_t level) const override;
   PowerRequirement PowerInfo() const override;
   TileEnergyInfo EnergyInfo(int32_t level) const override;
+
+ private:
+  UpgradeMineEconomyData At(int32_t level) const;
+
+  std::optional<std::map<int32_t, UpgradeMineEconomyData>> levels;
 };
 
 // The arena structures produce tourney points by one formula, and differ only in how hard they are to take.
