@@ -24,6 +24,11 @@ int64_t ResidentBytes() {
 // another screen opens over it, the parts go and the pages that they took go back to the system, where the allocator
 // would have kept them in the middle of its heap.
 TEST(PartCacheTest, ThePartsOfAScreenLetGoHandTheirMemoryBack) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address checker's allocator holds what is freed in its own quarantine";
+#endif
+#endif
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
       SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
   ASSERT_TRUE(screen);
