@@ -1,56 +1,22 @@
 #include "core/json/json_document.h"
+#include "core/json/json_tree.h"
 #include "core/text/format.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 
 namespace velmora {
 namespace {
 
-using Kind = JsonDocument::Kind;
-
-// The document as the general parser's own tree, to hold the two side by side.
-nlohmann::json TreeOf(JsonDocument& document, uint32_t index) {
-  JsonDocument::Node& node = document[index];
-  switch (node.kind) {
-    case Kind::Null:
-      return nullptr;
-    case Kind::Boolean:
-      return node.integer != 0;
-    case Kind::Integer:
-      return node.integer;
-    case Kind::LargeInteger:
-      return static_cast<uint64_t>(node.integer);
-    case Kind::Decimal:
-      return std::strtod(std::string(document.View(node.Text())).c_str(), nullptr);
-    case Kind::Text:
-      return std::string(document.View(node.Text()));
-    case Kind::List: {
-      nlohmann::json list = nlohmann::json::array();
-      for (uint32_t child = index + 1; child < node.end; child = document[child].end)
-        list.push_back(TreeOf(document, child));
-      return list;
-    }
-    case Kind::Record: {
-      nlohmann::json record = nlohmann::json::object();
-      for (uint32_t child = index + 1; child < node.end; child = document[child].end) {
-        record[std::string(document.View(document[child].key))] = TreeOf(document, child);
-      }
-      return record;
-    }
-  }
-  return nullptr;
-}
-
 // Whatever the general parser takes, the document holds as it does, and whatever it refuses, the document refuses.
 void ExpectAsTheGeneralParser(const std::string& json, bool allowComments) {
   const bool accepted = nlohmann::json::accept(json, allowComments);
   auto document = JsonDocument::Parse(json, allowComments);
   ASSERT_EQ(document.HasValue(), accepted) << json;
-  if (accepted) EXPECT_EQ(TreeOf(*document, 0), nlohmann::json::parse(json, nullptr, true, allowComments)) << json;
+  if (accepted)
+    EXPECT_EQ(ToTree<nlohmann::json>(*document), nlohmann::json::parse(json, nullptr, true, allowComments)) << json;
 }
 
 TEST(JsonDocument, ReadsAndRefusesWhatTheGeneralParserDoes) {
