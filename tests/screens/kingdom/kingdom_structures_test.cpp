@@ -164,6 +164,25 @@ class KingdomSceneTest : public ScreenTest {
     return mine;
   }
 
+  // The haunted woods take only heroes of the forest: a seasoned one of the starting hero's kind, strong enough for
+  // the woods' first level, explores them for a new player.
+  struct Exploring {
+    Ref<Expedition> woods;
+    Ref<Character> explorer;
+  };
+  Exploring SendAnExplorerToTheWoods() {
+    constexpr int32_t HAUNTED_WOODS = 6;
+    StartNewPlayer();
+    ExpeditionManager& expeditions = Me().GetExpeditionManager();
+    expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
+    Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
+    const Ref<Character> explorer = Me().AllCharacters().back();
+    explorer->AutoSpendPoints();
+    Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
+    expeditions.UpdateExploreCharacters();
+    return {expeditions.GetExpedition(HAUNTED_WOODS), explorer};
+  }
+
   int32_t CountVisits(int32_t id) const {
     const std::vector<int32_t>& visited = Me().Data().visitedKingdomStructures;
     return static_cast<int32_t>(std::ranges::count(visited, id));
@@ -271,16 +290,7 @@ class KingdomSceneLookTest : public KingdomSceneTest, public testing::WithParamI
 // A camp's countdown is read on the land, which is drawn smaller than the screens: it stands on its bar whole and at
 // the look's smallest size or above, where its hours, minutes and seconds in full were written far below it.
 TEST_P(KingdomSceneLookTest, AnExpeditionsCountdownIsReadOnItsBarAtTheLooksSmallestSize) {
-  constexpr int32_t HAUNTED_WOODS = 6;
-  StartNewPlayer();
-  ExpeditionManager& expeditions = Me().GetExpeditionManager();
-  expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
-  const Ref<Expedition> woods = expeditions.GetExpedition(HAUNTED_WOODS);
-  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
-  const Ref<Character> explorer = Me().AllCharacters().back();
-  explorer->AutoSpendPoints();
-  Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
-  expeditions.UpdateExploreCharacters();
+  const auto [woods, explorer] = SendAnExplorerToTheWoods();
   LoadScene("KingdomScene");
   driver.Run(1.5);
   // Once looked at, the camp shows its bar instead of its glow.
@@ -305,20 +315,9 @@ TEST_P(KingdomSceneLookTest, AnExpeditionsCountdownIsReadOnItsBarAtTheLooksSmall
 INSTANTIATE_TEST_SUITE_P(Windows, KingdomSceneLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
                          [](const auto& info) { return std::to_string(info.param.first); });
 
-// The haunted woods take only heroes of the forest; the starting hero is one of them.
 TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
-  constexpr int32_t HAUNTED_WOODS = 6;
-  StartNewPlayer();
-  ExpeditionManager& expeditions = Me().GetExpeditionManager();
-  expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
-  const Ref<Expedition> woods = expeditions.GetExpedition(HAUNTED_WOODS);
-  // A seasoned hero of the forest, strong enough for the woods' first level.
-  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
-  const Ref<Character> explorer = Me().AllCharacters().back();
-  explorer->AutoSpendPoints();
+  const auto [woods, explorer] = SendAnExplorerToTheWoods();
   ASSERT_GE(explorer->Power(), woods->RequiredPower());
-  Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
-  expeditions.UpdateExploreCharacters();
   LoadScene("KingdomScene");
   driver.Run(1.5);
   EXPECT_FALSE(driver.Sees("expedition_haunted_woods/collectButton"));
