@@ -80,6 +80,18 @@ class RawClient {
 
   void SignIn() { token = Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"]["token"]; }
 
+  // Writes the signed-in player's own record with this power as request power + 1, without waiting for the answer.
+  void WriteOwnPower(int power) {
+    const Json data = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
+                       {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
+                       {"buildNumber", 1}, {"platform", "desktop"}};
+    Send(Json{{"id", power + 1},
+              {"op", CloudOps::CALL_FUNCTION},
+              {"token", token},
+              {"args", {{"name", "main-users-updateUserData"}, {"data", data}}}}
+             .dump());
+  }
+
   void Vanish() { beast::get_lowest_layer(ws).socket().close(); }
 
   asio::io_context context;
@@ -236,14 +248,7 @@ TEST_F(NetworkServerTest, EachConnectionHearsEveryMessageInTheOrderItWasMade) {
   }
   writer.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", record}});
   for (int power = 1; power <= WRITES; ++power) {
-    const Json data = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
-                       {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
-                       {"buildNumber", 1}, {"platform", "desktop"}};
-    writer.Send(Json{{"id", power + 1},
-                     {"op", CloudOps::CALL_FUNCTION},
-                     {"token", writer.token},
-                     {"args", {{"name", "main-users-updateUserData"}, {"data", data}}}}
-                    .dump());
+    writer.WriteOwnPower(power);
   }
   for (int power = 1; power <= WRITES; ++power) {
     EXPECT_EQ(writer.Reply()["value"]["power"], power);
@@ -273,14 +278,7 @@ TEST_F(NetworkServerTest, PongsGoAmongAConnectionsMessagesWholeAndInTurn) {
     if (kind == websocket::frame_type::pong) ++pongs;
   });
   for (int power = 1; power <= WRITES; ++power) {
-    const Json data = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
-                       {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
-                       {"buildNumber", 1}, {"platform", "desktop"}};
-    writer.Send(Json{{"id", power + 1},
-                     {"op", CloudOps::CALL_FUNCTION},
-                     {"token", writer.token},
-                     {"args", {{"name", "main-users-updateUserData"}, {"data", data}}}}
-                    .dump());
+    writer.WriteOwnPower(power);
     listener.ws.ping(websocket::ping_data(std::to_string(power)));
   }
   for (int power = 1; power <= WRITES; ++power) EXPECT_EQ(listener.Reply()["value"]["power"], power);
