@@ -582,6 +582,26 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
   EXPECT_LE(painter.PartsHeldBytes(), 4 * painter.RedrawnArea() * 5);
 }
 
+// Whether a window's pixels (its rows from the top, as 0xRRGGBB) are the frame that a whole redraw of the screen gives
+// while the loops are not paced; if not, the first pixel that differs.
+testing::AssertionResult ShowsTheWholeFrame(Engine& engine, const std::vector<uint32_t>& window) {
+  engine.Frames().SetAmbientPaced(false);
+  Offscreen whole(engine);
+  whole.Draw();
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) {
+      const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
+      const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
+                        static_cast<float>(pixel & 0xff) / 255, 1};
+      if (color != whole.PixelAt(x, y)) {
+        return testing::AssertionFailure()
+               << x << ", " << y << ": " << color.ToHexRgb() << " where " << whole.PixelAt(x, y).ToHexRgb();
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 // As the window shows the kingdom's glows on a still screen: a part put back over the light that the last frame left
 // there hands the window only the box around the pixels that differ, and what the window then shows is what a whole
 // frame draws, through lights put back, new lights, a frame while the loops are not paced and a window that lost what
@@ -630,17 +650,7 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
     const std::vector<SDL_Rect> shown = painter.DrawChanges();
     SDL_RenderFlush(renderer.get());
     const int64_t handed = hand(shown);
-    frames.SetAmbientPaced(false);
-    Offscreen whole(engine);
-    whole.Draw();
-    for (int y = 0; y < 1334; ++y) {
-      for (int x = 0; x < 750; ++x) {
-        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
-        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
-                          static_cast<float>(pixel & 0xff) / 255, 1};
-        ASSERT_EQ(color, whole.PixelAt(x, y)) << x << ", " << y << " at " << alpha;
-      }
-    }
+    ASSERT_TRUE(ShowsTheWholeFrame(engine, window)) << alpha;
     if (isOverKept) {
       EXPECT_EQ(painter.RestoredArea(), painter.RedrawnArea()) << alpha;
       EXPECT_LT(handed, painter.RedrawnArea()) << alpha;
@@ -687,21 +697,10 @@ std::vector<int64_t> HandEachStep(Engine& engine, MemoryScreen& memory,
     SDL_RenderFlush(memory.Renderer());
     memory.Hand(laid);
     handed.push_back(memory.HandedArea());
-    const std::vector<uint32_t> window = shown();
-    frames.SetAmbientPaced(false);
-    Offscreen wholeFrame(engine);
-    wholeFrame.Draw();
-    for (int y = 0; y < 1334; ++y) {
-      for (int column = 0; column < 750; ++column) {
-        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + column];
-        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
-                          static_cast<float>(pixel & 0xff) / 255, 1};
-        if (color != wholeFrame.PixelAt(column, y)) {
-          ADD_FAILURE() << column << ", " << y << " at " << alpha << ": " << color.ToHexRgb() << " where "
-                        << wholeFrame.PixelAt(column, y).ToHexRgb();
-          return handed;
-        }
-      }
+    const testing::AssertionResult same = ShowsTheWholeFrame(engine, shown());
+    if (!same) {
+      ADD_FAILURE() << same.message() << " at " << alpha;
+      return handed;
     }
   }
   // Nothing laid again, nothing handed: the window shows what it was handed.
