@@ -46,6 +46,15 @@ TEST_F(ArenaProfileTest, EachTabShowsItsOwnListAndTheProfileAlwaysOpensOnTheFirs
   EXPECT_FALSE(Shows("eventsList"));
 }
 
+// The popup asks for a save as it opens, and the time since it counts on while the popup stays open.
+TEST_F(ArenaProfileTest, TheLastSaveCountsOnWhileTheProfileIsOpen) {
+  driver.Wait("\"Just now\"");
+  driver.Run(5.2);
+  EXPECT_TRUE(Shows("\"5 seconds ago\""));
+  driver.Run(30);
+  EXPECT_TRUE(Shows("\"35 seconds ago\""));
+}
+
 // A tap outside closes one layer at a time: the sign-in panel first, then the popup.
 TEST_F(ArenaProfileTest, ATapOutsideClosesTheSignInPanelBeforeThePopup) {
   driver.Tap("\"Sign In\"");

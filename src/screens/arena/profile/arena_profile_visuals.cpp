@@ -104,8 +104,17 @@ void ArenaProfileVisuals::UpdateAccount() {
   connectedToPlayGames->SetActive(playGamesAuth->IsAccountLinkedToProvider());
   const bool isLinked = backend->UserIsLinked();
   cloudSaveInactive->SetActive(!isLinked);
-  playerLastSavedTime->SetText(Rules::LastSaveText(gameDataManager->SecondsSinceLastSave()));
+  ShowLastSave();
   signInButtonText->SetText(isLinked ? "Manage" : "Sign In");
+}
+
+void ArenaProfileVisuals::ShowLastSave() {
+  shownSecondsSinceLastSave = gameDataManager->SecondsSinceLastSave();
+  playerLastSavedTime->SetText(Rules::LastSaveText(shownSecondsSinceLastSave));
+}
+
+void ArenaProfileVisuals::Update() {
+  if (gameDataManager->SecondsSinceLastSave() != shownSecondsSinceLastSave) ShowLastSave();
 }
 
 void ArenaProfileVisuals::SignInPressed() { signInOptions->Show(); }

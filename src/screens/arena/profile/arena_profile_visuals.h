@@ -45,9 +45,12 @@ class ArenaProfileVisuals : public ModalPopup {
   void OnDisabled() override;
 
  private:
+  // The time since the last save counts on while the popup is open.
+  void Update() override;
   void TabToggleChanged();
   void UpdateLocalPlayerInfo();
   void UpdateAccount();
+  void ShowLastSave();
   Task<> CheckName(std::string name);
   void AskToChangeName(const std::string& name);
   void ChangeNameAccepted(const std::string& name);
@@ -61,6 +64,7 @@ class ArenaProfileVisuals : public ModalPopup {
   std::vector<Weak<SceneObject>> allLists;
   std::vector<Weak<Toggle>> allToggles;
   bool isNameBoxShown = false;
+  int32_t shownSecondsSinceLastSave = -1;
 
   Inject<ArenaManager> arena;
   Inject<IFirebaseManager> backend;
