@@ -444,6 +444,10 @@ TEST(Journeys, ASessionThatBeginsDuringTheGemFairShowsTheSaleWhoseButtonLeadsToT
   Play({"sale_popup.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, TheSaleOfASessionWaitsForTheAltarThatItsLessonLeftOpenToClose) {
+  Play({.script = "sale_after_the_altar.drive", .save = "late_game.json", .forget = {TutorialType::Ascend}});
+}
+
 TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
   Play({"seasonal_brews.drive", 1, "late_game.json"});
 }

@@ -113,9 +113,18 @@ Task<> OfferScreenUIController::ShowOffer(Ref<IOfferPanelViewModel> viewModel) {
   co_await Show();
 }
 
+// The sale comes by itself as a session begins, so it waits its turn as the session's other popups do: for no
+// lesson and no open screen, where it came over an altar as its lesson ended or over the season's announcement.
+Task<> OfferScreenUIController::WaitForNothingOpen() {
+  while (tutorials->IsTutorialPlaying() || !screensStackManager->IsEmpty()) co_await NextFrame();
+}
+
 Task<> OfferScreenUIController::ShowSale(Ref<LiveSaleData> sale) {
-  co_await WaitUntilAbleToShow();
+  co_await WaitForNothingOpen();
   co_await Show({}, {.shouldOnlyLoad = true});
+  if (!view) co_return;
+  // Its scene may have taken frames to load.
+  co_await WaitForNothingOpen();
   if (!view) co_return;
   view->SetupSale(std::move(sale));
   co_await Show();

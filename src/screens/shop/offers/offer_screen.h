@@ -65,6 +65,7 @@ class IOfferScreenUIController : public IUIController<> {
  public:
   // After any tutorial that plays.
   virtual Task<> ShowOffer(Ref<IOfferPanelViewModel> viewModel) = 0;
+  // After any tutorial that plays, once no screen is open.
   virtual Task<> ShowSale(Ref<LiveSaleData> sale) = 0;
   virtual bool IsShowing() const = 0;
 };
@@ -82,6 +83,7 @@ class OfferScreenUIController : public AbstractUIController<OfferScreenView, IOf
 
  private:
   Task<> WaitUntilAbleToShow();
+  Task<> WaitForNothingOpen();
 
   Inject<ITutorialService> tutorials;
 };
