@@ -373,6 +373,39 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   EXPECT_FALSE(driver.Sees("mine_forest/collectButton"));
 }
 
+// A mine raised past what its guards can hold stops digging at once: back in the kingdom its guards sleep and its
+// red mark asks for stronger ones, where it dug on at the new level until something else looked at it again.
+TEST_F(KingdomSceneTest, AMineRaisedPastItsGuardsPowerStopsAndSaysSoWithItsRedMark) {
+  const Ref<Mine> mine = OpenTheForestMine();
+  Me().AddGold(100000, "test");
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("mine_forest/button");
+  driver.Wait("\"Gold Mine Lv. 1\"");
+  driver.Back();
+  driver.Tap("mine_forest/collectButton");
+  driver.Run(2);
+  ASSERT_TRUE(mine->IsPartyValid());
+  driver.Tap("mine_forest/button");
+  driver.Wait("\"Gold Mine Lv. 1\"");
+  driver.Tap("PartyMgmtPanel/upgradeButton");
+  driver.Wait("\"Upgrade Gold Mine\"");
+  driver.Tap("upgradeMineDialog/window/purchaseBG/upgradeButton");
+  driver.Wait("\"Gold Mine Lv. 2\"");
+  ASSERT_FALSE(mine->IsPartyValid()) << "the first hero cannot hold the second level";
+  EXPECT_EQ(mine->Status(), MineStatus::NotWorking);
+  while (driver.Sees("PartyMgmtPanel/upgradeButton") || driver.Sees("\"Upgrade Gold Mine\"")) {
+    driver.Back();
+    driver.Run(1);
+  }
+  driver.Wait("mine_forest/notification");
+  const SceneObject& root = driver.GetEngine().Scenes().Find("KingdomScene")->Root();
+  const KingdomStructureCharactersContainer& heroes =
+      *root.Find("mine_forest/charactersContainer")->Get<KingdomStructureCharactersContainer>();
+  ASSERT_EQ(heroes.Members().size(), 1u);
+  EXPECT_EQ(heroes.Members().front()->Find("activity")->Get<Image>()->GetSprite()->Address(), "icons/symbols/sleep");
+}
+
 // A guard who stops digging keeps his figure and changes only the sign beside it; another guard is a new figure.
 TEST_F(KingdomSceneTest, TheHeroesAtABuildingChangeTheirSignWithoutBeingMadeAnew) {
   const Ref<Mine> mine = OpenTheForestMine();
