@@ -19,6 +19,7 @@
 #include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
+#include "engine/text/text_layout.h"
 #include "engine/tiles/tile_layer.h"
 #include "engine/window/memory_screen.h"
 #include "engine/window/window.h"
@@ -230,6 +231,32 @@ TEST_F(DrawingTest, ATitleDrawsItsDigitsInTheFaceThatTheThemeGivesForThem) {
   EXPECT_EQ(&fonts.For('-', title), &title);
   engine::Font& body = fonts.Get("body");
   EXPECT_EQ(&fonts.For('0', body), &body);
+}
+
+// A name may hold emoji, which no face of the game's letters has: they are drawn from the theme's pictures of symbols,
+// and the selectors and joiners that steer them draw nothing, where each was a box.
+TEST_F(DrawingTest, AnEmojiIsDrawnFromTheSymbolsAndItsSelectorAsNothing) {
+  engine::Fonts& fonts = engine.GetFonts();
+  engine::Font& body = fonts.Get("body");
+  engine::Font& symbols = fonts.Get("symbols");
+  for (const char32_t emoji : {U'\U0001F409', U'\U0001F525', U'\U0001F3F0'}) {
+    EXPECT_FALSE(body.HasGlyph(emoji));
+    EXPECT_EQ(&fonts.For(emoji, body), &symbols) << static_cast<uint32_t>(emoji);
+  }
+  EXPECT_EQ(&fonts.For(U'\u2605', body), &fonts.Get("fallback")) << "the star stays in the first fallback";
+
+  const auto laidOut = [&](const std::string& text) {
+    const engine::MeasuredText measured({{text, {}}}, "body", fonts);
+    return measured.Wrap(30, 1000, 1);
+  };
+  const engine::TextLayout plain = laidOut("B\u00f8b \U0001F409\U0001F525");
+  const engine::TextLayout steered = laidOut("B\u00f8b\u200b \U0001F409\u200d\U0001F525\ufe0f");
+  EXPECT_FLOAT_EQ(steered.size.x, plain.size.x);
+  ASSERT_EQ(steered.lines.size(), 1u);
+  ASSERT_EQ(steered.lines[0].runs.size(), 2u);
+  EXPECT_EQ(steered.lines[0].runs[0].text, "B\u00f8b ");
+  EXPECT_EQ(steered.lines[0].runs[1].text, "\U0001F409\U0001F525");
+  EXPECT_EQ(steered.lines[0].runs[1].font, &symbols);
 }
 
 TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {

@@ -105,8 +105,17 @@ Font& Fonts::Get(const std::string& name) {
 Font& Fonts::For(char32_t character, Font& preferred) {
   if (character >= '0' && character <= '9' && preferred.figures) return *preferred.figures;
   if (character < 0x80 || preferred.HasGlyph(character)) return preferred;
-  Font* fallback = Find("fallback");
-  return fallback && fallback->HasGlyph(character) ? *fallback : preferred;
+  for (const char* name : {"fallback", "symbols"}) {
+    if (Font* fallback = Find(name); fallback && fallback->HasGlyph(character)) return *fallback;
+  }
+  return preferred;
+}
+
+bool IsInvisibleMark(char32_t character) {
+  const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+  return character == 0x00AD || character == 0x034F || character == 0x061C || character == 0x180E ||
+         character == 0xFEFF || within(0x200B, 0x200F) || within(0x202A, 0x202E) || within(0x2060, 0x206F) ||
+         within(0xFE00, 0xFE0F) || within(0xE0000, 0xE0FFF);
 }
 
 char32_t NextCharacter(std::string_view text, size_t& offset) {

@@ -51,8 +51,8 @@ class Fonts {
 
   // Throws ContentError when the font is unknown or not installed.
   Font& Get(const std::string& name);
-  // `preferred`, unless only the theme's "fallback" font has the character, or it is a digit that the theme gives
-  // to another font.
+  // `preferred`, unless it lacks the character and the theme's "fallback" font, or else its "symbols" font (the
+  // pictures of emoji), has it, or it is a digit that the theme gives to another font.
   Font& For(char32_t character, Font& preferred);
 
   // How many times a text has been broken into lines; a still screen adds none.
@@ -67,5 +67,9 @@ class Fonts {
 
 // Reads the character at `offset` and moves past it. A bad byte reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, size_t& offset);
+
+// A sign that only steers the characters around it, such as an emoji's variation selector, the joiner between emoji
+// or a mark of direction: it is drawn as nothing, where a face might draw it as a box.
+bool IsInvisibleMark(char32_t character);
 
 }  // namespace velmora::engine

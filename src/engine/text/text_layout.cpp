@@ -87,7 +87,7 @@ MeasuredText::MeasuredText(std::vector<TextSpan> parsed, const std::string& font
     for (size_t offset = 0; offset < span.text.size();) {
       const size_t start = offset;
       const char32_t character = NextCharacter(span.text, offset);
-      if (character == '\r') continue;
+      if (character == '\r' || IsInvisibleMark(character)) continue;
       const Kind kind = character == '\n' ? Kind::Break : character <= ' ' ? Kind::Space : Kind::Letters;
       Font* font = &fonts.For(character, preferred);
       const bool continues = kind == Kind::Letters && !pieces.empty() && pieces.back().kind == kind &&
