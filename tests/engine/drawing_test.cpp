@@ -687,6 +687,99 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
   }
 }
 
+// As a hero's card covers the kingdom and the session's offer shades it: beneath a screen that covers it wholly, the
+// kingdom's glows pulse on and the window is handed nothing; beneath a shade with an opaque panel, only what shows
+// through around the panel; and each step shows what a whole frame draws, the moment the screen in front closes too.
+TEST_F(DrawingTest, AScreenCoveredByAnotherHandsTheWindowNothingAndOnlyWhatShowsThroughAShade) {
+  LoadGlowsBehindHouses();
+  driver.Run(1);
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(screen.get()),
+                                                                        &SDL_DestroyRenderer);
+  Painter painter(renderer.get(), screen.get());
+  // What the window shows: only what it is handed of the screen. Tells how much it was handed, and checks it against
+  // a whole frame.
+  std::vector<uint32_t> window(size_t{750} * 1334);
+  const auto step = [&](const char* what) -> std::optional<int64_t> {
+    std::optional<int64_t> area;
+    if (painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) {
+      area = 0;
+      for (const SDL_Rect& part : painter.DrawChanges()) {
+        SDL_RenderFlush(renderer.get());
+        for (int y = part.y; y < part.y + part.h; ++y) {
+          const auto* row =
+              reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->pixels) + y * screen->pitch);
+          std::copy(row + part.x, row + part.x + part.w, window.begin() + y * 750 + part.x);
+        }
+        *area += int64_t{part.w} * part.h;
+      }
+    }
+    const bool isPaced = engine.Frames().IsAmbientPaced();
+    engine.Frames().SetAmbientPaced(false);
+    Offscreen whole(engine);
+    whole.Draw();
+    engine.Frames().SetAmbientPaced(isPaced);
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
+        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
+                          static_cast<float>(pixel & 0xff) / 255, 1};
+        if (color != whole.PixelAt(x, y)) {
+          ADD_FAILURE() << x << ", " << y << " " << what << ": " << color.ToHexRgb() << " where "
+                        << whole.PixelAt(x, y).ToHexRgb();
+          return area;
+        }
+      }
+    }
+    return area;
+  };
+  const auto pulse = [&](float alpha) {
+    for (const char* glow : {"near", "edge"}) Named(glow).SetAlpha(alpha);
+  };
+  FrameLoop& frames = engine.Frames();
+  frames.SetAmbientPaced(true);
+  ASSERT_EQ(step("first"), 750 * 1334);
+  for (const float alpha : {0.55f, 0.7f, 0.55f}) {
+    pulse(alpha);
+    EXPECT_GT(step("bare").value_or(0), 0);
+  }
+  assets.Provide("scenes/card.xml", R"(<Scene><Canvas><Image color="#204060"/>
+    <Image color="#e0c080" size="500 700"/></Canvas></Scene>)");
+  scenes.Load("Card", {.mode = LoadSceneMode::Additive});
+  EXPECT_EQ(step("the card opened"), 750 * 1334);
+  for (const float alpha : {0.7f, 0.85f, 0.7f, 0.55f}) {
+    pulse(alpha);
+    EXPECT_EQ(step("beneath the card"), std::nullopt) << alpha;
+  }
+  // Unpaced too, as while something else moves.
+  frames.SetAmbientPaced(false);
+  pulse(0.95f);
+  EXPECT_EQ(step("beneath the card, unpaced"), std::nullopt);
+  frames.SetAmbientPaced(true);
+  scenes.Unload("Card");
+  EXPECT_GT(step("the card closed").value_or(0), 0);
+  // A shade over all, and a panel over the glow near the middle: what the panel covers is not drawn again, what the
+  // shade lets through is.
+  assets.Provide("scenes/offer.xml", R"(<Scene><Canvas><Image color="#00000080"/>
+    <Image color="#e0c080" size="400" x="-60" y="100"/></Canvas></Scene>)");
+  scenes.Load("Offer", {.mode = LoadSceneMode::Additive});
+  EXPECT_GT(step("the offer opened").value_or(0), 0);
+  pulse(0.7f);
+  const int64_t bothThrough = step("both through the shade").value_or(0);
+  EXPECT_GT(bothThrough, 0);
+  Named("edge").SetAlpha(0.85f);
+  const int64_t edgeAlone = step("the edge alone").value_or(0);
+  EXPECT_GT(edgeAlone, 0);
+  Named("near").SetAlpha(0.85f);
+  EXPECT_EQ(step("the near glow, under the panel"), std::nullopt);
+  pulse(0.55f);
+  EXPECT_EQ(step("both, the near one under the panel").value_or(0), edgeAlone);
+  scenes.Unload("Offer");
+  EXPECT_GT(step("the offer closed").value_or(0), 0);
+  frames.SetAmbientPaced(false);
+}
+
 // As a window whose OpenGL draws on the processor shows the kingdom: the game lays the screen in memory and hands the
 // window only the parts laid again, whose pixels must be all that changed, whether a glow pulses, a house moves or
 // the window lost what it showed. The glow and the house that moves are stepped through paced and unpaced frames and

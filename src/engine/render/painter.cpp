@@ -132,6 +132,9 @@ bool Painter::Command::operator==(const Command& other) const {
 }
 
 void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool exact) {
+  // Drawn whole, whatever the last frame showed: nothing of it is taken as drawn already.
+  drawn.clear();
+  drawnVertices.clear();
   Prepare(list, viewport, exact);
   DrawPrepared();
 }
@@ -190,10 +193,27 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   }
   firstDrift = std::min(firstDrift, commands.size());
   item = nullptr;
+  hasPrepared = false;
   const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
-  return !sameOutput || commands != drawn ||
-         !std::equal(vertices.begin(), vertices.end(), drawnVertices.begin(), drawnVertices.end(),
-                     [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; });
+  if (!sameOutput) return true;
+  if (commands == drawn &&
+      std::equal(vertices.begin(), vertices.end(), drawnVertices.begin(), drawnVertices.end(),
+                 [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; })) {
+    return false;
+  }
+  prepared = FindHidden();
+  hasPrepared = true;
+  if (SeesChanges(prepared)) return true;
+  // Beneath a screen that covers it, a screen's clocks and loops go on and change nothing that is seen: the screen
+  // shows this frame already, and it stands as the one drawn last. What drifts is put back from its backdrop only
+  // once that is kept again.
+  if (firstDrift < commands.size() || drawnFirstDrift < drawn.size()) this->backdrop.Forget();
+  drawn.swap(commands);
+  drawnVertices.swap(vertices);
+  drawnUncovered = std::move(prepared);
+  drawnFirstDrift = firstDrift;
+  hasPrepared = false;
+  return false;
 }
 
 SDL_Rect Painter::ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const {
@@ -295,6 +315,23 @@ void Subtract(const SDL_Rect& rect, const SDL_Rect& cover, std::vector<SDL_Rect>
 }
 
 }  // namespace
+
+Painter::Uncovered Painter::TakeUncovered() {
+  if (!std::exchange(hasPrepared, false)) return FindHidden();
+  return std::move(prepared);
+}
+
+bool Painter::SeesChanges(const Uncovered& uncovered) const {
+  std::vector<size_t> now;
+  std::vector<size_t> before;
+  FindChanged(now, before);
+  const bool knowsBefore = KnowsHiddenDrawn();
+  return std::ranges::any_of(
+             now, [&](size_t i) { return !uncovered.hidden[i] && !IsEmpty(ReachOf(commands[i], vertices)); }) ||
+         std::ranges::any_of(before, [&](size_t i) {
+           return (!knowsBefore || !drawnUncovered.hidden[i]) && !IsEmpty(ReachOf(drawn[i], drawnVertices));
+         });
+}
 
 Painter::Uncovered Painter::FindHidden(size_t end, size_t begin) const {
   constexpr size_t COVERS_KEPT = 8;
@@ -522,7 +559,7 @@ void Painter::DrawPrepared() {
   // was put back.
   backdrop.Forget();
   partsOnScreen.clear();
-  Uncovered uncovered = FindHidden();
+  Uncovered uncovered = TakeUncovered();
   const std::vector<bool>& hidden = uncovered.hidden;
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -593,7 +630,7 @@ bool Painter::IsScaledThroughCopy(const Command& command) const {
          !((DirectWayOf(command) == Direct::Turned || DirectWayOf(command) == Direct::Scaled) && DirectTarget());
 }
 
-std::vector<SDL_Rect> Painter::FindChanges() const {
+std::vector<SDL_Rect> Painter::FindChanges(const Uncovered& uncovered) const {
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (drawn.empty() || drawnOutput.w != whole.w || drawnOutput.h != whole.h) return {whole};
   std::vector<SDL_Rect> changes;
@@ -603,14 +640,22 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
   std::vector<size_t> now;
   std::vector<size_t> before;
   FindChanged(now, before);
-  for (const size_t i : now) add(ReachOf(commands[i], vertices));
-  for (const size_t i : before) add(ReachOf(drawn[i], drawnVertices));
+  // What an opaque picture in front hid changes none of the pixels: those of the picture stand there, in both frames
+  // or as its own change.
+  const bool knowsBefore = KnowsHiddenDrawn();
+  for (const size_t i : now) {
+    if (!uncovered.hidden[i]) add(ReachOf(commands[i], vertices));
+  }
+  for (const size_t i : before) {
+    if (!knowsBefore || !drawnUncovered.hidden[i]) add(ReachOf(drawn[i], drawnVertices));
+  }
   // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
   // whole, or not at all. An accelerated renderer clips each pixel as it draws it, and scales none through a copy.
   for (bool grew = true; grew;) {
     grew = false;
-    for (const Command& command : commands) {
-      if (!IsScaledThroughCopy(command)) continue;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      const Command& command = commands[i];
+      if (uncovered.hidden[i] || !IsScaledThroughCopy(command)) continue;
       const SDL_Rect reach = ReachOf(command, vertices);
       for (SDL_Rect& change : changes) {
         if (!SDL_HasIntersection(&change, &reach) || Contains(change, reach)) continue;
@@ -650,15 +695,17 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   // Whatever this frame draws, only the parts that it puts back or keeps stand on the screen as what drew them.
   const auto onScreen = std::exchange(partsOnScreen, {});
   if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
-  std::vector<SDL_Rect> changes = FindChanges();
+  Uncovered uncovered = TakeUncovered();
+  std::vector<SDL_Rect> changes = FindChanges(uncovered);
   std::vector<SDL_Rect> shown = changes;
   std::erase_if(shown, IsEmpty);
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) {
+    prepared = std::move(uncovered);
+    hasPrepared = true;
     DrawPrepared();
     return changes;
   }
-  Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   drawnCount = 0;
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));

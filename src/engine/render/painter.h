@@ -30,7 +30,9 @@ class Painter {
 
   // With `exact`, everything is rasterised at precisely its size, as a screenshot wants.
   void PaintFrame(const DrawList& list, const Viewport& viewport, bool exact);
-  // Works out the frame's picture without drawing it, and tells whether it differs from the one drawn last.
+  // Works out the frame's picture without drawing it, and tells whether it differs from the one drawn last. What
+  // changed only where opaque pictures in front hide it, in this frame and in the last one drawn, as beneath a screen
+  // that covers another, makes no difference: the frame is then taken as drawn.
   bool Prepare(const DrawList& list, const Viewport& viewport, bool exact);
   // Draws what was prepared.
   void DrawPrepared();
@@ -168,8 +170,15 @@ class Painter {
   Direct DirectWayOf(const Command& command) const;
   // Runs a command within `clip`, where `uncovered` leaves it to be seen.
   void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
-  // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
-  std::vector<SDL_Rect> FindChanges() const;
+  // The parts of the screen where this frame differs from the last one drawn, or the whole screen. What opaque
+  // pictures in front hide, in this frame (`uncovered`) or in the last one, is no part of them.
+  std::vector<SDL_Rect> FindChanges(const Uncovered& uncovered) const;
+  // Whether any command that differs from the last frame drawn is seen, in this frame or in that one.
+  bool SeesChanges(const Uncovered& uncovered) const;
+  // Whether the last frame drawn knows which of its commands were hidden.
+  bool KnowsHiddenDrawn() const { return drawnUncovered.hidden.size() == drawn.size(); }
+  // What of this frame's commands is seen, found once for the frame.
+  Uncovered TakeUncovered();
   // Which commands of this frame, and of the last one drawn, differ: those at the same place, or else all between the
   // first and the last difference.
   void FindChanged(std::vector<size_t>& now, std::vector<size_t>& before) const;
@@ -254,6 +263,9 @@ class Painter {
   std::vector<SDL_Vertex> drawnVertices;
   // What of each command drawn last was seen.
   Uncovered drawnUncovered;
+  // What of each command of this frame is seen, where Prepare found it.
+  Uncovered prepared;
+  bool hasPrepared = false;
   SDL_Rect drawnOutput{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept{nullptr, &SDL_DestroyTexture};
   int keptWidth = 0;
