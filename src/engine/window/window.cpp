@@ -400,7 +400,9 @@ void Window::Present(const std::vector<SDL_Rect>& parts) const {
   // either is shown only where it was drawn again, since the rest of the window already shows it.
   SDL_RenderFlush(renderer.get());
   if (backBuffer) return backBuffer->Show(parts);
-  if (parts.empty() || SDL_UpdateWindowSurfaceRects(window.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
+  // Parts put back as they stood, with no pixel changed: nothing to show.
+  if (parts.empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(window.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
     SDL_RenderPresent(renderer.get());
   }
 }
