@@ -65,6 +65,16 @@ constexpr char PILLARS[] = R"(tap land/pillars/button
 wait "Pillars of Power"
 run 3
 )";
+// A hero's card from the training grounds' army, which covers the kingdom wholly while its glows go on beneath.
+constexpr char HERO_CARD[] = R"(tap land/training_grounds/button
+wait "Training Grounds Lv. 1"
+run 1
+tap "Thane Goldbeard"
+run 0.3
+tap "Upgrade"
+wait characterCard/window
+run 3
+)";
 
 // A still screen in a window at the moments of its ambient loops, which move together twelve times a second: each
 // frame draws only where the picture changed since the last, over it, as the software renderer in a window does, with
@@ -106,6 +116,9 @@ BENCHMARK_CAPTURE(AmbientMomentOfAScreen, episode_map, KINGDOM + EPISODE_MAP, tr
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
 BENCHMARK_CAPTURE(AmbientMomentOfAScreen, pillars, KINGDOM + PILLARS, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(240);
+BENCHMARK_CAPTURE(AmbientMomentOfAScreen, hero_card, KINGDOM + HERO_CARD, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
 
