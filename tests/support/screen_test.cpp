@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/scene/scene_manager.h"
 #include "game/backend/i_firebase_manager.h"
@@ -16,7 +17,10 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/places/player_random_area_progress.h"
@@ -70,6 +74,18 @@ Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().Loca
 void ScreenTest::PassLessons(std::initializer_list<TutorialType> lessons) {
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (const TutorialType lesson : lessons) progress.SaveTutorialCompleted(lesson);
+}
+
+ScreenTest::Exploring ScreenTest::SendAnExplorerToTheWoods() {
+  constexpr int32_t HAUNTED_WOODS = 6;
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
+  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
+  const Ref<Character> explorer = Me().AllCharacters().back();
+  explorer->AutoSpendPoints();
+  Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
+  expeditions.UpdateExploreCharacters();
+  return {expeditions.GetExpedition(HAUNTED_WOODS), explorer};
 }
 
 void ScreenTest::CloseTheSessionOffer() {

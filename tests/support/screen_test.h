@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ownership/ref.h"
 #include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
@@ -29,6 +30,7 @@ namespace velmora {
 
 class Character;
 class Container;
+class Expedition;
 class Player;
 
 class ScreenTest : public testing::Test {
@@ -55,6 +57,14 @@ class ScreenTest : public testing::Test {
   void CloseTheEventAnnouncement();
   // Records these lessons as passed, for a player whom the test takes past their moments.
   void PassLessons(std::initializer_list<TutorialType> lessons);
+
+  // The haunted woods open for a new player, and a seasoned hero of the starting hero's kind, of the forest and strong
+  // enough for the woods' first level, explores them.
+  struct Exploring {
+    Ref<Expedition> woods;
+    Ref<Character> explorer;
+  };
+  Exploring SendAnExplorerToTheWoods();
 
   // A player brought on by the rules alone, not through the scenes where the lessons are, records each lesson whose
   // moment it has passed, as one who met it and finished or skipped it would have: by the story's stage won on Normal,

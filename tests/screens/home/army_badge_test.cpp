@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/signals/signal_bus.h"
+#include "core/di/container.h"
 #include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
-#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "support/pictures.h"
@@ -14,31 +12,17 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t HAUNTED_WOODS = 6;
 // The stage after which the army button shows.
 constexpr char FIRST_STAGE[] = "0a136592-ee4a-5e2a-8588-0268813b373b";
 
-class ArmyBadgeTest : public ScreenTest {
- protected:
-  // A seasoned hero of the forest explores the haunted woods.
-  Ref<Expedition> SendAnExplorer() {
-    ExpeditionManager& expeditions = Me().GetExpeditionManager();
-    expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
-    Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
-    const Ref<Character> explorer = Me().AllCharacters().back();
-    explorer->AutoSpendPoints();
-    Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
-    expeditions.UpdateExploreCharacters();
-    return expeditions.GetExpedition(HAUNTED_WOODS);
-  }
-};
+class ArmyBadgeTest : public ScreenTest {};
 
 // A finished expedition marks the army button of the home screen until its rewards are taken on the army screen.
 TEST_F(ArmyBadgeTest, MarksTheArmyButtonWhileAnExpeditionWaitsToBeCollected) {
   StartNewPlayer();
   GetContainer().Resolve<IGameProgressManager>().CompleteStage(FIRST_STAGE, {}, StarsFlags::StageCompleted, {}, nullptr,
                                                                nullptr, EpisodeType::Story, nullptr);
-  const Ref<Expedition> woods = SendAnExplorer();
+  const Ref<Expedition> woods = SendAnExplorerToTheWoods().woods;
   LoadScene("HomeScene");
   driver.Wait("armyButton");
   driver.Run(1);

@@ -164,25 +164,6 @@ class KingdomSceneTest : public ScreenTest {
     return mine;
   }
 
-  // The haunted woods take only heroes of the forest: a seasoned one of the starting hero's kind, strong enough for
-  // the woods' first level, explores them for a new player.
-  struct Exploring {
-    Ref<Expedition> woods;
-    Ref<Character> explorer;
-  };
-  Exploring SendAnExplorerToTheWoods() {
-    constexpr int32_t HAUNTED_WOODS = 6;
-    StartNewPlayer();
-    ExpeditionManager& expeditions = Me().GetExpeditionManager();
-    expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
-    Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
-    const Ref<Character> explorer = Me().AllCharacters().back();
-    explorer->AutoSpendPoints();
-    Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
-    expeditions.UpdateExploreCharacters();
-    return {expeditions.GetExpedition(HAUNTED_WOODS), explorer};
-  }
-
   int32_t CountVisits(int32_t id) const {
     const std::vector<int32_t>& visited = Me().Data().visitedKingdomStructures;
     return static_cast<int32_t>(std::ranges::count(visited, id));
@@ -290,6 +271,7 @@ class KingdomSceneLookTest : public KingdomSceneTest, public testing::WithParamI
 // A camp's countdown is read on the land, which is drawn smaller than the screens: it stands on its bar whole and at
 // the look's smallest size or above, where its hours, minutes and seconds in full were written far below it.
 TEST_P(KingdomSceneLookTest, AnExpeditionsCountdownIsReadOnItsBarAtTheLooksSmallestSize) {
+  StartNewPlayer();
   const auto [woods, explorer] = SendAnExplorerToTheWoods();
   LoadScene("KingdomScene");
   driver.Run(1.5);
@@ -316,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, KingdomSceneLookTest, testing::Values(std::pai
                          [](const auto& info) { return std::to_string(info.param.first); });
 
 TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
+  StartNewPlayer();
   const auto [woods, explorer] = SendAnExplorerToTheWoods();
   ASSERT_GE(explorer->Power(), woods->RequiredPower());
   LoadScene("KingdomScene");
