@@ -24,11 +24,11 @@ void PayWithSmaller(Share& big, Share& small) {
 }  // namespace
 
 std::vector<CurrencyCost> SplitOverCurrencies(int32_t costInBaseCurrency, std::span<const CurrencyMeta> currencies,
-                                              const Player& player) {
+                                              const Player* player) {
   if (currencies.empty()) return {};
   std::vector<Share> shares;
   for (const CurrencyMeta& currency : currencies)
-    shares.push_back({currency.multFromBase, player.ItemAmount(currency.itemType, currency.itemId)});
+    shares.push_back({currency.multFromBase, player ? player->ItemAmount(currency.itemType, currency.itemId) : 0});
 
   int32_t uncovered = costInBaseCurrency;
   for (auto share = shares.rbegin(); share != shares.rend(); ++share) {
@@ -40,11 +40,13 @@ std::vector<CurrencyCost> SplitOverCurrencies(int32_t costInBaseCurrency, std::s
       for (size_t small = 0; small < big; ++small) PayWithSmaller(shares[big], shares[small]);
     }
   }
-  shares.front().used += uncovered / shares.front().worth;
 
   std::vector<CurrencyCost> costs;
   for (size_t i = 0; i < shares.size(); ++i) {
-    if (shares[i].used != 0) costs.push_back({currencies[i].itemType, currencies[i].itemId, shares[i].used, i == 0});
+    // A currency worth as much as the base is a base too.
+    const bool isBase = shares[i].worth == shares.front().worth;
+    const int32_t amount = shares[i].used + (isBase ? uncovered / shares.front().worth : 0);
+    if (amount != 0) costs.push_back({currencies[i].itemType, currencies[i].itemId, amount, isBase});
   }
   return costs;
 }

@@ -18,9 +18,10 @@ struct CurrencyCost {
   bool operator==(const CurrencyCost&) const = default;
 };
 
-// Splits a price over currencies listed from the smallest to the biggest. The smaller ones are spent first; whatever
-// the player cannot cover is asked of the smallest.
+// Splits a price over currencies listed from the smallest, the base, to the biggest. The smaller ones are spent first
+// and the bigger ones cover only what those cannot; whatever the player cannot cover is asked of the base currency,
+// whose cost alone shows what is needed when the player is short. Without a player, nothing is owned.
 std::vector<CurrencyCost> SplitOverCurrencies(int32_t costInBaseCurrency, std::span<const CurrencyMeta> currencies,
-                                              const Player& player);
+                                              const Player* player);
 
 }  // namespace velmora

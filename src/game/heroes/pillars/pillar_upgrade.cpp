@@ -29,7 +29,7 @@ std::span<const CurrencyMeta> PillarUpgrade::UsableMedals() const {
 
 PillarUpgrade::Payment PillarUpgrade::PayWith(std::span<const CurrencyMeta> medals) const {
   return SplitOverCurrencies(LevelConfig().costToUpgrade * medals.front().multFromBase, medals,
-                             *localPlayerProvider->LocalPlayer());
+                             localPlayerProvider->LocalPlayer().Get());
 }
 
 PillarUpgrade::Payment PillarUpgrade::BasePayment() const {

@@ -17,19 +17,10 @@ namespace velmora {
 
 namespace {
 
+// The cost button reads what the player who is local now owns.
 std::vector<CurrencyButtonMeta> Metas(const PillarUpgrade::Payment& payment) {
-  std::vector<CurrencyButtonMeta> metas;
-  for (const CurrencyCost& cost : payment) {
-    CurrencyButtonMeta meta(cost.itemType, cost.itemId, [type = cost.itemType, id = cost.itemId] {
-      const auto provider = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
-      const Ref<Player> player = provider ? provider->LocalPlayer() : Ref<Player>{};
-      return player ? static_cast<int64_t>(player->ItemAmount(type, id)) : 0;
-    });
-    meta.amountNeeded = cost.amountNeeded;
-    meta.shouldShowAmountNeededWhenUnavailable = cost.shouldShowAmountNeededWhenUnavailable;
-    metas.push_back(std::move(meta));
-  }
-  return metas;
+  const auto provider = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
+  return CurrencyButtonMetas(payment, provider ? Weak<Player>(provider->LocalPlayer()) : nullptr);
 }
 
 }  // namespace

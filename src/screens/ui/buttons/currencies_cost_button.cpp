@@ -4,6 +4,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/game_colors.h"
+#include "game/heroes/pillars/convertible_currencies.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
@@ -132,6 +133,19 @@ void CurrenciesCostButton::OnDestroyed() {
 
 // Splitting a price.
 
+std::vector<CurrencyButtonMeta> CurrencyButtonMetas(const std::vector<CurrencyCost>& payment, Weak<Player> player) {
+  std::vector<CurrencyButtonMeta> metas;
+  for (const CurrencyCost& cost : payment) {
+    CurrencyButtonMeta meta(cost.itemType, cost.itemId, [player, type = cost.itemType, id = cost.itemId]() -> int64_t {
+      return player ? player->ItemAmount(type, id) : 0;
+    });
+    meta.amountNeeded = cost.amountNeeded;
+    meta.shouldShowAmountNeededWhenUnavailable = cost.shouldShowAmountNeededWhenUnavailable;
+    metas.push_back(std::move(meta));
+  }
+  return metas;
+}
+
 CurrenciesConvertableButtonViewModel CurrenciesConvertableButtonViewModel::Factory::Create(
     std::vector<CurrencyMeta> currenciesByOrder) {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
@@ -140,45 +154,7 @@ CurrenciesConvertableButtonViewModel CurrenciesConvertableButtonViewModel::Facto
 
 std::vector<CurrencyButtonMeta> CurrenciesConvertableButtonViewModel::CreateMetasForCurrenciesButton(
     int32_t costInBaseCurrency) const {
-  const size_t n = currenciesByOrder.size();
-  if (n == 0) return {};
-  const auto m = [&](size_t k) { return currenciesByOrder[k].multFromBase; };
-  std::vector<int32_t> have(n), use(n);
-  for (size_t k = 0; k < n; ++k)
-    have[k] = player ? player->ItemAmount(currenciesByOrder[k].itemType, currenciesByOrder[k].itemId) : 0;
-
-  // The biggest first, as far as each goes.
-  int32_t costLeft = costInBaseCurrency;
-  for (size_t k = n; k-- > 0;) {
-    use[k] = std::min(have[k], costLeft / m(k));
-    costLeft -= m(k) * use[k];
-  }
-  // Then whatever the smaller ones can pay instead moves to them.
-  for (size_t pass = 1; pass < n; ++pass) {
-    for (size_t big = n - 1; big >= 1; --big) {
-      for (size_t small = 0; small < big; ++small) {
-        const int32_t spare = (have[small] - use[small]) * m(small);
-        const int32_t moved = std::min(m(big) * use[big], spare) / m(big);
-        use[big] -= moved;
-        use[small] += moved * m(big) / m(small);
-      }
-    }
-  }
-
-  std::vector<CurrencyButtonMeta> metas;
-  for (size_t k = 0; k < n; ++k) {
-    const bool isBase = m(k) == m(0);
-    const int32_t amount = use[k] + (isBase ? costLeft / m(0) : 0);
-    if (amount == 0) continue;
-    const auto& currency = currenciesByOrder[k];
-    CurrencyButtonMeta meta(currency.itemType, currency.itemId, [owner = player, currency]() -> int64_t {
-      return owner ? owner->ItemAmount(currency.itemType, currency.itemId) : 0;
-    });
-    meta.amountNeeded = amount;
-    meta.shouldShowAmountNeededWhenUnavailable = isBase;
-    metas.push_back(std::move(meta));
-  }
-  return metas;
+  return CurrencyButtonMetas(SplitOverCurrencies(costInBaseCurrency, currenciesByOrder, player.Get()), player);
 }
 
 }  // namespace velmora

@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "engine/view.h"
+#include "game/heroes/pillars/pillars_config.h"
 
 namespace velmora {
 
 class AddressableSpriteHolder;
 class ILocalPlayerProvider;
 class Player;
-enum class PurchaseableItemTypes : int32_t;
+struct CurrencyCost;
 
 // One currency that a cost button asks for, coloured by whether the player has it.
 struct CurrencyButtonMeta {
@@ -24,6 +25,9 @@ struct CurrencyButtonMeta {
   Color colorAvailable = Color::WHITE;
   Color colorUnavailable = {1, 0, 0, 1};
 };
+
+// A cost button's entries for a payment, each reading what the player owns of its currency whenever it is asked.
+std::vector<CurrencyButtonMeta> CurrencyButtonMetas(const std::vector<CurrencyCost>& payment, Weak<Player> player);
 
 // One currency of a cost button: its icon and amount.
 class CurrencyButtonSlot : public Component {
@@ -67,16 +71,11 @@ class CurrenciesCostButton : public Component {
   bool hasSlots = false;
 };
 
-// Splits one price over currencies that convert into each other, smallest first: the player pays with the smallest
-// ones, the bigger ones cover only what those cannot, and a shortfall is asked of the smallest.
+// A cost button's entries for one price over currencies that convert into each other, smallest first, as the game
+// splits it (SplitOverCurrencies).
 class CurrenciesConvertableButtonViewModel {
  public:
-  struct CurrencyMeta {
-    PurchaseableItemTypes itemType;
-    int32_t itemId = 0;
-    // Units of the first currency that one of this is worth.
-    int32_t multFromBase = 1;
-  };
+  using CurrencyMeta = velmora::CurrencyMeta;
 
   class Factory : public Tracked {
    public:
