@@ -4,6 +4,7 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -122,6 +123,49 @@ TEST_F(HeroCardTest, PagesThroughTheListItWasGivenBothWaysRound) {
   const auto alone = OpenOn({Hero()}, Hero());
   EXPECT_FALSE(driver.Sees("nextButton"));
   EXPECT_FALSE(driver.Sees("prevButton"));
+}
+
+// The rename box asks for the name over the card with the hero's name as its hint, its field taking the keys at once:
+// "Confirm" names the hero, "Cancel" or the back key leave the name as it was and the card open, and an empty name is
+// not taken. It was a panel with no button, which the back key alone could close.
+TEST_F(HeroCardTest, TheRenameBoxNamesTheHeroOrClosesLeavingTheName) {
+  const auto card = OpenOn({Hero()}, Hero());
+  const std::string name = Hero()->DisplayName();
+  const auto ask = [&] {
+    driver.Tap("renameButton");
+    driver.Wait("\"Set hero name:\"");
+    const auto field = driver.GetEngine()
+                           .Scenes()
+                           .Find("CharacterCardScene")
+                           ->Root()
+                           .Find("renameBox")
+                           ->GetInChildren<engine::TextInput>();
+    EXPECT_TRUE(field && field->IsFocused()) << "the field takes the keys at once";
+  };
+  for (const char* leave : {"tap \"Cancel\"", "back", "tap \"Confirm\""}) {
+    SCOPED_TRACE(leave);
+    ask();
+    driver.Type("Ser");
+    if (std::string_view(leave) == "back") {
+      driver.Back();  // lets the field go, as a phone's back key closes its keyboard first
+      driver.Back();
+    } else if (std::string_view(leave) == "tap \"Cancel\"") {
+      driver.Tap("\"Cancel\"");
+    } else {
+      driver.Type(std::string(12, '\b'));
+      driver.Tap("\"Confirm\"");
+    }
+    driver.Gone("\"Set hero name:\"");
+    EXPECT_TRUE(card->IsShowing());
+    EXPECT_EQ(Hero()->DisplayName(), name);
+  }
+  ask();
+  driver.Type("Ser Quill");
+  driver.Tap("\"Confirm\"");
+  driver.Gone("\"Set hero name:\"");
+  EXPECT_EQ(Hero()->DisplayName(), "Ser Quill");
+  EXPECT_TRUE(driver.Sees("nameText\"Ser Quill\"") || driver.Sees("\"Ser Quill\""));
+  EXPECT_TRUE(card->IsShowing());
 }
 
 // Paging on from a hero's last ability, with an artifact's slot chosen, to a hero with fewer abilities: the slot let go

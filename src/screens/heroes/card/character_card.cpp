@@ -7,7 +7,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
-#include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/enums/character_types.h"
@@ -42,6 +41,7 @@
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/ability_param_upgrades.h"
 #include "screens/ui/dialogs/character_ability_info.h"
+#include "screens/ui/notifications/small_notice_widgets.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -75,8 +75,7 @@ void CharacterCard::Bind(Binder& b) {
   b("summaryToggles", summaryToggles);
   b("prevButton", prevButton);
   b("nextButton", nextButton);
-  b("renameInput", renameInput);
-  b("renamePanel", renamePanel);
+  b("renameBox", renameBox);
   b("renameButton", renameButton);
   b("uniqueRibbon", uniqueRibbon);
   b("xpPlusButton", xpPlusButton);
@@ -113,10 +112,6 @@ void CharacterCard::Bind(Binder& b) {
 void CharacterCard::OnCreated() {
   PresentableScreen::OnCreated();
   for (const auto& toggle : summaryToggles) toggle->onValueChanged.Add(this, &CharacterCard::PlayerPressedToggle);
-  renameInput->onSubmit.Add(this, [this](const std::string& name) {
-    renamePanel->SetActive(false);
-    if (!name.empty()) HeroNameChange(name);
-  });
 }
 
 Ref<Character> CharacterCard::CurrCharacterOriginal() const {
@@ -359,8 +354,12 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   platformImage->SetColor(copy->Type() == CharacterTypes::CharacterTypeHero
                               ? GameColors::CommonColorPalette::ColorForRarity(copy->Rarity())
                               : GameColors::ColorFromHtml("#8a7a66"));
-  renameInput->SetTextWithoutNotify(copy->DisplayName());
-  renamePanel->SetActive(false);
+  // An empty name would leave the hero without one.
+  renameBox->Init("Set hero name:", copy->DisplayName(),
+                  [self = Weak<CharacterCard>(this)](const std::string& name) {
+                    if (self && !name.empty()) self->HeroNameChange(name);
+                  },
+                  {});
   ClearArtifactToggles(true);
   heroInfo->SetActive(true);
   artifactSelection->SetActive(false);
@@ -669,7 +668,6 @@ void CharacterCard::BackPressed() {
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) return open->Dismiss(false);
   if (currLevelUpAnimation) return currLevelUpAnimation->Skip();
   if (artifactUpgradePopup->IsActive()) return artifactUpgradePopup->BackgroundTapped();
-  if (renamePanel->IsActive()) return renamePanel->SetActive(false);
   if (descriptionDialog->IsActive()) return descriptionDialog->Close();
   Close();
 }

@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace engine {
 class Toggle;
-class TextInput;
 }  // namespace engine
 class Ability;
 class AltarButtonView;
@@ -35,6 +34,7 @@ class HeroOrbsSlider;
 class IAlertDialogs;
 class CharacterFractionedProgressView;
 class CharacterFractionedProgressViewModel;
+class CharacterInputBox;
 class IAlertDialog;
 class ICharacterTrainingBarViewModel;
 class IHeroTrainingPointsUnlockCondition;
@@ -251,8 +251,7 @@ class CharacterCard : public PresentableScreen {
   std::vector<Weak<SummarizedAbility>> summarizedAbilities;
   std::vector<Weak<Toggle>> summaryToggles;
   Weak<SceneObject> prevButton, nextButton;
-  Weak<TextInput> renameInput;
-  Weak<SceneObject> renamePanel;
+  Weak<CharacterInputBox> renameBox;
   Weak<SceneObject> renameButton;
   Weak<SceneObject> uniqueRibbon;
   Weak<Button> xpPlusButton, autoEquipButton, removeAllButton;

@@ -5,7 +5,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/signals/signal_bus.h"
-#include "engine/controls/text_input.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/game_colors.h"
 #include "game/data/progression/hero_points_cost_config.h"
@@ -33,6 +32,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/notifications/small_notice_widgets.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 // What the card does when the player acts on it.
@@ -315,10 +315,7 @@ void CharacterCard::OnPointsButtonPressed() {
   ShowDefaultDialog(IAlertDialogs::ADVISOR, text);
 }
 
-void CharacterCard::RenamePressed() {
-  renamePanel->SetActive(true);
-  renameInput->Focus();
-}
+void CharacterCard::RenamePressed() { renameBox->Show(); }
 
 void CharacterCard::HeroNameChange(std::string name) {
   if (const Ref<Character> original = CurrCharacterOriginal()) original->SetName(name);

@@ -71,9 +71,13 @@ void CharacterInputBox::Init(const std::string& promptText, const std::string& p
 
 void CharacterInputBox::OnEnabled() {
   PresentableScreen::OnEnabled();
-  textField->Focus();
   confirmButton->SetInteractable(true);
   cancelButton->SetInteractable(true);
+}
+
+void CharacterInputBox::OnGainedFocus() {
+  PresentableScreen::OnGainedFocus();
+  textField->Focus();
 }
 
 void CharacterInputBox::ConfirmPressed() {

@@ -50,6 +50,8 @@ class CharacterInputBox : public PresentableScreen {
   void ConfirmPressed();
   void BackgroundTapped() { Close(); }
   void HandleBackPressed() override { BackgroundTapped(); }
+  // The field takes the keys as the box opens: its object is switched on only after the box's own.
+  void OnGainedFocus() override;
 
  protected:
   void OnEnabled() override;
