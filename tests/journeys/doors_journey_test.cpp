@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <utility>
 
 #include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
@@ -75,23 +77,118 @@ constexpr Door LATE_KINGDOM[] = {
      "RavezezoScene/ravezezoScreen"},
 };
 
+// From the late player's kingdom to the episode map, and its doors: each bubble and button of the map's frame, the
+// top bar's, a stage's popup, the expedition's camp on the map and the way to the episode before, and back.
+constexpr char TO_THE_EPISODE_MAP[] = R"(tap playModesButton
+wait "Episode 4"
+tap story/page/actionButton/details/GreenButton
+wait HomeScene/homeCanvas 20
+run 2
+)";
+
+constexpr Door LATE_EPISODE_MAP[] = {
+    {"recruit", "tap homeHud/Column/recruitBubble", "summonsList/window"},
+    {"treasury", "tap homeHud/Column/treasuryButton", "treasury/window"},
+    {"chat", "tap homeHud/Column/chatBubble", "chat/window"},
+    {"inbox", "tap homeHud/Column/inboxBubble", "inbox/window"},
+    {"events", "tap homeHud/Column/liveEventsBubble", "LiveEventsScene/LiveEventsScreen"},
+    {"army", "tap armyButton", "PartyMgmtScene/partyMgmt"},
+    {"shop", "tap shopButton", "shop/window"},
+    {"guild", "tap guildButton", "GuildsScene/guilds"},
+    {"quests", "tap questsButton", "questsLog/window"},
+    {"settings", "tap settingsButton", "settingsPopup/window"},
+    {"profile", "tap topPanel/profile", "profile/window"},
+    {"energy", "tap WorldEnergy/pill", "energyPopup/window"},
+    {"gold", "tap Gold/pill", "shop/window"},
+    {"diamonds", "tap Diamond/pill", "shop/window"},
+    {"world map", "tap worldMapButton", "StoryMapScene/storyMap"},
+    {"difficulty", "tap SagaDifficultyPickerView/buttonContainer/pickerButton", "\"Nightmare\"",
+     "tap \"Brutal*\"\ngone \"Nightmare\""},
+    {"stage", "tap @4-1", "stageInfoPopup/window"},
+    {"expedition camp", "tap unlockables/0,0:11/button", "\"Archipelago Lv. * Expedition\""},
+    {"episode before", "tap prevEpisode", "\"To Episode 4\"", "tap \"To Episode 4\"\ngone \"To Episode 4\""},
+};
+
+// The army screen's tabs, lists and the doors of a hero's card, opened from the episode map's army button.
+constexpr char TO_THE_ARMY[] = R"(tap armyButton
+wait PartyMgmtScene/partyMgmt
+run 1
+)";
+
+constexpr Door LATE_ARMY[] = {
+    {"mines tab", "tap tabMines", "\"Gold Mine Lv. *\"", "tap tabMain\nrun 0.5"},
+    {"expeditions tab", "tap tabExpedition", "\"Haunted Woods Lv. * Expedition\"", "tap tabMain\nrun 0.5"},
+    {"training tab", "tap tabTraining", "\"Training Grounds Lv. *\"", "tap tabMain\nrun 0.5"},
+    {"arena tab", "tap tabArena", "\"Arena Defense\"", "tap tabMain\nrun 0.5"},
+    {"reserves tab", "tap tabReserves", "\"Reserves 1\"", "tap tabMain\nrun 0.5"},
+    {"inventory", "tap inventory/Row/stateToggle", "\"Book Of Heroes\"", "tap inventory/Row/stateToggle\nrun 0.5"},
+    {"more heroes", "tap AllHeroesRow/more/heroInfoButton", "summonsList/window"},
+    {"hero card", "tap AllHeroesRow/c0/heroInfoButton", "CharacterCardScene/characterCard"},
+};
+
+constexpr char TO_A_HEROS_CARD[] = R"(tap AllHeroesRow/c0/heroInfoButton
+wait CharacterCardScene/characterCard
+run 1
+)";
+
+constexpr Door LATE_HEROS_CARD[] = {
+    {"description", "tap characterCard/window/Row/Node/infoButton", "characterDescription/window"},
+    {"sacrifice lock", "tap sacrificeLock/lockButton", "\"My lord, unlock *\"", "tap \"BACK\"\ngone \"BACK\""},
+    {"rename", "tap renameButton", "\"Set hero name:\"", "tap \"Cancel\"\ngone \"Set hero name:\""},
+    {"hero points", "tap characterCard/window/Row/Column/pointsButton", "Persistent/alert",
+     "back\ngone Persistent/alert"},
+    {"orbs", "tap getMoreOrbsButton", "getMore/window"},
+};
+
 std::string Lines(const Door& door) {
   std::string lines = std::string(door.open) + "\nwait " + door.reached + "\nrun 1\n";
   lines += door.back ? std::string(door.back) : std::string("back\ngone ") + door.reached;
   return lines + "\nrun 1\n";
 }
 
-// Each door of the kingdom leads to its screen, and the player comes back through it to the kingdom for the next.
-TEST(DoorsJourney, EveryDoorOfTheLatePlayersKingdomLeadsToItsScreen) {
-  engine::Driver driver(LateGameDriverOptions());
-  PlayScript(driver, LATE_GAME_OPENING);
-  for (const Door& door : LATE_KINGDOM) {
+// Each door leads to its screen, and the player comes back through it to where it stands, for the next.
+void TryEachDoor(engine::Driver& driver, std::span<const Door> doors, const char* home) {
+  for (const Door& door : doors) {
     SCOPED_TRACE(door.name);
     PlayScript(driver, Lines(door));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(driver.Sees("KingdomScene/kingdomCanvas/hud/playModesButton")) << driver.Look();
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(driver.Sees(home)) << driver.Look();
   }
 }
+
+// The game's own shape and the taller one of many phones.
+class DoorsAtEachSize : public testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  engine::DriverOptions Options() const {
+    engine::DriverOptions options = LateGameDriverOptions();
+    options.width = GetParam().first;
+    options.height = GetParam().second;
+    return options;
+  }
+};
+
+TEST_P(DoorsAtEachSize, EveryDoorOfTheLatePlayersKingdomLeadsToItsScreen) {
+  engine::Driver driver(Options());
+  PlayScript(driver, LATE_GAME_OPENING);
+  TryEachDoor(driver, LATE_KINGDOM, "KingdomScene/kingdomCanvas/hud/playModesButton");
+}
+
+TEST_P(DoorsAtEachSize, EveryDoorOfTheEpisodeMapTheArmyAndAHerosCardLeadsToItsScreen) {
+  engine::Driver driver(Options());
+  PlayScript(driver, LATE_GAME_OPENING + TO_THE_EPISODE_MAP);
+  TryEachDoor(driver, LATE_EPISODE_MAP, "HomeScene/homeCanvas/hud/homeHud/HomeActionButtons");
+  if (HasFatalFailure()) return;
+  PlayScript(driver, TO_THE_ARMY);
+  TryEachDoor(driver, LATE_ARMY, "PartyMgmtScene/partyMgmt/window/Column/doneButton");
+  if (HasFatalFailure()) return;
+  PlayScript(driver, TO_A_HEROS_CARD);
+  TryEachDoor(driver, LATE_HEROS_CARD, "characterCard/window/progressionButtons");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DoorsAtEachSize, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                         });
 
 // Where much is still closed, a building says what opens it, and the guilds' door which episode does.
 TEST(DoorsJourney, AClosedDoorSaysWhatOpensIt) {
