@@ -109,6 +109,19 @@ constexpr Door LATE_EPISODE_MAP[] = {
     {"episode before", "tap prevEpisode", "\"To Episode 4\"", "tap \"To Episode 4\"\ngone \"To Episode 4\""},
 };
 
+// The guilds of a player without one: the list to join and its search, the form to found one and its banner.
+constexpr char TO_THE_GUILDS[] = R"(tap guildButton
+wait GuildsScene/guilds
+run 1
+)";
+
+constexpr Door LATE_GUILDS[] = {
+    {"join", "tap joinToggle", "\"Search by name\"", "tap createToggle\nrun 0.5"},
+    {"search", "tap joinToggle\nrun 0.5\ntap join/Row/searchButton", "\"No guilds found.\"",
+     "tap createToggle\nrun 0.5"},
+    {"banner", "tap form/Row/bannerButton", "bannerChooser/window"},
+};
+
 // The army screen's tabs, lists and the doors of a hero's card, opened from the episode map's army button.
 constexpr char TO_THE_ARMY[] = R"(tap armyButton
 wait PartyMgmtScene/partyMgmt
@@ -173,11 +186,15 @@ TEST_P(DoorsAtEachSize, EveryDoorOfTheLatePlayersKingdomLeadsToItsScreen) {
   TryEachDoor(driver, LATE_KINGDOM, "KingdomScene/kingdomCanvas/hud/playModesButton");
 }
 
-TEST_P(DoorsAtEachSize, EveryDoorOfTheEpisodeMapTheArmyAndAHerosCardLeadsToItsScreen) {
+TEST_P(DoorsAtEachSize, EveryDoorOfTheEpisodeMapTheGuildsTheArmyAndAHerosCardLeadsToItsScreen) {
   engine::Driver driver(Options());
   PlayScript(driver, LATE_GAME_OPENING + TO_THE_EPISODE_MAP);
   TryEachDoor(driver, LATE_EPISODE_MAP, "HomeScene/homeCanvas/hud/homeHud/HomeActionButtons");
   if (HasFatalFailure()) return;
+  PlayScript(driver, TO_THE_GUILDS);
+  TryEachDoor(driver, LATE_GUILDS, "GuildsScene/guilds/window/tabBar");
+  if (HasFatalFailure()) return;
+  PlayScript(driver, "back\ngone GuildsScene/guilds\nrun 1\n");
   PlayScript(driver, TO_THE_ARMY);
   TryEachDoor(driver, LATE_ARMY, "PartyMgmtScene/partyMgmt/window/Column/doneButton");
   if (HasFatalFailure()) return;
