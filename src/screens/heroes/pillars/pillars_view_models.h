@@ -75,7 +75,6 @@ class PillarsStatsUpgradePopupViewModel : public Tracked {
   const PillarUpgrade::Payment& BasePayment();
   const std::optional<PillarUpgrade::Payment>& ConversionPayment();
   bool ShouldDisplayConversionButton() { return ConversionPayment().has_value(); }
-  bool CanAfford(const PillarUpgrade::Payment& payment) const { return upgrade.CanAfford(payment); }
   void Reset();
   void OnBaseUpgradeButtonClicked() { OnUpgrade(BasePayment()); }
   void OnConversionUpgradeButtonClicked();

@@ -105,7 +105,7 @@ void PillarsStatsUpgradePopupView::Refresh() {
   baseButton->Init(
       Metas(model->BasePayment()), [model] { model->OnBaseUpgradeButtonClicked(); },
       [model] { model->OpenGetMorePopup(); });
-  baseButton->SetInteractable(model->CanAfford(model->BasePayment()));
+  baseButton->SetInteractable(baseButton->HasEnoughCurrencies());
   const bool conversion = model->ShouldDisplayConversionButton();
   conversionButton->Object().SetActive(conversion);
   conversionText->SetActive(conversion);
@@ -114,7 +114,7 @@ void PillarsStatsUpgradePopupView::Refresh() {
   conversionButton->Init(
       Metas(*model->ConversionPayment()), [model] { model->OnConversionUpgradeButtonClicked(); },
       [model] { model->OpenGetMorePopup(); });
-  conversionButton->SetInteractable(model->CanAfford(*model->ConversionPayment()));
+  conversionButton->SetInteractable(conversionButton->HasEnoughCurrencies());
 }
 
 // A pillar
