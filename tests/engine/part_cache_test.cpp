@@ -39,7 +39,9 @@ TEST(PartCacheTest, ThePartsOfAScreenLetGoHandTheirMemoryBack) {
   std::vector<std::unique_ptr<char[]>> objects;
   objects.reserve(PARTS);
   for (int part = 0; part < PARTS; ++part) {
+    // Each put back once, as a still screen's lights are at their next round.
     parts.Keep(static_cast<uint64_t>(part) + 1, *screen, whole);
+    parts.Restore(static_cast<uint64_t>(part) + 1, *screen, whole);
     objects.push_back(std::make_unique<char[]>(512));
   }
   ASSERT_EQ(parts.HeldBytes(), int64_t{PARTS} * 100 * 100 * 4);
@@ -48,6 +50,46 @@ TEST(PartCacheTest, ThePartsOfAScreenLetGoHandTheirMemoryBack) {
   parts.LetGo();
   EXPECT_EQ(parts.HeldBytes(), 0);
   EXPECT_LT(ResidentBytes(), held - PartCache::RETURNED_BYTES);
+}
+
+// A screen whose loops come back to their lights, as the still kingdom's pulses do, has all of its parts kept within
+// the budget, though more than those not yet put back may take: each round puts back some and makes room for more. One
+// that moves on at each frame, as a summon's turning rays do, holds no more than those not yet put back may take.
+TEST(PartCacheTest, PartsThatNeverComeBackTakeOnlyTheirOwnShareOfTheBudget) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  ASSERT_TRUE(screen);
+  const SDL_Rect whole{0, 0, 400, 400};
+  constexpr int64_t PART_BYTES = int64_t{400} * 400 * 4;
+  constexpr int LIGHTS = 21;
+  static_assert(LIGHTS * PART_BYTES > PartCache::UNPROVEN_BYTES && LIGHTS * PART_BYTES < PartCache::BUDGET_BYTES);
+
+  PartCache pulse;
+  int putBack = 0;
+  for (int round = 0; round < 6; ++round) {
+    putBack = 0;
+    for (uint64_t light = 1; light <= LIGHTS; ++light) {
+      pulse.BeginFrame();
+      if (pulse.Restore(light, *screen, whole)) {
+        ++putBack;
+      } else {
+        pulse.Keep(light, *screen, whole);
+      }
+      EXPECT_LE(pulse.UnprovenBytes(), PartCache::UNPROVEN_BYTES);
+    }
+  }
+  EXPECT_EQ(putBack, LIGHTS);
+  EXPECT_EQ(pulse.HeldBytes(), LIGHTS * PART_BYTES);
+  EXPECT_EQ(pulse.UnprovenBytes(), 0);
+
+  PartCache turning;
+  for (uint64_t moment = 1; moment <= 400; ++moment) {
+    turning.BeginFrame();
+    EXPECT_FALSE(turning.Restore(moment, *screen, whole));
+    turning.Keep(moment, *screen, whole);
+    ASSERT_LE(turning.HeldBytes(), PartCache::UNPROVEN_BYTES) << moment;
+  }
+  EXPECT_GT(turning.HeldBytes(), PartCache::UNPROVEN_BYTES / 2);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part,
   }
   Entry& entry = found->second;
   entry.lastUsed = frame;
+  if (!entry.isProven) {
+    entry.isProven = true;
+    unproven -= BytesOf(entry);
+  }
   if (const Difference* difference = before == key ? nullptr : DifferenceFrom(entry, before)) {
     for (int row = 0; row < part.h; ++row) {
       const auto [from, to] = difference->rows[static_cast<size_t>(row)];
@@ -105,6 +109,16 @@ bool PartCache::Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& pa
       return false;
     }
   }
+  if (unproven + size > UNPROVEN_BYTES) {
+    // Those not yet put back make room for new ones only once they are older than a pulse's round: the still
+    // screen's lights that wait for their next round keep their places, and are put back there.
+    if (fullAt == frame) return false;
+    LetGoOfUnused(frame - UNUSED_FRAMES / 8, true);
+    if (unproven + size > UNPROVEN_BYTES) {
+      fullAt = frame;
+      return false;
+    }
+  }
   Entry& entry = entries[key];
   entry.rect = part;
   entry.lastUsed = frame;
@@ -115,6 +129,7 @@ bool PartCache::Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& pa
                 rowBytes);
   }
   bytes += BytesOf(entry);
+  unproven += BytesOf(entry);
   return true;
 }
 
@@ -126,10 +141,11 @@ int64_t PartCache::BytesOf(const Entry& entry) {
   return size;
 }
 
-void PartCache::LetGoOfUnused(int64_t since) {
+void PartCache::LetGoOfUnused(int64_t since, bool onlyUnproven) {
   std::erase_if(entries, [&](const auto& each) {
-    if (each.second.lastUsed >= since) return false;
+    if (each.second.lastUsed >= since || (onlyUnproven && each.second.isProven)) return false;
     bytes -= BytesOf(each.second);
+    if (!each.second.isProven) unproven -= BytesOf(each.second);
     return true;
   });
 }
@@ -140,6 +156,7 @@ void PartCache::LetGo() {
   if (bytes >= RETURNED_BYTES) malloc_trim(0);
 #endif
   bytes = 0;
+  unproven = 0;
 }
 
 }  // namespace velmora::engine

@@ -24,6 +24,11 @@ class PartCache {
   // they took is handed back to the system. Their pixels lie in the allocator's heap among the game's objects, and
   // the next screen's objects and parts, of other sizes, mostly did not fit in their places: the heap grew beside them.
   static constexpr int64_t RETURNED_BYTES = 8 << 20;
+  // What the parts not yet put back may take of the budget. A pulse comes back to its lights within two seconds, so
+  // the still kingdom's parts are put back at its next rounds and make room for more, until all of it is kept; a
+  // screen that moves on, as a summon's rays that turn for twelve seconds do, keeps at each moment parts that never
+  // come back before they go, and without this held the whole budget of them above what the screen beneath keeps.
+  static constexpr int64_t UNPROVEN_BYTES = 8 << 20;
 
   // Once for each frame drawn.
   void BeginFrame();
@@ -37,6 +42,8 @@ class PartCache {
   bool Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part);
   void LetGo();
   int64_t HeldBytes() const { return bytes; }
+  // Of them, what the parts not yet put back take.
+  int64_t UnprovenBytes() const { return unproven; }
 
  private:
   // Of each row of a part, the columns from the first that differs between two keys' pixels up to past the last; the
@@ -53,6 +60,8 @@ class PartCache {
   struct Entry {
     SDL_Rect rect{};
     int64_t lastUsed = 0;
+    // Put back at least once since it was kept.
+    bool isProven = false;
     std::vector<uint32_t> pixels;
     std::vector<Difference> differences;
   };
@@ -62,12 +71,13 @@ class PartCache {
   // The difference of `entry` from what `before` drew in the same place, found once from their pixels; null where
   // that is not held.
   const Difference* DifferenceFrom(Entry& entry, uint64_t before);
-  // Lets go of what has not been used since frame `since`.
-  void LetGoOfUnused(int64_t since);
+  // Lets go of what has not been used since frame `since`, or only of that which was never put back.
+  void LetGoOfUnused(int64_t since, bool onlyUnproven = false);
   static int64_t BytesOf(const Entry& entry);
 
   std::unordered_map<uint64_t, Entry> entries;
   int64_t bytes = 0;
+  int64_t unproven = 0;
   int64_t frame = 0;
   // The frame in which room was last looked for and none found: it is not looked for again in that frame.
   int64_t fullAt = -1;
