@@ -21,8 +21,8 @@ int64_t ResidentBytes() {
 }
 
 // Parts of a screen kept among the game's objects, as a screen's frames keep them while its objects are made: once
-// another screen opens over it, the parts go and the pages that they took go back to the system, where the allocator
-// would have kept them in the middle of its heap.
+// another screen opens over it, or its parts age out while another shows in front, they go and the pages that they
+// took go back to the system, where the allocator would have kept them in the middle of its heap.
 TEST(PartCacheTest, ThePartsOfAScreenLetGoHandTheirMemoryBack) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -35,21 +35,30 @@ TEST(PartCacheTest, ThePartsOfAScreenLetGoHandTheirMemoryBack) {
   const SDL_Rect whole{0, 0, 100, 100};
   constexpr int PARTS = 300;
   static_assert(int64_t{PARTS} * 100 * 100 * 4 > PartCache::RETURNED_BYTES);
-  PartCache parts;
-  std::vector<std::unique_ptr<char[]>> objects;
-  objects.reserve(PARTS);
-  for (int part = 0; part < PARTS; ++part) {
-    // Each put back once, as a still screen's lights are at their next round.
-    parts.Keep(static_cast<uint64_t>(part) + 1, *screen, whole);
-    parts.Restore(static_cast<uint64_t>(part) + 1, *screen, whole);
-    objects.push_back(std::make_unique<char[]>(512));
-  }
-  ASSERT_EQ(parts.HeldBytes(), int64_t{PARTS} * 100 * 100 * 4);
+  const struct {
+    const char* way;
+    void (*letGo)(PartCache&);
+  } ways[] = {{"another screen opens over it", [](PartCache& parts) { parts.LetGo(); }},
+              {"they age out", [](PartCache& parts) {
+                 for (int frame = 0; frame < PartCache::UNUSED_FRAMES + 60; ++frame) parts.BeginFrame();
+               }}};
+  for (const auto& [way, letGo] : ways) {
+    PartCache parts;
+    std::vector<std::unique_ptr<char[]>> objects;
+    objects.reserve(PARTS);
+    for (int part = 0; part < PARTS; ++part) {
+      // Each put back once, as a still screen's lights are at their next round.
+      parts.Keep(static_cast<uint64_t>(part) + 1, *screen, whole);
+      parts.Restore(static_cast<uint64_t>(part) + 1, *screen, whole);
+      objects.push_back(std::make_unique<char[]>(512));
+    }
+    ASSERT_EQ(parts.HeldBytes(), int64_t{PARTS} * 100 * 100 * 4) << way;
 
-  const int64_t held = ResidentBytes();
-  parts.LetGo();
-  EXPECT_EQ(parts.HeldBytes(), 0);
-  EXPECT_LT(ResidentBytes(), held - PartCache::RETURNED_BYTES);
+    const int64_t held = ResidentBytes();
+    letGo(parts);
+    EXPECT_EQ(parts.HeldBytes(), 0) << way;
+    EXPECT_LT(ResidentBytes(), held - PartCache::RETURNED_BYTES) << way;
+  }
 }
 
 // A screen whose loops come back to their lights, as the still kingdom's pulses do, has all of its parts kept within

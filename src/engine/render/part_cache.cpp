@@ -15,6 +15,12 @@ uint32_t* RowOf(const SDL_Surface& screen, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<char*>(screen.pixels) + static_cast<ptrdiff_t>(y) * screen.pitch) + x;
 }
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 bool IsWithin(const SDL_Surface& screen, const SDL_Rect& part) {
   return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= screen.w &&
          part.y + part.h <= screen.h && screen.format->BytesPerPixel == 4;
@@ -142,19 +148,21 @@ int64_t PartCache::BytesOf(const Entry& entry) {
 }
 
 void PartCache::LetGoOfUnused(int64_t since, bool onlyUnproven) {
+  const int64_t held = bytes;
   std::erase_if(entries, [&](const auto& each) {
     if (each.second.lastUsed >= since || (onlyUnproven && each.second.isProven)) return false;
     bytes -= BytesOf(each.second);
     if (!each.second.isProven) unproven -= BytesOf(each.second);
     return true;
   });
+  // The still screen's parts give way together to those of what covers it, as a screen opened over the kingdom that
+  // leaves its root in place does.
+  if (held - bytes >= RETURNED_BYTES) ReturnFreedMemory();
 }
 
 void PartCache::LetGo() {
   entries = {};
-#if defined(__GLIBC__)
-  if (bytes >= RETURNED_BYTES) malloc_trim(0);
-#endif
+  if (bytes >= RETURNED_BYTES) ReturnFreedMemory();
   bytes = 0;
   unproven = 0;
 }

@@ -20,9 +20,10 @@ class PartCache {
   static constexpr int64_t BUDGET_BYTES = 24 << 20;
   // A part that no frame has put back for this many drawn frames goes, and makes room for others before any that has.
   static constexpr int64_t UNUSED_FRAMES = 240;
-  // Where parts of this much go at once, as when another screen opens over the one they were kept of, the memory that
-  // they took is handed back to the system. Their pixels lie in the allocator's heap among the game's objects, and
-  // the next screen's objects and parts, of other sizes, mostly did not fit in their places: the heap grew beside them.
+  // Where parts of this much go at once, as when another screen opens over the one they were kept of or they give way
+  // to its parts, the memory that they took is handed back to the system. Their pixels lie in the allocator's heap
+  // among the game's objects, and the next screen's objects and parts, of other sizes, mostly did not fit in their
+  // places: the heap grew beside them.
   static constexpr int64_t RETURNED_BYTES = 8 << 20;
   // What the parts not yet put back may take of the budget. A pulse comes back to its lights within two seconds, so
   // the still kingdom's parts are put back at its next rounds and make room for more, until all of it is kept; a
