@@ -18,9 +18,13 @@ namespace velmora {
 // Where the journeys' scripts stand, and the scripts that they include.
 inline const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
 
-// The morning that a new game of a journey begins on, whatever the day: what a stage gives turns with the periods of
-// the day, so a journey that counts it would read another sum in the afternoon.
-inline DateTime NewGameMorning() { return *DateTime::Parse("2026-01-05T09:00"); }
+// The morning that a journey begins on when it names no time of its own, whatever the machine's clock says: the
+// journeys' program starts every test's clock there. The game keeps the hours of its week and of its weeks in twos
+// and fours: the festivals, the fairs and their announcements a day ahead draw on the dice as they come, so a new
+// game finds other treasure after them, and a journey on the machine's clock would hold only at some hours. It is a
+// Monday of December 2026, after every save under saves/ (a save ahead of the clock reads as a clock turned back),
+// and on the same hour of the game's weeks, fortnights and four weeks as the road's start.
+inline DateTime JourneysMorning() { return *DateTime::Parse("2026-12-07T09:00"); }
 
 // The game of this save record as a journey plays it: an hour after the record was written.
 inline engine::DriverOptions FromSaveRecord(const std::string& record) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/game_setup.h"
@@ -28,8 +29,8 @@ struct Journey {
   std::vector<TutorialType> forget = {};
   // Random gestures after the script, none of which may meet the advisor's word that a screen is not open yet.
   int gestures = 0;
-  // The local time that a new game begins at, as 2027-03-01T09:00; `NewGameMorning` without.
-  std::string now = {};
+  // The local time that a new game begins at; the journeys' morning without.
+  std::optional<DateTime> now = {};
   // The save's player has seen every battle status explained, so that no explanation holds up a fight on auto.
   bool statusesSeen = false;
   // A save under saves/ that the journey's end must be, for the next leg of its road to start from; written again
@@ -53,13 +54,13 @@ void Play(const Journey& journey) {
     InstallApplication(container);
     if (!remoteValues.empty()) ServeRemoteValues(container, remoteValues);
   };
-  engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed, .now = NewGameMorning()};
+  engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed};
   if (!journey.save.empty()) {
     options.save = ForgettingLessons(ReadSavedGame(journey.save), journey.forget);
     if (journey.statusesSeen) options.save = WithEveryStatusSeen(*options.save);
     options.now = HourAfterSaving(*options.save);
   }
-  if (!journey.now.empty()) options.now = DateTime::Parse(journey.now).value();
+  if (journey.now) options.now = *journey.now;
   engine::Driver driver(std::move(options));
   std::ostringstream output;
   try {
@@ -130,10 +131,10 @@ TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialog
   Play({"lesson_monkey.drive", 7});
 }
 
-// The road begins in the morning, so that the bandits' camp fills again at noon, hours after its first chest is won,
-// and weeks before its saves are written, so that each of them, leg after leg, is in the past of the game that opens
-// it.
-constexpr char ROAD_START[] = "2026-01-05T09:00";
+// The road begins in the morning, so that the bandits' camp fills again at noon, hours after its first chest is won:
+// on the journeys' morning of the game's calendar, twelve four-weeks before it, so that the saves that its legs write
+// over three days are in the past of the journeys' clock as every other save is.
+const DateTime ROAD_START = JourneysMorning() - TimeSpan::FromDays(12 * 28);
 
 TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
   Play({.script = "road_followed.drive", .now = ROAD_START, .writes = "road_shore.json"});
@@ -266,7 +267,7 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTh
 void LoseTheMonkeyUnderTheRoadsLesson(const std::string& script, TutorialType lesson) {
   for (const int64_t monkeySeed : {1, 7, 13}) {
     SCOPED_TRACE("the monkey's seed " + std::to_string(monkeySeed));
-    engine::Driver driver({.install = InstallApplication, .start = StartGame, .now = *DateTime::Parse(ROAD_START)});
+    engine::Driver driver({.install = InstallApplication, .start = StartGame, .now = ROAD_START});
     std::ostringstream output;
     try {
       driver.RunScriptFile(JOURNEYS / script, output);

@@ -19,7 +19,7 @@ namespace {
 
 // From this save, or from a new game without one.
 engine::DriverOptions StartingFrom(const nlohmann::json& save) {
-  if (save.is_null()) return {.install = InstallApplication, .start = StartGame, .now = NewGameMorning()};
+  if (save.is_null()) return {.install = InstallApplication, .start = StartGame};
   return FromSaveRecord(save.dump());
 }
 

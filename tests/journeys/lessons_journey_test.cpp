@@ -30,7 +30,7 @@ namespace {
 // A script of tests/journeys, which meets a lesson at its moment: from a new game, or from a save under saves/ with
 // the lesson forgotten.
 void Play(const std::string& script, const std::string& save = {}, const std::vector<TutorialType>& forget = {}) {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1, .now = NewGameMorning()};
+  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
   if (script.starts_with("intro_night")) {
     // The game that begins with the Frost Lord's night.
     options.install = [](Container& container) {

@@ -61,7 +61,7 @@ class StageJourney : public testing::Test {
     return false;
   }
 
-  StageJourney() : StageJourney({.install = InstallApplication, .start = StartGame, .now = NewGameMorning()}) {}
+  StageJourney() : StageJourney({.install = InstallApplication, .start = StartGame}) {}
   // A journey from elsewhere than a new game, such as a stored save.
   explicit StageJourney(engine::DriverOptions options) : driver(std::move(options)) {}
 

@@ -13,8 +13,9 @@ driver=${1:-build/dev/bin/velmora-drive}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p docs/pictures
-# The new game begins on the journeys' morning, since the hours of the game's week change what its first stage finds.
-morning=2026-12-31T09:00
+# The new game begins on the journeys' morning (JourneysMorning in tests/journeys/journey_driver.h), since the hours of
+# the game's weeks change what its first stage finds.
+morning=2026-12-07T09:00
 "$driver" --data-dir "$work/title" --now "$morning" --size 375x667 --show splash/picture --shot docs/title.png > /dev/null
 "$driver" --data-dir "$work/new" --now "$morning" --size 375x667 tools/drive/readme_story.drive > /dev/null
 # The late game is played an hour after it was saved, as its journeys play it.
