@@ -27,6 +27,8 @@ open_display() {
   Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
   screen=$!
   export DISPLAY="$display"
+  # Under load the display may take more than a moment to listen.
+  for _ in $(seq 1 20); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.5; done
   sleep 1
 }
 
@@ -50,7 +52,7 @@ tap() {
 
 # With PICTURES naming a folder, a picture of the screen kept there under the renderer's name and the one given.
 picture() {
-  [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/$renderer-$1.png"
+  [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/${renderer:-chosen}-$1.png"
 }
 
 # The share of one core that the game takes over ten seconds.

@@ -7,6 +7,9 @@
 # At the end it leaves the game still for ten seconds and prints its resident memory then and the processor time it
 # took over them.
 #
+# With PICTURES naming a folder, a picture of the screen is kept there at each new peak over HIGHS megabytes (125
+# unless named), named by the peak, the minute and the gesture (needs ImageMagick's convert).
+#
 #   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED] [RENDERER]
 #
 # 60 minutes by default, with the renderer that the game chooses unless one is named ("software", "opengl"); VELMORA
@@ -45,6 +48,7 @@ measure() {
   peak_run=$runs
   peak_minute=$((($(date +%s) - begun) / 60))
   peak_gesture=$gestures
+  [ "$peak" -le "${HIGHS:-125}" ] || picture "peak-$peak-minute-$peak_minute-gesture-$peak_gesture" || true
 }
 
 begun=$(date +%s)
