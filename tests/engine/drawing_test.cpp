@@ -744,9 +744,9 @@ TEST_F(DrawingTest, AScreenCoveredByAnotherHandsTheWindowNothingAndOnlyWhatShows
     pulse(alpha);
     EXPECT_GT(step("bare").value_or(0), 0);
   }
-  assets.Provide("scenes/card.xml", R"(<Scene><Canvas><Image color="#204060"/>
-    <Image color="#e0c080" size="500 700"/></Canvas></Scene>)");
-  scenes.Load("Card", {.mode = LoadSceneMode::Additive});
+  assets.Provide("scenes/card.xml", R"(<Scene><Canvas><Image id="back" color="#204060"/>
+    <Image id="panel" color="#e0c080" size="500 700"/></Canvas></Scene>)");
+  SceneObject& card = scenes.Load("Card", {.mode = LoadSceneMode::Additive})->Root();
   EXPECT_EQ(step("the card opened"), 750 * 1334);
   for (const float alpha : {0.7f, 0.85f, 0.7f, 0.55f}) {
     pulse(alpha);
@@ -757,6 +757,14 @@ TEST_F(DrawingTest, AScreenCoveredByAnotherHandsTheWindowNothingAndOnlyWhatShows
   pulse(0.95f);
   EXPECT_EQ(step("beneath the card, unpaced"), std::nullopt);
   frames.SetAmbientPaced(true);
+  // What the card itself changes is drawn, and all that changed beneath it once it lets the kingdom through.
+  card.Find("panel")->Get<engine::Image>()->SetColor(Color::GREEN);
+  EXPECT_GT(step("the card's panel").value_or(0), 0);
+  pulse(0.6f);
+  card.Find("back")->SetAlpha(0.5f);
+  EXPECT_GT(step("the card let through").value_or(0), 0);
+  card.Find("back")->SetAlpha(1);
+  EXPECT_GT(step("the card covering again").value_or(0), 0);
   scenes.Unload("Card");
   EXPECT_GT(step("the card closed").value_or(0), 0);
   // A shade over all, and a panel over the glow near the middle: what the panel covers is not drawn again, what the
