@@ -4,7 +4,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/text/format.h"
 #include "server/accounts/account_service.h"
 #include "server/database/access_rules.h"
 #include "server/database/tree_store.h"
@@ -12,13 +11,6 @@
 #include "server/requests/failures.h"
 
 namespace velmora::server {
-namespace {
-
-// Before every listener's id, where the listeners under a key begin.
-constexpr std::pair<const Client*, int64_t> FIRST_ID{nullptr, std::numeric_limits<int64_t>::min()};
-
-}  // namespace
-
 DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations)
     : tree(tree), accounts(accounts) {
   using enum Audience;
@@ -34,58 +26,102 @@ void DatabaseService::AcceptAppends(std::string pattern, AppendHandler handler) 
   appendHandlers[std::move(pattern)] = std::move(handler);
 }
 
+void DatabaseService::Group::Add(Entry entry, size_t Listener::* slot) {
+  entry->second.*slot = entries.size();
+  entries.push_back(entry);
+}
+
+void DatabaseService::Group::Remove(size_t at, size_t Listener::* slot) {
+  // The last one takes the place of the one that goes.
+  entries[at] = entries.back();
+  entries[at]->second.*slot = at;
+  entries.pop_back();
+}
+
 void DatabaseService::Announce(const std::vector<TreePath>& changes) {
-  std::set<ListenerId> affected;
-  for (const TreePath& change : changes) CollectAffected(change, affected);
+  ++announcements;
+  affected.clear();
+  for (const TreePath& change : changes) CollectAffected(change);
+  // In the order of their ids, as each connection numbers its own.
+  std::ranges::sort(affected, {}, [](Entry entry) { return entry->first; });
   SharedTexts shared;
-  for (const ListenerId& id : affected) {
-    const auto entry = listeners.find(id);
-    if (entry != listeners.end() && !Refresh(entry->first, entry->second, shared)) Remove(entry);
+  std::vector<Entry> ended;
+  for (const Entry entry : affected) {
+    if (!Refresh(entry->first, entry->second, shared)) ended.push_back(entry);
+  }
+  for (const Entry entry : ended) Remove(entry);
+}
+
+void DatabaseService::Take(const Group& group) {
+  for (const Entry entry : group.entries) {
+    if (std::exchange(entry->second.foundBy, announcements) != announcements) affected.push_back(entry);
   }
 }
 
-void DatabaseService::CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const {
-  // The listeners under one key of an index.
-  const auto take = [&](const Index& index, std::string_view key) {
-    const auto first = index.lower_bound(std::pair{key, FIRST_ID});
-    for (auto entry = first; entry != index.end() && entry->first == key; ++entry) affected.insert(entry->second);
-  };
-  // Those at the change or above it,
-  std::string above;
-  for (size_t depth = 0; depth <= change.Depth(); ++depth) {
-    if (depth > 0) above += (depth > 1 ? "/" : "") + change.Keys()[depth - 1];
-    take(byPath, above);
+void DatabaseService::TakeWithin(const Place& place) {
+  for (const auto& [key, inner] : place.within) {
+    Take(inner->listeners);
+    TakeWithin(*inner);
+  }
+}
+
+void DatabaseService::CollectAffected(const TreePath& change) {
+  const std::vector<std::string>& keys = change.Keys();
+  // The listeners at the change or above it,
+  const Place* place = &root;
+  Take(place->listeners);
+  for (const std::string& key : keys) {
+    const auto inner = place->within.find(key);
+    place = inner == place->within.end() ? nullptr : inner->second.get();
+    if (!place) break;
+    Take(place->listeners);
   }
   // those within it,
-  if (change.Depth() == 0) {
-    for (const auto& [id, listener] : listeners) affected.insert(id);
-    return;
-  }
-  const std::string within = change.Text() + "/";
-  for (auto entry = byPath.lower_bound(std::pair{std::string_view(within), FIRST_ID});
-       entry != byPath.end() && entry->first.starts_with(within); ++entry) {
-    affected.insert(entry->second);
-  }
+  if (place) TakeWithin(*place);
   // and those of a user whose guild it may have changed.
-  const std::vector<std::string>& keys = change.Keys();
-  if (keys[0] != "users") return;
+  if (keys.empty() || keys[0] != "users") return;
   if (keys.size() == 1) {
-    for (const auto& [id, listener] : listeners) affected.insert(id);
+    for (const auto& [user, group] : byUser) Take(group);
   } else if (keys.size() == 2 || keys[2] == "guild") {
-    take(byUser, keys[1]);
+    if (const auto found = byUser.find(keys[1]); found != byUser.end()) Take(found->second);
   }
 }
 
 void DatabaseService::Add(const ListenerId& id, Listener listener) {
-  byPath.emplace(listener.query.path.Text(), id);
-  byUser.emplace(listener.query.caller.userId, id);
-  listeners.emplace(id, std::move(listener));
+  const Entry entry = listeners.emplace(id, std::move(listener)).first;
+  Listener& added = entry->second;
+  Place* place = &root;
+  for (const std::string& key : added.query.path.Keys()) {
+    auto inner = place->within.find(key);
+    if (inner == place->within.end()) {
+      auto made = std::make_unique<Place>();
+      made->above = place;
+      made->key = key;
+      inner = place->within.emplace(key, std::move(made)).first;
+    }
+    place = inner->second.get();
+  }
+  added.place = place;
+  place->listeners.Add(entry, &Listener::placeSlot);
+  byUser[added.query.caller.userId].Add(entry, &Listener::userSlot);
+  ++heldBy[id.first];
 }
 
-void DatabaseService::Remove(std::map<ListenerId, Listener>::iterator entry) {
-  const auto& [id, listener] = *entry;
-  byPath.erase(byPath.find(std::pair{std::string_view(listener.query.path.Text()), id}));
-  byUser.erase(byUser.find(std::pair{std::string_view(listener.query.caller.userId), id}));
+void DatabaseService::Remove(Entry entry) {
+  Listener& listener = entry->second;
+  Place* place = listener.place;
+  place->listeners.Remove(listener.placeSlot, &Listener::placeSlot);
+  // A place that nobody listens to at or within goes.
+  while (place->above && place->listeners.entries.empty() && place->within.empty()) {
+    Place* above = place->above;
+    above->within.erase(above->within.find(place->key));
+    place = above;
+  }
+  const auto user = byUser.find(listener.query.caller.userId);
+  user->second.Remove(listener.userSlot, &Listener::userSlot);
+  if (user->second.entries.empty()) byUser.erase(user);
+  const auto held = heldBy.find(entry->first.first);
+  if (--held->second == 0) heldBy.erase(held);
   listeners.erase(entry);
 }
 
@@ -109,12 +145,19 @@ Json DatabaseService::Evaluate(const Query& query) const {
   return query.filter.Apply(AccessRules::ReadAs(query.caller.userId, tree, query.path));
 }
 
-const std::string& DatabaseService::EvaluatedText(const Query& query, SharedTexts& shared) const {
-  std::string place = query.path.Text() + '\n' + AccessRules::ReaderOf(query.caller.userId, tree, query.path);
-  auto& seen = shared[std::move(place)];
-  const auto found = std::ranges::find(seen, query.filter, &std::pair<QueryFilter, std::string>::first);
-  if (found != seen.end()) return found->second;
-  return seen.emplace_back(query.filter, ToJsonText(Evaluate(query))).second;
+const DatabaseService::SharedText& DatabaseService::Evaluated(const Listener& listener, SharedTexts& shared) const {
+  const Query& query = listener.query;
+  const std::string reader = AccessRules::ReaderOf(query.caller.userId, tree, query.path);
+  auto seen = shared.find(std::pair{listener.place, std::string_view(reader)});
+  if (seen == shared.end()) seen = shared.emplace(std::pair{listener.place, reader}, std::vector<SharedText>()).first;
+  const auto found = std::ranges::find(seen->second, query.filter, &SharedText::filter);
+  if (found != seen->second.end()) return *found;
+  SharedText& text = seen->second.emplace_back();
+  text.filter = query.filter;
+  text.value = std::make_shared<const std::string>(ToJsonText(Evaluate(query)));
+  // Written once, for each listener to put its number before.
+  text.event = R"(,"value":)" + *text.value + "}";
+  return text;
 }
 
 Json DatabaseService::Set(const Request& request) {
@@ -145,11 +188,11 @@ Json DatabaseService::Listen(const Request& request) {
   const ListenerId id = ReadListenerId(request);
   const Query query = ReadQuery(request);
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
-  const auto held = std::distance(listeners.lower_bound({id.first, std::numeric_limits<int64_t>::min()}),
-                                  listeners.lower_bound({id.first, std::numeric_limits<int64_t>::max()}));
-  if (static_cast<size_t>(held) >= MAX_LISTENERS_PER_CLIENT) RejectRequest("There are too many listeners.");
+  if (const auto held = heldBy.find(id.first); held != heldBy.end() && held->second >= MAX_LISTENERS_PER_CLIENT) {
+    RejectRequest("There are too many listeners.");
+  }
   const Json value = Evaluate(query);
-  Add(id, {query, ToJsonText(value)});
+  Add(id, {.query = query, .lastValue = std::make_shared<const std::string>(ToJsonText(value))});
   return {{"value", value}};
 }
 
@@ -165,14 +208,16 @@ bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTe
       if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
       listener.openAfterSignOuts = accounts.SignOuts();
     }
-    const std::string& value = EvaluatedText(listener.query, shared);
-    if (value != listener.lastValue) {
+    const SharedText& text = Evaluated(listener, shared);
+    if (text.value != listener.lastValue && *text.value != *listener.lastValue) {
       // The value's text as it stands, rather than the tree written out again.
-      std::string message = Format(R"({{"listener":{0},"value":{1}}})", number, value);
+      std::string message = R"({"listener":)" + std::to_string(number);
+      message += text.event;
       if (message.size() > MAX_CLOUD_MESSAGE_BYTES) RejectRequest("The answer is too large.");
-      listener.lastValue = value;
       client->deliver(std::move(message));
     }
+    // Listeners that heard the same keep one text of it.
+    listener.lastValue = text.value;
     return true;
   } catch (const std::exception& failure) {
     client->deliver(ToJsonText({{"listener", number}, {"error", DescribeFailure(failure)}}));

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,54 +43,89 @@ class DatabaseService {
     QueryFilter filter;
   };
 
-  struct Listener {
-    Query query;
-    std::string lastValue;
-    // Its session was open after so many sign-outs.
-    int64_t openAfterSignOuts = -1;
+  using ListenerId = std::pair<const Client*, int64_t>;
+  struct Listener;
+  using Listeners = std::map<ListenerId, Listener>;
+  using Entry = Listeners::iterator;
+
+  // Listeners kept together, each found and taken out directly by the slot that it holds for the group.
+  struct Group {
+    std::vector<Entry> entries;
+    void Add(Entry entry, size_t Listener::* slot);
+    void Remove(size_t at, size_t Listener::* slot);
   };
 
-  using ListenerId = std::pair<const Client*, int64_t>;
-  // A listener under a key of an index: the key's listeners lie together, in the order of their ids, and each one is
-  // found and erased directly.
-  using Keyed = std::pair<std::string, ListenerId>;
-  struct KeyedOrder {
+  // A place that listeners listen to, or that lies above one: its listeners, and the places within it by their key.
+  struct Place {
+    Place* above = nullptr;
+    std::string key;
+    std::map<std::string, std::unique_ptr<Place>, std::less<>> within;
+    Group listeners;
+  };
+
+  struct Listener {
+    Query query;
+    // The text of the last value it heard, which the listeners that heard it alike share.
+    std::shared_ptr<const std::string> lastValue;
+    // Its session was open after so many sign-outs.
+    int64_t openAfterSignOuts = -1;
+    Place* place = nullptr;
+    size_t placeSlot = 0;
+    size_t userSlot = 0;
+    // The last announcement that counted it among the affected.
+    uint64_t foundBy = 0;
+  };
+
+  // What one announcement's listeners of a place hear, read once for all who see it alike: by the place and the
+  // reader, with the filter of each.
+  struct SharedText {
+    QueryFilter filter;
+    std::shared_ptr<const std::string> value;
+    // The event after its listener's number.
+    std::string event;
+  };
+  struct SharedKeyOrder {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-      const int order = std::string_view(a.first).compare(std::string_view(b.first));
-      return order < 0 || (order == 0 && a.second < b.second);
+      return a.first != b.first ? std::less<>()(a.first, b.first)
+                                : std::string_view(a.second) < std::string_view(b.second);
     }
   };
-  using Index = std::set<Keyed, KeyedOrder>;
-  // The texts of the values that one change's listeners see, by place and reader, with the filter of each.
-  using SharedTexts = std::map<std::string, std::vector<std::pair<QueryFilter, std::string>>, std::less<>>;
+  using SharedTexts = std::map<std::pair<const Place*, std::string>, std::vector<SharedText>, SharedKeyOrder>;
 
   static Query ReadQuery(const Request& request);
   static ListenerId ReadListenerId(const Request& request);
 
   Json Evaluate(const Query& query) const;
   // Of the value, read only once for all who see it alike.
-  const std::string& EvaluatedText(const Query& query, SharedTexts& shared) const;
+  const SharedText& Evaluated(const Listener& listener, SharedTexts& shared) const;
   Json Set(const Request& request);
   Json Push(const Request& request);
   Json Listen(const Request& request);
   Json Unlisten(const Request& request);
   // False when the listener has ended.
   bool Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const;
-  // The listeners whose value a change at that place may have changed, in the order of their ids.
-  void CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const;
+  // Adds to `affected` the listeners whose value a change at that place may have changed, each once.
+  void CollectAffected(const TreePath& change);
+  void Take(const Group& group);
+  void TakeWithin(const Place& place);
   void Add(const ListenerId& id, Listener listener);
-  void Remove(std::map<ListenerId, Listener>::iterator entry);
+  void Remove(Entry entry);
 
   TreeStore& tree;
   const AccountService& accounts;
   std::map<std::string, AppendHandler> appendHandlers;
-  std::map<ListenerId, Listener> listeners;
+  Listeners listeners;
+  // How many listeners each connection holds.
+  std::map<const Client*, size_t> heldBy;
   // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
-  // change then finds its listeners without looking at all the others.
-  Index byPath;
-  Index byUser;
+  // change walks down its own place to find its listeners without looking at any others.
+  Place root;
+  std::map<std::string, Group, std::less<>> byUser;
+  // Those of the announcement under way, and which one it is.
+  std::vector<Entry> affected;
+  uint64_t announcements = 0;
 };
 
 }  // namespace velmora::server
