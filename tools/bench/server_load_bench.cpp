@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -224,104 +227,256 @@ Json Call(const std::string& name, Json data) {
   return {{"op", CloudOps::CALL_FUNCTION}, {"args", {{"name", "main-" + name}, {"data", data}}}};
 }
 
+constexpr const char* PHASES[] = {"sign_in", "upload", "listen", "write"};
+
+// Some of the two hundred games, on network threads of their own: the game of each index `first`, `first + step`, and
+// so on. Each phase is a step that all of them take, and that ends when all of them have.
+class Games {
+ public:
+  Games(uint16_t port, int first, int step, int threadCount) {
+    for (int i = first; i < CLIENTS; i += step) {
+      indices.push_back(i);
+      clients.push_back(std::make_shared<LoadClient>(context, phase, static_cast<uint32_t>(i + 1)));
+    }
+    for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { context.run(); });
+    phase.Begin(static_cast<int>(clients.size()));
+    for (const auto& client : clients) client->Connect(port);
+    connected = phase.Wait();
+  }
+
+  ~Games() {
+    work.reset();
+    context.stop();
+    for (auto& thread : threads) thread.join();
+  }
+
+  // Takes a step and says how it went: {"inTime": whether all finished in time, ...}.
+  Json Step(const Json& step) {
+    const std::string name = step["step"];
+    if (name == "connect") return {{"inTime", connected}};
+    if (name == "signIn") {
+      const bool inTime = Run([](int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; });
+      Json users = Json::array();
+      for (const auto& client : clients) users.push_back(client->userId);
+      return {{"inTime", inTime}, {"users", users}};
+    }
+    if (name == "upload") {
+      std::mt19937 random(7);
+      std::string save(SAVE_BYTES, '\0');
+      for (char& byte : save) byte = static_cast<char>(random());
+      const std::string data = ToBase64(save);
+      return {{"inTime", Run([&](int slot) {
+                 return std::vector<Json>{
+                     {{"op", CloudOps::STORAGE_PUT},
+                      {"args", {{"path", "UserSaveFiles/" + clients[slot]->userId + "/data.sd"}, {"data", data}}}}};
+               })}};
+    }
+    if (name == "listen") {
+      const std::vector<std::string> users = step["users"];
+      const bool inTime = Run(
+          [&](int slot) {
+            std::vector<Json> listens;
+            if (indices[slot] >= LISTENING_CLIENTS) return listens;
+            for (int i = 0; i < CLIENTS; ++i) {
+              listens.push_back(
+                  {{"op", CloudOps::DB_LISTEN}, {"args", {{"listener", i + 1}, {"path", "users/" + users[i]}}}});
+            }
+            return listens;
+          },
+          /*thinkMs=*/0);
+      for (const auto& client : clients) client->events = 0;
+      return {{"inTime", inTime}};
+    }
+    if (name == "write") {
+      return {{"inTime", Run([&](int slot) {
+                 std::vector<Json> writes;
+                 for (int i = 0; i < WRITES_EACH; ++i) {
+                   writes.push_back(Call("users-updateUserData", {{"name", Format("Player {0}-{1}", indices[slot], i)},
+                                                                  {"power", 100 + i},
+                                                                  {"totalArmyPower", 100 + i},
+                                                                  {"pushToken", ""},
+                                                                  {"facebookId", ""},
+                                                                  {"appsflyerId", ""},
+                                                                  {"characters", "[]"}}));
+                 }
+                 return writes;
+               })}};
+    }
+    // The last events may still be on their way; then what each game counted.
+    int64_t expected = 0;
+    for (const int index : indices) expected += index < LISTENING_CLIENTS ? int64_t{CLIENTS} * WRITES_EACH : 0;
+    for (const auto deadline = Clock::now() + std::chrono::seconds(10);
+         Events() < expected && Clock::now() < deadline;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    work.reset();
+    context.stop();
+    for (auto& thread : threads) thread.join();
+    threads.clear();
+    Json counted = Json::array();
+    for (const auto& client : clients) {
+      counted.push_back({{"latenciesMs", client->latenciesMs},
+                         {"events", client->events.load()},
+                         {"lost", client->lost},
+                         {"repeated", client->repeated},
+                         {"refused", client->refused},
+                         {"waiting", client->Waiting()}});
+    }
+    return {{"inTime", true}, {"events", Events()}, {"games", counted}};
+  }
+
+ private:
+  bool Run(const std::function<std::vector<Json>(int slot)>& script, int thinkMs = THINK_MS) {
+    phase.Begin(static_cast<int>(clients.size()));
+    for (size_t slot = 0; slot < clients.size(); ++slot) clients[slot]->Run(script(static_cast<int>(slot)), thinkMs);
+    return phase.Wait();
+  }
+
+  int64_t Events() const {
+    int64_t sum = 0;
+    for (const auto& client : clients) sum += client->events;
+    return sum;
+  }
+
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+  std::vector<std::thread> threads;
+  Phase phase;
+  std::vector<int> indices;
+  std::vector<std::shared_ptr<LoadClient>> clients;
+  bool connected = false;
+};
+
+// Games in a process of their own and a session of its own, as games on devices of their own are: a machine shares
+// its processors between sessions first, so that a busy one starves the server for its part and these for theirs,
+// and not all two hundred games within the benchmark's one part. It takes the steps that it reads, one a line, and
+// answers each on a line; it ends with the benchmark.
+class GamesApart {
+ public:
+  GamesApart(uint16_t port, int first, int step) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket pair");
+    child = fork();
+    if (child == 0) {
+      setsid();
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      close(ends[0]);
+      try {
+        Serve(ends[1], port, first, step);
+      } catch (const std::exception&) {
+        // The benchmark hears no answer and says so.
+      }
+      _exit(0);
+    }
+    close(ends[1]);
+    line = ends[0];
+  }
+
+  ~GamesApart() {
+    close(line);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  void Ask(const Json& step) { WriteLine(line, step.dump()); }
+  Json Answer() {
+    const std::string text = ReadLine(line, buffer);
+    return text.empty() ? Json{{"inTime", false}} : Json::parse(text);
+  }
+
+ private:
+  static void Serve(int line, uint16_t port, int first, int step) {
+    Games games(port, first, step, 1);
+    std::string buffer;
+    for (std::string text; !(text = ReadLine(line, buffer)).empty();)
+      WriteLine(line, games.Step(Json::parse(text)).dump());
+  }
+
+  static void WriteLine(int line, std::string text) {
+    text += '\n';
+    for (size_t at = 0; at < text.size();) {
+      const ssize_t written = write(line, text.data() + at, text.size() - at);
+      if (written <= 0) return;
+      at += static_cast<size_t>(written);
+    }
+  }
+
+  // Empty once the other end has gone.
+  static std::string ReadLine(int line, std::string& buffer) {
+    for (size_t end; (end = buffer.find('\n')) == std::string::npos;) {
+      char chunk[65536];
+      const ssize_t length = read(line, chunk, sizeof(chunk));
+      if (length <= 0) return {};
+      buffer.append(chunk, static_cast<size_t>(length));
+    }
+    const size_t end = buffer.find('\n');
+    std::string text = buffer.substr(0, end);
+    buffer.erase(0, end + 1);
+    return text;
+  }
+
+  pid_t child = -1;
+  int line = -1;
+  std::string buffer;
+};
+
 // Two hundred games on a real server over loopback: each signs in, uploads a 100 kB save and then writes its
 // record five times, while fifty of them listen to every record. Budget: the 99th percentile of a request's
-// latency under 50 ms, with no request lost or answered twice.
+// latency under 50 ms, with no request lost or answered twice. The games run in so many processes of their own, or
+// with 0 on two threads of the benchmark's own.
 void ServerLoad(benchmark::State& state) {
+  const int apart = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-load-" + NewGuid());
     ServerProcess server(folder, 0);
     const int64_t idleKilobytes = ResidentKilobytes(server.Pid());
 
-    asio::io_context context;
-    auto work = asio::make_work_guard(context);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 2; ++i) threads.emplace_back([&] { context.run(); });
-    Phase phase;
-    std::vector<std::shared_ptr<LoadClient>> clients;
-    const auto runPhase = [&](const std::function<std::vector<Json>(LoadClient&, int)>& script,
-                              int thinkMs = THINK_MS) {
-      phase.Begin(CLIENTS);
-      for (int i = 0; i < CLIENTS; ++i) clients[i]->Run(script(*clients[i], i), thinkMs);
-      return phase.Wait();
+    // The games of group g are those of index g, g + groups, g + 2 * groups and so on.
+    const int groups = std::max(apart, 1);
+    std::unique_ptr<Games> here;
+    std::vector<std::unique_ptr<GamesApart>> away;
+    if (apart == 0) here = std::make_unique<Games>(server.Port(), 0, 1, 2);
+    for (int group = 0; group < apart; ++group)
+      away.push_back(std::make_unique<GamesApart>(server.Port(), group, apart));
+    // Each group takes the step, all at once; their answers in the order of the groups.
+    const auto step = [&](const Json& step) {
+      std::vector<Json> answers;
+      if (here) answers.push_back(here->Step(step));
+      for (const auto& games : away) games->Ask(step);
+      for (const auto& games : away) answers.push_back(games->Answer());
+      return answers;
+    };
+    bool inTime = true;
+    const auto stepInTime = [&](const Json& next) {
+      if (!inTime) return std::vector<Json>();
+      std::vector<Json> answers = step(next);
+      for (const Json& answer : answers) inTime = inTime && answer.value("inTime", false);
+      return answers;
     };
 
-    phase.Begin(CLIENTS);
-    for (int i = 0; i < CLIENTS; ++i) {
-      clients.push_back(std::make_shared<LoadClient>(context, phase, static_cast<uint32_t>(i + 1)));
-      clients.back()->Connect(server.Port());
-    }
-    bool inTime = phase.Wait();
+    stepInTime({{"step", "connect"}});
     const int64_t connectedKilobytes = ResidentKilobytes(server.Pid());
-
-    std::mt19937 random(7);
-    std::string save(SAVE_BYTES, '\0');
-    for (char& byte : save) byte = static_cast<char>(random());
-    const std::string data = ToBase64(save);
-
     const auto started = Clock::now();
     const double processorAtStart = ProcessorSeconds(server.Pid());
-    inTime =
-        inTime && runPhase([](LoadClient&, int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; });
-    inTime = inTime && runPhase([&](LoadClient& client, int) {
-               return std::vector<Json>{
-                   {{"op", CloudOps::STORAGE_PUT},
-                    {"args", {{"path", "UserSaveFiles/" + client.userId + "/data.sd"}, {"data", data}}}}};
-             });
-    inTime =
-        inTime && runPhase(
-                      [&](LoadClient&, int index) {
-                        std::vector<Json> listens;
-                        if (index >= LISTENING_CLIENTS) return listens;
-                        for (int i = 0; i < CLIENTS; ++i) {
-                          listens.push_back({{"op", CloudOps::DB_LISTEN},
-                                             {"args", {{"listener", i + 1}, {"path", "users/" + clients[i]->userId}}}});
-                        }
-                        return listens;
-                      },
-                      /*thinkMs=*/0);
-    for (const auto& client : clients) client->events = 0;
-    inTime = inTime && runPhase([&](LoadClient&, int index) {
-               std::vector<Json> writes;
-               for (int i = 0; i < WRITES_EACH; ++i) {
-                 writes.push_back(Call("users-updateUserData", {{"name", Format("Player {0}-{1}", index, i)},
-                                                                {"power", 100 + i},
-                                                                {"totalArmyPower", 100 + i},
-                                                                {"pushToken", ""},
-                                                                {"facebookId", ""},
-                                                                {"appsflyerId", ""},
-                                                                {"characters", "[]"}}));
-               }
-               return writes;
-             });
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    // The last events may still be on their way.
-    const int64_t expectedEvents = int64_t{LISTENING_CLIENTS} * CLIENTS * WRITES_EACH;
-    const auto countEvents = [&] {
-      int64_t sum = 0;
-      for (const auto& client : clients) sum += client->events;
-      return sum;
-    };
-    for (const auto deadline = Clock::now() + std::chrono::seconds(10);
-         countEvents() < expectedEvents && Clock::now() < deadline;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<std::string> users(CLIENTS);
+    const std::vector<Json> signedIn = stepInTime({{"step", "signIn"}});
+    for (size_t group = 0; group < signedIn.size(); ++group) {
+      const Json& theirs = signedIn[group]["users"];
+      for (size_t k = 0; k < theirs.size(); ++k) users[group + k * groups] = theirs[k];
     }
+    stepInTime({{"step", "upload"}});
+    stepInTime({{"step", "listen"}, {"users", users}});
+    stepInTime({{"step", "write"}});
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const std::vector<Json> finished = step({{"step", "finish"}});
     const int64_t finalKilobytes = ResidentKilobytes(server.Pid());
     const double processorSeconds = ProcessorSeconds(server.Pid()) - processorAtStart;
-    work.reset();
-    context.stop();
-    for (auto& thread : threads) thread.join();
     // On stopping, the server says where its requests' time went.
     server.Stop(SIGTERM);
     const std::string printed = server.Printed();
     const size_t account = printed.find("Served ");
     const std::string serverAccount =
         account == std::string::npos ? "nothing" : printed.substr(account, printed.find('\n', account) - account);
-    if (!inTime) {
-      for (const auto& client : clients) {
-        if (const std::string waiting = client->Waiting(); !waiting.empty()) std::cerr << waiting << '\n';
-      }
-    }
     // The server logs only its failures.
     if (const std::string complaints = server.Complained(); !complaints.empty()) {
       std::cerr << "The server logged:\n" << complaints;
@@ -329,22 +484,33 @@ void ServerLoad(benchmark::State& state) {
 
     std::vector<double> latencies;
     std::array<std::vector<double>, 4> phases;
-    int64_t lost = 0, repeated = 0, refused = 0;
-    for (const auto& client : clients) {
-      for (size_t i = 0; i < phases.size(); ++i) {
-        latencies.insert(latencies.end(), client->latenciesMs[i].begin(), client->latenciesMs[i].end());
-        phases[i].insert(phases[i].end(), client->latenciesMs[i].begin(), client->latenciesMs[i].end());
+    int64_t lost = 0, repeated = 0, refused = 0, events = 0;
+    bool counted = finished.size() == static_cast<size_t>(groups);
+    for (const Json& group : finished) {
+      if (!group.contains("games")) {
+        counted = false;
+        continue;
       }
-      lost += client->lost;
-      repeated += client->repeated;
-      refused += client->refused;
+      events += group["events"].get<int64_t>();
+      for (const Json& game : group["games"]) {
+        for (size_t i = 0; i < phases.size(); ++i) {
+          const std::vector<double> theirs = game["latenciesMs"][i];
+          latencies.insert(latencies.end(), theirs.begin(), theirs.end());
+          phases[i].insert(phases[i].end(), theirs.begin(), theirs.end());
+        }
+        lost += game["lost"].get<int64_t>();
+        repeated += game["repeated"].get<int64_t>();
+        refused += game["refused"].get<int64_t>();
+        if (const std::string waiting = game["waiting"]; !inTime && !waiting.empty()) std::cerr << waiting << '\n';
+      }
     }
+    away.clear();
+    here.reset();
     std::ranges::sort(latencies);
     const auto percentile = [&](double p) {
       return latencies.empty() ? 0
                                : latencies[std::min(latencies.size() - 1, static_cast<size_t>(p * latencies.size()))];
     };
-    constexpr const char* PHASES[] = {"sign_in", "upload", "listen", "write"};
     for (size_t i = 0; i < phases.size(); ++i) {
       std::ranges::sort(phases[i]);
       if (!phases[i].empty()) {
@@ -361,8 +527,8 @@ void ServerLoad(benchmark::State& state) {
                           percentile(0.99), BUDGET_P99_MS, serverAccount);
     }
     state.counters["max_ms"] = latencies.empty() ? 0 : latencies.back();
-    state.counters["events"] = static_cast<double>(countEvents());
-    state.counters["events_missing"] = static_cast<double>(expectedEvents - countEvents());
+    state.counters["events"] = static_cast<double>(events);
+    state.counters["events_missing"] = static_cast<double>(int64_t{LISTENING_CLIENTS} * CLIENTS * WRITES_EACH - events);
     state.counters["lost"] = static_cast<double>(lost);
     state.counters["answered_twice"] = static_cast<double>(repeated);
     state.counters["refused"] = static_cast<double>(refused);
@@ -370,14 +536,16 @@ void ServerLoad(benchmark::State& state) {
     state.counters["server_cpu_ms_a_request"] =
         latencies.empty() ? 0 : processorSeconds * 1000 / static_cast<double>(latencies.size());
     state.counters["server_MB_at_end"] = static_cast<double>(finalKilobytes) / 1024;
+    if (!counted) state.SkipWithError("A process of games ended before it said what it counted");
     if (!inTime) state.SkipWithError("A phase took more than a minute");
     if (lost + repeated + refused > 0) state.SkipWithError("A request was lost, refused or answered twice");
-    clients.clear();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
 }
-BENCHMARK(ServerLoad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// The games in processes of their own, as on devices of their own, on which the budget is judged; and all of them in
+// the benchmark's own process.
+BENCHMARK(ServerLoad)->ArgName("processes")->Arg(8)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace velmora
