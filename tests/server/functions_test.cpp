@@ -84,12 +84,16 @@ TEST_F(UserFunctionsTest, AFriendLinkNeedsTheWordOfBoth) {
   EXPECT_EQ(ann.Read("userLinks").size(), 1u);
 }
 
-TEST_F(UserFunctionsTest, ANameMustShowAndATokenHoldsNoControls) {
+// A player's name is checked as a guild's is: it shows, and as the player's own words, not the game's.
+TEST_F(UserFunctionsTest, ANameMustShowAsPlainWordsAndATokenHoldsNoControls) {
+  ann.SaveRecord("Ann");
   for (const char* name :
-       {"\u00a0\u00a0", "\u200b\u200d", "\u3000 \ufeff", "Ann\u202eeeL", "Ann\u2066", "Ann\x7f", "Ann\u0085"}) {
+       {"\u00a0\u00a0", "\u200b\u200d", "\u3000 \ufeff", "Ann\u202eeeL", "Ann\u2066", "Ann\x7f", "Ann\u0085",
+        "Ann\nLee", "<color=red>Ann</color>", "<b>Ann", "Ann</i>", "\u200b<size=90>A"}) {
     EXPECT_EQ(ann.SaveRecord(name), MissingParam) << name;
+    EXPECT_EQ(bob.Read("users/" + ann.id + "/name"), "Ann") << name;
   }
-  for (const char* name : {"Zo\u00eb", "\u738b", "Ann Lee", "Ann\u00a0Lee", "\U0001F409"}) {
+  for (const char* name : {"Zo\u00eb", "\u738b", "Ann Lee", "Ann\u00a0Lee", "\U0001F409", "Ann <3", "5 > 4 < 6"}) {
     EXPECT_EQ(ann.SaveRecord(name), DONE) << name;
     EXPECT_EQ(ann.Read("users/" + ann.id + "/name"), name);
   }
@@ -103,7 +107,7 @@ TEST_F(UserFunctionsTest, ANameMustShowAndATokenHoldsNoControls) {
 
 TEST(TextChecksTest, TextThatIsNotUtf8IsNeitherANameNorAToken) {
   for (const char* text : {"\xc3(", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "Ann\xc3"}) {
-    EXPECT_FALSE(TextChecks::IsShownName(text)) << text;
+    EXPECT_FALSE(TextChecks::IsShownText(text, 200, false)) << text;
     EXPECT_FALSE(TextChecks::HasNoControls(text)) << text;
   }
 }

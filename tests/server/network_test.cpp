@@ -160,7 +160,7 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
       client.Login(session.LocalPlayer(), nullptr);
       const auto record = MakeRef<ArenaExtendedPlayer>(annId);
       record->name = name;
-      client.SaveCurrentPlayer(record);
+      client.SaveCurrentPlayer(record, nullptr);
     });
   };
   ann.Do([](IFirebaseManager&) { Preferences::SetString(SignInPreferences::DEVICE_TOKEN_KEY, "ann's push token"); });

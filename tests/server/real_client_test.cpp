@@ -79,7 +79,7 @@ class RealClientTest : public TestGame {
 TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
   LocalPlayer()->SetName("Annabel");
   const auto saved = MakeRef<ArenaExtendedPlayer>(LocalPlayer());
-  Client().SaveCurrentPlayer(saved);
+  Client().SaveCurrentPlayer(saved, nullptr);
   Settle();
   ASSERT_FALSE(saved->characters.empty());
 

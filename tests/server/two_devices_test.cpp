@@ -93,7 +93,7 @@ TEST(TwoDevicesTest, ASaveAndAListenerSurviveARestartOfTheServer) {
     client.Login(session.LocalPlayer(), nullptr);
     const auto record = MakeRef<ArenaExtendedPlayer>(client.UserId());
     record->name = "Annabel";
-    client.SaveCurrentPlayer(record);
+    client.SaveCurrentPlayer(record, nullptr);
   });
   tablet.Do([](IFirebaseManager&) {});
   EXPECT_TRUE(sawRecord);

@@ -292,8 +292,9 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   // One plays on a tall phone, the other on a small one.
   Warlord ann("Annick", server->Address(), save, now, 750, 1334);
   Warlord bob("Bertram", server->Address(), save, now, 375, 667);
-  // Bob's name holds the signs that tags are made of, which every view draws as he typed them.
-  const std::string bertram = "<i>Bertram</i>";
+  // Bob's name holds a sign that tags are made of, which every view draws as he typed it; the server takes no name
+  // that a text could read as a tag.
+  const std::string bertram = "Bertram <3";
   ComeBackAs(ann, "Annick");
   ComeBackAs(bob, bertram);
   OpenTheStoryMap(ann);

@@ -115,7 +115,7 @@ Task<> ArenaManager::GetCurrentPlayer() {
     localArenaPlayer->UpdateFromArenaPlayer(*record);
     if (isNewRecord) {
       localArenaPlayer->UpdateWithPlayer(player);
-      backend->SaveCurrentPlayer(localArenaPlayer);
+      backend->SaveCurrentPlayer(localArenaPlayer, nullptr);
     }
   }
   FirebasePlayerIsReady();

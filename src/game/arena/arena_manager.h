@@ -75,7 +75,8 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   Task<> UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer);
   // A hero's name and a number that follows from the id.
   static std::string GenerateUserName(const std::string& userId);
-  void ChangePlayerName(const std::string& name);
+  // `onRefused` hears that the server did not take the name, which the player then no longer holds.
+  void ChangePlayerName(const std::string& name, std::function<void()> onRefused);
   // Sends the local player's name, power and party, which a guild's member list copies when the player founds or joins.
   void SaveLocalPlayer();
 

@@ -111,7 +111,8 @@ class IFirebaseManager : public IFirebaseStateProvider {
 
   // Creates the record when there is none. Empty on any failure.
   virtual Task<Ref<ArenaExtendedPlayer>> GetCurrentPlayer() = 0;
-  virtual void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) = 0;
+  // Stores the record; `onRefused`, when set, hears that the server took none of it, as for a name it does not take.
+  virtual void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) = 0;
   // Empty for an unknown user; a failed read throws.
   virtual Task<Ref<ArenaPlayer>> GetPlayerById(std::string userId) = 0;
   virtual Task<> GetPlayerById(std::string userId, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) = 0;

@@ -74,9 +74,10 @@ Json ValidateClientData(const FunctionCall& call) {
   return {{"isTimeValid", std::abs(call.params.Integer("time") - call.now) <= CLOCK_TOLERANCE_MS}};
 }
 
+// Checked as a guild's name is, since other players are shown it alike; no longer than its bytes allow.
 const std::string& ReadName(const Arguments& params) {
   const std::string& name = params.Text("name", MAX_NAME_BYTES);
-  if (!TextChecks::IsShownName(name)) Arguments::Reject("name");
+  if (!TextChecks::IsShownText(name, MAX_NAME_BYTES, false)) Arguments::Reject("name");
   return name;
 }
 

@@ -89,16 +89,6 @@ bool IsShownText(std::string_view text, size_t maxCharacters, bool allowLineBrea
   return allowed && seen && !HasTag(text);
 }
 
-bool IsShownName(std::string_view text) {
-  bool seen = false;
-  const bool allowed = EveryCharacter(text, [&](char32_t c) {
-    if (IsControl(c) || TurnsDirection(c)) return false;
-    seen = seen || !IsBlank(c);
-    return true;
-  });
-  return allowed && seen;
-}
-
 bool HasNoControls(std::string_view text) {
   return EveryCharacter(text, [](char32_t c) { return !IsControl(c); });
 }

@@ -3,6 +3,8 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -67,11 +69,48 @@ TEST_F(ArenaProfileTest, ATapOutsideClosesTheSignInPanelBeforeThePopup) {
 }
 
 // A name is the player's own words: its signs open no tag in the question that asks to take it, nor on the profile.
-TEST_F(ArenaProfileTest, ANameWithTheSignsOfTagsIsAskedAboutAndShownAsTyped) {
+// The server takes no name that a text could read as a tag: the player keeps the former one, uncounted, and is told.
+TEST_F(ArenaProfileTest, ANameWithTagsIsAskedAboutAsTypedAndTheServerKeepsTheFormerOne) {
+  const std::string former = Me().Name();
   Profile().ChangePlayerName("B\u00f8b <i>Str\u00f6m</i> <color=red>&");
   driver.Wait("\"My lord, Change name to: \"B\u00f8b <i>Str\u00f6m</i> <color=red>&\"? Future changes*\"");
   driver.Tap("\"Confirm\"");
-  driver.Wait("\"B\u00f8b <i>Str\u00f6m</i> <color=red>&\"");
+  driver.Wait("\"Could not change name at this time\"");
+  EXPECT_EQ(Me().Name(), former);
+  EXPECT_EQ(Me().Data().nameChanges, 0);
+  EXPECT_TRUE(Shows("\"" + former + "\""));
+  driver.Tap("\"Ok\"");
+  driver.Gone("\"Could not change name at this time\"");
+
+  Profile().ChangePlayerName("B\u00f8b <3 Str\u00f6m & <<>");
+  driver.Wait("\"My lord, Change name to: \"B\u00f8b <3 Str\u00f6m & <<>\"? Future changes*\"");
+  driver.Tap("\"Confirm\"");
+  driver.Wait("\"B\u00f8b <3 Str\u00f6m & <<>\"");
+  driver.Run(1);
+  EXPECT_FALSE(Shows("\"Could not change name at this time\""));
+  EXPECT_EQ(Me().Data().nameChanges, 1);
+}
+
+// A change after the first is paid for, and paid back when the server does not take the name.
+TEST_F(ArenaProfileTest, APaidChangeThatTheServerRefusesGivesTheDiamondsBack) {
+  Me().Data().nameChanges = 1;
+  const int64_t diamonds = Me().Diamonds();
+  Profile().ChangePlayerName("<b>Jack</b>");
+  driver.Wait("\"10\"");
+  driver.Tap("\"10\"");
+  driver.Wait("\"Could not change name at this time\"");
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+  EXPECT_EQ(Me().Data().nameChanges, 1);
+  driver.Tap("\"Ok\"");
+  driver.Gone("\"Could not change name at this time\"");
+
+  Profile().ChangePlayerName("Jack the Second");
+  driver.Wait("\"10\"");
+  driver.Tap("\"10\"");
+  driver.Wait("\"Jack the Second\"");
+  driver.Run(1);
+  EXPECT_EQ(Me().Diamonds(), diamonds - 10);
+  EXPECT_EQ(Me().Data().nameChanges, 2);
 }
 
 }  // namespace

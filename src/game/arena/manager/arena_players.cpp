@@ -74,18 +74,27 @@ std::string ArenaManager::GenerateUserName(const std::string& userId) {
   return hero->displayName + std::to_string(Adler32(userId) % 10000);
 }
 
-void ArenaManager::ChangePlayerName(const std::string& name) {
+void ArenaManager::ChangePlayerName(const std::string& name, std::function<void()> onRefused) {
   if (name.empty()) return;
   const Ref<Player> player = LocalPlayer();
+  const std::string former = player->Name();
   ++player->Data().nameChanges;
   player->SetName(name);
-  backend->SaveCurrentPlayer(localArenaPlayer);
+  // A name that the server does not take was never the player's: the former one stands, uncounted, unless the player
+  // has chosen yet another since.
+  backend->SaveCurrentPlayer(localArenaPlayer, [self = Weak<ArenaManager>(this), player, former, name, onRefused] {
+    if (player->Name() != name) return;
+    player->SetName(former);
+    --player->Data().nameChanges;
+    if (self) self->onLocalPlayerUpdated();
+    if (onRefused) onRefused();
+  });
 }
 
 void ArenaManager::SaveLocalPlayer() {
   if (!localArenaPlayer) return;
   localArenaPlayer->UpdateWithPlayer(LocalPlayer());
-  backend->SaveCurrentPlayer(localArenaPlayer);
+  backend->SaveCurrentPlayer(localArenaPlayer, nullptr);
 }
 
 int32_t ArenaManager::FriendsCount() const { return Count(arenaFriends); }

@@ -3,6 +3,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/gateway/error_codes.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/services/ads/advertiser_id_manager.h"
 #include "platform/cloud/cloud_messaging.h"
@@ -47,7 +48,7 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
     const Ref<ArenaPlayer> record = ReadPlayer(co_await database->Get(Users().Child(ownId)));
     if (!record) {
       const auto newPlayer = MakeRef<ArenaExtendedPlayer>(ownId);
-      SaveCurrentPlayer(newPlayer);
+      SaveCurrentPlayer(newPlayer, nullptr);
       // The record that the save makes changes later, with a guild joined or founded.
       ListenToPlayerChanges(ownId);
       co_return newPlayer;
@@ -60,7 +61,7 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
   }
 }
 
-void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) {
+void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) {
   if (!IsDBReady()) return;
   if (!localPlayer || !localPlayer->IsValidPlayer())
     return LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
@@ -73,7 +74,10 @@ void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) {
                            {"osVersion", DeviceInfo::OperatingSystem()}};
   const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
   for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));
-  ExecuteRemoteFunction("users-updateUserData", params, nullptr, nullptr);
+  // Only the server's word that a field will not do is heard: a lost connection leaves the record for the next save.
+  CallGateway("users-updateUserData", params, nullptr, [onRefused](const ErrorData& error) {
+    if (error.code == ErrorCodes::General::MissingParam) CallIfSet(onRefused);
+  });
 }
 
 Task<Ref<ArenaPlayer>> FirebaseManager::GetPlayerById(std::string id) {

@@ -70,7 +70,7 @@ class FirebaseManager final : public IFirebaseManager,
   void Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) override;
 
   Task<Ref<ArenaExtendedPlayer>> GetCurrentPlayer() override;
-  void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) override;
+  void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) override;
   Task<Ref<ArenaPlayer>> GetPlayerById(std::string userId) override;
   Task<> GetPlayerById(std::string userId, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) override;
   void ListenToPlayerChanges(const std::string& playerToGetID) override;

@@ -196,7 +196,18 @@ void ArenaProfileVisuals::AskToChangeName(const std::string& name) {
 
 void ArenaProfileVisuals::ChangeNameAccepted(const std::string& name) {
   if (saveGameService) saveGameService->RequestSaveGame();
-  if (arena) arena->ChangePlayerName(name);
+  if (const Ref<Player> player = arena ? arena->LocalPlayer() : nullptr) {
+    // Every change after the first was paid for.
+    const bool isPaid = player->Data().nameChanges >= 1;
+    const Weak<ArenaProfileVisuals> self = this;
+    // The server's word: a name that it does not take gives the diamonds back, and the profile says so if it is open.
+    arena->ChangePlayerName(name, [self, player, isPaid] {
+      if (isPaid) player->AddDiamonds(Rules::NAME_CHANGE_DIAMONDS, Rules::NAME_CHANGE_USAGE);
+      if (!self) return;
+      if (self->saveGameService) self->saveGameService->RequestSaveGame();
+      self->Say(Rules::NAME_REFUSED_TEXT);
+    });
+  }
   UpdateLocalPlayerInfo();
 }
 
