@@ -28,6 +28,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/ui/motion/event_system_util.h"
 #include "support/drawn_map.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
@@ -69,10 +70,12 @@ class ExploreMapViewTest : public EngineTest {
   ExploreMapViewTest() {
     RegisterExploreViews(engine.Components());
     engine.Components().Add<TapPump>("TapPump");
+    driver.GetContainer().Bind<EventSystemUtil>().As<IEventSystemUtil>();
   }
 
-  OverworldMapTilesManager& LoadHamlet(bool visible) {
-    LoadScene(MAP_SCENE);
+  // `over` is laid over the map.
+  OverworldMapTilesManager& LoadHamlet(bool visible, const std::string& over = "") {
+    LoadScene(std::string(MAP_SCENE) + over);
     map = DrawMap(HAMLET);
     if (visible) map->SetMapVisible();
     map->ResetMapVehicles(nullptr);
@@ -117,6 +120,27 @@ TEST_F(ExploreMapViewTest, ATapOnATileNamesItAndADragOrATapOffTheMapDoesNot) {
   EXPECT_FALSE(tiles.GetPositionByLocation(OverworldLocation(1, 1, DRAWN_MAP_ID + 1)).has_value());
   for (const auto& location : {At(0, 0), At(3, 4), At(7, 9)})
     EXPECT_EQ(tiles.LocationAt(*tiles.GetPositionByLocation(location)), location);
+}
+
+// A button over the map takes the finger: the tile under it is not tapped.
+TEST_F(ExploreMapViewTest, APressThatAControlTookIsNoTapOnTheMap) {
+  auto& tiles =
+      LoadHamlet(true, R"(<Canvas><Image id="over" component="Button" color="white" anchor="fill"/></Canvas>)");
+  std::optional<OverworldLocation> shown;
+  for (int x = 1; x < 9 && !shown; ++x) {
+    for (int y = 1; y < 7 && !shown; ++y) {
+      if (engine.GetViewport().ScreenRect().Contains(ScreenPointOf(tiles, At(x, y)))) shown = At(x, y);
+    }
+  }
+  ASSERT_TRUE(shown);
+  const Vector2 point = ScreenPointOf(tiles, *shown);
+  driver.TapAt({point.x, engine.GetViewport().Size().y - point.y});
+  EXPECT_EQ(engine.GetInput().Selected(), &Named("over"));
+  EXPECT_THAT(clicked, testing::IsEmpty());
+
+  Named("over").SetActive(false);
+  driver.TapAt({point.x, engine.GetViewport().Size().y - point.y});
+  EXPECT_THAT(clicked, testing::ElementsAre(*shown));
 }
 
 // Each hidden tile has a cloud of its own, drifting one of two ways, until the party sees it.

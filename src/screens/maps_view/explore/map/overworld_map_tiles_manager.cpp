@@ -27,6 +27,7 @@
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/overworld_map_tile_visuals.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/ui/motion/event_system_util.h"
 
 namespace velmora {
 
@@ -517,7 +518,7 @@ void OverworldMapTilesManager::HandleTaps() {
     clickStartTime = clock;
     originalScreenPosition = input.PointerPosition();
   }
-  if (!input.WasReleasedThisFrame() || input.Selected()) return;
+  if (!input.WasReleasedThisFrame() || eventSystem->CurrentSelectedObject()) return;
   if (Distance(originalScreenPosition, input.PointerPosition()) > TAP_DISTANCE) return;
   if (clock - clickStartTime > TAP_SECONDS) return;
   const engine::Camera* camera = cameraToUse ? cameraToUse.Get() : nullptr;

@@ -21,6 +21,7 @@ namespace velmora {
 
 class Character;
 class ExploreShroud;
+class IEventSystemUtil;
 class ILocalPlayerProvider;
 class OverworldMap;
 class OverworldParty;
@@ -193,6 +194,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Weak<ExploreShroud> exploreShroud;
   // Asked for the quests that the people on a tile give.
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  // A press that a control took is not a tap on the map.
+  Inject<IEventSystemUtil> eventSystem;
   float figureScale = 0.45f;
   TemplateRef bubbleTemplate;
 
