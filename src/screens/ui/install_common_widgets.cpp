@@ -16,6 +16,7 @@
 #include "screens/ui/buttons/picker_buttons.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/guilds/guild_banner.h"
+#include "screens/ui/motion/canvas_safe_rect.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
 #include "screens/ui/notifications/queued_notices.h"
@@ -44,6 +45,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
   views.Add<BackButton>("BackButton");
+  views.Add<CanvasSafeRect>("CanvasSafeRect");
   views.Add<GuildBanner>("GuildBanner");
   views.Add<BigActionButton>("BigActionButton");
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
@@ -66,6 +68,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<PrefabeStoreManager>("PrefabeStoreManager");
   views.Add<QuestCharLoader>("QuestCharLoader");
   views.Add<RarityLabel>("RarityLabel");
+  views.Add<SafeRectTransform>("SafeRectTransform");
   views.Add<SmallActionButton>("SmallActionButton");
   views.Add<SpriteStretch>("SpriteStretch");
   views.Add<StarRating>("StarRating");

@@ -44,7 +44,7 @@ class HomeProfileTest : public SocialScreenTest {
 TEST_P(HomeProfileTest, TheProfileStandsClearOfTheHomeHudAndOpensTheProfile) {
   Begin();
   driver.Run(1);
-  const std::string profile = "HomeScene/topPanel/profile";
+  const std::string profile = "HomeScene/topPanel/safeArea/profile";
   const std::vector<Sighting> shown =
       SightingsUnder(driver.Look(), {"HomeScene/homeCanvas/hud/", "HomeScene/topPanel/"});
   const auto button = std::ranges::find(shown, profile, &Sighting::path);

@@ -14,6 +14,7 @@
 #include "platform/install_platform.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
+#include "screens/ui/motion/canvas_safe_rect.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ class ServiceViewsTest : public EngineTest {
   ServiceViewsTest() {
     InstallPlatform(container);
     InstallServiceViews(container);
+    engine.Components().Add<SafeRectTransform>("SafeRectTransform");
     InstallStaticData(container, BuildPaths::TestsDir() / "support" / "content");
     container.Bind<AudioManager>();
     container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();

@@ -1,11 +1,104 @@
 #include "engine/input/input.h"
+#include "engine/render/viewport.h"
+#include "platform/settings.h"
+#include "screens/ui/motion/canvas_safe_rect.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "support/engine_test.h"
 
 namespace velmora {
 namespace {
 
-class MotionHelpersTest : public EngineTest {};
+class MotionHelpersTest : public EngineTest {
+ protected:
+  MotionHelpersTest() {
+    engine.Components().Add<CanvasSafeRect>("CanvasSafeRect");
+    engine.Components().Add<SafeRectTransform>("SafeRectTransform");
+  }
+
+  // Two screens of a phone, each with its UI in the safe area and bands over the rest, and a banner fitted once.
+  void LoadScreens() {
+    LoadScene(R"(
+      <Canvas id="first" component="CanvasSafeRect" safeAreaTransform="#safe" fadeTopTransform="#top"
+              fadeBottomTransform="#bottom">
+        <Image id="top" color="black" anchor="fill"/>
+        <Image id="bottom" color="black" anchor="fill"/>
+        <Node id="safe" anchor="fill"><Image id="bar" color="white" left="0" right="0" top="0" height="100"/></Node>
+      </Canvas>
+      <Canvas id="second" component="CanvasSafeRect" safeAreaTransform="#secondSafe">
+        <Node id="secondSafe" anchor="fill"/>
+        <Node id="banner" component="SafeRectTransform" anchor="fill"/>
+      </Canvas>)");
+  }
+
+  Rect ScreenRectOf(std::string_view path) const { return Named(path).ScreenRect(); }
+};
+
+MATCHER_P4(Spans, left, bottom, right, top, "") {
+  *result_listener << "which spans " << arg.min.x << " " << arg.min.y << " " << arg.max.x << " " << arg.max.y;
+  return std::abs(arg.min.x - left) < 0.01f && std::abs(arg.min.y - bottom) < 0.01f &&
+         std::abs(arg.max.x - right) < 0.01f && std::abs(arg.max.y - top) < 0.01f;
+}
+
+// A desktop window is safe all over: the UI fills the screen and the bands have no height, at any window size.
+TEST_F(MotionHelpersTest, WithoutASafeAreaTheUiFillsTheScreenAndTheBandsAreFlat) {
+  for (const auto [width, height] : {std::pair{750, 1334}, std::pair{1080, 1920}, std::pair{1600, 1000}}) {
+    engine.GetViewport().SetPixelSize(width, height);
+    LoadScreens();
+    const Vector2 screen = engine.GetViewport().Size();
+    EXPECT_EQ(Named("safe").AnchorMin(), Vector2(0, 0)) << width << "x" << height;
+    EXPECT_EQ(Named("safe").AnchorMax(), Vector2(1, 1)) << width << "x" << height;
+    EXPECT_THAT(ScreenRectOf("safe"), Spans(0, 0, screen.x, screen.y));
+    EXPECT_EQ(ScreenRectOf("top").Height(), 0);
+    EXPECT_EQ(ScreenRectOf("bottom").Height(), 0);
+    driver.Run(0.1);
+    EXPECT_EQ(Named("banner").AnchorMax(), Vector2(1, 1));
+  }
+}
+
+// A phone's notch and home bar, given in the window's pixels: the UI stands between them and the bands fill them.
+TEST_F(MotionHelpersTest, TheUiFitsAPhonesSafeAreaAndTheBandsFillTheRest) {
+  Settings::Set("safeAreaInsets", "0 176 0 136");
+  engine.GetViewport().SetPixelSize(1500, 2668);  // two pixels to a unit
+  LoadScreens();
+  driver.Run(0.1);
+  EXPECT_THAT(ScreenRectOf("safe"), Spans(0, 68, 750, 1246));
+  EXPECT_THAT(ScreenRectOf("bar"), Spans(0, 1146, 750, 1246)) << "the top bar stands below the notch";
+  EXPECT_THAT(ScreenRectOf("top"), Spans(0, 1246, 750, 1334));
+  EXPECT_THAT(ScreenRectOf("bottom"), Spans(0, 0, 750, 68));
+  EXPECT_THAT(ScreenRectOf("secondSafe"), Spans(0, 68, 750, 1246));
+  EXPECT_THAT(ScreenRectOf("banner"), Spans(0, 68, 750, 1246));
+
+  // Turned on its side: every screen fits itself again, not only the first to see the change; the banner, fitted
+  // once, stays.
+  Settings::Set("safeAreaInsets", "176 0 0 0");
+  driver.Run(0.1);
+  EXPECT_THAT(ScreenRectOf("safe"), Spans(88, 0, 750, 1334));
+  EXPECT_THAT(ScreenRectOf("secondSafe"), Spans(88, 0, 750, 1334));
+  EXPECT_EQ(ScreenRectOf("top").Height(), 0);
+  EXPECT_THAT(ScreenRectOf("banner"), Spans(0, 68, 750, 1246));
+}
+
+// What the setting gives, and what it does with insets that are not four numbers or that cross.
+TEST(SafeAreaTest, TheSettingTakesFourInsetsOrLeavesTheWholeWindow) {
+  const struct {
+    const char* insets;
+    WindowArea area;
+  } cases[] = {
+      {"", {0, 0, 100, 200}},
+      {"10 20 30 40", {10, 20, 60, 140}},
+      {"  10  20 30 40 ", {10, 20, 60, 140}},
+      {"10 20 30", {0, 0, 100, 200}},
+      {"10 20 30 40 50", {0, 0, 100, 200}},
+      {"10 top 30 40", {0, 0, 100, 200}},
+      {"-10 20 30 40", {0, 20, 70, 140}},
+      {"80 0 80 0", {80, 0, 0, 200}},
+      {"0 300 0 0", {0, 200, 100, 0}},
+  };
+  for (const auto& [insets, area] : cases) {
+    Settings::Set("safeAreaInsets", insets);
+    EXPECT_EQ(SafeArea(100, 200), area) << '"' << insets << '"';
+  }
+}
 
 // Input stays off until every switch that turned it off has been matched; a surplus switch on changes nothing.
 TEST_F(MotionHelpersTest, TheInputSwitchCountsItsOffsAndOns) {
