@@ -28,6 +28,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
 
@@ -86,18 +87,7 @@ void RewardCell::SetAmount(int32_t amount) {
 
 Task<> RewardCell::AnimateToValue(int32_t endValue) {
   isAnimating = true;
-  float t = 0;
-  int32_t value = startValue;
-  const int32_t from = startValue;
-  while (value != endValue) {
-    SetAmount(value);
-    t += DeltaTime();
-    const float x = std::clamp(t, 0.0f, 1.0f);
-    const float s = 3 * x * x - 2 * x * x * x;
-    value = static_cast<int32_t>(std::ceil(s * static_cast<float>(endValue) + (1 - s) * static_cast<float>(from)));
-    co_await WaitForEndOfFrame();
-  }
-  SetAmount(endValue);
+  co_await AnimationHelper::SmoothCount(startValue, endValue, [this](int32_t value) { SetAmount(value); });
   co_await WaitForEndOfFrame();
   isAnimating = false;
   startValue = endValue;

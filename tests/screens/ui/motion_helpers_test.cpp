@@ -1,6 +1,8 @@
+#include "core/async/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
 #include "platform/settings.h"
+#include "screens/ui/motion/animation_helper.h"
 #include "screens/ui/motion/canvas_safe_rect.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "support/engine_test.h"
@@ -124,6 +126,63 @@ TEST_F(MotionHelpersTest, TheInputSwitchCountsItsOffsAndOns) {
   EXPECT_FALSE(events.CurrentSelectedObject());
   driver.TapAt({375, 667});
   EXPECT_EQ(events.CurrentSelectedObject(), &Named("ok"));
+}
+
+// A badge grows from nothing to its size in half a second at a multiplier of 2, slow at both ends and half grown half
+// way; it is shown at its size on the frame after that time, and the motion then ends.
+TEST_F(MotionHelpersTest, AnObjectScalesInWithTheSmoothStepOverTheInverseOfItsMultiplier) {
+  LoadUi(R"(<Image id="badge" color="white" size="100" scale="0"/>)");
+  const Weak<SceneObject> badge = &Named("badge");
+  constexpr double FRAME = 1.0 / 16;
+  FrameLoop::Current().Step(FRAME);
+  const auto growing = AnimationHelper::SmoothObjectScale(0, 1, badge, 2);
+  EXPECT_EQ(badge->Scale(), Vector2(0, 0)) << "its first frame shows the scale it had";
+  std::vector<float> shown;
+  for (int frame = 0; frame < 8; ++frame) {
+    FrameLoop::Current().Step(FRAME);
+    shown.push_back(badge->Scale().x);
+    EXPECT_EQ(badge->Scale().y, badge->Scale().x);
+  }
+  EXPECT_EQ(shown.at(0), 0.04296875f) << "slow to start: 3s² - 2s³ of an eighth";
+  EXPECT_EQ(shown.at(3), 0.5f);
+  EXPECT_EQ(shown.at(6), 1 - 0.04296875f) << "and slow to land";
+  EXPECT_EQ(shown.at(7), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_FALSE(growing.IsDone());
+  FrameLoop::Current().Step(FRAME);
+  EXPECT_TRUE(growing.IsDone());
+
+  // At its end already: it is made even once, and that is all.
+  badge->SetScale({1, 0.5f});
+  const auto still = AnimationHelper::SmoothObjectScale(0, 1, badge, 2);
+  EXPECT_EQ(badge->Scale(), Vector2(1, 1));
+  FrameLoop::Current().Step(FRAME);
+  EXPECT_TRUE(still.IsDone());
+
+  // An object that goes on the way ends the motion.
+  badge->SetScale(0);
+  const auto cut = AnimationHelper::SmoothObjectScale(0, 1, badge, 2);
+  badge->Destroy();
+  FrameLoop::Current().Step(FRAME);
+  EXPECT_TRUE(cut.IsDone());
+}
+
+// A count shows each step and lands on its end within a second, up or down, however large its numbers: past 2^24 a
+// float cannot hold the end, and the last step used to miss it and count for ever.
+TEST_F(MotionHelpersTest, ACountLandsOnItsEndWithinASecond) {
+  for (const auto [from, to] :
+       {std::pair{0, 40}, std::pair{40, 0}, std::pair{0, 123456789}, std::pair{-7, 2147483647}}) {
+    std::vector<int32_t> shown;
+    FrameLoop::Current().Step(0.1);
+    const auto counting = AnimationHelper::SmoothCount(from, to, [&](int32_t value) { shown.push_back(value); });
+    for (int frame = 0; frame < 11 && !counting.IsDone(); ++frame) FrameLoop::Current().Step(0.1);
+    EXPECT_TRUE(counting.IsDone()) << from << " to " << to;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), from);
+    EXPECT_EQ(shown.back(), to);
+    EXPECT_GT(shown.size(), 3u) << "it counts in steps";
+    EXPECT_TRUE(from < to ? std::ranges::is_sorted(shown) : std::ranges::is_sorted(shown, std::greater<>()));
+  }
 }
 
 // A game with no engine has no input to switch or read.

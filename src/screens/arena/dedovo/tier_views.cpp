@@ -15,6 +15,7 @@
 #include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
 namespace {
@@ -304,18 +305,9 @@ Task<> VamScoreChangeView::AnimateScoreChanges() {
 }
 
 Task<> VamScoreChangeView::AnimateScore(VamScoreChangeViewModel::TierScoreChange step) {
-  int32_t counter = step.startScore;
-  float elapsed = 0;
-  while (counter != step.endScore) {
+  co_await AnimationHelper::SmoothCount(step.startScore, step.endScore, [this, step](int32_t counter) {
     UpdateScoreValue(counter, step.minScore, step.maxScore, step.tier);
-    elapsed += DeltaTime();
-    const float t = std::clamp(elapsed, 0.0f, 1.0f);
-    const float s = 3 * t * t - 2 * t * t * t;
-    counter = static_cast<int32_t>(
-        std::ceil(static_cast<float>(step.endScore) * s + static_cast<float>(step.startScore) * (1 - s)));
-    co_await NextFrame();
-  }
-  UpdateScoreValue(step.endScore, step.minScore, step.maxScore, step.tier);
+  });
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/controls/slider.h"
+#include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
 
@@ -30,7 +31,7 @@ Task<> AnimatedSlider::Animate(float start, float end) {
     t += DeltaTime() * 2;
     const float u = std::clamp(t, 0.0f, 1.0f);
     if (smoothStep) {
-      const float s = u * u * (3 - 2 * u);
+      const float s = AnimationHelper::SmoothShare(u, 1);
       mySlider->SetValue((1 - s) * start + s * end);
     } else {
       mySlider->SetValue(start + u * (end - start));

@@ -13,6 +13,7 @@
 #include "game/data/progression/character_tier_configs.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
 
@@ -120,23 +121,10 @@ Task<> GenericAnimatedSliderView::PlayChanges() {
 
 Task<> GenericAnimatedSliderView::AnimateIntChange(bool isAdditional) {
   const auto pick = [isAdditional](const State& state) { return isAdditional ? state.additionalValue : state.value; };
-  const int32_t start = pick(currStateChange.startState);
-  const int32_t end = pick(currStateChange.endState);
-  float timeDelta = 0;
-  int32_t tempValue = start;
-  for (;;) {
-    if (tempValue == end) {
-      isAdditional ? UpdateAdditionalValue(end) : UpdateValue(end);
-      (isAdditional ? didFinishAnimatingAdditionalValue : didFinishAnimatingValue) = true;
-      co_return;
-    }
-    isAdditional ? UpdateAdditionalValue(tempValue) : UpdateValue(tempValue);
-    timeDelta += DeltaTime();
-    const float t = std::clamp(timeDelta, 0.0f, 1.0f);
-    const float s = t * t * (3 - 2 * t);
-    tempValue = static_cast<int32_t>(std::ceil(s * static_cast<float>(end) + (1 - s) * static_cast<float>(start)));
-    co_await WaitForEndOfFrame();
-  }
+  co_await AnimationHelper::SmoothCount(
+      pick(currStateChange.startState), pick(currStateChange.endState),
+      [this, isAdditional](int32_t value) { isAdditional ? UpdateAdditionalValue(value) : UpdateValue(value); });
+  (isAdditional ? didFinishAnimatingAdditionalValue : didFinishAnimatingValue) = true;
 }
 
 GenericAnimatedSliderViewModel::State GenericAnimatedSliderCharacterHelper::GetDefaultStateForCharacterXp(

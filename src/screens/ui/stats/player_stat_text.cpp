@@ -18,6 +18,7 @@
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
 
@@ -170,8 +171,7 @@ Task<> PlayerStatText::ChangeValueOverTime() {
     const float difference = std::fabs(static_cast<float>(currentPresentedValue - target));
     if (!(difference > LANDING_DIFFERENCE && elapsed < MAX_COUNT_SECONDS)) break;
     elapsed += DeltaTime();
-    const float s = std::clamp(elapsed, 0.0f, 1.0f);
-    const float eased = 3 * s * s - 2 * s * s * s;
+    const float eased = AnimationHelper::SmoothShare(elapsed, 1);
     SetCurrentPresentedValue(
         TruncateToLong(eased * static_cast<float>(target) + (1 - eased) * static_cast<float>(startValue)));
     co_await WaitForEndOfFrame();
