@@ -1,28 +1,16 @@
 #include "core/mapping/model_mapper.h"
+#include "core/text/class_name.h"
 #include "core/text/format.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 namespace velmora {
-namespace {
-
-std::string ClassName(const IMapper& mapper) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(typeid(mapper).name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = demangled ? demangled.get() : typeid(mapper).name();
-  return name.substr(name.rfind(':') + 1);
-}
-
-}  // namespace
 
 void detail::ThrowNullSource(const IMapper& mapper) {
   throw std::invalid_argument(
-      Format("{0}: {1} is null and it is not allowed by mapper {2}", "Map", "source", ClassName(mapper)));
+      Format("{0}: {1} is null and it is not allowed by mapper {2}", "Map", "source", ClassName(typeid(mapper))));
 }
 
 ModelMapper::ModelMapper() { SelfRegisterAllMappers(InjectAll<IMapper>().Get()); }
@@ -32,9 +20,11 @@ void ModelMapper::SelfRegisterAllMappers(const std::vector<Ref<IMapper>>& all) {
     const auto [entry, isNew] = mappers.emplace(mapper->MappingPair(), mapper);
     if (isNew) continue;
     const auto [source, target] = entry->first;
+    const IMapper& existing = *entry->second;
+    const IMapper& requested = *mapper;
     throw std::invalid_argument(Format("Mapper for {0} -> {1} is already registered. ", source->name, target->name) +
-                                Format("Existing mapper's type name: {0},", ClassName(*entry->second)) +
-                                Format("Requested mapper's type name: {0}", ClassName(*mapper)));
+                                Format("Existing mapper's type name: {0},", ClassName(typeid(existing))) +
+                                Format("Requested mapper's type name: {0}", ClassName(typeid(requested))));
   }
 }
 

@@ -17,7 +17,6 @@ class Animator : public Component {
   void SetController(Ref<AnimatorController> value);
   const Ref<AnimatorController>& Controller() const { return controller; }
 
-  bool HasParameter(std::string_view name) const { return controller && controller->FindParameter(name); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
   void SetFloat(std::string_view name, float value);

@@ -159,6 +159,7 @@ class SceneObject final : public Tracked {
   Weak<T> Add() {
     return static_cast<T*>(AddComponent([]() -> Ref<Component> { return MakeRef<T>(); }));
   }
+  // The one it has, or else a new one: for a component that code adds where a template may have put it already.
   template <class T>
   Weak<T> GetOrAdd() {
     const auto found = Get<T>();

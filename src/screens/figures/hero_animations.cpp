@@ -18,6 +18,7 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_effects.h"
 #include "screens/figures/projectile.h"
+#include "screens/ui/motion/animator_extension_methods.h"
 
 namespace velmora {
 
@@ -72,10 +73,12 @@ void HeroAnimations::ReloadAnimationParams() {
   // Finding the figure reloads them.
   if (!animationParams) return void(AnimationParams());
   Animator& animator = GetAnimator();
-  animator.SetBool("Crossbow", animationParams->IsCrossbow());
+  // Only some figures' controllers have these two.
+  if (HasParameter(animator, "Crossbow")) animator.SetBool("Crossbow", animationParams->IsCrossbow());
   animator.SetBool("ThrowingWeapon", animationParams->ThrowingWeapon());
   animator.SetInteger("DeathType", animationParams->DeathTypeIntValue());
-  animator.SetBool(IS_NON_HUMAN_FLYER, animationParams->IsNonHumanFlyer());
+  if (HasParameter(animator, IS_NON_HUMAN_FLYER))
+    animator.SetBool(IS_NON_HUMAN_FLYER, animationParams->IsNonHumanFlyer());
   if (!character) return VortisanLogger::LogWarning("Tried reloading animation params without having a character");
   animator.SetInteger("baseId", character->BaseId());
 }

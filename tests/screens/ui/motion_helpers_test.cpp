@@ -1,11 +1,16 @@
 #include "core/async/frame_loop.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/button.h"
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
 #include "platform/settings.h"
 #include "screens/ui/motion/animation_helper.h"
+#include "screens/ui/motion/animator_extension_methods.h"
 #include "screens/ui/motion/canvas_safe_rect.h"
 #include "screens/ui/motion/event_system_util.h"
+#include "screens/ui/motion/scene_functions.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -183,6 +188,31 @@ TEST_F(MotionHelpersTest, ACountLandsOnItsEndWithinASecond) {
     EXPECT_GT(shown.size(), 3u) << "it counts in steps";
     EXPECT_TRUE(from < to ? std::ranges::is_sorted(shown) : std::ranges::is_sorted(shown, std::greater<>()));
   }
+}
+
+// An object keeps one of a component that it must hold once, and a second add says so; a component's path names its
+// object's ancestors from the root, with dots.
+TEST_F(MotionHelpersTest, ASingletonComponentIsAddedOnceAndAPathNamesTheRootFirst) {
+  const SceneObject& root = LoadScene(R"(<Node id="A"><Node id="B"><Button id="C"/></Node></Node>)");
+  SceneObject& c = Named("C");
+  const Weak<Button> button = c.Get<Button>();
+  EXPECT_EQ(GetPath(*button), root.Name() + ".A.B.C");
+
+  const LogCapture log;
+  EXPECT_EQ(AddSingletonComponent<Button>(c), button);
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("Trying to add Button again, skipping")));
+  const Weak<Animator> animator = AddSingletonComponent<Animator>(c);
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(c.Get<Animator>(), animator);
+  EXPECT_EQ(log.warnings.size(), 1u);
+
+  // Without a controller it has no parameters; with one, exactly those that it names.
+  EXPECT_FALSE(HasParameter(*animator, "Open"));
+  animator->SetController("ui/pop");
+  EXPECT_FALSE(HasParameter(*animator, "Open"));
+  animator->SetController("ui/speech_bubble");
+  EXPECT_TRUE(HasParameter(*animator, "ShouldShow"));
+  EXPECT_FALSE(HasParameter(*animator, "shouldshow"));
 }
 
 // A game with no engine has no input to switch or read.

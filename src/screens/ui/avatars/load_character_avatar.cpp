@@ -65,7 +65,7 @@ void LoadCharacterAvatar::OnCreated() {
 }
 
 void LoadCharacterAvatar::RefreshButton() {
-  Object().GetOrAdd<Button>()->SetInteractable(character || forceInteractable);
+  if (const auto button = Get<Button>()) button->SetInteractable(character || forceInteractable);
 }
 
 Weak<HeroAnimations> LoadCharacterAvatar::Animations() const { return hero ? hero->Get<HeroAnimations>() : nullptr; }

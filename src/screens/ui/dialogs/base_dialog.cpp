@@ -8,6 +8,7 @@
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/ui/motion/scene_functions.h"
 
 namespace velmora {
 
@@ -42,7 +43,7 @@ Weak<SceneObject> BaseDialog::LoadCharacter(int32_t characterID, float scale, bo
   avatar->SetScale(UNITS_PER_SCALE * scale);
   if (isDead) {
     avatar->Add<RenderChilderenColor>();
-    const auto animations = avatar->GetOrAdd<HeroAnimations>();
+    const auto animations = AddSingletonComponent<HeroAnimations>(avatar);
     animations->Init(hero);
     animations->HeroDead(true);
   }

@@ -1,10 +1,17 @@
 #include "screens/ui/motion/scene_functions.h"
 
+#include "core/log/vortisan_logger.h"
+#include "core/text/class_name.h"
+#include "core/text/format.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/viewport.h"
 
 namespace velmora {
+
+void SceneObjectExtensionMethods::WarnAddedAgain(const std::type_info& component) {
+  VortisanLogger::LogWarning(Format("Trying to add {0} again, skipping", ClassName(component)));
+}
 
 void SceneObjectExtensionMethods::DestroyAllChildern(ObjectRef parent, const std::vector<Weak<SceneObject>>& keep) {
   for (const auto& child : parent->Children()) {
@@ -12,8 +19,16 @@ void SceneObjectExtensionMethods::DestroyAllChildern(ObjectRef parent, const std
   }
 }
 
-std::string SceneObjectExtensionMethods::GetPath(ObjectRef object) {
-  return object->Parent() ? GetPath(object->Parent()) + "." + object->Name() : object->Name();
+std::string ComponentExtensionMethods::GetPath(ObjectRef component) {
+  std::vector<const SceneObject*> line;
+  for (const SceneObject* object = &*component; object; object = object->Parent().Get()) line.push_back(object);
+  std::string path;
+  path.reserve(256);
+  for (auto object = line.rbegin(); object != line.rend(); ++object) {
+    if (object != line.rbegin()) path += '.';
+    path += (*object)->Name();
+  }
+  return path;
 }
 
 Vector2 TransformConversionHelper::Rect2Rect(ObjectRef from, ObjectRef to, const Weak<engine::Camera>& camera) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/view.h"
 
 namespace velmora {
@@ -10,11 +12,29 @@ class Camera;
 
 inline namespace SceneObjectExtensionMethods {
 
+// Logs that the object holds a component of that type already.
+void WarnAddedAgain(const std::type_info& component);
+
+// For a component that code gives a fresh object, once: asked again, it adds no second one, gives back the one there
+// and logs the mistake. Where the component may rightly be there already, `GetOrAdd` finds it without a word.
+template <class T>
+Weak<T> AddSingletonComponent(ObjectRef object) {
+  if (const Weak<T> existing = object->Get<T>()) {
+    WarnAddedAgain(typeid(T));
+    return existing;
+  }
+  return object->Add<T>();
+}
 void DestroyAllChildern(ObjectRef parent, const std::vector<Weak<SceneObject>>& keep);
-// The names from the scene's root down, joined with dots.
-std::string GetPath(ObjectRef object);
 
 }  // namespace SceneObjectExtensionMethods
+
+inline namespace ComponentExtensionMethods {
+
+// The names from the scene's root down to the object of the component, joined with dots.
+std::string GetPath(ObjectRef component);
+
+}  // namespace ComponentExtensionMethods
 
 namespace TransformConversionHelper {
 // The local position at which the centre of `to` lies over the centre of `from`. With a camera, `to` is seen through

@@ -10,6 +10,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/ui/motion/scene_functions.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ Weak<OverworldPartyMember> OverworldPartyMember::Create(const std::string& charC
   member->charClass = charClass;
   member->avatar = &figure;
   member->avatarScale = {figureScale, figureScale};
-  member->heroAnimations = figure.GetOrAdd<HeroAnimations>();
+  member->heroAnimations = AddSingletonComponent<HeroAnimations>(figure);
   figure.GetOrAdd<RenderChilderenColor>();
   member->lookAtDirections = figure.GetOrAdd<::velmora::LookAtDirections>();
 
