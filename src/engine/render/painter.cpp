@@ -208,12 +208,17 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   // shows this frame already, and it stands as the one drawn last. What drifts is put back from its backdrop only
   // once that is kept again.
   if (firstDrift < commands.size() || drawnFirstDrift < drawn.size()) this->backdrop.Forget();
-  drawn.swap(commands);
-  drawnVertices.swap(vertices);
-  drawnUncovered = std::move(prepared);
-  drawnFirstDrift = firstDrift;
+  StandAsDrawn(std::move(prepared));
   hasPrepared = false;
   return false;
+}
+
+void Painter::StandAsDrawn(Uncovered uncovered) {
+  drawn.swap(commands);
+  drawnVertices.swap(vertices);
+  drawnUncovered = std::move(uncovered);
+  drawnOutput = SDL_Rect{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
+  drawnFirstDrift = firstDrift;
 }
 
 SDL_Rect Painter::ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const {
@@ -588,11 +593,7 @@ void Painter::DrawPrepared() {
     RunUncovered(uncovered, i, clip);
     ++drawnCount;
   }
-  drawn.swap(commands);
-  drawnVertices.swap(vertices);
-  drawnUncovered = std::move(uncovered);
-  drawnOutput = whole;
-  drawnFirstDrift = firstDrift;
+  StandAsDrawn(std::move(uncovered));
 }
 
 void Painter::FindChanged(std::vector<size_t>& now, std::vector<size_t>& before) const {
@@ -756,11 +757,7 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
       keptParts.Keep(keys[index], *screen, change);
     }
   }
-  drawn.swap(commands);
-  drawnVertices.swap(vertices);
-  drawnUncovered = std::move(uncovered);
-  drawnOutput = whole;
-  drawnFirstDrift = firstDrift;
+  StandAsDrawn(std::move(uncovered));
   return shown;
 }
 

@@ -179,6 +179,8 @@ class Painter {
   bool KnowsHiddenDrawn() const { return drawnUncovered.hidden.size() == drawn.size(); }
   // What of this frame's commands is seen, found once for the frame.
   Uncovered TakeUncovered();
+  // This frame's commands stand as the last frame drawn, with what of them was seen.
+  void StandAsDrawn(Uncovered uncovered);
   // Which commands of this frame, and of the last one drawn, differ: those at the same place, or else all between the
   // first and the last difference.
   void FindChanged(std::vector<size_t>& now, std::vector<size_t>& before) const;
