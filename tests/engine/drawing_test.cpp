@@ -610,11 +610,13 @@ TEST_F(DrawingTest, APulseThatComesBackToItsLightsPutsBackThePartsAsTheyWereDraw
 }
 
 // Whether a window's pixels (its rows from the top, as 0xRRGGBB) are the frame that a whole redraw of the screen gives
-// while the loops are not paced; if not, the first pixel that differs.
+// while the loops are not paced; if not, the first pixel that differs. The loops' pacing is left as it was.
 testing::AssertionResult ShowsTheWholeFrame(Engine& engine, const std::vector<uint32_t>& window) {
+  const bool isPaced = engine.Frames().IsAmbientPaced();
   engine.Frames().SetAmbientPaced(false);
   Offscreen whole(engine);
   whole.Draw();
+  engine.Frames().SetAmbientPaced(isPaced);
   for (int y = 0; y < 1334; ++y) {
     for (int x = 0; x < 750; ++x) {
       const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
@@ -629,21 +631,18 @@ testing::AssertionResult ShowsTheWholeFrame(Engine& engine, const std::vector<ui
   return testing::AssertionSuccess();
 }
 
-// As the window shows the kingdom's glows on a still screen: a part put back over the light that the last frame left
-// there hands the window only the box around the pixels that differ, and what the window then shows is what a whole
-// frame draws, through lights put back, new lights, a frame while the loops are not paced and a window that lost what
-// it showed.
-TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatChanged) {
-  LoadGlowsBehindHouses();
-  driver.Run(1);
+// A screen laid in memory by the software renderer, and a window that shows only the parts of it that it is handed.
+struct HandedWindow {
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(screen.get()),
-                                                                        &SDL_DestroyRenderer);
-  Painter painter(renderer.get(), screen.get());
-  // What the window shows: only what it is handed of the screen.
-  std::vector<uint32_t> window(size_t{750} * 1334);
-  const auto hand = [&](const std::vector<SDL_Rect>& parts) {
+  Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(screen.get()),
+                                                                  &SDL_DestroyRenderer};
+  Painter painter{renderer.get(), screen.get()};
+  std::vector<uint32_t> window = std::vector<uint32_t>(size_t{750} * 1334);
+
+  // Copies the parts, as drawn, into the window; tells how many pixels they hold.
+  int64_t Hand(const std::vector<SDL_Rect>& parts) {
+    SDL_RenderFlush(renderer.get());
     int64_t area = 0;
     for (const SDL_Rect& part : parts) {
       for (int y = part.y; y < part.y + part.h; ++y) {
@@ -654,7 +653,18 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
       area += int64_t{part.w} * part.h;
     }
     return area;
-  };
+  }
+};
+
+// As the window shows the kingdom's glows on a still screen: a part put back over the light that the last frame left
+// there hands the window only the box around the pixels that differ, and what the window then shows is what a whole
+// frame draws, through lights put back, new lights, a frame while the loops are not paced and a window that lost what
+// it showed.
+TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatChanged) {
+  LoadGlowsBehindHouses();
+  driver.Run(1);
+  HandedWindow shown;
+  Painter& painter = shown.painter;
   FrameLoop& frames = engine.Frames();
   struct Step {
     float alpha;
@@ -668,16 +678,14 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
                         {0.85f, false, false, false}, {0.7f, true, false, false},  {0.55f, true, false, true},
                         {0.7f, true, true, false},    {0.85f, true, false, false}, {0.7f, true, false, true}};
   ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
-  hand(painter.DrawChanges());
+  shown.Hand(painter.DrawChanges());
   for (const auto& [alpha, isPaced, isLost, isOverKept] : steps) {
     frames.SetAmbientPaced(isPaced);
     for (const char* glow : {"near", "edge"}) Named(glow).SetAlpha(alpha);
     if (isLost) painter.Invalidate();
     ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) << alpha;
-    const std::vector<SDL_Rect> shown = painter.DrawChanges();
-    SDL_RenderFlush(renderer.get());
-    const int64_t handed = hand(shown);
-    ASSERT_TRUE(ShowsTheWholeFrame(engine, window)) << alpha;
+    const int64_t handed = shown.Hand(painter.DrawChanges());
+    ASSERT_TRUE(ShowsTheWholeFrame(engine, shown.window)) << alpha;
     if (isOverKept) {
       EXPECT_EQ(painter.RestoredArea(), painter.RedrawnArea()) << alpha;
       EXPECT_LT(handed, painter.RedrawnArea()) << alpha;
@@ -693,45 +701,14 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
 TEST_F(DrawingTest, AScreenCoveredByAnotherHandsTheWindowNothingAndOnlyWhatShowsThroughAShade) {
   LoadGlowsBehindHouses();
   driver.Run(1);
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(screen.get()),
-                                                                        &SDL_DestroyRenderer);
-  Painter painter(renderer.get(), screen.get());
-  // What the window shows: only what it is handed of the screen. Tells how much it was handed, and checks it against
-  // a whole frame.
-  std::vector<uint32_t> window(size_t{750} * 1334);
+  // Tells how much the window was handed, or nothing when no frame was drawn, and checks it against a whole frame.
+  HandedWindow shown;
   const auto step = [&](const char* what) -> std::optional<int64_t> {
     std::optional<int64_t> area;
-    if (painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) {
-      area = 0;
-      for (const SDL_Rect& part : painter.DrawChanges()) {
-        SDL_RenderFlush(renderer.get());
-        for (int y = part.y; y < part.y + part.h; ++y) {
-          const auto* row =
-              reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->pixels) + y * screen->pitch);
-          std::copy(row + part.x, row + part.x + part.w, window.begin() + y * 750 + part.x);
-        }
-        *area += int64_t{part.w} * part.h;
-      }
+    if (shown.painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) {
+      area = shown.Hand(shown.painter.DrawChanges());
     }
-    const bool isPaced = engine.Frames().IsAmbientPaced();
-    engine.Frames().SetAmbientPaced(false);
-    Offscreen whole(engine);
-    whole.Draw();
-    engine.Frames().SetAmbientPaced(isPaced);
-    for (int y = 0; y < 1334; ++y) {
-      for (int x = 0; x < 750; ++x) {
-        const uint32_t pixel = window[static_cast<size_t>(y) * 750 + x];
-        const Color color{static_cast<float>((pixel >> 16) & 0xff) / 255, static_cast<float>((pixel >> 8) & 0xff) / 255,
-                          static_cast<float>(pixel & 0xff) / 255, 1};
-        if (color != whole.PixelAt(x, y)) {
-          ADD_FAILURE() << x << ", " << y << " " << what << ": " << color.ToHexRgb() << " where "
-                        << whole.PixelAt(x, y).ToHexRgb();
-          return area;
-        }
-      }
-    }
+    EXPECT_TRUE(ShowsTheWholeFrame(engine, shown.window)) << what;
     return area;
   };
   const auto pulse = [&](float alpha) {
