@@ -294,6 +294,34 @@ TEST_P(KingdomSceneLookTest, AnExpeditionsCountdownIsReadOnItsBarAtTheLooksSmall
   EXPECT_FALSE(fit.overflows) << countdown.GetText();
 }
 
+// The land fills the window at either shape, up to the top bar, however far the player zooms out and wherever he
+// drags it, where a window taller than the phone's showed bands of night above and below it.
+TEST_P(KingdomSceneLookTest, TheLandCoversTheScreenUnderTheTopBarZoomedOutAndDraggedToItsEdges) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const Rect screen = driver.GetEngine().GetViewport().ScreenRect();
+  const float barFoot = root.Find("topPanel")->Get<TopPanel>()->Strip()->ScreenRect().min.y;
+  ASSERT_LT(barFoot, screen.max.y);
+  const auto expectCovered = [&](const char* when) {
+    const Rect land = root.Find("land")->ScreenRect();
+    EXPECT_LE(land.min.x, screen.min.x + 0.5f) << when;
+    EXPECT_LE(land.min.y, screen.min.y + 0.5f) << when;
+    EXPECT_GE(land.max.x, screen.max.x - 0.5f) << when;
+    EXPECT_GE(land.max.y, barFoot - 0.5f) << when;
+  };
+  expectCovered("at the start");
+  driver.Wheel("kingdomScroll", -20);
+  driver.Run(2);
+  expectCovered("zoomed out");
+  for (const Vector2 way : {Vector2{0, 3000}, Vector2{0, -3000}, Vector2{3000, 0}, Vector2{-3000, 0}}) {
+    driver.Drag("kingdomScroll", way);
+    driver.Run(1.5);
+    expectCovered("dragged");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, KingdomSceneLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
                          [](const auto& info) { return std::to_string(info.param.first); });
 

@@ -66,7 +66,7 @@ void PinchableScrollRect::OnStarted() {
   // A view whose place was given back keeps its zoom.
   if (wasSpecificCameraPositionSet) return;
   defaultZoom = defaultZoom > 0 ? defaultZoom : MaxZoom();
-  Content().SetScale(defaultZoom);
+  Content().SetScale(std::max(defaultZoom, LowestZoom()));
   currentZoom = Zoom();
   // The objects that keep their size follow the zoom the board starts at.
   MaintainFixedObjectsScale();
@@ -77,6 +77,14 @@ void PinchableScrollRect::Update() {
   // wheel while nothing covers it, which the pointer's hit test already sees to.
   if (!isPinching && !Object().GetInParents<PresentableScreen>() && !screensStackManager->IsEmpty()) return;
   PerformZoom();
+}
+
+float PinchableScrollRect::LowestZoom() const {
+  const Vector2 view = Object().LocalRect().Size();
+  const Vector2 board = Content().Size();
+  if (board.x <= 0 || board.y <= 0) return MinZoom();
+  const float covering = std::max(view.x / board.x, view.y / board.y);
+  return Clamp(covering, MinZoom(), MaxZoom());
 }
 
 void PinchableScrollRect::MaintainFixedObjectsScale() {
@@ -123,7 +131,7 @@ void PinchableScrollRect::OnBeginDrag(const engine::PointerEvent& event) {
 void PinchableScrollRect::OnDrag(const engine::PointerEvent& event) {
   if (!isPinching) return ScrollView::OnDrag(event);
   if (GetInput().Touches().size() != 2) return;
-  currentZoom = Clamp(startPinchZoom * PinchDistance() / startPinchDist, MinZoom(), MaxZoom());
+  currentZoom = Clamp(startPinchZoom * PinchDistance() / startPinchDist, LowestZoom(), MaxZoom());
   PerformZoom();
 }
 
@@ -136,7 +144,7 @@ void PinchableScrollRect::OnEndDrag(const engine::PointerEvent& event) {
 bool PinchableScrollRect::OnWheel(Vector2 position, float steps) {
   const float axis = steps * WHEEL_AXIS_PER_STEP;
   if (axis == 0) return true;
-  currentZoom = Clamp(currentZoom * (1 + axis * MOUSE_WHEEL_SENSITIVITY), MinZoom(), MaxZoom());
+  currentZoom = Clamp(currentZoom * (1 + axis * MOUSE_WHEEL_SENSITIVITY), LowestZoom(), MaxZoom());
   AnchorZoomAt(position);
   return true;
 }

@@ -55,6 +55,9 @@ class PinchableScrollRect : public engine::ScrollView, public IPinchableScrollRe
   // The part of the view that the HUD leaves clear.
   engine::Rect ClearRect() const;
   void CentreInClearRect(Vector2 localPoint);
+  // The zoom limit below, raised where the board would no longer cover the view: a window taller or wider than the
+  // board was drawn for shows no night around it.
+  float LowestZoom() const;
   void MaintainFixedObjectsScale();
   void PerformZoom();
   // The zoom scales around this point of the screen.
