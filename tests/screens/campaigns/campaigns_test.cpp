@@ -338,6 +338,38 @@ TEST_F(CampaignsTest, AnAreasCardShowsWhatItsLevelAsksFor) {
   EXPECT_TRUE(cell->Object().Find("button")->IsActiveSelf());
 }
 
+// Each area's card keeps its words and its way in on its parchment, clear of its wood frame, where a faction's longer
+// name ran its line into the frame.
+TEST_F(CampaignsTest, AnAreasCardKeepsItsWordsAndButtonInsideItsFrame) {
+  Scene().Resolve<ICampaignsUIController>().ShowCampaigns(true);
+  driver.Wait("area_6/goButton");
+  driver.Run(1);
+  // The panel's wood is 20 units wide, and its ink line half of 3 more.
+  constexpr float FRAME = 22;
+  const auto cards = driver.GetEngine().Scenes().FindAll<CampaignAreaPanel>();
+  ASSERT_GE(cards.size(), 4u);
+  for (const auto& card : cards) {
+    const SceneObject& object = card->Object();
+    Rect parchment = object.ScreenRect();
+    parchment.min += Vector2{FRAME, FRAME};
+    parchment.max -= Vector2{FRAME, FRAME};
+    for (const char* id : {"title", "campaignDescription"}) {
+      const SceneObject& label = *object.Find(id);
+      const Rect ink = label.Get<Text>()->Fit().ink;
+      for (const Vector2 corner : {ink.min, ink.max}) {
+        EXPECT_TRUE(parchment.Contains(label.LocalToScreen().Point(corner)))
+            << object.Name() << " " << id << " " << label.Get<Text>()->GetText();
+      }
+    }
+    const SceneObject& goButton = *object.Find("goButton");
+    if (!goButton.IsActive()) continue;
+    const Rect button = goButton.ScreenRect();
+    EXPECT_TRUE(parchment.Contains(button.min) && parchment.Contains(button.max))
+        << object.Name() << " " << button.min.x << "," << button.min.y << " " << button.max.x << "," << button.max.y
+        << " in " << parchment.min.x << "," << parchment.min.y << " " << parchment.max.x << "," << parchment.max.y;
+  }
+}
+
 // A hero of the party that a tile's dialogue shows is a copy placed for the tile: its card opens read-only, as an
 // enemy's does, and a tap on it reports nothing.
 TEST_F(CampaignsTest, APartyHeroOfATilesDialogueOpensItsCardReadOnly) {
