@@ -3,6 +3,8 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "engine/controls/toggle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
@@ -108,6 +110,14 @@ TEST_F(ArenaJourney, TheLatePlayerSetsADefenceBeatsABotAndSeesItInTheLogAfterARe
   Script(ARENA_DEFENCE_SET);
   TakePicture(driver, "arena_defense_tab");
   EXPECT_THAT(Defenders(), testing::UnorderedElementsAre("Ulf", "Mope"));
+  // The five places of the defence stand on their inset, where the last ran over its edge.
+  const auto arena = driver.GetContainer().Resolve<engine::SceneManager>().Find("DedOvoScene");
+  for (int place = 0; place < 5; ++place) {
+    const SceneObject& holder = *arena->Root().Find("defender" + std::to_string(place));
+    const Rect inset = holder.Parent()->Parent()->ScreenRect();
+    const Rect stand = holder.ScreenRect();
+    EXPECT_TRUE(inset.Contains(stand.min) && inset.Contains(stand.max)) << place;
+  }
   EXPECT_GE(backend.Count("main-dedovo-player-setDefenseParty"), 1);
   EXPECT_TRUE(Me().Data().dedOvoProgressData->isDefensePartySet);
 
