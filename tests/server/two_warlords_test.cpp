@@ -180,6 +180,23 @@ class Warlord {
     Script(SESSION_OFFER_CLOSED);
   }
 
+  // Runs frames until the game is connected to the server again, within a minute of the wall's clock. What it asked
+  // for while the server was gone failed, as it says.
+  void UntilConnected() {
+    const auto entered = driver.Enter();
+    driver.Allow("There is no connection to the server.");
+    const ICloudTransport& transport = driver.GetContainer().Resolve<ICloudTransport>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!transport.IsConnected()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << name << " did not connect again";
+        return;
+      }
+      driver.Run(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   DateTime Now() {
     const auto entered = driver.Enter();
     return DateTime::Now();
@@ -618,6 +635,113 @@ run 1
       "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
       "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"1/10\"\ngone \"" +
       bertram + "\"\n");
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+}
+
+// The guilds' live event from its last half hour to its end, scored by both members: each wins a battle in the arena,
+// and the guild's score on the board is the sum of the two. At noon the event ends; when the server is back after it,
+// both find its message in their inboxes, ranked first, and each collects the first rank's diamonds.
+TEST(TwoWarlords, ScoreTheGuildsEventTogetherAndEachCollectsItsRankFromTheInboxWhenItEnds) {
+  const std::string save = ReadSavedGame("late_game.json");
+  // Clash of Banners ends on Mondays at noon.
+  const DateTime now(2027, 1, 4, 11, 20);
+  const std::filesystem::path folder = Folders::Data() / "server";
+  auto server = std::make_unique<ServerProcess>(folder, 0, std::vector<std::string>{"--now", Clock(now)});
+  Warlord ann("Annick", server->Address(), save, now, 750, 1334);
+  Warlord bob("Bertram", server->Address(), save, now, 750, 1334);
+  ComeBackAs(ann, "Annick");
+  ComeBackAs(bob, "Bertram");
+  OpenTheStoryMap(ann);
+  OpenTheStoryMap(bob);
+
+  // Ann founds a guild open to all, and Bob joins it from the join tab.
+  ann.Script(R"(tap guildButton
+wait "Guilds"
+run 1
+tap create/form/name
+type "Ember Watch"
+tap createButton
+wait Persistent/alert/DialogTransform/Row/DiamondsButton
+tap Persistent/alert/DialogTransform/Row/DiamondsButton
+wait "GREAT!"
+tap "GREAT!"
+wait "Leader"
+tap GuildsScene/guilds/window/closeButton
+gone "Leader"
+)");
+  bob.Script(R"(tap guildButton
+wait "Guilds"
+run 1
+tap joinToggle
+tap join/search
+type "ember"
+tap join/searchButton
+wait "Ember Watch"
+tap "Ember Watch"
+wait "Annick"
+tap "Join"
+wait "Congratulations! You’re now a member of Ember Watch!"
+tap "LETS GO"
+gone "LETS GO"
+wait GuildScene/guildCanvas/hud/guildBubble
+tap GuildScene/guildCanvas/hud/homeButton
+wait HomeScene/homeCanvas
+run 1
+)");
+
+  // Each wins a battle in the arena; the guild's score on the board counts both.
+  const std::string victory = "\"What a glorious victory, My Lord!\"";
+  const std::string card = "attackList/rows/content/BattleCardView";
+  const std::string score = "board/ScrollView/rows/GeneralLeaderboardRecord/Row/score";
+  std::vector<int32_t> scores;
+  for (Warlord* warlord : {&ann, &bob}) {
+    // The events are fetched again a quarter of an hour after the last time, and the guild's event comes with them.
+    warlord->Script(
+        "skip 16m\nrun 1\ntap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 2\n"
+        "tap liveEventsBubble\nwait \"Clash of Banners Event\"\n"
+        "tap LiveEventsScene/LiveEventsScreen/window/closeButton\nrun 1\n");
+    warlord->Script(ARENA_OPENED);
+    warlord->Script("wait " + card + "/Row/nameButton/name\nrun 1\n");
+    warlord->TapFirst(card + "/attack/BigActionButton");
+    warlord->Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
+    warlord->FightOnAuto();
+    ASSERT_EQ(warlord->Either(victory, "\"Better luck next time...\""), victory) << warlord->name;
+    warlord->Script(
+        "wait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n"
+        "tap DedOvoScene/dedOvo/window/closeButton\nrun 1\ntap liveEventsBubble\n"
+        "wait \"Clash of Banners Event\"\ntap \"Clash of Banners Event\"\nwait \"Board\"\ntap \"Board\"\n"
+        "wait \"Ember Watch\"\nrun 2\n");
+    warlord->Picture("guild_event_board");
+    scores.push_back(std::stoi(warlord->TextAt(score)));
+    warlord->Script(
+        "tap LiveEventsScene/guildEventPopup/window/closeButton\nrun 1\n"
+        "tap LiveEventsScene/LiveEventsScreen/window/closeButton\nrun 1\n");
+  }
+  EXPECT_GT(scores[0], 0);
+  EXPECT_EQ(scores[1], 2 * scores[0]) << "both battles count for the guild";
+
+  // The server comes back after noon, and with it both games, forty minutes on.
+  const uint16_t port = server->Port();
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+  server = std::make_unique<ServerProcess>(folder, port,
+                                           std::vector<std::string>{"--now", Clock(DateTime(2027, 1, 4, 12, 10))});
+  for (Warlord* warlord : {&ann, &bob}) warlord->UntilConnected();
+  for (Warlord* warlord : {&ann, &bob}) {
+    warlord->Script("skip 40m\nrun 5\n");
+    OpenTheStoryMap(*warlord);
+    const int32_t diamonds = std::stoi(warlord->TextAt("HomeScene/topPanel/safeArea/Node/rtl/Diamond/pill/amount"));
+    warlord->Script("tap inboxBubble\nwait \"Inbox\"\nwait \"Clash of Banners Ended\"\nrun 1\n");
+    warlord->Picture("guild_event_inbox");
+    warlord->TapFirst("InboxCell/view");
+    warlord->Script("wait \"Clash of Banners Ended You ranked: 1\"\nrun 1\n");
+    warlord->Picture("guild_event_rank");
+    warlord->Script(
+        "tap \"Tap to open\"\nwait \"Tap to collect\"\nrun 1\ntap \"Tap to collect\"\ngone \"Tap to collect\" 20\n"
+        "run 2\n");
+    EXPECT_EQ(std::stoi(warlord->TextAt("HomeScene/topPanel/safeArea/Node/rtl/Diamond/pill/amount")), diamonds + 200)
+        << warlord->name << " collects the first rank's diamonds\n"
+        << warlord->Look();
+  }
   EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 
