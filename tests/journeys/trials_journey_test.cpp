@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/text/format.h"
 #include "journeys/battle_journey.h"
 #include "journeys/late_game_driver.h"
 #include "support/pictures.h"
@@ -68,6 +69,70 @@ TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
   // Back on the levels, the ninth is open now.
   Script("gone \"Force Trials: Level 8 Victory!\" 20\nwait \"Force Trials\"\n");
   EXPECT_TRUE(driver.Sees("level_9/battleButton")) << driver.Look();
+}
+
+// The player at the top of the castle, who has won the Faith trial up to its seventeenth level, plays its highest
+// levels: the eighteenth and, by the victory's "NEXT LEVEL", the nineteenth, each on the board automatically.
+class TopTrialsJourney : public BattleJourney {
+ protected:
+  TopTrialsJourney() : BattleJourney(FromSaveRecord(ReadSavedGame("castle_top.json"))) {}
+
+  int32_t FaithWonUpTo() const {
+    for (const auto& trial : nlohmann::json::parse(driver.Get("/playerData/ravezezoProgressData/progressData")))
+      if (trial.at("ravezezoId") == "faith") return trial.at("maxUnlockedLevel");
+    return -1;
+  }
+  // Fights the battle that its "FIGHT" starts to its end, and reads the victory's title.
+  void FightToVictory(int32_t level) {
+    Script("wait \"FIGHT\"\ntap \"FIGHT\"\nwait BattleScene/hud 20\n");
+    ReadExplanation();
+    // The game keeps auto on from one battle to the next.
+    if (driver.Sees("BattleScene/hud/bottomBar/autoBattleButton/autoToggle/off")) Script("tap \"AUTO\"\n");
+    for (int second = 0; second < 300 && Manager(); ++second) {
+      if (!ReadExplanation()) driver.Run(1);
+    }
+    ASSERT_FALSE(Manager()) << driver.Look();
+    ASSERT_TRUE(ReadingUntil(Format("\"Faith Trials: Level {0} Victory!\"", level), false, 30)) << driver.Look();
+  }
+};
+
+TEST_F(TopTrialsJourney, TheFaithTrialsEighteenthAndNineteenthLevelsAreWonOnTheBoard) {
+  Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+wait eventAnnouncement/closeButton
+tap eventAnnouncement/closeButton
+gone eventAnnouncement/closeButton
+wait OfferPopupScene/offerScreen/window/closeButton
+tap OfferPopupScene/offerScreen/window/closeButton
+gone OfferPopupScene/offerScreen/window
+run 2
+)");
+  Script(TRIALS_OPENED);
+  Script(
+      "tap faith/enterButton\nwait \"Faith Trials\"\nwait level_1\ndrag levelScroll 0 -6000\nrun 1\n"
+      "drag levelScroll 0 -6000\nrun 1\nwait level_18/battleButton\n");
+  // The last two levels wait behind the eighteenth.
+  EXPECT_TRUE(driver.Sees("\"Complete level 18 to unlock\"")) << driver.Look();
+  EXPECT_TRUE(driver.Sees("\"Complete level 19 to unlock\"")) << driver.Look();
+  TakePicture(driver, "trial_top_levels");
+  ASSERT_EQ(FaithWonUpTo(), 17);
+
+  Script("tap level_18/battleButton\nwait \"Battle!\"\n");
+  FightToVictory(18);
+  EXPECT_EQ(FaithWonUpTo(), 18);
+  Script("wait \"NEXT LEVEL\"\nrun 1\ntap \"NEXT LEVEL\"\nwait \"Battle!\"\n");
+  FightToVictory(19);
+  EXPECT_EQ(FaithWonUpTo(), 19);
+  TakePicture(driver, "trial_nineteenth_won");
+  // Back on the levels, the last is open now.
+  Script(
+      "wait \"Continue\"\nrun 1\ntap \"Continue\"\ngone \"Faith Trials: Level 19 Victory!\" 20\nwait \"Faith Trials\"\n"
+      "run 1\n");
+  EXPECT_FALSE(driver.Sees("\"Complete level 19 to unlock\"")) << driver.Look();
+  EXPECT_TRUE(driver.Sees("level_20/battleButton")) << driver.Look();
 }
 
 }  // namespace
