@@ -43,10 +43,9 @@ gone "Tap to collect"
 run 2
 )";
 
-// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
-// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
-// offer that the session puts before the player closed.
-inline const std::string LATE_GAME_OPENING = std::string(R"(tap "Continue"
+// The title's "Continue" into the kingdom, and the announcements of the season under way and of the running event
+// that meet a player coming back, each closed.
+inline const std::string BACK_IN_THE_KINGDOM = R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 wait seasonAnnouncement/closeButton
 tap seasonAnnouncement/closeButton
@@ -54,7 +53,12 @@ gone seasonAnnouncement/closeButton
 wait eventAnnouncement/closeButton
 tap eventAnnouncement/closeButton
 gone eventAnnouncement/closeButton
-)") + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
+)";
+
+// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
+// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
+// offer that the session puts before the player closed.
+inline const std::string LATE_GAME_OPENING = BACK_IN_THE_KINGDOM + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
 
 // The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.
 inline constexpr char FREE_HERO_SUMMON[] = R"(tap recruitBubble

@@ -97,15 +97,7 @@ class TopTrialsJourney : public BattleJourney {
 };
 
 TEST_F(TopTrialsJourney, TheFaithTrialsEighteenthAndNineteenthLevelsAreWonOnTheBoard) {
-  Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait eventAnnouncement/closeButton
-tap eventAnnouncement/closeButton
-gone eventAnnouncement/closeButton
-wait OfferPopupScene/offerScreen/window/closeButton
+  Script(BACK_IN_THE_KINGDOM + R"(wait OfferPopupScene/offerScreen/window/closeButton
 tap OfferPopupScene/offerScreen/window/closeButton
 gone OfferPopupScene/offerScreen/window
 run 2

@@ -289,6 +289,32 @@ void OpenTheStoryMap(Warlord& warlord) {
       "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
 }
 
+// Founds a guild by that name from the story map, buying with diamonds the gold that founding lacks, and closes the
+// guilds; with `inviteOnly` it takes members only by invitation.
+void FoundGuild(Warlord& leader, const std::string& name, bool inviteOnly) {
+  leader.Script("tap guildButton\nwait \"Guilds\"\nrun 1\ntap create/form/name\ntype \"" + name + "\"\n");
+  if (inviteOnly) {
+    leader.TapFirst("create/form/Row/IconButton");
+    leader.Script("wait \"Invite Only\"\n");
+  }
+  leader.Script(R"(tap createButton
+wait Persistent/alert/DialogTransform/Row/DiamondsButton
+tap Persistent/alert/DialogTransform/Row/DiamondsButton
+wait "GREAT!"
+tap "GREAT!"
+wait "Leader"
+tap GuildsScene/guilds/window/closeButton
+gone "Leader"
+)");
+}
+
+// Finds a guild by a part of its name in the join tab, from the story map, and opens its profile, where its leader
+// shows.
+void FindGuild(Warlord& warlord, const std::string& search, const std::string& name, const std::string& leader) {
+  warlord.Script("tap guildButton\nwait \"Guilds\"\nrun 1\ntap joinToggle\ntap join/search\ntype \"" + search +
+                 "\"\ntap join/searchButton\nwait \"" + name + "\"\ntap \"" + name + "\"\nwait \"" + leader + "\"\n");
+}
+
 // Two late players, each with a game of their own on one server program, only by taps: one founds a guild that takes
 // members by invitation, and the other finds it by name and asks to join; she invites him from the request in her
 // inbox, and he joins with the invitation in his; each sees the other among its members; a line in its chat from either
@@ -318,35 +344,10 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   OpenTheStoryMap(bob);
 
   // Ann founds a guild that takes members by invitation, buying the gold that she lacks with diamonds.
-  ann.Script(R"(tap guildButton
-wait "Guilds"
-run 1
-tap create/form/name
-type "Wolves of the Vale"
-)");
-  ann.TapFirst("create/form/Row/IconButton");
-  ann.Script(R"(wait "Invite Only"
-tap createButton
-wait Persistent/alert/DialogTransform/Row/DiamondsButton
-tap Persistent/alert/DialogTransform/Row/DiamondsButton
-wait "GREAT!"
-tap "GREAT!"
-wait "Leader"
-tap GuildsScene/guilds/window/closeButton
-gone "Leader"
-)");
+  FoundGuild(ann, "Wolves of the Vale", true);
   // Bob finds it by a part of its name and asks to join.
-  bob.Script(R"(tap guildButton
-wait "Guilds"
-run 1
-tap joinToggle
-tap join/search
-type "wolves"
-tap join/searchButton
-wait "Wolves of the Vale"
-tap "Wolves of the Vale"
-wait "Annick"
-tap "Request"
+  FindGuild(bob, "wolves", "Wolves of the Vale", "Annick");
+  bob.Script(R"(tap "Request"
 wait "Guild invitation request sent!"
 tap "GREAT!"
 gone "GREAT!"
@@ -655,31 +656,9 @@ TEST(TwoWarlords, ScoreTheGuildsEventTogetherAndEachCollectsItsRankFromTheInboxW
   OpenTheStoryMap(bob);
 
   // Ann founds a guild open to all, and Bob joins it from the join tab.
-  ann.Script(R"(tap guildButton
-wait "Guilds"
-run 1
-tap create/form/name
-type "Ember Watch"
-tap createButton
-wait Persistent/alert/DialogTransform/Row/DiamondsButton
-tap Persistent/alert/DialogTransform/Row/DiamondsButton
-wait "GREAT!"
-tap "GREAT!"
-wait "Leader"
-tap GuildsScene/guilds/window/closeButton
-gone "Leader"
-)");
-  bob.Script(R"(tap guildButton
-wait "Guilds"
-run 1
-tap joinToggle
-tap join/search
-type "ember"
-tap join/searchButton
-wait "Ember Watch"
-tap "Ember Watch"
-wait "Annick"
-tap "Join"
+  FoundGuild(ann, "Ember Watch", false);
+  FindGuild(bob, "ember", "Ember Watch", "Annick");
+  bob.Script(R"(tap "Join"
 wait "Congratulations! You’re now a member of Ember Watch!"
 tap "LETS GO"
 gone "LETS GO"
