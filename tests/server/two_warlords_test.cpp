@@ -236,7 +236,14 @@ class Warlord {
   }
 };
 
-// Back from the kingdom's greetings, a warlord takes the name that the other one will know them by.
+void OpenTheStoryMap(Warlord& warlord) {
+  warlord.Script(
+      "tap playModesButton\nwait \"Play Modes\"\nwait \"Episode 4\"\n"
+      "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
+}
+
+// Back from the kingdom's greetings, a warlord takes the name that the other one will know them by, and opens the
+// story's map, where the guilds, the chat and the inbox are.
 void ComeBackAs(Warlord& warlord, const std::string& name) {
   warlord.Script(LATE_GAME_OPENING);
   warlord.Script(
@@ -246,6 +253,7 @@ void ComeBackAs(Warlord& warlord, const std::string& name) {
       "\"\ntap \"Confirm\"\nwait AcceptButton\n"
       "tap AcceptButton\nwait \"" +
       name + "\"\nrun 1\ntap profile/window/closeButton\ngone \"Army Power\"\n");
+  OpenTheStoryMap(warlord);
 }
 
 // The hex where the guild's campaign begins, on the open map.
@@ -283,12 +291,6 @@ std::string MapSeen(Warlord& warlord) {
 // The server's clock as its command line takes it.
 std::string Clock(DateTime now) { return now.ToString("yyyy-MM-ddTHH:mm:ss"); }
 
-void OpenTheStoryMap(Warlord& warlord) {
-  warlord.Script(
-      "tap playModesButton\nwait \"Play Modes\"\nwait \"Episode 4\"\n"
-      "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
-}
-
 // Founds a guild by that name from the story map, buying with diamonds the gold that founding lacks, and closes the
 // guilds; with `inviteOnly` it takes members only by invitation.
 void FoundGuild(Warlord& leader, const std::string& name, bool inviteOnly) {
@@ -305,6 +307,18 @@ tap "GREAT!"
 wait "Leader"
 tap GuildsScene/guilds/window/closeButton
 gone "Leader"
+)");
+}
+
+// Joins the guild whose profile or invitation stands open, is welcomed into it and goes from its map back to the
+// story's.
+void JoinGuild(Warlord& warlord, const std::string& name) {
+  warlord.Script("tap \"Join\"\nwait \"Congratulations! You’re now a member of " + name + "!\"\n" + R"(tap "LETS GO"
+gone "LETS GO"
+wait GuildScene/guildCanvas/hud/guildBubble
+tap GuildScene/guildCanvas/hud/homeButton
+wait HomeScene/homeCanvas
+run 1
 )");
 }
 
@@ -340,8 +354,6 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   const std::string bertram = "Bertram <3";
   ComeBackAs(ann, "Annick");
   ComeBackAs(bob, bertram);
-  OpenTheStoryMap(ann);
-  OpenTheStoryMap(bob);
 
   // Ann founds a guild that takes members by invitation, buying the gold that she lacks with diamonds.
   FoundGuild(ann, "Wolves of the Vale", true);
@@ -377,16 +389,7 @@ gone InboxScene/inbox/window
   bob.TapFirst(newest + "/view");
   bob.Script("wait \"Guild Invitation\"\nrun 1\n");
   bob.Picture("inbox_invitation");
-  bob.Script(R"(wait "Guild Invitation"
-tap "Join"
-wait "Congratulations! You’re now a member of Wolves of the Vale!"
-tap "LETS GO"
-gone "LETS GO"
-wait GuildScene/guildCanvas/hud/guildBubble
-tap GuildScene/guildCanvas/hud/homeButton
-wait HomeScene/homeCanvas
-run 1
-)");
+  JoinGuild(bob, "Wolves of the Vale");
   // Each finds the other among the members, from the guild's own map.
   const auto members = [](Warlord& warlord, const std::string& other) {
     warlord.Script(
@@ -652,21 +655,11 @@ TEST(TwoWarlords, ScoreTheGuildsEventTogetherAndEachCollectsItsRankFromTheInboxW
   Warlord bob("Bertram", server->Address(), save, now, 750, 1334);
   ComeBackAs(ann, "Annick");
   ComeBackAs(bob, "Bertram");
-  OpenTheStoryMap(ann);
-  OpenTheStoryMap(bob);
 
   // Ann founds a guild open to all, and Bob joins it from the join tab.
   FoundGuild(ann, "Ember Watch", false);
   FindGuild(bob, "ember", "Ember Watch", "Annick");
-  bob.Script(R"(tap "Join"
-wait "Congratulations! You’re now a member of Ember Watch!"
-tap "LETS GO"
-gone "LETS GO"
-wait GuildScene/guildCanvas/hud/guildBubble
-tap GuildScene/guildCanvas/hud/homeButton
-wait HomeScene/homeCanvas
-run 1
-)");
+  JoinGuild(bob, "Ember Watch");
 
   // Each wins a battle in the arena; the guild's score on the board counts both.
   const std::string victory = "\"What a glorious victory, My Lord!\"";
