@@ -55,13 +55,15 @@ picture() {
   [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/${renderer:-chosen}-$1.png"
 }
 
-# The share of one core that the game takes over ten seconds.
+# The share of one core that the game takes over SECONDS (ten unless named).
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 still() {
+  seconds=${1:-10}
   before=$(ticks)
-  sleep 10
+  sleep "$seconds"
   after=$(ticks)
-  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%%", ticks * 100 / hz / 10 }'
+  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$seconds" \
+    'BEGIN { printf "%.1f%%", ticks * 100 / hz / seconds }'
 }
 
 # The middle of the first element whose path ends so, as "x y", in what the driver saw on the way (`$work/way.txt`).

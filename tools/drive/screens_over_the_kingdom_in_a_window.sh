@@ -59,14 +59,6 @@ open_game() {
   find_window "$work/game.log"
 }
 
-# The share of one core that the game takes over twenty seconds.
-still20() {
-  before=$(ticks)
-  sleep 20
-  after=$(ticks)
-  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%%", ticks * 100 / hz / 20 }'
-}
-
 back() {
   xdotool mousemove --sync $((X + 375)) $((Y + 667)) key Escape > /dev/null 2>&1
   sleep "${1:-3}"
@@ -76,10 +68,10 @@ back() {
 open_game "$work/data"
 sleep 15
 picture offer
-offer=$(still20)
+offer=$(still 20)
 tap 706 300 5
 picture kingdom
-kingdom=$(still20)
+kingdom=$(still 20)
 # shellcheck disable=SC2086
 tap $training 3
 # shellcheck disable=SC2086
@@ -87,20 +79,20 @@ tap $hero 1
 # shellcheck disable=SC2086
 tap $upgrade 5
 picture card
-card=$(still20)
+card=$(still 20)
 back 2
 back 3
 # shellcheck disable=SC2086
 tap $events 5
 picture events
-live=$(still20)
+live=$(still 20)
 close_game
 open_game "$work/lesson"
 sleep 10
 # shellcheck disable=SC2086
 tap $continue 20
 picture lesson
-lesson=$(still20)
+lesson=$(still 20)
 close_game
 echo "$renderer renderer: the offer over the kingdom $offer, the kingdom $kingdom, the hero's card $card," \
   "the live events $live, the castle's lesson $lesson of a core"
