@@ -14,6 +14,7 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
+#include "game/arena/players/reporter.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
@@ -535,6 +536,7 @@ void GuildProfile::Bind(Binder& b) {
   b("okButton", okButton);
   b("OnJoinClicked", &GuildProfile::OnJoinClicked);
   b("OnRequestInviteClicked", &GuildProfile::OnRequestInviteClicked);
+  b("OnReportClicked", &GuildProfile::OnReportClicked);
 }
 
 void GuildProfile::OnCreated() {
@@ -635,6 +637,8 @@ void GuildProfile::OnRequestInviteClicked() {
                                   GuildDialogHelper::Error(*this, alert, GuildTexts::RequestInviteError(error.code));
                                 }));
 }
+
+void GuildProfile::OnReportClicked() { reporter->ReportGuild(shownGuild); }
 
 void GuildProfile::BackgroundTapped() {
   if (GuildDialogHelper::TakeBackgroundTap(alert)) return;

@@ -23,6 +23,7 @@ class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
 class ILocalPlayerProvider;
+class IReporter;
 class ITimeProvider;
 class Player;
 struct ArenaMessage;
@@ -232,6 +233,8 @@ class GuildProfile : public ModalPopup {
   void BackgroundTapped() override;
   void OnJoinClicked();
   void OnRequestInviteClicked();
+  // Writes to support about the guild shown.
+  void OnReportClicked();
 
  protected:
   void OnCreated() override;
@@ -261,6 +264,7 @@ class GuildProfile : public ModalPopup {
   Inject<IGameFlow> gameFlow;
   Inject<IFirebaseManager> backend;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IReporter> reporter;
 };
 
 // One entry of a picker: its picture and the value it stands for.

@@ -22,6 +22,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/social/guilds/guild_extended_data.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "platform/device/desktop.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/campaigns/campaigns_screens.h"
@@ -182,6 +183,14 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
   driver.Run(1);
   TakePicture(driver, Name("profile"));
   driver.Wait("\"Hawkeye\"");
+  // Any guild may be reported: a letter to support names it and its key.
+  driver.Tap("\"REPORT\"");
+  driver.Run(2);
+  const auto& letters = dynamic_cast<RecordingDesktop&>(GetContainer().Resolve<IDesktop>()).OpenedUrls();
+  ASSERT_FALSE(letters.empty());
+  EXPECT_THAT(letters.back(), testing::StartsWith("mailto:"));
+  EXPECT_THAT(letters.back(), testing::HasSubstr(EscapeUrlComponent("Reported guild 'Vale Hawks' with id: " +
+                                                                    founded["guildId"].get<std::string>())));
 
   // A guild founded a moment ago counts as one joined.
   Me().Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
