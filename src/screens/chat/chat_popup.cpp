@@ -144,7 +144,7 @@ void ChatMessageContextMenu::Bind(Binder& b) {
 void ChatMessageContextMenu::Display(ChatListItem& item) {
   context = item.Message();
   const bool mayDelete =
-      context && ChatRules::CanDelete(*context, backend->UserId(), ArenaPermissions::LocalUserType());
+      context && ChatRules::CanDelete(*context, backend->UserId(), ArenaPermissions::CanDeleteMessages());
   Object().SetActive(mayDelete);
   deleteButton->SetActive(mayDelete);
 }

@@ -167,9 +167,10 @@ TEST_F(ArenaManagerTest, AGuildThatCouldNotBeReadIsAskedForAgain) {
 
 TEST_F(ArenaManagerTest, RightsFollowTheUserType) {
   GoOnline();
-  for (const auto& [type, timesOut] : {std::pair{0, false}, {1, true}, {2, false}}) {
+  for (const auto& [type, deletes, timesOut] : {std::tuple{0, false, false}, {1, true, true}, {2, true, false}}) {
     Server().Put("users/me/profile/userType", type);
     Settle();
+    EXPECT_EQ(ArenaPermissions::CanDeleteMessages(), deletes) << type;
     EXPECT_EQ(ArenaPermissions::CanTimeoutPlayer(), timesOut) << type;
   }
 }

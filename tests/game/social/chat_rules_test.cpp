@@ -53,12 +53,11 @@ TEST(ChatRulesTest, ALineSentAgainIsInFlightSoItsEchoIsNotShownTwice) {
 
 TEST(ChatRulesTest, AuthorsAndModeratorsTakeBackPlayersLinesButNotTheGames) {
   const auto bobs = Line("a", "bob");
-  EXPECT_TRUE(ChatRules::CanDelete(*bobs, "bob", UserTypes::Regular));
-  EXPECT_FALSE(ChatRules::CanDelete(*bobs, "me", UserTypes::Regular));
-  EXPECT_TRUE(ChatRules::CanDelete(*bobs, "me", UserTypes::Counselor));
-  EXPECT_TRUE(ChatRules::CanDelete(*bobs, "me", UserTypes::Elite));
+  EXPECT_TRUE(ChatRules::CanDelete(*bobs, "bob", false));
+  EXPECT_FALSE(ChatRules::CanDelete(*bobs, "me", false));
+  EXPECT_TRUE(ChatRules::CanDelete(*bobs, "me", true));
   bobs->type = ChatMessage::Types::System;
-  EXPECT_FALSE(ChatRules::CanDelete(*bobs, "bob", UserTypes::Elite));
+  EXPECT_FALSE(ChatRules::CanDelete(*bobs, "bob", true));
   EXPECT_FALSE(ChatRules::IsTimedOut(0, 1000));
   EXPECT_FALSE(ChatRules::IsTimedOut(999, 1000));
   EXPECT_TRUE(ChatRules::IsTimedOut(1001, 1000));

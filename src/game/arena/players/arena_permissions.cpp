@@ -11,6 +11,11 @@ UserTypes ArenaPermissions::LocalUserType() {
   return local && local->profile ? local->profile->userType : UserTypes::Regular;
 }
 
+bool ArenaPermissions::CanDeleteMessages() {
+  const UserTypes type = LocalUserType();
+  return type == UserTypes::Elite || type == UserTypes::Counselor;
+}
+
 bool ArenaPermissions::CanTimeoutPlayer() { return LocalUserType() == UserTypes::Elite; }
 
 bool ArenaPermissions::CanPromotePlayerToCounselor() { return LocalUserType() == UserTypes::Elite; }

@@ -11,6 +11,8 @@ namespace ArenaPermissions {
 
 // `Regular` until the user's record has loaded.
 UserTypes LocalUserType();
+// Another player's chat lines, for moderators and counselors.
+bool CanDeleteMessages();
 bool CanTimeoutPlayer();
 bool CanPromotePlayerToCounselor();
 

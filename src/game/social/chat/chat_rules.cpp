@@ -32,9 +32,9 @@ void PrepareResend(ChatMessage& message) {
   message.key.clear();
 }
 
-bool CanDelete(const ChatMessage& message, const std::string& localUserId, UserTypes localUserType) {
+bool CanDelete(const ChatMessage& message, const std::string& localUserId, bool canDeleteMessages) {
   if (message.type == ChatMessage::Types::System) return false;
-  return message.userId == localUserId || localUserType == UserTypes::Elite || localUserType == UserTypes::Counselor;
+  return message.userId == localUserId || canDeleteMessages;
 }
 
 bool IsTimedOut(int64_t cooldownEnd, int64_t nowMs) { return cooldownEnd > 0 && cooldownEnd > nowMs; }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/ownership/ref.h"
-#include "game/arena/arena_player.h"
 
 namespace velmora {
 
@@ -22,8 +21,8 @@ bool AcceptIncoming(ChatChannel& channel, const Ref<ChatMessage>& message, const
 bool Remove(ChatChannel& channel, const std::string& key);
 // A failed line is sent again: it is in flight once more, with no key, so that its echo is not shown twice.
 void PrepareResend(ChatMessage& message);
-// Its author, a moderator or a counselor may take back a player's line; nobody takes back the game's.
-bool CanDelete(const ChatMessage& message, const std::string& localUserId, UserTypes localUserType);
+// Its author, or a player who may delete others' lines, may take back a player's line; nobody takes back the game's.
+bool CanDelete(const ChatMessage& message, const std::string& localUserId, bool canDeleteMessages);
 // A time-out holds while its end lies ahead.
 bool IsTimedOut(int64_t cooldownEnd, int64_t nowMs);
 // A line of the game's: "{name}" is the player it is about, and "{id}" names another player by their id.
