@@ -1,5 +1,6 @@
 #include "game/guilds/guild_form.h"
 #include "core/text/format.h"
+#include "game/guilds/guild_consts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +9,7 @@ namespace velmora {
 
 void GuildForm::StartNew(const GuildBannerData& banner) {
   guild.Copy(GuildItemData());
-  guild.joinType = GuildJoinType::Open;
+  guild.joinType = GuildUIConsts::DefaultJoinType;
   guild.banner = banner;
 }
 

@@ -4,6 +4,7 @@
 #include "core/text/number_text.h"
 #include "core/time/time_formatter.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/guilds/guild_consts.h"
 #include "game/social/guilds/guild_item_data.h"
 
 namespace velmora::GuildTexts {
@@ -33,12 +34,12 @@ std::string LeaveConfirmation(const GuildItemData& guild, int64_t secondsUntilRe
 
 std::string KickConfirmation(const std::string& playerName) { return "Kick " + playerName + " from your guild?"; }
 
-std::string Joined(const std::string& name) { return "Congratulations! You\u2019re now a member of " + name + "!"; }
+std::string Joined(const std::string& name) { return "Congratulations! You’re now a member of " + name + "!"; }
 
 std::string JoinError(int32_t code) {
   switch (code) {
     case AlreadyInGuild:
-      return "My lord, you\u2019re already in a guild.";
+      return "My lord, you’re already in a guild.";
     case RequirementsNotMet:
       return "My lord, we don't meet the power requirement to join this guild.";
     case GuildIsFull:
@@ -51,10 +52,12 @@ std::string JoinError(int32_t code) {
 }
 
 std::string RequestInviteError(int32_t code) {
-  return code == AlreadyInGuild ? "My lord, you\u2019re already in a guild." : "";
+  return code == AlreadyInGuild ? "My lord, you’re already in a guild." : "";
 }
 
-std::string Members(int32_t memberCount) { return memberCount < 0 ? "" : Format(MEMBERS_FORMAT, memberCount); }
+std::string Members(int32_t memberCount) {
+  return memberCount < 0 ? "" : Format(GuildUIConsts::MembersFormat, memberCount);
+}
 
 std::string Power(int32_t power) {
   return power < 0 ? "" : ToGameString(power, GameStringShortenFormatCondition::From100K);

@@ -10,13 +10,7 @@ struct GuildItemData;
 // What the guild's dialogs say, and what its screens show of a guild.
 namespace GuildTexts {
 
-inline constexpr int32_t GUILD_CREATION_COST = 25000;
-inline constexpr int32_t MAX_MEMBERS = 10;
-inline constexpr char MEMBERS_FORMAT[] = "{0}/10";
-inline constexpr char LEADER_LOADING_TEXT[] = "--";
-inline constexpr char DEFAULT_NAME[] = "No Name";
-inline constexpr char ONLINE_TEXT[] = "Online";
-inline constexpr char CREATED[] = "Congratulations! You\u2019ve created a new guild!";
+inline constexpr char CREATED[] = "Congratulations! You’ve created a new guild!";
 inline constexpr char INVITED[] = "Guild invitation sent!";
 inline constexpr char REQUEST_SENT[] = "Guild invitation request sent!";
 inline constexpr char NOT_IN_ANY_GUILD[] = "You are not in a guild. Please join or create one.";

@@ -7,7 +7,6 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/guilds/guild_change_interval_checker.h"
-#include "game/guilds/guild_texts.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -17,7 +16,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "game/social/guilds/guilds_manager.h"
-#include "screens/guilds/guilds_popup.h"
+#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
@@ -39,10 +38,9 @@ Task<> AfterJoining(GuildJoining::Services services, Weak<Component> owner, Weak
     player->Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(services.timeProvider->Now());
   }
   if (!owner) co_return;
-  const auto dialog = GuildDialogHelper::Say(*owner, *alert, GuildTexts::Joined(guildName), "LETS GO");
-  if (!dialog) co_return;
   // Only its button leads on into the guild.
-  dialog->DisableDismissAndClose();
+  const auto dialog = GuildDialogHelper::Hold(*owner, *alert, GuildDialogHelper::GuildJoinedDialog(guildName));
+  if (!dialog) co_return;
   IGameSceneManager* scenes = services.sceneManager;
   dialog->onDismiss.Add(&*owner, [scenes] {
     scenes->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);
@@ -67,7 +65,7 @@ void GuildJoining::Join(Component& owner, Weak<CharacterAlertDialog>& alert, con
        source] { (void)AfterJoining(services, self, held, guildId, guildName, guild, source); },
       [self = Weak<Component>(&owner), held, flow](const ErrorData& error) {
         flow->SetAllowGuildInteractions(true);
-        if (self) GuildDialogHelper::Error(*self, *held, GuildTexts::JoinError(error.code));
+        if (self) GuildDialogHelper::Hold(*self, *held, GuildDialogHelper::GuildJoinErrorDialog(error));
       });
 }
 

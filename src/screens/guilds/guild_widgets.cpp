@@ -8,21 +8,13 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/guilds/guild_consts.h"
 #include "game/guilds/guild_texts.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/ui/guilds/guild_banner.h"
 
 namespace velmora {
-namespace {
-
-constexpr Color STATUS_DOT_ONLINE = Color::FromRgba(0x28A300FF);
-constexpr Color STATUS_DOT_OFFLINE = Color::FromRgba(0xCE4521FF);
-constexpr Color LAST_ACTIVE_TEXT_COLOR = Color::FromRgba(0x586666FF);
-constexpr Color ONLINE_TEXT_COLOR = Color::FromRgba(0x28A300FF);
-
-}  // namespace
-
 void Power::Bind(Binder& b) {
   b("text", text);
   b("icon", icon);
@@ -79,12 +71,12 @@ void GuildDetailedInfoPanel::DisplayGuild(const GuildItemData& guild, bool reset
   membersText->SetText(GuildTexts::Members(guild.memberCount));
   joinTypeText->SetText(static_cast<int32_t>(guild.joinType) < 0 ? "" : ToDisplayString(guild.joinType));
   requiredPowerText->SetText(GuildTexts::Power(guild.requiredPower));
-  if (resetLoadedData) leaderText->SetText(GuildTexts::LEADER_LOADING_TEXT);
+  if (resetLoadedData) leaderText->SetText(GuildUIConsts::LeaderLoadingText);
 }
 
 void GuildDetailedInfoPanel::OnGuildExtendedDataLoaded(const GuildExtendedData& detail) {
   const GuildExtendedData::Member* leader = detail.GetLeader();
-  leaderText->SetText(!leader ? "" : leader->name.empty() ? GuildTexts::DEFAULT_NAME : leader->name);
+  leaderText->SetText(!leader ? "" : leader->name.empty() ? GuildUIConsts::DefaultName : leader->name);
 }
 
 void GuildMemberListItem::Bind(Binder& b) {
@@ -106,7 +98,7 @@ void GuildMemberListItem::DisplayMember(int32_t number, const GuildExtendedData:
   userId = member.userId;
   displayStatus = showStatus;
   numberText->SetText(std::to_string(number));
-  nameText->SetText(member.name.empty() ? GuildTexts::DEFAULT_NAME : member.name);
+  nameText->SetText(member.name.empty() ? GuildUIConsts::DefaultName : member.name);
   rankText->SetText(member.rank == GuildRank::Leader ? "Leader" : "Member");
   power->DisplayPower(member.power);
   statusDot->Object().SetActive(false);
@@ -136,10 +128,11 @@ void GuildMemberListItem::RefreshStatus() {
   if (!Object().IsActive() || !displayStatus || !player || player->lastSeenTime == 0) return;
   statusDot->Object().SetActive(true);
   lastActiveText->Object().SetActive(true);
+  namespace Item = GuildUIConsts::MemberItem;
   const bool isOnline = player->OnlineStatus() != OnlineStatusType::Offline;
-  statusDot->SetColor(isOnline ? STATUS_DOT_ONLINE : STATUS_DOT_OFFLINE);
-  lastActiveText->SetColor(isOnline ? ONLINE_TEXT_COLOR : LAST_ACTIVE_TEXT_COLOR);
-  lastActiveText->SetText(isOnline ? GuildTexts::ONLINE_TEXT : TimeFormatter::FormatTimeAgo(player->LastSeenDelta()));
+  statusDot->SetColor(isOnline ? Item::StatusDotOnline : Item::StatusDotOffline);
+  lastActiveText->SetColor(isOnline ? Item::OnlineTextColor : Item::LastActiveTextColor);
+  lastActiveText->SetText(isOnline ? Item::OnlineText : TimeFormatter::FormatTimeAgo(player->LastSeenDelta()));
 }
 
 void GuildMemberListItem::OpenProfile() {

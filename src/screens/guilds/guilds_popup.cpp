@@ -1,6 +1,7 @@
 #include "screens/guilds/guilds_popup.h"
 
 #include "game/data/consts/general_strings.h"
+#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
 
 #include "core/log/vortisan_logger.h"
@@ -19,7 +20,7 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/guilds/guild_change_interval_checker.h"
-#include "game/guilds/guild_texts.h"
+#include "game/guilds/guild_consts.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -37,7 +38,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t ADVISOR = CharacterAlertDialog::SERGEANT_ID;
 // Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
 constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
 
@@ -55,58 +55,6 @@ void RememberJoin(ILocalPlayerProvider& players, ITimeProvider& clock) {
 }
 
 }  // namespace
-
-namespace GuildDialogHelper {
-
-Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text,
-                               const std::string& button) {
-  held = CharacterAlertDialog::LoadDialog({.characterID = ADVISOR, .dialogText = text, .okStringLeft = button});
-  if (held) held->onDismiss.Add(&owner, [&held] { held.Reset(); });
-  return held;
-}
-
-Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text) {
-  return Say(owner, held, text.empty() ? GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR : text, "OK");
-}
-
-bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,
-             const Player* player) {
-  if (const int64_t seconds = interval.SecondsUntilGuildJoinAllowed(); seconds > 0) {
-    Error(owner, held, GuildTexts::IntervalConditionNotMet(seconds, false));
-    return false;
-  }
-  if (player && player->AreGuildsUnlocked()) return true;
-  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
-  return false;
-}
-
-void NotInAnyGuild() {
-  CharacterAlertDialog::LoadDialog(
-      {.characterID = ADVISOR, .dialogText = GuildTexts::NOT_IN_ANY_GUILD, .okStringLeft = "OK"});
-}
-
-Weak<CharacterAlertDialog> KickMemberConfirm(const std::string& playerName) {
-  return CharacterAlertDialog::LoadDialog({.characterID = ADVISOR,
-                                           .dialogText = GuildTexts::KickConfirmation(playerName),
-                                           .okStringLeft = "KICK",
-                                           .cancelStringLeft = "Cancel",
-                                           .isAcceptButtonRed = true});
-}
-
-Weak<CharacterAlertDialog> KickMemberError() {
-  return CharacterAlertDialog::LoadDialog({.characterID = ADVISOR,
-                                           .dialogText = GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR,
-                                           .okStringLeft = "OK"});
-}
-
-bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held) {
-  if (!held) return false;
-  held->HandleBackPressed();
-  held.Reset();
-  return true;
-}
-
-}  // namespace GuildDialogHelper
 
 // ---- The form ----
 
@@ -197,7 +145,7 @@ void GuildCreate::Bind(Binder& b) {
 }
 
 void GuildCreate::OnCreated() {
-  createButton->SetLeftText(Format("{0:n0}", GuildTexts::GUILD_CREATION_COST));
+  createButton->SetLeftText(Format("{0:n0}", GuildDataConsts::GUILD_CREATION_COST));
   form->onSubmittableChanged.Add(this, [this](bool submittable) { createButton->SetIsInteractable(submittable); });
   form->onEditBannerPressed.Add(this, &GuildCreate::OnEditBannerPressed);
 }
@@ -206,13 +154,13 @@ void GuildCreate::OnEnabled() { form->DisplayDefaultValues(); }
 
 void GuildCreate::OnCreateGuildPressed() {
   if (const int64_t seconds = intervalChecker->SecondsUntilGuildJoinAllowed(); seconds > 0) {
-    GuildDialogHelper::Error(*this, alert, GuildTexts::IntervalConditionNotMet(seconds, true));
+    GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildIntervalConditionNotMetDialog(seconds, true));
     return;
   }
   createButton->SetIsInteractable(false);
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (player && player->Gold() >= GuildTexts::GUILD_CREATION_COST) return CreateGuild();
-  alert = CharacterAlertDialog::LoadGoldNeededDialog("Create Guild", GuildTexts::GUILD_CREATION_COST);
+  if (player && player->Gold() >= GuildDataConsts::GUILD_CREATION_COST) return CreateGuild();
+  alert = GuildDialogHelper::GuildCreateMissingGoldDialog();
   if (!alert) return createButton->SetIsInteractable(true);
   alert->onAccept.Add(this, &GuildCreate::CreateGuild);
   const auto release = [this] { createButton->SetIsInteractable(form->IsSubmittable()); };
@@ -226,25 +174,25 @@ void GuildCreate::CreateGuild() {
   createButton->SetIsLoading(true);
   const GuildItemData guild = form->GuildData();
   arena->SaveLocalPlayer();
-  backend->CreateGuild(
-      guild,
-      Guarded(this,
-              [this] {
-                if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-                  player->SpendGold(GuildTexts::GUILD_CREATION_COST, "CreateGuild");
-                }
-                createButton->SetIsLoading(false);
-                if (const auto dialog = GuildDialogHelper::Say(*this, alert, GuildTexts::CREATED, "GREAT!")) {
-                  dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
-                } else {
-                  OnGuildCreated();
-                }
-              }),
-      Guarded(this, [this](const ErrorData& error) {
-        createButton->SetIsLoading(false);
-        createButton->SetIsInteractable(form->IsSubmittable());
-        GuildDialogHelper::Error(*this, alert, GuildTexts::CreateEditError(error.code));
-      }));
+  backend->CreateGuild(guild,
+                       Guarded(this,
+                               [this] {
+                                 if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+                                   player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
+                                 }
+                                 createButton->SetIsLoading(false);
+                                 if (const auto dialog = GuildDialogHelper::Hold(
+                                         *this, alert, GuildDialogHelper::GuildCreatedDialog())) {
+                                   dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
+                                 } else {
+                                   OnGuildCreated();
+                                 }
+                               }),
+                       Guarded(this, [this](const ErrorData& error) {
+                         createButton->SetIsLoading(false);
+                         createButton->SetIsInteractable(form->IsSubmittable());
+                         GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreateErrorDialog(error));
+                       }));
 }
 
 void GuildCreate::OnGuildCreated() {
@@ -395,12 +343,7 @@ void GuildMembersProfile::OnMembersLoaded(const GuildExtendedData& detail) {
 }
 
 void GuildMembersProfile::OnLeaveClicked() {
-  alert = CharacterAlertDialog::LoadDialog(
-      {.characterID = ADVISOR,
-       .dialogText = GuildTexts::LeaveConfirmation(shownGuild, intervalChecker->SecondsUntilGuildJoinAllowed()),
-       .okStringLeft = "Leave",
-       .cancelStringLeft = "Cancel",
-       .isAcceptButtonRed = true});
+  alert = GuildDialogHelper::GuildLeaveConfirmationDialog(shownGuild, intervalChecker->SecondsUntilGuildJoinAllowed());
   if (!alert) return;
   alert->onAccept.Add(this, &GuildMembersProfile::Leave);
   alert->onDismiss.Add(this, [this] { alert.Reset(); });
@@ -431,7 +374,7 @@ void GuildMembersProfile::Leave() {
           hub->SetGuildForLocalPlayer(former);
         }
         if (!self) return;
-        GuildDialogHelper::Error(*this, alert, "");
+        GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildLeaveErrorDialog());
         if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
       });
   if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
@@ -625,17 +568,18 @@ void GuildProfile::OnRequestInviteClicked() {
     return;
   }
   requestButton->SetIsLoading(true);
-  backend->RequestInviteToGuild(shownGuild.guildId,
-                                Guarded(this,
-                                        [this] {
-                                          requestButton->SetIsLoading(false);
-                                          requestButton->SetIsInteractable(false);
-                                          GuildDialogHelper::Say(*this, alert, GuildTexts::REQUEST_SENT, "GREAT!");
-                                        }),
-                                Guarded(this, [this](const ErrorData& error) {
-                                  requestButton->SetIsLoading(false);
-                                  GuildDialogHelper::Error(*this, alert, GuildTexts::RequestInviteError(error.code));
-                                }));
+  backend->RequestInviteToGuild(
+      shownGuild.guildId,
+      Guarded(this,
+              [this] {
+                requestButton->SetIsLoading(false);
+                requestButton->SetIsInteractable(false);
+                GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildRequestInviteSuccessDialog());
+              }),
+      Guarded(this, [this](const ErrorData& error) {
+        requestButton->SetIsLoading(false);
+        GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildRequestInviteErrorDialog(error));
+      }));
 }
 
 void GuildProfile::OnReportClicked() { reporter->ReportGuild(shownGuild); }
@@ -669,8 +613,7 @@ void NoGuildPanel::Bind(Binder& b) {
   b("OnInviteClicked", &NoGuildPanel::OnInviteClicked);
 }
 
-// A banner of no colour at all.
-void NoGuildPanel::OnCreated() { banner->DisplayBanner({.shape = 0, .color = "00000000", .symbol = 0}); }
+void NoGuildPanel::OnCreated() { banner->DisplayBanner(GuildUIConsts::NoGuildBanner); }
 
 void NoGuildPanel::Init(const std::string& player, bool showInvite) {
   userId = player;
@@ -685,11 +628,11 @@ void NoGuildPanel::OnInviteClicked() {
                                  [this] {
                                    inviteButton->SetIsLoading(false);
                                    inviteButton->SetIsInteractable(false);
-                                   GuildDialogHelper::Say(*this, alert, GuildTexts::INVITED, "GREAT!");
+                                   GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedDialog());
                                  }),
-                         Guarded(this, [this](const ErrorData&) {
+                         Guarded(this, [this](const ErrorData& error) {
                            inviteButton->SetIsLoading(false);
-                           GuildDialogHelper::Error(*this, alert, "");
+                           GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedErrorDialog(error));
                          }));
 }
 
@@ -841,7 +784,7 @@ void GuildEdit::OnSaveChangesPressed() {
                                  Close();
                                }),
                        Guarded(this, [this](const ErrorData& error) {
-                         GuildDialogHelper::Error(*this, alert, GuildTexts::CreateEditError(error.code));
+                         GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildEditErrorDialog(error));
                          saveButton->SetInteractable(true);
                        }));
 }

@@ -36,28 +36,6 @@ class Toggle;
 class ToggleGroup;
 }  // namespace engine
 
-// The guild's advisor says it; a dismissal forgets it as the screen's open alert, so that a back tap never reaches a
-// closed dialog.
-namespace GuildDialogHelper {
-
-// `held` belongs to `owner`.
-Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text,
-                               const std::string& button);
-// The code's own text, or the general one.
-Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text);
-// A player joins once in the interval, and only once guilds are open to them; otherwise they are told why.
-bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,
-             const Player* player);
-void NotInAnyGuild();
-// The leader's question before a member is sent away, and the error when the server refuses it; their owner keeps
-// them.
-Weak<CharacterAlertDialog> KickMemberConfirm(const std::string& playerName);
-Weak<CharacterAlertDialog> KickMemberError();
-// Hands a tap to an open alert; false when there is none.
-bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held);
-
-}  // namespace GuildDialogHelper
-
 // The form of a guild being founded or edited.
 class GuildInfoForm : public Component {
  public:

@@ -20,7 +20,6 @@
 #include "game/battle/battle_info.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/guilds/guild_change_interval_checker.h"
-#include "game/guilds/guild_texts.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/gold_system.h"
@@ -41,6 +40,7 @@
 #include "game/social/inbox/inbox_rules.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "platform/cloud/cloud_web.h"
+#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_popup.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
@@ -286,19 +286,19 @@ void GuildInboxInviteRequestMessage::RefreshUI() {
 void GuildInboxInviteRequestMessage::OnInvitePressed() {
   if (!message) return;
   inviteButton->SetInteractable(false);
-  backend->InviteToGuild(
-      message->requestedBy,
-      Guarded(this,
-              [this] {
-                inviteButton->SetInteractable(true);
-                if (const auto dialog = GuildDialogHelper::Say(*this, alert, GuildTexts::INVITED, "GREAT!")) {
-                  dialog->onDismiss.Add(this, [this] { Close(); });
-                }
-              }),
-      Guarded(this, [this](const ErrorData&) {
-        inviteButton->SetInteractable(true);
-        GuildDialogHelper::Error(*this, alert, "");
-      }));
+  backend->InviteToGuild(message->requestedBy,
+                         Guarded(this,
+                                 [this] {
+                                   inviteButton->SetInteractable(true);
+                                   if (const auto dialog = GuildDialogHelper::Hold(
+                                           *this, alert, GuildDialogHelper::GuildInvitedDialog())) {
+                                     dialog->onDismiss.Add(this, [this] { Close(); });
+                                   }
+                                 }),
+                         Guarded(this, [this](const ErrorData& error) {
+                           inviteButton->SetInteractable(true);
+                           GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedErrorDialog(error));
+                         }));
 }
 
 void GuildInboxInviteRequestMessage::BackgroundTapped() {

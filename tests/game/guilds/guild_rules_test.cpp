@@ -56,7 +56,7 @@ TEST(GuildTextsTest, RefusalsNameTheirCauseAndTheRestAreTheGeneralError) {
   EXPECT_EQ(GuildTexts::CreateEditError(NameAlreadyExist),
             "I'm sorry, there is already another guild with that name...");
   EXPECT_EQ(GuildTexts::CreateEditError(GuildDoesNotExist), "");
-  EXPECT_EQ(GuildTexts::RequestInviteError(AlreadyInGuild), "My lord, you\u2019re already in a guild.");
+  EXPECT_EQ(GuildTexts::RequestInviteError(AlreadyInGuild), "My lord, you’re already in a guild.");
   GuildItemData guild;
   guild.displayName = "Wolves";
   guild.memberCount = 1;

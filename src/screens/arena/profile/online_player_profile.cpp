@@ -13,6 +13,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/player/player.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guild_widgets.h"
 #include "screens/guilds/guilds_popup.h"
 #include "screens/ui/buttons/action_buttons.h"
@@ -142,7 +143,7 @@ void OnlinePlayerProfileVisuals::PromotePlayerPressed() {
 
 void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
   if (!player) return;
-  const Weak<CharacterAlertDialog> confirm = GuildDialogHelper::KickMemberConfirm(player->DisplayName());
+  const Weak<CharacterAlertDialog> confirm = GuildDialogHelper::GuildKickMemberConfirmDialog(player->DisplayName());
   SetAlertDialog(confirm);
   if (!confirm) return;
   const Weak<OnlinePlayerProfileVisuals> self = this;
@@ -156,10 +157,10 @@ void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
           self->kickButton->SetIsLoading(false);
           self->ReloadScreenData();
         },
-        [self](const ErrorData&) {
+        [self](const ErrorData& error) {
           if (!self) return;
           self->kickButton->SetIsLoading(false);
-          self->SetAlertDialog(GuildDialogHelper::KickMemberError());
+          self->SetAlertDialog(GuildDialogHelper::GuildKickMemberErrorDialog(error));
         });
   });
 }

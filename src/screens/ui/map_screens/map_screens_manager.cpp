@@ -32,6 +32,7 @@
 #include "screens/chat/chat_popup.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
+#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/inbox/inbox_popup.h"
 #include "screens/kingdom/castle_screens.h"
@@ -437,7 +438,7 @@ void MapScreensManager::ShowGuildEventsTab() {
   const auto local = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
   const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>();
   if (!guildsScreen && guilds && local && !local->HasGuild()) {
-    GuildDialogHelper::NotInAnyGuild();
+    GuildDialogHelper::GuildNotInAnyGuildDialog();
     return;
   }
   ShowGuilds();
