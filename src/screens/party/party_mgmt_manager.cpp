@@ -431,18 +431,21 @@ void PartyMgmtManager::FixedUpdate() {
   if (std::exchange(isGridSortPending, false)) allHeroesVisuals->SortHeroes();
   lastUpdate += UnscaledDeltaTime();
   if (lastUpdate < UPDATE_THRESHOLD_SECONDS) return;
+  // Only the works of the tab shown run on by themselves, the expeditions on theirs and the mines on the mine tabs.
+  // The party, the reserves, the arena's defence and the training grounds change only by the player's hand, and their
+  // cells follow their heroes themselves; the time waits, so a tab of works chosen after them runs on at once.
+  if (selectedTab == PartyMgmtTab::Main || selectedTab == PartyMgmtTab::Reserves ||
+      selectedTab == PartyMgmtTab::DedOvoArena || selectedTab == PartyMgmtTab::TrainingGrounds) {
+    return;
+  }
   lastUpdate = 0;
-  // Statuses end and mines fill while the screen is open; the cells follow their heroes' health themselves.
-  allHeroesVisuals->RefreshData();
-  if (isChallengeMode) return;
-  // Only the works of the tab shown run on by themselves.
   if (selectedTab == PartyMgmtTab::Expedition) {
     LocalPlayer()->GetExpeditionManager().RefreshExpeditions();
-  } else if (selectedTab != PartyMgmtTab::Main && selectedTab != PartyMgmtTab::Reserves &&
-             selectedTab != PartyMgmtTab::DedOvoArena && selectedTab != PartyMgmtTab::TrainingGrounds) {
+  } else {
     LocalPlayer()->RefreshMines(false);
   }
-  RefreshPanels();
+  // A party being chosen shows no panels.
+  if (!isChallengeMode) RefreshPanels();
 }
 
 void PartyMgmtManager::PlaceSuggestedParty() {

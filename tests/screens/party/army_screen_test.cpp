@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/di/container.h"
+#include "core/ownership/tracked.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
@@ -35,6 +36,7 @@
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/save/places/player_expedition_progress.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
@@ -945,6 +947,47 @@ TEST_F(ArmyScreenMinesTest, AChangeOfTabTakesTheCollectAllButtonOutBeforeItsGold
   EXPECT_TRUE(button->IsShown()) << "full mines bring it back once it is out";
   EXPECT_TRUE(driver.Sees("collectAll/button/trophyLeft"));
   EXPECT_FALSE(driver.Sees("collectAll/button/sackLeft"));
+}
+
+// Each second the screen runs on only the works of the tab shown: the mines on the mine tab, the expeditions on theirs.
+// The party and the reserves change only by the player's hand, and the grid of heroes is not read again meanwhile: it
+// once was, each second on every tab, looking through the bag for every hero's artifacts.
+TEST_F(ArmyScreenMinesTest, EachSecondOnlyTheWorksOfTheTabShownRunOn) {
+  SetUpMines();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  const Ref<Expedition> expedition = expeditions.Expeditions().front();
+  expeditions.UnlockExpeditionById(expedition->Id(), GetContainer().Resolve<IProjectContextSignalBus>());
+  const auto saved = std::ranges::find(Me().Data().expeditionProgress, expedition->Id(),
+                                       [](const Ref<PlayerExpeditionProgress>& each) { return each->expeditionId; });
+  ASSERT_NE(saved, Me().Data().expeditionProgress.end());
+  Open();
+  const auto grid = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  int mineRefreshes = 0;
+  Tracked listener;
+  mines[0]->onRefresh.Add(&listener, [&] { ++mineRefreshes; });
+  struct Case {
+    const char* tab;
+    int mineRefreshes;
+    bool expeditionsRefreshed;
+  };
+  for (const Case& c : {Case{"\"Party\"", 0, false}, Case{"\"Reserves\"", 0, false}, Case{"\"Mines\"", 3, false},
+                        Case{"\"Expeditions\"", 0, true}, Case{"\"Party\"", 0, false}}) {
+    SCOPED_TRACE(c.tab);
+    driver.Tap(c.tab);
+    driver.Run(0.5);
+    // A cell of the grid made to look picked keeps that look for as long as nothing reads the grid again.
+    ASSERT_FALSE(grid->VisibleCells().empty());
+    IAllHeroesCell& cell = *grid->VisibleCells().front();
+    const bool picked = cell.IsSelected();
+    cell.SetIsSelected(!picked);
+    mineRefreshes = 0;
+    (*saved)->lastUpdateTime = 0;
+    driver.Run(3.2);
+    EXPECT_EQ(mineRefreshes, c.mineRefreshes);
+    EXPECT_EQ((*saved)->lastUpdateTime != 0, c.expeditionsRefreshed);
+    EXPECT_EQ(cell.IsSelected(), !picked);
+    cell.SetIsSelected(picked);
+  }
 }
 
 // The known mines come in their order, and a guard of a mine that is no longer the player's goes back to the reserves.
