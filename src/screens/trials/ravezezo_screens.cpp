@@ -127,7 +127,7 @@ void RavezezoLevelListItemView::Init(Ref<RavezezoLevelListItemViewModel> model) 
 }
 
 void RavezezoLevelListItemView::BattlePressed() {
-  if (viewModel && !viewModel->IsLocked()) onBattleRequested(viewModel);
+  if (viewModel && !viewModel->IsLocked()) viewModel->OnRavezezoLevelSelected();
 }
 
 // ---- RavezezoLevelListView ----
@@ -159,18 +159,19 @@ void RavezezoLevelListView::RefreshState() {
   entries.clear();
   for (const Ref<RavezezoLevelDefinitionModel>& level : viewModel->Items()) {
     const auto entry = Instantiate<RavezezoLevelListItemView>(listItemTemplate, contentContainer);
-    entry->onBattleRequested.Add(this, &RavezezoLevelListView::OnBattleRequested);
-    entry->Init(MakeRef<RavezezoLevelListItemViewModel>(level));
+    const auto model = MakeRef<RavezezoLevelListItemViewModel>(level);
+    model->OnRavezezoLevelClicked.Add(this, &RavezezoLevelListView::OnBattleRequested);
+    entry->Init(model);
     entries.push_back(entry);
   }
 }
 
-void RavezezoLevelListView::OnBattleRequested(Ref<RavezezoLevelListItemViewModel> level) {
+void RavezezoLevelListView::OnBattleRequested(Ref<RavezezoLevelDefinitionModel> level) {
   battle = PlayLevel(std::move(level));
 }
 
-Task<> RavezezoLevelListView::PlayLevel(Ref<RavezezoLevelListItemViewModel> level) {
-  co_await viewModel->ExecuteBattle(level->level);
+Task<> RavezezoLevelListView::PlayLevel(Ref<RavezezoLevelDefinitionModel> level) {
+  co_await viewModel->ExecuteBattle(std::move(level));
 }
 
 void RavezezoLevelListView::OnEnabled() {

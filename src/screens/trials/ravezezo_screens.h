@@ -23,6 +23,7 @@ class IPlayerViewingContextManager;
 class LoadCharacterAvatar;
 class RavezezoDefinitionModel;
 class RavezezoDefinitionModelProvider;
+class RavezezoLevelDefinitionModel;
 class RavezezoLevelListItemViewModel;
 class RavezezoLevelListViewModel;
 class RavezezoListItemViewModel;
@@ -70,8 +71,6 @@ class RavezezoLevelListItemView : public Component {
   // For the tutorial that points at it.
   Weak<SceneObject> BattleButton() const { return battleButton; }
 
-  Event<Ref<RavezezoLevelListItemViewModel>> onBattleRequested;
-
  private:
   Weak<SceneObject> lockedOverlay;
   Weak<SimpleRewardsDisplayView> simpleRewardsDisplayView;
@@ -98,8 +97,8 @@ class RavezezoLevelListView : public ModalPopup {
   void OnDisabled() override;
 
  private:
-  void OnBattleRequested(Ref<RavezezoLevelListItemViewModel> level);
-  Task<> PlayLevel(Ref<RavezezoLevelListItemViewModel> level);
+  void OnBattleRequested(Ref<RavezezoLevelDefinitionModel> level);
+  Task<> PlayLevel(Ref<RavezezoLevelDefinitionModel> level);
 
   Weak<Text> title;
   TemplateRef listItemTemplate;

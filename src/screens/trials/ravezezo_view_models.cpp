@@ -139,18 +139,22 @@ std::string RavezezoListItemViewModel::GetTimerText(int64_t seconds, const std::
 
 // ---- RavezezoLevelListItemViewModel ----
 
-int32_t RavezezoLevelListItemViewModel::LevelDisplayNumber() const { return level->levelNumber + 1; }
+int32_t RavezezoLevelListItemViewModel::LevelDisplayNumber() const { return levelDefinitionModel->levelNumber + 1; }
 
-bool RavezezoLevelListItemViewModel::IsLocked() const { return level->State() == RavezezoLevelState::Locked; }
+bool RavezezoLevelListItemViewModel::IsLocked() const {
+  return levelDefinitionModel->State() == RavezezoLevelState::Locked;
+}
 
-bool RavezezoLevelListItemViewModel::IsCurrentLevel() const { return level->State() == RavezezoLevelState::Unlocked; }
+bool RavezezoLevelListItemViewModel::IsCurrentLevel() const {
+  return levelDefinitionModel->State() == RavezezoLevelState::Unlocked;
+}
 
 std::string RavezezoLevelListItemViewModel::Title() const {
   return GameConsts::Ravezezo::LEVEL_INDICATION(LevelDisplayNumber());
 }
 
 std::string RavezezoLevelListItemViewModel::StateStatusText() const {
-  switch (level->State()) {
+  switch (levelDefinitionModel->State()) {
     case RavezezoLevelState::Locked:
       return GameConsts::Ravezezo::LOCKED;
     case RavezezoLevelState::Unlocked:
@@ -162,20 +166,22 @@ std::string RavezezoLevelListItemViewModel::StateStatusText() const {
 }
 
 std::string RavezezoLevelListItemViewModel::LockedTooltipText() const {
-  return GameConsts::Ravezezo::LOCKED_TOOLTIP_TEXT(level->levelNumber);
+  return GameConsts::Ravezezo::LOCKED_TOOLTIP_TEXT(levelDefinitionModel->levelNumber);
 }
 
-int32_t RavezezoLevelListItemViewModel::EnergyCost() const { return level->energyCost; }
+int32_t RavezezoLevelListItemViewModel::EnergyCost() const { return levelDefinitionModel->energyCost; }
+
+void RavezezoLevelListItemViewModel::OnRavezezoLevelSelected() { OnRavezezoLevelClicked(levelDefinitionModel); }
 
 const std::vector<Ref<PlayerReward>>& RavezezoLevelListItemViewModel::Rewards() {
   if (rewards) return *rewards;
   std::vector<Ref<PlayerReward>> possible;
-  for (const RewardBundleWithDrawAmount& bundle : level->rewardBundleWithDrawAmounts) {
+  for (const RewardBundleWithDrawAmount& bundle : levelDefinitionModel->rewardBundleWithDrawAmounts) {
     if (const Ref<RewardBundle> found = rewardDataContainer->GetRewardBundle(bundle.rewardBundleLabel))
       for (const Ref<PlayerReward>& reward : found->GetMutablePossibleRewards()) possible.push_back(reward->GetCopy());
   }
-  if (level->shouldAdjustTomesToMatchType)
-    PlayerRewardExtensionMethods::AdjustTomeTypeToClass(possible, level->tomeClass);
+  if (levelDefinitionModel->shouldAdjustTomesToMatchType)
+    PlayerRewardExtensionMethods::AdjustTomeTypeToClass(possible, levelDefinitionModel->tomeClass);
   std::erase_if(possible, [](const Ref<PlayerReward>& reward) {
     return reward->rewardType == RewardType::gold || reward->rewardType == RewardType::xp || reward->IsXpItem();
   });

@@ -86,7 +86,8 @@ class RavezezoListItemViewModel {
 // One level of a trial.
 class RavezezoLevelListItemViewModel {
  public:
-  explicit RavezezoLevelListItemViewModel(Ref<RavezezoLevelDefinitionModel> level) : level(std::move(level)) {}
+  explicit RavezezoLevelListItemViewModel(Ref<RavezezoLevelDefinitionModel> level)
+      : levelDefinitionModel(std::move(level)) {}
 
   int32_t LevelDisplayNumber() const;
   bool IsLocked() const;
@@ -96,8 +97,11 @@ class RavezezoLevelListItemViewModel {
   std::string LockedTooltipText() const;
   int32_t EnergyCost() const;
   const std::vector<Ref<PlayerReward>>& Rewards();
+  // The player asks to fight this level.
+  void OnRavezezoLevelSelected();
 
-  const Ref<RavezezoLevelDefinitionModel> level;
+  const Ref<RavezezoLevelDefinitionModel> levelDefinitionModel;
+  Event<Ref<RavezezoLevelDefinitionModel>> OnRavezezoLevelClicked;
 
  private:
   std::optional<std::vector<Ref<PlayerReward>>> rewards;
