@@ -33,13 +33,13 @@ Task<> AnimationHelper::SmoothObjectScale(float from, float to, Weak<engine::Sce
 }
 
 Task<> AnimationHelper::SmoothCount(int32_t from, int32_t to, std::function<void(int32_t)> show) {
-  int32_t value = from;
-  for (float elapsed = 0; value != to;) {
-    show(value);
-    elapsed += FrameLoop::Current().DeltaTime();
-    const float share = SmoothShare(elapsed, 1);
+  int32_t tempValue = from;
+  for (float timeDelta = 0; tempValue != to;) {
+    show(tempValue);
+    timeDelta += FrameLoop::Current().DeltaTime();
+    const float share = SmoothShare(timeDelta, 1);
     // A float holds whole numbers exactly only up to 2^24: past that the last step could miss `to` and count for ever.
-    value = share >= 1 ? to : CeilToInt(share * static_cast<float>(to) + (1 - share) * static_cast<float>(from));
+    tempValue = share >= 1 ? to : CeilToInt(share * static_cast<float>(to) + (1 - share) * static_cast<float>(from));
     co_await WaitForEndOfFrame();
   }
   show(to);
