@@ -158,7 +158,7 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
       break;
     }
     case Type::JoinGuild:
-      screens->ShowGuilds();
+      screens->ShowGuildsJoinTab();
       break;
     case Type::CollectTournamentPoints:
       screens->ShowArena();

@@ -107,6 +107,19 @@ TEST_P(GuildsTest, APlayerFoundsAGuildSeesItsMembersAndLeavesIt) {
   EXPECT_THAT(Me().Data().lastGuildJoinRoundedTimestamp, testing::Gt(0));
 }
 
+// The guild button of a player in no guild opens the guilds on the list to join, and the form to found one is a tab
+// away.
+TEST_P(GuildsTest, ThePlayerWithoutAGuildFindsTheListToJoinBehindTheGuildButton) {
+  Begin();
+  driver.Tap("guildButton");
+  driver.Wait("\"Search by name\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("join/search"));
+  EXPECT_FALSE(driver.Sees("create/form/name"));
+  driver.Tap("createToggle");
+  driver.Wait("create/form/name");
+}
+
 // The leader's open members tab follows the guild: a player who joins shows there at once, with the new count.
 TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
   Open();

@@ -54,7 +54,7 @@ void HomeActionButtonsViewModel::DisplayGuildDialog() {
   }
   const Ref<ArenaPlayer> arenaPlayer = localArenaPlayerProvider->LocalArenaPlayer();
   if (!arenaPlayer || !arenaPlayer->HasGuild()) {
-    if (screens) screens->ShowGuilds();
+    if (screens) screens->ShowGuildsJoinTab();
     return;
   }
   gameSceneManager->LoadGuildScene(GuildSceneInputDto{}, false);

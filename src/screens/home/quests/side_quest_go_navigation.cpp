@@ -314,7 +314,7 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       if (arenaPlayer && arenaPlayer->HasGuild()) {
         gameSceneManager->LoadGuildScene(GuildSceneInputDto{}, false);
       } else {
-        screens.ShowGuilds();
+        screens.ShowGuildsJoinTab();
       }
       break;
     }

@@ -397,7 +397,17 @@ void MapScreensManager::ShowArena() {
   AskForSupport(gameFlow ? gameFlow->NoOnlineInteractionsReason() : "", "showArena");
 }
 
-void MapScreensManager::ShowGuilds() {
+void MapScreensManager::ShowGuilds() { ShowGuildsOn(nullptr); }
+
+void MapScreensManager::ShowGuildsMemberProfile() {
+  ShowGuildsOn([](GuildsUIController& guilds) { guilds.ShowMembersTab(); });
+}
+
+void MapScreensManager::ShowGuildsJoinTab() {
+  ShowGuildsOn([](GuildsUIController& guilds) { guilds.ShowJoinTab(); });
+}
+
+void MapScreensManager::ShowGuildsOn(const std::function<void(GuildsUIController&)>& showTab) {
   const auto arenaPlayer = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
   if (arenaPlayer && arenaPlayer->isBlocked) {
     return AskForSupport(GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT, "ShowGuilds");
@@ -408,7 +418,7 @@ void MapScreensManager::ShowGuilds() {
   if (unlocked && !guildsScreen) {
     if (const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>()) {
       HidePopups();
-      guilds->Show();
+      showTab ? showTab(*guilds) : (void)guilds->Show();
       return;
     }
   }

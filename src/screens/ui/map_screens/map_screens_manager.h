@@ -21,6 +21,7 @@ namespace velmora {
 class ChanceRewardPreviewPopupView;
 class Character;
 class GeneralArenaLeaderboard;
+class GuildsUIController;
 class CharacterAlertDialog;
 class ICampaignsUIController;
 class IEvoItemTextValueProvider;
@@ -136,7 +137,10 @@ class MapScreensManager : public ScreensManager,
   // The event's own popup, over the list of events.
   void ShowLiveEvent(Ref<LiveEvent> liveEvent);
   void ShowChat();
+  // The guild popup on the tab that the player's standing in a guild shows first, or on a given one.
   void ShowGuilds();
+  void ShowGuildsMemberProfile();
+  void ShowGuildsJoinTab();
   void ShowGuildEventsTab();
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
@@ -201,6 +205,8 @@ class MapScreensManager : public ScreensManager,
  private:
   // Shows one of the scene's screens; one that the scene lacks is reported as an error.
   void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
+  // The guild popup, or its guard while guilds are locked; an empty `showTab` leaves the popup on its first tab.
+  void ShowGuildsOn(const std::function<void(GuildsUIController&)>& showTab);
   // A refusal with a way to write to support.
   void AskForSupport(const std::string& text, const std::string& source);
   // The shared get-more popup, bound to the view model of one kind.
