@@ -294,7 +294,10 @@ std::string Clock(DateTime now) { return now.ToString("yyyy-MM-ddTHH:mm:ss"); }
 // Founds a guild by that name from the story map, buying with diamonds the gold that founding lacks, and closes the
 // guilds; with `inviteOnly` it takes members only by invitation.
 void FoundGuild(Warlord& leader, const std::string& name, bool inviteOnly) {
-  leader.Script("tap guildButton\nwait \"Guilds\"\nrun 1\ntap createToggle\nwait create/form/name\ntap create/form/name\ntype \"" + name + "\"\n");
+  leader.Script(
+      "tap guildButton\nwait \"Guilds\"\nrun 1\ntap createToggle\nwait create/form/name\n"
+      "tap create/form/name\ntype \"" +
+      name + "\"\n");
   if (inviteOnly) {
     leader.TapFirst("create/form/Row/IconButton");
     leader.Script("wait \"Invite Only\"\n");
