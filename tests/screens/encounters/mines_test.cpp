@@ -1,19 +1,27 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/arena_types.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/player_party_key_provider.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/session/i_support_mail.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
@@ -203,6 +211,51 @@ TEST_F(MinesTest, AMinesBattleGoesWithThePartyOfItsArena) {
     EXPECT_EQ(battle->battleType, BattleType::MineBattle);
     EXPECT_EQ(battle->partyKey, each.partyKey);
   }
+}
+
+// A warlord's guarded place on a tournament's map: the dialog before the battle names them with their guild, and before
+// the player's first fight in that tournament the party is the story's party of the stage that opened it, not an
+// empty one.
+TEST_F(MinesTest, AWarlordsTournamentPlaceIsFoughtUnderTheirNameWithTheStoryPartyThatOpenedTheTournament) {
+  driver.Allow("Failed to load avatar");
+  driver.Allow("failed loading: maps/map_");
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  // The player's heroes, two of whom went with the story where the forest's tournament opened.
+  for (const int32_t baseId : {1, 2, 3}) Me().AddCharacterToPlayer(MakeRef<Character>(baseId, 5));
+  ASSERT_GE(Me().AllCharacters().size(), 3u);
+  project.Resolve<GameStaticDataContainer>().milestones.tournamentUnlockStageIds[1] = "1-2";
+  auto& progress = project.Resolve<IGameProgressManager>();
+  const auto stage = project.Resolve<IEpisodeMapLookupService>().GetDescriptorByStageId(
+      progress.StageIdForTournamentUnlock(ArenaTypes::ForestArena));
+  ASSERT_TRUE(stage);
+  const std::vector<Ref<Character>> storyParty{Me().AllCharacters()[1], Me().AllCharacters()[2]};
+  progress.SetParty(PlayerPartyKeyProvider::GetStoryKey(stage->episodeType, stage->episodeNumber), storyParty);
+  // The warlord who holds the tower, in a guild.
+  const Ref<ArenaExtendedPlayer> holder = project.Resolve<ArenaManager>().GetPlayer("ada");
+  holder->name = "Ada of the Vale";
+  holder->guild.guildId = "wolves";
+  holder->guildItemData = MakeRef<GuildItemData>();
+  holder->guildItemData->displayName = "Wolves of the Vale";
+
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  data->status = MineStatus::Contested;
+  mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0),
+                            holder);
+  Run();
+  const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->enemyPlayer->Name(), "Ada of the Vale");
+  EXPECT_EQ(battle->enemyPlayer->userId, "ada");
+  std::vector<int32_t> fighting;
+  for (const Ref<Character>& hero : battle->localPlayer->AllCharacters()) fighting.push_back(hero->SerialId());
+  EXPECT_THAT(fighting, testing::ElementsAre(storyParty[0]->SerialId(), storyParty[1]->SerialId()));
+  EXPECT_TRUE(driver.Sees("\"Ada of the Vale\"")) << driver.Look();
+  EXPECT_TRUE(driver.Sees("\"Wolves of the Vale\""));
+  EXPECT_TRUE(driver.Sees("enemyName/guildBanner"));
+  EXPECT_FALSE(driver.Sees("enemyName/genericIcon"));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "core/text/string_functions.h"
 #include "engine/audio/audio.h"
 #include "engine/render/material.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
@@ -43,6 +45,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/battle_view/waves/disappearing_title.h"
@@ -56,6 +59,7 @@
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
@@ -140,6 +144,8 @@ void BattleEvent::Bind(Binder& b) {
     b(prefix + "NameBlock", visuals->container);
     b(prefix + "PlayerName", visuals->playerName);
     b(prefix + "GenericIcon", visuals->genericIcon);
+    b(prefix + "GuildName", visuals->guildName);
+    b(prefix + "GuildBanner", visuals->guildBanner);
   }
   b("SkipReplayPressed", &BattleEvent::SkipReplayPressed);
   b("ShowClassDiagram", &BattleEvent::ShowClassDiagram);
@@ -260,11 +266,20 @@ void BattleEvent::ShowPlayerNamesIfNeeded() {
   ShowPlayerData(*battle.localPlayer, isAttacking ? _localVisuals : _enemyVisuals);
 }
 
-// A warlord stands under the plain emblem: guilds have no banners of their own yet.
+// A warlord is named as the arena knows them, under their guild's banner, or the plain emblem without a guild.
 void BattleEvent::ShowPlayerData(const Player& player, BattleEventPlayerVisuals& visuals) {
-  if (player.Name().empty()) return;
-  visuals.playerName->SetText(player.Name());
-  visuals.genericIcon->SetActive(true);
+  const Ref<ArenaExtendedPlayer> record = player.userId.empty() ? nullptr : arena->GetPlayer(player.userId);
+  const std::string name = record ? record->name : player.Name();
+  if (name.empty()) return;
+  visuals.playerName->SetText(name);
+  const Ref<GuildItemData> guild = record && record->HasGuild() ? record->guildItemData : nullptr;
+  visuals.genericIcon->SetActive(!guild);
+  visuals.guildBanner->Object().SetActive(guild != nullptr);
+  visuals.guildName->Object().SetActive(guild != nullptr);
+  if (guild) {
+    visuals.guildBanner->DisplayBanner(guild->banner);
+    visuals.guildName->SetText(guild->DisplayName());
+  }
   visuals.container->SetActive(true);
 }
 

@@ -13,7 +13,9 @@
 
 namespace velmora {
 
+class ArenaManager;
 class Battle;
+class GuildBanner;
 class TutorialService;
 class AttackStatsView;
 class BigActionButton;
@@ -69,11 +71,13 @@ class PlayerWaveArmyPicker;
 
 class BattleEvent : public PresentableScreen, public IBattleDialog {
  public:
-  // The widgets of one side's player: the name under an emblem.
+  // The widgets of one side's player: the name beside their guild's banner and name, or beside a plain emblem.
   struct BattleEventPlayerVisuals {
     Weak<SceneObject> container;
     Weak<Text> playerName;
+    Weak<Text> guildName;
     Weak<SceneObject> genericIcon;
+    Weak<GuildBanner> guildBanner;
   };
 
   void Bind(Binder& b) override;
@@ -214,6 +218,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IFirebaseManager> firebaseManager;
   Inject<IGameFlow> gameFlow;
   Inject<IArenaManager> arenaManager;
+  Inject<ArenaManager> arena;
   Inject<TreasuryFullViewModel> treasuryFullViewModel;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<TutorialService> tutorialService;

@@ -8,8 +8,10 @@
 #include "core/text/string_functions.h"
 #include "core/time/time_formatter.h"
 #include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
@@ -17,12 +19,17 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/heroes/character_data.h"
+#include "game/data/statuses/list_statuses_provider.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/player_party_key_provider.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -77,13 +84,36 @@ std::vector<Ref<Character>> MinesManager::LocalDefenders(const Mine& mine) const
   std::ranges::sort(guards, {}, [](const Ref<Character>& hero) { return hero->Position(); });
   if (!guards.empty()) return guards;
   std::vector<Ref<Character>> party;
-  for (const Ref<Character>& hero : player->Party()) {
+  for (const Ref<Character>& hero : PartyQuery::SelectPartyBySerialIds(player->AllCharacters(), ArenaParty(mine))) {
     const Ref<Character> copy = hero->Copy();
     copy->SetPosition(static_cast<int32_t>(party.size()));
     copy->SetStatus(CharacterWorldStatus::Party);
     party.push_back(copy);
   }
   return party;
+}
+
+// The party last sent to fight in the mine's arena; before the first fight there, the story's party of the stage that
+// opened the arena; without one, the first hero alone.
+std::vector<CharacterAssignment> MinesManager::ArenaParty(const Mine& mine) const {
+  const ArenaTypes arenaType = ArenaTypeOfMine(mine);
+  std::vector<CharacterAssignment> party = gameProgressManager->GetPartySerialIds(ArenaPartyKey(arenaType));
+  if (!party.empty()) return party;
+  if (const auto stage =
+          episodeMaps->GetDescriptorByStageId(gameProgressManager->StageIdForTournamentUnlock(arenaType)))
+    party = gameProgressManager->GetPartySerialIds(
+        PlayerPartyKeyProvider::GetStoryKey(stage->episodeType, stage->episodeNumber));
+  if (!party.empty()) return party;
+  const Ref<Player> player = LocalPlayer();
+  if (player->AllCharacters().empty()) return {};
+  const Ref<Character>& first = player->AllCharacters().front();
+  return {{.serialId = first->SerialId(), .position = 0, .status = first->Status()}};
+}
+
+// A mine off the arenas' maps goes with the first arena.
+ArenaTypes MinesManager::ArenaTypeOfMine(const Mine& mine) {
+  const int32_t mapId = mine.Location().mapID;
+  return ArenaLeague::IsArenaMap(mapId) ? ArenaLeague::ArenaTypeForMapID(mapId) : ArenaTypes::GoldenVale;
 }
 
 std::string MinesManager::ArenaPartyKey(ArenaTypes arenaType) { return "ArenaParty_" + ToString(arenaType); }
@@ -116,7 +146,7 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
         SayAdvisor(Format("This {0}s magic protection will be removed in: {1}...", ToLower(mine->DisplayName()),
                           TimeFormatter::FormatSecondsText(mine->SecondsToRemoveLock())));
       } else if (!mine->DefendingCharacters().empty()) {
-        AttemptCaptureMine(mine, mine->DefendingCharacters());
+        AttemptCaptureMine(mine, mine->DefendingCharacters(), arena->GetPlayer(mine->GetOwnerId()));
       } else {
         // An empty online mine is taken through its sheet, whose capture button comes back here.
         upgradeMineDialog->LoadWithMine(mine, true);
@@ -169,19 +199,29 @@ void MinesManager::SayAdvisor(const std::string& text) {
   CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text);
 }
 
-void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies) {
+void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies,
+                                      const Ref<ArenaPlayer>& onlineDefender) {
   std::vector<Ref<CharacterData>> copies;
   for (const Ref<CharacterData>& enemy : enemies) copies.push_back(MakeRef<CharacterData>(*enemy));
-  const auto enemy = MakeRef<Player>(copies, false);
+  // The warlord who holds the mine is named on the dialog before the battle.
+  const auto enemy = onlineDefender
+                         ? MakeRef<Player>(copies, false, onlineDefender->DisplayName(), onlineDefender->userId)
+                         : MakeRef<Player>(copies, false);
+  if (onlineDefender && !onlineDefender->globalStatuses.empty())
+    enemy->AddExternalStatusProvider(MakeRef<ListStatusesProvider>(onlineDefender->globalStatuses));
   for (const Ref<Character>& hero : enemy->AllCharacters()) hero->SetStatus(CharacterWorldStatus::Party);
   enemy->UpdateCharactersData();
   if (!mine->IsOnlineMine()) {
     enemy->HealParty();
     for (const Ref<Character>& hero : enemy->AllCharacters()) hero->AutoSpendPoints();
+  } else if (onlineDefender && onlineDefender->isBlocked) {
+    // A blocked warlord's guards stand without health.
+    for (const Ref<Character>& hero : enemy->AllCharacters()) hero->SetHealth("PVP", 0);
   }
   const Ref<Player> me = LocalPlayer();
   const auto local = MakeRef<Player>(LocalDefenders(*mine), 0, me->ChestLevelsManager(), me.Get());
   local->SetName(me->Name());
+  local->userId = me->userId;
   const auto battle = MakeRef<BattleInfo>(local, enemy, Mine::CreateTileForBattle(*mine));
   battle->shouldReportBattleSideQuest = true;
   battle->battleType = BattleType::MineBattle;
@@ -190,10 +230,7 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
     const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
     battle->isManualBattleOnly = league && league->IsManualBattlesOnly();
   }
-  // A mine off the arenas' maps goes with the first arena's party.
-  const int32_t mapId = mine->Location().mapID;
-  battle->partyKey =
-      ArenaPartyKey(ArenaLeague::IsArenaMap(mapId) ? ArenaLeague::ArenaTypeForMapID(mapId) : ArenaTypes::GoldenVale);
+  battle->partyKey = ArenaPartyKey(ArenaTypeOfMine(*mine));
   battleOrchestrator->PlayerPotentialBattle(battle);
 
   if (!enemies.empty()) {

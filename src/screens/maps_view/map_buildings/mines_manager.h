@@ -8,13 +8,17 @@
 
 namespace velmora {
 
+class ArenaManager;
+class ArenaPlayer;
 class BattleEvent;
 class CharacterAlertDialog;
 class IArenaManager;
 class IBattleOrchestrator;
 class IAnalyticsManager;
+class IEpisodeMapLookupService;
 class IFirebaseManager;
 class IGameFlow;
+class IGameProgressManager;
 class IInternetConnectionManager;
 class ISupportMail;
 class IPartyMgmtUIController;
@@ -26,6 +30,7 @@ class Player;
 class UpgradeMineDialog;
 enum class ArenaTypes : int32_t;
 struct ArenaMessage;
+struct CharacterAssignment;
 struct CharacterData;
 struct ErrorData;
 
@@ -44,9 +49,10 @@ class MinesManager : public Component {
 
   // The player tapped a mine: the advisor, the guards' formation, or a battle for it, by the mine's state.
   void PlayerEnteredMine(const Ref<Mine>& mine);
-  // Starts a battle for the mine against these defenders. Without any, the mine is taken at once if the player may
-  // hold one more of its kind.
-  void AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies);
+  // Starts a battle for the mine against these defenders, held for `onlineDefender` on a tournament's map. Without
+  // any, the mine is taken at once if the player may hold one more of its kind.
+  void AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies,
+                          const Ref<ArenaPlayer>& onlineDefender = nullptr);
   // Collects the mine's yield; the reward flies from `position`.
   void PresentCollectMine(const Ref<Mine>& mine, Vector2 position);
 
@@ -75,12 +81,17 @@ class MinesManager : public Component {
                     bool allowVictoryAnimation);
   Weak<IVictoryAnimationManager> Presentation() const;
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
+  std::vector<CharacterAssignment> ArenaParty(const Mine& mine) const;
+  static ArenaTypes ArenaTypeOfMine(const Mine& mine);
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   // The scene's presentation is reached through the provider, where its overlay registers itself.
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IFirebaseManager> firebaseManager;
   Inject<IArenaManager> arenaManager;
+  Inject<ArenaManager> arena;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IEpisodeMapLookupService> episodeMaps;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGameFlow> gameFlow;
   Inject<IPartyMgmtUIController> partyMgmt;
