@@ -44,6 +44,7 @@ void CampaignExtras::Bind(Binder& b) {
   b("templates", templates);
   b("blockedTemplate", blockedTemplate);
   b("heroTemplate", heroTemplate);
+  b.Optional("labelsRoot", labelsRoot);
 }
 
 Weak<SceneObject> CampaignExtras::InitExtra(Extras& extras, Vector2 position, Types type) {
@@ -51,7 +52,7 @@ Weak<SceneObject> CampaignExtras::InitExtra(Extras& extras, Vector2 position, Ty
   const auto index = static_cast<size_t>(type);
   if (!object) {
     if (index >= templates.size()) return {};
-    object = Instantiate(templates[index], Object());
+    object = Instantiate(templates[index], type == Types::Label && labelsRoot ? *labelsRoot : Object());
     object->SetName(std::string(EnumName(type)));
   } else if (!object->IsActiveSelf()) {
     object->SetActive(true);

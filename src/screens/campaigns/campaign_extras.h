@@ -88,6 +88,8 @@ class CampaignExtras : public Component {
   std::vector<TemplateRef> templates;
   TemplateRef blockedTemplate;
   TemplateRef heroTemplate;
+  // Where the players' names go: over the clouds of the hexes around, which the name runs into.
+  Weak<SceneObject> labelsRoot;
 };
 
 }  // namespace velmora

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tiles/tile_layer.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
 #include "game/data/enums/character_faction.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
@@ -198,6 +202,29 @@ TEST_P(CampaignPicturesTest, TheLocalPartyStandsOnItsHexByItsHeroesUntilTheHexIs
   start->state = CampaignHexState::Done;
   Redraw();
   EXPECT_FALSE(ExtrasOf(start->location).contains(CampaignExtraType::Party));
+}
+
+// Another player's party on a hex is named under it, and the name runs past the hex's edge into the clouds of the hexes
+// around: it is drawn over them, where under them the clouds would cut it.
+TEST_F(CampaignsTest, AnotherPlayersNameOnAHexIsDrawnOverTheCloudsAroundIt) {
+  OpenLevel();
+  const Ref<CampaignMapHexData> start = area->GetCampaign()->GetHex(area->GetCampaign()->HexMap()->start);
+  start->state = CampaignHexState::InProgress;
+  start->userId = "rival";
+  GetContainer().Resolve<ArenaManager>().GetPlayer("rival")->name = "Bob Str\u00f6m";
+  OpenArea();
+  driver.Wait("\"Bob Str\u00f6m\"");
+  const Weak<SceneObject> label = ExtrasOf(start->location).at(CampaignExtraType::Label);
+  ASSERT_TRUE(label);
+  // The map's parts in the order that they are drawn.
+  std::vector<const SceneObject*> drawn;
+  const std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+    drawn.push_back(&object);
+    for (const Weak<SceneObject>& child : object.Children()) walk(*child);
+  };
+  walk(Map().Object());
+  const auto at = [&](const SceneObject* object) { return std::ranges::find(drawn, object) - drawn.begin(); };
+  EXPECT_GT(at(label.Get()), at(Map().Object().Find("cloudsTileMap").Get()));
 }
 
 // A blocked hex carries an obstacle of its area's land; a land without obstacles of its own borrows the first, and
