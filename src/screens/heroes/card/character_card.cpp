@@ -619,22 +619,32 @@ void CharacterCard::UpdateCardButtons() {
   renameButton->SetActive(playerHero);
 
   uniqueRibbon->SetActive(copy->IsUnique());
-  sacrificeLockView->SetActive((state == CardStates::ViewAndManage || state == CardStates::Upgrade) && playerHero &&
-                               !copy->IsUnique());
+  sacrificeLockView->SetActive(ShouldDisplaySacrificeLock());
 
   bigActionButton->GetButton()->onClick.Clear();
   bigActionButton->ClearIcon();
   if (state == CardStates::Recruit) {
-    const bool owned =
-        copy->IsUnique() && player && std::ranges::any_of(player->AllCharacters(), [&copy](const Ref<Character>& hero) {
-          return hero->BaseId() == copy->BaseId();
-        });
+    const bool owned = IsCopyCharUniqueAndExists();
     bigActionButton->SetRightText(owned ? "Recruited" : "Recruit");
     bigActionButton->SetButtonColorPreset(ActionButtonColors::Green);
     bigActionButton->SetIsInteractable(!owned);
     if (!owned) bigActionButton->GetButton()->onClick.Add(this, &CharacterCard::RecruitButtonPressed);
   }
   bigActionButton->SetActive(state == CardStates::Recruit);
+}
+
+bool CharacterCard::ShouldDisplaySacrificeLock() const {
+  const Ref<Character> copy = CurrCharacterCopy();
+  return (state == CardStates::ViewAndManage || state == CardStates::Upgrade) && IsPlayerHero() && copy &&
+         !copy->IsUnique();
+}
+
+bool CharacterCard::IsCopyCharUniqueAndExists() const {
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Player> player = GetLocalPlayer();
+  return copy && copy->IsUnique() && player &&
+         std::ranges::any_of(player->AllCharacters(),
+                             [&copy](const Ref<Character>& hero) { return hero->BaseId() == copy->BaseId(); });
 }
 
 void CharacterCard::PrevButtonPressed() {

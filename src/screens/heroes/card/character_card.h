@@ -113,6 +113,10 @@ class CharacterCard : public PresentableScreen {
   Ref<Character> CurrCharacterCopy() const;
   CardStates State() const { return state; }
   bool IsPlayerHero() const;
+  // A hero of the player's own, looked at or upgraded, may be locked against sacrifice unless it is unique.
+  bool ShouldDisplaySacrificeLock() const;
+  // A unique hero that the player already has cannot be recruited again.
+  bool IsCopyCharUniqueAndExists() const;
   bool IsViewMode() const { return state == CardStates::ReadOnly; }
   const Ref<CardCancellation>& CancellationSource() const { return cancellationSource; }
   Weak<IAlertDialog> AlertDialog() const { return alertDialog; }
