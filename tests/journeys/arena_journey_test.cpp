@@ -40,7 +40,7 @@ class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
  protected:
   ArenaJourney() : BattleJourney(LateGameDriverOptions([this](Container& container) { backend.Install(container); })) {}
 
-  void SetUp() override { Script(LATE_GAME_OPENING); }
+  void SetUp() override { Script(BACK_IN_THE_KINGDOM); }
 
   void OpenArena() { Script(ARENA_OPENED); }
 
@@ -302,9 +302,7 @@ TEST_F(ArenaJourney, ACyclesEndPaysTheTierReachedInTheInbox) {
   const int64_t gold = Me().Data().gold;
   Script("tap dedOvo/window/closeButton\ngone dedOvo/window/closeButton\nrun 2\n");
   // A week on, the day's gift waits in the kingdom.
-  if (driver.Sees("\"Daily Gift\"")) {
-    Script("tap \"Collect\"\nwait \"Tap to collect\"\nrun 1\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n");
-  }
+  Script("when \"Daily Gift\" include daily_gift_collected.drive\n");
   if (driver.Sees("offerScreen/window/closeButton")) Script(SESSION_OFFER_CLOSED);
   Script(R"(
 tap playModesButton

@@ -18,7 +18,7 @@ class ArenaProfileJourney : public testing::Test {
  protected:
   ArenaProfileJourney() : driver(LateGameDriverOptions()) {}
 
-  void SetUp() override { Script(LATE_GAME_OPENING); }
+  void SetUp() override { Script(BACK_IN_THE_KINGDOM); }
 
   void Script(const std::string& lines) { PlayScript(driver, lines); }
 

@@ -99,7 +99,7 @@ class CampaignsJourney : public BattleJourney {
 };
 
 TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndCollected) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   OpenTheHauntedWoods("Start!");
   TakePicture(driver, "campaigns_list");
   Script("wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n");
@@ -178,7 +178,7 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
 
 // A map level's box on the milestones tells, when tapped, what it may hold.
 TEST_F(CampaignsJourney, AMilestonesBoxTellsWhatItMayHold) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   OpenTheHauntedWoods("Start!");
   Script(
       "wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n"

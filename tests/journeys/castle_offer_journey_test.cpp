@@ -22,17 +22,6 @@ constexpr int32_t EXPEDITION_LEVEL = 10;
 constexpr int32_t TRIAL_LEVELS = 7;
 constexpr int32_t NEXT_CASTLE_LEVEL = 5;
 
-// The greetings of a player who comes back the same evening: the season's and the running event's announcements and
-// the session's offer.
-constexpr char GREETINGS[] = R"(wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait eventAnnouncement/closeButton
-tap eventAnnouncement/closeButton
-gone eventAnnouncement/closeButton
-include offer_of_the_session.drive
-)";
-
 // The player at the end of the story (story_done.json) plays on as the late game does, two weeks of the forest's gold
 // mine, an expedition raised, the Force trial climbed and its tomes trained, but leaves the castle to be raised by
 // taps.
@@ -88,7 +77,7 @@ class CastleOfferJourney : public ScreenTest {
 TEST_F(CastleOfferJourney, TheCastlesFifthLevelBringsItsOfferOnce) {
   PlayOnToTheCastlesFifthLevel();
   LoadScene("KingdomScene");
-  ASSERT_NO_FATAL_FAILURE(Script(GREETINGS));
+  ASSERT_NO_FATAL_FAILURE(Script("include kingdom_greetings.drive\n"));
   ASSERT_FALSE(driver.Sees("\"Growth Pack 2\""));
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap castle/button
 wait "LEVEL UP"

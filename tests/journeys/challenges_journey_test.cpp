@@ -32,7 +32,7 @@ class ChallengesJourney : public BattleJourney {
 };
 
 TEST_F(ChallengesJourney, AChallengePickedFromThePlayModesIsFoughtOnTheBoardAndItsRewardPaidOnce) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   Script(R"(tap playModesButton
 wait "Play Modes"
 tap challenges/button

@@ -182,13 +182,13 @@ class DoorsAtEachSize : public testing::TestWithParam<std::pair<int, int>> {
 
 TEST_P(DoorsAtEachSize, EveryDoorOfTheLatePlayersKingdomLeadsToItsScreen) {
   engine::Driver driver(Options());
-  PlayScript(driver, LATE_GAME_OPENING);
+  PlayScript(driver, BACK_IN_THE_KINGDOM);
   TryEachDoor(driver, LATE_KINGDOM, "KingdomScene/kingdomCanvas/hud/playModesButton");
 }
 
 TEST_P(DoorsAtEachSize, EveryDoorOfTheEpisodeMapTheGuildsTheArmyAndAHerosCardLeadsToItsScreen) {
   engine::Driver driver(Options());
-  PlayScript(driver, LATE_GAME_OPENING + TO_THE_EPISODE_MAP);
+  PlayScript(driver, std::string(BACK_IN_THE_KINGDOM) + TO_THE_EPISODE_MAP);
   TryEachDoor(driver, LATE_EPISODE_MAP, "HomeScene/homeCanvas/hud/homeHud/HomeActionButtons");
   if (HasFatalFailure()) return;
   PlayScript(driver, TO_THE_GUILDS);

@@ -77,7 +77,7 @@ class EventsJourney : public StageJourney {
 };
 
 TEST_F(EventsJourney, AnEventEndsAndPaysItsPlaceOnceWhileTheNextOneOpens) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   // The day's free summon earns the festival's points.
   Script(FREE_HERO_SUMMON);
   Script(R"(run 3
@@ -166,7 +166,7 @@ class WeekendTrialJourney : public EventsJourney {
 
 // The trial opens at midnight while its list is open, and closes again when the week turns.
 TEST_F(WeekendTrialJourney, TheValorTrialOpensAtTheWeekendAndClosesWhenTheWeekTurns) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   Script(TRIALS_OPENED);
   Script(R"(wait valor/Row/Column/Row/timerContainer/timerLeft
 run 1

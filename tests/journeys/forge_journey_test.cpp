@@ -97,12 +97,8 @@ class BlacksmithJourney : public StageJourney {
 // three artifacts kept; the hammer anvils are refused with the hammers they lack and the diamond anvil leads to the
 // diamonds; what was forged holds after a restart.
 TEST_F(BlacksmithJourney, ASmithMetInTheBarrowLightsTheForgeWhereTheFreeAnvilIsForgedAndTheOthersAskTheirPrice) {
-  Script(R"(
-tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-)");
-  Script(DAILY_GIFT_COLLECTED);
-  Script(std::string(SESSION_OFFER_CLOSED) + R"(tap forge/button
+  Script(BACK_IN_THE_KINGDOM);
+  Script(R"(tap forge/button
 wait "Find a blacksmith on the road to light the forge."
 tap 40 120
 gone "Find a blacksmith on the road to light the forge."

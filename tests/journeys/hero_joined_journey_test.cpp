@@ -21,7 +21,7 @@ class HeroJoinedJourney : public BattleJourney {
 
 // A hero who joins while the tavern is open is shown joining, and a tap on the shade sends it on.
 TEST_F(HeroJoinedJourney, AHeroWhoJoinsWhileTheTavernIsOpenIsShownJoining) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   Script(
       "tap recruitBubble\nwait \"Hero Summon\"\nrun 1\ntap \"Hero Summon\"\nwait tavern/window/closeButton\nrun 1\n");
   EXPECT_FALSE(driver.Sees("\"A hero joins you!\""));

@@ -24,41 +24,22 @@ inline engine::DriverOptions LateGameDriverOptions(std::function<void(Container&
   return options;
 }
 
-// Once the day's greetings are done, each session puts its offer before the player, who closes it: after the opening
-// below and after every restart.
-inline constexpr char SESSION_OFFER_CLOSED[] = R"(wait offerScreen/window/closeButton
-tap offerScreen/window/closeButton
-gone offerScreen/window/closeButton
-run 1
+// The title's "Continue" into the kingdom, and the day's greetings that meet a player coming back, each met as it
+// shows, so that it fits every save: the season's and the running event's announcements closed, the day's gift
+// collected, as far as the save has them due, and the offer that the session puts before the player closed.
+inline constexpr char BACK_IN_THE_KINGDOM[] = "include back_in_the_kingdom.drive\n";
+
+// The same up to the session's offer, which is left standing.
+inline constexpr char BACK_IN_THE_KINGDOM_TO_THE_OFFER[] = R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+include greetings_before_the_offer.drive
 )";
+
+// The offer that each session puts before the player, closed: after the greetings and after every restart.
+inline constexpr char SESSION_OFFER_CLOSED[] = "include offer_of_the_session.drive\n";
 
 // The day's gift in the kingdom, collected with its presentation.
-inline constexpr char DAILY_GIFT_COLLECTED[] = R"(wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-)";
-
-// The title's "Continue" into the kingdom, and the announcements of the season under way and of the running event
-// that meet a player coming back, each closed.
-inline const std::string BACK_IN_THE_KINGDOM = R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait eventAnnouncement/closeButton
-tap eventAnnouncement/closeButton
-gone eventAnnouncement/closeButton
-)";
-
-// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
-// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
-// offer that the session puts before the player closed.
-inline const std::string LATE_GAME_OPENING = BACK_IN_THE_KINGDOM + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
+inline constexpr char DAILY_GIFT_COLLECTED[] = "include daily_gift_collected.drive\n";
 
 // The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.
 inline constexpr char FREE_HERO_SUMMON[] = R"(tap recruitBubble

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -21,6 +23,31 @@ inline std::string ReadSavedGame(const std::string& name) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The names of the saves under tests/journeys/saves/, in order.
+inline std::vector<std::string> WrittenSaves() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(BuildPaths::SourceDir() / "tests/journeys/saves")) {
+    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// A test's name for a save: castle_ready.json is CastleReady.
+inline std::string SaveTestName(const std::string& save) {
+  std::string name;
+  bool wordStarts = true;
+  for (const char letter : std::filesystem::path(save).stem().string()) {
+    if (letter == '_') {
+      wordStarts = true;
+      continue;
+    }
+    name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
+    wordStarts = false;
+  }
+  return name;
 }
 
 // The save with these lessons forgotten, as though its player had not met them yet: a journey from it meets each at its

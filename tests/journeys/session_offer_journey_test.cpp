@@ -23,7 +23,7 @@ class SessionOfferJourney : public BattleJourney {
 // The day's gift may fill the coffers as the session's offer comes up: the quest's banner slides in over the top bar
 // and leaves the offer's title to be read, as it once did not.
 TEST_F(SessionOfferJourney, TheBannerOfAQuestDoneLeavesTheOffersTitleClear) {
-  Script(BACK_IN_THE_KINGDOM + DAILY_GIFT_COLLECTED + "wait offerScreen/window/closeButton\nrun 0.5\n");
+  Script(std::string(BACK_IN_THE_KINGDOM_TO_THE_OFFER) + "run 0.5\n");
   // A quest done as the offer stands, as the gift's gold fills the coffers.
   GameNotifications& strip = *driver.GetContainer()
                                   .Resolve<engine::SceneManager>()

@@ -39,7 +39,7 @@ class TrialsJourney : public BattleJourney {
 };
 
 TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
-  Script(LATE_GAME_OPENING);
+  Script(BACK_IN_THE_KINGDOM);
   Script(TRIALS_OPENED);
   Script("wait \"Force Trial\"\n");
   TakePicture(driver, "trials_list");
@@ -97,11 +97,7 @@ class TopTrialsJourney : public BattleJourney {
 };
 
 TEST_F(TopTrialsJourney, TheFaithTrialsEighteenthAndNineteenthLevelsAreWonOnTheBoard) {
-  Script(BACK_IN_THE_KINGDOM + R"(wait OfferPopupScene/offerScreen/window/closeButton
-tap OfferPopupScene/offerScreen/window/closeButton
-gone OfferPopupScene/offerScreen/window
-run 2
-)");
+  Script(std::string(BACK_IN_THE_KINGDOM) + "run 2\n");
   Script(TRIALS_OPENED);
   Script(
       "tap faith/enterButton\nwait \"Faith Trials\"\nwait level_1\ndrag levelScroll 0 -6000\nrun 1\n"

@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "journeys/saved_game.h"
@@ -18,15 +16,6 @@ namespace velmora {
 namespace {
 
 constexpr char CLOCK_TURNED_BACK[] = "We stopped blocking player from playing";
-
-std::vector<std::string> WrittenSaves() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(BuildPaths::SourceDir() / "tests/journeys/saves")) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
 
 DateTime SavedAt(const std::string& record) {
   const auto lastSave = nlohmann::json::parse(record).at("playerData").at("lastSaveTime").get<int64_t>();
@@ -57,20 +46,7 @@ TEST_P(WrittenSavesClock, ASaveOpenedByTodaysClockIsFromThePast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, WrittenSavesClock, testing::ValuesIn(WrittenSaves()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           // castle_ready.json is CastleReady.
-                           std::string name;
-                           bool wordStarts = true;
-                           for (const char letter : std::filesystem::path(info.param).stem().string()) {
-                             if (letter == '_') {
-                               wordStarts = true;
-                               continue;
-                             }
-                             name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
-                             wordStarts = false;
-                           }
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return SaveTestName(info.param); });
 
 // The same save opened by a clock five hours before it was written: the game reports the clock turned back.
 TEST(WrittenSaveAheadOfTheClock, IsReportedAsTheClockTurnedBack) {

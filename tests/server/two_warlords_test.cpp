@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/campaign/campaign.h"
+#include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/install_cloud.h"
@@ -51,26 +54,17 @@ class Warlord {
 
   // Plays the lines of a driver script. Its waits are counted in real time, for what is waited for may be the server's
   // answer or another game's doing, which the server pushes: the driver would otherwise run the seconds of a wait as
-  // fast as it can.
+  // fast as it can. The scripts that it includes, and a line that runs only when its target is seen, are played so too.
   void Script(const std::string& lines) {
     // After a failure the rest of the story cannot be told.
     if (testing::Test::HasFatalFailure()) return;
     const auto entered = driver.Enter();
-    std::istringstream script(lines);
     std::ostringstream output;
-    int number = 0;
+    std::string line;
     try {
-      for (std::string line; std::getline(script, line);) {
-        ++number;
-        if (line.starts_with("wait ") || line.starts_with("gone ")) {
-          Until(line);
-          continue;
-        }
-        std::istringstream one(line);
-        driver.RunScript(one, output, BuildPaths::SourceDir() / "tests/journeys");
-      }
+      Play(lines, line, output);
     } catch (const engine::DriverFailure& failure) {
-      FAIL() << name << ", line " << number << ": " << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+      FAIL() << name << ", at " << line << ": " << failure.what() << '\n' << output.str() << '\n' << driver.Look();
     }
   }
 
@@ -223,10 +217,34 @@ class Warlord {
 
  private:
   // "wait TARGET" or "gone TARGET", with or without a count of seconds: two minutes of the wall's clock at most.
+  void Play(const std::string& lines, std::string& line, std::ostringstream& output) {
+    std::istringstream script(lines);
+    while (std::getline(script, line)) {
+      if (line.starts_with("include ")) {
+        std::ifstream file(JOURNEYS / line.substr(8));
+        if (!file) throw engine::DriverFailure("Cannot read " + line.substr(8));
+        Play(std::string(std::istreambuf_iterator<char>(file), {}), line, output);
+      } else if (line.starts_with("when ")) {
+        const std::string target = FirstWord(line.substr(5));
+        if (driver.Sees(target)) Play(line.substr(5 + target.size() + 1), line, output);
+      } else if (line.starts_with("wait ") || line.starts_with("gone ")) {
+        Until(line);
+      } else {
+        std::istringstream one(line);
+        driver.RunScript(one, output, JOURNEYS);
+      }
+    }
+  }
+
+  // The first word of a line, as the driver reads it: a word in double quotes keeps its quotes and may hold spaces.
+  static std::string FirstWord(const std::string& text) {
+    const size_t quote = text.starts_with('"') ? text.find('"', 1) : 0;
+    return text.substr(0, text.find(' ', quote == std::string::npos ? 0 : quote));
+  }
+
   void Until(const std::string& line) {
     const bool gone = line.starts_with("gone ");
-    std::string target = line.substr(5);
-    if (target.back() != '"' && target.find(' ') != target.npos) target = target.substr(0, target.rfind(' '));
+    const std::string target = FirstWord(line.substr(5));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (driver.Sees(target) == gone) {
       if (std::chrono::steady_clock::now() > deadline) throw engine::DriverFailure(target + " did not come");
@@ -245,7 +263,7 @@ void OpenTheStoryMap(Warlord& warlord) {
 // Back from the kingdom's greetings, a warlord takes the name that the other one will know them by, and opens the
 // story's map, where the guilds, the chat and the inbox are.
 void ComeBackAs(Warlord& warlord, const std::string& name) {
-  warlord.Script(LATE_GAME_OPENING);
+  warlord.Script(BACK_IN_THE_KINGDOM);
   warlord.Script(
       "tap \"Profile\"\nwait \"Army Power\"\nrun 1\ntap rename\nwait \"Set online name\"\n"
       "tap inputBox/window/field\ntype \"" +

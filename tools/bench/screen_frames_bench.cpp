@@ -51,7 +51,7 @@ void FrameOfAScreen(benchmark::State& state, const std::string& script, bool isL
 
 constexpr char TITLE[] = "wait \"New Game\"\nrun 2\n";
 // The kingdom once the late player is back and the day's gift is collected, still for a few more seconds.
-const std::string KINGDOM = std::string(LATE_GAME_OPENING) + "run 3\n";
+const std::string KINGDOM = std::string(BACK_IN_THE_KINGDOM) + "run 3\n";
 constexpr char EPISODE_MAP[] = R"(tap playModesButton
 wait "Play Modes"
 wait "Iron and Ice"

@@ -30,7 +30,7 @@ wait "Stage 4-4: The Snow Pass" 20
 // The late player on the Snow Pass (the Iron and Ice episode's fourth stage, on Normal), in falling snow: auto-explore
 // is turned off on the first visit, which the game keeps, and the stage is left and entered again, so that the party
 // stands where it starts and the commander's word is skipped.
-const std::string SNOW_PASS = std::string(LATE_GAME_OPENING) + R"(tap playModesButton
+const std::string SNOW_PASS = std::string(BACK_IN_THE_KINGDOM) + R"(tap playModesButton
 wait "Play Modes"
 run 1
 tap story/page/actionButton/details/GreenButton/label
