@@ -514,5 +514,93 @@ TEST_F(ArenaSelectionTest, ALiveEventsHeroChoiceCountsToItsStartAndKeepsTheHeroT
   EXPECT_EQ(event->ChosenHeroReward(), 172);
 }
 
+// More heroes than the dialog is wide: a card for each, in order, every one of them can be chosen, and the row opens
+// at its left end however far it was scrolled before. A league's cards then come back with an arrow between each two,
+// and the cards it does not need are hidden.
+TEST_F(ArenaSelectionTest, AHeroChoiceOfMoreThanThreeHasACardForEachAndOpensAtTheRowsLeftEnd) {
+  std::optional<int64_t> sent;
+  Server().Functions().Add("leagues-chooseHeroReward", [&](const server::FunctionCall& call) -> Json {
+    sent = call.params.Integer("heroId");
+    return {{"heroId", *sent}};
+  });
+  OpenTournaments();
+  const auto kingdom = driver.GetEngine().Scenes().Find("KingdomScene");
+  ASSERT_TRUE(kingdom);
+  const auto dialog = kingdom->Root().GetInChildren<ChooseHeroRewardDialog>();
+  ASSERT_TRUE(dialog);
+  const auto data = MakeRef<LiveEventData>();
+  data->id = "festival-5";
+  data->name = "Summoning Festival";
+  data->heroOptions = {140, 141, 142, 100, 172};
+  data->backgroundId = BattleScenery::Village;
+  const DateTime now = GetContainer().Resolve<ITimeProvider>().Now();
+  data->startTime = ToTimestamp(now.AddDays(-1));
+  data->endTime = ToTimestamp(now.AddDays(4));
+  const auto event = MakeRef<LiveEvent>(data);
+  const SceneObject& scroll = *dialog->Object().Find("cellsScroll");
+  const Rect view = scroll.ScreenRect();
+  // The cards and arrows on show, in the row's order.
+  const auto shown = [&] {
+    std::vector<std::string> row;
+    for (const auto& child : scroll.Find("cells")->Children()) {
+      if (!child->IsActive()) continue;
+      const auto cell = child->Get<ChooseHeroRewardCell>();
+      row.push_back(cell ? child->Find("name")->Get<Text>()->GetText() : "->");
+    }
+    return row;
+  };
+  const auto chosen = [&] {
+    std::vector<std::string> on;
+    for (const auto& cell : dialog->Object().GetAllInChildren<ChooseHeroRewardCell>())
+      if (cell->toggle->IsOn()) on.push_back(cell->Object().Find("name")->Get<Text>()->GetText());
+    return on;
+  };
+  const auto atLeftEnd = [&] {
+    driver.Run(0.5);
+    EXPECT_FLOAT_EQ(scroll.Get<engine::ScrollView>()->NormalizedPosition().x, 0);
+    const Rect first = scroll.Find("cells")->Children().front()->ScreenRect();
+    EXPECT_GE(first.min.x, view.min.x);
+    EXPECT_LE(first.max.x, view.max.x);
+  };
+
+  dialog->Init(event);
+  driver.Wait("\"Choose Hero\"");
+  EXPECT_THAT(shown(), testing::ElementsAre("Russet", "Thistle", "Oakheart", "Hawthorn", "Button"));
+  EXPECT_THAT(chosen(), testing::ElementsAre("Button")) << "the last starts chosen";
+  atLeftEnd();
+  TakePicture(driver, "choose_hero_of_five");
+  for (const char* name : {"Russet", "Thistle", "Oakheart"}) {
+    driver.Tap(std::string("\"") + name + "\"");
+    EXPECT_THAT(chosen(), testing::ElementsAre(name));
+  }
+  driver.Drag("chooseHero/window/cellsScroll", {-700, 0});
+  driver.Run(1);
+  for (const char* name : {"Hawthorn", "Button", "Hawthorn"}) {
+    Rect card;
+    for (const auto& cell : dialog->Object().GetAllInChildren<ChooseHeroRewardCell>())
+      if (cell->Object().Find("name")->Get<Text>()->GetText() == name) card = cell->Object().ScreenRect();
+    EXPECT_TRUE(view.Contains(card.Center())) << name << " is scrolled into view";
+    driver.Tap(std::string("\"") + name + "\"");
+    EXPECT_THAT(chosen(), testing::ElementsAre(name));
+  }
+  driver.Tap("chooseHero/window/Node/done");
+  driver.Gone("\"Choose Hero\"");
+  EXPECT_EQ(sent, 100);
+
+  dialog->Init(event);
+  driver.Wait("\"Choose Hero\"");
+  atLeftEnd();
+  dialog->Close();
+  driver.Gone("\"Choose Hero\"");
+
+  const Ref<ArenaLeague> forest = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::ForestArena);
+  ASSERT_EQ(forest->HeroRewardOptions().size(), 3u);
+  dialog->Init(forest);
+  driver.Wait("\"Choose Hero\"");
+  EXPECT_THAT(shown(), testing::ElementsAre(testing::_, "->", testing::_, "->", testing::_));
+  EXPECT_EQ(chosen().size(), 1u);
+  dialog->Close();
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
 
-#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
@@ -17,6 +16,7 @@
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -36,25 +36,32 @@ void ChooseHeroRewardCell::Bind(Binder& b) {
   b("orbsImage", orbsImage);
   b("locked", locked);
   b("orbsSlider", orbsSlider);
+  b("CellValueChanged", &ChooseHeroRewardCell::CellValueChanged);
   b("DisabledPressed", &ChooseHeroRewardCell::DisabledPressed);
 }
 
-void ChooseHeroRewardCell::Init(int32_t newHeroId, std::optional<int32_t> newPreviousHeroId) {
-  heroId = newHeroId;
-  previousHeroId = newPreviousHeroId;
+void ChooseHeroRewardCell::Init(int32_t newCharId, std::optional<int32_t> newPrevCharId) {
+  charId = newCharId;
+  prevCharId = newPrevCharId;
+  // Every option may be chosen.
+  isSelectable = true;
   toggle->SetInteractable(true);
-  title->SetText(HeroName(heroId));
+  title->SetText(HeroName(charId));
   locked->SetActive(false);
-  orbsImage->SetSprite(RewardUtils::RewardToSprite(PlayerReward(RewardType::evoItem, 1, heroId, 0)));
+  orbsImage->SetSprite(RewardUtils::RewardToSprite(PlayerReward(RewardType::evoItem, 1, charId, 0)));
   orbsImage->Object().SetMaterial(Material::Default);
   orbsSlider->Object().SetActive(true);
-  if (const Ref<Player> player = FindLocalPlayer()) orbsSlider->Init(player, heroId);
+  if (const Ref<Player> player = FindLocalPlayer()) orbsSlider->Init(player, charId);
+}
+
+void ChooseHeroRewardCell::CellValueChanged(bool isSelected) {
+  if (isSelected && onCellSelected) onCellSelected();
 }
 
 void ChooseHeroRewardCell::DisabledPressed() {
-  if (!previousHeroId) return;
-  QuickAlertDialog::LoadQuickAlert(Format("Gold star {0} needed", HeroName(*previousHeroId)),
-                                   Color{0.88f, 0.28f, 0.24f, 1}, &Object());
+  if (!prevCharId) return;
+  QuickAlertDialog::LoadQuickAlert(Format("Gold star {0} needed", HeroName(*prevCharId)), Color{0.88f, 0.28f, 0.24f, 1},
+                                   &Object());
 }
 
 void ChooseHeroRewardDialog::Bind(Binder& b) {
@@ -68,8 +75,10 @@ void ChooseHeroRewardDialog::Bind(Binder& b) {
   b("doneButton", doneButton);
   b("doneButtonText", doneButtonText);
   b("loadingSpinner", loadingSpinner);
-  b("cells", cells);
-  b("arrows", arrows);
+  b("cellPrefab", cellPrefab);
+  b("arrowPrefab", arrowPrefab);
+  b("cellsGroup", cellsGroup);
+  b("cellsScroll", cellsScroll);
   b("DonePressed", &ChooseHeroRewardDialog::DonePressed);
 }
 
@@ -120,24 +129,49 @@ void ChooseHeroRewardDialog::Init(const Ref<LiveEvent>& newLiveEvent) {
   Show();
 }
 
+void ChooseHeroRewardDialog::Show() {
+  ModalPopup::Show();
+  ScrollRectExtensionMethods::ScrollToLeft(*cellsScroll);
+}
+
 void ChooseHeroRewardDialog::UpdateContent(const std::vector<int32_t>& newOptions, bool checkPrevHero) {
   options = newOptions;
-  if (options.size() > cells.size()) {
-    VortisanLogger::LogWarning(Format("{0} hero options have no card", options.size() - cells.size()));
-    options.resize(cells.size());
-  }
   shouldUpdateServer = options.size() != 1;
   doneButtonText->SetText(options.size() == 1 ? "Done" : "Choose");
   description->SetText(options.size() == 1 ? "Win Hero Orbs" : "Choose Hero");
-  for (size_t i = 0; i < cells.size(); ++i) {
-    ChooseHeroRewardCell& cell = *cells[i];
-    cell.Object().SetActive(i < options.size());
-    if (i >= options.size()) continue;
-    cell.toggle->SetOnWithoutNotify(false);
-    cell.Init(options[i], checkPrevHero && i > 0 ? std::optional(options[i - 1]) : std::nullopt);
+  for (size_t i = 0; i < options.size(); ++i) {
+    CellByIndex(i).Init(options[i], checkPrevHero && i > 0 ? std::optional(options[i - 1]) : std::nullopt);
+    if (checkPrevHero && i + 1 < options.size()) ArrowByIndex(i).SetActive(true);
   }
-  for (size_t i = 0; i < arrows.size(); ++i) arrows[i]->SetActive(checkPrevHero && i + 1 < options.size());
-  if (!options.empty()) cells[options.size() - 1]->toggle->SetOn(true);
+  for (size_t i = options.size(); i < cells.size(); ++i) cells[i]->Object().SetActive(false);
+  const size_t firstHiddenArrow = checkPrevHero ? std::max<size_t>(options.size(), 1) - 1 : 0;
+  for (size_t i = firstHiddenArrow; i < arrows.size(); ++i) arrows[i]->SetActive(false);
+  if (options.size() == 1) return cells.front()->toggle->SetOn(true);
+  for (size_t i = options.size(); i-- > 0;) {
+    if (cells[i]->IsSelectable()) return cells[i]->toggle->SetOn(true);
+  }
+}
+
+// Cell i stands before arrow i in the row, whatever order they were made in.
+ChooseHeroRewardCell& ChooseHeroRewardDialog::CellByIndex(size_t index) {
+  while (cells.size() <= index) {
+    const Weak<ChooseHeroRewardCell> made = Instantiate<ChooseHeroRewardCell>(cellPrefab, cellsGroup->Object());
+    made->toggle->SetGroup(cellsGroup);
+    cells.push_back(made);
+  }
+  ChooseHeroRewardCell& cell = *cells[index];
+  cell.toggle->SetOnWithoutNotify(false);
+  cell.toggle->SetInteractable(true);
+  cell.Object().SetActive(true);
+  cell.Object().SetSiblingIndex(static_cast<int>(2 * index));
+  return cell;
+}
+
+SceneObject& ChooseHeroRewardDialog::ArrowByIndex(size_t index) {
+  while (arrows.size() <= index) arrows.push_back(Instantiate(arrowPrefab, cellsGroup->Object()));
+  SceneObject& arrow = *arrows[index];
+  arrow.SetSiblingIndex(static_cast<int>(2 * index + 1));
+  return arrow;
 }
 
 void ChooseHeroRewardDialog::SetSending(bool sending) {
@@ -148,9 +182,9 @@ void ChooseHeroRewardDialog::SetSending(bool sending) {
 
 void ChooseHeroRewardDialog::DonePressed() {
   int32_t heroId = 0;
-  for (size_t i = 0; i < options.size(); ++i) {
-    if (cells[i]->toggle->IsOn()) {
-      heroId = cells[i]->HeroId();
+  for (const Weak<ChooseHeroRewardCell>& cell : cells) {
+    if (cell->toggle->IsOn()) {
+      heroId = cell->CharId();
       break;
     }
   }

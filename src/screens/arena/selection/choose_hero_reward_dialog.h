@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/di/inject.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -22,19 +23,25 @@ class TextTimerVisuals;
 class ChooseHeroRewardCell : public Component {
  public:
   void Bind(Binder& b) override;
-  void Init(int32_t heroId, std::optional<int32_t> previousHeroId);
-  int32_t HeroId() const { return heroId; }
+  void Init(int32_t charId, std::optional<int32_t> prevCharId);
+  int32_t CharId() const { return charId; }
+  bool IsSelectable() const { return isSelectable; }
+  // Whenever the cell is chosen.
+  std::function<void()> onCellSelected;
   Weak<Toggle> toggle;
 
  private:
+  void CellValueChanged(bool isSelected);
   void DisabledPressed();
 
   Weak<Text> title;
   Weak<Image> orbsImage;
   Weak<SceneObject> locked;
   Weak<HeroOrbsSlider> orbsSlider;
-  int32_t heroId = 0;
-  std::optional<int32_t> previousHeroId;
+  int32_t charId = 0;
+  bool isSelectable = false;
+  // The option before this one, whose gold star this one would wait for.
+  std::optional<int32_t> prevCharId;
 };
 
 // The hero whose orbs a league or a live event rewards, chosen once among its options; with one option it only
@@ -44,9 +51,14 @@ class ChooseHeroRewardDialog : public ModalPopup {
   void Bind(Binder& b) override;
   void Init(const Ref<ArenaLeague>& league);
   void Init(const Ref<LiveEvent>& liveEvent);
-  // More options than cells are logged and left out.
+  // The list starts at its left end.
+  void Show() override;
+  // A card for each option, in a row that scrolls; with checkPrevHero, an arrow between each option and the next.
   void UpdateContent(const std::vector<int32_t>& options, bool checkPrevHero);
   void DonePressed();
+  // The cards and arrows are made the first time they are needed, and kept.
+  ChooseHeroRewardCell& CellByIndex(size_t index);
+  SceneObject& ArrowByIndex(size_t index);
   std::function<void()> onHeroSelected;
 
  private:
@@ -56,6 +68,9 @@ class ChooseHeroRewardDialog : public ModalPopup {
   Weak<Text> title, description, timerText, doneButtonText;
   Weak<Image> titleIcon;
   Weak<BackgroundsManager> backgrounds;
+  TemplateRef cellPrefab, arrowPrefab;
+  Weak<ToggleGroup> cellsGroup;
+  Weak<ScrollView> cellsScroll;
   Weak<TextTimerVisuals> timer;
   Weak<Button> doneButton;
   Weak<SceneObject> loadingSpinner;

@@ -21,6 +21,7 @@ inline Task<> ScrollToVerticalPosition(engine::ScrollView& view, float position)
 }
 inline Task<> ScrollToTop(engine::ScrollView& view) { return ScrollToVerticalPosition(view, 1); }
 inline Task<> ScrollToBottom(engine::ScrollView& view) { return ScrollToVerticalPosition(view, 0); }
+inline Task<> ScrollToLeft(engine::ScrollView& view) { return ScrollToPosition(view, {}, 0); }
 
 }  // namespace ScrollRectExtensionMethods
 
