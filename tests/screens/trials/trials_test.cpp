@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "core/time/weekly_event.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/battle/battle_info.h"
@@ -10,10 +12,14 @@
 #include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "journeys/saved_game.h"
 #include "screens/heroes/card/character_card.h"
+#include "screens/rewards/victory_animation_manager.h"
 #include "screens/trials/ravezezo_screens.h"
 #include "screens/trials/ravezezo_view_models.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -153,6 +159,82 @@ TEST_F(TrialsTest, ALevelsRewardsNameAndLockStandApart) {
     EXPECT_EQ(locked, static_cast<int>(levels.size()) - 1) << "a new player has the first level of " << trial->id;
   }
 }
+
+// The player at the top of the castle wins the Faith trial's nineteenth level, as its battle ends, at either window.
+class TrialVictoryLookTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  TrialVictoryLookTest()
+      : ScreenTest(HourAfterSaving(ReadSavedGame("castle_top.json")), GetParam().first, GetParam().second) {
+    driver.Allow("dedovo-event-initSession");
+  }
+};
+
+// Once the rewards have come in, every cell keeps its words inside itself and clear of its neighbours, and the cells
+// stand below the buttons that play again or on, and above the one that continues; the heroes stand under the title.
+TEST_P(TrialVictoryLookTest, AWonLevelsRewardsStandApartAndClearOfItsButtons) {
+  StartFromSave(ReadSavedGame("castle_top.json"));
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  Ref<RavezezoDefinition> faith;
+  for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll())
+    if (trial->id == "faith") faith = trial;
+  ASSERT_TRUE(faith);
+  faith->isTimedTrial = false;
+  const auto model = MakeRef<RavezezoDefinitionModel>(
+      *faith, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(faith->id));
+  (void)driver.GetEngine()
+      .Scenes()
+      .ActiveScene()
+      ->GetContainer()
+      .Resolve<IRavezezoUIController>()
+      .ShowRavezezoLevelsList(model, std::nullopt);
+  driver.Wait("\"Faith Trials\"");
+  auto& levels =
+      driver.GetEngine().Scenes().Find("RavezezoScene")->GetContainer().Resolve<RavezezoLevelListViewModel>();
+  ASSERT_GE(levels.Items().size(), 19u);
+  const Ref<RavezezoLevelDefinitionModel> level = levels.Items()[18];
+  const auto rewards = levels.PickRewardsForLevel(*level);
+  ASSERT_GE(rewards.size(), 4u);
+  GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value()->PresentRavezezoLevelComplete(
+      "Faith Trials: Level 19 Victory!", rewards, levels.CreateBattleInfo(*level), [] {}, [] {}, true,
+      faith->tomeClass);
+  driver.Wait("\"NEXT LEVEL\"");
+  driver.Wait("\"Continue\"");
+  driver.Run(3);
+  TakePicture(driver, Format("trial_victory_{0}x{1}", GetParam().first, GetParam().second));
+
+  const auto screen = driver.GetEngine().Scenes().FindAll<VictoryAnimationManager>();
+  ASSERT_FALSE(screen.empty());
+  const SceneObject& overlay = screen.front()->Object();
+  const Rect again = overlay.Find("trialReason/leftButton")
+                         ->ScreenRect()
+                         .Including(overlay.Find("trialReason/rightButton")->ScreenRect().max);
+  const Rect onwards = overlay.Find("content/dismissButton")->ScreenRect();
+  EXPECT_FALSE(
+      overlay.Find("subtitle")->ScreenRect().Overlaps(overlay.Find("trialReason/heroesCanvasContainer")->ScreenRect()))
+      << "the heroes stand under the title";
+  std::vector<Rect> cells;
+  for (const auto& cell : overlay.Find("rewardsPanel")->Children()) {
+    if (!cell->IsActive()) continue;
+    const Rect box = cell->ScreenRect();
+    EXPECT_FALSE(box.Overlaps(again)) << cell->Name() << " rides onto the buttons";
+    EXPECT_FALSE(box.Overlaps(onwards)) << cell->Name() << " runs under Continue";
+    for (const Rect& other : cells) EXPECT_FALSE(box.Overlaps(other)) << cell->Name();
+    for (const Weak<Text>& label : cell->GetAllInChildren<Text>()) {
+      if (!label->Object().IsActive() || label->GetText().empty()) continue;
+      const Rect ink = label->Fit().ink;
+      for (const Vector2 corner : {ink.min, ink.max}) {
+        EXPECT_TRUE(box.Contains(label->Object().LocalToScreen().Point(corner)))
+            << label->GetText() << " runs out of its cell";
+      }
+    }
+    cells.push_back(box);
+  }
+  EXPECT_EQ(cells.size(), std::min<size_t>(rewards.size(), 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TrialVictoryLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 }  // namespace
 }  // namespace velmora
