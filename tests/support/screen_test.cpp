@@ -21,7 +21,9 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
@@ -74,6 +76,19 @@ Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().Loca
 void ScreenTest::PassLessons(std::initializer_list<TutorialType> lessons) {
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (const TutorialType lesson : lessons) progress.SaveTutorialCompleted(lesson);
+}
+
+void ScreenTest::WinStoryUpTo(const std::string& lastStageId, StarsFlags stars) {
+  auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
+  auto& saga = GetContainer().Resolve<ISagaProgressManager>();
+  for (int32_t episode = 0; episode < stages.GetEpisodesCount(EpisodeType::Story); ++episode) {
+    for (auto stage = stages.GetFirstStageInEpisode(EpisodeType::Story, episode); stage;
+         stage = stages.GetNextMainStageInEpisode(*stage)) {
+      saga.HandleStageCompletion(EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal, stars, {});
+      if (stage->StageId() == lastStageId) return;
+    }
+  }
+  ADD_FAILURE() << "no story stage " << lastStageId;
 }
 
 ScreenTest::Exploring ScreenTest::SendAnExplorerToTheWoods() {

@@ -11,6 +11,7 @@
 #include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/tutorials/tutorial_type.h"
 
 // The whole game under the driver, for testing a view: the shipped content, the real services and the real server, a
@@ -57,6 +58,9 @@ class ScreenTest : public testing::Test {
   void CloseTheEventAnnouncement();
   // Records these lessons as passed, for a player whom the test takes past their moments.
   void PassLessons(std::initializer_list<TutorialType> lessons);
+  // Wins every story stage on Normal with these stars, in order, up to and with this one, by the rules alone; fails the
+  // test where the story has no such stage.
+  void WinStoryUpTo(const std::string& lastStageId, StarsFlags stars = StarsFlags::StageCompleted);
 
   // The haunted woods open for a new player, and a seasoned hero of the starting hero's kind, of the forest and strong
   // enough for the woods' first level, explores them.

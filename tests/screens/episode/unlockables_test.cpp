@@ -13,10 +13,7 @@
 #include "game/progress/markers/marker_service.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/rewards/chests/i_chest_structures_manager.h"
-#include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/saga/i_saga_progress_manager.h"
-#include "game/progress/story/stars_flags.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/maps_view/episode/unlockables/chest_unlockable_extender.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
@@ -53,18 +50,6 @@ TEST(UnlockableAssetsTest, PicksAPictureByTenLevels) {
 
 class UnlockablesSceneTest : public ScreenTest {
  protected:
-  void CompleteStoryUpTo(const std::string& lastStageId) {
-    auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
-    auto& saga = GetContainer().Resolve<ISagaProgressManager>();
-    for (int32_t episode = 0; episode < stages.GetEpisodesCount(EpisodeType::Story); ++episode) {
-      for (auto stage = stages.GetFirstStageInEpisode(EpisodeType::Story, episode); stage;
-           stage = stages.GetNextMainStageInEpisode(*stage)) {
-        saga.HandleStageCompletion(EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal,
-                                   StarsFlags::StageCompleted, {});
-        if (stage->StageId() == lastStageId) return;
-      }
-    }
-  }
   Unlockable& Find(const std::string& id) const {
     SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find("HomeScene")->Root();
     for (const Weak<Unlockable>& each : root.GetAllInChildren<Unlockable>()) {
@@ -91,7 +76,7 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   StartNewPlayer();
   const std::string mineStage =
       GetContainer().Resolve<IGameProgressManager>().StageIdForKingdomMineUnlock(KingdomStructureMineType::Forest);
-  CompleteStoryUpTo(mineStage);
+  WinStoryUpTo(mineStage);
   ShowHauntedWoods();
   driver.Run(1.5);
   TakePicture(driver, "episode_unlockables");
@@ -127,7 +112,7 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
 // dialog raises it; an upgrade of another place changes neither.
 TEST_F(UnlockablesSceneTest, AMineAndACampShowTheirLevelAndTakeUpAnUpgradeAtOnce) {
   StartNewPlayer();
-  CompleteStoryUpTo(
+  WinStoryUpTo(
       GetContainer().Resolve<IGameProgressManager>().StageIdForKingdomMineUnlock(KingdomStructureMineType::Forest));
   ShowHauntedWoods();
   driver.Run(1.5);
@@ -179,7 +164,7 @@ TEST_F(UnlockablesSceneTest, AMineAndACampShowTheirLevelAndTakeUpAnUpgradeAtOnce
 TEST_F(UnlockablesSceneTest, AChestIsFoughtForOnceUntilTheNextReset) {
   driver.Allow("dedovo-event-initSession");
   StartNewPlayer();
-  CompleteStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
+  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
   GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
   LoadScene("HomeScene");
   driver.Run(1.5);

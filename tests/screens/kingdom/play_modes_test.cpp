@@ -8,9 +8,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
-#include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/player_data.h"
@@ -30,23 +28,11 @@ class PlayModesTest : public ScreenTest {
  protected:
   PlayModesTest() { driver.Allow("dedovo-event-initSession"); }
 
-  // Wins every story stage on Normal, in order, up to and with this one.
+  // Wins every story stage on Normal with all its stars, up to and with this one, and the kingdom's lessons met on
+  // the way.
   void CompleteStoryUpTo(const std::string& lastStageId) {
-    auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
-    auto& saga = GetContainer().Resolve<ISagaProgressManager>();
-    for (int32_t episode = 0; episode < stages.GetEpisodesCount(EpisodeType::Story); ++episode) {
-      for (auto stage = stages.GetFirstStageInEpisode(EpisodeType::Story, episode); stage;
-           stage = stages.GetNextMainStageInEpisode(*stage)) {
-        saga.HandleStageCompletion(
-            EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal,
-            StarsFlags::StageCompleted | StarsFlags::AllEnemiesDefeated | StarsFlags::AllHeroesSurvived, {});
-        if (stage->StageId() != lastStageId) continue;
-        // The kingdom's lessons have been met on the way.
-        PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
-        return;
-      }
-    }
-    FAIL() << "no such stage " << lastStageId;
+    WinStoryUpTo(lastStageId, ALL_STARS_FLAGS);
+    PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
   }
 
   void OpenPlayModes() {
