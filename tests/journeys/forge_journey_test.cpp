@@ -18,16 +18,8 @@ namespace {
 
 constexpr int32_t HAMMER = 912;
 constexpr int32_t ARTIFACT = 14;
-constexpr int32_t COLLECTIBLE = 19;
 constexpr int32_t FOREST_BLACKSMITH = 1005;
 constexpr int32_t MIDLAND_BLACKSMITH = 1006;
-
-int32_t Hammers(const nlohmann::json& save) {
-  for (const auto& item : save.at("playerData").at("consumableItems")) {
-    if (item.at("itemID") == HAMMER && item.at("type") == COLLECTIBLE) return item.at("itemAmount");
-  }
-  return 0;
-}
 
 int32_t Artifacts(const nlohmann::json& save) {
   int32_t count = 0;
@@ -43,14 +35,14 @@ int32_t Artifacts(const nlohmann::json& save) {
 TEST(ForgeJourney, AFreeAnvilAndThreeEpicAnvilsForHammersAreForgedOnceAndHoldAfterARestart) {
   nlohmann::json save = nlohmann::json::parse(ReadSavedGame("late_game.json"));
   save["playerData"]["forgeData"]["blacksmithIds"] = {FOREST_BLACKSMITH, MIDLAND_BLACKSMITH};
-  save["playerData"]["consumableItems"].push_back({{"itemAmount", 15}, {"itemID", HAMMER}, {"type", COLLECTIBLE}});
+  GiveCollectibles(save, HAMMER, 15);
   const int32_t artifacts = Artifacts(save);
 
   const std::string record = save.dump();
   engine::Driver driver(FromSaveRecord(record));
   ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include forge.drive\n"));
   const nlohmann::json after = nlohmann::json::parse(driver.GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
-  EXPECT_EQ(Hammers(after), 0) << "three, five and seven";
+  EXPECT_EQ(CollectiblesIn(after, HAMMER), 0) << "three, five and seven";
   EXPECT_EQ(Artifacts(after), artifacts + 16) << "four anvils of four artifacts";
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/build_paths.h"
 #include "core/time/date_time.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/tutorials/tutorial_type.h"
 
 namespace velmora {
@@ -63,6 +64,22 @@ inline std::string ForgettingLessons(const std::string& save, const std::vector<
     }
   }
   return record.dump();
+}
+
+// A save record writes an item's kind as its number.
+inline constexpr int32_t COLLECTIBLE = static_cast<int32_t>(PurchaseableItemTypes::Collectible);
+
+// How many of this collectible (a hammer, a brew) a save record's player holds.
+inline int32_t CollectiblesIn(const nlohmann::json& save, int32_t itemId) {
+  for (const auto& item : save.at("playerData").at("consumableItems")) {
+    if (item.at("itemID") == itemId && item.at("type") == COLLECTIBLE) return item.at("itemAmount");
+  }
+  return 0;
+}
+
+// The save record's player holds this many more of the collectible, which it had none of.
+inline void GiveCollectibles(nlohmann::json& save, int32_t itemId, int32_t amount) {
+  save["playerData"]["consumableItems"].push_back({{"itemAmount", amount}, {"itemID", itemId}, {"type", COLLECTIBLE}});
 }
 
 // A journey from a stored save comes back an hour after the save was written, so the day's gift, the season and the
