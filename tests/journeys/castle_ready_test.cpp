@@ -26,10 +26,8 @@ using CastleReady = WrittenSave;
 // the story player of the late game does, and comes out of it with the castle's first missions done but a little short
 // of the gold that its second level costs.
 TEST_F(CastleReady, IsWhatPlayingThePrologueLeaves) {
-  StartPlayerOfTheSave(WREN);
-  StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
-  ASSERT_TRUE(PlayEpisodes(robot, 0, 1, table)) << "the prologue stops at " << table.back().stage;
+  ASSERT_NO_FATAL_FAILURE(PlayTheStoryFromTheStart(1, table));
   auto& castle = GetContainer().Resolve<IPlayerKingdomLevelManager>();
   ASSERT_EQ(castle.KingdomLevel(), 1);
   for (const Ref<IKingdomLevelMission>& mission : castle.GetMissionsForLevel(2)) {

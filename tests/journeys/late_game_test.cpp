@@ -92,10 +92,8 @@ class LateGame : public WrittenSave {
 // points that those tomes train, do the rest. The castle's fifth level opens the pillars of power, the last feature
 // that was still closed.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
-  StartPlayerOfTheSave(WREN);
-  StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
-  ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;
+  ASSERT_NO_FATAL_FAILURE(PlayTheStoryFromTheStart(EPISODES_WON, table));
   // Home, the player picks each episode on the world map and sees the mines, camps and gates that its stages opened.
   VisitEpisodes(1, EPISODES_WON);
   // The next time the game starts, the mines that the tour revealed count for the castle's missions. The gold goes into

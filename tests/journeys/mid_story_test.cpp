@@ -16,10 +16,8 @@ using MidStory = WrittenSave;
 // plays the prologue and the first episode on Normal, as it does at the start of the late game, and stops at home with
 // the second episode's first stage the next to play.
 TEST_F(MidStory, IsWhatPlayingTheFirstEpisodeLeaves) {
-  StartPlayerOfTheSave(WREN);
-  StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
-  ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;
+  ASSERT_NO_FATAL_FAILURE(PlayTheStoryFromTheStart(EPISODES_WON, table));
   LoadScene("HomeScene");
   driver.Run(3);
   ExpectSaveFollows("mid_story.json", StoryFacts);

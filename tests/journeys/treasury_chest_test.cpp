@@ -26,10 +26,8 @@ using TreasuryChest = WrittenSave;
 // the story player of the late game does, and wins an uncommon chest of the forest in a battle, which the victory puts
 // in the treasury.
 TEST_F(TreasuryChest, IsWhatWinningAChestAfterThePrologueLeaves) {
-  StartPlayerOfTheSave(WREN);
-  StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
-  ASSERT_TRUE(PlayEpisodes(robot, 0, 1, table)) << "the prologue stops at " << table.back().stage;
+  ASSERT_NO_FATAL_FAILURE(PlayTheStoryFromTheStart(1, table));
   auto& treasury = GetContainer().Resolve<PlayerChestManager>();
   ASSERT_EQ(treasury.ChestCount(), 0);
   ASSERT_TRUE(treasury.AddWonChest(MakeRef<PlayerChest>(ObjectRarity::Uncommon, CHEST_LEVEL, ChestFaction::Forest)));

@@ -70,6 +70,14 @@ class WrittenSave : public ScreenTest {
     return true;
   }
 
+  // A new player of the save takes Wren and plays the story's first episodes on Normal, as the late game's story
+  // player does, each stage until it is won; the table has a line a stage. Fails where the story stops.
+  void PlayTheStoryFromTheStart(size_t episodes, std::vector<StageRow>& table) {
+    StartPlayerOfTheSave(WREN);
+    StoryPlayer robot(GetContainer(), Me());
+    ASSERT_TRUE(PlayEpisodes(robot, 0, episodes, table)) << "the story stops at " << table.back().stage;
+  }
+
   // Writes the save `name` again with VELMORA_WRITE_SAVES=1; either way the stored one must follow from the play.
   void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
     RecordLessonsPassed();
