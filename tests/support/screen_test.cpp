@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/json/archive.h"
 #include "core/signals/signal_bus.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/scene/scene_manager.h"
@@ -27,9 +28,11 @@
 #include "game/save/file/data_saver.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
 #include "support/engine_test.h"
+#include "support/sample_save.h"
 
 namespace velmora {
 
@@ -72,6 +75,11 @@ void ScreenTest::LoadScene(const std::string& sceneName) {
 }
 
 Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().LocalPlayer(); }
+
+void ScreenTest::StartFromSampleSave(int32_t heroCount) {
+  driver.Allow("Had more abilities in the char data");
+  StartFromSave(ToJson(*MakeSampleSave(heroCount)));
+}
 
 void ScreenTest::PassLessons(std::initializer_list<TutorialType> lessons) {
   auto& progress = GetContainer().Resolve<IGameProgressManager>();

@@ -48,6 +48,9 @@ class ScreenTest : public testing::Test {
   void StartNewPlayer(int32_t heroId = STARTING_HERO);
   // A player from a save record in plain JSON, as `velmora-drive --save` takes it.
   void StartFromSave(const std::string& json);
+  // A player of a long game, from the sample save with this many heroes (support/sample_save.h). Its heroes are drawn
+  // apart from the shipped ones, so that the game's warning about their abilities is allowed.
+  void StartFromSampleSave(int32_t heroCount);
   // Loads the game's scene by name as the only one, and runs a frame.
   void LoadScene(const std::string& sceneName);
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/di/container.h"
-#include "core/json/archive.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
@@ -29,7 +28,6 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
-#include "game/save/player_save_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
@@ -48,7 +46,6 @@
 #include "screens/ui/top_bar/top_panel.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
-#include "support/sample_save.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -479,8 +476,7 @@ TEST_F(KingdomSceneTest, ThePlaquesGrowAsTheLandIsZoomedOut) {
 
 // A player of a long game: five hundred heroes.
 TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
-  driver.Allow("Had more abilities in the char data");  // the sample heroes are drawn apart from the shipped ones
-  StartFromSave(ToJson(*MakeSampleSave(500)));
+  StartFromSampleSave(500);
   LoadScene("KingdomScene");
   driver.Run(2);
   TakePicture(driver, "kingdom_late");
@@ -520,8 +516,7 @@ TEST_F(KingdomSceneTest, ABuildingsEmblemIsThatOfTheHeroesItTakes) {
 
 // The arena's building and its row in the play modes list are one place: opening either counts as a visit.
 TEST_F(KingdomSceneTest, OpeningTheArenaFromThePlayModesListClearsItsBuildingsGlow) {
-  driver.Allow("Had more abilities in the char data");
-  StartFromSave(ToJson(*MakeSampleSave(500)));
+  StartFromSampleSave(500);
   const auto arena = static_cast<int32_t>(KingdomStructureType::DedOvoArena);
   std::erase(Me().Data().visitedKingdomStructures, arena);
   std::erase(Me().Data().visitedPlayModes, PlayModeType::DedOvoArena);
