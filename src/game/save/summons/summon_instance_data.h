@@ -25,6 +25,8 @@ struct SummonInstanceData {
   int32_t summonsSinceLastFeaturedHero = 0;
   Ref<FeaturedHeroEventData> featuredHeroEventData;  // may be empty
 
+  // Whether a featured-hero event runs in this summon now.
+  bool HasActiveEvent() const;
   // The featured event's while it is active, else the summon's own.
   const RewardBundle& PossibleRewards() const;
 
@@ -43,9 +45,6 @@ struct SummonInstanceData {
   void SafeResetSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity);
 
   void Fields(Archive& a);
-
- private:
-  bool HasActiveEvent() const;
 };
 
 }  // namespace velmora

@@ -43,13 +43,9 @@ RewardBundle::Filter SpecificHeroFilter(int32_t selectedHeroId) {
   return [selectedHeroId](Reward reward) { return !IsHero(reward) || reward.ItemId() != selectedHeroId; };
 }
 
-bool HasActiveFeature(const SummonInstanceData& summon) {
-  return summon.featuredHeroEventData && summon.featuredHeroEventData->IsActive();
-}
-
 // `hero` is empty when the draw gave something else.
 void CountDraw(SummonInstanceData& summon, const Ref<CharacterBaseData>& hero) {
-  const bool isFeaturing = HasActiveFeature(summon) && summon.featuredHeroEventData->HasSelectedHero();
+  const bool isFeaturing = summon.HasActiveEvent() && summon.featuredHeroEventData->HasSelectedHero();
   ++summon.summonsSinceLastHero;
   if (isFeaturing) ++summon.summonsSinceLastFeaturedHero;
   for (const ObjectRarity rarity : OBJECT_RARITY_ORDER) summon.SafeIncreaseSummonsSinceLastHeroPerRarity(rarity);
@@ -112,7 +108,7 @@ SummonResult PlayerSummonManager::PerformSummon(SummonInstanceData& summon) {
   const Ref<CharacterBaseData> hero = drawn.IsSet() && IsHero(drawn) ? KindOf(drawn) : nullptr;
   if (hero && summon.config->SafeGuaranteeHeroEveryPerRarity(hero->charValue) != 0)
     result.rarityTries = summon.SafeGetSummonsSinceLastHeroPerRarity(hero->charValue);
-  if (HasActiveFeature(summon)) result.featuredTries = summon.summonsSinceLastFeaturedHero;
+  if (summon.HasActiveEvent()) result.featuredTries = summon.summonsSinceLastFeaturedHero;
   CountDraw(summon, hero);
   // Wherever the draw is made, it counts for the quests and the castle's missions.
   if (drawn.IsSet()) localPlayerProvider->LocalPlayer()->SideQuestManager().PlayerPerformedSummon(*result.reward);

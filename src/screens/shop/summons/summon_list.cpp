@@ -37,10 +37,6 @@ Ref<Character> DisplayHero(int32_t heroId, const Ref<Player>& player) {
   return MakeRef<Character>(heroId, 1, player ? Weak<IPlayer>(player.Get()) : Weak<IPlayer>{}, 1, 0);
 }
 
-bool HasActiveFeature(const SummonInstanceData& summon) {
-  return summon.featuredHeroEventData && summon.featuredHeroEventData->IsActive();
-}
-
 }  // namespace
 
 // The brew counter.
@@ -129,7 +125,7 @@ int64_t SummonListItemViewModel::TimerRefreshMethod() const {
   return std::max<int64_t>(0, summonData->TimerUntilFreeSummonIsReady());
 }
 
-bool SummonListItemViewModel::ShouldShowFeatured() const { return HasActiveFeature(*summonData); }
+bool SummonListItemViewModel::ShouldShowFeatured() const { return summonData->HasActiveEvent(); }
 
 int64_t SummonListItemViewModel::FeaturedHeroTimerRefreshMethod() const {
   return ShouldShowFeatured() ? std::max<int64_t>(0, summonData->featuredHeroEventData->TimeUntilExpires()) : 0;

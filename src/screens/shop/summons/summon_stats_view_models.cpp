@@ -53,10 +53,6 @@ Ref<IAsyncSpriteProvider> IconOf(const PlayerReward& reward) {
 
 float Chance(float weight, int32_t total) { return total > 0 ? weight / static_cast<float>(total) : 0; }
 
-bool HasActiveFeature(const SummonInstanceData& summon) {
-  return summon.featuredHeroEventData && summon.featuredHeroEventData->IsActive();
-}
-
 }  // namespace
 
 std::string SummonStatsDialogViewModel::RarityRewardData::DisplayName() const {
@@ -128,7 +124,7 @@ SummonStatsDialogViewModel::SummonStatsDialogViewModel(std::vector<Ref<RewardPro
                     .chance = Chance(static_cast<float>(entry->weight), total)});
   }
 
-  if (HasActiveFeature(summon) && !config.isSeasonalSummon) {
+  if (summon.HasActiveEvent() && !config.isSeasonalSummon) {
     const FeaturedHeroEventData& event = *summon.featuredHeroEventData;
     const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(event.selectedHeroId);
     featuredText = STATS_FEATURED_TEXT(hero ? hero->displayName : "",
@@ -144,7 +140,7 @@ SummonStatsMercyDialogViewModel::SummonStatsMercyDialogViewModel(const SummonIns
       lines.push_back(MERCY_TEXT_FOR_RARITY(rarity, every));
   }
   if (!lines.empty()) lines.emplace_back(MERCY_COUNTER_RESETS);
-  if (HasActiveFeature(summon)) {
+  if (summon.HasActiveEvent()) {
     const Ref<CharacterBaseData> hero =
         DataLoader::GetCharactersBaseDataByID(summon.featuredHeroEventData->selectedHeroId);
     const int32_t every = hero ? config.SafeGuaranteeFeaturedHeroEveryPerRarity(hero->charValue) : 0;
