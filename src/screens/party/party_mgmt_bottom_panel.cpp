@@ -7,6 +7,7 @@
 #include "core/text/number_text.h"
 #include "core/time/time_formatter.h"
 #include "engine/animation/animator.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/progress/mines/mine.h"
@@ -85,7 +86,7 @@ void PanelProgressBar::Init(Ref<Mine> newMine, Ref<Expedition> newExpedition) {
   expedition = std::move(newExpedition);
   if (mine) {
     fillImage->SetSprite(mineBarSprite);
-    const bool gold = mine->MineType() == OverworldObject::MineGold || mine->MineType() == OverworldObject::MineGoldBig;
+    const bool gold = GameConsts::Tiles::Mines::IsGoldMine(mine->MineType());
     icon->SetSprite(gold ? mineIconSprite : arenaIconSprite);
   } else if (expedition) {
     icon->SetSprite(expeditionIconSprite);

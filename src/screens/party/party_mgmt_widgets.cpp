@@ -214,8 +214,7 @@ void PartyMgmtCell::AnimateMining(HeroAnimations& animations) {
   playerViewingContextManager->PushContext(
       PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::InheritParentContext),
       PlayerViewingContextSource::PartyMgmtCell);
-  const bool goldMine = std::ranges::find(GameConsts::Tiles::Mines::GOLD_MINE_TYPES, mine->MineType()) !=
-                        GameConsts::Tiles::Mines::GOLD_MINE_TYPES.end();
+  const bool goldMine = GameConsts::Tiles::Mines::IsGoldMine(mine->MineType());
   animatedMine = mine;
   animatedMining = mine->IsMining();
   if (goldMine && Preferences::GetInt(MINING_ANIMATION_KEY, 1) == 1) {

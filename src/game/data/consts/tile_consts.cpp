@@ -20,6 +20,8 @@ bool IsStructureBarracks(OverworldObject objectType) { return Contains(BARRACKS_
 
 namespace Tiles::Mines {
 
+bool IsGoldMine(OverworldObject structure) { return Contains(GOLD_MINE_TYPES, structure); }
+
 std::optional<CharacterFaction> GetFactionForMine(const OverworldLocation& location) {
   if (location == MINE_LOCATION_E1) return CharacterFaction::ForestDwellers;
   if (location == MINE_LOCATION_E2) return CharacterFaction::Amazonas;

@@ -54,6 +54,8 @@ inline constexpr auto MINES_PANEL_ORDER =
     std::to_array<OverworldLocation>({MINE_LOCATION_E1, MINE_LOCATION_E2, MINE_LOCATION_E3, MINE_LOCATION_GE1});
 
 std::optional<CharacterFaction> GetFactionForMine(const OverworldLocation& location);
+// One of `GOLD_MINE_TYPES`.
+bool IsGoldMine(OverworldObject structure);
 }  // namespace Tiles::Mines
 
 namespace Tiles::Mines::PowerRequirement {

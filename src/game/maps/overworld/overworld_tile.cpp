@@ -37,11 +37,6 @@ bool IsWalkable(OverworldTerrainBaseType ground) {
   return !IsWater(ground) && !IsContainedIn(ground, None, DesertBottom, DesertTop, TaintedGroveBottom);
 }
 
-bool IsMineStructure(OverworldObject structure) {
-  using enum OverworldObject;
-  return IsContainedIn(structure, MineGold, MineDiamonds, MineGoldBig);
-}
-
 }  // namespace
 
 OverworldTile::OverworldTile(Ref<OverworldStaticTileData> staticData, OverworldLocation gridLocation, bool isVisible,
@@ -78,6 +73,11 @@ int32_t OverworldTile::TileVisualLevel(OverworldObject structure, int32_t level)
 void OverworldTile::UpdateTileLocation(int32_t newMapId, int32_t newCol, int32_t newRow) {
   staticData->location = {newRow, newCol, newMapId};
   if (dynamicData) dynamicData->location = staticData->location;
+}
+
+bool OverworldTile::IsMineStructure(OverworldObject structure) {
+  using enum OverworldObject;
+  return IsContainedIn(structure, MineGold, MineDiamonds, MineGoldBig);
 }
 
 bool OverworldTile::IsInn() const { return GameConsts::Tiles::IsStructureInn(TileStructure()); }

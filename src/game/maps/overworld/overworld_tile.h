@@ -61,6 +61,9 @@ class OverworldTile : public Tracked {
   bool IsInn() const;
   bool IsTavern() const;
   bool IsTower() const;
+  bool IsMine() const { return IsMineStructure(TileStructure()); }
+  // A gold, big gold or diamond mine.
+  static bool IsMineStructure(OverworldObject structure);
 
   // ---- Getting there ----
 

@@ -22,7 +22,7 @@ constexpr char MINE_NOTIFICATION_KEY[] = "ln_mine";
 
 bool IsDiggingOwnGold(const Mine& mine) {
   return !mine.IsOnlineMine() && mine.Status() == MineStatus::Working &&
-         Contains(GameConsts::Tiles::Mines::GOLD_MINE_TYPES, mine.MineType());
+         GameConsts::Tiles::Mines::IsGoldMine(mine.MineType());
 }
 
 void ScheduleFullMineNotification(const std::vector<Ref<Mine>>& mines) {

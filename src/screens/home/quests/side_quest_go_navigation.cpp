@@ -8,6 +8,7 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/episode_type.h"
@@ -134,7 +135,7 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
 void SideQuestsVisuals::GoToCollectGold(Player& player, MapScreensManager& screens) {
   const bool mineReady = std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) {
     return !mine->IsOnlineMine() && mine->AllowCollect() && mine->CurrencyToCollect() >= 1 &&
-           (mine->MineType() == OverworldObject::MineGold || mine->MineType() == OverworldObject::MineGoldBig);
+           GameConsts::Tiles::Mines::IsGoldMine(mine->MineType());
   });
   if (mineReady) {
     partyController->ShowFormation(CharacterWorldStatus::Mining);

@@ -24,6 +24,7 @@
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/heroes/character.h"
@@ -85,10 +86,6 @@ constexpr double DEFEAT_DELAY = 1;
 // A quick battle that has not ended after this many actions is given up as a retreat.
 constexpr int32_t MAX_QUICK_ACTIONS = 10000;
 constexpr char REPLAY_ISSUE_TEXT[] = "Sorry my lord, we found an error when watching the battle";
-
-bool IsGoldMine(OverworldObject structure) {
-  return structure == OverworldObject::MineGold || structure == OverworldObject::MineGoldBig;
-}
 
 }  // namespace
 
@@ -526,8 +523,8 @@ void BattleEvent::RefreshButtonStates() {
                         battle.battleType == BattleType::ChestBattle;
   SetEnergyCostComponent(!IsViewOnly() && areRulesMet && !isCostly && ShouldCostEnergy() && BattleEnergyCost() > 0);
   ShowInSlot(*quickButton, IsQuickButtonWanted());
-  const bool isOnlineGoldMine =
-      battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && IsGoldMine(battle.tile->TileStructure());
+  const bool isOnlineGoldMine = battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) &&
+                                GameConsts::Tiles::Mines::IsGoldMine(battle.tile->TileStructure());
   // A mine's battle is fought from its record; one that may only be fought by hand has none to start from, and is
   // fought all the same (else it could only be run from).
   const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data || battle.isManualBattleOnly;

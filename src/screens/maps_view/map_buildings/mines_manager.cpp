@@ -18,6 +18,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/system_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/statuses/list_statuses_provider.h"
 #include "game/heroes/character.h"
@@ -47,10 +48,6 @@ namespace velmora {
 namespace {
 
 constexpr char GOLD_MINE_SOURCE[] = "GoldMine";
-
-bool IsGoldMine(const Mine& mine) {
-  return mine.MineType() == OverworldObject::MineGold || mine.MineType() == OverworldObject::MineGoldBig;
-}
 
 }  // namespace
 
@@ -271,7 +268,7 @@ void MinesManager::ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::fun
 
 void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, const Mine& mine, int32_t amount,
                      Vector2 position) {
-  if (amount <= 0 || !IsGoldMine(mine)) return;
+  if (amount <= 0 || !GameConsts::Tiles::Mines::IsGoldMine(mine.MineType())) return;
   const auto gold = MakeRef<PlayerReward>(RewardType::gold, amount);
   // The presentation grants what it shows; without one, the gold is granted all the same.
   if (const auto shown = animator.Lock()) {
@@ -305,7 +302,8 @@ void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
           if (const auto manager = self.Lock())
             manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine, {}));
           player->SideQuestManager().PlayerCollectedInPvP();
-          if (!IsGoldMine(*mine)) player->SideQuestManager().PlayerScoredPointsInPvP(amount);
+          if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
+            player->SideQuestManager().PlayerScoredPointsInPvP(amount);
         }
         mine->attemptingToCollect = false;
       },

@@ -14,6 +14,7 @@
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/economy/top_panel_currency.h"
@@ -50,10 +51,6 @@ namespace {
 
 constexpr int32_t DIAMONDS_ADVISOR_ID = 201;
 const Color PRICE_SHORT = {1, 0, 0, 1};
-
-bool IsGoldMine(OverworldObject type) {
-  return type == OverworldObject::MineGold || type == OverworldObject::MineGoldBig;
-}
 
 bool IsTower(OverworldObject type) {
   return type == OverworldObject::ForestArenaTower || type == OverworldObject::MidlandPitsShip ||
@@ -167,7 +164,7 @@ void UpgradeMineDialog::LoadWithMine(Ref<Mine> loaded, bool isInfoState) {
     mine->onOnlineRelatedDataChanged.Add(this, &UpgradeMineDialog::Refresh);
     UseStats(*stats, isInfoState, mine->IsOnlineMine());
   } else {
-    if (!IsGoldMine(mine->MineType()))
+    if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
       VortisanLogger::LogWarning(
           Format("No statistics of their own for {0}, shown as a gold mine", EnumName(mine->MineType())));
     const auto stats = statsManager->MineStats();

@@ -162,8 +162,7 @@ std::string StructureSpriteFor(OverworldObject structure, int32_t level, Overwor
   // The catalogue's own pictures of a structure come first.
   if (std::string own = AllTileTypes::Current().spriteForStructType(structure, level); !own.empty()) return own;
   const bool isCamp = structure == OverworldObject::ExpeditionCamp;
-  const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
-                      structure == OverworldObject::MineGoldBig;
+  const bool isMine = OverworldTile::IsMineStructure(structure);
   if (isMine || isCamp) {
     // Mines and camps grow a new picture every few levels.
     const int32_t picture = std::clamp(OverworldTile::TileVisualLevel(structure, level) + 1, 1, 10);

@@ -53,13 +53,7 @@ OverworldPartyFormation PeopleFormation(const OverworldTile& tile) {
 }
 
 // Miners stand a little lower, at the foot of their mine.
-Vector2 PeopleOffset(const OverworldTile& tile) {
-  if (!tile.HasStructure()) return {0, 0};
-  const OverworldObject structure = tile.TileStructure();
-  const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
-                      structure == OverworldObject::MineGoldBig;
-  return {0, isMine ? -0.3f * CELL_SIZE : 0};
-}
+Vector2 PeopleOffset(const OverworldTile& tile) { return {0, tile.IsMine() ? -0.3f * CELL_SIZE : 0}; }
 
 void ShowNotification(SpriteRenderer& mark, std::optional<TileHighlightType> type) {
   const std::string sprite = type ? AllTileTypes::Current().spriteForNotification(*type) : std::string();
