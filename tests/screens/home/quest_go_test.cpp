@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "core/di/container.h"
@@ -11,8 +14,11 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_types.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
@@ -26,6 +32,7 @@
 #include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "journeys/saved_game.h"
+#include "screens/heroes/card/character_card.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -210,6 +217,57 @@ TEST_F(QuestGoTest, AQuestOfExperienceLeadsToTheReservesWithTheExperienceItemsCh
   EXPECT_EQ(chosen(), std::nullopt);
   data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::GainXp);
   EXPECT_EQ(Go(data), "HomeScene");
+}
+
+// A quest to equip artifacts focuses a hero with an open place left bare while the stock has no artifact, and a hero
+// who can wear the one artifact in stock once there is one.
+TEST_F(QuestGoTest, AQuestToEquipArtifactsFocusesAHeroWhoCanWearOne) {
+  StartFromSave(LATE_SAVE);
+  SideQuestData data;
+  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::ArtifactEquip);
+  data.type = SideQuestType::WeeklyTemplate;
+  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  const auto heroes = [&](const std::function<bool(const Character&)>& rule) {
+    std::set<const Character*> chosen;
+    for (const Ref<Character>& hero : Me().AllCharacters())
+      if (rule(*hero)) chosen.insert(hero.Get());
+    return chosen;
+  };
+  const auto bareAt = [](const Character& hero) -> std::optional<ArtifactPositions> {
+    for (const ArtifactPositions at : PlayerArtifactsManager::GetUnlockedArtifactPositions(hero)) {
+      const auto worn = hero.EquippedArtifacts().find(at);
+      if (worn == hero.EquippedArtifacts().end() || !worn->second) return at;
+    }
+    return std::nullopt;
+  };
+  const auto focused = [&]() -> const Character* {
+    const auto card = driver.GetEngine().Scenes().FindFirst<CharacterCard>();
+    return card && card->IsShowing() ? card->CurrCharacterOriginal().Get() : nullptr;
+  };
+  for (const Ref<PlayerConsumableItem>& item : Me().Data().consumableItems) {
+    if (item->type == PurchaseableItemTypes::Artifact) item->itemAmount = 0;
+  }
+
+  // One artifact in stock, for a place that a hero has left bare.
+  const auto bare =
+      std::ranges::find_if(Me().AllCharacters(), [&](const Ref<Character>& hero) { return bareAt(*hero).has_value(); });
+  ASSERT_NE(bare, Me().AllCharacters().end());
+  const Character& first = **bare;
+  const ArtifactTypes type = first.GetArtifactTypeForPosition(*bareAt(first));
+  const auto suited = std::ranges::find_if(DataLoader::GetAllArtifactsData(), [&](const Ref<ArtifactData>& artifact) {
+    return artifact->artifactType == type && artifact->IsCharacterAllowed(first);
+  });
+  ASSERT_NE(suited, DataLoader::GetAllArtifactsData().end());
+  Me().Data().consumableItems.push_back(
+      MakeRef<PlayerConsumableItem>(PurchaseableItemTypes::Artifact, (*suited)->itemID, 1));
+  const std::set<const Character*> wearers =
+      heroes([&](const Character& hero) { return Me().ArtifactsManager().HasArtifactsToEquip(hero); });
+  ASSERT_FALSE(wearers.empty());
+  ASSERT_LT(wearers.size(), Me().AllCharacters().size());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Go(data), "hero card, heroes Reserves, popup questsLog");
+    EXPECT_TRUE(wearers.contains(focused()));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/episode_type.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -71,6 +72,26 @@ void SideQuestsVisuals::OnGoToSideQuestPressed(SideQuestListItem& row) {
 }
 
 void SideQuestsVisuals::FocusHero(const Ref<Character>& hero) { partyController->ShowFormation(hero, true); }
+
+void SideQuestsVisuals::HandleArtifactEquipQuestGoTo(Player& player) {
+  std::vector<Ref<Character>> withArtifactsToEquip;
+  std::vector<Ref<Character>> withBarePlaces;
+  for (const Ref<Character>& hero : player.AllCharacters()) {
+    if (player.ArtifactsManager().HasArtifactsToEquip(*hero)) withArtifactsToEquip.push_back(hero);
+    const auto& worn = hero->EquippedArtifacts();
+    const auto isBare = [&worn](ArtifactPositions position) {
+      const auto found = worn.find(position);
+      return found == worn.end() || !found->second;
+    };
+    if (std::ranges::any_of(PlayerArtifactsManager::GetUnlockedArtifactPositions(*hero), isBare)) {
+      withBarePlaces.push_back(hero);
+    }
+  }
+  const std::vector<Ref<Character>>& heroes = !withArtifactsToEquip.empty() ? withArtifactsToEquip
+                                              : !withBarePlaces.empty()     ? withBarePlaces
+                                                                            : player.AllCharacters();
+  if (!heroes.empty()) FocusHero(RandomElement(heroes));
+}
 
 void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition, Player& player,
                                          MapScreensManager& screens) {
@@ -308,7 +329,7 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       screens.TryOpenAvailableStage(EpisodeType::Story);
       break;
     case ArtifactEquip:
-      if (!player.AllCharacters().empty()) FocusHero(RandomElement(player.AllCharacters()));
+      HandleArtifactEquipQuestGoTo(player);
       break;
     case GuildComplete: {
       const Ref<ArenaPlayer> arenaPlayer = localArenaPlayerProvider->LocalArenaPlayer();

@@ -115,6 +115,8 @@ class SideQuestsVisuals : public ModalPopup {
   // The army screen with the inventory's experience items chosen, when the player has any.
   void GoToXpItems(Player& player, MapScreensManager& screens);
   void FocusHero(const Ref<Character>& hero);
+  // A hero who has artifacts in stock to wear, else one with an open place left bare, else any.
+  void HandleArtifactEquipQuestGoTo(Player& player);
   void Hook(SideQuestListItem& row, bool withGo);
   PlayerSideQuestManager* Manager() const;
 
