@@ -31,7 +31,8 @@ bool IsTooLargeAnId(const Json& id) {
 struct GameServer::Batch {
   // A reply or an event, in the order they were made.
   struct Message {
-    Deliver deliver;
+    // Its connection's, which lives through every batch that it takes part in.
+    const Deliver* deliver;
     std::string text;
     // Of the request that it answers; null for an event.
     Json answers;
@@ -96,7 +97,7 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
     }
   }
   const std::unique_ptr<Batch> done = std::move(batch);
-  for (Batch::Message& message : done->held) message.deliver(std::move(message.text));
+  for (Batch::Message& message : done->held) (*message.deliver)(std::move(message.text));
   // Listeners that saw what was undone see again what is kept.
   if (!isKept) Announce(done->changes);
 }
@@ -144,7 +145,7 @@ void GameServer::Serve(const Client& client, const Deliver& deliver, const Expec
 
 void GameServer::Send(const Deliver& deliver, std::string message, Json answers) {
   if (!batch) return deliver(std::move(message));
-  batch->held.push_back({deliver, std::move(message), std::move(answers)});
+  batch->held.push_back({&deliver, std::move(message), std::move(answers)});
 }
 
 void GameServer::Announce(const std::vector<TreePath>& changes) {

@@ -40,6 +40,11 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 using Clock = std::chrono::steady_clock;
+// Each connection's handlers run on a strand of its own, named by its own type so that nothing on the way to the
+// system has to find out which executor it is.
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = asio::basic_stream_socket<tcp, Strand>;
+using Stream = beast::basic_stream<tcp, Strand>;
 
 // Requests read from one connection and not yet served. Past it the connection is read no further for a while.
 constexpr size_t MAX_UNANSWERED = 32;
@@ -153,16 +158,16 @@ class Worker {
 // `onSent` and fails every write after it.
 class GatheredStream {
  public:
-  using executor_type = beast::tcp_stream::executor_type;
+  using executor_type = Strand;
   // With the times at which the messages that one call sent were made ready (`Note`).
   using SentCallback = std::function<void(beast::error_code, const std::vector<Clock::time_point>&)>;
 
-  explicit GatheredStream(tcp::socket socket) : stream(std::move(socket)), sentSignal(stream.get_executor()) {
+  explicit GatheredStream(Socket socket) : stream(std::move(socket)), sentSignal(stream.get_executor()) {
     sentSignal.expires_at(Clock::time_point::max());
   }
 
   executor_type get_executor() { return stream.get_executor(); }
-  beast::tcp_stream& next_layer() { return stream; }
+  Stream& next_layer() { return stream; }
 
   // What the completion of a call that this starts keeps alive, and whom it tells.
   void Tell(std::weak_ptr<void> owner, SentCallback onSent) {
@@ -179,20 +184,46 @@ class GatheredStream {
   auto async_write_some(const Buffers& buffers, Handler&& handler) {
     return asio::async_initiate<Handler, void(beast::error_code, size_t)>(
         [this](auto&& handler, const Buffers& buffers) {
-          const beast::error_code error = failure;
-          size_t taken = 0;
-          if (!error) {
-            for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers);
-                 ++piece) {
-              const asio::const_buffer bytes(*piece);
-              pending.append(static_cast<const char*>(bytes.data()), bytes.size());
-              taken += bytes.size();
-            }
-            if (!held) Send();
-          }
+          beast::error_code error;
+          const size_t taken = write_some(buffers, error);
           asio::post(stream.get_executor(), beast::bind_front_handler(std::move(handler), error, taken));
         },
         handler, buffers);
+  }
+
+  // The connection's messages are framed here at once, one after the other, with nothing to wait for.
+  template <class Buffers>
+  size_t write_some(const Buffers& buffers, beast::error_code& error) {
+    error = failure;
+    if (error) return 0;
+    size_t taken = 0;
+    for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers); ++piece) {
+      const asio::const_buffer bytes(*piece);
+      pending.append(static_cast<const char*>(bytes.data()), bytes.size());
+      taken += bytes.size();
+    }
+    if (!held) Send();
+    return taken;
+  }
+
+  template <class Buffers>
+  size_t write_some(const Buffers& buffers) {
+    beast::error_code error;
+    const size_t taken = write_some(buffers, error);
+    if (error) throw beast::system_error(error);
+    return taken;
+  }
+
+  // What comes in is only ever read as it comes, never waited for.
+  template <class Buffers>
+  size_t read_some(const Buffers&, beast::error_code& error) {
+    error = asio::error::operation_not_supported;
+    return 0;
+  }
+
+  template <class Buffers>
+  size_t read_some(const Buffers&) {
+    throw beast::system_error(asio::error::operation_not_supported);
   }
 
   // Writes are gathered until `Release`.
@@ -242,7 +273,7 @@ class GatheredStream {
     if (sending.empty()) sentSignal.cancel();
   }
 
-  beast::tcp_stream stream;
+  Stream stream;
   // Never expires; cancelled when everything taken has been sent.
   asio::steady_timer sentSignal;
   std::weak_ptr<void> owner;
@@ -335,7 +366,7 @@ struct Shared {
 // One client. Its network side runs on its strand, its server side on the worker.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
+  Session(Socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
 
   void Start() {
     asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
@@ -354,7 +385,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void CloseSoon() {
     asio::post(ws.get_executor(), [self = shared_from_this()] {
       self->closeWhenSent = true;
-      if (!self->writing) self->SayGoodbye();
+      self->SayGoodbye();
     });
   }
 
@@ -367,20 +398,31 @@ class Session : public std::enable_shared_from_this<Session> {
     if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
   }
 
-  // On its strand. `served` is when the job that sent them ended.
+  // On its strand. `served` is when the job that sent them ended. They are framed at once and go to the system
+  // together.
   void Queue(std::vector<std::string> messages, Clock::time_point served) {
-    if (!isOpen) return;
-    for (std::string& message : messages) {
-      unsentBytes += message.size();
-      unsent.push_back({std::move(message), served});
-    }
-    if (unsentBytes + ws.next_layer().Unsent() > shared.maxUnsentBytes) {
+    // Nothing follows the closing frame.
+    if (!isOpen || closing) return;
+    GatheredStream& socket = ws.next_layer();
+    size_t unsentBytes = socket.Unsent();
+    for (const std::string& message : messages) unsentBytes += message.size();
+    if (unsentBytes > shared.maxUnsentBytes) {
       // A reader this slow would hold the server's memory for ever.
       beast::error_code ignored;
       beast::get_lowest_layer(ws).socket().close(ignored);
       return End();
     }
-    if (!writing && !unsent.empty()) Write();
+    socket.Hold();
+    for (const std::string& message : messages) {
+      beast::error_code error;
+      ws.write(asio::buffer(message), error);
+      if (error) {
+        socket.Release();
+        return End();
+      }
+      socket.Note(served);
+    }
+    socket.Release();
   }
 
  private:
@@ -400,11 +442,10 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     isOpen = true;
     ws.text(true);
-    std::weak_ptr<Session> weak = weak_from_this();
-    shared.worker.Post([self = shared_from_this(), weak] {
-      self->connection = self->shared.game.Connect([weak](std::string message) {
-        if (const auto session = weak.lock()) session->Deliver(std::move(message));
-      });
+    shared.worker.Post([self = shared_from_this()] {
+      // The session holds its connection, so it outlives whatever the connection delivers.
+      self->connection = self->shared.game.Connect(
+          [session = self.get()](std::string message) { session->Deliver(std::move(message)); });
     });
     Read();
   }
@@ -449,25 +490,6 @@ class Session : public std::enable_shared_from_this<Session> {
   // On the worker, from inside the server.
   void Deliver(std::string message) { shared.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
 
-  // The connection's waiting messages are taken one after the other and sent together once the last is taken.
-  void Write() {
-    writing = true;
-    ws.next_layer().Hold();
-    ws.async_write(asio::buffer(unsent.front().text),
-                   [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
-  }
-
-  void OnWritten(beast::error_code error) {
-    writing = false;
-    if (error) return End();
-    unsentBytes -= unsent.front().text.size();
-    ws.next_layer().Note(unsent.front().served);
-    unsent.pop_front();
-    if (!unsent.empty()) return Write();
-    ws.next_layer().Release();
-    if (closeWhenSent) SayGoodbye();
-  }
-
   // On its strand, once the system has taken what was gathered.
   void OnSent(beast::error_code error, const std::vector<Clock::time_point>& made) {
     if (error) return End();
@@ -503,17 +525,9 @@ class Session : public std::enable_shared_from_this<Session> {
   websocket::stream<GatheredStream> ws;
   Shared& shared;
   beast::flat_buffer buffer;
-  struct Unsent {
-    std::string text;
-    Clock::time_point served;
-  };
-
-  std::deque<Unsent> unsent;
-  size_t unsentBytes = 0;
   size_t unanswered = 0;
   bool isOpen = false;
   bool reading = false;
-  bool writing = false;
   bool closeWhenSent = false;
   bool closing = false;
   bool ended = false;
@@ -551,7 +565,7 @@ struct NetworkServer::Impl {
   }
 
   void Accept() {
-    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, Socket socket) {
       if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
       if (!error) {
         socket.set_option(tcp::no_delay(true));
