@@ -174,11 +174,10 @@ class Warlord {
     Script(SESSION_OFFER_CLOSED);
   }
 
-  // Runs frames until the game is connected to the server again, within a minute of the wall's clock. What it asked
-  // for while the server was gone failed, as it says.
+  // Runs frames until the game is connected to the server again, within a minute of the wall's clock. Meanwhile the
+  // game is offline, and asks for nothing that would fail.
   void UntilConnected() {
     const auto entered = driver.Enter();
-    driver.Allow("There is no connection to the server.");
     const ICloudTransport& transport = driver.GetContainer().Resolve<ICloudTransport>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!transport.IsConnected()) {

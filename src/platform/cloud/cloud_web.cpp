@@ -18,7 +18,7 @@ Task<bool> CloudWeb::CanReach(std::string url) {
   try {
     co_await (url.empty() ? channel->Request(CloudOps::PING, {}) : channel->Request(CloudOps::WEB_GET, {{"url", url}}));
   } catch (const CloudError& error) {
-    co_return error.code != CloudErrorCode::Unavailable&& error.code != CloudErrorCode::Timeout;
+    co_return !error.IsLostConnection();
   }
   co_return true;
 }

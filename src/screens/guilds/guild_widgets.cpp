@@ -10,6 +10,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/guilds/guild_consts.h"
 #include "game/guilds/guild_texts.h"
+#include "platform/cloud/transport/protocol.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/ui/guilds/guild_banner.h"
@@ -157,8 +158,12 @@ Task<> GuildMemberList::LoadMembers(std::string id, bool statuses) {
   HideRowsFrom(rows, 0);
   Ref<GuildExtendedData> detail;
   std::string failure;
+  bool isLostConnection = false;
   try {
     detail = co_await backend->GetGuildExtendedData(id);
+  } catch (const CloudError& thrown) {
+    failure = thrown.what();
+    isLostConnection = thrown.IsLostConnection();
   } catch (const std::exception& thrown) {
     failure = thrown.what();
   }
@@ -166,7 +171,12 @@ Task<> GuildMemberList::LoadMembers(std::string id, bool statuses) {
   if (thisLoad != loadNumber) co_return;
   loading->SetActive(false);
   if (!detail) {
-    VortisanLogger::LogError(failure);
+    // A lost connection is the player's network, not a fault of the game: the list says so and offers to retry.
+    if (isLostConnection) {
+      VortisanLogger::LogWarning(failure);
+    } else {
+      VortisanLogger::LogError(failure);
+    }
     error->SetActive(true);
     co_return;
   }

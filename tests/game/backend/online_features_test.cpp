@@ -116,11 +116,29 @@ TEST_F(OnlineFeaturesTest, GuildsAreReadFollowedAndGivenUpOnWhenSlow) {
   Seed("guilds/base/g1", "null");
   EXPECT_THAT(Seen(), ElementsAre("g1Oaks", "-g1"));
 
+  // A guild that the server does not have is missing; one that could not be read says why, as a lost connection.
+  const auto failure = [&](const std::string& guildId) {
+    const auto read = Client().GetGuildExtendedData(guildId);
+    Loop().RunFor(1.5);
+    EXPECT_TRUE(read.IsDone());
+    try {
+      read.Get();
+    } catch (const CloudError& error) {
+      return std::string(error.IsLostConnection() ? "lost: " : "error: ") + error.what();
+    } catch (const std::exception& error) {
+      return std::string("missing: ") + error.what();
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(failure("g2"), "missing: Unable to find guild extended data for g2");
   Get<LocalTransport>().SetDelay(5);
-  const auto slow = Client().GetGuildExtendedData("g1");
-  Loop().RunFor(1.5);
-  EXPECT_TRUE(slow.IsDone());
-  EXPECT_THAT([&] { slow.Get(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("extended data for g1")));
+  EXPECT_EQ(failure("g1"), "lost: Unable to read guild extended data for g1: The server did not answer in time.");
+  Get<LocalTransport>().SetDelay(0);
+  Get<LocalTransport>().SetOnline(false);
+  EXPECT_EQ(failure("g1"), "lost: Unable to read guild extended data for g1: There is no connection to the server.");
+  Get<LocalTransport>().SetOnline(true);
+  Settle();
+  EXPECT_EQ(failure("g1"), "read");
 }
 
 TEST_F(OnlineFeaturesTest, CampaignEventsGoOnUntilTheLastOwnerUnregisters) {

@@ -144,6 +144,25 @@ TEST_F(GatewayTest, EveryKindOfFailureReachesTheCaller) {
   EXPECT_TRUE(Get<IInternetConnectionManager>().IsConnectedToInternet());
 }
 
+// A lost server is found out at once: calls meanwhile are not made, and the game is online again when it is back.
+TEST_F(GatewayTest, TheGameIsOfflineFromTheLossOfTheServerUntilItIsBack) {
+  SignInAndLogIn();
+  IInternetConnectionManager& connection = Get<IInternetConnectionManager>();
+  std::vector<bool> changes;
+  connection.onInternetConnectionChanged.Add([&] { changes.push_back(connection.IsConnectedToInternet()); });
+  Get<LocalTransport>().SetOnline(false);
+  Settle();
+  EXPECT_THAT(changes, ElementsAre(false));
+  std::string text;
+  Client().LeaveGuild(nullptr, [&](const ErrorData& error) { text = error.message; });
+  Settle();
+  EXPECT_EQ(text, "Connection issue, please try again later");
+  EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
+  Get<LocalTransport>().SetOnline(true);
+  Settle();
+  EXPECT_THAT(changes, ElementsAre(false, true));
+}
+
 TEST_F(GatewayTest, TypedCallsReadTheReplyOrNameTheProblem) {
   SignInAndLogIn();
   IBackendServices& gateway = Get<IBackendServices>();

@@ -11,6 +11,7 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/side_quest.h"
+#include "platform/cloud/transport/local_transport.h"
 #include "support/published_events_test.h"
 
 namespace velmora {
@@ -64,6 +65,22 @@ TEST_F(LiveEventsTest, AFailedFetchChangesNothingAndIsTriedAgainAtOnce) {
   EXPECT_THAT(TakeErrors(), SizeIs(2));
   EXPECT_THAT(Listed(), ElementsAre("a"));
   EXPECT_THAT(Me().Data().liveEventsProgress, SizeIs(1));
+}
+
+// While the server is lost the game is offline and asks for nothing; once it is back the events are fetched again.
+TEST_F(LiveEventsTest, AFetchDueWhileTheServerIsLostWaitsForItToComeBack) {
+  Start();
+  Get<LocalTransport>().SetOnline(false);
+  Settle();
+  Server().Reply("events-getEventsData", {{"events", Json::array({Published("a"), Published("b")})}});
+  clock.Advance(TimeSpan::FromMinutes(15));
+  Loop().Await(Events().Refresh());
+  EXPECT_THAT(Server().Calls("events-getEventsData"), SizeIs(1));
+  EXPECT_THAT(Listed(), ElementsAre("a"));
+  Get<LocalTransport>().SetOnline(true);
+  Settle();
+  EXPECT_THAT(Server().Calls("events-getEventsData"), SizeIs(2));
+  EXPECT_THAT(Listed(), ElementsAre("a", "b"));
 }
 
 TEST_F(LiveEventsTest, DeletedAndWithdrawnEventsLeavePlayAndEndedOnesStaySavedForAMonth) {

@@ -84,8 +84,6 @@ TEST_P(GuildsTest, APlayerFoundsAGuildSeesItsMembersAndLeavesIt) {
 
   // A leave that cannot reach the server leaves the player in the guild, as the server still has them.
   driver.SetOnline(false);
-  // The members tab comes back, and its list cannot be read until the connection returns.
-  driver.Allow("Unable to find guild extended data");
   driver.Tap("\"Leave\"");
   driver.Wait(
       "\"Are you sure you want to leave and delete Wolves of the Vale? You won't be able to join a guild for "
@@ -95,8 +93,15 @@ TEST_P(GuildsTest, APlayerFoundsAGuildSeesItsMembersAndLeavesIt) {
   EXPECT_TRUE(LocalOnline()->HasGuild());
   EXPECT_EQ(LocalOnline()->guildItemData->displayName, "Wolves of the Vale");
   driver.Tap("\"OK\"");
+  // Opened again, the members tab cannot read its list until the connection returns: no fault of the game's, so
+  // nothing is logged as an error, and it is read on a retry.
+  driver.Tap("eventsToggle");
+  driver.Tap("membersToggle");
+  driver.Wait("\"The members could not be read.\"");
   driver.SetOnline(true);
   driver.Run(2);
+  driver.Tap("\"Retry\"");
+  driver.Wait("\"Leader\"");
   driver.Wait("\"Wolves of the Vale\"");
 
   driver.Tap("\"Leave\"");

@@ -93,7 +93,14 @@ Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) 
 
 Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string guildId) {
   std::optional<DataSnapshot> record;
-  if (!guildId.empty()) record = co_await GetValueAsyncOnce(DatabaseQuery("guilds/extended").Child(guildId));
+  if (!guildId.empty()) {
+    Read read = co_await ReadWithinASecond(DatabaseQuery("guilds/extended").Child(guildId));
+    // Nothing is known of the guild then, and the failure says why.
+    if (read.lost) {
+      throw CloudError(read.lost->code, "Unable to read guild extended data for " + guildId + ": " + read.lost->what());
+    }
+    record = std::move(read.snapshot);
+  }
   if (!record || !record->Exists()) throw std::runtime_error("Unable to find guild extended data for " + guildId);
 
   const auto guild = MakeRef<GuildExtendedData>();

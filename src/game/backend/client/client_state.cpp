@@ -136,17 +136,28 @@ void FirebaseManager::OnInternetConnectionChanged() {
 }
 
 Task<std::optional<DataSnapshot>> FirebaseManager::GetValueAsyncOnce(DatabaseQuery query) {
-  const Task<std::optional<DataSnapshot>> read = TryGetValue(query);
-  if (!co_await FinishesWithin(read, SINGLE_READ_SECONDS)) co_return std::nullopt;
+  co_return (co_await ReadWithinASecond(std::move(query))).snapshot;
+}
+
+Task<FirebaseManager::Read> FirebaseManager::ReadWithinASecond(DatabaseQuery query) {
+  const Task<Read> read = ReadValue(std::move(query));
+  if (!co_await FinishesWithin(read, SINGLE_READ_SECONDS)) {
+    co_return Read{.lost = CloudError(CloudErrorCode::Timeout, "The server did not answer in time.")};
+  }
   co_return read.Get();
 }
 
 Task<std::optional<DataSnapshot>> FirebaseManager::TryGetValue(DatabaseQuery query) {
+  co_return (co_await ReadValue(std::move(query))).snapshot;
+}
+
+Task<FirebaseManager::Read> FirebaseManager::ReadValue(DatabaseQuery query) {
   try {
-    co_return co_await database->Get(query);
+    co_return Read{.snapshot = co_await database->Get(query)};
   } catch (const CloudError& error) {
-    if (error.code != CloudErrorCode::Unavailable && error.code != CloudErrorCode::Timeout) LogDatabaseError(error);
-    co_return std::nullopt;
+    if (error.IsLostConnection()) co_return Read{.lost = error};
+    LogDatabaseError(error);
+    co_return Read{};
   }
 }
 

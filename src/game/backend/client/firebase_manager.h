@@ -12,6 +12,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/database/cloud_database.h"
+#include "platform/cloud/transport/protocol.h"
 
 namespace velmora {
 
@@ -202,9 +203,17 @@ class FirebaseManager final : public IFirebaseManager,
   void ConfigureForUser();
   void EstablishDatabaseConnection();
   void OnInternetConnectionChanged();
+  // What a read brought: the value, or none, and then whether that was because the server was not reached.
+  struct Read {
+    std::optional<DataSnapshot> snapshot;
+    std::optional<CloudError> lost;
+  };
   // None after a database error, or when no value comes within a second.
   Task<std::optional<DataSnapshot>> GetValueAsyncOnce(DatabaseQuery query);
+  Task<Read> ReadWithinASecond(DatabaseQuery query);
   Task<std::optional<DataSnapshot>> TryGetValue(DatabaseQuery query);
+  // A failure that is not a lost connection is logged.
+  Task<Read> ReadValue(DatabaseQuery query);
   static void LogDatabaseError(const CloudError& error);
   int64_t Now() const;
 

@@ -7,8 +7,10 @@
 namespace velmora {
 
 void InternetConnectionManager::Initialize() {
-  // A server over the network is reached only a moment after the start, and again after each loss.
+  // A server over the network is reached only a moment after the start, and again after each loss; and once it is
+  // lost, what would go online waits until it is back rather than failing on the way.
   channel->onSessionChanged.Add(this, [this] { RefreshConnectionStatusIfNeeded(true); });
+  channel->onConnectionLost.Add(this, [this] { RefreshConnectionStatusIfNeeded(true); });
   RefreshConnectionStatusIfNeeded(true);
 }
 

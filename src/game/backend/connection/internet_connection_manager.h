@@ -13,7 +13,7 @@ class CloudChannel;
 class CloudWeb;
 
 // Tests the connection with one of a few addresses, moving on to the next after each failure, and again whenever the
-// connection to the server is made anew.
+// connection to the server is made anew or lost.
 class InternetConnectionManager final : public IInternetConnectionManager, public IInitializable, public Tracked {
  public:
   void Initialize() override;

@@ -99,6 +99,7 @@ void CloudChannel::OnReply(int64_t id, Json& reply) {
 
 void CloudChannel::OnDisconnected() {
   for (const auto& [id, request] : std::exchange(pending, {})) request->outcome.SetException(NoConnection());
+  onConnectionLost();
 }
 
 void CloudChannel::ExpireRequests() {

@@ -36,6 +36,8 @@ class CloudChannel final : public IInitializable, public Tracked {
   Event<const Json&> onEvent;
   // The connection or the user is a new one, so listeners have to be attached again.
   Event<> onSessionChanged;
+  // The connection to the server is gone; what was waiting for an answer has failed.
+  Event<> onConnectionLost;
   // The server does not know the present token.
   Event<> onTokenRejected;
 

@@ -70,6 +70,9 @@ CloudErrorCode CloudErrorCodeFromWireName(std::string_view name);
 struct CloudError : std::runtime_error {
   CloudError(CloudErrorCode code, const std::string& message) : runtime_error(message), code(code) {}
 
+  // The server was not reached, or did not answer in time: nothing is known of what was asked.
+  bool IsLostConnection() const { return code == CloudErrorCode::Unavailable || code == CloudErrorCode::Timeout; }
+
   CloudErrorCode code;
 };
 
