@@ -579,8 +579,13 @@ run 3
   bob.Script("wait structure_10_6/owner/plate/name\nrun 1\n");
   EXPECT_EQ(bob.TextAt("structure_10_6/owner/plate/name"), "Annick");
   // Bob takes it back by a battle, with the strongest party he can raise.
+  bob.Script("tap structure_10_6/structure\nwait \"Edit Party\"\nrun 1\n");
+  // The dialog names the warlord who holds it, under her guild, and his side stands ready before he edits it.
+  bob.Reads("enemyName/playerName", "Annick");
+  bob.Reads("enemyName/guildName", "Wolves of the Vale");
+  EXPECT_NE(bob.TextAt("localStrength"), "0");
   bob.Script(
-      "tap structure_10_6/structure\nwait \"Edit Party\"\ntap \"Edit Party\"\nwait \"Done\"\nrun 1\n"
+      "tap \"Edit Party\"\nwait \"Done\"\nrun 1\n"
       "tap \"Done\"\ngone \"Done\"\nwait \"QUICK\"\nrun 1\ntap \"QUICK\"\ngone \"QUICK\"\n");
   bob.Reads("structure_10_6/owner/plate/name", bertram);
   ann.Reads("structure_10_6/owner/plate/name", bertram);
