@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/driver/screen_reader.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
@@ -256,6 +258,45 @@ TEST_F(MinesTest, AWarlordsTournamentPlaceIsFoughtUnderTheirNameWithTheStoryPart
   EXPECT_TRUE(driver.Sees("\"Wolves of the Vale\""));
   EXPECT_TRUE(driver.Sees("enemyName/guildBanner"));
   EXPECT_FALSE(driver.Sees("enemyName/genericIcon"));
+}
+
+// The dialog before a battle for a warlord's tournament place is the tallest it has: both warlords named, the energy
+// that the battle costs and the party to edit. On the phone's screen it stands below the top bar, which shows the
+// tournament's energy over it.
+TEST_F(MinesTest, TheDialogForAWarlordsTournamentPlaceStandsBelowTheTopBar) {
+  constexpr float TOP_BAR_HEIGHT = 116;
+  driver.Allow("Failed to load avatar");
+  driver.Allow("failed loading: maps/map_");
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  Me().SetName("Ann Dale");
+  const Ref<ArenaExtendedPlayer> holder = project.Resolve<ArenaManager>().GetPlayer("ada");
+  holder->name = "Ada of the Vale";
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  data->status = MineStatus::Contested;
+  mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0),
+                            holder);
+  Run();
+  // What the tournament's energy would cost, as the player's record of the place says.
+  const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  battle->energyTypeOverride = EnergyType::World;
+  battle->energyCostOverride = 2;
+  mines->Object().GetInChildren<BattleEvent>()->RefreshButtonStates();
+  Run();
+  for (const char* shown : {"\"Ada of the Vale\"", "\"Ann Dale\"", "energyCost", "prepareButton"})
+    ASSERT_TRUE(driver.Sees(shown)) << shown << '\n' << driver.Look();
+  const engine::ScreenReader reader(engine);
+  const std::vector<engine::Sighting> title = reader.Find("\"Battle!\"");
+  const std::vector<engine::Sighting> lowest = reader.Find("prepareButton");
+  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(lowest.size(), 1u);
+  // The screen's rectangles count up from its bottom.
+  const float screenHeight = engine.GetViewport().ScreenRect().Height();
+  EXPECT_GE(screenHeight - title[0].rect.max.y, TOP_BAR_HEIGHT);
+  EXPECT_GE(lowest[0].rect.min.y, 0);
 }
 
 }  // namespace
