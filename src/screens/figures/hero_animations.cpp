@@ -255,7 +255,7 @@ Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObje
       if (hexMap) co_await FireBombardment(hexMap);
       break;
     case AbilityAnimationType::Normal:
-      if (params && (((type == AbilityType::Ranged || type == AbilityType::Magic) && params->HasProjectile(false)) ||
+      if (params && ((ability.IsShotOrSpell() && params->HasProjectile(false)) ||
                      (type == AbilityType::BoostAlly && params->HasProjectile(true)))) {
         co_await FireProjectileNormal(targets, ability.RangeType(), type, didHit);
       }

@@ -119,9 +119,8 @@ HeroActionResult CalculateDamage(const Battle& battle, const HeroAction& action,
 
 float DamageMultiplierForAction(const Battle& battle, const BattleHex& source, const BattleHex& targetHex,
                                 const Ability& ability) {
-  if (!IsContainedIn(ability.GetAbilityType(), AbilityType::Ranged, AbilityType::Magic) ||
-      source.Type() == TileType::Tower || ability.RangeType() == AbilityRangeType::AllOnPath ||
-      ability.Range().ignoreBlocks) {
+  if (!ability.IsShotOrSpell() || source.Type() == TileType::Tower ||
+      ability.RangeType() == AbilityRangeType::AllOnPath || ability.Range().ignoreBlocks) {
     return 1;
   }
   const auto isInTheWay = [&](const BattleHex* hex) {

@@ -85,12 +85,8 @@ PotentialDamage AITurn::GetActionPotentialDamage(const HeroAction& action, Battl
   return potential;
 }
 
-bool AIBaseAction::IsRanged(const Ability& ability) {
-  return IsContainedIn(ability.GetAbilityType(), AbilityType::Ranged, AbilityType::Magic);
-}
-
 const Ability* AIBaseAction::FirstRangedAbility(const Character& hero) {
-  return Find(hero.Abilities(), [](const Ref<Ability>& ability) { return IsRanged(*ability); }).Get();
+  return Find(hero.Abilities(), [](const Ref<Ability>& ability) { return ability->IsShotOrSpell(); }).Get();
 }
 
 }  // namespace velmora

@@ -48,7 +48,6 @@ class AIBaseAction {
   // The share of its health below which a hero counts as badly hurt.
   static constexpr float LOW_HEALTH = 0.3f;
 
-  static bool IsRanged(const Ability& ability);
   // Null for a hero who can neither shoot nor cast.
   static const Ability* FirstRangedAbility(const Character& hero);
 

@@ -76,7 +76,7 @@ HeroActions AIKillRangedEnemiesAction::FilterAttackActions(const AITurn& turn) c
 }
 
 HeroActions AIRangedAttackAction::FilterAttackActions(const AITurn& turn) const {
-  return Where(turn.possibleActions, [](const Ref<HeroAction>& action) { return IsRanged(*action->ability); });
+  return Where(turn.possibleActions, [](const Ref<HeroAction>& action) { return action->ability->IsShotOrSpell(); });
 }
 
 HeroActions AIAttackRangedEnemiesAction::FilterAttackActions(const AITurn& turn) const {

@@ -79,6 +79,10 @@ class Ability {
   bool IsPassive() const { return baseData->isPassive; }
   bool IsMoveAbility() const { return GetAbilityType() == AbilityType::Move; }
   bool IsDeathAbility() const { return GetAbilityType() == AbilityType::Death; }
+  // A shot or a spell, which strikes from afar.
+  bool IsShotOrSpell() const {
+    return GetAbilityType() == AbilityType::Ranged || GetAbilityType() == AbilityType::Magic;
+  }
   bool AllowsQuickRecovery() const { return GetAbilityType() != AbilityType::Defend; }
   bool SupressRetaliation() const { return RetaliationType() == AbilityRetaliationType::SupressEnemyRetaliation; }
 
