@@ -51,8 +51,6 @@ Ref<StageData> LoadStage(const std::string& stageId) {
   return stage ? stage->lightStageData->GetStageObject()->stageData : nullptr;
 }
 
-bool IsInn(OverworldObject structure) { return Contains(GameConsts::Tiles::INN_OVERWORLD_OBJECTS, structure); }
-
 void Migration500Treasury(PlayerData& data) {
   const auto chest = [] {
     return PlayerChestProvider::CreateAsPlayerReward(ObjectRarity::Legendary, 5, ChestFaction::All);
@@ -104,7 +102,7 @@ void Migration500GameProgressCompletedStage(PlayerData& data, const StageData& s
   const Ref<OverworldMapData> map = ProjectServicesLocator::Locate<IMapService>().LoadMapData(stage.mapId);
   if (!map) return;
   for (const auto& tile : map->tiles) {
-    if (IsInn(tile->tileStructure))
+    if (GameConsts::Tiles::IsStructureInn(tile->tileStructure))
       data.visitedLocations.push_back(
           MakeRef<TypedOverloadLocation>(TypedOverloadLocation{tile->location, OverworldObject::Inn}));
   }
@@ -148,7 +146,8 @@ void Migration500GameProgression(PlayerData& data) {
 void RunMigration500(PlayerData& data) {
   Migration500Treasury(data);
   Migration500ArmyStatus(data);
-  std::erase_if(data.visitedLocations, [](const auto& visited) { return IsInn(visited->type); });
+  std::erase_if(data.visitedLocations,
+                [](const auto& visited) { return GameConsts::Tiles::IsStructureInn(visited->type); });
   Migration500CharacterProgression(data);
   Migration500GameProgression(data);
 }
