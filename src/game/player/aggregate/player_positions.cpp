@@ -6,6 +6,7 @@
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -22,10 +23,9 @@ PlacementPermission OnlyHeroesOf(std::string_view group) {
 }
 
 std::string ClassName(int32_t classId) {
-  for (const Ref<CharacterClassData>& heroClass : DataLoader::GetCharactersClassData()) {
-    if (heroClass->id == classId) return heroClass->name;
-  }
-  return {};
+  const Ref<CharacterClassData> heroClass =
+      DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId);
+  return heroClass ? heroClass->name : "";
 }
 
 PlacementPermission CheckLimit(const Character& character, BattleRuleType limitType, int32_t limitId) {

@@ -12,6 +12,7 @@
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/data/consts/unlock_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/player/player.h"
@@ -44,10 +45,9 @@ constexpr float ABOVE_TIER_ALPHA = 0.4f;
 ArenaManager* Arena() { return ProjectServicesLocator::TryLocate<ArenaManager>(); }
 
 std::string ClassName(int32_t classId) {
-  for (const Ref<CharacterClassData>& characterClass : DataLoader::GetCharactersClassData()) {
-    if (characterClass->id == classId) return characterClass->name;
-  }
-  return "";
+  const Ref<CharacterClassData> heroClass =
+      DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId);
+  return heroClass ? heroClass->name : "";
 }
 
 }  // namespace

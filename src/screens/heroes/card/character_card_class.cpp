@@ -2,6 +2,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -14,11 +15,10 @@ void CharacterCardClass::Bind(Binder& b) {
 }
 
 void CharacterCardClass::Load(int32_t classId) {
-  for (const Ref<CharacterClassData>& classData : DataLoader::GetCharactersClassData()) {
-    if (classData && classData->id == classId) {
-      Load(*classData);
-      return;
-    }
+  if (const Ref<CharacterClassData> classData =
+          DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId)) {
+    Load(*classData);
+    return;
   }
   VortisanLogger::LogError("No hero class of id " + std::to_string(classId));
 }

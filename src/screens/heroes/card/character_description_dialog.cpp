@@ -3,6 +3,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
@@ -44,12 +45,11 @@ void CharacterDescriptionDialog::FillSide(int32_t classId, CharacterClassEffectT
                                           const std::vector<Weak<CharacterCardClass>>& slots,
                                           const Weak<SceneObject>& none) {
   std::vector<int32_t> classes;
-  for (const Ref<CharacterClassData>& classData : DataLoader::GetCharactersClassData()) {
-    if (!classData || classData->id != classId) continue;
+  if (const Ref<CharacterClassData> classData =
+          DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId)) {
     for (const CharacterClassEffect& effect : classData->effects) {
       if (effect.type == type) classes.push_back(effect.classId);
     }
-    break;
   }
   if (classes.size() > slots.size())
     VortisanLogger::LogWarning("Too many effects to show in CharacterDescriptionDialog");
