@@ -695,6 +695,81 @@ TEST_F(DrawingTest, APartPutBackOverTheLastLightHandsTheWindowOnlyThePixelsThatC
   }
 }
 
+// As the still kingdom goes round its pulse: a frame that follows the last one as a frame with the same calls followed
+// one with the same calls a round before puts back the parts it put back then, with nothing more worked out; and what
+// the window shows is what a whole frame draws through rounds, a light that is new, an unpaced frame, a window that
+// lost what it showed and a screen opened over it.
+TEST_F(DrawingTest, AStillScreenGoingRoundAsBeforePutsBackTheSamePartsAndLooksAsTheWholeFrameDoes) {
+  LoadGlowsBehindHouses(R"(<Image id="spark" sprite="ui/glow" size="40" x="-60" y="100" rotation="30"/>)");
+  driver.Run(1);
+  HandedWindow shown;
+  Painter& painter = shown.painter;
+  FrameLoop& frames = engine.Frames();
+  enum class Then { Open, Close, Lose, None };
+  struct Step {
+    float alpha;
+    bool isPaced;
+    Then then;
+    bool isRepeated;
+  };
+  // A round of four frames. A step that puts back all of its parts, from the second light 0.7 on, is kept, and the
+  // same step from the same frame is repeated from then on.
+  const Step steps[] = {{0.55f, true, Then::None, false},
+                        {0.7f, true, Then::None, false},
+                        {0.85f, true, Then::None, false},
+                        {0.7f, true, Then::None, false},
+                        {0.55f, true, Then::None, false},
+                        {0.7f, true, Then::None, false},
+                        {0.85f, true, Then::None, false},
+                        {0.7f, true, Then::None, true},
+                        {0.55f, true, Then::None, true},
+                        {0.7f, true, Then::None, true},
+                        {0.85f, true, Then::None, true},
+                        {0.7f, true, Then::None, true},
+                        // A light that is new, and back from it.
+                        {0.95f, true, Then::None, false},
+                        {0.7f, true, Then::None, false},
+                        {0.55f, true, Then::None, true},
+                        // While something else moves the frame is its own, and the next follows one that is not known.
+                        {0.7f, false, Then::None, false},
+                        {0.85f, true, Then::None, false},
+                        {0.7f, true, Then::None, true},
+                        // A window that lost what it showed draws whole; what follows puts back over what that left.
+                        {0.55f, true, Then::Lose, false},
+                        {0.7f, true, Then::None, false},
+                        {0.85f, true, Then::None, true},
+                        {0.7f, true, Then::None, true},
+                        // A screen opened over it, and closed: the parts kept went, and with them the steps kept.
+                        {0.55f, true, Then::Open, false},
+                        {0.7f, true, Then::Close, false},
+                        {0.85f, true, Then::None, false},
+                        {0.7f, true, Then::None, false},
+                        {0.55f, true, Then::None, false},
+                        {0.7f, true, Then::None, false}};
+  ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
+  shown.Hand(painter.DrawChanges());
+  assets.Provide("scenes/card.xml", R"(<Scene><Canvas><Image color="#204060" size="300"/></Canvas></Scene>)");
+  int index = 0;
+  for (const auto& [alpha, isPaced, then, isRepeated] : steps) {
+    frames.SetAmbientPaced(isPaced);
+    for (const char* glow : {"near", "edge"}) Named(glow).SetAlpha(alpha);
+    Named("spark").SetRotation(alpha * 100);
+    if (then == Then::Lose) painter.Invalidate();
+    if (then == Then::Open) scenes.Load("Card", {.mode = LoadSceneMode::Additive});
+    if (then == Then::Close) scenes.Unload("Card");
+    ASSERT_TRUE(painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) << index;
+    const int64_t handed = shown.Hand(painter.DrawChanges());
+    ASSERT_TRUE(ShowsTheWholeFrame(engine, shown.window)) << index;
+    EXPECT_EQ(painter.WasRepeated(), isRepeated) << index;
+    if (isRepeated) {
+      EXPECT_EQ(painter.RestoredArea(), painter.RedrawnArea()) << index;
+      EXPECT_LT(handed, painter.RedrawnArea()) << index;
+    }
+    ++index;
+  }
+  frames.SetAmbientPaced(false);
+}
+
 // As a hero's card covers the kingdom and the session's offer shades it: beneath a screen that covers it wholly, the
 // kingdom's glows pulse on and the window is handed nothing; beneath a shade with an opaque panel, only what shows
 // through around the panel; and each step shows what a whole frame draws, the moment the screen in front closes too.

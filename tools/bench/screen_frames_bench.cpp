@@ -93,13 +93,18 @@ void AmbientMomentOfAScreen(benchmark::State& state, const std::string& script, 
     picture.DrawIfChanged(false);
   }
   int64_t drawn = 0;
+  int64_t repeated = 0;
+  const engine::Painter& painter = picture.GetPainter();
   for (auto _ : state) {
     frames.Step(FrameLoop::AMBIENT_SECONDS);
-    drawn += picture.DrawIfChanged(false) ? 1 : 0;
+    const bool drew = picture.DrawIfChanged(false);
+    drawn += drew ? 1 : 0;
+    repeated += drew && painter.WasRepeated() ? 1 : 0;
   }
   state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  // Of the moments drawn, those that went from the last as a moment a round before did.
+  state.counters["repeated"] = static_cast<double>(repeated) / static_cast<double>(std::max<int64_t>(1, drawn));
   // What the parts kept as they were drawn take, and the share of the last moment put back from them.
-  const engine::Painter& painter = picture.GetPainter();
   state.counters["keptMB"] = static_cast<double>(painter.PartsHeldBytes()) / (1 << 20);
   state.counters["putBack"] =
       static_cast<double>(painter.RestoredArea()) / static_cast<double>(std::max<int64_t>(1, painter.RedrawnArea()));

@@ -71,7 +71,7 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
   return surface;
 }
 
-// The rasteriser rounds its surface up, which can leave a last row or column half empty. `shown` is the size of what
+// The rasteriser turns its surface up, which can leave a last row or column half empty. `shown` is the size of what
 // was rasterised, in reference units.
 void TrimToWholePixels(Raster& raster, Vector2 shown) {
   const Vector2 exact = shown * (static_cast<float>(raster.level) / std::max(shown.x, shown.y));
@@ -141,6 +141,10 @@ void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool ex
 
 void Painter::LetGoOfShown() {
   partsOnScreen.clear();
+  turns.clear();
+  turnsBytes = 0;
+  drawnKey = 0;
+  repeats = nullptr;
   // The frame's and the last frame's calls hold their pictures.
   commands.clear();
   vertices.clear();
@@ -163,6 +167,8 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   // closes: kept until they aged out, they stood beside all that the next screen's first frame made.
   if (list.Shown() != partsShown) {
     keptParts.LetGo();
+    turns.clear();
+    turnsBytes = 0;
     partsShown = list.Shown();
   }
   commands.clear();
@@ -194,12 +200,24 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   firstDrift = std::min(firstDrift, commands.size());
   item = nullptr;
   hasPrepared = false;
+  repeats = nullptr;
+  frameKey = 0;
   const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
   if (!sameOutput) return true;
   if (commands == drawn &&
       std::equal(vertices.begin(), vertices.end(), drawnVertices.begin(), drawnVertices.end(),
                  [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; })) {
     return false;
+  }
+  // Nothing that drifts, whose backdrop makes each frame its own.
+  if (KeepsParts() && firstDrift == commands.size() && drawnFirstDrift == drawn.size()) {
+    frameKey = KeyOfFrame();
+    // The frame went from the last one drawn so before, and drew something then: it does again.
+    if (const auto turn = turns.find(MixHash(drawnKey, frameKey));
+        drawnKey != 0 && turn != turns.end() && turn->second.before == drawnKey && turn->second.after == frameKey) {
+      repeats = &turn->second;
+      return true;
+    }
   }
   prepared = FindHidden();
   hasPrepared = true;
@@ -219,6 +237,7 @@ void Painter::StandAsDrawn(Uncovered uncovered) {
   drawnUncovered = std::move(uncovered);
   drawnOutput = SDL_Rect{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   drawnFirstDrift = firstDrift;
+  drawnKey = frameKey;
 }
 
 SDL_Rect Painter::ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const {
@@ -695,7 +714,10 @@ std::vector<SDL_Rect> Painter::FindChanges(const Uncovered& uncovered) const {
 std::vector<SDL_Rect> Painter::DrawChanges() {
   // Whatever this frame draws, only the parts that it puts back or keeps stand on the screen as what drew them.
   const auto onScreen = std::exchange(partsOnScreen, {});
+  wasRepeated = false;
+  ++changedFrames;
   if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
+  if (std::vector<SDL_Rect> shown; Repeat(shown, onScreen)) return shown;
   Uncovered uncovered = TakeUncovered();
   std::vector<SDL_Rect> changes = FindChanges(uncovered);
   std::vector<SDL_Rect> shown = changes;
@@ -715,8 +737,10 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   keptParts.BeginFrame();
   if (std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
     // Only they are shown again: the rest of the boxes around the changes stands as it was.
-    shown = DrawParts(uncovered, parts, onScreen);
+    std::vector<uint64_t> keys;
+    shown = DrawParts(uncovered, parts, onScreen, keys);
     for (const SDL_Rect& part : parts) redrawnArea += AreaOf(part);
+    if (restoredArea == redrawnArea) KeepTurn(parts, keys, uncovered);
     changes.clear();
   }
   for (const SDL_Rect& change : changes) redrawnArea += AreaOf(change);
@@ -829,7 +853,8 @@ uint64_t PlaceOf(const SDL_Rect& rect) {
 }  // namespace
 
 std::vector<SDL_Rect> Painter::DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
-                                         const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen) {
+                                         const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen,
+                                         std::vector<uint64_t>& keys) {
   // Covers that take in a part wholly: what lies under the last of them there is not seen, nor the clear colour.
   constexpr int64_t SMALLEST_COVER = 16 * 16;
   std::vector<std::pair<size_t, SDL_Rect>> covers;
@@ -843,7 +868,7 @@ std::vector<SDL_Rect> Painter::DrawParts(const Uncovered& uncovered, const std::
   std::vector<size_t> firstOf(parts.size(), 0);
   // A part that the same calls drew before is put back as they drew it, and left out of what follows.
   SDL_Surface* screen = KeepsParts() ? DirectTarget() : nullptr;
-  const std::vector<uint64_t> keys = screen ? KeysOfParts(uncovered, parts, reaches) : std::vector<uint64_t>{};
+  keys = screen ? KeysOfParts(uncovered, parts, reaches) : std::vector<uint64_t>{};
   constexpr size_t RESTORED = SIZE_MAX;
   std::vector<SDL_Rect> shown = parts;
   for (size_t part = 0; part < keys.size(); ++part) {
@@ -906,6 +931,73 @@ std::vector<SDL_Rect> Painter::DrawParts(const Uncovered& uncovered, const std::
     }
   }
   return shown;
+}
+
+uint64_t Painter::KeyOfFrame() const {
+  uint64_t key = MixHash(0xf4a3e, commands.size());
+  for (const Command& command : commands) key = MixHash(key, KeyOf(command));
+  // Never 0, which stands for a frame whose key is not known.
+  return key == 0 ? 1 : key;
+}
+
+void Painter::KeepTurn(const std::vector<SDL_Rect>& parts, const std::vector<uint64_t>& keys,
+                       const Uncovered& uncovered) {
+  if (frameKey == 0 || drawnKey == 0 || keys.size() != parts.size() || parts.empty()) return;
+  const uint64_t at = MixHash(drawnKey, frameKey);
+  if (turns.contains(at)) return;
+  Turn turn{.before = drawnKey,
+            .after = frameKey,
+            .parts = parts,
+            .keys = keys,
+            .uncovered = uncovered,
+            .redrawnArea = redrawnArea,
+            .hiddenCount = hiddenCount};
+  const auto bytesOf = [](const auto& list) { return static_cast<int64_t>(list.capacity() * sizeof(list[0])); };
+  turn.bytes = static_cast<int64_t>(sizeof(Turn)) + bytesOf(turn.parts) + bytesOf(turn.keys) +
+               bytesOf(turn.uncovered.first) + bytesOf(turn.uncovered.pieces) + bytesOf(turn.uncovered.runsOf) +
+               bytesOf(turn.uncovered.runs) + static_cast<int64_t>(turn.uncovered.hidden.size() / 4);
+  turn.lastUsed = changedFrames;
+  const auto isFull = [&] { return turns.size() >= TURNS_KEPT || turnsBytes + turn.bytes > TURNS_BYTES; };
+  if (isFull()) {
+    std::erase_if(turns, [&](const auto& each) {
+      const bool isOld = each.second.lastUsed < changedFrames - PartCache::UNUSED_FRAMES;
+      if (isOld) turnsBytes -= each.second.bytes;
+      return isOld;
+    });
+    if (isFull()) return;
+  }
+  turnsBytes += turn.bytes;
+  turns.emplace(at, std::move(turn));
+}
+
+bool Painter::Repeat(std::vector<SDL_Rect>& shown,
+                     const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen) {
+  Turn* turn = std::exchange(repeats, nullptr);
+  SDL_Surface* screen = turn && KeepsParts() ? DirectTarget() : nullptr;
+  if (!screen) return false;
+  for (size_t part = 0; part < turn->parts.size(); ++part) {
+    if (!keptParts.Holds(turn->keys[part], *screen, turn->parts[part])) return false;
+  }
+  keptParts.BeginFrame();
+  turn->lastUsed = changedFrames;
+  shown = turn->parts;
+  for (size_t part = 0; part < turn->parts.size(); ++part) {
+    const SDL_Rect& rect = turn->parts[part];
+    const auto before = onScreen.find(PlaceOf(rect));
+    const uint64_t was = before != onScreen.end() && std::memcmp(&before->second.first, &rect, sizeof(rect)) == 0
+                             ? before->second.second
+                             : 0;
+    keptParts.Restore(turn->keys[part], *screen, rect, was, &shown[part]);
+    partsOnScreen[PlaceOf(rect)] = {rect, turn->keys[part]};
+  }
+  std::erase_if(shown, IsEmpty);
+  drawnCount = 0;
+  hiddenCount = turn->hiddenCount;
+  redrawnArea = turn->redrawnArea;
+  restoredArea = turn->redrawnArea;
+  wasRepeated = true;
+  StandAsDrawn(turn->uncovered);
+  return true;
 }
 
 bool Painter::KeepsParts() const {

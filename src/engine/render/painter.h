@@ -51,6 +51,8 @@ class Painter {
   void Invalidate() {
     drawn.clear();
     partsOnScreen.clear();
+    drawnKey = 0;
+    repeats = nullptr;
   }
   // The screen is replaced by another: nothing of the last frame's picture is kept for it.
   void LetGoOfShown();
@@ -68,6 +70,9 @@ class Painter {
   int64_t RestoredArea() const { return restoredArea; }
   // What the parts of the screen kept as they were drawn take.
   int64_t PartsHeldBytes() const { return keptParts.HeldBytes(); }
+  // Whether the last frame drawn went from the frame before it as it had gone before, and put back the same parts
+  // with nothing more worked out.
+  bool WasRepeated() const { return wasRepeated; }
 
   // These three last until the graphic has finished.
   void SetLocalTransform(const Affine& transform);
@@ -190,9 +195,11 @@ class Painter {
   std::vector<SDL_Rect> FindChangedParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& changes) const;
   // Draws those parts, which do not overlap, over the last frame, a command at a time. Returns what of them changed:
   // of a part put back over the one that the last frame left in its place, only the box around the pixels that
-  // differ. `onScreen` is what the last frame left, by part.
+  // differ. `onScreen` is what the last frame left, by part; `keys` is set to what draws each part, where the parts
+  // are kept.
   std::vector<SDL_Rect> DrawParts(const Uncovered& uncovered, const std::vector<SDL_Rect>& parts,
-                                  const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen);
+                                  const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen,
+                                  std::vector<uint64_t>& keys);
   // With the software renderer while ambient loops are paced, as on a still screen in a window, the parts drawn are
   // kept as they were drawn, each by what drew it, and put back where the same calls draw them again.
   bool KeepsParts() const;
@@ -233,6 +240,14 @@ class Painter {
   void RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area);
   // The pixels that each of the frame's commands may touch, worked out once for the many parts drawn again.
   void FindReaches();
+  // What a frame's calls draw, all of them in order, for telling a frame from any other.
+  uint64_t KeyOfFrame() const;
+  // Where this frame follows the last one drawn as a frame with the same calls followed one with the same calls
+  // before, and every part it put back is still kept, puts them back again as it did; false where it does not.
+  bool Repeat(std::vector<SDL_Rect>& shown,
+              const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen);
+  // Once every part of a frame drawn was put back, what it put back, to be put back so again.
+  void KeepTurn(const std::vector<SDL_Rect>& parts, const std::vector<uint64_t>& keys, const Uncovered& uncovered);
 
   SDL_Renderer* renderer;
   SDL_Surface* target;
@@ -284,6 +299,36 @@ class Painter {
   std::vector<const SceneObject*> partsShown;
   // How many runs the last frame had, to make room for as many.
   mutable size_t runsBefore = 0;
+  // A still screen's loops come back to the same poses at each round, so that it goes from one frame to the next as
+  // it went a round before: what the painter found then, the parts that differ and what draws each, and what of the
+  // commands was seen, stands for the frames with the same calls as long as their parts are kept. By the keys of the
+  // frame before and of the frame.
+  struct Turn {
+    uint64_t before = 0;
+    uint64_t after = 0;
+    std::vector<SDL_Rect> parts;
+    std::vector<uint64_t> keys;
+    Uncovered uncovered;
+    int64_t redrawnArea = 0;
+    size_t hiddenCount = 0;
+    int64_t bytes = 0;
+    int64_t lastUsed = 0;
+  };
+  // A round of some 21 moments, and of loops of other lengths beside it, comes back within these. Where they are
+  // full, a turn not used for as many frames as a part kept goes; else no more are kept, and those kept are used at
+  // their rounds.
+  static constexpr size_t TURNS_KEPT = 96;
+  static constexpr int64_t TURNS_BYTES = 4 << 20;
+  std::unordered_map<uint64_t, Turn> turns;
+  int64_t turnsBytes = 0;
+  // Frames drawn over the last one.
+  int64_t changedFrames = 0;
+  // The keys of this frame's calls and of the last frame drawn, where they are worked out (while parts are kept), or 0.
+  uint64_t frameKey = 0;
+  uint64_t drawnKey = 0;
+  // What this frame repeats, where Prepare found it.
+  Turn* repeats = nullptr;
+  bool wasRepeated = false;
 };
 
 }  // namespace velmora::engine

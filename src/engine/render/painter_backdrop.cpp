@@ -215,6 +215,7 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
   drawnVertices.swap(vertices);
   // What of each was seen is not kept for a frame drawn over the backdrop: the next is found by boxes.
   drawnUncovered = {};
+  drawnKey = 0;
   drawnOutput = whole;
   drawnFirstDrift = firstDrift;
   return true;

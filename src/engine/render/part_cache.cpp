@@ -64,6 +64,11 @@ bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part,
   return true;
 }
 
+bool PartCache::Holds(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part) const {
+  const auto found = entries.find(key);
+  return found != entries.end() && std::memcmp(&found->second.rect, &part, sizeof(part)) == 0 && IsWithin(screen, part);
+}
+
 const PartCache::Difference* PartCache::DifferenceFrom(Entry& entry, uint64_t before) {
   if (before == 0) return nullptr;
   for (const Difference& difference : entry.differences) {

@@ -38,6 +38,8 @@ class PartCache {
   // is set to the box around them, empty where none do; else to the whole part.
   bool Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part, uint64_t before = 0,
                SDL_Rect* changed = nullptr);
+  // Whether `key`'s part is held at `part`, to be put back on `screen`.
+  bool Holds(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part) const;
   // Holds the screen's pixels within `part` as what `key` draws there, where there is room; false where it is not
   // held.
   bool Keep(uint64_t key, const SDL_Surface& screen, const SDL_Rect& part);
