@@ -14,6 +14,7 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/render/pixel_blend.h"
@@ -537,6 +538,45 @@ TEST_F(DrawingTest, WhatRoundPicturesDrawnLaterCoverIsLeftOutRowByRowAndTheRestL
   Offscreen whole(engine);
   whole.Draw();
   EXPECT_TRUE(isClose(*covered, whole));
+}
+
+// The draw list walks the active objects in the order it kept of them for as long as none is added, moved, removed,
+// shown or hidden: after each of those it holds what a list built afresh holds, in the same order.
+TEST_F(DrawingTest, TheDrawListFollowsObjectsShownHiddenMovedAndRemoved) {
+  LoadUi(R"(<Image id="a" color="#ff0000" size="100"/>
+    <Node id="group"><Image id="b" color="#00ff00" size="100"/><Image id="c" color="#0000ff" size="100" active="false"/>
+    </Node>
+    <Image id="d" color="#ffffff" size="100"/>)");
+  driver.Run(0.1);
+  const auto namesOf = [](const DrawList& list) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.Items()) names.push_back(item.object->Name());
+    return names;
+  };
+  const auto afresh = [&] {
+    DrawList list;
+    list.Build(scenes.Roots(), engine.GetViewport());
+    return namesOf(list);
+  };
+  std::vector<std::string> before = namesOf(engine.BuildDrawList());
+  EXPECT_EQ(before, afresh());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"shown", [&] { Named("c").SetActive(true); }},
+      {"hidden", [&] { Named("a").SetActive(false); }},
+      {"a group hidden", [&] { Named("group").SetActive(false); }},
+      {"a group shown", [&] { Named("group").SetActive(true); }},
+      {"moved first", [&] { Named("d").SetAsFirstSibling(); }},
+      {"moved into the group", [&] { Named("d").SetParent(Named("group")); }},
+      {"removed", [&] { Named("b").Destroy(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    driver.Run(0.1);
+    const std::vector<std::string> now = namesOf(engine.BuildDrawList());
+    EXPECT_EQ(now, afresh()) << what;
+    EXPECT_NE(now, before) << what;
+    before = now;
+  }
 }
 
 // As the kingdom's new buildings do: round glows swell and fade behind pictures opaque in their middles, over land

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/tree_shape.h"
 
 namespace velmora::engine {
 namespace {
@@ -38,17 +39,36 @@ void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& vie
   DrawItem world;
   world.toScreen = viewport.WorldToScreen();
   world.clip = viewport.ScreenRect();
-  for (SceneObject* root : roots) {
+  if (treeShape != TreeShapeVersion() || treeRoots != roots) {
+    tree.clear();
+    for (SceneObject* root : roots) Gather(*root);
+    treeRoots = roots;
+    treeShape = TreeShapeVersion();
+  }
+  for (size_t node = 0; node < tree.size(); node = tree[node].end) {
+    SceneObject* root = tree[node].object;
     if (!root->active) continue;
     // A closed screen whose scene stays loaded puts nothing on the screen, and is not shown.
     const size_t before = items.size();
-    Visit(*root, world, false, false);
+    Visit(node, world, false, false);
     if (items.size() > before) shown.push_back(root);
   }
   SortFrom(0);
 }
 
-void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas, bool underReceiver) {
+void DrawList::Gather(SceneObject& object) {
+  const size_t node = tree.size();
+  tree.push_back({&object, 0});
+  if (object.active) {
+    for (const auto& child : object.children) {
+      if (child->active) Gather(*child);
+    }
+  }
+  tree[node].end = tree.size();
+}
+
+void DrawList::Visit(size_t node, const DrawItem& around, bool inCanvas, bool underReceiver) {
+  SceneObject& object = *tree[node].object;
   if (object.cullingLayer != 0 && (cullingMask >> object.cullingLayer & 1) == 0) return;
   const Sorter* sorter = object.sorter;
   const bool isCanvas = sorter && sorter->IsCanvas();
@@ -83,8 +103,8 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas,
   const bool inWorld = !inCanvas && !isCanvas;
   underReceiver = inWorld && (underReceiver || object.takesPointer);
   Add(state, underReceiver);
-  for (const auto& child : object.children) {
-    if (child->active) Visit(*child, state, inCanvas || isCanvas, underReceiver);
+  for (size_t child = node + 1; child < tree[node].end; child = tree[child].end) {
+    Visit(child, state, inCanvas || isCanvas, underReceiver);
   }
   if (isGroup) {
     SortFrom(first);

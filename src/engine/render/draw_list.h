@@ -41,8 +41,16 @@ class DrawList {
   SceneObject* HitTest(Vector2 screenPoint) const;
 
  private:
+  // The active objects under the roots, in the order they are drawn, each with the end of its own: walked at each
+  // frame in the place of the scenes' trees, whose inactive objects would each be read for nothing, for as long as the
+  // trees keep their shape.
+  struct Node {
+    SceneObject* object;
+    size_t end;
+  };
+  void Gather(SceneObject& object);
   // A world picture under something that takes the pointer is where that thing is touched.
-  void Visit(SceneObject& object, const DrawItem& around, bool inCanvas, bool underReceiver);
+  void Visit(size_t node, const DrawItem& around, bool inCanvas, bool underReceiver);
   void Add(const DrawItem& state, bool touchedByPicture);
   void SortFrom(size_t first);
 
@@ -50,6 +58,9 @@ class DrawList {
   std::vector<const SceneObject*> shown;
   Affine canvasToScreen;
   uint32_t cullingMask = ~0u;
+  std::vector<Node> tree;
+  std::vector<SceneObject*> treeRoots;
+  uint64_t treeShape = 0;
 };
 
 }  // namespace velmora::engine

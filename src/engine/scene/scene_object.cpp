@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <stdexcept>
 
@@ -12,15 +13,26 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/tree_shape.h"
 #include "engine/templates/binder.h"
 
 namespace velmora::engine {
 
 ObjectRef::ObjectRef(const Component& component) : object(&component.Object()) {}
 
+namespace {
+
+// Objects live on the main thread, but a test or a benchmark may run engines on others.
+std::atomic<uint64_t> treeShape = 1;
+
+}  // namespace
+
+uint64_t TreeShapeVersion() { return treeShape.load(std::memory_order_relaxed); }
+void TreeShapeChanged() { treeShape.fetch_add(1, std::memory_order_relaxed); }
+
 SceneObject::SceneObject(Scene& scene, std::string name) : scene(&scene), name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { TreeShapeChanged(); }
 
 std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
@@ -44,6 +56,7 @@ void SceneObject::RefreshActivity() {
 
 void SceneObject::SpreadActivity(bool value, std::vector<Ref<Component>>& affected) {
   active = value;
+  TreeShapeChanged();
   affected.insert(affected.end(), components.begin(), components.end());
   for (const auto& child : children) {
     if (child->activeSelf && !child->destroyed) child->SpreadActivity(value, affected);
@@ -86,12 +99,14 @@ void SceneObject::DestroyChildren() {
 void SceneObject::LeaveParent() {
   if (!parent) return;
   parent->InvalidateLayout();
+  TreeShapeChanged();
   std::erase(std::exchange(parent, nullptr)->children, this);
 }
 
 void SceneObject::Adopt(Ref<SceneObject> child) {
   child->parent = this;
   children.push_back(std::move(child));
+  TreeShapeChanged();
   InvalidateLayout();
 }
 
@@ -134,6 +149,7 @@ void SceneObject::SetSiblingIndex(int index) {
   const auto self = RefTo(this);
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), self);
+  TreeShapeChanged();
   parent->InvalidateLayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "engine/scene/tree_shape.h"
 #include "engine/templates/component_registry.h"
 
 namespace velmora::engine {
@@ -51,6 +52,7 @@ void Instantiation::Create(const NodeSpec& spec, SceneObject& object) {
   object.instance = instance;
   instance->objects[spec.index] = &object;
   for (const auto& part : spec.components) object.Attach(components.emplace_back(part.type->create()));
+  TreeShapeChanged();
   object.children.reserve(spec.children.size());
   for (const auto& childSpec : spec.children) {
     const auto& child = object.children.emplace_back(MakeRef<SceneObject>(object.GetScene(), childSpec.name));
