@@ -717,7 +717,8 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   wasRepeated = false;
   ++changedFrames;
   if (std::vector<SDL_Rect> shown; DrawOverBackdrop(shown)) return shown;
-  if (std::vector<SDL_Rect> shown; Repeat(shown, onScreen)) return shown;
+  bool isPartsFrame = false;
+  if (std::vector<SDL_Rect> shown; Repeat(shown, onScreen, isPartsFrame)) return shown;
   Uncovered uncovered = TakeUncovered();
   std::vector<SDL_Rect> changes = FindChanges(uncovered);
   std::vector<SDL_Rect> shown = changes;
@@ -734,7 +735,7 @@ std::vector<SDL_Rect> Painter::DrawChanges() {
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
   redrawnArea = 0;
   restoredArea = 0;
-  keptParts.BeginFrame();
+  if (!isPartsFrame) keptParts.BeginFrame();
   if (std::vector<SDL_Rect> parts = FindChangedParts(uncovered, changes); !parts.empty()) {
     // Only they are shown again: the rest of the boxes around the changes stands as it was.
     std::vector<uint64_t> keys;
@@ -971,14 +972,16 @@ void Painter::KeepTurn(const std::vector<SDL_Rect>& parts, const std::vector<uin
 }
 
 bool Painter::Repeat(std::vector<SDL_Rect>& shown,
-                     const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen) {
+                     const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen, bool& isPartsFrame) {
   Turn* turn = std::exchange(repeats, nullptr);
   SDL_Surface* screen = turn && KeepsParts() ? DirectTarget() : nullptr;
   if (!screen) return false;
+  // What ages out goes first, so that what is found held is put back.
+  keptParts.BeginFrame();
+  isPartsFrame = true;
   for (size_t part = 0; part < turn->parts.size(); ++part) {
     if (!keptParts.Holds(turn->keys[part], *screen, turn->parts[part])) return false;
   }
-  keptParts.BeginFrame();
   turn->lastUsed = changedFrames;
   shown = turn->parts;
   for (size_t part = 0; part < turn->parts.size(); ++part) {

@@ -244,8 +244,9 @@ class Painter {
   uint64_t KeyOfFrame() const;
   // Where this frame follows the last one drawn as a frame with the same calls followed one with the same calls
   // before, and every part it put back is still kept, puts them back again as it did; false where it does not.
-  bool Repeat(std::vector<SDL_Rect>& shown,
-              const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen);
+  // `isPartsFrame` tells whether it began a frame of the parts kept.
+  bool Repeat(std::vector<SDL_Rect>& shown, const std::unordered_map<uint64_t, std::pair<SDL_Rect, uint64_t>>& onScreen,
+              bool& isPartsFrame);
   // Once every part of a frame drawn was put back, what it put back, to be put back so again.
   void KeepTurn(const std::vector<SDL_Rect>& parts, const std::vector<uint64_t>& keys, const Uncovered& uncovered);
 
