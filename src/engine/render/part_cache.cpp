@@ -21,6 +21,19 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// A part's rows lie apart, on the screen and among the parts kept, and a still screen puts back each part a round
+// after it last read it, long out of the processor's caches: each short row would wait on memory in its turn. The rows
+// a little ahead are asked for while one is copied, so that their waits overlap.
+constexpr int ROWS_AHEAD = 2;
+
+void AskFor(const uint32_t* from, uint32_t* to, int pixels) {
+  constexpr int LINE = 64 / sizeof(uint32_t);
+  for (int at = 0; at < pixels; at += LINE) {
+    __builtin_prefetch(from + at, 0);
+    __builtin_prefetch(to + at, 1);
+  }
+}
+
 bool IsWithin(const SDL_Surface& screen, const SDL_Rect& part) {
   return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= screen.w &&
          part.y + part.h <= screen.h && screen.format->BytesPerPixel == 4;
@@ -45,7 +58,14 @@ bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part,
     unproven -= BytesOf(entry);
   }
   if (const Difference* difference = before == key ? nullptr : DifferenceFrom(entry, before)) {
+    const auto askFor = [&](int row) {
+      const auto [from, to] = difference->rows[static_cast<size_t>(row)];
+      AskFor(entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w + from,
+             RowOf(screen, part.x + from, part.y + row), to - from);
+    };
+    for (int row = 0; row < std::min(ROWS_AHEAD, part.h); ++row) askFor(row);
     for (int row = 0; row < part.h; ++row) {
+      if (row + ROWS_AHEAD < part.h) askFor(row + ROWS_AHEAD);
       const auto [from, to] = difference->rows[static_cast<size_t>(row)];
       if (from == to) continue;
       std::memcpy(RowOf(screen, part.x + from, part.y + row),
@@ -57,7 +77,12 @@ bool PartCache::Restore(uint64_t key, SDL_Surface& screen, const SDL_Rect& part,
   if (changed) *changed = before == key ? SDL_Rect{} : part;
   if (before == key) return true;
   const size_t rowBytes = static_cast<size_t>(part.w) * sizeof(uint32_t);
+  const auto askFor = [&](int row) {
+    AskFor(entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w, RowOf(screen, part.x, part.y + row), part.w);
+  };
+  for (int row = 0; row < std::min(ROWS_AHEAD, part.h); ++row) askFor(row);
   for (int row = 0; row < part.h; ++row) {
+    if (row + ROWS_AHEAD < part.h) askFor(row + ROWS_AHEAD);
     std::memcpy(RowOf(screen, part.x, part.y + row), entry.pixels.data() + static_cast<ptrdiff_t>(row) * part.w,
                 rowBytes);
   }
