@@ -170,8 +170,10 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   const Json afterWin = Everything();
   EXPECT_EQ(End(bob, logId, -1), PermissionDenied);
   EXPECT_EQ(Everything(), afterWin);
-  // A beaten opponent stays on the list as beaten, and cannot be fought again.
-  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"][0]["battleResult"], 1);
+  // A beaten opponent stays on the list as beaten when it was beaten, and cannot be fought again.
+  const Json beaten = bob.Call("dedovo-battle-getPotential")["items"][0];
+  EXPECT_EQ(beaten["battleResult"], 1);
+  EXPECT_EQ(beaten["endTime"], Now());
   EXPECT_EQ(Start(bob, offerId), PermissionDenied);
 
   const Json logs = bob.Call("dedovo-battle-getLogs")["items"];

@@ -294,7 +294,7 @@ void AddScore(TreeStore& tree, const std::string& roundKey, const std::string& u
   tree.Set(place, std::max(0, ScoreOf(tree, roundKey, userId) + delta));
 }
 
-// Moves both scores by what the card offered, and marks a won card on the attacker's list.
+// Moves both scores by what the card offered, and marks a won card on the attacker's list, ended now.
 void Settle(const FunctionCall& call, const TreePath& place, const Json& log, bool isWon) {
   const Json& card = log["card"];
   const std::string& roundKey = log["round"].get_ref<const std::string&>();
@@ -307,7 +307,10 @@ void Settle(const FunctionCall& call, const TreePath& place, const Json& log, bo
   if (isWon) {
     Json offers = call.tree.Get(OFFERS / call.userId);
     for (Json& offer : offers["items"]) {
-      if (offer["card"]["potentialBattleId"] == log["offerId"]) offer["card"]["battleResult"] = WIN;
+      if (offer["card"]["potentialBattleId"] == log["offerId"]) {
+        offer["card"]["battleResult"] = WIN;
+        offer["card"]["endTime"] = call.now;
+      }
     }
     if (offers.is_object() && offers["round"] == roundKey) call.tree.Set(OFFERS / call.userId, offers);
   }
