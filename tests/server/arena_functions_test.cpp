@@ -185,6 +185,10 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   const Json defended = ann.Call("dedovo-battle-getLogs")["items"];
   ASSERT_EQ(defended.size(), 1u);
   EXPECT_EQ(defended[0]["potentialBattle"]["isAttack"], false);
+  // Ann had no points to lose, so her log shows that she lost none, where the card staked some.
+  EXPECT_LT(cards[0]["defendStats"]["loseScoreDelta"], 0);
+  EXPECT_EQ(defended[0]["potentialBattle"]["defendStats"]["loseScoreDelta"], 0);
+  EXPECT_EQ(logs[0]["potentialBattle"]["attackStats"]["winScoreDelta"], 20);
   EXPECT_EQ(defended[0]["potentialBattle"]["attackerDisplayName"],
             bob.Call("dedovo-battle-getLogs")["items"][0]["potentialBattle"]["attackerDisplayName"]);
   // Each side's log shows the other's heroes: the attacker the defence, the defender the party that attacked it,

@@ -289,20 +289,29 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   return ToTree(reply);
 }
 
-void AddScore(TreeStore& tree, const std::string& roundKey, const std::string& userId, int32_t delta) {
+// What the score really moved by: a score never falls below nothing, so a loss can take less than the card staked.
+int32_t AddScore(TreeStore& tree, const std::string& roundKey, const std::string& userId, int32_t delta) {
   const TreePath place = SCORES / roundKey / userId;
-  tree.Set(place, std::max(0, ScoreOf(tree, roundKey, userId) + delta));
+  const int32_t before = ScoreOf(tree, roundKey, userId);
+  const int32_t after = std::max(0, before + delta);
+  tree.Set(place, after);
+  return after - before;
 }
 
-// Moves both scores by what the card offered, and marks a won card on the attacker's list, ended now.
+// Moves both scores by what the card offered and keeps on the log what each side really gained or lost, and marks a
+// won card on the attacker's list, ended now.
 void Settle(const FunctionCall& call, const TreePath& place, const Json& log, bool isWon) {
-  const Json& card = log["card"];
+  Json card = log["card"];
   const std::string& roundKey = log["round"].get_ref<const std::string&>();
-  AddScore(call.tree, roundKey, call.userId, card["attackStats"][isWon ? "winScoreDelta" : "loseScoreDelta"]);
+  const char* attackerDelta = isWon ? "winScoreDelta" : "loseScoreDelta";
+  const char* defenderDelta = isWon ? "loseScoreDelta" : "winScoreDelta";
+  card["attackStats"][attackerDelta] =
+      AddScore(call.tree, roundKey, call.userId, card["attackStats"][attackerDelta].get<int32_t>());
   if (const std::string defender = log["defender"]; !defender.empty()) {
-    AddScore(call.tree, roundKey, defender, card["defendStats"][isWon ? "loseScoreDelta" : "winScoreDelta"]);
+    card["defendStats"][defenderDelta] =
+        AddScore(call.tree, roundKey, defender, card["defendStats"][defenderDelta].get<int32_t>());
   }
-  call.tree.Update(place, {{"result", isWon ? WIN : LOSE}, {"endTime", call.now}});
+  call.tree.Update(place, {{"result", isWon ? WIN : LOSE}, {"endTime", call.now}, {"card", card}});
 
   if (isWon) {
     Json offers = call.tree.Get(OFFERS / call.userId);
