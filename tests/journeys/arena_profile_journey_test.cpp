@@ -76,14 +76,16 @@ TEST_F(ArenaProfileJourney, TheArmysPowerOpensTheLifetimeBoardsWithATabForEachAr
   Script("tap leaderboard/window/closeButton\ngone leaderboard/window/boardTitle\nwait \"Army Power\"\n");
 }
 
-// Signing in from the profile links the account, which the profile then shows as linked and managed.
+// Signing in from the profile links the account, which the profile then shows as linked and managed. Before, the
+// game's progress already goes to the server, but only this device can sign in to it: the profile asks for a sign-in,
+// where it said that the progress was kept on this device only.
 TEST_F(ArenaProfileJourney, SigningInFromTheProfileLinksTheAccount) {
   OpenProfile();
-  EXPECT_TRUE(driver.Sees("\"Progress is kept on this device only\""));
+  EXPECT_TRUE(driver.Sees("\"Sign in to keep your progress safe\""));
   Script("tap \"Sign In\"\nwait \"Facebook\"\nrun 1\n");
   TakePicture(driver, "arena_profile_sign_in");
   Script("tap \"Facebook\"\nwait \"Manage\"\nrun 1\n");
-  EXPECT_FALSE(driver.Sees("\"Progress is kept on this device only\""));
+  EXPECT_FALSE(driver.Sees("\"Sign in to keep your progress safe\""));
 }
 
 // The player summons a hero during the Summoning Festival and joins the Golden Vale; a week later the round and the
