@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "core/text/enum.h"
+#include "engine/controls/toggle.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -12,9 +13,11 @@
 #include "screens/heroes/altars/altars_view.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/heroes/card/character_card.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/pillars/pillars_views.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -48,6 +51,18 @@ std::string GoOutcome(engine::Driver& driver) {
       break;
     }
     parts.push_back(tab);
+  }
+  if (const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>();
+      backpack && backpack->Object().IsActive()) {
+    std::string tab = "backpack";
+    for (const auto& toggle : backpack->Object().GetAllInChildren<engine::Toggle>()) {
+      const std::string& name = toggle->Object().Name();
+      if (toggle->IsOn() && name.ends_with("Tab")) tab += " " + name.substr(0, name.size() - 3);
+    }
+    parts.push_back(tab);
+  }
+  for (const auto& shop : driver.GetEngine().Scenes().FindAll<ShopManager>()) {
+    if (shop && shop->Object().IsActive()) parts.push_back("shop");
   }
   if (const auto altars = driver.GetEngine().Scenes().FindFirst<AltarsView>(); altars && altars->Object().IsActive()) {
     parts.push_back("altars");

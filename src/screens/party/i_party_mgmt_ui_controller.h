@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/async/task.h"
 #include "core/ownership/weak.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -10,6 +12,7 @@ namespace velmora {
 class Character;
 class PartyMgmtManager;
 enum class ArenaTypes : int32_t;
+enum class BackpackTabs : int32_t;
 enum class CharacterWorldStatus : int32_t;
 enum class InventoryCategory : int32_t;
 
@@ -38,6 +41,8 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;
+  // The backpack, over the army screen, on that tab when one is given.
+  virtual void ShowBackpack(std::optional<BackpackTabs> tab) = 0;
 };
 
 }  // namespace velmora

@@ -43,6 +43,7 @@
 #include "game/session/i_save_game_service.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
@@ -1144,6 +1145,12 @@ void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
 void PartyMgmtManager::OpenInventorySubscreen(InventoryCategory category) {
   const Weak<PresentableScreen>& screen = category == InventoryCategory::Book ? bookOfHeroes : backpack;
   if (screen) screen->Show();
+}
+
+void PartyMgmtManager::ShowBackpack(std::optional<BackpackTabs> tab) {
+  if (!backpack) return;
+  backpack->Show();
+  if (tab) backpack->ShowTab(*tab);
 }
 
 void PartyMgmtManager::SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell) {

@@ -18,6 +18,8 @@
 namespace velmora {
 
 class AllHeroesVisuals;
+class BackpackManager;
+enum class BackpackTabs : int32_t;
 class BattleRuleVisuals;
 class CollectAllButtonController;
 class ConfirmPurchase;
@@ -89,6 +91,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ClearStatus(bool setToDefault);
   void Refresh();
   void ReloadScreenData() override;
+  // The backpack, over the screen, switched to that tab when one is asked for.
+  void ShowBackpack(std::optional<BackpackTabs> tab = {});
   // The done button.
   void ConfirmChanges(bool didConfirm);
 
@@ -292,7 +296,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // The heroes picked up to be moved to another place.
   Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
   Weak<InventoryVisuals> inventory;
-  Weak<PresentableScreen> backpack;
+  Weak<BackpackManager> backpack;
   Weak<PresentableScreen> bookOfHeroes;
   Weak<ConfirmPurchase> confirmPurchase;
   // Whose roster the screen follows while it is shown.

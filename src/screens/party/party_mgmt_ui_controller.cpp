@@ -51,6 +51,15 @@ Task<> PartyMgmtUIController::ShowBook() {
   if (book) book->Show();
 }
 
+void PartyMgmtUIController::ShowBackpack(std::optional<BackpackTabs> tab) { ShowWithBackpack(tab); }
+
+Task<> PartyMgmtUIController::ShowWithBackpack(std::optional<BackpackTabs> tab) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  ShowOrReshow(*loaded);
+  loaded->ShowBackpack(tab);
+}
+
 void PartyMgmtUIController::Hide() {
   if (manager && manager->IsActive()) screensStackManager->CloseScreen(*manager);
 }

@@ -30,6 +30,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowFormation(ArenaTypes league) override;
   Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override;
   void ShowBookOfHeroes() override;
+  void ShowBackpack(std::optional<BackpackTabs> tab) override;
 
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override { Hide(); }
@@ -49,6 +50,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
 
   Task<> ShowBook();
+  Task<> ShowWithBackpack(std::optional<BackpackTabs> tab);
 
   Weak<PartyMgmtManager> manager;
   Weak<BookManager> book;

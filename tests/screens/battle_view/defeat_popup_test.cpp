@@ -41,6 +41,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
   void ShowBookOfHeroes() override {}
+  void ShowBackpack(std::optional<BackpackTabs>) override {}
   Task<> Show(VoidPayload, ShowOptions) override { co_return; }
   void Dismiss() override {}
 

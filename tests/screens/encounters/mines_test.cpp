@@ -51,6 +51,7 @@ struct Formation : IPartyMgmtUIController {
     places.push_back(location);
   }
   void ShowBookOfHeroes() override {}
+  void ShowBackpack(std::optional<BackpackTabs>) override {}
   void ShowFormation(Ref<Character>, bool) override {}
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/di/container.h"
 #include "engine/controls/toggle.h"
@@ -32,7 +34,9 @@
 #include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "journeys/saved_game.h"
+#include "screens/heroes/artifacts/artifact_cells.h"
 #include "screens/heroes/card/character_card.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -110,14 +114,14 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Reserves, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "popup arenaSelection, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "popup summonsList"},
-      {"MonthlyTemplate Upgrade {0} artifacts to five stars", "popup questsLog"},  // the shop, beside the popups
+      {"MonthlyTemplate Upgrade {0} artifacts to five stars", "heroes Reserves, backpack artifacts, popup questsLog"},
       {"MonthlyTemplate Win {0} Arena battles", "DedOvoScene"},
-      {"WeeklyTemplate Buy {0} orb packs", "popup questsLog"},      // the shop, beside the popups
-      {"WeeklyTemplate Collect {0} hero orbs", "popup questsLog"},  // the shop
+      {"WeeklyTemplate Buy {0} orb packs", "shop, popup questsLog"},
+      {"WeeklyTemplate Collect {0} hero orbs", "shop, popup questsLog"},
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Reserves, popup questsLog"},
-      {"WeeklyTemplate Put {0} points into artifacts", "popup questsLog"},  // the shop
+      {"WeeklyTemplate Put {0} points into artifacts", "heroes Reserves, backpack artifacts, popup questsLog"},
       {"WeeklyTemplate Recruit {0} heroes", "popup summonsList"},
       {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Reserves, popup questsLog"},
       {"WeeklyTemplate Use {0} tomes", "hero card, heroes Reserves, popup questsLog"},
@@ -131,7 +135,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       continue;
     found[std::string(ToString(data->type)) + " " + data->shortDescription] = Go(*data);
   }
-  EXPECT_EQ(found, expected);
+  EXPECT_THAT(found, testing::ContainerEq(expected));
 }
 
 // A quest to win against other players leads to the army screen on the tab of the first league whose mines the player
@@ -268,6 +272,52 @@ TEST_F(QuestGoTest, AQuestToEquipArtifactsFocusesAHeroWhoCanWearOne) {
     EXPECT_EQ(Go(data), "hero card, heroes Reserves, popup questsLog");
     EXPECT_TRUE(wearers.contains(focused()));
   }
+}
+
+// A quest to upgrade artifacts leads to the shop's artifacts while the player has neither points to put into one nor
+// an artifact in stock, and to the backpack's artifacts, over the army, once there is either, whichever tab the
+// backpack was left on.
+TEST_F(QuestGoTest, AQuestToUpgradeArtifactsLeadsToTheBackpackWhileThereIsSomethingToUpgrade) {
+  StartFromSave(LATE_SAVE);
+  const auto backpackOn = [&](BackpackTabs tab) {
+    const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>(Search::IncludeInactive);
+    ASSERT_TRUE(backpack);
+    backpack->ShowTab(tab);
+  };
+  std::vector<int32_t> stock;
+  for (const Ref<PlayerConsumableItem>& item : Me().Data().consumableItems) {
+    if (item->type == PurchaseableItemTypes::Artifact) stock.push_back(std::exchange(item->itemAmount, 0));
+  }
+  ASSERT_TRUE(std::ranges::any_of(stock, [](int32_t amount) { return amount > 0; }));
+  using enum PlayerSideQuestManager::Quests;
+  for (const auto quest : {UpgradeArtifact, MonthlyUpgradeArtifact, UpgradeArtifactEvent}) {
+    SideQuestData data;
+    data.questID = static_cast<int32_t>(quest);
+    data.type = SideQuestType::WeeklyTemplate;
+    data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    Me().Data().artifactUnusedPoints = 0;
+    EXPECT_EQ(Go(data), "shop, popup questsLog") << ToString(quest);
+
+    Me().Data().artifactUnusedPoints = 1;
+    EXPECT_EQ(Go(data), "heroes Reserves, backpack artifacts, popup questsLog") << ToString(quest);
+    backpackOn(BackpackTabs::Orbs);
+    EXPECT_EQ(Go(data), "heroes Reserves, backpack artifacts, popup questsLog") << ToString(quest);
+  }
+  // Artifacts in stock, with no point to spend.
+  Me().Data().artifactUnusedPoints = 0;
+  size_t next = 0;
+  for (const Ref<PlayerConsumableItem>& item : Me().Data().consumableItems) {
+    if (item->type == PurchaseableItemTypes::Artifact) item->itemAmount = stock[next++];
+  }
+  SideQuestData data;
+  data.questID = static_cast<int32_t>(UpgradeArtifact);
+  data.type = SideQuestType::WeeklyTemplate;
+  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  backpackOn(BackpackTabs::Orbs);
+  EXPECT_EQ(Go(data), "heroes Reserves, backpack artifacts, popup questsLog");
+  const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>();
+  ASSERT_TRUE(backpack);
+  EXPECT_TRUE(std::ranges::any_of(backpack->ArtifactCells(), [](const auto& cell) { return cell->IsActive(); }));
 }
 
 }  // namespace

@@ -51,6 +51,17 @@ void BackpackManager::OnTabSelectionChanged(bool isSelected) {
   if (isSelected) ReloadScreenData();
 }
 
+void BackpackManager::ShowTab(Tabs tab) {
+  switch (tab) {
+    case Tabs::Artifacts:
+      artifactsToggle->SetOn(true);
+      break;
+    case Tabs::Orbs:
+      orbsToggle->SetOn(true);
+      break;
+  }
+}
+
 void BackpackManager::ReloadScreenData() {
   ScrollRectExtensionMethods::ScrollToTop(*scrollView);
   if (!LocalPlayer()) return;

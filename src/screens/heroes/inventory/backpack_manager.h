@@ -32,6 +32,8 @@ class BackpackManager : public ModalPopup {
   void ReloadScreenData() override;
   void BackgroundTapped() override;
   void OnTabSelectionChanged(bool isSelected);
+  // Switches that tab on, which reloads the backpack on it; the backpack is shown first.
+  void ShowTab(Tabs tab);
 
   const std::vector<Weak<SelectionGridArtifactCell>>& ArtifactCells() const { return artifactCells; }
 

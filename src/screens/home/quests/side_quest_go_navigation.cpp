@@ -12,6 +12,7 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/episode_type.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
@@ -23,12 +24,14 @@
 #include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
 #include "game/save/shops/player_fort_item_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -299,9 +302,19 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       break;
     case UpgradeArtifact:
     case MonthlyUpgradeArtifact:
-    case UpgradeArtifactEvent:
-      screens.ShowShop(ShopPanelTypes::Artifacts);
+    case UpgradeArtifactEvent: {
+      // Points to put in, or an artifact to put them in, are spent from the backpack; without either, the shop sells
+      // artifacts.
+      const bool hasArtifact = std::ranges::any_of(player.Data().consumableItems, [](const auto& item) {
+        return item->type == PurchaseableItemTypes::Artifact && item->itemAmount > 0;
+      });
+      if (player.Data().artifactUnusedPoints < 1 && !hasArtifact) {
+        screens.ShowShop(ShopPanelTypes::Artifacts);
+      } else {
+        partyController->ShowBackpack(BackpackTabs::Artifacts);
+      }
       break;
+    }
     case BoostHero:
       break;
     case OnlineCapture:
