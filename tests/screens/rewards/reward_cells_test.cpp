@@ -3,6 +3,7 @@
 #include "core/async/task.h"
 #include "core/di/container.h"
 #include "engine/engine.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -54,23 +55,32 @@ TEST_F(RewardCellsTest, ItemsAndOrbsShowWhatTheyAreBesideHowMany) {
   EXPECT_EQ(TextOf(*cells[2], "reward"), "+12");
 }
 
-// An item's name, icon, effect and count each keep to their own band, so the effect reads clear of the icon.
-TEST_F(RewardCellsTest, AnItemsEffectLineStandsClearOfItsIcon) {
+// An item's name, icon, effect and count each keep to their own band, so the effect reads clear of the icon, and the
+// name stands inside the cell's frame, where it sat on the frame's top edge, at both of the phone's sizes.
+TEST_F(RewardCellsTest, AnItemsEffectLineStandsClearOfItsIconAndItsNameInsideTheFrame) {
   StartNewPlayer();
-  LoadScene("HomeScene");
-  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
-  provider.Get().Value()->PresentRewards(
-      IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::item, 4, ConsumableItemSystem::XP_POUCH_ID)},
-      "test");
-  driver.Wait("\"Tap to collect\"", 10);
-  driver.Run(2);
-  const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
-  ASSERT_EQ(cells.size(), 1u);
-  const SceneObject& cell = cells[0]->Object();
-  ASSERT_FALSE(TextOf(*cells[0], "itemEffect").empty());
-  const auto icon = cell.Find("icon")->ScreenRect();
-  for (const char* line : {"itemTitle", "itemEffect", "reward"}) {
-    EXPECT_FALSE(icon.Overlaps(cell.Find(line)->ScreenRect())) << line;
+  for (const Vector2Int screen : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    driver.GetEngine().GetViewport().SetPixelSize(screen.x, screen.y);
+    LoadScene("HomeScene");
+    auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+    provider.Get().Value()->PresentRewards(IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(
+                                               RewardType::item, 4, ConsumableItemSystem::XP_POUCH_ID)},
+                                           "test");
+    driver.Wait("\"Tap to collect\"", 10);
+    driver.Run(2);
+    const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    const SceneObject& cell = cells[0]->Object();
+    ASSERT_FALSE(TextOf(*cells[0], "itemEffect").empty());
+    const auto icon = cell.Find("icon")->ScreenRect();
+    for (const char* line : {"itemTitle", "itemEffect", "reward"}) {
+      EXPECT_FALSE(icon.Overlaps(cell.Find(line)->ScreenRect())) << line;
+    }
+    const Rect frame = cell.ScreenRect();
+    // The screen's y runs up: the cell's top edge is its greatest.
+    EXPECT_GE(frame.max.y - cell.Find("itemTitle")->ScreenRect().max.y, frame.Height() * 0.05f);
+    TakePicture(driver, "reward_item_cell_" + std::to_string(screen.y));
   }
 }
 
