@@ -27,6 +27,8 @@ void InstallKingdomStructures(Container& scene) {
   scene.Bind<PlayModesListItemViewModelProvider>();
   scene.Bind<QuestsBubbleViewModel>().As<QuestsBubbleViewModel, IQuestsBubbleViewModel>();
   scene.Bind<SeasonBubbleViewModel>().As<SeasonBubbleViewModel, ISeasonBubbleViewModel>();
+  scene.Bind<SeasonalBrewsBubbleViewModel>()
+      .As<SeasonalBrewsBubbleViewModel, ISeasonalBrewsBubbleViewModel, IInitializable, IDisposable>();
   // The guild story row goes where the home's guild button goes.
   scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
   scene.Bind<CastleOverviewScreenViewModel>();
@@ -75,6 +77,7 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<CastleLevelUpSceneInstaller>("CastleLevelUpSceneInstaller");
   views.Add<QuestsBubbleView>("QuestsBubbleView");
   views.Add<SeasonBubbleView>("SeasonBubbleView");
+  views.Add<SeasonalBrewsBubbleView>("SeasonalBrewsBubbleView");
   views.Add<PlayModesListItem>("PlayModesListItem");
   views.Add<StoryPlayModeListItem>("StoryPlayModeListItem");
   views.Add<StoryPlayModeEpisodePage>("StoryPlayModeEpisodePage");

@@ -7,6 +7,8 @@
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
+#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -160,6 +162,77 @@ void SeasonBubbleView::RefreshNotification() {
   PlayerSideQuestManager& quests = player->SideQuestManager();
   quests.RefreshSeasonalQuestsProgress();
   notificationController->SetActive(quests.HasCompletedSeasonalQuests() || quests.HasCompletedSeasonalDailyQuests());
+}
+
+// Seasonal brews.
+
+void SeasonalBrewsBubbleViewModel::Initialize() {
+  seasonalBrewsManager->OnRefreshBubbleRequired.Add(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+  seasonManager->onSeasonEnded.Add(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+  seasonManager->onSeasonUpdated.Add(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+  // Reading it lets the free brew of a day that has passed come back.
+  (void)seasonalBrewsManager->FreeItemManager().GetFreeDailyItemData();
+}
+
+void SeasonalBrewsBubbleViewModel::Dispose() {
+  seasonalBrewsManager->OnRefreshBubbleRequired.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+  seasonManager->onSeasonEnded.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+  seasonManager->onSeasonUpdated.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
+}
+
+bool SeasonalBrewsBubbleViewModel::ShouldShowBubble() {
+  return seasonalBrewsManager->IsSeasonActive() && seasonalBrewsManager->LoadedSuccessfully();
+}
+
+bool SeasonalBrewsBubbleViewModel::IsFreeAvailable() {
+  return seasonalBrewsManager->FreeItemManager().IsFreeOrAdItemReadyToCollect();
+}
+
+bool SeasonalBrewsBubbleViewModel::IsOnSale() { return seasonalBrewsManager->IsPacksOnSale(); }
+
+std::optional<std::string> SeasonalBrewsBubbleViewModel::BubbleSprite() {
+  const SeasonConfig* season = seasonalBrewsManager->GetSeasonConfig();
+  if (!season || season->uiConfig.brewPackSprite.empty()) return std::nullopt;
+  return season->uiConfig.brewPackSprite;
+}
+
+void SeasonalBrewsBubbleViewModel::HandleClick() { seasonalBrewsUIController->PresentSeasonalBrewPacksScreen(); }
+
+void SeasonalBrewsBubbleView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("seasonBrewsButton", seasonBrewsButton);
+  b("bubbleImage", bubbleImage);
+  b("notificationIcon", notificationIcon);
+}
+
+void SeasonalBrewsBubbleView::OnCreated() {
+  Component::OnCreated();
+  Refresh();
+  viewModel->OnRefreshBubbleViewRequired.Add(this, &SeasonalBrewsBubbleView::Refresh);
+}
+
+void SeasonalBrewsBubbleView::OnDestroyed() {
+  if (ISeasonalBrewsBubbleViewModel* model = viewModel.TryGet())
+    model->OnRefreshBubbleViewRequired.Remove(this, &SeasonalBrewsBubbleView::Refresh);
+  Component::OnDestroyed();
+}
+
+void SeasonalBrewsBubbleView::OnEnabled() {
+  Component::OnEnabled();
+  seasonBrewsButton->onClick.Add(this, &SeasonalBrewsBubbleView::OnClick);
+}
+
+void SeasonalBrewsBubbleView::OnDisabled() {
+  if (seasonBrewsButton) seasonBrewsButton->onClick.Remove(this, &SeasonalBrewsBubbleView::OnClick);
+  Component::OnDisabled();
+}
+
+void SeasonalBrewsBubbleView::Refresh() {
+  const bool shown = viewModel->ShouldShowBubble();
+  Object().SetActive(shown);
+  if (!shown) return;
+  if (const std::optional<std::string> sprite = viewModel->BubbleSprite()) bubbleImage->SetSprite(*sprite);
+  notificationIcon->SetActive(viewModel->IsFreeAvailable());
 }
 
 }  // namespace velmora

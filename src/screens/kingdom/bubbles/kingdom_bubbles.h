@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/di/inject.h"
+#include "core/di/lifecycle.h"
 #include "core/ownership/event.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
@@ -14,6 +15,8 @@ namespace velmora {
 class IKingdomScreensUIController;
 class ILocalPlayerProvider;
 class ISeasonManager;
+class ISeasonalBrewPacksManager;
+class ISeasonalBrewPacksUIController;
 class ISeasonOverviewController;
 class Player;
 class PlayerSideQuestManager;
@@ -118,6 +121,63 @@ class SeasonBubbleView : public Component {
   Inject<ISeasonBubbleViewModel> viewModel;
   Inject<ISeasonManager> seasonManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+class ISeasonalBrewsBubbleViewModel {
+ public:
+  virtual ~ISeasonalBrewsBubbleViewModel() = default;
+  virtual bool ShouldShowBubble() = 0;
+  virtual bool IsFreeAvailable() = 0;
+  virtual bool IsOnSale() = 0;
+  // The season's own brew-pack picture, when its config names one.
+  virtual std::optional<std::string> BubbleSprite() = 0;
+  virtual void HandleClick() = 0;
+
+  Event<> OnRefreshBubbleViewRequired;
+};
+
+// The seasonal brews bubble: shown while the season's brew packs are on offer, and asked to redraw when the brews
+// change or a season is updated or ends. It does not poll.
+class SeasonalBrewsBubbleViewModel : public ISeasonalBrewsBubbleViewModel,
+                                     public IInitializable,
+                                     public IDisposable,
+                                     public Tracked {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+  bool ShouldShowBubble() override;
+  bool IsFreeAvailable() override;
+  bool IsOnSale() override;
+  std::optional<std::string> BubbleSprite() override;
+  void HandleClick() override;
+
+ private:
+  void RequestRefresh() { OnRefreshBubbleViewRequired(); }
+
+  Inject<ISeasonalBrewPacksManager> seasonalBrewsManager;
+  Inject<ISeasonalBrewPacksUIController> seasonalBrewsUIController;
+  Inject<ISeasonManager> seasonManager;
+};
+
+// The season's brew pack and a mark while a free or advert-paid brew can be collected.
+class SeasonalBrewsBubbleView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh();
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnClick() { viewModel->HandleClick(); }
+
+  Weak<Button> seasonBrewsButton;
+  Weak<Image> bubbleImage;
+  Weak<SceneObject> notificationIcon;
+  Inject<ISeasonalBrewsBubbleViewModel> viewModel;
 };
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include "game/shop/free_daily/free_daily_item_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
-#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -129,40 +128,6 @@ void SeasonalBrewPacksSceneView::OnEnabled() {
 void SeasonalBrewPacksSceneView::OnDestroyed() {
   sceneViewModel->OnPurchaseRequested.Remove(this, &SeasonalBrewPacksSceneView::PurchaseRequested);
   IAPModalPopup::OnDestroyed();
-}
-
-void SeasonalBrewsBubble::Bind(Binder& b) {
-  b("button", button);
-  b("mark", mark);
-}
-
-void SeasonalBrewsBubble::OnEnabled() {
-  manager->OnRefreshBubbleRequired.Remove(this, &SeasonalBrewsBubble::Refresh);
-  manager->OnRefreshBubbleRequired.Add(this, &SeasonalBrewsBubble::Refresh);
-  // The season is known only once it has been asked for.
-  seasons->onSeasonUpdated.Remove(this, &SeasonalBrewsBubble::Refresh);
-  seasons->onSeasonUpdated.Add(this, &SeasonalBrewsBubble::Refresh);
-  seasons->onSeasonEnded.Remove(this, &SeasonalBrewsBubble::Refresh);
-  seasons->onSeasonEnded.Add(this, &SeasonalBrewsBubble::Refresh);
-  button->onClick.Remove(this, &SeasonalBrewsBubble::Clicked);
-  button->onClick.Add(this, &SeasonalBrewsBubble::Clicked);
-  Refresh();
-}
-
-void SeasonalBrewsBubble::OnDisabled() {
-  manager->OnRefreshBubbleRequired.Remove(this, &SeasonalBrewsBubble::Refresh);
-  seasons->onSeasonUpdated.Remove(this, &SeasonalBrewsBubble::Refresh);
-  seasons->onSeasonEnded.Remove(this, &SeasonalBrewsBubble::Refresh);
-}
-
-void SeasonalBrewsBubble::Refresh() {
-  const bool shown = manager->IsSeasonActive() && manager->LoadedSuccessfully();
-  button->Object().SetActive(shown);
-  mark->SetActive(shown && manager->FreeItemManager().IsFreeOrAdItemReadyToCollect());
-}
-
-void SeasonalBrewsBubble::Clicked() {
-  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowSeasonalBrewPacks();
 }
 
 void SeasonalBrewPacksSceneInstaller::InstallBindings(Container& container) {

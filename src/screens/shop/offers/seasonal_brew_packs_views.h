@@ -82,26 +82,6 @@ class SeasonalBrewPacksSceneView : public IAPModalPopup {
   std::vector<Weak<SeasonalPackItemView>> seasonalPacks;
 };
 
-// The kingdom's bubble of the season's brews, marked while a free one waits. It stands only while a season runs and
-// the store sells its packs.
-class SeasonalBrewsBubble : public Component {
- public:
-  void Bind(Binder& b) override;
-  void Refresh();
-
- protected:
-  void OnEnabled() override;
-  void OnDisabled() override;
-
- private:
-  void Clicked();
-
-  Inject<ISeasonalBrewPacksManager> manager;
-  Inject<ISeasonManager> seasons;
-  Weak<Button> button;
-  Weak<SceneObject> mark;
-};
-
 class SeasonalBrewPacksSceneInstaller : public SceneInstaller {
  public:
   void InstallBindings(Container& container) override;

@@ -44,7 +44,6 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<DailyDiamondsScreenInstaller>("DailyDiamondsScreenInstaller");
   views.Add<DailyDiamondsScreenView>("DailyDiamondsScreenView");
   views.Add<DailyDiamondsPackItem>("DailyDiamondsPackItem");
-  views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
   views.Add<CommonOfferPanelView>("CommonOfferPanelView");
   views.Add<OfferPanel>("OfferPanel");
   views.Add<CharacterOfferPanel>("CharacterOfferPanel");
