@@ -38,9 +38,8 @@ constexpr Door LATE_KINGDOM[] = {
     {"pirates' cove", "tap expedition_pirates_cove/button", "\"Pirates' Cove Lv. * Expedition\""},
     {"deadlands", "tap expedition_deadlands/button", "\"Deadlands Lv. * Expedition\""},
     {"goblin watch", "tap expedition_goblin_watch/button", "\"Goblin Watch Lv. * Expedition\""},
-    // The lighthouse stands under the bubbles until the land is moved.
-    {"archipelago", "drag kingdomScroll -250 0\nrun 1\ntap expedition_archipelago/button",
-     "\"Archipelago Lv. * Expedition\"", "back\ngone PartyMgmtScene/partyMgmt\ndrag kingdomScroll 250 0\nrun 1"},
+    // The lighthouse stands clear of the bubbles, where the land opens.
+    {"archipelago", "tap expedition_archipelago/button", "\"Archipelago Lv. * Expedition\""},
     {"events", "tap liveEventsBubble", "LiveEventsScene/LiveEventsScreen"},
     {"recruit", "tap recruitBubble", "summonsList/window"},
     {"starter offer", "tap offerBubbles/starter", "\"Starter Pack\""},
