@@ -272,6 +272,9 @@ void LoseTheMonkeyUnderTheRoadsLesson(const std::string& script, TutorialType le
     try {
       driver.RunScriptFile(JOURNEYS / script, output);
       driver.Monkey(200, monkeySeed);
+      // The road's next lesson may have begun under the monkey's taps, as that of experience does once the bag holds
+      // books enough: the monkey plays on until its mask lifts too.
+      for (int gesture = 0; gesture < 100 && driver.Sees("MaskScene/inputMask"); ++gesture) driver.Monkey(1);
       driver.Gone("MaskScene/inputMask", 5);
       const auto completed = nlohmann::json::parse(driver.Get("/playerData/sagaProgressDatas/0/completedTutorialsId"));
       const auto done = [&](TutorialType type) {
