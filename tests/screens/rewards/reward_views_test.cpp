@@ -138,6 +138,11 @@ TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
   driver.Wait("\"Tap to collect (1/2)\"");
   driver.Run(1.5);
   TakePicture(driver, "victory_rewards");
+  // A full page of rewards stands whole on the phone's screen, its hint clear of the offer to double.
+  const SceneObject& shown = overlay.Object();
+  EXPECT_LE(shown.Find("banner")->ScreenRect().max.y, shown.ScreenRect().max.y);
+  EXPECT_FALSE(shown.Find("skipText")->ScreenRect().Overlaps(shown.Find("timedAd")->ScreenRect()))
+      << "the hint runs under the offer";
   driver.Tap("\"Tap to collect (1/2)\"");
   driver.Wait("\"Tap to collect (2/2)\"");
   driver.Tap("\"Tap to collect (2/2)\"");
