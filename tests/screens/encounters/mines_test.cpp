@@ -87,6 +87,17 @@ class MinesTest : public EncountersTest {
     return MakeRef<Mine>(data);
   }
 
+  // The battle for the forest's tournament tower that a warlord holds, opened as a tap on the tower opens it.
+  void AttackTheForestTowerOf(const Ref<ArenaExtendedPlayer>& holder) {
+    const auto data = MakeRef<PlayerMineData>();
+    data->location = {3, 4, MAP_ID_FOREST_ARENA};
+    data->mineType = OverworldObject::ForestArenaTower;
+    data->status = MineStatus::Contested;
+    mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0),
+                              holder);
+    Run();
+  }
+
   Weak<MinesManager> mines;
   Outbox outbox;
   Formation formation;
@@ -241,13 +252,7 @@ TEST_F(MinesTest, AWarlordsTournamentPlaceIsFoughtUnderTheirNameWithTheStoryPart
   holder->guildItemData = MakeRef<GuildItemData>();
   holder->guildItemData->displayName = "Wolves of the Vale";
 
-  const auto data = MakeRef<PlayerMineData>();
-  data->location = {3, 4, MAP_ID_FOREST_ARENA};
-  data->mineType = OverworldObject::ForestArenaTower;
-  data->status = MineStatus::Contested;
-  mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0),
-                            holder);
-  Run();
+  AttackTheForestTowerOf(holder);
   const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
   ASSERT_TRUE(battle);
   EXPECT_EQ(battle->enemyPlayer->Name(), "Ada of the Vale");
@@ -273,13 +278,7 @@ TEST_F(MinesTest, TheDialogForAWarlordsTournamentPlaceStandsBelowTheTopBar) {
   Me().SetName("Ann Dale");
   const Ref<ArenaExtendedPlayer> holder = project.Resolve<ArenaManager>().GetPlayer("ada");
   holder->name = "Ada of the Vale";
-  const auto data = MakeRef<PlayerMineData>();
-  data->location = {3, 4, MAP_ID_FOREST_ARENA};
-  data->mineType = OverworldObject::ForestArenaTower;
-  data->status = MineStatus::Contested;
-  mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0),
-                            holder);
-  Run();
+  AttackTheForestTowerOf(holder);
   // What the tournament's energy would cost, as the player's record of the place says.
   const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
   ASSERT_TRUE(battle);
