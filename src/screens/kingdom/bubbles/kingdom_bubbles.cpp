@@ -58,18 +58,16 @@ void QuestsBubbleView::Bind(Binder& b) {
 }
 
 void QuestsBubbleView::OnEnabled() {
-  Component::OnEnabled();
+  TappedBubbleView::OnEnabled();
   const Weak<SceneObject> mark = questNotification;
   viewModel->HandleEnable([mark](bool show) {
     if (mark) mark->SetActive(show);
   });
-  questButton->onClick.Add(this, &QuestsBubbleView::OnClick);
 }
 
 void QuestsBubbleView::OnDisabled() {
   if (IQuestsBubbleViewModel* model = viewModel.TryGet()) model->HandleDisable();
-  if (questButton) questButton->onClick.Remove(this, &QuestsBubbleView::OnClick);
-  Component::OnDisabled();
+  TappedBubbleView::OnDisabled();
 }
 
 // Season.
@@ -134,16 +132,6 @@ void SeasonBubbleView::OnDestroyed() {
     model->HandleOnDestroy();
   }
   Component::OnDestroyed();
-}
-
-void SeasonBubbleView::OnEnabled() {
-  Component::OnEnabled();
-  seasonButton->onClick.Add(this, &SeasonBubbleView::OnClick);
-}
-
-void SeasonBubbleView::OnDisabled() {
-  if (seasonButton) seasonButton->onClick.Remove(this, &SeasonBubbleView::OnClick);
-  Component::OnDisabled();
 }
 
 void SeasonBubbleView::RefreshBubble() {
@@ -215,16 +203,6 @@ void SeasonalBrewsBubbleView::OnDestroyed() {
   if (ISeasonalBrewsBubbleViewModel* model = viewModel.TryGet())
     model->OnRefreshBubbleViewRequired.Remove(this, &SeasonalBrewsBubbleView::Refresh);
   Component::OnDestroyed();
-}
-
-void SeasonalBrewsBubbleView::OnEnabled() {
-  Component::OnEnabled();
-  seasonBrewsButton->onClick.Add(this, &SeasonalBrewsBubbleView::OnClick);
-}
-
-void SeasonalBrewsBubbleView::OnDisabled() {
-  if (seasonBrewsButton) seasonBrewsButton->onClick.Remove(this, &SeasonalBrewsBubbleView::OnClick);
-  Component::OnDisabled();
 }
 
 void SeasonalBrewsBubbleView::Refresh() {

@@ -23,6 +23,27 @@ class PlayerSideQuestManager;
 class SideQuest;
 class TextTimerVisuals;
 
+// A kingdom bubble's tap goes to its view model while the bubble is shown, as each bubble's own button asks.
+template <class ViewModel>
+class TappedBubbleView : public Component {
+ protected:
+  void OnEnabled() override {
+    Component::OnEnabled();
+    TappedButton()->onClick.Add(this, &TappedBubbleView::OnClick);
+  }
+  void OnDisabled() override {
+    if (const Weak<Button>& button = TappedButton()) button->onClick.Remove(this, &TappedBubbleView::OnClick);
+    Component::OnDisabled();
+  }
+  // The button that the bubble's template names.
+  virtual const Weak<Button>& TappedButton() const = 0;
+
+  Inject<ViewModel> viewModel;
+
+ private:
+  void OnClick() { viewModel->HandleClick(); }
+};
+
 class IQuestsBubbleViewModel {
  public:
   virtual ~IQuestsBubbleViewModel() = default;
@@ -49,20 +70,18 @@ class QuestsBubbleViewModel : public IQuestsBubbleViewModel, public Tracked {
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
-class QuestsBubbleView : public Component {
+class QuestsBubbleView : public TappedBubbleView<IQuestsBubbleViewModel> {
  public:
   void Bind(Binder& b) override;
 
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  const Weak<Button>& TappedButton() const override { return questButton; }
 
  private:
-  void OnClick() { viewModel->HandleClick(); }
-
   Weak<SceneObject> questNotification;
   Weak<Button> questButton;
-  Inject<IQuestsBubbleViewModel> viewModel;
 };
 
 class ISeasonBubbleViewModel {
@@ -95,7 +114,7 @@ class SeasonBubbleViewModel : public ISeasonBubbleViewModel, public Tracked {
 
 // The season's picture, the countdown to its end and a mark while a seasonal quest waits to be claimed. It listens
 // while hidden too, so that a season that starts with the scene open brings it up.
-class SeasonBubbleView : public Component {
+class SeasonBubbleView : public TappedBubbleView<ISeasonBubbleViewModel> {
  public:
   void Bind(Binder& b) override;
   void RefreshBubble();
@@ -103,12 +122,10 @@ class SeasonBubbleView : public Component {
 
  protected:
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnDestroyed() override;
+  const Weak<Button>& TappedButton() const override { return seasonButton; }
 
  private:
-  void OnClick() { viewModel->HandleClick(); }
   void OnQuestComplete(SideQuest&) { RefreshNotification(); }
   void OnVisibilityChanged(bool visible) { Object().SetActive(visible); }
   Ref<Player> LocalPlayer() const;
@@ -118,7 +135,6 @@ class SeasonBubbleView : public Component {
   Weak<SceneObject> notificationController;
   Weak<Image> bubbleImage;
   Ref<Player> subscribedPlayer;
-  Inject<ISeasonBubbleViewModel> viewModel;
   Inject<ISeasonManager> seasonManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
@@ -160,24 +176,20 @@ class SeasonalBrewsBubbleViewModel : public ISeasonalBrewsBubbleViewModel,
 };
 
 // The season's brew pack and a mark while a free or advert-paid brew can be collected.
-class SeasonalBrewsBubbleView : public Component {
+class SeasonalBrewsBubbleView : public TappedBubbleView<ISeasonalBrewsBubbleViewModel> {
  public:
   void Bind(Binder& b) override;
   void Refresh();
 
  protected:
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnDestroyed() override;
+  const Weak<Button>& TappedButton() const override { return seasonBrewsButton; }
 
  private:
-  void OnClick() { viewModel->HandleClick(); }
-
   Weak<Button> seasonBrewsButton;
   Weak<Image> bubbleImage;
   Weak<SceneObject> notificationIcon;
-  Inject<ISeasonalBrewsBubbleViewModel> viewModel;
 };
 
 }  // namespace velmora
