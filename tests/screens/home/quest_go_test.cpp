@@ -54,6 +54,15 @@ class QuestGoTest : public ScreenTest {
  protected:
   QuestGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
 
+  // A quest of the game's own progress, of the given template.
+  static SideQuestData QuestOf(int32_t questId, SideQuestType type) {
+    SideQuestData data;
+    data.questID = questId;
+    data.type = type;
+    data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    return data;
+  }
+
   // Opens the quest log on a home screen loaded afresh, puts the quest of that template into its first row and taps
   // its "Go".
   std::string Go(const SideQuestData& data) {
@@ -142,10 +151,8 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
 // has opened, which shows that league's mines alone, and to the tournaments while there is none.
 TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   StartFromSave(LATE_SAVE);
-  SideQuestData data;
-  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::PvpComplete);
-  data.type = SideQuestType::DailyTemplate;
-  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  const SideQuestData data =
+      QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::PvpComplete), SideQuestType::DailyTemplate);
   ASSERT_TRUE(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType().empty());
   EXPECT_EQ(Go(data), "popup arenaSelection, popup questsLog");
 
@@ -201,10 +208,7 @@ TEST_F(QuestGoTest, AQuestOfExperienceLeadsToTheReservesWithTheExperienceItemsCh
     return party && party->Object().IsActive() ? party->Inventory()->GetCurrSelection().first : std::nullopt;
   };
   for (const auto quest : {PlayerSideQuestManager::Quests::ItemUse, PlayerSideQuestManager::Quests::GainXp}) {
-    SideQuestData data;
-    data.questID = static_cast<int32_t>(quest);
-    data.type = SideQuestType::DailyTemplate;
-    data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    const SideQuestData data = QuestOf(static_cast<int32_t>(quest), SideQuestType::DailyTemplate);
     EXPECT_EQ(Go(data), "heroes Reserves, popup questsLog") << ToString(quest);
     EXPECT_EQ(chosen(), InventoryCategory::XP) << ToString(quest);
   }
@@ -213,10 +217,8 @@ TEST_F(QuestGoTest, AQuestOfExperienceLeadsToTheReservesWithTheExperienceItemsCh
     if (item->type == PurchaseableItemTypes::XP) item->itemAmount = 0;
   }
   ASSERT_EQ(Me().InventoryTotalXP(), 0);
-  SideQuestData data;
-  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::ItemUse);
-  data.type = SideQuestType::DailyTemplate;
-  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  SideQuestData data =
+      QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::ItemUse), SideQuestType::DailyTemplate);
   EXPECT_THAT(Go(data), testing::StartsWith("heroes "));
   EXPECT_EQ(chosen(), std::nullopt);
   data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::GainXp);
@@ -227,10 +229,8 @@ TEST_F(QuestGoTest, AQuestOfExperienceLeadsToTheReservesWithTheExperienceItemsCh
 // who can wear the one artifact in stock once there is one.
 TEST_F(QuestGoTest, AQuestToEquipArtifactsFocusesAHeroWhoCanWearOne) {
   StartFromSave(LATE_SAVE);
-  SideQuestData data;
-  data.questID = static_cast<int32_t>(PlayerSideQuestManager::Quests::ArtifactEquip);
-  data.type = SideQuestType::WeeklyTemplate;
-  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  const SideQuestData data =
+      QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::ArtifactEquip), SideQuestType::WeeklyTemplate);
   const auto heroes = [&](const std::function<bool(const Character&)>& rule) {
     std::set<const Character*> chosen;
     for (const Ref<Character>& hero : Me().AllCharacters())
@@ -291,10 +291,7 @@ TEST_F(QuestGoTest, AQuestToUpgradeArtifactsLeadsToTheBackpackWhileThereIsSometh
   ASSERT_TRUE(std::ranges::any_of(stock, [](int32_t amount) { return amount > 0; }));
   using enum PlayerSideQuestManager::Quests;
   for (const auto quest : {UpgradeArtifact, MonthlyUpgradeArtifact, UpgradeArtifactEvent}) {
-    SideQuestData data;
-    data.questID = static_cast<int32_t>(quest);
-    data.type = SideQuestType::WeeklyTemplate;
-    data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    const SideQuestData data = QuestOf(static_cast<int32_t>(quest), SideQuestType::WeeklyTemplate);
     Me().Data().artifactUnusedPoints = 0;
     EXPECT_EQ(Go(data), "shop, popup questsLog") << ToString(quest);
 
@@ -309,10 +306,7 @@ TEST_F(QuestGoTest, AQuestToUpgradeArtifactsLeadsToTheBackpackWhileThereIsSometh
   for (const Ref<PlayerConsumableItem>& item : Me().Data().consumableItems) {
     if (item->type == PurchaseableItemTypes::Artifact) item->itemAmount = stock[next++];
   }
-  SideQuestData data;
-  data.questID = static_cast<int32_t>(UpgradeArtifact);
-  data.type = SideQuestType::WeeklyTemplate;
-  data.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  const SideQuestData data = QuestOf(static_cast<int32_t>(UpgradeArtifact), SideQuestType::WeeklyTemplate);
   backpackOn(BackpackTabs::Orbs);
   EXPECT_EQ(Go(data), "heroes Reserves, backpack artifacts, popup questsLog");
   const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>();
