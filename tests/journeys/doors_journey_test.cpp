@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
@@ -199,6 +202,50 @@ TEST_P(DoorsAtEachSize, EveryDoorOfTheEpisodeMapTheGuildsTheArmyAndAHerosCardLea
   if (HasFatalFailure()) return;
   PlayScript(driver, TO_A_HEROS_CARD);
   TryEachDoor(driver, LATE_HEROS_CARD, "characterCard/window/progressionButtons");
+}
+
+// A plaque or a bubble of one of the kingdom's buildings, where the player sees it at the kingdom's first zoom.
+struct Sign {
+  std::string building;
+  std::string line;
+  int left, top, right, bottom;
+  bool covered;
+};
+
+std::vector<Sign> SignsOfTheKingdom(const std::string& look) {
+  static const std::regex SIGN(
+      R"(kingdomScroll/content/land/(\w+)/(titleContainer/title|collectButton) \[(-?\d+),(-?\d+) (\d+)x(\d+)\]( covered)?)");
+  std::vector<Sign> signs;
+  std::istringstream lines(look);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch found;
+    if (!std::regex_search(line, found, SIGN)) continue;
+    const int left = std::stoi(found[3]), top = std::stoi(found[4]);
+    signs.push_back(
+        {found[1], line, left, top, left + std::stoi(found[5]), top + std::stoi(found[6]), found[7].matched});
+  }
+  return signs;
+}
+
+// Where much is still closed, every building's plaque (what opens it) and bubble is read whole: none stands under
+// another building or over another's plaque or bubble.
+TEST_P(DoorsAtEachSize, EveryPlaqueAndBubbleOfAnEarlyKingdomStandsClear) {
+  engine::DriverOptions options = FromSaveRecord(ReadSavedGame("castle_ready.json"));
+  options.width = GetParam().first;
+  options.height = GetParam().second;
+  engine::Driver driver(options);
+  PlayScript(driver, BACK_IN_THE_KINGDOM);
+  const std::vector<Sign> signs = SignsOfTheKingdom(driver.Look());
+  ASSERT_GE(signs.size(), 15u) << driver.Look();
+  for (const Sign& sign : signs) {
+    EXPECT_FALSE(sign.covered) << sign.line;
+    for (const Sign& other : signs) {
+      if (&other <= &sign || other.building == sign.building) continue;
+      const bool overlap =
+          sign.left < other.right && other.left < sign.right && sign.top < other.bottom && other.top < sign.bottom;
+      EXPECT_FALSE(overlap) << sign.line << "\n" << other.line;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DoorsAtEachSize, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
