@@ -11,6 +11,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
@@ -237,7 +238,7 @@ void KingdomStructure::Update() {
       tooltipShownFor = -1;
       if (tooltip) tooltip->SetActive(false);
     } else if (tooltip) {
-      KeepTooltipBelowTheTopBar();
+      KeepTooltipInSight();
     }
   }
   sincePoll += DeltaTime();
@@ -362,7 +363,7 @@ void KingdomStructure::OnStructureClicked() {
     // The lock says how the building opens.
     if (tooltip) {
       tooltip->SetActive(true);
-      KeepTooltipBelowTheTopBar();
+      KeepTooltipInSight();
       tooltipShownFor = 0;
     }
     return;
@@ -373,23 +374,27 @@ void KingdomStructure::OnStructureClicked() {
 }
 
 // The bubble stands above the building; for a building at the top of the view it comes down just far enough that the
-// top bar leaves all of it in sight, also while the land is panned.
-void KingdomStructure::KeepTooltipBelowTheTopBar() {
+// top bar leaves all of it in sight, and for one at a side of the view it comes in just far enough that the side
+// leaves all of its words in sight, also while the land is panned.
+void KingdomStructure::KeepTooltipInSight() {
+  constexpr float SIDE_MARGIN = 8;
   if (!tooltipPlace) tooltipPlace = tooltip->LocalPosition();
   tooltip->SetLocalPosition(*tooltipPlace);
+  const Weak<SceneObject> frame = tooltip->Parent();
+  if (!frame) return;
+  const Rect screen = GetEngine().GetViewport().ScreenRect();
+  const Rect bubble = tooltip->ScreenRect();
+  Vector2 by{0, 0};
+  if (bubble.Width() + 2 * SIDE_MARGIN <= screen.Width()) {
+    if (bubble.min.x < screen.min.x + SIDE_MARGIN) by.x = screen.min.x + SIDE_MARGIN - bubble.min.x;
+    if (bubble.max.x > screen.max.x - SIDE_MARGIN) by.x = screen.max.x - SIDE_MARGIN - bubble.max.x;
+  }
   const Weak<TopPanel> topPanel = GetEngine().Scenes().FindFirst<TopPanel>();
   const Weak<SceneObject> bar = topPanel ? topPanel->Strip() : nullptr;
-  const Weak<SceneObject> frame = tooltip->Parent();
-  if (!bar || !frame) return;
-  // Both rectangles in the frame that places the bubble, whichever way the screen counts.
-  const auto heights = [frame](const Rect& screen) {
-    const float a = frame->FromScreen(screen.min).y;
-    const float b = frame->FromScreen(screen.max).y;
-    return std::pair{std::min(a, b), std::max(a, b)};
-  };
-  const float barBottom = heights(bar->ScreenRect()).first;
-  const float bubbleTop = heights(tooltip->ScreenRect()).second;
-  if (bubbleTop > barBottom) tooltip->SetLocalPosition(*tooltipPlace - Vector2{0, bubbleTop - barBottom});
+  if (bar && bubble.max.y > bar->ScreenRect().min.y) by.y = bar->ScreenRect().min.y - bubble.max.y;
+  // The move on the screen, in the frame that places the bubble, whichever way it counts.
+  const Vector2 origin = frame->FromScreen(bubble.min);
+  tooltip->SetLocalPosition(*tooltipPlace + frame->FromScreen(bubble.min + by) - origin);
 }
 
 void KingdomStructure::OnCollectClicked() {

@@ -106,7 +106,7 @@ class KingdomStructure : public Component {
   void UpdateProgressBar();
   int64_t RefreshTimer();
   void TintFill(Color color);
-  void KeepTooltipBelowTheTopBar();
+  void KeepTooltipInSight();
 
   Weak<Text> title;
   Weak<SceneObject> titleContainer;

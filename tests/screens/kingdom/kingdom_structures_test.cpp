@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/di/container.h"
@@ -203,6 +204,24 @@ TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysBelowTheTopBar) {
   const Rect bubble = root.Find("mine_tainted/tooltip")->ScreenRect();
   const Rect bar = root.Find("topPanel")->Get<TopPanel>()->Strip()->ScreenRect();
   EXPECT_LT(bubble.Intersection(bar).Height(), 1.0f);
+}
+
+// A locked building at a side of the view shows its bubble where the side leaves all of its words in sight.
+TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysInsideTheSidesOfTheScreen) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const Rect screen = driver.GetEngine().GetViewport().ScreenRect();
+  for (const char* mine : {"mine_midland", "mine_desert"}) {
+    SCOPED_TRACE(mine);
+    driver.Tap(std::string(mine) + "/button");
+    driver.Wait(std::string(mine) + "/tooltip");
+    driver.Run(0.2);
+    const Rect bubble =
+        driver.GetEngine().Scenes().ActiveScene()->Root().Find(std::string(mine) + "/tooltip")->ScreenRect();
+    EXPECT_GE(bubble.min.x, screen.min.x);
+    EXPECT_LE(bubble.max.x, screen.max.x);
+  }
 }
 
 TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
