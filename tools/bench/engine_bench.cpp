@@ -32,6 +32,7 @@ TemplateRef MakeFigure(Assets& assets) {
   return assets.LoadTemplate("bench");
 }
 
+// A frame of 100 animated figures of 20 pieces each: their updates and the draw list. Budget: 1 ms.
 void UpdateAndListTwoThousandObjects(benchmark::State& state) {
   const Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();
@@ -49,6 +50,7 @@ void UpdateAndListTwoThousandObjects(benchmark::State& state) {
 }
 BENCHMARK(UpdateAndListTwoThousandObjects)->Unit(benchmark::kMillisecond);
 
+// One figure made from its template and destroyed. Budget: 0.1 ms.
 void InstantiateAndDestroyFigure(benchmark::State& state) {
   const Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();
@@ -60,6 +62,7 @@ void InstantiateAndDestroyFigure(benchmark::State& state) {
 }
 BENCHMARK(InstantiateAndDestroyFigure)->Unit(benchmark::kMillisecond);
 
+// A frame of a still screen drawn by the software renderer. Budget: no text laid out and nothing rasterised.
 void StillFrameInSoftware(benchmark::State& state) {
   Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();

@@ -41,7 +41,8 @@ constexpr char MAP_SCENE[] = R"(<Scene>
 </Scene>)";
 
 // One frame of the explore map while the camera pans over it: the updates and the draw list, and with `software` also
-// the picture that the software renderer paints, once the pictures are rasterised. Budget: 2 ms without it.
+// the picture that the software renderer paints, once the pictures are rasterised. Budget: 2 ms without it, 8 ms with
+// it.
 void FrameExplore(benchmark::State& state) {
   const bool software = state.range(0) != 0;
   LargestMap stage;

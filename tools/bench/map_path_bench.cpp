@@ -10,7 +10,7 @@ constexpr int32_t MAP_ID = 40;
 constexpr int32_t SIDE = 40;
 
 // Across an open field, with a wall before the last row that starts at the given column: at SIDE there is none, at 1 it
-// forces a long detour, and at 0 the goal is cut off.
+// forces a long detour, and at 0 the goal is cut off. Budget: 2 ms.
 void MapPath(benchmark::State& state) {
   OverworldMap map(MakeRef<OverworldMapData>(MAP_ID, SIDE, SIDE, OverworldTerrainBaseType::Grass));
   map.SetMapVisible();
