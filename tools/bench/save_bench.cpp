@@ -36,7 +36,8 @@ void SaveMainThread(benchmark::State& state) {
   state.counters["json_bytes"] = static_cast<double>(ToJson(*device.save).size());
 }
 
-// Budget: twice SaveDeflateOnly.
+// The save written to the file as the game writes it. Budget: twice SaveDeflateOnly, in processor time; the time by
+// the clock also holds the wait for the disk to keep the file.
 void SaveWhole(benchmark::State& state) {
   Device device;
   auto& saver = device.container.Resolve<DataSaver>();
