@@ -21,6 +21,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_consts.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -197,7 +198,8 @@ void GuildCreate::CreateGuild() {
 
 void GuildCreate::OnGuildCreated() {
   RememberJoin(*localPlayerProvider, *timeProvider);
-  if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
+  // The scene's screens open the popup on the new guild's members, as from any other door to them.
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildsMemberProfile();
   analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
 }
 
@@ -425,9 +427,18 @@ void Guilds::Bind(Binder& b) {
   b("createTab", createTab);
   b("membersTab", membersTab);
   b("toggles", toggles);
+  b("eventsNotification", eventsNotification);
 }
 
-void Guilds::ReloadScreenData() { RefreshShownTabs(); }
+void Guilds::ReloadScreenData() {
+  RefreshShownTabs();
+  RefreshEventsNotification();
+}
+
+void Guilds::RefreshEventsNotification() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  eventsNotification->SetActive(player && player->DetachedRandomAreasManager().ShouldNotifyUser(""));
+}
 
 bool Guilds::IsMemberTabShown() const {
   return toggles.size() > static_cast<size_t>(Tab::Members) &&

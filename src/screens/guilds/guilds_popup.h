@@ -188,15 +188,19 @@ class Guilds : public ModalPopup {
   void ReloadScreenData() override;
   void BackgroundTapped() override;
   void RefreshShownTabs();
+  // The events tab is marked while a campaign of the guild asks for the player.
+  void RefreshEventsNotification();
   void ShowTab(Tab tab);
   bool IsMemberTabShown() const;
 
  private:
   Weak<GuildTabs> tabs;
+  Weak<SceneObject> eventsNotification;
   Weak<GuildCreate> createTab;
   Weak<GuildMembersProfile> membersTab;
   std::vector<Weak<engine::Toggle>> toggles;
   Inject<ArenaManager> arena;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
 // Any guild, with its members, and the way into it: joining an open guild, asking an invite-only one for an
