@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/async/task.h"
 #include "core/ownership/weak.h"
@@ -11,6 +12,7 @@ namespace velmora {
 
 class Character;
 class PartyMgmtManager;
+struct BattleRule;
 enum class ArenaTypes : int32_t;
 enum class BackpackTabs : int32_t;
 enum class CharacterWorldStatus : int32_t;
@@ -34,6 +36,8 @@ class IPartyMgmtUIController : public IUIController<> {
   // own, the tab is enough.
   virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation /*location*/) { ShowFormation(status); }
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
+  // The party, with the rules it is asked to meet shown above it: the heroes that quests want in it, say.
+  virtual void ShowFormation(std::vector<BattleRule> rules) = 0;
   // The tab of the league's guards.
   virtual Task<> ShowFormation(ArenaTypes league) = 0;
   // The reserves, with that category of the inventory chosen (and opened, when `shouldExpand`), ready to be used on

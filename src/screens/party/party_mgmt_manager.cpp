@@ -220,6 +220,11 @@ void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
   characterToShowOnFocus = hero;
 }
 
+void PartyMgmtManager::LoadWithRules(std::vector<BattleRule> rules) {
+  LoadWithStatus(CharacterWorldStatus::Party, true);
+  battleRules = std::move(rules);
+}
+
 void PartyMgmtManager::LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHere) {
   LoadWithStatus(CharacterWorldStatus::Reserves, showHere);
   if (inventory) inventory->SelectCategory(category, shouldExpand);
@@ -237,6 +242,7 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   challengeToSatisfy = {};
   challengeScenery = BattleScenery::Woods;
   selection.Reset({}, 0);
+  battleRules.clear();
   preferredPartyAssignments.clear();
   buttonTextOverride.clear();
   LeaveAssignMode();
@@ -403,6 +409,7 @@ void PartyMgmtManager::OnDisabled() {
     challengeToSatisfy = {};
     buttonTextOverride.clear();
     selection.Reset({}, 0);
+    battleRules.clear();
     SetAssignmentPanel({}, std::nullopt);
     loadingWithStatus.reset();
     loadingWithLocation = OverworldLocation::Zero;
@@ -557,9 +564,13 @@ void PartyMgmtManager::RefreshPanel() {
 void PartyMgmtManager::RefreshRequirements() {
   RefreshPanel();
   const std::vector<Ref<Character>> party = ShownParty();
-  const std::vector<BattleRule> displayed = ChallengePartySelection::DisplayedRules(selection.Rules());
-  const std::vector<RequirementStatus> statuses = selection.DisplayedStatuses(party);
-  rulesRow->SetActive(isChallengeMode && !displayed.empty());
+  // A challenge's chips, or the rules that the party on its own tab was asked to meet.
+  const std::vector<BattleRule> displayed =
+      isChallengeMode ? ChallengePartySelection::DisplayedRules(selection.Rules()) : battleRules;
+  const std::vector<RequirementStatus> statuses =
+      isChallengeMode ? selection.DisplayedStatuses(party)
+                      : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
+  rulesRow->SetActive(!displayed.empty());
   for (size_t i = 0; i < displayed.size(); ++i) {
     if (i >= chips.size()) {
       chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));

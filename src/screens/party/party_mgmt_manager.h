@@ -85,6 +85,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
                       std::string buttonTextOverride = {});
   // The hero's own activity and place; the hero's card opens once the screen shows.
   void LoadWithHero(const Ref<Character>& hero);
+  // The party's tab, with rules shown above it that the party is asked to meet, each marked as it holds or not.
+  void LoadWithRules(std::vector<BattleRule> rules);
   // The reserves, with that category of the inventory chosen.
   void LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHerePanel);
   // Forgets any stage. `setToDefault` also returns the grid to its default filter.
@@ -312,6 +314,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Ref<Character> characterToShowOnFocus;
 
   ChallengePartySelection selection;
+  // The rules that the party on its own tab was asked to meet, outside a challenge.
+  std::vector<BattleRule> battleRules;
   Ref<ArenaChallenge> challengeToSatisfy;
   std::vector<CharacterAssignment> preferredPartyAssignments;
   std::string buttonTextOverride;

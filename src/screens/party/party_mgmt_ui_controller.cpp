@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "game/arena/arena_types.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/heroes/list/all_heroes_cell.h"
@@ -109,6 +110,15 @@ Task<> PartyMgmtUIController::ShowWithHero(Ref<Character> hero, bool shouldClear
   if (!loaded) co_return;
   loaded->LoadWithHero(hero);
   co_await ShowFormation(shouldClear);
+}
+
+void PartyMgmtUIController::ShowFormation(std::vector<BattleRule> rules) { ShowWithRules(std::move(rules)); }
+
+Task<> PartyMgmtUIController::ShowWithRules(std::vector<BattleRule> rules) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->LoadWithRules(std::move(rules));
+  co_await ShowFormation(false);
 }
 
 Task<> PartyMgmtUIController::ShowFormation(ArenaTypes league) {

@@ -27,6 +27,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowFormation(CharacterWorldStatus status) override;
   void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override;
   void ShowFormation(Ref<Character> hero, bool shouldClear) override;
+  void ShowFormation(std::vector<BattleRule> rules) override;
   Task<> ShowFormation(ArenaTypes league) override;
   Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override;
   void ShowBookOfHeroes() override;
@@ -48,6 +49,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowOrReshow(PartyMgmtManager& shown);
   Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {});
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
+  Task<> ShowWithRules(std::vector<BattleRule> rules);
 
   Task<> ShowBook();
   Task<> ShowWithBackpack(std::optional<BackpackTabs> tab);

@@ -9,6 +9,7 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/enums/character_world_status.h"
@@ -53,6 +54,7 @@ struct Formation : IPartyMgmtUIController {
   void ShowBookOfHeroes() override {}
   void ShowBackpack(std::optional<BackpackTabs>) override {}
   void ShowFormation(Ref<Character>, bool) override {}
+  void ShowFormation(std::vector<BattleRule>) override {}
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
   std::vector<CharacterWorldStatus> shown;
