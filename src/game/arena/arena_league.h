@@ -55,6 +55,8 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   static bool IsArenaMap(int32_t mapId);
 
   ArenaTypes GetArenaType() const;
+  // Whether the place lies on one of this league's maps.
+  bool IsLocationInLeagueMap(const OverworldLocation& location) const;
   std::string LeagueName() const;
   std::string LeaderboardName() const override { return LeagueName(); }
   std::string DisplayName() const override;

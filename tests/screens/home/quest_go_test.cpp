@@ -21,6 +21,7 @@
 #include "game/data/economy/mines_static_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
@@ -41,8 +42,10 @@
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/go_outcome.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -63,9 +66,15 @@ class QuestGoTest : public ScreenTest {
     return data;
   }
 
-  // Opens the quest log on a home screen loaded afresh, puts the quest of that template into its first row and taps
-  // its "Go".
+  // Opens the quest log on a home screen loaded afresh, puts a quest of that template into its first row and taps its
+  // "Go".
   std::string Go(const SideQuestData& data) {
+    return Go(MakeRef<SideQuest>(data.GetMutableCopy(),
+                                 MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
+                                 MakeRef<PlayerReward>()));
+  }
+  // `beforeTap` readies what the home screen's loading would undo.
+  std::string Go(const Ref<SideQuest>& quest, const std::function<void()>& beforeTap = {}) {
     LoadScene("HomeScene");
     driver.Run(1);
     MapScreensManager::Instance()->ShowQuestsLog();  // over the day's announcements
@@ -75,12 +84,30 @@ class QuestGoTest : public ScreenTest {
     const std::string home = GetContainer().Resolve<ISceneNavigationService>().GetMainSceneName();
     auto& list = *driver.GetEngine().Scenes().Find(home)->Root().GetInChildren<SideQuestsVisuals>();
     SideQuestListItem& row = *list.Object().Find("ScrollView/rows")->Children()[0]->Get<SideQuestListItem>();
-    const auto quest =
-        MakeRef<SideQuest>(data.GetMutableCopy(), MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
-                           MakeRef<PlayerReward>());
-    row.Load(quest, data.type, 0);
+    row.Load(quest, quest->Type(), 0);
+    if (beforeTap) beforeTap();
     row.onQuestGoClick(row);
     return GoOutcome(driver);
+  }
+
+  // Joins the league, whose structure is taken once the player is in it, and gives the player one of its mines, idle.
+  Ref<Mine> JoinWithAMine(ArenaTypes league) {
+    LoadScene("HomeScene");
+    driver.Run(1);
+    bool joined = false;
+    GetContainer().Resolve<ArenaManager>().JoinLeague(
+        league, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
+    for (int second = 0; second < 30 && !joined; ++second) driver.Run(1);
+    EXPECT_TRUE(joined) << ToString(league);
+    for (const Ref<MineStaticData>& mine : DataLoader::GetMinesStaticData()) {
+      if (!mine->location.IsInOnlineMap() || ArenaLeague::ArenaTypeForMapID(mine->location.mapID) != league) continue;
+      const Ref<Mine> owned = Me().GetOrCreatePlayerMine(mine->location);
+      owned->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+      owned->SetStatus(MineStatus::NotWorking);
+      return owned;
+    }
+    ADD_FAILURE() << "no mine in " << ToString(league);
+    return nullptr;
   }
 };
 
@@ -156,24 +183,8 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
   ASSERT_TRUE(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType().empty());
   EXPECT_EQ(Go(data), "popup arenaSelection, popup questsLog");
 
-  // A league's structure is taken once the player is in the league.
-  const auto open = [&](ArenaTypes league) {
-    bool joined = false;
-    GetContainer().Resolve<ArenaManager>().JoinLeague(
-        league, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
-    for (int second = 0; second < 30 && !joined; ++second) driver.Run(1);
-    ASSERT_TRUE(joined) << ToString(league);
-    for (const Ref<MineStaticData>& mine : DataLoader::GetMinesStaticData()) {
-      if (!mine->location.IsInOnlineMap() || ArenaLeague::ArenaTypeForMapID(mine->location.mapID) != league) continue;
-      const Ref<Mine> owned = Me().GetOrCreatePlayerMine(mine->location);
-      owned->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-      owned->SetStatus(MineStatus::NotWorking);
-      return;
-    }
-    FAIL() << "no mine in " << ToString(league);
-  };
-  open(ArenaTypes::Oasis);
-  open(ArenaTypes::ForestArena);
+  ASSERT_TRUE(JoinWithAMine(ArenaTypes::Oasis));
+  ASSERT_TRUE(JoinWithAMine(ArenaTypes::ForestArena));
   EXPECT_THAT(GetContainer().Resolve<ArenaManager>().GetUnlockedArenaType(),
               testing::ElementsAre(ArenaTypes::Oasis, ArenaTypes::ForestArena));
   EXPECT_THAT(Go(data), testing::AllOf(testing::StartsWith("heroes"), testing::EndsWith(", popup questsLog")));
@@ -184,6 +195,104 @@ TEST_F(QuestGoTest, APlayersBattleLeadsToTheArmyOnceALeaguesMineIsOpen) {
     if (tab->GetToggle()->IsOn()) on.push_back(tab->TabType());
   }
   EXPECT_THAT(on, testing::ElementsAre(PartyMgmtTab::Oasis));
+}
+
+// A league's own quests lead to its arena, and those of gathering there first to a mine of its map with something to
+// collect, on the army's mines; a quest of the leagues that no league holds goes to the tournaments.
+TEST_F(QuestGoTest, ALeaguesQuestsLeadToItsArenaOrToAMineOfItsMapReadyToCollect) {
+  StartFromSave(LATE_SAVE);
+  const Ref<Mine> mine = JoinWithAMine(ArenaTypes::Oasis);
+  ASSERT_TRUE(mine);
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::Oasis);
+  std::map<std::string, std::string> found;
+  Ref<SideQuest> collect;
+  for (const Ref<SideQuest>& quest : std::vector(league->personalQuests)) {
+    const auto id = static_cast<PlayerSideQuestManager::Quests>(quest->QuestID());
+    found[std::string(ToString(id))] = Go(quest);
+    if (quest->QuestID() == league->CollectQuestID()) collect = quest;
+  }
+  EXPECT_THAT(found, testing::ContainerEq(std::map<std::string, std::string>{
+                         {"OnlineCapture", "ArenaScene"},
+                         {"OnlineUniqueEnemies", "ArenaScene"},
+                         {"OnlineSlayer", "ArenaScene"},
+                         {"OnlineCompletionist", "says: Complete the other quests on this list, popup questsLog"},
+                         {"OnlineCollectTrophies", "ArenaScene"},
+                     }));
+
+  // With a guard at the mine, which has gathered something to collect.
+  ASSERT_TRUE(collect);
+  const auto& heroes = Me().AllCharacters();
+  const auto guard = std::ranges::find(heroes, CharacterWorldStatus::Reserves, &Character::Status);
+  ASSERT_NE(guard, heroes.end());
+  EXPECT_EQ(Go(collect,
+               [&] {
+                 mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+                 Me().UpdateCharacterInfo(*guard, 0, CharacterWorldStatus::Mining, mine->Location());
+                 mine->MineData()->savedCurrencyToCollect = 100;
+                 mine->RefreshStatus();
+                 EXPECT_TRUE(mine->AllowCollect()) << ToString(mine->Status());
+               }),
+            "heroes Mining, popup questsLog");
+
+  driver.Allow("Could not find league for side quest");
+  EXPECT_EQ(Go(QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::OnlineCapture), SideQuestType::PvPArea)),
+            "popup arenaSelection, popup questsLog");
+}
+
+// A quest to win with a hero opens the party's tab asking for every hero whom the day's quests still want in it, and
+// leaves the player on the map once the hero is in the party.
+TEST_F(QuestGoTest, AQuestToWinWithAHeroAsksForTheDaysHeroesInTheParty) {
+  StartFromSave(LATE_SAVE);
+  const auto heroQuest = [](int32_t heroId) {
+    SideQuestData data =
+        QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::Battle), SideQuestType::DailyTemplate);
+    data.victoryCondition.conditionType = VictoryConditionType::WinBattlesWithHero;
+    data.victoryCondition.expectedPartyMember = heroId;
+    return data;
+  };
+  // The late player's heroes all wait in the reserves; one of them goes into the party.
+  const Ref<Character> member = Me().AllCharacters().front();
+  {
+    const ScopedViewingContext viewing(PlayerViewingContextSource::PartyMgmtManager);
+    Me().UpdateCharacterInfo(member, 0, CharacterWorldStatus::Party, OverworldLocation::Zero);
+  }
+  ASSERT_THAT(Me().Party(), testing::ElementsAre(member));
+  std::vector<int32_t> away;
+  for (const Ref<Character>& hero : Me().AllCharacters()) {
+    if (hero->BaseId() != member->BaseId() && std::ranges::count(away, hero->BaseId()) == 0)
+      away.push_back(hero->BaseId());
+  }
+  ASSERT_GE(away.size(), 4u);
+  // Three of the day's quests become quests to win with a hero who is not in the party; the one already done asks
+  // for nobody.
+  const auto days = Me().SideQuestManager().GetActiveSideQuests(SideQuestType::DailyTemplate);
+  std::vector<Ref<SideQuest>> going, done;
+  for (const Ref<SideQuest>& quest : days) {
+    if (quest->QuestID() == static_cast<int32_t>(PlayerSideQuestManager::Quests::Completion)) continue;
+    auto& chosen = quest->Status() == QuestStatus::InProgress ? going : done;
+    if (chosen.size() < (&chosen == &going ? 2u : 1u)) chosen.push_back(quest);
+  }
+  ASSERT_EQ(going.size() + done.size(), 3u);
+  const std::vector<Ref<SideQuest>> changed = {going[0], done[0], going[1]};
+  for (size_t i = 0; i < changed.size(); ++i) {
+    changed[i]->Data()->victoryCondition.conditionType = VictoryConditionType::WinBattlesWithHero;
+    changed[i]->Data()->victoryCondition.expectedPartyMember = away[i];
+  }
+  EXPECT_EQ(Go(heroQuest(away[3])), "heroes Reserves, popup questsLog");
+  const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(party);
+  const auto tabs = party->Object().GetAllInChildren<PartyMgmtFilterButton>();
+  const auto on = std::ranges::find_if(tabs, [](const auto& tab) { return tab->GetToggle()->IsOn(); });
+  ASSERT_NE(on, tabs.end());
+  EXPECT_EQ((*on)->TabType(), PartyMgmtTab::Main);
+  std::vector<int32_t> asked;
+  for (const auto& chip : party->Object().GetAllInChildren<BattleRuleVisuals>()) {
+    if (chip->Object().IsActive()) asked.push_back(chip->Rule().characterId);
+  }
+  EXPECT_THAT(asked, testing::ElementsAre(away[0], away[2]));
+  TakePicture(driver, "party_asked_heroes");
+
+  EXPECT_EQ(Go(heroQuest(member->BaseId())), "HomeScene");
 }
 
 // The feat of upgrading the gold mines leads to the army's mines while one of them can still grow; a player who has

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -49,6 +51,10 @@ const std::vector<int32_t>& ArenaLeague::MapIdsForArenaType(ArenaTypes arenaType
 bool ArenaLeague::IsArenaMap(int32_t mapId) { return FindArenaByMapId(mapId).has_value(); }
 
 ArenaTypes ArenaLeague::GetArenaType() const { return data->arenaType; }
+
+bool ArenaLeague::IsLocationInLeagueMap(const OverworldLocation& location) const {
+  return std::ranges::count(MapIdsForArenaType(GetArenaType()), location.mapID) > 0;
+}
 
 std::string ArenaLeague::LeagueName() const { return LeagueNameFromeArenaType(GetArenaType()); }
 

@@ -3,11 +3,14 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
@@ -31,6 +34,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
+#include "game/session/signals/general_signals.h"
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
@@ -58,11 +62,15 @@ void SideQuestsVisuals::OnGoToSideQuestPressed(SideQuestListItem& row) {
     const auto& party = player->Party();
     const bool inParty = std::ranges::any_of(
         party, [&](const Ref<Character>& hero) { return hero->BaseId() == condition.expectedPartyMember; });
-    if (inParty) {
-      screens->HidePopups();
-    } else {
-      (void)partyController->ShowFormation(true);
+    if (inParty) return screens->HidePopups();
+    // The party, with every hero that the day's quests still want in it asked for.
+    std::vector<BattleRule> wanted;
+    for (const Ref<SideQuest>& daily : player->SideQuestManager().GetActiveSideQuests(SideQuestType::DailyTemplate)) {
+      if (daily->IsCharacterSpecific() && daily->Status() == QuestStatus::InProgress) {
+        wanted.push_back(BattleRule::CreateHeroRequirement(daily->Data()->victoryCondition.expectedPartyMember, 0, 0));
+      }
     }
+    partyController->ShowFormation(std::move(wanted));
     return;
   }
   if (condition.conditionType != VictoryConditionType::InternalQuestProgress) {
@@ -111,6 +119,9 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
       return;
     case DefeatEnemies:
       screens.NavigateToDefeatFaction(static_cast<CharacterFaction>(condition.variableData2));
+      return;
+    case RescueAllies:
+      screens.NavigateToRescue(condition.variableData2);
       return;
     case UpgradeMine:
       // Only a mine that can still grow is worth the army screen; with none, the player is left on the map.
@@ -204,6 +215,23 @@ void SideQuestsVisuals::GoToTrainableCharacter(Player& player, bool countSkills,
   }
   const Player::Characters& from = trainable.empty() ? player.AllCharacters() : trainable;
   if (!from.empty()) FocusHero(RandomElement(from));
+}
+
+// A league's quest is played in that league's arena; gold and trophies are also gathered from its mines.
+void SideQuestsVisuals::GoToLeague(const SideQuest& quest, Player& player, MapScreensManager& screens,
+                                   bool orFromItsMines) {
+  const Ref<ArenaLeague> league = player.SideQuestManager().LeagueFromSideQuest(quest);
+  if (!league) return screens.ShowArena();
+  if (orFromItsMines) {
+    const auto& mines = player.Mines();
+    const auto ready = std::ranges::find_if(mines, [&](const Ref<Mine>& mine) {
+      return mine->AllowCollect() && league->IsLocationInLeagueMap(mine->Location());
+    });
+    if (ready != mines.end()) return partyController->ShowFormation(CharacterWorldStatus::Mining, (*ready)->Location());
+  }
+  if (sceneManager->IsLoaded(ARENA_SCENE)) return screens.HidePopups();
+  [[maybe_unused]] const auto load =
+      gameSceneManager->LoadArenaScene(ArenaSceneInputDto{.arenaType = league->GetArenaType()});
 }
 
 void SideQuestsVisuals::GoToXpItems(Player& player, MapScreensManager& screens) {
@@ -320,8 +348,12 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
     case OnlineCapture:
     case OnlineUniqueEnemies:
     case OnlineSlayer:
+      GoToLeague(quest, player, screens, false);
+      break;
     case OnlineCollectGold:
     case OnlineCollectTrophies:
+      GoToLeague(quest, player, screens, true);
+      break;
     case CompleteArenaCycle:
     case MonthlyTournaments:
       screens.ShowArena();
@@ -390,11 +422,13 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       (void)ravezezoUIController->Show({}, {});
       break;
     case Sacrifice:
-    case Ascend:
-    case MonthlyAscend:
     case UpgradeHero:
       // The altars open on their own choice of altar, from any scene.
-      (void)altarsUIController->Show({}, {});
+      projectSignalBus->Fire(AltarOpenSignal{});
+      break;
+    case Ascend:
+    case MonthlyAscend:
+      projectSignalBus->Fire(AltarOpenSignal(AltarType::Ascend, nullptr));
       break;
     case CompleteAllSeasonal:
       seasonOverviewController->ShowTab(SeasonsScreenTabs::DailyQuests);

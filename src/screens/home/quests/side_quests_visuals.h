@@ -17,7 +17,7 @@ class Character;
 class IAlertDialogs;
 class ICampaignsUIController;
 class IRavezezoUIController;
-class IAltarsUIController;
+class IProjectContextSignalBus;
 class ISeasonOverviewController;
 class IGameSceneManager;
 class IPartyMgmtUIController;
@@ -112,6 +112,8 @@ class SideQuestsVisuals : public ModalPopup {
   void GoToCollectGold(Player& player, MapScreensManager& screens);
   void GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank);
   void GoToTrainableCharacter(Player& player, bool countSkills, bool countStats);
+  // The league's arena, or a mine of its map ready to be collected from when `orFromItsMines`.
+  void GoToLeague(const SideQuest& quest, Player& player, MapScreensManager& screens, bool orFromItsMines);
   // The army screen with the inventory's experience items chosen, when the player has any.
   void GoToXpItems(Player& player, MapScreensManager& screens);
   void FocusHero(const Ref<Character>& hero);
@@ -138,7 +140,7 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IPartyMgmtUIController> partyController;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IRavezezoUIController> ravezezoUIController;
-  Inject<IAltarsUIController> altarsUIController;
+  Inject<IProjectContextSignalBus> projectSignalBus;
   Inject<ISeasonOverviewController> seasonOverviewController;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> sceneManager;

@@ -15,8 +15,15 @@
 #include "game/data/consts/arena_consts.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/areas/campaign_data.h"
+#include "game/maps/areas/player_base_random_areas_manager.h"
+#include "game/maps/areas/random_area_special_level.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/player/player.h"
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -587,6 +594,28 @@ void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
 
 void MapScreensManager::ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) {
   ChanceRewardPreviewPopupView::ShowIn(*this, chanceRewardView, std::move(chanceReward));
+}
+
+void MapScreensManager::NavigateToRescue(int32_t rescueId) {
+  const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
+  const auto holdsHero = [rescueId](const CampaignData& campaign) {
+    for (const Ref<RandomAreaSpecialLevel>& level : campaign.specialLevels) {
+      for (const Ref<OverworldDynamicTileData>& tile : level->dynamicTiles) {
+        for (const Ref<CharacterData>& hero : tile->characters) {
+          if (hero && hero->baseId == rescueId) return true;
+        }
+      }
+    }
+    return false;
+  };
+  if (player) {
+    for (const auto& [id, area] : player->GetRandomAreaManager(rescueId).Areas()) {
+      const Ref<Campaign>& campaign = area->GetCampaign();
+      if (!campaign || !campaign->data || !holdsHero(*campaign->data)) continue;
+      return campaignsUIController->ShowAreaCampaigns(area->Id(), campaign->data->mapLevel, true);
+    }
+  }
+  campaignsUIController->ShowCampaigns(false);
 }
 
 void MapScreensManager::NavigateToDefeatFaction(CharacterFaction faction) {

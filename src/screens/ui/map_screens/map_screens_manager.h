@@ -185,6 +185,8 @@ class MapScreensManager : public ScreensManager,
   Weak<CharacterAlertDialog> Dialog() const { return dialog; }
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
   void NavigateToDefeatFaction(CharacterFaction faction);
+  // The campaign where the hero of that base id waits to be freed, or the campaigns when none holds them.
+  void NavigateToRescue(int32_t rescueId);
   // A hero who joins while the tavern, the shop or the seasonal heroes are open is shown joining, one at a time: a hero
   // who joins while another is being shown is not shown at all. A muted join shows nothing.
   void ShowCharacterJoined(const Ref<Character>& newCharacter, bool toMute);
