@@ -404,6 +404,53 @@ bool GetMoreSummonTokensViewModel::HandleGetMoreClick(GetMoreSourceType type, co
   return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
 }
 
+// Heroes.
+
+std::string GetMoreHeroesViewModel::Title() const { return HEROES_TITLE; }
+
+std::string GetMoreHeroesViewModel::Description() const { return HEROES_DESCRIPTION; }
+
+int32_t GetMoreHeroesViewModel::AnalyticsItemsCount() const {
+  const Ref<Player> player = LocalPlayer();
+  return player ? static_cast<int32_t>(player->AllCharacters().size()) : 0;
+}
+
+void GetMoreHeroesViewModel::GenerateListItemViewModels() {
+  ClearList();
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  const auto add = [this](GetMoreSourceType type) { AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(type)); };
+  const auto offers = offersViewModel ? offersViewModel->GetPlayerOffers(false) : std::vector<Ref<Offer>>{};
+  if (std::ranges::any_of(offers, [](const Ref<Offer>& offer) {
+        return offer &&
+               HoldsReward(*offer, [](const PlayerReward& reward) { return reward.rewardType == RewardType::hero; });
+      })) {
+    add(GetMoreSourceType::Shop);
+  }
+  if (!player->Data().visitedTaverns.empty()) add(GetMoreSourceType::Summon);
+  if (player->HasRandomAreasManager()) {
+    const PlayerRandomAreasManager& areas = player->RandomAreasManager();
+    if (areas.CountUnlockedCampaigns() >= 1 && areas.FindAreaWithRewardOfType(RewardType::hero, false))
+      add(GetMoreSourceType::Campaign);
+  }
+  add(GetMoreSourceType::StoryEpisode);
+  if (player->Data().GetGuildStagesCount(true) >= 1) add(GetMoreSourceType::GuildEpisode);
+}
+
+bool GetMoreHeroesViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  const auto screens = Screens();
+  if (type == GetMoreSourceType::Shop && screens) {
+    screens->ShowShop(ShopPanelTypes::HeroesTabOffers);
+    return true;
+  }
+  if (type == GetMoreSourceType::Summon && screens) {
+    screens->ShowSummonsList(true);
+    return true;
+  }
+  return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+}
+
 // Hero souls.
 
 std::string GetMoreHeroSoulsViewModel::Title() const { return HERO_SOULS_TITLE; }

@@ -123,6 +123,19 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   Inject<ISeasonalBrewPacksManager> seasonalBrewPacksManager;
 };
 
+// Where more heroes join: an offer of heroes, the taverns, the campaigns that still hold one, and the stages.
+class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreHeroesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Heroes) {}
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "Heroes"; }
+  int32_t AnalyticsItemsCount() const override;
+};
+
 // Where hero souls of a rank, or of any rank, are found.
 class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
  public:

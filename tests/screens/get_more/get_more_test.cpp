@@ -4,10 +4,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/get_more_consts.h"
+#include "game/data/enums/tavern_type.h"
 #include "game/maps/rewards/reward_probability.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/save/player_data.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
@@ -16,6 +18,7 @@
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/go_outcome.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -108,6 +111,27 @@ TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
   Opened(XP_TITLE);
   EXPECT_THAT(Sources(),
               ElementsAre(GetMoreSourceType::Diamonds, GetMoreSourceType::Shop, GetMoreSourceType::StoryEpisode));
+}
+
+// The heroes' dialog, which no screen of the game opens, always lists the story, and the taverns once the player has
+// been to one; a tap on the taverns closes it over the summons.
+TEST_F(GetMoreTest, TheHeroesDialogListsTheStoryAndTheTavernsOnceOneIsVisited) {
+  const auto heroes = Screens().Object().GetScene().GetContainer().Create<GetMoreHeroesViewModel>();
+  Me().Data().visitedTaverns.clear();
+  View().Init(heroes);
+  View().Show();
+  Opened(HEROES_TITLE);
+  EXPECT_TRUE(driver.Sees(std::string("\"") + HEROES_DESCRIPTION + "\""));
+  EXPECT_THAT(Sources(), ElementsAre(GetMoreSourceType::StoryEpisode));
+
+  Me().Data().visitedTaverns.push_back(TavernType::RudodororTavern);
+  View().Init(heroes);
+  driver.Run(0.3);
+  EXPECT_THAT(Sources(), ElementsAre(GetMoreSourceType::Summon, GetMoreSourceType::StoryEpisode));
+  TakePicture(driver, "get_more_heroes");
+  driver.Tap(std::string("\"") + ITEM_TITLE_SUMMON + "\"");
+  driver.Gone(std::string("\"") + HEROES_TITLE + "\"");
+  EXPECT_EQ(GoOutcome(driver), "popup summonsList");
 }
 
 // A late player in the middle of a season.
