@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
 #include "engine/render/viewport.h"
 #include "engine/templates/component_registry.h"
 #include "game/battle/board/battle_map_tile_data.h"
@@ -74,6 +76,18 @@ BattleManager& BattleSceneTest::Show() {
   Loop().RunFrames(2);
   battle = Battle::Instance();
   return *Manager();
+}
+
+Rect FigureRect(engine::Engine& screen, const HeroVisuals& view) {
+  Rect bounds;
+  bool any = false;
+  for (const engine::DrawItem& item : screen.BuildDrawList().Items()) {
+    if (!item.object->IsWithin(*view.Avatar())) continue;
+    const Rect rect = item.toScreen.Bounds(item.graphic ? item.graphic->Bounds(item.rect) : item.rect);
+    bounds = any ? bounds.Including(rect.min).Including(rect.max) : rect;
+    any = true;
+  }
+  return bounds;
 }
 
 size_t RewardsOnTheBoard(const BattleManager& manager) {

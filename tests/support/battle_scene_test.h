@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/geometry/rect.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "support/battle_test.h"
 
 namespace velmora {
+
+namespace engine {
+class Engine;
+}  // namespace engine
+class HeroVisuals;
 
 // Loads and unloads scenes in place of the game's navigation, and counts what it was asked.
 class FakeGameSceneManager : public IGameSceneManager {
@@ -67,6 +73,9 @@ class BattleSceneTest : public BattleTest {
   std::vector<BattleInfoResult> reported;
   Tracked subscriptions;
 };
+
+// Where a figure's pictures reach on the screen, shadows and bars aside.
+Rect FigureRect(engine::Engine& screen, const HeroVisuals& view);
 
 // The rewards that lie on the battle's board: the reward figures shown in its scene.
 size_t RewardsOnTheBoard(const BattleManager& manager);

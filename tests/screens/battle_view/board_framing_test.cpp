@@ -32,19 +32,6 @@ class BoardFramingTest : public BattleSceneTest, public testing::WithParamInterf
 
   engine::Engine& Screen() { return Get<engine::Engine>(); }
 
-  // Where a figure's pictures reach on the screen, shadows and bars aside.
-  Rect FigureRect(const HeroVisuals& view) {
-    Rect bounds;
-    bool any = false;
-    for (const engine::DrawItem& item : Screen().BuildDrawList().Items()) {
-      if (!item.object->IsWithin(*view.Avatar())) continue;
-      const Rect rect = item.toScreen.Bounds(item.graphic ? item.graphic->Bounds(item.rect) : item.rect);
-      bounds = any ? bounds.Including(rect.min).Including(rect.max) : rect;
-      any = true;
-    }
-    return bounds;
-  }
-
   Rect ScreenRectOf(std::string_view name) {
     const auto object = Manager()->Object().GetScene().Root().Find(name);
     return object ? object->ScreenRect() : Rect{};
@@ -91,7 +78,7 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
     }
   }
   for (const Weak<HeroVisuals>& view : manager.Heroes()->AllViews()) {
-    const Rect figure = FigureRect(*view);
+    const Rect figure = FigureRect(Screen(), *view);
     EXPECT_LE(figure.max.y, bar.min.y) << view->GetCharacter()->DisplayName();
   }
 }
