@@ -37,6 +37,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   }
   void ShowFormation() override { ++formations; }
   void ShowFormation(CharacterWorldStatus) override { ++formations; }
+  void ShowFormation(std::vector<BattleRule>) override { ++formations; }
   void ShowFormation(Ref<Character>, bool) override { ++formations; }
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
