@@ -8,6 +8,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
+#include "engine/scene/scene_manager.h"
 #include "game/data/consts/kingdom_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/events/trials/ravezezo_definition_model.h"
@@ -23,6 +24,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/kingdom/kingdom_structure.h"
+#include "screens/kingdom/kingdom_structure_view_models.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -96,6 +98,17 @@ void CastleOverviewScreenViewModel::RefreshCurrentMissions() {
   for (const auto& row : allMissionModels) row->Refresh();
 }
 
+void CastleOverviewScreenViewModel::EnterAMineNotYetEntered(const Player& player) {
+  for (const Weak<KingdomStructureMine>& building : sceneManager->FindAll<KingdomStructureMine>()) {
+    const Ref<KingdomStructureViewModelMine> mine =
+        building ? building->ViewModel().As<KingdomStructureViewModelMine>() : Ref<KingdomStructureViewModelMine>();
+    if (mine && !mine->IsLocked() && !player.TryGetMine(mine->Location())) {
+      building->OnStructureClicked();
+      return;
+    }
+  }
+}
+
 void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& mission) {
   const Weak<MapScreensManager> screens = MapScreensManager::Instance();
   if (!screens) return;
@@ -145,10 +158,15 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
       const auto* building = dynamic_cast<const IBuildingTypeMission*>(&mission);
       const BuildingType type = building ? building->GetBuildingType() : BuildingType::Mine;
       if (type == BuildingType::Mine) {
-        // With no mine that can still grow, the mines tab would be empty: the player stays on the map, whose mine
-        // buildings say when they open.
+        // With no mine that can still grow, the mines tab would be empty: the player is led into a mine whose
+        // building is open but that has not been entered yet, as its building's tap leads there, and with none
+        // stays on the map, whose mine buildings say when they open.
         const Ref<Player> player = localPlayerProvider->LocalPlayer();
-        if (player && player->HasMineThatCanGrow()) partyMgmtUIController->ShowFormation(CharacterWorldStatus::Mining);
+        if (player && player->HasMineThatCanGrow()) {
+          partyMgmtUIController->ShowFormation(CharacterWorldStatus::Mining);
+        } else if (player) {
+          EnterAMineNotYetEntered(*player);
+        }
       } else if (type == BuildingType::Expedition) {
         partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
       } else {

@@ -13,6 +13,11 @@
 
 namespace velmora {
 
+class Player;
+namespace engine {
+class SceneManager;
+}
+
 class UpgradeableKingdomStructurePrefab;
 
 class IEnergyManagerProvider;
@@ -89,6 +94,9 @@ class CastleOverviewScreenViewModel : public Tracked {
   std::vector<std::unique_ptr<CastleScreenMissionListItemViewModel>> allMissionModels;
 
  private:
+  // Enters the first open mine of the kingdom that the player has never entered, as a tap on its building does.
+  void EnterAMineNotYetEntered(const Player& player);
+
   int32_t cachedKingdomLevel = 0;
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
@@ -99,6 +107,7 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<engine::SceneManager> sceneManager;
 };
 
 class CastleOverviewScreen : public ModalPopup {

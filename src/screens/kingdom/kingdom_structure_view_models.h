@@ -232,6 +232,7 @@ class KingdomStructureViewModelMine : public KingdomStructureViewModelBase {
   std::optional<KingdomStructureCharacters> CharactersData() override;
   void HandleOnCollectClick(Vector3 clickPosition) override;
   KingdomStructureMineType MineType() const { return mineType; }
+  OverworldLocation Location() const { return mineLocation; }
 
  protected:
   bool ShouldShowCollectBubble() override;

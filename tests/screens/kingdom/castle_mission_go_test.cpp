@@ -22,6 +22,24 @@ const std::string LATE_SAVE = ReadSavedGame("late_game.json");
 class CastleMissionGoTest : public ScreenTest {
  protected:
   CastleMissionGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
+
+  // Where the "Go" of the second castle level's mission to upgrade a mine leads the player of this save.
+  std::string GoOfTheMineMission(const char* save) {
+    StartFromSave(ReadSavedGame(save));
+    EXPECT_FALSE(Me().HasMineThatCanGrow());
+    Me().Data().kingdomData.kingdomLevel = 2;  // the castle raised, as these players can at once
+    LoadScene("KingdomScene");
+    driver.Run(1.5);
+    auto& castle =
+        driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer().Resolve<CastleOverviewScreenViewModel>();
+    castle.Refresh();
+    for (const auto& row : castle.allMissionModels) {
+      if (!row->missionDescription.starts_with("Upgrade 1 Mine to level 5")) continue;
+      row->OnGoButtonClicked();
+      return GoOutcome(driver);
+    }
+    return "no such mission";
+  }
 };
 
 // Every mission of every castle level, as the content gives them to a player of the late game: its "Go" leads to the
@@ -85,25 +103,16 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
   EXPECT_EQ(found, expected);
 }
 
-// At the second castle level the mission to upgrade a mine comes before any mine is open: its "Go" leaves the player
-// in the kingdom, where the mines' buildings say when they open, rather than on an army screen with an empty tab.
-TEST_F(CastleMissionGoTest, TheMissionToUpgradeAMineLeadsToTheMinesOnlyWhileOneCanGrow) {
-  StartFromSave(ReadSavedGame("castle_ready.json"));
-  ASSERT_FALSE(Me().HasMineThatCanGrow());
-  Me().Data().kingdomData.kingdomLevel = 2;  // the castle raised, as this player can at once
-  LoadScene("KingdomScene");
-  driver.Run(1.5);
-  auto& castle =
-      driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer().Resolve<CastleOverviewScreenViewModel>();
-  castle.Refresh();
-  bool tapped = false;
-  for (const auto& row : castle.allMissionModels) {
-    if (!row->missionDescription.starts_with("Upgrade 1 Mine to level 5")) continue;
-    row->OnGoButtonClicked();
-    EXPECT_EQ(GoOutcome(driver), "KingdomScene");
-    tapped = true;
-  }
-  EXPECT_TRUE(tapped);
+// At the second castle level the mission to upgrade a mine may come before any mine is open: its "Go" then leaves the
+// player in the kingdom, where the mines' buildings say when they open, rather than on an army screen with an empty
+// tab.
+TEST_F(CastleMissionGoTest, TheMissionToUpgradeAMineLeavesThePlayerInTheKingdomWhileNoMineIsOpen) {
+  EXPECT_EQ(GoOfTheMineMission("castle_ready.json"), "KingdomScene");
+}
+
+// Once the forest's mine is open but not yet entered, the mission's "Go" enters it, as a tap on its building does.
+TEST_F(CastleMissionGoTest, TheMissionToUpgradeAMineEntersAnOpenMineNotYetEntered) {
+  EXPECT_EQ(GoOfTheMineMission("mid_story.json"), "heroes Mining");
 }
 
 }  // namespace
