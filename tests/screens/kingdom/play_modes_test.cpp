@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
@@ -26,7 +28,9 @@ namespace {
 
 class PlayModesTest : public ScreenTest {
  protected:
-  PlayModesTest() { driver.Allow("dedovo-event-initSession"); }
+  explicit PlayModesTest(int width = 750, int height = 1334) : ScreenTest(DateTime::Now(), width, height) {
+    driver.Allow("dedovo-event-initSession");
+  }
 
   // Wins every story stage on Normal with all its stars, up to and with this one, and the kingdom's lessons met on
   // the way.
@@ -178,6 +182,31 @@ TEST_F(PlayModesTest, TheShadeUnderTheEpisodeNameSpansThePictureBottom) {
   ASSERT_TRUE(fade);
   EXPECT_NE(fade->Get<engine::Image>()->SizeKind(), engine::GraphicSize::Picture);
 }
+
+// At both window sizes.
+class PlayModesLookTest : public PlayModesTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  PlayModesLookTest() : PlayModesTest(GetParam().first, GetParam().second) {}
+};
+
+// The list of modes grows with the window: on a taller screen than the phone's it shows more rows, standing as near
+// to the screen's top and foot as on the phone, where it kept the phone's height and left the rest of the screen
+// empty.
+TEST_P(PlayModesLookTest, TheListOfModesFillsTheScreensHeight) {
+  OpenPlayModes();
+  TakePicture(driver, Format("play_modes_{0}x{1}", GetParam().first, GetParam().second));
+  const Rect window = RectOf("playModes/window");
+  const float screen = driver.GetEngine().GetViewport().Size().y;
+  ASSERT_FALSE(window.IsEmpty());
+  EXPECT_LE(window.min.y, 140);
+  EXPECT_LE(screen - window.max.y, 140);
+  // The list takes the window's height, below the story's pages.
+  const Rect list = RectOf("playModes/window/scroll");
+  EXPECT_GT(list.Size().y, window.Size().y - 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PlayModesLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 // Asked for one mode, the list opens with that row at its top; asked for none, at the top of the list.
 TEST_F(PlayModesTest, TheListOpensAtTheModeAskedFor) {
