@@ -2,8 +2,10 @@
 
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
@@ -35,6 +37,20 @@ class ChatTest : public SocialScreenTest {
     if (!named) Stranger().SaveRecord("Hawkeye");
     named = true;
     return Stranger();
+  }
+  // The player founds a guild of their own.
+  void FoundTheWolves() {
+    bool founded = false;
+    GetContainer().Resolve<IFirebaseManager>().CreateGuild(
+        [] {
+          GuildItemData guild;
+          guild.displayName = "Wolves";
+          guild.banner = {.shape = 0, .color = "D9433BFF", .symbol = 1};
+          return guild;
+        }(),
+        [&] { founded = true; }, [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+    driver.Run(2);
+    ASSERT_TRUE(founded);
   }
   ChatVisualsManager& Chat() const {
     return *SceneRoot("ChatScene").GetInChildren<ChatVisualsManager>(Search::IncludeInactive);
@@ -75,17 +91,7 @@ TEST_P(ChatTest, LinesComeAndGoInTheGameWideChannelAndTheGuildHasItsOwn) {
   TakePicture(driver, Name("general"));
 
   // With a guild the guild's tab shows, and its lines are the guild's alone.
-  bool founded = false;
-  GetContainer().Resolve<IFirebaseManager>().CreateGuild(
-      [] {
-        GuildItemData guild;
-        guild.displayName = "Wolves";
-        guild.banner = {.shape = 0, .color = "D9433BFF", .symbol = 1};
-        return guild;
-      }(),
-      [&] { founded = true; }, [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-  driver.Run(2);
-  ASSERT_TRUE(founded);
+  ASSERT_NO_FATAL_FAILURE(FoundTheWolves());
   ASSERT_TRUE(GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->HasGuild());
   driver.Tap("closeButton");
   Home().Resolve<ChatUIController>().Show();
@@ -135,6 +141,36 @@ TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
 
   driver.Tap("generalTab");
   driver.Gone("\"Who holds the mill?\"");
+}
+
+// The tab of a league with a long name, beside those of the game, the event and the guild, is named in letters that
+// can be read: where the name does not fit on one line it takes two, where it shrank below the look's smallest size.
+TEST_P(ChatTest, ALeaguesTabIsNamedInLettersThatCanBeRead) {
+  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+  Begin();
+  bool joined = false;
+  ArenaManager& arena = GetContainer().Resolve<ArenaManager>();
+  arena.JoinLeague(
+      ArenaTypes::MidlandPits, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
+  for (int wait = 0; wait < 20 && !joined; ++wait) driver.Run(0.5);
+  ASSERT_TRUE(joined);
+  ASSERT_NO_FATAL_FAILURE(FoundTheWolves());
+  Home().Resolve<ChatUIController>().Show();
+  driver.Wait("\"Chat\"");
+  driver.Wait("league2");
+  driver.Run(1);
+  TakePicture(driver, Name("league_tab"));
+  int tabs = 0;
+  for (const std::string tab : {"generalTab", "league2", "eventTab", "guildTab"}) {
+    const auto shown = engine::ScreenReader(driver.GetEngine()).Find(tab + "/label");
+    ASSERT_EQ(shown.size(), 1u) << tab;
+    const Text& label = *shown[0].object->Get<Text>();
+    const TextFit fit = label.Fit();
+    EXPECT_GE(fit.fontSize * shown[0].rect.Width() / shown[0].object->Size().x, 22) << label.GetText();
+    EXPECT_FALSE(fit.overflows) << label.GetText();
+    ++tabs;
+  }
+  EXPECT_EQ(tabs, 4);
 }
 
 // A talk longer than the window keeps its newest line in view as lines come in; once the player scrolls up to read,
