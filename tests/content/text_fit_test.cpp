@@ -249,6 +249,8 @@ const std::vector<std::pair<std::regex, std::string>> KEPT{
      "the book's sections scroll, and the row at the foot of the view is half in it"},
     {std::regex("shop/shop_screen window/scroll/content/.*/grid/.*/name .* is cut off"),
      "the shop's sections scroll, and the row at the foot of the view is half in it"},
+    {std::regex("kingdom/play_modes window/scroll/modes/.* is cut off"),
+     "the modes scroll, and the row at the foot of the view, which grows with the window, is half in it"},
     {std::regex("shop/offers_bubble .* is cut off"),
      "its rows grow upwards from the corner it stands on; opened alone, that corner is the screen's, and the second "
      "row stands above the screen"},
