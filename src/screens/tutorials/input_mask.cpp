@@ -116,11 +116,13 @@ void InputMask::Bind(Binder& b) {
   b("clickCatcher", clickCatcher);
   b("tapToSkip", tapToSkip);
   b("facade", facadeButton);
+  b("maskTap", maskTap);
   b("dimColor", dimColor);
   b("holeAnimationTime", holeAnimationTime);
   b("holeAnimationCurve", holeAnimationCurve);
   b("holePadding", holePadding);
   b("SkipRequested", &InputMask::SkipRequested);
+  b("MaskTapped", &InputMask::MaskTapped);
 }
 
 void InputMask::OnInjected() {
@@ -198,6 +200,13 @@ void InputMask::PointToElementAnimation() {
 Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor, bool withFacade) {
   holeOpen = false;
   OpenFacade(false);
+  co_await CloseInOn(animated, sizeFactor);
+  if (!animated || !withFacade) co_return;
+  OpenFacade(true);
+  holeOpen = true;
+}
+
+Task<> InputMask::CloseInOn(Weak<SceneObject> animated, float sizeFactor) {
   for (float elapsed = 0; elapsed < holeAnimationTime && animated; elapsed += DeltaTime()) {
     const float eased = holeAnimationCurve.Evaluate(elapsed / holeAnimationTime);
     holeFactor =
@@ -205,9 +214,11 @@ Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor, bool
     co_await NextFrame();
   }
   holeFactor = sizeFactor;
-  if (!animated || !withFacade) co_return;
-  OpenFacade(true);
-  holeOpen = true;
+}
+
+void InputMask::MaskTapped() {
+  if (!holeOpen || !target) return;
+  holeAnimation = CloseInOn(target, 1);
 }
 
 void InputMask::OpenFacade(bool open) {
@@ -217,6 +228,7 @@ void InputMask::OpenFacade(bool open) {
   if (const Weak<TutorialFacade> rim = holeRim ? holeRim->Object().Get<TutorialFacade>() : nullptr)
     rim->target = open ? target : nullptr;
   facadeButton->Object().SetActive(open);
+  if (maskTap) maskTap->SetEnabled(open);
 }
 
 namespace {

@@ -97,6 +97,10 @@ class InputMask : public Component {
   void PlaceMaskCamera() {}
   void SetTutorialItems(TutorialsItemData items);
   void SkipRequested();
+  // A tap on the mask anywhere but on the hole, "Skip" or the advisor's words to tap through: while the hole waits
+  // for its tap, it closes in on the control again as it did when it opened, so that the player sees that the
+  // lesson holds the rest of the screen until then.
+  void MaskTapped();
   Weak<TutorialHandObject> TutorialHand() const { return tutorialHand; }
   Weak<TutorialDialog> Dialog() const { return tutorialDialog; }
 
@@ -118,6 +122,8 @@ class InputMask : public Component {
   void PointToElementAnimation();
   // With the facade, the hole takes a tap once it has opened.
   Task<> AnimateHole(Weak<SceneObject> target, float sizeFactor, bool withFacade);
+  // The hole shrinks onto the target from a little wider.
+  Task<> CloseInOn(Weak<SceneObject> target, float sizeFactor);
   Task<> HighlightRectangle();
   void TerminateState();
   void TargetTapped();
@@ -141,6 +147,8 @@ class InputMask : public Component {
   Weak<Button> tapToSkip;
   Weak<Button> facadeButton;
   Weak<TutorialFacade> facade;
+  // Takes a tap on the mask while the hole is open, and only then.
+  Weak<Button> maskTap;
   // The strips' own art is the shade; this tints it.
   Color dimColor = Color::WHITE;
   float holeAnimationTime = 1;

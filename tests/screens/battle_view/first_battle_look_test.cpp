@@ -7,6 +7,7 @@
 #include "app/game_setup.h"
 #include "core/text/format.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
@@ -18,6 +19,7 @@
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
+#include "screens/tutorials/input_mask.h"
 #include "support/battle_scene_test.h"
 #include "support/pictures.h"
 
@@ -25,7 +27,7 @@ namespace velmora {
 namespace {
 
 // The old guard's battle in the burning village, the first of a new game, at either window, where its lesson shows
-// the hex for the first order.
+// the hex for the first order and waits for its tap.
 class FirstBattleLookTest : public testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
@@ -71,6 +73,34 @@ TEST_P(FirstBattleLookTest, TheDragonLeavesTheFrostLordInSightOnTheHexBehindIt) 
   const float hexWidth = viewport.ToScreen({0.8f, 0}).x - viewport.ToScreen({-0.8f, 0}).x;
   EXPECT_LE(figure.Size().x, hexWidth);
   EXPECT_LE(reach(*dragon, figure), guardsReach);
+}
+
+// Under the lesson the screen waits for the lit hex. A tap on the grey auto battle there lands on the lesson's mask,
+// and the hole closes in on the lit hex again, as when it opened, so that the player sees where the lesson's tap
+// goes; the auto battle stays off, and the lit hex still takes its tap.
+TEST_P(FirstBattleLookTest, ATapOnTheAutoBattleUnderTheLessonPointsBackAtTheLitHex) {
+  engine::Engine& screen = game.GetEngine();
+  const Weak<InputMask> mask = screen.Scenes().FindFirst<InputMask>();
+  ASSERT_TRUE(mask && mask->IsHoleOpen());
+  const auto holeNow = [&screen] {
+    const auto rims = engine::ScreenReader(screen).Find("holeRim");
+    return rims.empty() ? Rect{} : rims.front().rect;
+  };
+  const Rect hole = holeNow();
+  ASSERT_FALSE(hole.IsEmpty());
+  const auto button = engine::ScreenReader(screen).Find("autoToggle");
+  ASSERT_EQ(button.size(), 1u);
+  // The foot of the button, below the advisor's words.
+  const Rect toggle = button.front().rect;
+  game.TapAt({toggle.Center().x, toggle.min.y + 10});
+  TakePicture(game, "first_battle_lesson_nudged_" + Size());
+  EXPECT_GT(holeNow().Width(), hole.Width() * 1.05f);
+  EXPECT_TRUE(mask->IsHoleOpen());
+  game.Run(1);
+  EXPECT_NEAR(holeNow().Width(), hole.Width(), 1);
+  EXPECT_TRUE(game.Sees("autoToggle/off"));
+  EXPECT_FALSE(game.Sees("autoToggle/on"));
+  PlayScript(game, "tap Tile_3_3\ngone MaskScene/inputMask 10\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstBattleLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
