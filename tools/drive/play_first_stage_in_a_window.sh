@@ -155,9 +155,9 @@ tap 375 1144 1
 # The episode map, once it is there: the first stage, explored.
 for _ in $(seq 1 30); do
   tap 247 959 1
-  wait_for 110 1070 163 221 122 3 && break
+  wait_for 110 1044 163 221 122 3 && break
 done
-looks 110 1070 163 221 122 || fail "the first stage's popup did not open"
+looks 110 1044 163 221 122 || fail "the first stage's popup did not open"
 sleep 1
 tap 221 1099 1
 # Its story, skipped, then along the road, through the fog, over the bridge, to the scouts.
@@ -170,8 +170,8 @@ for point in "375 667" "657 667" "657 1090" "375 526" "375 949" "375 808"; do
 done
 [ -z "$pictures" ] || picture scouts
 # Before the fight, the two sides stand face to face.
-wait_for 520 1060 112 196 62 30 || fail "the scouts offered no fight"
-tap 590 1073 1
+wait_for 520 1100 112 196 62 30 || fail "the scouts offered no fight"
+tap 590 1128 1
 # Where the board is lit in a colour, within a little: the middle of a red hex of an enemy in reach ("red"), or the
 # topmost point of the blue hexes in reach ("blue"), in reference units; nothing when none is lit. A red hex is the
 # densest patch of red over more than one line: an enemy's health bar is of the same red, but only a thin line of it.
