@@ -68,10 +68,11 @@ class QuestGoTest : public ScreenTest {
 
   // Opens the quest log on a home screen loaded afresh, puts a quest of that template into its first row and taps its
   // "Go".
-  std::string Go(const SideQuestData& data) {
-    return Go(MakeRef<SideQuest>(data.GetMutableCopy(),
-                                 MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
-                                 MakeRef<PlayerReward>()));
+  std::string Go(const SideQuestData& data, const std::function<void()>& beforeTap = {}) {
+    return Go(
+        MakeRef<SideQuest>(data.GetMutableCopy(), MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
+                           MakeRef<PlayerReward>()),
+        beforeTap);
   }
   // `beforeTap` readies what the home screen's loading would undo.
   std::string Go(const Ref<SideQuest>& quest, const std::function<void()>& beforeTap = {}) {
@@ -278,7 +279,9 @@ TEST_F(QuestGoTest, AQuestToWinWithAHeroAsksForTheDaysHeroesInTheParty) {
     changed[i]->Data()->victoryCondition.conditionType = VictoryConditionType::WinBattlesWithHero;
     changed[i]->Data()->victoryCondition.expectedPartyMember = away[i];
   }
-  EXPECT_EQ(Go(heroQuest(away[3])), "heroes Reserves, popup questsLog");
+  // The day's quests for a hero show that hero in their rows.
+  EXPECT_EQ(Go(heroQuest(away[3]), [&] { TakePicture(driver, "quests_for_heroes"); }),
+            "heroes Reserves, popup questsLog");
   const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
   ASSERT_TRUE(party);
   const auto tabs = party->Object().GetAllInChildren<PartyMgmtFilterButton>();

@@ -5,11 +5,14 @@
 
 #include "core/build_paths.h"
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
 #include "core/time/time_formatter.h"
 #include "engine/controls/slider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/heroes/character.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
 #include "game/player/resets/player_daily_data_manager.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -19,6 +22,7 @@
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/ui/timers/timer_visuals.h"
+#include "support/go_outcome.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -207,6 +211,18 @@ TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
   // The set's own quest has no place: the advisor says what it asks.
   driver.Tap("floatingRow/actionButton");
   driver.Wait("\"Complete the other quests on this list\"");
+}
+
+// An expedition that opens while the quests are open waits for its explorers on the army screen.
+TEST_F(QuestLogTest, AnExpeditionJustOpenedLeadsToTheArmysExpeditions) {
+  OpenLog();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  ASSERT_EQ(expeditions.UnlockedExpeditionsCount(), 0);
+  ASSERT_FALSE(expeditions.GetSortedList().empty());
+  expeditions.UnlockExpeditionById(expeditions.GetSortedList().front()->Id(),
+                                   GetContainer().Resolve<IProjectContextSignalBus>());
+  driver.Run(2);
+  EXPECT_EQ(GoOutcome(driver), "heroes Exploring, popup questsLog");
 }
 
 // The castle's screens live in the kingdom: a castle quest's "Go" on the map takes the player there, to the castle.

@@ -5,9 +5,14 @@
 
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/maps/expeditions/expedition.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/player.h"
 #include "game/player/resets/player_daily_data_manager.h"
@@ -20,7 +25,9 @@
 #include "game/session/i_save_game_service.h"
 #include "platform/device/rate_prompt.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/timer_visuals.h"
 
@@ -28,6 +35,10 @@ namespace velmora {
 namespace {
 
 constexpr float PICTURE_SCALE = 1.2f;
+// A hero's figure at the size of a quest's picture.
+constexpr float HERO_PICTURE_SCALE = 50;
+// Where the figure's feet stand in the picture, so that the figure fills it.
+constexpr Vector2 HERO_PICTURE_FEET{0, -40};
 constexpr float QUICK_ALERT_SECONDS = 1.5f;
 
 bool IsFloating(const SideQuest& quest) {
@@ -106,6 +117,15 @@ void SideQuestListItem::SetUp() {
 
   if (loadedGraphic) loadedGraphic->Destroy();
   loadedGraphic = nullptr;
+  // A quest for one hero shows that hero standing in the picture's place.
+  const int32_t heroId = sideQuest->Data()->victoryCondition.expectedPartyMember;
+  if (const auto hero = heroId > 0 ? DataLoader::GetCharactersBaseDataByID(heroId) : nullptr) {
+    const auto picture = questIconContainer->CreateChild("questGraphic");
+    picture->Add<QuestCharLoader>()->Init(hero->charClass, HERO_PICTURE_FEET, HERO_PICTURE_SCALE * PICTURE_SCALE);
+    picture->SetSiblingIndex(0);
+    loadedGraphic = picture;
+    return;
+  }
   // A quest without a picture of its own shows the common one, rather than a hole in the row.
   std::string sprite = questSprites->GetSpriteByQuestId(sideQuest->QuestID());
   if (sprite.empty()) sprite = defaultPicture;
@@ -206,6 +226,7 @@ PlayerSideQuestManager* SideQuestsVisuals::Manager() const {
 
 void SideQuestsVisuals::OnCreated() {
   ModalPopup::OnCreated();
+  projectSignalBus->Subscribe<ExpeditionUnlockedSignal>(this, &SideQuestsVisuals::OnExpeditionUnlocked);
   if (!timeForChallenges) return;
   if (typeToShow == SideQuestType::DailyTemplate || typeToShow == SideQuestType::SeasonalDaily) {
     timeForChallenges->SetRefreshMethod([this]() -> int64_t {
@@ -218,6 +239,15 @@ void SideQuestsVisuals::OnCreated() {
   // Only the day's quests are renewed on a clock; no other list has a time to count down to.
   if (const auto row = timeForChallenges->Object().Parent()) row->SetActive(false);
 }
+
+void SideQuestsVisuals::OnDestroyed() {
+  if (IProjectContextSignalBus* bus = projectSignalBus.TryGet()) {
+    (void)bus->TryUnsubscribe<ExpeditionUnlockedSignal>(this, &SideQuestsVisuals::OnExpeditionUnlocked);
+  }
+  ModalPopup::OnDestroyed();
+}
+
+void SideQuestsVisuals::OnExpeditionUnlocked() { partyController->ShowFormation(CharacterWorldStatus::Exploring); }
 
 void SideQuestsVisuals::OnEnabled() {
   ModalPopup::OnEnabled();

@@ -96,6 +96,7 @@ class SideQuestsVisuals : public ModalPopup {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
 
  private:
   struct ActiveQuests {
@@ -106,6 +107,8 @@ class SideQuestsVisuals : public ModalPopup {
   int32_t ProgressOf(const SideQuest& quest, const std::string& subdivisionId) const;
   // The quest's "Go": see side_quest_go_navigation.cpp.
   void OnGoToSideQuestPressed(SideQuestListItem& row);
+  // An expedition just opened waits for its explorers on the army screen.
+  void OnExpeditionUnlocked();
   void RouteByCondition(const QuestVictoryCondition& condition, Player& player, MapScreensManager& screens);
   // A text for the advisor to say, when the quest has no place to go.
   std::optional<std::string> RouteByQuestId(const SideQuest& quest, Player& player, MapScreensManager& screens);
