@@ -82,7 +82,7 @@ void GetMoreGenericView::RefreshButtonsList() {
 }
 
 void GetMoreGenericView::SetupMainImage() {
-  if (const std::string sprite = viewModel->MainSprite(); !sprite.empty()) {
+  if (const SpriteRef sprite = viewModel->MainSprite()) {
     mainImage->SetSprite(sprite);
     return;
   }

@@ -16,30 +16,31 @@
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
+#include "screens/ui/tables/sprite_list.h"
 
 namespace velmora {
 
-std::string GetMoreGenericViewModel::MainSprite() const {
+engine::SpriteRef GetMoreGenericViewModel::MainSprite() const {
   // The dialogs' own pictures, by kind.
   switch (getMoreViewType) {
     case GetMoreViewType::Chests:
-      return "icons/chests/closed@rare";
+      return SpriteAt("icons/chests/closed@rare");
     case GetMoreViewType::Orbs:
-      return "";
+      return {};
     case GetMoreViewType::SummonTokens:
-      return "icons/items/brew@daily";
+      return SpriteAt("icons/items/brew@daily");
     case GetMoreViewType::Heroes:
-      return "icons/symbols/hero";
+      return SpriteAt("icons/symbols/hero");
     case GetMoreViewType::HeroSouls:
-      return "icons/items/soul";
+      return SpriteAt("icons/items/soul");
     case GetMoreViewType::Tomes:
-      return "icons/items/tome_expert";
+      return SpriteAt("icons/items/tome_expert");
     case GetMoreViewType::XP:
-      return "icons/items/xp_book";
+      return SpriteAt("icons/items/xp_book");
     case GetMoreViewType::PillarsCurrency:
-      return "icons/items/medal";
+      return SpriteAt("icons/items/medal");
   }
-  return "";
+  return {};
 }
 
 Ref<Player> GetMoreGenericViewModel::LocalPlayer() const {

@@ -39,8 +39,8 @@ class GetMoreGenericViewModel : public Tracked {
   virtual std::string Description() const = 0;
   // The hero, item or nothing (-1) that the dialog is about.
   virtual int32_t ItemId() const = 0;
-  // An address; empty to load the picture by its address below, or to keep the one shown.
-  virtual std::string MainSprite() const;
+  // None to load the picture by its address below, or to keep the one shown.
+  virtual engine::SpriteRef MainSprite() const;
   virtual void GenerateListItemViewModels() = 0;
   // Whether the tap was taken.
   virtual bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload);

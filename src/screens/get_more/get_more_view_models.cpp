@@ -50,6 +50,7 @@
 #include "game/shop/summons/summon_currency_helper.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "screens/get_more/get_more_sources.h"
+#include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/shop/tomes_exchange/i_exchange_tomes_ui_controller.h"
@@ -321,11 +322,11 @@ std::string GetMoreSummonTokensViewModel::Description() const {
   return GameConsts::Summon::GET_MORE_SUMMON_TITLE(consumableItemData ? consumableItemData->itemName : "");
 }
 
-std::string GetMoreSummonTokensViewModel::MainSprite() const {
+engine::SpriteRef GetMoreSummonTokensViewModel::MainSprite() const {
   static constexpr std::array<const char*, 8> BREWS = {"daily",     "king",    "arena_brew", "halloween",
                                                        "christmas", "supreme", "seasonal",   "valor"};
   const auto index = static_cast<size_t>(summonCurrency);
-  return index < BREWS.size() ? std::string("icons/items/brew@") + BREWS[index] : "";
+  return index < BREWS.size() ? SpriteAt(std::string("icons/items/brew@") + BREWS[index]) : engine::SpriteRef{};
 }
 
 std::string GetMoreSummonTokensViewModel::AnalyticsTypeName() const {
@@ -523,16 +524,8 @@ int32_t GetMoreTomesViewModel::ItemId() const {
   return ConsumableItemSystem::TomeClassAndTypeToItemId(EffectiveType(), tomeClass);
 }
 
-std::string GetMoreTomesViewModel::MainSprite() const {
-  switch (EffectiveType()) {
-    case TomeType::Basic:
-      return "icons/items/tome_basic";
-    case TomeType::Advanced:
-      return "icons/items/tome_advanced";
-    case TomeType::Expert:
-      break;
-  }
-  return "icons/items/tome_expert";
+engine::SpriteRef GetMoreTomesViewModel::MainSprite() const {
+  return tomesSpriteProvider->SpriteForTome(tomeClass, EffectiveType());
 }
 
 int32_t GetMoreTomesViewModel::AnalyticsItemsCount() const {
@@ -544,8 +537,10 @@ int32_t GetMoreTomesViewModel::AnalyticsItemsCount() const {
 void GetMoreTomesViewModel::GenerateListItemViewModels() {
   ClearList();
   if (tomeType != TomeType::Basic) {
+    // The lesser tomes of the class, which the exchange turns into greater ones.
     AddGetMoreItemViewModel(
-        GetMoreGenericListItemViewModel(GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES));
+        GetMoreGenericListItemViewModel(GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES,
+                                        tomesSpriteProvider->SpriteForTome(tomeClass, TomeType::Basic)));
   }
   const TomeClass tomesOf = tomeClass;
   const std::optional<TomeType> ofType = tomeType;
@@ -559,7 +554,9 @@ void GetMoreTomesViewModel::GenerateListItemViewModels() {
   currentRavezezoDefinitionModel =
       ravezezoDefinitionModelProvider ? ravezezoDefinitionModelProvider->GetForTomeClass(tomeClass) : nullptr;
   if (currentRavezezoDefinitionModel)
-    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Ravezezo, ITEM_TITLE_KINGS_TRIALS));
+    AddGetMoreItemViewModel(
+        GetMoreGenericListItemViewModel(GetMoreSourceType::Ravezezo, ITEM_TITLE_KINGS_TRIALS,
+                                        tomesSpriteProvider->SpriteForTome(tomeClass, EffectiveType())));
   const TomeClass wanted = tomeClass;
   const std::optional<TomeType> type = tomeType;
   AddGetMoreItemsViewModels(TryCreateLiveEventViewModels([wanted, type](const ArenaReward& reward) {

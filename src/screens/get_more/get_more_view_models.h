@@ -27,6 +27,7 @@ class IRavezezoUIController;
 class ISeasonManager;
 class ISeasonalBrewPacksManager;
 class ISummonCurrencyHelper;
+class ITomesSpriteProvider;
 class IUnlockConditionsManager;
 class Player;
 class PlayerChestManager;
@@ -65,7 +66,7 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   std::string Title() const override;
   std::string Description() const override;
   int32_t ItemId() const override;
-  std::string MainSprite() const override { return ""; }
+  engine::SpriteRef MainSprite() const override { return {}; }
   std::optional<SpriteAddressLocator::Address> GetMainSpriteAddress(const std::string& id) const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
@@ -108,7 +109,7 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   std::string Title() const override;
   std::string Description() const override;
   int32_t ItemId() const override { return -1; }
-  std::string MainSprite() const override;
+  engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override;
@@ -176,7 +177,7 @@ class GetMoreTomesViewModel : public GetMoreGenericViewModel {
   std::string Title() const override;
   std::string Description() const override;
   int32_t ItemId() const override;
-  std::string MainSprite() const override;
+  engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "Tomes"; }
@@ -188,6 +189,7 @@ class GetMoreTomesViewModel : public GetMoreGenericViewModel {
   TomeClass tomeClass{};
   std::optional<TomeType> tomeType;
   Ref<RavezezoDefinitionModel> currentRavezezoDefinitionModel;
+  Inject<ITomesSpriteProvider> tomesSpriteProvider;
   Inject<RavezezoDefinitionModelProvider> ravezezoDefinitionModelProvider;
   Inject<IRavezezoUIController> ravezezoUIController;
   Inject<IGameProgressManager> gameProgressManager;

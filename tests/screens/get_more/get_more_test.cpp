@@ -16,6 +16,7 @@
 #include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
+#include "screens/heroes/card/character_training_bar.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/go_outcome.h"
@@ -104,6 +105,10 @@ TEST_F(GetMoreTest, AHerosOrbsLeadToTheSummonMostLikelyToGiveThemAndTomesOfTheLe
   const auto* tomes = dynamic_cast<const GetMoreTomesViewModel*>(View().ViewModel().Get());
   ASSERT_NE(tomes, nullptr);
   EXPECT_EQ(tomes->EffectiveType(), TomeType::Expert);
+  // The class's own tomes, in its colours.
+  EXPECT_EQ(tomes->MainSprite(),
+            GetContainer().Resolve<ITomesSpriteProvider>().SpriteForTome(TomeClass::Force, TomeType::Expert));
+  TakePicture(driver, "get_more_tomes");
 }
 
 TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
