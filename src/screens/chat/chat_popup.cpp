@@ -192,6 +192,8 @@ void ChatVisualsManager::OnCreated() {
     });
   }
   textInput->onValueChanged.Add(this, [this](const std::string&) { UpdateSendButton(); });
+  // The button follows the connection, so that a line written while the server was away goes once it is back.
+  connection->onInternetConnectionChanged.Add(this, &ChatVisualsManager::UpdateSendButton);
   textInput->onSubmit.Add(this, [this](const std::string&) { sendChatMessage(); });
   chatScroll->onValueChanged.Add(this, [this](Vector2 position) { shouldAutoScroll = position.y <= 0.001f; });
   SelectedTabChanged();
@@ -204,6 +206,7 @@ void ChatVisualsManager::OnCreated() {
 void ChatVisualsManager::OnDestroyed() {
   backend->OnChatMessageReceived.RemoveAll(this);
   backend->OnChatMessageDeleted.RemoveAll(this);
+  connection->onInternetConnectionChanged.RemoveAll(this);
   if (currChannel) backend->ListenToChatChannel(*currChannel, false);
   ModalPopup::OnDestroyed();
 }

@@ -206,6 +206,30 @@ TEST_P(ChatTest, ALongTalkKeepsItsNewestLineInView) {
   EXPECT_FALSE(driver.Sees("\"Line 1 of the tale\""));
 }
 
+// A line written while the server is away waits in its field under the offline sign; once the server is back the
+// button says so by itself, and the line goes with a tap.
+TEST_P(ChatTest, ALineWrittenWhileTheServerIsAwayGoesOnceItIsBack) {
+  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+  Open();
+  driver.SetOnline(false);
+  driver.Run(2);
+  driver.Tap("input");
+  driver.Type("Anyone there?");
+  driver.Run(1);
+  driver.Tap("send");
+  driver.Run(1);
+  EXPECT_TRUE(Chat().CurrentChannel()->messages.empty()) << "nothing is sent while offline";
+
+  driver.SetOnline(true);
+  driver.Run(3);
+  driver.Tap("send");
+  driver.Run(2);
+  ASSERT_EQ(Chat().CurrentChannel()->messages.size(), 1u);
+  const Json lines = Hawkeye().Read("chats/global/global-1");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.begin()->at("text"), "Anyone there?");
+}
+
 VELMORA_AT_BOTH_WINDOW_SIZES(ChatTest);
 
 }  // namespace
