@@ -415,6 +415,27 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   driver.Gone("\"Level 3 - Guild\"");
 }
 
+// Once a campaign's map is made, its card counts the areas cleared beside its countdown, clear of it.
+TEST_P(GuildsTest, ACampaignsCardCountsItsAreasClearOfItsCountdown) {
+  Open();
+  FoundByTaps("Wolves");
+  driver.Tap("eventsToggle");
+  driver.Wait("\"The Haunted Woods\"");
+  driver.Tap("\"The Haunted Woods\"");
+  driver.Wait("\"Level 3 - Guild\"");
+  driver.Run(1);
+  SceneRoot("CampaignsScene").GetInChildren<CampaignsManager>()->BackgroundTapped();
+  driver.Wait("\"Members\"");
+  driver.Tap("eventsToggle");
+  driver.Wait("\"areas cleared\"");
+  driver.Run(1);
+  TakePicture(driver, Name("events_begun"));
+  const engine::SceneObject& card =
+      SceneRoot("GuildsScene").GetInChildren<GuildEventsListView>(Search::IncludeInactive)->Rows()[0]->Object();
+  EXPECT_THAT(driver.Look(), testing::HasSubstr("\"Ends in:\""));
+  EXPECT_FALSE(card.Find("timer")->ScreenRect().Overlaps(card.Find("areas")->ScreenRect()));
+}
+
 // The guild's events and a claim that cannot reach the server are offered again, and taken once they can.
 TEST_P(GuildsTest, AClaimThatCannotReachTheServerIsOfferedAgainAndTakenOnRetry) {
   Open();
