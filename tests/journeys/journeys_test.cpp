@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 #include "journeys/written_save.h"
+#include "platform/folders.h"
 #include "support/served_values.h"
 
 namespace velmora {
@@ -298,11 +300,24 @@ TEST(Journeys, AMonkeyLooseUnderTheLessonOfExperienceOnTheRoadAlwaysFindsItsHole
   LoseTheMonkeyUnderTheRoadsLesson("road_monkey_experience.drive", TutorialType::XP);
 }
 
-// The same under the ascension altar's lesson, where the road meets it in the kingdom after Bombs Away.
+// The same under the ascension altar's lesson, where the road meets it in the kingdom after Bombs Away. The monkey
+// leaves either the same game, the lesson done and every lesson met before still met, which opens again in the
+// kingdom or on the story's map with no lesson's mask over it and the lesson not come back; or, had it found the
+// settings' farewell, a new adventure that has met nothing of the road, which opens again at its beginning. A save
+// set aside at the reopening is neither.
 TEST(Journeys, AMonkeyLooseUnderTheAscensionAltarsLessonOnTheRoadAlwaysFindsItsHolesItsDialogOrItsSkip) {
+  const std::string save = ReadSavedGame("road_bombs_away.json");
+  const nlohmann::json saved = nlohmann::json::parse(save).at("playerData");
+  const auto met = [](const nlohmann::json& playerData, int lesson) {
+    const nlohmann::json completed =
+        playerData.value(nlohmann::json::json_pointer("/sagaProgressDatas/0/completedTutorialsId"), nlohmann::json());
+    return std::find(completed.begin(), completed.end(), lesson) != completed.end();
+  };
+  const auto isSameGame = [&](const nlohmann::json& playerData) {
+    return !playerData.is_null() && playerData.at("playingStartTime") == saved.at("playingStartTime");
+  };
   for (const int64_t monkeySeed : {1, 7, 13}) {
     SCOPED_TRACE("the monkey's seed " + std::to_string(monkeySeed));
-    const std::string save = ReadSavedGame("road_bombs_away.json");
     engine::Driver driver(
         {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)});
     std::ostringstream output;
@@ -311,14 +326,25 @@ TEST(Journeys, AMonkeyLooseUnderTheAscensionAltarsLessonOnTheRoadAlwaysFindsItsH
       driver.RunScript(script, output, JOURNEYS);
       driver.Monkey(200, monkeySeed);
       driver.Gone("MaskScene/inputMask", 5);
-      const auto completed = nlohmann::json::parse(driver.Get("/playerData/sagaProgressDatas/0/completedTutorialsId"));
-      // Unless the monkey found the settings' farewell and began a new adventure.
-      const auto done = [&](TutorialType type) {
-        return std::find(completed.begin(), completed.end(), static_cast<int>(type)) != completed.end();
-      };
-      if (done(TutorialType::AltarOfSouls)) EXPECT_TRUE(done(TutorialType::Ascend)) << completed;
-      driver.Restart();
-      driver.Run(5);
+      const nlohmann::json left = nlohmann::json::parse(driver.Get("/playerData"));
+      const bool stayed = isSameGame(left);
+      if (stayed) {
+        EXPECT_TRUE(met(left, static_cast<int>(TutorialType::Ascend)));
+        for (const int lesson : saved.at("sagaProgressDatas").at(0).at("completedTutorialsId"))
+          EXPECT_TRUE(met(left, lesson)) << "the lesson " << lesson << " was forgotten";
+      } else if (!left.is_null()) {
+        EXPECT_FALSE(met(left, static_cast<int>(TutorialType::AltarOfSouls))) << "a new adventure met the road";
+      }
+      std::istringstream again(stayed ? "restart\ngone \"Continue\" 1\nwait WorldEnergy/pill 20\nrun 3\n"
+                                        "gone MaskScene/inputMask 5\n"
+                                      : "include monkey_restart.drive\n");
+      driver.RunScript(again, output, JOURNEYS);
+      const nlohmann::json reopened = nlohmann::json::parse(driver.Get("/playerData"));
+      EXPECT_EQ(isSameGame(reopened), stayed) << "the reopening changed the game";
+      if (stayed) EXPECT_TRUE(met(reopened, static_cast<int>(TutorialType::Ascend)));
+      const auto entered = driver.Enter();
+      for (const auto& file : std::filesystem::directory_iterator(Folders::Data()))
+        EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr("refused")));
     } catch (const engine::DriverFailure& failure) {
       FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
     }
