@@ -8,7 +8,8 @@
 #   tools/drive/monkey_sweep.sh [FIRST_SEED] [LAST_SEED] [GESTURES] [PARALLEL]   (1 20 2000 4 by default)
 #
 # It plays build/sanitize's driver (VELMORA_DRIVE names another); build it first with
-# `cmake --preset sanitize && cmake --build --preset sanitize -j4 --target velmora-drive`. STARTS names the starts to
+# `cmake --preset sanitize && cmake --build --preset sanitize -j4 --target velmora-drive`. A driver older than the
+# sources is refused, and a sweep fails when the checkout changed while it played. STARTS names the starts to
 # play ("new" and the saves' names, as "new late_game"); SIZE the window's size. Needs jq, base64 and gunzip.
 set -eu
 self=$(realpath "$0")
@@ -29,10 +30,13 @@ starts=${STARTS:-"new $(for save in "$journeys"/saves/*.json; do basename "$save
 if [ -n "${one:-}" ]; then
   work=$SWEEP_WORK
 else
+  . tools/drive/same_checkout.sh
+  built_from_checkout "$drive" || exit 2
   work=$(mktemp -d)
   # The logs are kept when a run failed, or when KEEP is set.
   trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
   echo "monkey_sweep: logs in $work" >&2
+  touch "$work/began"
 fi
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
@@ -143,6 +147,7 @@ cat "$work"/*.result | sort -V
 echo "The screens opened most, and how often:"
 cat "$work"/*.screens 2> /dev/null | sort | uniq -c | sort -rn | head -n 25
 failed=$(cat "$work"/*.result | grep -c FAILED || true)
+checkout_still "$work/began" || failed=$((failed + 1))
 empty=$(cat "$work"/*.result | grep -c "no save left" || true)
 echo "monkey_sweep: $runs runs of $gestures gestures, seeds $first to $last, starts: $starts; $empty left no save; $failed failed"
 [ "$failed" -eq 0 ] || KEEP=1

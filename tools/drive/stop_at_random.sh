@@ -5,14 +5,19 @@
 # uncollected are paid once and no more, and a store purchase approved before the kill is granted once at the reopening.
 #
 #   tools/drive/stop_at_random.sh [ROUNDS] [SEED]      (needs build/dev, jq, base64 and gunzip)
+#
+# A driver older than the sources is refused, and the rounds fail when the checkout changed while they played.
 set -eu
 cd "$(dirname "$0")/../.."
 rounds=${1:-40}
 seed=${2:-$$}
 drive=${VELMORA_DRIVE:-build/dev/bin/velmora-drive}
 journeys=tests/journeys
+. tools/drive/same_checkout.sh
+built_from_checkout "$drive" || exit 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+touch "$work/began"
 
 # journey and the save it starts from ("-" for a new game); a save may be followed by "+" and one of the changes below
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
@@ -141,5 +146,6 @@ while [ "$round" -lt "$rounds" ]; do
     [ "$(echo "$after" | jq ".$field // 0")" -ge "$(echo "$before" | jq ".$field // 0")" ] || fail "$field fell: $before -> $after"
   done
 done
+checkout_still "$work/began" || failures=$((failures + 1))
 echo "stop_at_random: $rounds rounds, seed $seed: $stopped left a save, $owed with rewards uncollected; $failures failures"
 [ "$failures" -eq 0 ]
