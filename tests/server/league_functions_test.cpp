@@ -13,28 +13,32 @@ constexpr char FREE_TILE[] = "9,12:14";
 constexpr char OTHER_FREE_TILE[] = "11,6:14";
 constexpr char BOT_TILE[] = "3,5:14";
 
-// A weekly league of towers whose third round runs, with three bots and a ladder of two tiers of two steps.
+// A weekly league of towers, with a ladder of two tiers of two steps, on the map of its tiles.
+std::string WeeklyLeague(const std::string& name, const std::string& tiles) {
+  return R"({"league": ")" + name + R"(", "repeatDays": 7, "tiles": )" + tiles + R"(,
+      "botNames": ["Fenn Oakshield", "Rhosyn Briar"],
+      "cycle": {"id": ")" +
+         name + R"(", "displayName": "Forest Battlegrounds", "endTime": 604800000, "groupSize": 6,
+                "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "diamond", "amount": 100},
+                                                              {"rewardType": "evoItem", "amount": 30}]},
+                                {"ranks": "2-6", "rewards": [{"rewardType": "gold", "amount": 500}]}],
+                "leagueSystem": {"allowedCaptures": 2,
+                                 "ranks": {"amount": [2, 2], "ranking": {"up": 1, "down": 1}},
+                                 "chooseHeroReward": {"options": [30, 51]}}}})";
+}
+
+constexpr char FOREST_TILES[] = R"(["3,5:14", "5,10:14", "7,4:14", "9,12:14", "11,6:14", "13,10:14"])";
+constexpr char BOTS[] = R"({"inputParties": [
+    {"power": 50, "characters": [{"extendedCharacter": {"baseId": 10, "level": 2}}]},
+    {"power": 90, "characters": [{"extendedCharacter": {"baseId": 52, "level": 4}}]},
+    {"power": 99, "characters": [{"extendedCharacter": {"baseId": 60, "level": 5}}]}],
+    "inputScores": [40, 20, 10], "inputNames": ["Hobb", "Wenna", "Aldric"]})";
+
+// The forest's league, whose third round runs, with three bots.
 class LeagueFunctionsTest : public WireTest {
  protected:
-  LeagueFunctionsTest()
-      : WireTest(LoadWith({
-            {"leagues.json", R"([{"league": "forest", "repeatDays": 7,
-                "tiles": ["3,5:14", "5,10:14", "7,4:14", "9,12:14", "11,6:14", "13,10:14"],
-                "botNames": ["Fenn Oakshield", "Rhosyn Briar"],
-                "cycle": {"id": "forest", "displayName": "Forest Battlegrounds", "endTime": 604800000,
-                          "groupSize": 6,
-                          "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "diamond", "amount": 100},
-                                                                        {"rewardType": "evoItem", "amount": 30}]},
-                                          {"ranks": "2-6", "rewards": [{"rewardType": "gold", "amount": 500}]}],
-                          "leagueSystem": {"allowedCaptures": 2,
-                                           "ranks": {"amount": [2, 2], "ranking": {"up": 1, "down": 1}},
-                                           "chooseHeroReward": {"options": [30, 51]}}}}])"},
-            {"arena_bots.json", R"({"inputParties": [
-                {"power": 50, "characters": [{"extendedCharacter": {"baseId": 10, "level": 2}}]},
-                {"power": 90, "characters": [{"extendedCharacter": {"baseId": 52, "level": 4}}]},
-                {"power": 99, "characters": [{"extendedCharacter": {"baseId": 60, "level": 5}}]}],
-                "inputScores": [40, 20, 10], "inputNames": ["Hobb", "Wenna", "Aldric"]})"},
-        })) {
+  explicit LeagueFunctionsTest(const std::string& leagues = "[" + WeeklyLeague("forest", FOREST_TILES) + "]")
+      : WireTest(LoadWith({{"leagues.json", leagues}, {"arena_bots.json", BOTS}})) {
     clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
   }
 
@@ -114,6 +118,28 @@ TEST_F(LeagueFunctionsTest, ALonePlayerJoinsAGroupWhoseBotsHoldAndGuardHalfTheSe
   Peer carl(server), dora(server);
   Join(carl);
   EXPECT_NE(Join(dora)["group"], membership["group"]);
+}
+
+// The game tells the boards that it follows by their group's name alone: two leagues whose groups were named alike
+// had each of their boards take the other's ranks, and the league's screen, which loads its board again whenever the
+// player's rank changes, loaded them for ever.
+class TwoLeaguesTest : public LeagueFunctionsTest {
+ protected:
+  TwoLeaguesTest()
+      : LeagueFunctionsTest("[" + WeeklyLeague("forest", FOREST_TILES) + "," +
+                            WeeklyLeague("mines", R"(["3,5:7", "5,10:7", "7,4:7", "9,12:7", "11,6:7", "13,10:7"])") +
+                            "]") {}
+};
+
+TEST_F(TwoLeaguesTest, NameTheirGroupsApartForTheSameStepOfTheLadder) {
+  const Json forest = Join(ann);
+  const Json mines = ann.Call("leagues-joinLeague", {{"name", "mines"}});
+  ASSERT_TRUE(mines.contains("group")) << mines;
+  EXPECT_NE(forest["group"], mines["group"]);
+  EXPECT_EQ(forest["groupName"], "Group 1");
+  EXPECT_EQ(mines["groupName"], "Group 1");
+  EXPECT_EQ(ann.Read("leagues/cycles/mines/mines-2/groups/" + mines["group"].get<std::string>() + "/" + ann.id),
+            (Json{{"score", 0}, {"rank", 4}}));
 }
 
 TEST_F(LeagueFunctionsTest, AMembershipOfAnotherRoundOrGroupIsRefusedWithWhatTheGameActsOn) {
@@ -324,7 +350,7 @@ TEST_F(LeagueFunctionsTest, TheEndOfARoundPaysEachMemberOnceByPlaceAndMovesTheir
             ErrorCodes::Leagues::WrongCycle);
   const Json next = Join(ann);
   EXPECT_EQ(next["groupInfo"]["rank"], 1);
-  EXPECT_EQ(next["group"], "0-1-1");
+  EXPECT_EQ(next["group"], "forest-0-1-1");
 }
 
 TEST_F(LeagueFunctionsTest, AMatchBetweenPlayersIsTheCallersAgainstSomebodyElseAndTellsTheDefender) {

@@ -237,10 +237,11 @@ void OpenGroup(TreeStore& tree, const ServerContent& content, const League& leag
   if (!board.empty()) tree.Set(league.Board(group), board);
 }
 
-// The first group of the caller's step of the ladder that has a free seat, or a new one.
+// The first group of the caller's step of the ladder that has a free seat, or a new one. The game tells the boards that
+// it follows by their group's name alone, so a group is named for its league too, as an event's is for its event.
 std::string SeatIn(TreeStore& tree, const ServerContent& content, const League& league, const GroupInfo& standing,
                    int64_t now) {
-  const std::string prefix = StandingKey(standing) + "-";
+  const std::string prefix = league.Name() + "-" + StandingKey(standing) + "-";
   const Json groups = tree.Get(league.Groups());
   int32_t count = 0;
   if (groups.is_object()) {
