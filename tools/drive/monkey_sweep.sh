@@ -38,7 +38,10 @@ else
   echo "monkey_sweep: logs in $work" >&2
   touch "$work/began"
 fi
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+# A run that does not end within RUN_SECONDS (600 by default) is stopped by SIGABRT, on which the sanitizer prints
+# where it was, and fails: the game is stuck in a loop or waits for what never comes.
+limit=${RUN_SECONDS:-600}
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:handle_abort=1 UBSAN_OPTIONS=print_stacktrace=1
 
 # A new game begins in the morning, as the new player's road does.
 NEW_GAME_AT=2026-01-05T09:00
@@ -97,8 +100,13 @@ run() {
     set -- --save "$save"
   fi
   began=$(date +%s)
-  if ! "$drive" --data-dir "$data" --seed "$seed" --size "$size" --now "$now" "$@" "$work/$name.drive" \
-    > "$work/$name.log" 2>&1; then
+  status=0
+  timeout -s ABRT "$limit" "$drive" --data-dir "$data" --seed "$seed" --size "$size" --now "$now" "$@" \
+    "$work/$name.drive" > "$work/$name.log" 2>&1 || status=$?
+  if [ "$status" -eq 124 ]; then
+    echo "$name FAILED: it did not end within ${limit}s" > "$work/$name.result"
+    return
+  elif [ "$status" -ne 0 ]; then
     echo "$name FAILED: $(grep -m 1 -E 'FAILED|ERROR: |runtime error' "$work/$name.log" || tail -n 1 "$work/$name.log")" \
       > "$work/$name.result"
     return
@@ -110,8 +118,8 @@ run() {
     return
   fi
   later=$(date -u -d "$(echo "$now" | tr T ' ') UTC + 3 days" +%Y-%m-%dT%H:%M)
-  if ! "$drive" --data-dir "$data" --seed "$seed" --size "$size" --now "$later" "$work/again.drive" \
-    > "$work/$name.again.log" 2>&1; then
+  if ! timeout -s ABRT "$limit" "$drive" --data-dir "$data" --seed "$seed" --size "$size" --now "$later" \
+    "$work/again.drive" > "$work/$name.again.log" 2>&1; then
     echo "$name FAILED at the reopening: $(grep -m 1 -E 'FAILED|ERROR: |runtime error' "$work/$name.again.log" ||
       tail -n 1 "$work/$name.again.log")" > "$work/$name.result"
     return
