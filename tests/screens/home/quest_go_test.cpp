@@ -240,6 +240,16 @@ TEST_F(QuestGoTest, ALeaguesQuestsLeadToItsArenaOrToAMineOfItsMapReadyToCollect)
             "popup arenaSelection, popup questsLog");
 }
 
+// A quest to free a hero leads to the list of campaigns while no campaign holds the hero: only the guild's campaigns,
+// which the server writes, have hand-made levels that could.
+TEST_F(QuestGoTest, AQuestToFreeAHeroThatNoCampaignHoldsLeadsToTheCampaigns) {
+  StartFromSave(LATE_SAVE);
+  SideQuestData data = QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::Battle), SideQuestType::Lifetime);
+  data.victoryCondition.conditionType = VictoryConditionType::RescueAllies;
+  data.victoryCondition.variableData2 = 172;
+  EXPECT_EQ(Go(data), "CampaignsScene");
+}
+
 // A quest to win with a hero opens the party's tab asking for every hero whom the day's quests still want in it, and
 // leaves the player on the map once the hero is in the party.
 TEST_F(QuestGoTest, AQuestToWinWithAHeroAsksForTheDaysHeroesInTheParty) {

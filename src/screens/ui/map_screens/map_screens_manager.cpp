@@ -19,7 +19,8 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_data.h"
-#include "game/maps/areas/player_base_random_areas_manager.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/areas/random_area_special_level.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
@@ -608,11 +609,16 @@ void MapScreensManager::NavigateToRescue(int32_t rescueId) {
     }
     return false;
   };
+  // The hero may wait in any campaign of the player's, the guild's among them.
   if (player) {
-    for (const auto& [id, area] : player->GetRandomAreaManager(rescueId).Areas()) {
-      const Ref<Campaign>& campaign = area->GetCampaign();
-      if (!campaign || !campaign->data || !holdsHero(*campaign->data)) continue;
-      return campaignsUIController->ShowAreaCampaigns(area->Id(), campaign->data->mapLevel, true);
+    PlayerBaseRandomAreasManager& own = player->RandomAreasManager();
+    PlayerBaseRandomAreasManager& guild = player->DetachedRandomAreasManager();
+    for (PlayerBaseRandomAreasManager* manager : {&own, &guild}) {
+      for (const auto& [id, area] : manager->Areas()) {
+        const Ref<Campaign>& campaign = area->GetCampaign();
+        if (!campaign || !campaign->data || !holdsHero(*campaign->data)) continue;
+        return campaignsUIController->ShowAreaCampaigns(area->Id(), campaign->data->mapLevel, true);
+      }
     }
   }
   campaignsUIController->ShowCampaigns(false);
