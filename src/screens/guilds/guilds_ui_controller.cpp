@@ -5,6 +5,7 @@
 #include "game/arena/arena_message.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "screens/arena/profile/online_player_profile.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guild_guard_popup.h"
 
@@ -28,6 +29,10 @@ Task<> GuildsUIController::ShowGuildProfile(Ref<GuildItemData> guild) {
   const Weak<GuildProfile> profile = Profile();
   if (!profile || !guild) co_return;
   profile->DisplayGuildAndLoadMembers(guild);
+  // A player's profile that showed the guild gives way to it.
+  if (const auto players = profile->GetScene().GetContainer().TryResolve<OnlinePlayerProfileUIController>()) {
+    players->Dismiss();
+  }
   profile->Show();
 }
 

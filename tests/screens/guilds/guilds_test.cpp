@@ -169,6 +169,24 @@ TEST_P(GuildsTest, TheLeaderKicksAMemberFromTheirProfileAfterAskingInTheGuildsWo
   EXPECT_FALSE(driver.Sees("\"Hawkeye\""));
 }
 
+// The guild in a member's profile opens the guild's own profile in place of the member's.
+TEST_P(GuildsTest, TheGuildInAMembersProfileOpensInPlaceOfIt) {
+  Open();
+  FoundByTaps("Wolves of the Vale");
+  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
+  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
+  driver.Wait("\"2/10\"");
+  driver.Tap("\"Hawkeye\"");
+  driver.Wait("kickRow/kick");
+  const auto player = driver.GetEngine().Scenes().FindFirst<OnlinePlayerProfileVisuals>();
+  ASSERT_TRUE(player);
+  driver.Tap("guild/name");
+  driver.Wait("guildProfile/window");
+  driver.Run(1);
+  EXPECT_TRUE(Controller().Profile()->IsActive());
+  EXPECT_FALSE(player->IsActive());
+}
+
 // A guild founded by another player is found by a part of its name; its profile shows its members and lets the player
 // join once the interval since their last guild has passed.
 TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
