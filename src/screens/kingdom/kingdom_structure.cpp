@@ -375,7 +375,7 @@ void KingdomStructure::OnStructureClicked() {
 
 // The bubble stands above the building; for a building at the top of the view it comes down just far enough that the
 // top bar leaves all of it in sight, and for one at a side of the view it comes in just far enough that the side
-// leaves all of its words in sight, also while the land is panned.
+// leaves all of its words in sight, its tail still pointing at the building, also while the land is panned.
 void KingdomStructure::KeepTooltipInSight() {
   constexpr float SIDE_MARGIN = 8;
   if (!tooltipPlace) tooltipPlace = tooltip->LocalPosition();
@@ -395,6 +395,14 @@ void KingdomStructure::KeepTooltipInSight() {
   // The move on the screen, in the frame that places the bubble, whichever way it counts.
   const Vector2 origin = frame->FromScreen(bubble.min);
   tooltip->SetLocalPosition(*tooltipPlace + frame->FromScreen(bubble.min + by) - origin);
+  // Its tail still points down at the building, short of the bubble's rounded corners.
+  if (const Weak<SceneObject> tail = tooltip->Find("tail")) {
+    constexpr float CORNER_ROOM = 48;
+    if (!tailPlace) tailPlace = tail->LocalPosition();
+    const float room = std::max(0.0f, tooltip->Size().x / 2 - CORNER_ROOM);
+    const float back = tooltip->FromScreen(bubble.Center()).x - tooltip->FromScreen(bubble.Center() + by).x;
+    tail->SetLocalPosition({std::clamp(tailPlace->x + back, -room, room), tailPlace->y});
+  }
 }
 
 void KingdomStructure::OnCollectClicked() {

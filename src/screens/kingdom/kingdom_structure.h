@@ -127,6 +127,7 @@ class KingdomStructure : public Component {
   float sincePoll = 0;
   float tooltipShownFor = -1;
   std::optional<Vector2> tooltipPlace;  // where the template puts the bubble
+  std::optional<Vector2> tailPlace;     // and its tail
   bool started = false;
   Inject<IKingdomStructureViewModelProvider> viewModelProvider;
   Inject<ILocalPlayerProvider> localPlayerProvider;

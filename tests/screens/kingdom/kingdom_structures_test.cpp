@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -206,7 +207,8 @@ TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysBelowTheTopBar) {
   EXPECT_LT(bubble.Intersection(bar).Height(), 1.0f);
 }
 
-// A locked building at a side of the view shows its bubble where the side leaves all of its words in sight.
+// A locked building at a side of the view shows its bubble where the side leaves all of its words in sight, its tail
+// pointing at the building.
 TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysInsideTheSidesOfTheScreen) {
   StartNewPlayer();
   LoadScene("KingdomScene");
@@ -217,10 +219,14 @@ TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysInsideTheSidesOfTheScreen) {
     driver.Tap(std::string(mine) + "/button");
     driver.Wait(std::string(mine) + "/tooltip");
     driver.Run(0.2);
-    const Rect bubble =
-        driver.GetEngine().Scenes().ActiveScene()->Root().Find(std::string(mine) + "/tooltip")->ScreenRect();
+    const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+    const Rect bubble = root.Find(std::string(mine) + "/tooltip")->ScreenRect();
     EXPECT_GE(bubble.min.x, screen.min.x);
     EXPECT_LE(bubble.max.x, screen.max.x);
+    // Moved in, it still points at its building.
+    const float building = root.Find(std::string(mine) + "/button")->ScreenRect().Center().x;
+    const float tail = root.Find(std::string(mine) + "/tooltip/tail")->ScreenRect().Center().x;
+    EXPECT_LT(std::abs(tail - building), std::abs(bubble.Center().x - building) - 50);
   }
 }
 
