@@ -41,7 +41,7 @@ void EventAnnouncementView::ShowPopup(Ref<IPopupAnnouncementViewModel> next) {
     // The announcement counts as shown all the same: a broken one is not offered again.
     ErrorReportWrapper::BreadcrumbException("Error showing event announcement popup", error);
   }
-  isClosing = false;
+  KeepOpen();
 }
 
 void EventAnnouncementView::Show() {
@@ -111,15 +111,6 @@ void EventAnnouncementView::FillRewardCells(const std::vector<Weak<OfferCharacte
                                     rewards->size(), cells.size()));
   }
   for (size_t i = 0; i < rewards->size() && i < cells.size(); ++i) cells[i]->Init((*rewards)[i], false, false);
-}
-
-void EventAnnouncementView::Close() {
-  isClosing = true;
-  OnPopupClosed();
-  // A listener that showed another announcement here keeps the popup open.
-  if (!isClosing) return;
-  isClosing = false;
-  ModalPopup::Close();
 }
 
 }  // namespace velmora

@@ -5,8 +5,7 @@
 
 #include "engine/geometry/rect.h"
 #include "engine/layout/layout_groups.h"
-#include "screens/ui/announcements/popup_announcement_view_model.h"
-#include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/announcements/popup_announcement_view.h"
 
 namespace velmora {
 
@@ -18,21 +17,19 @@ class TextTimerVisuals;
 
 // Announces a live event that runs now: its picture, title and text, the time it has left, and what it pays: the
 // first place's heroes or orbs, the player's guild for a guild event, or the milestones of a personal one.
-class EventAnnouncementView : public ModalPopup, public IPopupAnnouncementView {
+class EventAnnouncementView : public PopupAnnouncementView {
  public:
   static constexpr char MISSING_REWARDS_ERROR[] = "Event is missing rewards in the configuration";
 
   void Bind(Binder& b) override;
   void ShowPopup(Ref<IPopupAnnouncementViewModel> next) override;
   void Show() override;
-  void Close() override;
 
  private:
   void ShowTopSprite();
   void ShowRewards();
   void FillRewardCells(const std::vector<Weak<OfferCharacter>>& cells);
 
-  bool isClosing = false;
   Ref<IPopupAnnouncementViewModel> announcement;
   const IEventAnnouncementViewModel* viewModel = nullptr;
   // The picture's own padding, to which each event's adjustment is added.

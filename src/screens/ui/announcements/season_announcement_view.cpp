@@ -41,7 +41,7 @@ void SeasonAnnouncementView::ShowPopup(Ref<IPopupAnnouncementViewModel> next) {
   announcement = std::move(next);
   viewModel = dynamic_cast<const ISeasonAnnouncementViewModel*>(announcement.Get());
   Show();
-  isClosing = false;
+  KeepOpen();
 }
 
 void SeasonAnnouncementView::Show() {
@@ -71,15 +71,6 @@ void SeasonAnnouncementView::ShowBoostedHeroes() {
     if (shown)
       namedHeroes[i]->LoadHero(MakeRef<Character>(ids[i], 1, Weak<IPlayer>(), 1, 0), viewModel->DisplayNameColor());
   }
-}
-
-void SeasonAnnouncementView::Close() {
-  isClosing = true;
-  OnPopupClosed();
-  // A listener that showed another announcement here keeps the popup open.
-  if (!isClosing) return;
-  isClosing = false;
-  ModalPopup::Close();
 }
 
 void SeasonAnnouncementView::StartPressed() {

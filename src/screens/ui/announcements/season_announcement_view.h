@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "screens/ui/announcements/popup_announcement_view_model.h"
-#include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/announcements/popup_announcement_view.h"
 
 namespace velmora {
 
@@ -26,18 +25,16 @@ class NamedHero : public Component {
 
 // Announces the season now running: its title, its text, the time it has left, its scenery and its heroes. Its
 // button leads to the season's quests.
-class SeasonAnnouncementView : public ModalPopup, public IPopupAnnouncementView {
+class SeasonAnnouncementView : public PopupAnnouncementView {
  public:
   void Bind(Binder& b) override;
   void ShowPopup(Ref<IPopupAnnouncementViewModel> next) override;
   void Show() override;
-  void Close() override;
   void StartPressed();
 
  private:
   void ShowBoostedHeroes();
 
-  bool isClosing = false;
   Ref<IPopupAnnouncementViewModel> announcement;
   const ISeasonAnnouncementViewModel* viewModel = nullptr;
   Weak<Image> titleBackground;
