@@ -838,12 +838,6 @@ class ArmyScreenMinesTest : public ArmyScreenBrowsingTest {
     mine.MineData()->savedCurrencyToCollect =
         static_cast<int32_t>(share * static_cast<float>(mine.MaxCurrencyToHold()));
   }
-  void OpenMines() {
-    LoadScene("HomeScene");
-    Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
-    home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
-    driver.Wait("\"Gold Mine Lv. 1\"");
-  }
 
   std::vector<Ref<Mine>> mines;
 };
