@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 
 #include "game/data/artifacts/artifact_data.h"
@@ -30,10 +31,7 @@ bool IsOfSeries(int32_t itemId, bool skins, ArtifactSeries series) {
 }  // namespace
 
 Heroes AllHeroes(const Heroes& definitions) {
-  Heroes heroes;
-  for (const Ref<CharacterBaseData>& hero : definitions) {
-    if (!hero->ShouldExcludeFromBookOfHeroes()) heroes.push_back(hero);
-  }
+  Heroes heroes = Where(definitions, [](const auto& hero) { return !hero->ShouldExcludeFromBookOfHeroes(); });
   StableSort(heroes, [](const Ref<CharacterBaseData>& a, const Ref<CharacterBaseData>& b) {
     const int32_t byRarity = CompareToRarity(a->charValue, b->charValue);
     return byRarity != 0 ? byRarity < 0 : a->displayName < b->displayName;
@@ -42,10 +40,8 @@ Heroes AllHeroes(const Heroes& definitions) {
 }
 
 Artifacts AllArtifacts(const Artifacts& everyTier) {
-  Artifacts artifacts;
-  for (const Ref<ArtifactData>& artifact : everyTier) {
-    if (!artifact->IsSkin() && IsOneStar(artifact)) artifacts.push_back(artifact);
-  }
+  Artifacts artifacts =
+      Where(everyTier, [](const auto& artifact) { return !artifact->IsSkin() && IsOneStar(artifact); });
   StableSort(artifacts, [](const Ref<ArtifactData>& a, const Ref<ArtifactData>& b) {
     const int32_t byRarity = CompareToRarity(a->rarity, b->rarity);
     return byRarity != 0 ? byRarity < 0 : a->artifactType < b->artifactType;
@@ -54,10 +50,7 @@ Artifacts AllArtifacts(const Artifacts& everyTier) {
 }
 
 Artifacts AllSkins(const Artifacts& everyTier) {
-  Artifacts skins;
-  for (const Ref<ArtifactData>& artifact : everyTier) {
-    if (artifact->IsSkin() && IsOneStar(artifact)) skins.push_back(artifact);
-  }
+  Artifacts skins = Where(everyTier, [](const auto& artifact) { return artifact->IsSkin() && IsOneStar(artifact); });
   StableSort(skins, [](const Ref<ArtifactData>& a, const Ref<ArtifactData>& b) {
     if (a->itemName != b->itemName) return a->itemName < b->itemName;
     return CompareToRarity(a->rarity, b->rarity) < 0;
