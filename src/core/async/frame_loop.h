@@ -103,7 +103,6 @@ class FrameLoop {
     ambientMoves = true;
     smoothAmbientMoves |= smooth;
   }
-  bool IsAmbientMoving() const { return ambientMoves; }
   // After a frame, how many real seconds may pass before the next one when nothing else happens: 0 when something
   // wants it at once, the time until the first timed wait is due, and no more than `longest`, since a condition that a
   // task waits on, or an update, may be watching the clock too.

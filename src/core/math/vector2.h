@@ -43,7 +43,6 @@ struct Vector2Int {
   void Fields(Archive& a);
 };
 
-constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float Distance(Vector2 a, Vector2 b);
 Vector2 Lerp(Vector2 from, Vector2 to, float t);
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);

@@ -41,7 +41,6 @@ class TimeSpan {
   constexpr int32_t Hours() const { return static_cast<int32_t>(ticks / TICKS_PER_HOUR % 24); }
   constexpr int32_t Minutes() const { return static_cast<int32_t>(ticks / TICKS_PER_MINUTE % 60); }
   constexpr int32_t Seconds() const { return static_cast<int32_t>(ticks / TICKS_PER_SECOND % 60); }
-  constexpr int32_t Milliseconds() const { return static_cast<int32_t>(ticks / TICKS_PER_MILLISECOND % 1000); }
 
   constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
   constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
@@ -95,7 +94,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::TICKS_PER_DAY); }
   // Midnight of this day.
   DateTime Date() const { return *this - TimeOfDay(); }

@@ -12,9 +12,8 @@ class Timeline : public Component {
  public:
   void Bind(Binder& b) override;
 
-  // Goes on from where it was paused, or else from the start. The task is done when it stops.
+  // Goes on from its time, or else from the start. The task is done when it stops.
   Task<> Play();
-  void Pause() { playing = false; }
   void Stop();
   bool IsPlaying() const { return playing; }
   float Time() const { return time; }

@@ -34,8 +34,6 @@ class Audio : public Tracked {
   // In seconds.
   float Length(const std::string& address);
 
-  void SetMusicVolume(float value) { musicVolume = value; }
-  float MusicVolume() const { return musicVolume; }
   void SetMusicMuted(bool value) { musicMuted = value; }
   bool IsMusicMuted() const { return musicMuted; }
   void SetEffectsMuted(bool value) { effectsMuted = value; }

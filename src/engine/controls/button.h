@@ -24,7 +24,6 @@ class Button : public Control {
   // The finger came down, and went up or slid away.
   Event<> onPress;
   Event<> onRelease;
-  bool IsPressed() const { return pressed; }
 
   // These two are for the Text with id "label" inside, which the theme's buttons have.
   void SetText(std::string text);

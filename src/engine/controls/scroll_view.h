@@ -32,9 +32,7 @@ class ScrollView : public Component, public IDragHandler {
   void ZoomAround(Vector2 screenPoint, float zoom);
 
   Vector2 Velocity() const { return velocity; }
-  void StopMovement() { velocity = {}; }
   bool IsDragging() const { return draggingFingers > 0; }
-  void SetElastic(bool value) { elastic = value; }
 
   // With the normalized position, in each frame in which the content has moved.
   Event<Vector2> onValueChanged;

@@ -16,7 +16,6 @@ class Slider : public Control, public IDragHandler {
   void SetValueWithoutNotify(float wanted);
   float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
-  void SetMinValue(float limit) { SetRange(limit, maxValue); }
   void SetMaxValue(float limit) { SetRange(minValue, limit); }
   void SetRange(float min, float max);
   float NormalizedValue() const;

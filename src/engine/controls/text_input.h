@@ -15,8 +15,6 @@ class TextInput : public Control, public IKeyboardHandler {
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);
   void SetTextWithoutNotify(std::string_view value);
-  // In characters; 0 for no limit.
-  void SetCharacterLimit(int value) { characterLimit = value; }
   void Focus();
   void Unfocus();
   bool IsFocused() const;

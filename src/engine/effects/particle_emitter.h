@@ -18,14 +18,12 @@ class ParticleEmitter : public Graphic {
   void Stop() { emitting = false; }
   void Clear() { particles.clear(); }
   void Emit(int count);
-  bool IsEmitting() const { return emitting; }
   bool IsPlaying() const { return emitting || !particles.empty(); }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
   // From Play until the last particle of one round has gone.
   float Duration() const { return (rate > 0 ? duration : 0) + lifetime.y; }
   void SetSprite(SpriteRef value) { sprite = std::move(value); }
   void SetMaxParticles(int value) { maxParticles = value; }
-  void SetRate(float perSecond) { rate = perSecond; }
 
   void Paint(Painter& painter, const Rect& rect) const override;
   Rect Bounds(const Rect& rect) const override;

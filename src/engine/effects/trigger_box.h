@@ -11,11 +11,8 @@ class TriggerBox : public Component {
  public:
   void Bind(Binder& b) override;
 
-  // In the object's own units, around `boxOffset`.
-  void SetBoxSize(Vector2 value) { size = value; }
   // After a jump, which should not count as travelling.
   void ForgetLastPosition() { sampledFrame.reset(); }
-  const std::vector<Weak<TriggerBox>>& Touching() const { return touching; }
 
   // With the other box's object, once for each meeting.
   Event<SceneObject&> onEnter;

@@ -41,7 +41,6 @@ class Stack : public LayoutGroup {
  public:
   void Bind(Binder& b) override;
 
-  float Gap() const { return gap; }
   void SetGap(float value) { Change(gap, value); }
   // Where each child sits across the group's direction.
   void SetAlign(Alignment value) { Change(align, value); }
@@ -84,7 +83,6 @@ class Grid : public LayoutGroup {
 
   Vector2 CellSize() const { return cell; }
   void SetCellSize(Vector2 value) { Change(cell, value); }
-  Vector2 Gap() const { return gap; }
   void SetGap(Vector2 value) { Change(gap, value); }
   // 0 is as many as fit.
   void SetColumns(int value) { Change(columns, value); }

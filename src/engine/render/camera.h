@@ -18,7 +18,6 @@ class Camera : public Component {
   void SetBackground(Color value) { background = value; }
   // One bit for each culling layer that is drawn.
   uint32_t CullingMask() const { return cullingMask; }
-  void SetCullingMask(uint32_t value) { cullingMask = value; }
 
   Vector2 WorldToScreen(Vector2 world) const;
   Vector2 ScreenToWorld(Vector2 screen) const;

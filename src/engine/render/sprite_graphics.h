@@ -23,9 +23,6 @@ class SpriteGraphic : public Graphic {
   // An address or an alias; "" shows nothing.
   void SetSprite(const std::string& address);
   void SetDrawMode(DrawMode value);
-  void SetFlipX(bool value) { flipX = value; }
-  bool FlipX() const { return flipX; }
-  void SetFlipY(bool value) { flipY = value; }
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value);
 

@@ -19,7 +19,6 @@ class Viewport {
  public:
   Vector2 Size() const { return size; }
   Rect ScreenRect() const { return {{0, 0}, size}; }
-  float Aspect() const { return size.x / size.y; }
 
   int PixelWidth() const { return pixelWidth; }
   int PixelHeight() const { return pixelHeight; }

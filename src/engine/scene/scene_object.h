@@ -97,7 +97,6 @@ class SceneObject final : public Tracked {
   // "Scene/Parent/Name"
   std::string Path() const;
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string value) { tag = std::move(value); }
   Scene& GetScene() const { return *scene; }
   Engine& GetEngine() const;
 
@@ -223,7 +222,6 @@ class SceneObject final : public Tracked {
   void SetTint(Color value) { tint = {value.r, value.g, value.b, tint.a}; }
   Material GetMaterial() const { return material; }
   void SetMaterial(Material value) { material = value; }
-  void SetPalette(Palette value) { palette = std::move(value); }
   // From the nearest palette, upward from here, that has the name.
   std::optional<Color> PaletteColor(const std::string& colorName) const;
   void SetClipping(bool value) { clips = value; }
@@ -233,8 +231,6 @@ class SceneObject final : public Tracked {
   // When off, every control inside behaves as disabled.
   void SetInteractable(bool value) { interactable = value; }
   bool IsInteractable() const { return interactable && (!parent || parent->IsInteractable()); }
-  // 0 to 31; see Camera::SetCullingMask.
-  void SetCullingLayer(int value) { cullingLayer = value & 31; }
 
   Pose pose;
   HitShape hitShape = HitShape::Rectangle;

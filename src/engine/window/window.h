@@ -49,8 +49,6 @@ class Window {
   void SetIcon(const Sprite& icon);
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
-  // The renderer that draws, by the library's name for it.
-  const std::string& RendererName() const { return rendererName; }
 
  private:
   struct Video;

@@ -39,8 +39,6 @@ class BattleTutorialManager : public Component {
   void LocalPlayerHeroSelectHandler(Ref<Character> hero);
   void BattleEndHandler();
 
-  int32_t StepCounter() const { return stepCounter; }
-  const Ref<HeroAction>& SuggestedAction() const { return heroAction; }
   Weak<Button> TileTutorialClickButton() const { return tileTutorialClickButton; }
 
  protected:

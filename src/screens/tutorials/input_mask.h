@@ -47,7 +47,6 @@ class TutorialDialog : public Component {
   void Bind(Binder& b) override;
   void Init(std::vector<TutorialStoryState> storyStates);
   void OnClickCatcher();
-  int32_t StoryIndex() const { return storyIndex; }
   const std::vector<TutorialStoryState>& Lines() const { return storyStates; }
   // The parchment with the words.
   Weak<SceneObject> Box() const { return box; }
@@ -106,8 +105,6 @@ class InputMask : public Component {
 
   // Whether a tap on the target now reaches it.
   bool IsHoleOpen() const { return holeOpen; }
-  // The tap area over the target, shown while the hole is open.
-  Weak<Button> Facade() const { return facadeButton; }
   const TutorialsItemData& Items() const { return items; }
 
  protected:

@@ -40,9 +40,7 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   Task<> RefreshTutorialItems();
 
   const Steps& TutorialSteps() const { return tutorialSteps; }
-  const Steps& PreparationSteps() const { return preparationSteps; }
   Ref<TutorialStep> CurrentStep() const { return currentStep; }
-  bool WasCanceled() const { return wasTutorialCanceled; }
   Weak<InputMask> Mask() const { return inputMask; }
 
   // Input blocks and the training mode that steps left on, for `UndoSettings`.

@@ -60,7 +60,6 @@ struct QuestData {
   std::string questEndSequence;
 
   const std::string& MinimumAppVersion() const { return minimumAppVersion; }
-  bool IsInQuestLine() const { return questLineId >= 0; }
   // The class of the hero to rescue or to bring along; empty when the quest names no hero.
   std::string CharacterClassToDisplay() const;
 

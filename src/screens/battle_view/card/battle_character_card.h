@@ -39,7 +39,6 @@ class BattleSummarizedAbility : public Component {
 
   Clicked onClicked;
   const Ref<Ability>& GetAbility() const { return ability; }
-  const Ref<CharacterBattleStatus>& GetStatus() const { return status; }
 
  private:
   Weak<Text> valueText;

@@ -96,7 +96,6 @@ class OverworldParty : public Component {
   void StopMoving() { isStopping = true; }
   // Whether any hero (or the ship) is still on the way.
   bool IsPartyMoving() const;
-  bool IsWalking() const { return isWalking; }
 
   // The pace follows these: auto explore sets its own, else a long walk runs.
   void SetAutoExploreSpeed(bool isAutoExplore, bool isSpeedBoost);
