@@ -4,6 +4,9 @@
 #include "core/text/format.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
@@ -636,7 +639,8 @@ TEST_F(ExploreSceneTest, TheAutoSwitchesShowWhereTheyStand) {
   PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
 }
 
-// A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped.
+// A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped. It
+// takes no tap: the map under it does.
 TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   const auto input = EnterFirstStage();
   auto& tips = Scene().Resolve<IExploreTipPresenter>();
@@ -645,6 +649,12 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   driver.Wait("\"Well fought, my lord!\"");
   EXPECT_FALSE(driver.Sees("\"A second remark\""));
   TakePicture(driver, "tip");
+  const auto said = engine::ScreenReader(driver.GetEngine()).Find("\"Well fought, my lord!\"");
+  ASSERT_EQ(said.size(), 1u);
+  const Weak<SceneObject> hit = driver.GetEngine().GetInput().ObjectAt(said.front().rect.Center());
+  const Weak<SceneObject> bubble = Scene().Resolve<ExploreMapVisualUtils>().Bubble().CurrSpeechBubble();
+  ASSERT_TRUE(bubble);
+  EXPECT_FALSE(hit && hit->IsWithin(*bubble)) << hit->Path();
   driver.Gone("\"Well fought, my lord!\"", 5);
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"A second remark\"");
