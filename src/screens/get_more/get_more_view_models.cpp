@@ -48,6 +48,7 @@
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
+#include "game/shop/summons/summon_definitions.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "screens/get_more/get_more_sources.h"
 #include "screens/heroes/card/character_training_bar.h"
@@ -322,11 +323,14 @@ std::string GetMoreSummonTokensViewModel::Description() const {
   return GameConsts::Summon::GET_MORE_SUMMON_TITLE(consumableItemData ? consumableItemData->itemName : "");
 }
 
+// The summons' own picture of the brew; the season's brew is drawn as its season's summon.
 engine::SpriteRef GetMoreSummonTokensViewModel::MainSprite() const {
-  static constexpr std::array<const char*, 8> BREWS = {"daily",     "king",    "arena_brew", "halloween",
-                                                       "christmas", "supreme", "seasonal",   "valor"};
-  const auto index = static_cast<size_t>(summonCurrency);
-  return index < BREWS.size() ? SpriteAt(std::string("icons/items/brew@") + BREWS[index]) : engine::SpriteRef{};
+  int32_t index = static_cast<int32_t>(summonCurrency);
+  if (summonCurrency == SummonCurrency::SEASONAL) {
+    const Ref<Season> season = seasonManager->CurrentSeason();
+    index = season && season->Config().summonConfig ? season->Config().summonConfig->iconSpriteIndex : 0;
+  }
+  return SpriteAt(summonDefinitions->SafelyGetIcon(index));
 }
 
 std::string GetMoreSummonTokensViewModel::AnalyticsTypeName() const {

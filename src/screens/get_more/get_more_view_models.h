@@ -35,6 +35,7 @@ class RandomArea;
 class RavezezoDefinitionModel;
 class RavezezoDefinitionModelProvider;
 struct ConsumableItemData;
+struct SummonDefinitions;
 struct SummonInstanceData;
 enum class TomeClass : int32_t;
 enum class TomeType : int32_t;
@@ -122,6 +123,7 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   Inject<ISummonCurrencyHelper> summonCurrencyHelper;
   Inject<ISeasonManager> seasonManager;
   Inject<ISeasonalBrewPacksManager> seasonalBrewPacksManager;
+  Inject<SummonDefinitions> summonDefinitions;
 };
 
 // Where more heroes join: an offer of heroes, the taverns, the campaigns that still hold one, and the stages.
