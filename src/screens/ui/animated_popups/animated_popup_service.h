@@ -35,8 +35,6 @@ class IAnimatedPopupService {
   virtual Task<> RaisePopup(Ref<AnimatedPopupData> popupData) = 0;
   // The transition after a battle won; done once its scene has been unloaded again.
   virtual Task<> RaiseBattleTransition() = 0;
-  // From the moment one takes its turn until its scene has gone.
-  virtual bool IsShowing() const = 0;
 };
 
 class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
@@ -46,7 +44,7 @@ class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
 
   Task<> RaisePopup(Ref<AnimatedPopupData> popupData) override;
   Task<> RaiseBattleTransition() override;
-  bool IsShowing() const override { return isShowing; }
+  bool IsShowing() const { return isShowing; }
 
  private:
   // With `waitForManager`, the popup is played once the scene's popup manager has made it.

@@ -1,9 +1,7 @@
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 
-#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -14,12 +12,10 @@
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/save/places/player_vehicle_data.h"
-#include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/overworld_party_member.h"
 #include "screens/maps_view/explore/utils/explore_animations.h"
-#include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/stack/presentable_screen.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -27,10 +23,6 @@
 namespace velmora {
 
 namespace {
-
-// The stage's announcement of its last enemy beaten waits for the battle's scene to go, as a remark does; within
-// these frames it has taken its turn, whichever of the two was asked first.
-constexpr int ANNOUNCEMENT_FRAMES = 2;
 
 std::vector<OverworldLocation> EscapePath(OverworldMap& map, const OverworldLocation& from,
                                           const OverworldLocation& to) {
@@ -149,17 +141,9 @@ void ExploreMapVisualUtils::AnimateRescuedCharacter(int32_t characterId, const O
 }
 
 void ExploreBattleTips::ShowTip(int32_t, const std::string& text) {
-  if (text.empty() || saying.IsRunning() || utils->Bubble().IsShowing()) return;
-  saying = SayWhenTheMapIsClear(text);
-}
-
-Task<> ExploreBattleTips::SayWhenTheMapIsClear(std::string text) {
-  co_await WaitWhile([this] { return scenes->IsLoaded(BATTLE_SCENE); });
-  co_await WaitFrames(ANNOUNCEMENT_FRAMES);
-  co_await WaitWhile([this] { return popups->IsShowing(); });
-  if (utils->Bubble().IsShowing()) co_return;
+  if (text.empty() || utils->Bubble().IsShowing()) return;
   const auto party = localPartyProvider->LocalParty();
-  if (!party) co_return;
+  if (!party) return;
   utils->ShowSpeechBubble(*party, text);
   if (const auto& bubble = utils->Bubble().CurrSpeechBubble())
     bubble->DestroyAfter(static_cast<float>(CharacterStoryDialogViewModel::ReadingSeconds(text)));

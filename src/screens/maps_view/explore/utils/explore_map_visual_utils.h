@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/maps/explore/i_explore_screens.h"
@@ -12,14 +11,10 @@
 
 namespace velmora {
 
-class IAnimatedPopupService;
 class OverworldMapTilesManager;
 class OverworldParty;
 struct RandomDialogues;
 struct ExploreSceneMessage;
-namespace engine {
-class SceneManager;
-}  // namespace engine
 
 // The player's party on the explore map; the scene's installer knows it.
 class ILocalPartyProvider {
@@ -65,21 +60,14 @@ class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
   SpeechBubble speechBubble;
 };
 
-// Remarks after a battle, said over the player's party once the battle's scene has gone and after whatever it
-// celebrates over the map, so that "ALL ENEMIES DEFEATED!" is never drawn over a remark. One that comes while
-// another waits or is still up is dropped.
+// Remarks after a battle, said over the player's party. One that comes while another is still up is dropped.
 class ExploreBattleTips final : public Tracked, public IExploreTipPresenter {
  public:
   void ShowTip(int32_t speakerId, const std::string& text) override;
 
  private:
-  Task<> SayWhenTheMapIsClear(std::string text);
-
   Inject<ExploreMapVisualUtils> utils;
   Inject<ILocalPartyProvider> localPartyProvider;
-  Inject<IAnimatedPopupService> popups;
-  Inject<engine::SceneManager> scenes;
-  Task<> saying;
 };
 
 }  // namespace velmora
