@@ -140,6 +140,17 @@ TEST_F(TemplateTest, SpritesFollowTheArtConventions) {
   EXPECT_THAT(TakeErrors(), HasSubstr("test/nobody"));
 }
 
+// An alias file that is not a plain map of texts is named in the error, and the other files' aliases still hold.
+TEST_F(TemplateTest, ADamagedAliasFileIsReportedAndTheOthersStillHold) {
+  assets.Provide("art/test/hero.svg", R"(<svg viewBox="0 0 10 10" width="10" height="10"/>)");
+  assets.Provide("aliases/test.json", R"({"Assets/Sprites/Hero.png": "test/hero"})");
+  for (const char* damaged : {R"({"Assets/Sprites/Foe.png": 3})", R"(["test/hero"])", "{"}) {
+    assets.Provide("aliases/damaged.json", damaged);
+    EXPECT_THAT(TakeErrors(), HasSubstr("aliases/damaged.json")) << damaged;
+    EXPECT_TRUE(assets.LoadSprite("Assets/Sprites/Hero.png")) << damaged;
+  }
+}
+
 // A late player's screens come and go for hours: a compiled template that nothing holds is let go with the unused
 // sprites, and compiled again when it is next wanted; one still held stays the same.
 TEST_F(TemplateTest, ATemplateNobodyHoldsIsLetGoWithTheUnusedSprites) {

@@ -1,11 +1,12 @@
 #include "engine/assets/assets.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/async/waits.h"
+#include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/templates/template_compiler.h"
 #include "engine/templates/values.h"
@@ -53,10 +54,11 @@ void Assets::ReadTheme() {
 void Assets::ReadAliases() {
   for (const auto& name : Addresses("aliases")) {
     const std::string path = "aliases/" + name + ".json";
-    try {
-      aliases.merge(nlohmann::json::parse(ReadText(path).value_or("{}")).get<decltype(aliases)>());
-    } catch (const nlohmann::json::exception& error) {
-      VortisanLogger::LogError(path + ": " + error.what());
+    Expected<decltype(aliases)> read = FromJson<decltype(aliases)>(ReadText(path).value_or("{}"), JsonMode::Strict);
+    if (read) {
+      aliases.merge(*read);
+    } else {
+      VortisanLogger::LogError(Format("{0}: {1}", path, read.Error()));
     }
   }
 }
