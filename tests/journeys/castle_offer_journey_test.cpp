@@ -16,10 +16,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t DAYS_MINED = 14;
-constexpr int32_t COLLECTIONS_A_DAY = 3;
-constexpr int32_t EXPEDITION_LEVEL = 10;
-constexpr int32_t TRIAL_LEVELS = 7;
 constexpr int32_t NEXT_CASTLE_LEVEL = 5;
 
 // The player at the end of the story (story_done.json) plays on as the late game does, two weeks of the forest's gold
@@ -53,8 +49,7 @@ class CastleOfferJourney : public ScreenTest {
     LoadScene("HomeScene");
     StoryPlayer miner(GetContainer(), Me());
     miner.raisesCastle = false;
-    miner.TakeMines();
-    miner.CollectMinesFor(DAYS_MINED, COLLECTIONS_A_DAY, [&](TimeSpan wait) { driver.Skip(wait); });
+    miner.MineForTwoWeeks([&](TimeSpan wait) { driver.Skip(wait); });
     // The next time the game starts, two weeks on.
     const std::string save = driver.Get("");
     driver.Restart();
@@ -62,9 +57,7 @@ class CastleOfferJourney : public ScreenTest {
     LoadScene("HomeScene");
     StoryPlayer later(GetContainer(), Me());
     later.raisesCastle = false;
-    later.RaiseExpedition(EXPEDITION_LEVEL);
-    EXPECT_EQ(later.PlayTrial(TomeClass::Force, TRIAL_LEVELS), TRIAL_LEVELS);
-    later.TrainWithTomes(TomeClass::Force);
+    EXPECT_EQ(later.ReadyTheCastlesFifthLevel(), StoryPlayer::LATE_TRIAL_LEVELS);
     ASSERT_EQ(Castle().KingdomLevel(), NEXT_CASTLE_LEVEL - 1);
     ASSERT_TRUE(MissionsDone());
     ASSERT_GE(Me().Gold(), Castle().GetUpgradeCostForLevel(NEXT_CASTLE_LEVEL));

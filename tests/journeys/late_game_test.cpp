@@ -30,10 +30,6 @@ constexpr int32_t CASTLE_MINE_LEVEL = 5;
 constexpr int32_t CASTLE_LEVEL = 4;
 constexpr int32_t CAMPAIGN_STAGES = 5;
 constexpr int32_t SACRIFICES = 3;
-constexpr int32_t DAYS_MINED = 14;
-constexpr int32_t COLLECTIONS_A_DAY = 3;
-constexpr int32_t EXPEDITION_LEVEL = 10;
-constexpr int32_t TRIAL_LEVELS = 7;
 constexpr int32_t LAST_CASTLE_LEVEL = 5;
 
 // What a journey from the late game relies on, read from a save record: the story's facts and the features opened.
@@ -127,16 +123,13 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   ExpectSaveFollows("story_done.json", Facts);
   // Then the forest's gold mine, which nobody holds: the player takes it, sets the strongest heroes that the party
   // leaves out to guard it, and collects its gold three times a day for two weeks.
-  higher.TakeMines();
-  higher.CollectMinesFor(DAYS_MINED, COLLECTIONS_A_DAY, [&](TimeSpan wait) { driver.Skip(wait); });
+  higher.MineForTwoWeeks([&](TimeSpan wait) { driver.Skip(wait); });
   // The next time the game starts, that gold raises an expedition to the level that the castle's fifth level asks;
   // the Force trial is climbed for its tomes, and the experience books in the bag give the heroes of that class the
   // stat points that those tomes train. That was all the castle's fifth level was waiting for.
   StartFromSave(driver.Get(""));
   StoryPlayer later(GetContainer(), Me());
-  later.RaiseExpedition(EXPEDITION_LEVEL);
-  EXPECT_EQ(later.PlayTrial(TomeClass::Force, TRIAL_LEVELS), TRIAL_LEVELS);
-  later.TrainWithTomes(TomeClass::Force);
+  EXPECT_EQ(later.ReadyTheCastlesFifthLevel(), StoryPlayer::LATE_TRIAL_LEVELS);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), LAST_CASTLE_LEVEL);
   // Every feature is open, the pillars of power last.
   for (const UnlockItemType feature : EnumValues<UnlockItemType>())

@@ -103,6 +103,10 @@ constexpr int32_t REPLAYS_AFTER_A_DEFEAT = 3;
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr char STORY_HEALTH[] = "Story";
 constexpr int32_t MAIN_HERO_SERIAL_ID = 1;
+// The late game's two weeks at the forest's mine, and the expedition's level that the castle's fifth level asks.
+constexpr int32_t DAYS_MINED = 14;
+constexpr int32_t COLLECTIONS_A_DAY = 3;
+constexpr int32_t EXPEDITION_LEVEL = 10;
 
 }  // namespace
 
@@ -733,6 +737,18 @@ void StoryPlayer::TrainWithTomes(TomeClass tomeClass) {
     }
   }
   RaiseCastle();
+}
+
+void StoryPlayer::MineForTwoWeeks(const std::function<void(TimeSpan)>& wait) {
+  TakeMines();
+  CollectMinesFor(DAYS_MINED, COLLECTIONS_A_DAY, wait);
+}
+
+int32_t StoryPlayer::ReadyTheCastlesFifthLevel() {
+  RaiseExpedition(EXPEDITION_LEVEL);
+  const int32_t won = PlayTrial(TomeClass::Force, LATE_TRIAL_LEVELS);
+  TrainWithTomes(TomeClass::Force);
+  return won;
 }
 
 // The stat points trained as the training's preview spends them, when the gold and the tomes are there.

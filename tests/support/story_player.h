@@ -89,6 +89,14 @@ class StoryPlayer {
   // level at a time with the experience books in the bag, and each level's stat points are trained at once, paid in
   // gold and tomes, while the books, the gold and the tomes last.
   void TrainWithTomes(TomeClass tomeClass);
+  // What the late game plays after the story to raise the castle to its fifth level, in two sittings: first the
+  // forest's gold mine taken and its gold collected three times a day for two weeks, `wait` moving the clock on;
+  void MineForTwoWeeks(const std::function<void(TimeSpan)>& wait);
+  // then, once the game has started again, that gold raises an expedition to the level that the castle's fifth level
+  // asks, and the Force trial is climbed for the tomes that train the heroes of its class. Gives the trial's levels
+  // won, of `LATE_TRIAL_LEVELS`.
+  int32_t ReadyTheCastlesFifthLevel();
+  static constexpr int32_t LATE_TRIAL_LEVELS = 7;
   // As in the quest log: each daily and weekly quest that is done, and the sets' own quests, claimed and what they
   // pay collected. Gives how many.
   int32_t ClaimQuests();
