@@ -1,6 +1,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/driver/screen_reader.h"
@@ -70,6 +71,9 @@ namespace {
 
 class ExploreSceneTest : public ScreenTest {
  protected:
+  ExploreSceneTest() = default;
+  ExploreSceneTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
+
   // The first story stage, for a party of three strong heroes.
   Ref<ExploreSceneInputDto> FirstStage() {
     const auto& stages = DataLoader::GamesStaticData().allEpisodesData->AllStages();
@@ -655,6 +659,40 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"A second remark\"");
 }
+
+// The stage's last enemy beaten without a scratch, at either window: the advisor's remark on the battle, said as the
+// battle ends, gives way to "ALL ENEMIES DEFEATED!" instead of being drawn under it.
+class ExploreTipLookTest : public ExploreSceneTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ExploreTipLookTest() : ExploreSceneTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(ExploreTipLookTest, TheRemarkOnTheLastBattleGivesWayToTheAnnouncementOfIt) {
+  const auto input = EnterFirstStage();
+  const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
+  const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
+  ASSERT_TRUE(tile && tile->DynamicData());
+  ASSERT_TRUE(input->player->IsFullyHealed());
+  const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(tile->DynamicData()->characters, false), tile);
+  battle->result = BattleInfoResult::Victory;
+  Scene().Resolve<IBattleCompletedHandler>().Execute(BattleInfoResult::Victory, battle);
+  const SpeechBubble& bubble = Scene().Resolve<ExploreMapVisualUtils>().Bubble();
+  bool announced = false;
+  int together = 0;
+  for (int frame = 0; frame < 600 && !announced; ++frame) {
+    driver.Run(1.0 / 60);
+    announced = driver.Sees("\"ALL ENEMIES DEFEATED!\"");
+    together += announced && bubble.IsShowing();
+  }
+  ASSERT_TRUE(announced);
+  driver.Run(0.5);
+  together += bubble.IsShowing();
+  TakePicture(driver, Format("last_enemy_announced_{0}x{1}", GetParam().first, GetParam().second));
+  EXPECT_EQ(together, 0) << "frames with the remark under the banner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ExploreTipLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 // A line over heroes on a tile takes the place of the last one; a freed hero says goodbye, walks to the start and is
 // gone, and one with no way there vanishes at once.

@@ -15,6 +15,7 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
@@ -114,6 +115,8 @@ Task<> ExploreBattleCompletedAnimationHandler::AnnounceWhenBattleSceneIsGone() {
   co_await WaitWhile([this] { return scenes->IsLoaded(BATTLE_SCENE); });
   // One announcement is shown at a time: one asked for while another is up would not be shown at all.
   co_await WaitWhile([this] { return scenes->IsLoaded(AnimatedPopupService::POPUP_SCENE_ID); });
+  // The remark said over the party at the battle's end gives way to it, instead of being drawn under it.
+  mapVisualUtils->HideSpeechBubble();
   co_await popupService->RaisePopup(MakeRef<AnnouncementsPopupData>(*announcementData));
 }
 

@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class ExploreMapVisualUtils;
 class IAnimatedPopupService;
 class ItemFoundAnimation;
 class IAudioManager;
@@ -66,7 +67,8 @@ class ExploreAnimations : public Component {
 };
 
 // After a won battle on the map, its rewards over the beaten enemy's tile; and once the stage's last enemy is beaten,
-// the announcement of it, when the battle scene and any other announcement have gone.
+// the announcement of it, when the battle scene and any other announcement have gone, in place of the remark on the
+// battle.
 class ExploreBattleCompletedAnimationHandler final : public IBattleEvent,
                                                      public IInitializable,
                                                      public IDisposable,
@@ -92,6 +94,7 @@ class ExploreBattleCompletedAnimationHandler final : public IBattleEvent,
   Inject<ExploreSceneMessage> intraSceneMessage;
   Inject<IBattleCompletedHandler> battleHandler;
   Inject<engine::SceneManager> scenes;
+  Inject<ExploreMapVisualUtils> mapVisualUtils;
   int32_t totalEnemiesCount = 0;
   Task<> announcing;
 };
