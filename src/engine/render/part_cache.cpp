@@ -4,21 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+
+#include "engine/render/freed_memory.h"
 
 namespace velmora::engine {
 namespace {
 
 uint32_t* RowOf(const SDL_Surface& screen, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<char*>(screen.pixels) + static_cast<ptrdiff_t>(y) * screen.pitch) + x;
-}
-
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
 }
 
 // A part's rows lie apart, on the screen and among the parts kept, and a still screen puts back each part a round

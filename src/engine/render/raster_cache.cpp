@@ -4,22 +4,13 @@
 
 #include <algorithm>
 #include <unordered_set>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+
+#include "engine/render/freed_memory.h"
 
 namespace velmora::engine {
 namespace {
 
 constexpr int FRAMES_TO_SETTLE = 6;
-
-// The allocator keeps what is freed, in the middle of its heap as well, for the game to take again; this hands whole
-// free pages back to the system.
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 int64_t BytesOf(const Raster& raster) { return 256 + int64_t{4} * raster.width * raster.height; }
 

@@ -6,9 +6,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/freed_memory.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
@@ -176,12 +174,6 @@ std::vector<const Scene*> SceneList(const Engine& engine) {
   std::vector<const Scene*> list;
   for (const auto& scene : engine.Scenes().Scenes()) list.push_back(scene.Get());
   return list;
-}
-
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
 }
 
 // The screen in front: the scene loaded last of those that put something on the screen. A closed screen whose scene
