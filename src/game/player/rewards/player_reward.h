@@ -88,6 +88,8 @@ struct PlayerReward {
   bool IsItem() const { return rewardType == RewardType::item; }
   bool IsChest() const { return rewardType == RewardType::chest; }
   bool IsOrbSack() const { return rewardType == RewardType::OrbSack; }
+  // A hero or a hero's orbs, whose item id is the hero's base id.
+  bool IsHeroOrOrbs() const { return rewardType == RewardType::hero || rewardType == RewardType::evoItem; }
   bool IsChanceReward() const { return rewardType == RewardType::ChanceReward; }
   bool IsChestType() const { return IsChest() || IsOrbSack(); }
   bool IsEmpty() const { return rewardType == RewardType::gold && amount == 0; }

@@ -26,16 +26,12 @@ namespace {
 
 using namespace GameConsts::Summon::StatsDialog;
 
-bool IsHeroOrOrbs(const PlayerReward& reward) {
-  return reward.rewardType == RewardType::hero || reward.rewardType == RewardType::evoItem;
-}
-
 Ref<CharacterBaseData> HeroOf(const PlayerReward& reward) {
   return DataLoader::GetCharactersBaseDataByID(reward.itemId);
 }
 
 bool IsSeasonalHeroOrOrbs(const PlayerReward& reward) {
-  if (!IsHeroOrOrbs(reward)) return false;
+  if (!reward.IsHeroOrOrbs()) return false;
   const Ref<CharacterBaseData> hero = HeroOf(reward);
   return hero && hero->faction == CharacterFaction::Seasonal;
 }
@@ -97,7 +93,7 @@ SummonStatsDialogViewModel::SummonStatsDialogViewModel(std::vector<Ref<RewardPro
   std::vector<Ref<RewardProbability>> others;
   for (const auto& entry : entries) {
     const PlayerReward& reward = *entry->playerReward;
-    if (!IsHeroOrOrbs(reward)) {
+    if (!reward.IsHeroOrOrbs()) {
       others.push_back(entry);
       continue;
     }

@@ -37,10 +37,6 @@ using namespace GameConsts::Summon::Analytics;
 
 constexpr char SUMMON_ORIGIN[] = "summon";
 
-bool IsHeroOrOrbs(const PlayerReward& reward) {
-  return reward.rewardType == RewardType::hero || reward.rewardType == RewardType::evoItem;
-}
-
 }  // namespace
 
 int32_t TavernViewModel::DiamondCostForMultipleSummon(const SummonConfigData& config) {
@@ -153,7 +149,7 @@ std::vector<SummonDraw> TavernViewModel::PerformSummons(int32_t count, SummonPay
 void TavernViewModel::Report(const SummonResult& result, SummonPayment payment, RewardedAdSummons rewardedAd,
                              Player& player) {
   const PlayerReward& reward = *result.reward;
-  if (!IsHeroOrOrbs(reward)) return;
+  if (!reward.IsHeroOrOrbs()) return;
   const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(reward.itemId);
   const bool isHero = reward.rewardType == RewardType::hero;
   const FeaturedAnalytics featured = Featured();

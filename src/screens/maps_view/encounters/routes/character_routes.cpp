@@ -28,14 +28,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool IsPotentialRecruit(const PresentedEventRefBundle& refBundle) {
-  return refBundle.character && refBundle.character->IsPotentialRecruit();
-}
-
-}  // namespace
-
 // ---- Scripted battles ----
 
 bool CharRouteScriptedEnemyBattle::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
@@ -91,7 +83,7 @@ void CharRouteScriptedEnemyBattle::HandlePlayerBattleChoice(PlayerBattleChoice c
 // ---- Recruits ----
 
 bool CharRouteRecruit::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
-  return IsPotentialRecruit(refBundle);
+  return refBundle.IsPotentialRecruit();
 }
 
 bool CharRouteRecruit::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
@@ -187,7 +179,7 @@ void CharRouteRecruit::RemoveRecruitFromTile(OverworldTile& tile, const Characte
 // ---- Townsfolk ----
 
 bool CharRouteAddToKnown::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
-  return !IsPotentialRecruit(refBundle) && refBundle.character &&
+  return !refBundle.IsPotentialRecruit() && refBundle.character &&
          refBundle.character->Type() == CharacterTypes::CharacterTypeNPC;
 }
 
@@ -198,7 +190,7 @@ bool CharRouteAddToKnown::Handler(const OverworldLocation&, OverworldTile& curre
 }
 
 bool CharRouteDefault::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
-  return !IsPotentialRecruit(refBundle);
+  return !refBundle.IsPotentialRecruit();
 }
 
 bool CharRouteDefault::Handler(const OverworldLocation&, OverworldTile& currentTile,

@@ -50,10 +50,6 @@ namespace velmora {
 
 namespace {
 
-bool IsPotentialRecruit(const PresentedEventRefBundle& refBundle) {
-  return refBundle.character && refBundle.character->IsPotentialRecruit();
-}
-
 CharacterIntent IntentOf(const OverworldTile& tile) { return tile.DynamicData()->characters.front()->intent; }
 
 }  // namespace
@@ -214,7 +210,7 @@ void CharRouteEnemy::QuickBattleEnded(const Ref<BattleInfo>& battle) {
 
 bool CharRouteRescue::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
                                  PresentedEventRefBundle& refBundle) {
-  return !IsPotentialRecruit(refBundle) && IntentOf(currentTile) == CharacterIntent::Rescue;
+  return !refBundle.IsPotentialRecruit() && IntentOf(currentTile) == CharacterIntent::Rescue;
 }
 
 bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,

@@ -1,6 +1,7 @@
 #include "screens/maps_view/encounters/routes/presented_event_router.h"
 
 #include "core/signals/signal_bus.h"
+#include "game/heroes/character.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
@@ -10,6 +11,8 @@
 #include "screens/maps_view/encounters/encounter_seams.h"
 
 namespace velmora {
+
+bool PresentedEventRefBundle::IsPotentialRecruit() const { return character && character->IsPotentialRecruit(); }
 
 void PresentedEventRefBundle::SayOverParty(const std::string& text) const {
   if (mapVisualUtils && !text.empty()) mapVisualUtils->ShowSpeechBubble(text);

@@ -47,6 +47,8 @@ struct PresentedEventRefBundle {
   Ref<Character> character;
 
   OverworldMap& Map() const { return *map; }
+  // Whether the tile's character is one that the player may recruit.
+  bool IsPotentialRecruit() const;
   void SayOverParty(const std::string& text) const;
   void SayAsCharacter(const OverworldLocation& location, const std::string& text) const;
   // Moves the tile's one reward into the stage's takings and tells the map it is gone. A reward that `bannerFor` gives
