@@ -155,7 +155,7 @@ cat "$work"/*.result | sort -V
 echo "The screens opened most, and how often:"
 cat "$work"/*.screens 2> /dev/null | sort | uniq -c | sort -rn | head -n 25
 failed=$(cat "$work"/*.result | grep -c FAILED || true)
-checkout_still "$work/began" || failed=$((failed + 1))
+checkout_still "$work/began" "$drive" || failed=$((failed + 1))
 empty=$(cat "$work"/*.result | grep -c "no save left" || true)
 echo "monkey_sweep: $runs runs of $gestures gestures, seeds $first to $last, starts: $starts; $empty left no save; $failed failed"
 [ "$failed" -eq 0 ] || KEEP=1

@@ -10,8 +10,9 @@ built_from_checkout() {
   [ -z "$newer" ] || { echo "$1 is older than $newer: build it again" >&2; return 1; }
 }
 
-# Fails, naming a file, when the game's sources, content or journeys changed since the file `$1` was made.
+# Fails, naming a file, when the game's content or journeys, or the driver `$2` and its libraries, changed since the
+# file `$1` was made: what a run reads as it plays. The sources are read only by a build.
 checkout_still() {
-  changed=$(find src content tests/journeys -newer "$1" -type f | head -n 1)
+  changed=$(find content tests/journeys "$2" "$(dirname "$2")/../lib" -newer "$1" -type f | head -n 1)
   [ -z "$changed" ] || { echo "$changed changed while the runs played: their verdicts mix two games" >&2; return 1; }
 }

@@ -146,6 +146,6 @@ while [ "$round" -lt "$rounds" ]; do
     [ "$(echo "$after" | jq ".$field // 0")" -ge "$(echo "$before" | jq ".$field // 0")" ] || fail "$field fell: $before -> $after"
   done
 done
-checkout_still "$work/began" || failures=$((failures + 1))
+checkout_still "$work/began" "$drive" || failures=$((failures + 1))
 echo "stop_at_random: $rounds rounds, seed $seed: $stopped left a save, $owed with rewards uncollected; $failures failures"
 [ "$failures" -eq 0 ]
