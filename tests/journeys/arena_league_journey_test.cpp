@@ -11,6 +11,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
@@ -54,6 +55,22 @@ TEST(ArenaLeagueJourney, ALatePlayerAloneTakesGuardsAndClimbsAndTheRoundsEndPays
   endings = LeagueEndings(driver);
   ASSERT_EQ(endings.size(), 1u) << "paid once";
   EXPECT_EQ(endings[0]->cycle, cycle);
+}
+
+// A tower raised a level on the league's server keeps it: the game opened again finds the level, and the price paid.
+TEST(ArenaLeagueJourney, ATowerHeldIsRaisedALevelByTheServerForItsGold) {
+  const std::string save = ReadSavedGame("late_game.json");
+  engine::Driver driver(FromSaveRecord(save));
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include forest_tower_level_up.drive\n"));
+  const auto level = [&] {
+    const Ref<Player> player = driver.GetContainer().Resolve<ArenaManager>().LocalPlayer();
+    const Ref<Mine> tower = player->TryGetMine(OverworldLocation("9,12:14"));
+    return tower ? tower->Level() : 0;
+  };
+  EXPECT_EQ(level(), 2);
+  driver.Restart();
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "gone \"Continue\" 1\nwait KingdomScene/kingdomCanvas 20\nrun 5\n"));
+  EXPECT_EQ(level(), 2);
 }
 
 // A tower's sheet, the tallest of the buildings' sheets, keeps its ribbon under the top bar and its foot on the

@@ -272,6 +272,25 @@ TEST_F(LeagueFunctionsTest, AProtectionBoughtByTheOwnerKeepsAttackersAwayUntilIt
   EXPECT_EQ(bob.Call("leagues-performTileAction", startBattle), DONE) << "run out";
 }
 
+// The game has taken the price of the level; the server raises it, and the tile's change brings it to the game.
+TEST_F(LeagueFunctionsTest, TheOwnerLevelsAStructureUpToTheLastLevelOfItsKind) {
+  const Json anns = Join(ann);
+  const Json bobs = Join(bob);
+  const auto levelUp = [&](Peer& player, const Json& membership) {
+    return player.Call("leagues-performTileAction", With(Params(membership, FREE_TILE), {{"action", "levelUp"}}));
+  };
+  EXPECT_EQ(levelUp(ann, anns), ErrorCodes::Leagues::WrongOwner) << "nobody holds it yet";
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  EXPECT_EQ(levelUp(bob, bobs), ErrorCodes::Leagues::WrongOwner);
+
+  EXPECT_EQ(levelUp(ann, anns), DONE);
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["contentLevel"], 2);
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["ownerId"], ann.id);
+  for (int level = 3; level <= 10; ++level) ASSERT_EQ(levelUp(ann, anns), DONE) << level;
+  EXPECT_EQ(levelUp(ann, anns), ErrorCodes::General::PermissionDenied) << "a tower has ten levels";
+  EXPECT_EQ(TileAt(ann, anns, FREE_TILE)["contentLevel"], 10);
+}
+
 TEST_F(LeagueFunctionsTest, CollectingCountsWhatTheGuardedStructureMadeOnTheServersClockAndClimbsTheBoard) {
   const Json anns = Join(ann);
   const Json collect = With(Params(anns, FREE_TILE), {{"action", "collect"}});

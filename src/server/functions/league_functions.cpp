@@ -17,6 +17,7 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/tiles/tile_economy.h"
 #include "game/player/tiles/tile_economy_system.h"
+#include "game/progress/mines/mine.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
@@ -448,6 +449,17 @@ Json UseTileItem(const FunctionCall& call, const Tile& tile) {
   return {{"tileInfo", call.tree.Get(tile.path)}};
 }
 
+// The owner raises the structure a level, up to the last of its kind; the game has taken the price, and hears the new
+// level with the tile's change.
+Json LevelUpTile(const FunctionCall& call, const League& league, const Tile& tile) {
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
+  if (!Mine::AllowsUpgrade(GetArenaDefinition(league.arena).structure, tile.Level(), /*isOnline=*/true)) {
+    Refuse(ErrorCodes::General::PermissionDenied, "The structure is at its last level.");
+  }
+  call.tree.Update(tile.path, {{"contentLevel", tile.Level() + 1}, {"lastOnlineUpdate", call.now}});
+  return Json::object();
+}
+
 Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
@@ -456,6 +468,7 @@ Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
   if (action == "startBattle") return StartTileBattle(call, content, league, tile);
   if (action == "collect") return CollectTile(call, content, league, tile);
   if (action == "useItem") return UseTileItem(call, tile);
+  if (action == "levelUp") return LevelUpTile(call, league, tile);
   Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
 }
 

@@ -66,6 +66,8 @@ class Mine : public Tracked {
   void SetLevel(int32_t level);
   int32_t MaxLevel() const;
   bool AllowUpgrade() const;
+  // Whether a mine of this kind at this level may go up one, as the game and the leagues' server both judge it.
+  static bool AllowsUpgrade(OverworldObject type, int32_t level, bool isOnline);
   bool HasUpgradeBonus() const { return !IsOnlineMine(); }
   bool UpgradeRequiresCastleUpgrade() const;
   int32_t CostToUpgrade() const;

@@ -62,8 +62,12 @@ bool Mine::AllowUpgrade() const {
     VortisanLogger::LogWarning("Found an empty mine");
     return false;
   }
-  const MineKind* kind = FindKind(MineType(), UNSUPPORTED);
-  return kind && Level() < kind->maxLevel && !(kind->isGold && IsOnlineMine());
+  return AllowsUpgrade(MineType(), Level(), IsOnlineMine());
+}
+
+bool Mine::AllowsUpgrade(OverworldObject type, int32_t level, bool isOnline) {
+  const MineKind* kind = FindKind(type, UNSUPPORTED);
+  return kind && level < kind->maxLevel && !(kind->isGold && isOnline);
 }
 
 int32_t Mine::PartySizePerMine(OverworldObject mineType, int32_t areaLevel) {
