@@ -12,6 +12,7 @@
 
 #include "core/build_paths.h"
 #include "game/session/i_game_flow.h"
+#include "platform/files.h"
 
 namespace velmora {
 
@@ -67,7 +68,8 @@ inline nlohmann::json AsStoredSave(nlohmann::json played, std::string_view accou
 inline void ExpectStoredSaveFollows(const nlohmann::json& played, const std::string& name,
                                     const SaveFactsReader& facts) {
   const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
-  if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
+  // Written aside and renamed, as the next leg of the road may be reading it beside this play.
+  if (std::getenv("VELMORA_WRITE_SAVES")) Files::WriteAtomically(path, played.dump(1) + '\n').OrThrow();
   std::ifstream stored(path);
   ASSERT_TRUE(stored) << "no " << path;
   const nlohmann::json storedSave = nlohmann::json::parse(stored);
