@@ -11,4 +11,10 @@ VELMORA_ENUM(AbilityParamTypes, Damage = 0, Cooldown = 1, SuccessChance = 2, Cri
              OverworldAbility = 16, RetaliateSupress = 17, RetaliateMulti = 18, HeroImmunities = 19, RepeatTimes = 20,
              DerivedAbility = 21, HeroBoost = 22, OverworldStatus = 23, Accuracy = 24);
 
+// The four that stand for the hero's own stats: power, defence, vitality and agility.
+constexpr bool IsHeroStatParam(AbilityParamTypes type) {
+  return type == AbilityParamTypes::HeroPower || type == AbilityParamTypes::HeroDefense ||
+         type == AbilityParamTypes::HeroVitality || type == AbilityParamTypes::HeroAgility;
+}
+
 }  // namespace velmora

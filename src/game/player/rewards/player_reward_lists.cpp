@@ -23,6 +23,10 @@ int64_t SumReward(const PlayerRewards& rewards, RewardType type) {
   return sum;
 }
 
+int32_t FirstAmount(const PlayerRewards& rewards) {
+  return rewards.empty() || !rewards.front() ? 0 : rewards.front()->amount;
+}
+
 void AdjustHeroRewardsToMinimums(PlayerRewards& rewards) {
   using namespace HeroAmountExtensionMethods;
   for (Ref<PlayerReward>& reward : rewards) {

@@ -16,6 +16,8 @@ namespace PlayerRewardExtensionMethods {
 
 // The summed amounts of the rewards of one type.
 int64_t SumReward(const PlayerRewards& rewards, RewardType type);
+// The first reward's amount, as a pack that shows one number shows it; 0 when there is none.
+int32_t FirstAmount(const PlayerRewards& rewards);
 // Replaces a hero that is below its kind's starting rank or level by one at both.
 void AdjustHeroRewardsToMinimums(PlayerRewards& rewards);
 // Changes the tome rewards themselves.

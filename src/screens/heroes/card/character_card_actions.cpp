@@ -8,6 +8,7 @@
 #include "game/data/consts/character_consts.h"
 #include "game/data/game_colors.h"
 #include "game/data/progression/hero_points_cost_config.h"
+#include "game/heroes/abilities/ability_param_types.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
@@ -40,15 +41,6 @@
 namespace velmora {
 
 namespace CardTexts = GameConsts::Characters::CharacterCard;
-
-namespace {
-
-bool IsHeroStatParam(AbilityParamTypes type) {
-  return type == AbilityParamTypes::HeroPower || type == AbilityParamTypes::HeroDefense ||
-         type == AbilityParamTypes::HeroVitality || type == AbilityParamTypes::HeroAgility;
-}
-
-}  // namespace
 
 void CharacterCard::UpgradeSelected(OnUpgradeClickedEventArgs args) {
   if (args.cost >= 1 && IsActive()) RefreshTrainingBar();

@@ -7,6 +7,7 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/player_reward_lists.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -19,10 +20,6 @@ namespace velmora {
 namespace DD = GameConsts::DailyDiamonds;
 
 namespace {
-
-int32_t FirstAmount(const std::vector<Ref<PlayerReward>>& rewards) {
-  return rewards.empty() || !rewards.front() ? 0 : rewards.front()->amount;
-}
 
 // A tier's rewards; none past the end.
 const std::vector<Ref<PlayerReward>>& TierRewards(const Ref<PlayerRewardsPackData>& pack, size_t index) {
@@ -99,15 +96,15 @@ std::string DailyDiamondsPackItemViewModel::ResolvePackTitleText() const {
 int32_t DailyDiamondsPackItemViewModel::GetCurrentTierRewardsAmount() const {
   const Ref<PlayerRewardsPackData> pack = ActivePack();
   const auto next = pack ? pack->GetNextRewardTier().tier : nullptr;
-  return next ? FirstAmount(next->rewards) : 0;
+  return next ? PlayerRewardExtensionMethods::FirstAmount(next->rewards) : 0;
 }
 
 int32_t DailyDiamondsPackItemViewModel::GetSecondTierRewardsAmount() const {
-  return FirstAmount(TierRewards(Definition(), 1));
+  return PlayerRewardExtensionMethods::FirstAmount(TierRewards(Definition(), 1));
 }
 
 int32_t DailyDiamondsPackItemViewModel::GetInitialRewardsAmount() const {
-  return FirstAmount(TierRewards(Definition(), 0));
+  return PlayerRewardExtensionMethods::FirstAmount(TierRewards(Definition(), 0));
 }
 
 Ref<IDailyDiamondsPackItemViewModel> DailyDiamondsPackItemViewModelProvider::GetPackModelByPackId(

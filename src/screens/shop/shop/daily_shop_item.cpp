@@ -5,6 +5,7 @@
 #include "core/time/timestamps.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/player_reward_lists.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/session/i_local_player_provider.h"
@@ -19,10 +20,6 @@ namespace {
 const Color READY_GREEN = Color::FromRgba(0x8fd18fff);
 const Color IN_PROGRESS_YELLOW = Color::FromRgba(0xffe08aff);
 const Color SHOP_DIAMONDS = Color::FromRgba(0xcdeffdff);
-
-int32_t FirstAmount(const std::vector<Ref<PlayerReward>>& rewards) {
-  return rewards.empty() || !rewards.front() ? 0 : rewards.front()->amount;
-}
 
 }  // namespace
 
@@ -95,7 +92,8 @@ void DailyShopItem::RefreshActiveDailyUI() {
   }
   itemEffectAmount->SetText(Format("Total: {0}", total));
   const auto* product = dynamic_cast<const IAPBase*>(itemData.Get());
-  onPurchaseText->SetText(Format("Get instant: {0}", product ? FirstAmount(product->RewardList()) : 0));
+  onPurchaseText->SetText(
+      Format("Get instant: {0}", product ? PlayerRewardExtensionMethods::FirstAmount(product->RewardList()) : 0));
   cellBackground->SetColor(SHOP_DIAMONDS);
 }
 

@@ -3,21 +3,13 @@
 #include <limits>
 
 #include "game/data/consts/character_consts.h"
+#include "game/heroes/abilities/ability_param_types.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 
 namespace velmora {
 
 namespace Messages = GameConsts::Characters::CharacterCard::StatMessages;
-
-namespace {
-
-bool IsHeroStatType(AbilityParamTypes type) {
-  return type == AbilityParamTypes::HeroPower || type == AbilityParamTypes::HeroDefense ||
-         type == AbilityParamTypes::HeroVitality || type == AbilityParamTypes::HeroAgility;
-}
-
-}  // namespace
 
 void UpgradeButton::Bind(Binder& b) {
   b("cost", cost);
@@ -33,7 +25,7 @@ void UpgradeButton::OnDestroyed() {
   }
 }
 
-bool UpgradeButton::IsHeroStat() const { return IsHeroStatType(paramType); }
+bool UpgradeButton::IsHeroStat() const { return IsHeroStatParam(paramType); }
 
 int32_t UpgradeButton::PointsOfHero() const {
   if (!character) return 0;
