@@ -1334,6 +1334,8 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     fit(from.x, from.w, target.w, raster.textureWidth);
     fit(from.y, from.h, target.h, raster.textureHeight);
   }
+  ++copiesMade;
+  if (target.w != static_cast<float>(from.w) || target.h != static_cast<float>(from.h)) ++scaledCopiesMade;
   // Cropped after that, so that a picture copied pixel for pixel stays so: cropped first, a raster a pixel larger
   // than its place would be scaled by a fraction of a pixel, through a copy of the whole of what is seen.
   if (!isAccelerated && isUpright && cropsToVisible &&
@@ -1407,21 +1409,29 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part,
 
 void Painter::ComposedOr(const Raster& raster, const std::function<void()>& copies) {
   const size_t first = commands.size();
-  if (snaps) {
-    cropsToVisible = false;
-    copies();
-    cropsToVisible = true;
-    if (ComposeFrom(first, raster)) return;
-    commands.resize(first);
-    // One far larger than the screen, as the night's dark around the party is, is put together as far as it is seen.
-    // An accelerated renderer crops nothing, so that would be the same again.
-    if (!isAccelerated) {
-      copies();
-      if (ComposeFrom(first, raster)) return;
-      commands.resize(first);
-    }
-  }
+  if (!snaps) return copies();
+  const int64_t made = copiesMade;
+  const int64_t scaled = scaledCopiesMade;
+  cropsToVisible = false;
   copies();
+  cropsToVisible = true;
+  // One picture copied pixel for pixel is as quick as it gets already, as most of a screen's are: it is cut to what
+  // is seen where it stands, as Copy would cut it, rather than asked for again.
+  if (copiesMade == made + 1 && scaledCopiesMade == scaled && commands.size() == first + 1) {
+    Command& copy = commands.back();
+    if (!isAccelerated && copy.angle == 0 &&
+        !CropToVisible(copy.from, copy.to, copy.flip, clipPixels.Intersection(outputPixels))) {
+      commands.pop_back();
+    }
+    return;
+  }
+  // An accelerated renderer crops nothing, so the copies would be the same again.
+  if (ComposeFrom(first, raster) || isAccelerated) return;
+  commands.resize(first);
+  // One far larger than the screen, as the night's dark around the party is, is put together as far as it is seen;
+  // else the copies stand, cut to what is seen.
+  copies();
+  ComposeFrom(first, raster);
 }
 
 void Painter::DrawCoarse(const Sprite& sprite, const Rect& rect, Color color) {

@@ -275,6 +275,9 @@ class Painter {
   // and the view follows, no backdrop is kept.
   bool beneathMovedWhole = false;
   bool cropsToVisible = true;
+  // The copies asked for, whole, and of them those scaled: what ComposedOr may put together.
+  int64_t copiesMade = 0;
+  int64_t scaledCopiesMade = 0;
   std::vector<Command> commands;
   std::vector<SDL_Vertex> vertices;
   std::vector<Command> drawn;
