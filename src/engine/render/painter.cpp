@@ -934,9 +934,19 @@ std::vector<SDL_Rect> Painter::DrawParts(const Uncovered& uncovered, const std::
   return shown;
 }
 
-uint64_t Painter::KeyOfFrame() const {
+uint64_t Painter::KeyOfFrame() {
   uint64_t key = MixHash(0xf4a3e, commands.size());
-  for (const Command& command : commands) key = MixHash(key, KeyOf(command));
+  for (size_t i = 0; i < commands.size(); ++i) {
+    Command& command = commands[i];
+    // On a still screen most calls are those of the last frame, in the same places. Geometry's vertices lie apart
+    // from its command, so its key is worked out each time.
+    if (command.key == 0 && command.kind != Command::Kind::Geometry && i < drawn.size() && drawn[i].key != 0 &&
+        command == drawn[i]) {
+      command.key = drawn[i].key;
+    }
+    if (command.key == 0) command.key = KeyOf(command);
+    key = MixHash(key, command.key);
+  }
   // Never 0, which stands for a frame whose key is not known.
   return key == 0 ? 1 : key;
 }
@@ -1051,7 +1061,7 @@ std::vector<uint64_t> Painter::KeysOfParts(const Uncovered& uncovered, const std
     const SDL_Rect& reach = reaches[i];
     if (uncovered.hidden[i] || IsEmpty(reach)) continue;
     const bool isScaled = IsScaledThroughCopy(commands[i]);
-    const uint64_t key = KeyOf(commands[i]);
+    const uint64_t key = commands[i].key != 0 ? commands[i].key : KeyOf(commands[i]);
     const auto start =
         std::ranges::partition_point(order, [&](size_t part) { return parts[part].y + tallest <= reach.y; });
     for (auto at = start; at != order.end() && parts[*at].y < reach.y + reach.h; ++at) {

@@ -129,6 +129,9 @@ class Painter {
     SDL_Rect area{};
     size_t firstVertex = 0;
     size_t vertexCount = 0;
+    // What KeyOf gives for it, once worked out, else 0: a command the same as the last frame's in its place takes
+    // that one's.
+    uint64_t key = 0;
 
     bool operator==(const Command& other) const;
   };
@@ -240,8 +243,9 @@ class Painter {
   void RunWithin(const Uncovered& uncovered, size_t from, size_t to, const SDL_Rect& area);
   // The pixels that each of the frame's commands may touch, worked out once for the many parts drawn again.
   void FindReaches();
-  // What a frame's calls draw, all of them in order, for telling a frame from any other.
-  uint64_t KeyOfFrame() const;
+  // What a frame's calls draw, all of them in order, for telling a frame from any other. Each command's key is kept
+  // with it.
+  uint64_t KeyOfFrame();
   // Where this frame follows the last one drawn as a frame with the same calls followed one with the same calls
   // before, and every part it put back is still kept, puts them back again as it did; false where it does not.
   // `isPartsFrame` tells whether it began a frame of the parts kept.
