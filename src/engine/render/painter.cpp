@@ -1294,11 +1294,15 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     flip = across.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
     if (across.x < 0) across = across * -1.0f;
   }
-  float angle = std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
+  // Most pictures stand upright, for which the angle and the scale are had without the library's arithmetic: its
+  // angle of (0, x) for x above 0 is 0, and its length of (x, 0) is |x|.
+  const bool isAlongAxes = across.y == 0 && across.x > 0 && toPixels.yAxis.x == 0;
+  float angle = isAlongAxes ? 0.0f : std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
   const bool isUpright = std::abs(angle) < 0.01f;
   const float quarters = std::round(angle / 90);
   const bool isSquare = !isUpright && std::abs(angle - quarters * 90) < 0.01f;
-  const Vector2 size = toPixels.Scale() * rect.Size();
+  const Vector2 size =
+      (isAlongAxes ? Vector2{std::abs(toPixels.xAxis.x), std::abs(toPixels.yAxis.y)} : toPixels.Scale()) * rect.Size();
   const Vector2 center = toPixels.Point(rect.Center());
   SDL_FRect target{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   if (isUpright) {
