@@ -9,7 +9,9 @@
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/save/player_data.h"
 #include "journeys/saved_game.h"
+#include "screens/home/quests/side_quests_visuals.h"
 #include "screens/season_overview/view/season_overview_screen.h"
+#include "screens/shop/summons/summon_list.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -94,6 +96,24 @@ TEST_F(SeasonOverviewTest, ABoostedHeroThePlayerHasIsMarkedOwnedAndTheOthersOffe
 
   // A missing hero's summon opens the season's summon in the tavern.
   driver.Tap("slot0/Node/summon");
+  driver.Run(2);
+  EXPECT_THAT(driver.Look(), testing::HasSubstr("tavern"));
+}
+
+// The season's quest lists offer its summon above their quests; the quest log, outside the season, does not.
+TEST_F(SeasonOverviewTest, TheSeasonsQuestListsOfferItsSummonThatOpensTheTavern) {
+  Open(SeasonsScreenTabs::SeasonalQuests);
+  const auto lists = Screen().GetAllInChildren<SideQuestsVisuals>();
+  const auto shown = std::ranges::find_if(lists, [](const auto& list) { return list->Object().IsActive(); });
+  ASSERT_NE(shown, lists.end());
+  const auto summon = (*shown)->Object().GetInChildren<SummonListItemView>();
+  ASSERT_TRUE(summon);
+  EXPECT_TRUE(summon->Object().IsActive());
+  ASSERT_TRUE(summon->ViewModel());
+  EXPECT_TRUE(driver.Sees("\"" + summon->ViewModel()->title + "\""));
+  TakePicture(driver, "season_quests_summon");
+
+  driver.Tap("\"" + summon->ViewModel()->title + "\"");
   driver.Run(2);
   EXPECT_THAT(driver.Look(), testing::HasSubstr("tavern"));
 }

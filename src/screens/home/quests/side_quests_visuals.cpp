@@ -27,6 +27,8 @@
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/season_overview/season_overview_view_models.h"
+#include "screens/shop/summons/summon_list.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/timer_visuals.h"
@@ -214,6 +216,7 @@ void SideQuestsVisuals::Bind(Binder& b) {
   b("ListContainer", ListContainer);
   b("ListItemPrefab", ListItemPrefab);
   b.Optional("floatingQuestItem", floatingQuestItem);
+  b.Optional("summonListItemView", summonListItemView);
   b.Optional("timeForChallenges", timeForChallenges);
   b("typeToShow", typeToShow);
   b("subSidequestType", subSidequestType);
@@ -257,6 +260,15 @@ void SideQuestsVisuals::OnEnabled() {
     manager->onSideQuestListUpdated.Add(this, &SideQuestsVisuals::ReloadScreenData);
     manager->RefreshQuestListIfNeeded();
   }
+  if (ISeasonalSummonListItemViewModel* seasonal = seasonalSummonListItemViewModel.TryGet()) {
+    seasonal->HandleOnEnable([this](const Ref<SummonListItemViewModel>& item) { ShowSeasonalSummon(item); });
+  }
+}
+
+void SideQuestsVisuals::ShowSeasonalSummon(const Ref<SummonListItemViewModel>& item) {
+  if (!summonListItemView) return;
+  summonListItemView->Object().SetActive(static_cast<bool>(item));
+  if (item) summonListItemView->Init(item);
 }
 
 void SideQuestsVisuals::OnDisabled() {
@@ -265,6 +277,8 @@ void SideQuestsVisuals::OnDisabled() {
     manager->onSideQuestClaimed.RemoveAll(this);
     manager->onSideQuestListUpdated.RemoveAll(this);
   }
+  if (ISeasonalSummonListItemViewModel* seasonal = seasonalSummonListItemViewModel.TryGet())
+    seasonal->HandleOnDisable();
   ModalPopup::OnDisabled();
 }
 

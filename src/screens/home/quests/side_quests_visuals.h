@@ -19,6 +19,9 @@ class ICampaignsUIController;
 class IRavezezoUIController;
 class IProjectContextSignalBus;
 class ISeasonOverviewController;
+class ISeasonalSummonListItemViewModel;
+class SummonListItemView;
+class SummonListItemViewModel;
 class IGameSceneManager;
 class IPartyMgmtUIController;
 class IPlayerActionsCountManager;
@@ -123,11 +126,14 @@ class SideQuestsVisuals : public ModalPopup {
   // A hero who has artifacts in stock to wear, else one with an open place left bare, else any.
   void HandleArtifactEquipQuestGoTo(Player& player);
   void Hook(SideQuestListItem& row, bool withGo);
+  // In the season's screens the list offers the season's own summon above its quests.
+  void ShowSeasonalSummon(const Ref<SummonListItemViewModel>& item);
   PlayerSideQuestManager* Manager() const;
 
   Weak<SceneObject> ListContainer;
   TemplateRef ListItemPrefab;
   Weak<SideQuestListItem> floatingQuestItem;
+  Weak<SummonListItemView> summonListItemView;
   // The countdown to the next day's quests, in a row of its own.
   Weak<TimerVisuals> timeForChallenges;
   SideQuestType typeToShow = SideQuestType::DailyTemplate;
@@ -145,6 +151,8 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IRavezezoUIController> ravezezoUIController;
   Inject<IProjectContextSignalBus> projectSignalBus;
   Inject<ISeasonOverviewController> seasonOverviewController;
+  // Bound only in the season's screens.
+  Inject<ISeasonalSummonListItemViewModel> seasonalSummonListItemViewModel;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alertDialogs;
