@@ -1,23 +1,19 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
-#include "game/battle/battle.h"
 #include "game/heroes/character.h"
 #include "journeys/journey_driver.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
-#include "screens/battle_view/map/hex_map_visuals.h"
-#include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/tutorials/input_mask.h"
 #include "support/battle_scene_test.h"
@@ -47,32 +43,38 @@ run 1
       {.install = InstallApplication, .start = StartGame, .width = GetParam().first, .height = GetParam().second}};
 };
 
-// The Frost Lord's dragon stands before him: it is no wider than its hex and reaches no further into the hex above
-// than the old guard reach into theirs, so that he is seen standing on his hex behind it.
-TEST_P(FirstBattleLookTest, TheDragonLeavesTheFrostLordInSightOnTheHexBehindIt) {
+// The Frost Lord's dragon is the largest thing on the board after him, standing taller than any soldier and broader by
+// far, and it stands aside of the hexes before him: the figures in front of him hide little of him.
+TEST_P(FirstBattleLookTest, TheDragonTowersOverTheSoldiersAndLeavesTheFrostLordInPlainSight) {
   TakePicture(game, "first_battle_lesson_" + Size());
   engine::Engine& screen = game.GetEngine();
   const Weak<BattleManager> manager = screen.Scenes().FindFirst<BattleManager>();
   ASSERT_TRUE(manager);
-  const engine::Viewport& viewport = screen.GetViewport();
-  const HexMapVisuals& map = *manager->MapVisuals();
-  // How far a figure reaches above the middle of its hex, where it stands.
-  const auto reach = [&](const HeroVisuals& view, const Rect& figure) {
-    return figure.max.y - viewport.ToScreen(map.TileAt(*view.GetCharacter()->mapPosition)->Object().WorldPosition()).y;
-  };
-  float guardsReach = 0;
-  Weak<HeroVisuals> dragon;
+  const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Width() * rect.Height(); };
+  Rect lord;
+  Rect dragon;
+  std::vector<std::pair<std::string, Rect>> soldiers;
   for (const Weak<HeroVisuals>& view : manager->Heroes()->AllViews()) {
-    if (view->GetCharacter()->DisplayName() == "Vorrax") dragon = view;
-    if (manager->BattleInstance()->IsPlayerHero(*view->GetCharacter()))
-      guardsReach = std::max(guardsReach, reach(*view, FigureRect(screen, *view)));
+    const std::string name = view->GetCharacter()->DisplayName();
+    const Rect figure = FigureRect(screen, *view);
+    if (name == "Malgrath") {
+      lord = figure;
+    } else if (name == "Vorrax") {
+      dragon = figure;
+    } else {
+      soldiers.emplace_back(name, figure);
+    }
   }
-  ASSERT_TRUE(dragon);
-  ASSERT_GT(guardsReach, 0);
-  const Rect figure = FigureRect(screen, *dragon);
-  const float hexWidth = viewport.ToScreen({0.8f, 0}).x - viewport.ToScreen({-0.8f, 0}).x;
-  EXPECT_LE(figure.Size().x, hexWidth);
-  EXPECT_LE(reach(*dragon, figure), guardsReach);
+  ASSERT_FALSE(lord.IsEmpty());
+  ASSERT_FALSE(dragon.IsEmpty());
+  ASSERT_EQ(soldiers.size(), 5u);
+  float hidden = area(dragon.Intersection(lord));
+  for (const auto& [name, figure] : soldiers) {
+    EXPECT_GT(dragon.Height(), figure.Height() * 1.1f) << name;
+    EXPECT_GT(area(dragon), area(figure) * 2) << name;
+    hidden += area(figure.Intersection(lord));
+  }
+  EXPECT_LT(hidden, area(lord) * 0.1f);
 }
 
 // Under the lesson the screen waits for the lit hex. A tap on the grey auto battle there lands on the lesson's mask,

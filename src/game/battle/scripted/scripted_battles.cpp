@@ -94,7 +94,8 @@ Ref<BattleData> BattleData::FirstBattle() {
   using enum TileType;
   Ref<BattleData> script = NewScript(7, 6);
   script->enemyHeroes = {Hero(64, 1, 1), Hero(901, 15, 1), Hero(64, 1, 1), Hero(900, 40, 18)};
-  script->enemyStartPositions = {{1, 0}, {3, 1}, {5, 0}, {3, 0}};
+  // The dragon waits a hex aside of the way down from the Frost Lord, so that its wings leave him in sight.
+  script->enemyStartPositions = {{1, 0}, {4, 2}, {5, 0}, {3, 0}};
   script->playerHeroes = {Hero(20004, 40, 18), Hero(20001, 40, 18), Hero(20003, 40, 18)};
   script->playerStartPositions = {{1, 5}, {3, 5}, {5, 5}};
   script->specialHexes = {{2, 0, Stones}, {4, 0, Stones}, {6, 1, Trees}, {6, 2, Trees},
