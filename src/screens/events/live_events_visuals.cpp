@@ -103,6 +103,7 @@ void LiveEventRewardsPanel::Bind(Binder& b) {
   b("textTimer", textTimer);
   b("startsEndsText", startsEndsText);
   b("eventEnded", eventEnded);
+  b("timerPill", timerPill);
   // The event screen shows the panel's description on a tab of its own; an announcement has none.
   b.Optional("infoDescription", infoDescription);
   b("personalView", personalView);
@@ -183,6 +184,8 @@ void LiveEventRewardsPanel::ShowInfo() {
 }
 
 void LiveEventRewardsPanel::RefreshTimer(bool showTimer) {
+  // Without its countdown the pill under the painting would stand empty.
+  timerPill->SetActive(showTimer);
   if (!showTimer) {
     eventEnded->SetActive(false);
     textTimer->Object().SetActive(false);

@@ -87,7 +87,8 @@ class LiveEventRewardsPanel : public Component {
   Ref<LiveEvent> liveEvent;
   Weak<PanelBackgroundsLoader> backgroundsManager;
   TemplateRef rewardTemplate;
-  Weak<SceneObject> rewardsContainer, personalView, onlineRewardsContainer, infoContainer, rewardsProgress, eventEnded;
+  Weak<SceneObject> rewardsContainer, personalView, onlineRewardsContainer, infoContainer, rewardsProgress, eventEnded,
+      timerPill;
   Weak<Image> rewardsProgressFill;
   Weak<Text> sliderProgress, startsEndsText, infoDescription;
   Weak<TextTimerVisuals> textTimer;
