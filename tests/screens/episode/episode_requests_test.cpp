@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, NextArrowTest,
 // The scene installers' part: one popup logic per scene, of the scene's type, and a new map view model each time.
 TEST(EpisodeMapBindingsTest, AKingdomSceneForwardsRequestsAndTheHomeSceneServesThem) {
   Container project;
-  project.Bind<FakeGameSceneManager>().As<IGameSceneManager>();
+  project.Bind<RecordingSceneManager>().As<IGameSceneManager>();
   Container home(&project);
   home.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
   InstallEpisodeMapBindings(home, GUILD);
@@ -205,7 +205,7 @@ TEST(EpisodeMapBindingsTest, AKingdomSceneForwardsRequestsAndTheHomeSceneServesT
   InstallStagePopupForwarding(kingdom);
   kingdom.Start();
   kingdom.Resolve<ISceneContextSignalBus>().Fire(RequestOpenStagePopupInfoSignal{STORY, 1, "1-2"});
-  EXPECT_THAT(project.Resolve<FakeGameSceneManager>().CallsOf("LoadHomeScene"), testing::SizeIs(1));
+  EXPECT_THAT(project.Resolve<RecordingSceneManager>().CallsOf("LoadHomeScene"), testing::SizeIs(1));
 }
 
 }  // namespace

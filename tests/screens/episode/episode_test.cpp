@@ -8,42 +8,42 @@
 
 namespace velmora {
 
-GameSceneLoad FakeGameSceneManager::LoadExploreScene(Ref<ExploreSceneInputDto> input) {
+GameSceneLoad RecordingSceneManager::LoadExploreScene(Ref<ExploreSceneInputDto> input) {
   Record("LoadExploreScene");
   exploreInput = std::move(input);
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadHomeScene(std::optional<HomeSceneInputDto> input, LoadingCanvasMode canvasMode,
-                                                  SceneProgressCallback, bool) {
+GameSceneLoad RecordingSceneManager::LoadHomeScene(std::optional<HomeSceneInputDto> input, LoadingCanvasMode canvasMode,
+                                                   SceneProgressCallback, bool) {
   Record("LoadHomeScene", ToString(canvasMode));
   homeInput = std::move(input);
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadKingdomScene(std::optional<KingdomSceneInputDto>, LoadingCanvasMode,
-                                                     SceneProgressCallback, bool) {
+GameSceneLoad RecordingSceneManager::LoadKingdomScene(std::optional<KingdomSceneInputDto>, LoadingCanvasMode,
+                                                      SceneProgressCallback, bool) {
   Record("LoadKingdomScene");
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadArenaScene(ArenaSceneInputDto) {
+GameSceneLoad RecordingSceneManager::LoadArenaScene(ArenaSceneInputDto) {
   Record("LoadArenaScene");
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadGuildScene(GuildSceneInputDto, bool) {
+GameSceneLoad RecordingSceneManager::LoadGuildScene(GuildSceneInputDto, bool) {
   Record("LoadGuildScene");
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadCutscene(std::string sceneName, CutsceneMessageInputDto) {
+GameSceneLoad RecordingSceneManager::LoadCutscene(std::string sceneName, CutsceneMessageInputDto) {
   Record("LoadCutscene", sceneName);
   return {};
 }
 
-GameSceneLoad FakeGameSceneManager::LoadScene(std::string sceneName, GameSceneLoadMode, LoadingCanvasMode,
-                                              SceneProgressCallback) {
+GameSceneLoad RecordingSceneManager::LoadScene(std::string sceneName, GameSceneLoadMode, LoadingCanvasMode,
+                                               SceneProgressCallback) {
   Record("LoadScene", sceneName);
   return {};
 }
@@ -56,7 +56,7 @@ EpisodeTest::EpisodeTest() {
   for (int32_t number = 0; number < 2; ++number)
     all.guildEpisodes.push_back(MakeSmallEpisode(number, EpisodeType::Guild));
   container.Bind<HomeSceneMessage>();
-  scenes = Ref<FakeGameSceneManager>(MakeRef<FakeGameSceneManager>());
+  scenes = Ref<RecordingSceneManager>(MakeRef<RecordingSceneManager>());
   container.BindInstance(scenes).As<IGameSceneManager>();
 }
 

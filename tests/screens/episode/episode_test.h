@@ -29,7 +29,7 @@ class Heard : public Tracked {
 };
 
 // Records the scenes asked for, and loads none.
-class FakeGameSceneManager : public IGameSceneManager, public CallLog {
+class RecordingSceneManager : public IGameSceneManager, public CallLog {
  public:
   void LoadSplashScene(GameSceneLoadMode) override { Record("LoadSplashScene"); }
   void LoadBattleScene(GameSceneLoadMode) override { Record("LoadBattleScene"); }
@@ -63,7 +63,7 @@ class EpisodeTest : public TestGame {
   Player& LocalPlayer() { return *Get<FakeSession>().LocalPlayer(); }
   IGameProgressManager& Progress() { return Get<IGameProgressManager>(); }
   FakeAnalyticsManager& Analytics() { return Get<FakeAnalyticsManager>(); }
-  FakeGameSceneManager& Scenes() { return *scenes; }
+  RecordingSceneManager& Scenes() { return *scenes; }
   Ref<Character> Recruit(int32_t baseId);
   void Complete(const std::string& stageId, StarsFlags stars = StarsFlags::StageCompleted,
                 EpisodeType type = EpisodeType::Story);
@@ -73,7 +73,7 @@ class EpisodeTest : public TestGame {
   Ref<T> InScene(Args&&... args) {
     return scene->Create<T>(std::forward<Args>(args)...);
   }
-  Ref<FakeGameSceneManager> scenes;
+  Ref<RecordingSceneManager> scenes;
   std::unique_ptr<Container> scene;
 };
 
