@@ -50,6 +50,8 @@ void GameFlow::HandleSessionStart() {
   UpdatePlayerGeneralNotification();
   analytics->ReportGenericEvent("SessionStart");
   if (!localPlayer) return;
+  // A game opened or brought back by tapping one of its notifications goes where that notification points.
+  HandleDeviceNotification();
 
   analytics->UpdateCastleLevelSuperProperty(kingdomLevelManager->KingdomLevel());
   analytics->RefreshArmyCapSizeProperty(localPlayer->Data().armySizeCapData.cap);

@@ -23,6 +23,7 @@
 #include "game/session/saving/unsaved_progress_watch.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "support/fakes/fake_device_notifications_helper.h"
 #include "support/fakes/fake_disk.h"
 #include "support/fakes/fake_session.h"
 #include "support/fakes/fake_shell.h"
@@ -326,6 +327,21 @@ TEST_F(SessionTest, AGameResumedOnASaveFromAheadOfTheClockReportsTheClockTurnedB
       EXPECT_THAT(errors, testing::IsEmpty());
     }
   }
+}
+
+// A notification stays the one the game was last opened with until another is tapped, so each tap leads once.
+TEST_F(SessionTest, ATappedNotificationLeadsWhereItPointsOnceAsTheGameStartsOrResumes) {
+  auto& device = Get<FakeDeviceNotificationsHelper>();
+  device.tapped = DeviceNotification{"7", "ln_chest"};
+  BeginGame();
+  EXPECT_THAT(shell.deepLinks, ElementsAre("ln_chest"));
+
+  Get<SaveOnQuit>().OnApplicationPause(false);
+  EXPECT_THAT(shell.deepLinks, ElementsAre("ln_chest"));
+
+  device.tapped = DeviceNotification{"8", "ln_summon"};
+  Get<SaveOnQuit>().OnApplicationPause(false);
+  EXPECT_THAT(shell.deepLinks, ElementsAre("ln_chest", "ln_summon"));
 }
 
 TEST_F(SessionTest, TimersAreToldAsEachSecondOfTheClockBeginsHoweverFarApartTheFramesAre) {
