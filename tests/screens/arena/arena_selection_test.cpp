@@ -19,8 +19,10 @@
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/heroes/character_data.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
+#include "game/heroes/character.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -302,6 +304,30 @@ TEST_F(ArenaSelectionTest, AnOwnersGuildStandsOnItsOwnPlateUnderTheName) {
   EXPECT_TRUE(plates[0].rect.Contains(tags[0].rect.min) && plates[0].rect.Contains(tags[0].rect.max));
   EXPECT_TRUE(tags[0].object->IsWithin(*Find("structure_3_4/owner").front().object));
   TakePicture(driver, "league_map_guild_plate");
+}
+
+// A defender whose record comes without a level or a rank is shown at the lowest of each, and the mine keeps its
+// record as the server sent it.
+TEST_F(ArenaSelectionTest, AStructuresDefendersAreShownAtLeastAtTheLowestLevelAndRank) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine({3, 4, MAP_ID_GOLDEN_VALE7});
+  const int32_t baseId = Me().AllCharacters().front()->BaseId();
+  const auto bare = MakeRef<CharacterData>(baseId, 0, 0, 0);
+  mine->MineData()->characters = {bare, MakeRef<CharacterData>(baseId, 12, 3, 0)};
+
+  auto& structure = *Find("structure_3_4").front().object->Get<ArenaStructureView>();
+  const std::vector<Ref<Character>> party = structure.ViewModel().CreateDisplayParty();
+  ASSERT_EQ(party.size(), 2u);
+  EXPECT_EQ(party[0]->Level(), 1);
+  EXPECT_EQ(party[0]->Rank(), 1);
+  EXPECT_EQ(party[1]->Level(), 12);
+  EXPECT_EQ(party[1]->Rank(), 3);
+  EXPECT_EQ(bare->level, 0);
+  EXPECT_EQ(bare->rank, 0);
+  EXPECT_EQ(structure.ViewModel().DefenderHeads().size(), 2u);
 }
 
 // A league's map opens the trials through a hero card's places to find orbs, and a trial lost there comes back to the

@@ -14,6 +14,7 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -191,12 +192,25 @@ std::string ArenaStructureViewModel::NotificationSprite() const {
   return sprite.empty() ? "icons/symbols/swords" : sprite;
 }
 
-std::vector<std::string> ArenaStructureViewModel::DefenderHeads() const {
+std::vector<Ref<Character>> ArenaStructureViewModel::CreateDisplayParty() const {
   const Ref<Mine> mine = GetMine();
-  std::vector<std::string> heads;
-  if (!mine) return heads;
+  std::vector<Ref<Character>> party;
+  if (!mine) return party;
+  const Ref<Player> owner = mine->IsPlayerOwned() ? localPlayerProvider->LocalPlayer() : Ref<Player>();
   for (const Ref<CharacterData>& defender : mine->DefendingCharacters()) {
-    heads.push_back(RewardUtils::RewardToSprite(PlayerReward(RewardType::hero, 1, defender->baseId, 0)));
+    if (!defender) continue;
+    // Raised on a copy: the record is the mine's, and goes back to the server as it came.
+    auto hero = MakeRef<Character>(MakeRef<CharacterData>(*defender), false, owner, true);
+    hero->EnsureMinimumStatsForDisplayOnly();
+    party.push_back(std::move(hero));
+  }
+  return party;
+}
+
+std::vector<std::string> ArenaStructureViewModel::DefenderHeads() const {
+  std::vector<std::string> heads;
+  for (const Ref<Character>& defender : CreateDisplayParty()) {
+    heads.push_back(RewardUtils::RewardToSprite(PlayerReward(RewardType::hero, 1, defender->BaseId(), 0)));
   }
   return heads;
 }

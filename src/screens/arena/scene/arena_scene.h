@@ -25,6 +25,7 @@ class IAlertDialogs;
 class IAudioManager;
 class IFirebaseManager;
 class IGameProgressManager;
+class Character;
 class ILocalPlayerProvider;
 class IPlayModesManager;
 class IProjectContextSignalBus;
@@ -93,6 +94,8 @@ class ArenaStructureViewModel : public Tracked {
   std::string StructureSprite() const;
   // Empty when no battle is to be had there.
   std::string NotificationSprite() const;
+  // The mine's defenders as heroes to be shown, each at least at the lowest level and rank; empty without guards.
+  std::vector<Ref<Character>> CreateDisplayParty() const;
   // Empty without guards.
   std::vector<std::string> DefenderHeads() const;
   void OnViewReady();
