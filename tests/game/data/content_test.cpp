@@ -72,6 +72,10 @@ TEST_F(ContentTest, BadContentIsRefusedWithFileAndPlace) {
       {"stages/0-1.json",
        R"({"stageID": "0-1", "stageStates": [{"spawnInfos": [{"type": "Enemy", "customEnemyDefinition": {"level": 3}}]}]})",
        "sets a level, rank or ascension without customAttributes"},
+      {"stages/0-1.json", R"({"stageID": "0-1", "startRules": [{"type": "Party", "maxHeroes": 3}, {"type": "Party"}]})",
+       "startRules[1]: Invalid party size rule"},
+      {"stages/0-1.json", R"({"stageID": "0-1", "startRules": [{"type": "Hero", "characterId": 7777}]})",
+       "startRules[0]: Rule without a valid hero"},
       {"economy.json", R"({"goldPerDiamond": )", ""},
   };
   for (const auto& [file, json, problem] : cases) {

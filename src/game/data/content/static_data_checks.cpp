@@ -6,8 +6,10 @@
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "core/text/version.h"
 #include "game/arena/challenges/arena_challenge_data.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/data/abilities/ability_base_data.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -205,6 +207,10 @@ void CheckStage(const StageData& stage, const LightStageData& node, const GameSt
   RequireKnown(file, "recruitCharacterId", {stage.recruitCharacterId}, characters, problems);
   for (const SingleEnemyProbability& enemy : stage.spawnProbabilities->enemyProbabilities)
     RequireKnown(file, "enemyProbabilities", {enemy.characterId}, characters, problems);
+  for (size_t i = 0; i < stage.startRules.size(); ++i) {
+    const BattleRule::Integrity integrity = stage.startRules[i].ValidateRuleDataIntegrity();
+    if (!integrity.valid) problems.Add(file, Format("startRules[{0}]: {1}", i, Trim(integrity.message)));
+  }
   for (const auto& battle : stage.GetAllPotentialBattles()) {
     const CustomEnemyDefinition& party = battle->customEnemyDefinition;
     RequireKnown(file, "customEnemyDefinition", party.characterIds, characters, problems);
