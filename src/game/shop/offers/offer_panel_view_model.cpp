@@ -339,7 +339,7 @@ std::string OfferPanelViewModel::PriceText() const {
 }
 
 int32_t OfferPanelViewModel::AmountInStock() const {
-  const int32_t most = offer->Data().maxPurchaseAmount;
+  const int32_t most = offer->Data().MaxPurchaseAmount();
   if (most < 1) return offer->isOneTimeOffer || offer->IsDailyOffer() ? 1 : UNLIMITED;
   const int32_t bought = purchasedOffers ? purchasedOffers->GetCountPurchased(offer->UniqueIdWithFallback()) : 0;
   return std::max(0, most - bought);

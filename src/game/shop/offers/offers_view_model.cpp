@@ -167,7 +167,7 @@ bool OffersViewModel::FilterOutPurchased() {
   bool removed = false;
   std::erase_if(backendOffersResultHolder, [&](const Ref<OfferData>& record) {
     const std::string& id = record->UniqueIdWithFallback();
-    if (!OfferBackendServices::IsBoughtUp(record->maxPurchaseAmount, purchasedOffers->GetCountPurchased(id)))
+    if (!OfferBackendServices::IsBoughtUp(record->MaxPurchaseAmount(), purchasedOffers->GetCountPurchased(id)))
       return false;
     std::erase_if(registered, [&](const Ref<Offer>& offer) { return offer->UniqueIdWithFallback() == id; });
     removed = true;
