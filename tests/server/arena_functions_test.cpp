@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <set>
+
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
@@ -144,6 +149,31 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   const Json annsCards = ann.Call("dedovo-battle-generatePotential")["items"];
   EXPECT_EQ(annsCards[0]["defenderDisplayName"], ArenaPlayer::UNKNOWN_NAME);
   EXPECT_EQ(annsCards[0]["party"]["characters"][0]["extendedCharacter"]["baseId"], 20);
+}
+
+TEST_F(ArenaFunctionsTest, NewOpponentsAreOthersThanThoseTheyReplaceWhileThereAreOthers) {
+  // Six defences for bob, five at a time, and the bot behind them.
+  std::vector<std::unique_ptr<Peer>> defenders;
+  for (int i = 0; i < 6; ++i) {
+    defenders.push_back(std::make_unique<Peer>(server));
+    Defend(*defenders.back(), {Hero(10 + i)});
+  }
+  const auto opponents = [this] {
+    std::set<std::string> ids;
+    const Json cards = bob.Call("dedovo-battle-generatePotential")["items"];
+    for (const Json& card : cards) ids.insert(card["defenderId"]);
+    return ids;
+  };
+  const std::set<std::string> first = opponents();
+  const std::set<std::string> second = opponents();
+  ASSERT_EQ(first.size(), 5u);
+  ASSERT_EQ(second.size(), 5u);
+  // The one left out before is offered now, four of the five before make the list up, and players still come before
+  // the bot.
+  std::vector<std::string> shared;
+  std::ranges::set_intersection(first, second, std::back_inserter(shared));
+  EXPECT_EQ(shared.size(), 4u);
+  EXPECT_FALSE(second.contains(""));
 }
 
 TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) {

@@ -1,5 +1,7 @@
 #include "server/functions/arena_functions.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "core/collections/sort.h"
@@ -173,9 +175,16 @@ CharacterPartyDTO PartyFromRecord(const Json& defense, const Json& statuses) {
   return party;
 }
 
-// Other players who have set a defence party come first, the nearest in score first; bots make up the rest.
+// Who an offer is against: a player by their user id, a bot by its name.
+std::string OpponentKey(const std::string& userId, const std::string& name) {
+  return userId.empty() ? "bot:" + name : userId;
+}
+
+// Other players who have set a defence party come first, the nearest in score first; bots make up the rest. Among the
+// players, and among the bots, those of the offers being replaced come last, so that new opponents are new wherever
+// there are others to offer.
 std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerContent& content, const Round& round,
-                                    int32_t score) {
+                                    int32_t score, const std::set<std::string>& offeredBefore) {
   std::vector<Opponent> players;
   Json defenses = call.tree.Get(DEFENSES);
   if (!defenses.is_object()) defenses = Json::object();
@@ -195,10 +204,15 @@ std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerConten
   };
   StableSort(players, nearest);
   StableSort(bots, nearest);
+  const auto isNew = [&offeredBefore](const Opponent& opponent) {
+    return !offeredBefore.contains(OpponentKey(opponent.userId, opponent.name));
+  };
   std::vector<Opponent> chosen;
   for (std::vector<Opponent>* source : {&players, &bots}) {
-    for (Opponent& opponent : *source) {
-      if (chosen.size() < OPPONENTS_OFFERED) chosen.push_back(std::move(opponent));
+    for (const bool fresh : {true, false}) {
+      for (Opponent& opponent : *source) {
+        if (chosen.size() < OPPONENTS_OFFERED && isNew(opponent) == fresh) chosen.push_back(std::move(opponent));
+      }
     }
   }
   return chosen;
@@ -221,8 +235,12 @@ Json CardsOf(const Json& offers) {
 Json GenerateOffers(const FunctionCall& call, const ServerContent& content, const Round& round) {
   const int32_t score = ScoreOf(call.tree, round.key, call.userId);
   const std::string name = NameOf(call.tree, call.userId);
+  std::set<std::string> offeredBefore;
+  for (const Json& offer : OffersOf(call, round)) {
+    offeredBefore.insert(OpponentKey(offer.value("defender", ""), offer["card"].value("defenderDisplayName", "")));
+  }
   Json offers = Json::array();
-  for (Opponent& opponent : FindOpponents(call, content, round, score)) {
+  for (Opponent& opponent : FindOpponents(call, content, round, score, offeredBefore)) {
     PotentialBattleDTO card;
     card.potentialBattleId = NewId(call.tree);
     card.defenderDisplayName = opponent.name;
