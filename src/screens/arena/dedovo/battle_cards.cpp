@@ -292,6 +292,7 @@ void RefreshContainerView::OnRefreshClicked() {
 void RefreshContainerView::PerformRefresh() {
   OnBeforeRefresh(viewModel->GetSecondsUntilNextRefresh());
   viewModel->Refresh();
+  if (!OnRefresh.HasHandlers()) VortisanLogger::LogReportedError("Unexpected - OnRefresh must not be null.");
   OnRefresh();
   ToDiamondState();
 }
