@@ -151,6 +151,33 @@ TEST_F(ArenaJourney, TheLatePlayerSetsADefenceBeatsABotAndSeesItInTheLogAfterARe
       "126\"\n");
 }
 
+// New enemies are free once a quarter of an hour; before then they cost five diamonds, and both bring a new list.
+TEST_F(ArenaJourney, NewEnemiesAreFreeOnceAQuarterOfAnHourAndCostFiveDiamondsBefore) {
+  OpenArena();
+  const int64_t diamonds = Me().Diamonds();
+  const int32_t generated = backend.Count("main-dedovo-battle-generatePotential");
+  Script("tap \"Refresh\"\nrun 2\nwait \"Free in *\"\n");
+  EXPECT_EQ(backend.Count("main-dedovo-battle-generatePotential"), generated + 1);
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+
+  // Turned down, the paid refresh costs nothing and asks for no list.
+  Script("tap \"Refresh\"\nwait \"Refresh all enemies?\"\ntap \"Back\"\ngone \"Refresh all enemies?\"\n");
+  EXPECT_EQ(backend.Count("main-dedovo-battle-generatePotential"), generated + 1);
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+
+  Script(
+      "tap \"Refresh\"\nwait \"Refresh all enemies?\"\ntap alert/DialogTransform/Row/DiamondsButton\n"
+      "gone \"Refresh all enemies?\"\nrun 2\nwait \"Free in 14 minutes*\"\n");
+  EXPECT_EQ(backend.Count("main-dedovo-battle-generatePotential"), generated + 2);
+  EXPECT_EQ(Me().Diamonds(), diamonds - 5);
+
+  // A quarter of an hour on, the next is free again.
+  Script("skip 15m\nrun 2\nwait \"Get new enemies\"\n");
+  Script("tap \"Refresh\"\nrun 2\nwait \"Free in *\"\n");
+  EXPECT_EQ(backend.Count("main-dedovo-battle-generatePotential"), generated + 3);
+  EXPECT_EQ(Me().Diamonds(), diamonds - 5);
+}
+
 // A tier that pays a box at the cycle's end shows the box on its card, and a tap on it tells what the box may hold.
 TEST_F(ArenaJourney, ATiersBoxTellsWhatItMayHold) {
   OpenArena();
