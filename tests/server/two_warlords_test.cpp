@@ -106,6 +106,20 @@ class Warlord {
     return "";
   }
 
+  // Runs frames while the target shows, within two minutes of the wall's clock, and answers whether the other showed
+  // meanwhile.
+  bool SeesWhile(const std::string& target, const std::string& other) {
+    const auto entered = driver.Enter();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (driver.Sees(target) && std::chrono::steady_clock::now() < deadline) {
+      if (driver.Sees(other)) return true;
+      driver.Run(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(driver.Sees(target)) << name << ": " << target << " stayed\n" << driver.Look();
+    return driver.Sees(other);
+  }
+
   // What the first text at the target reads, as the screen shows it.
   std::string TextAt(const std::string& target) {
     const std::string look = Look();
@@ -355,10 +369,10 @@ void FindGuild(Warlord& warlord, const std::string& search, const std::string& n
 // reaches the other's screen within a second; both open its campaign on the same map, and each sees the tile that the
 // other claims, and the one that the other wins; in the attack-and-defence arena one sets a defence, the other finds
 // it first among the opponents and attacks it, and both scores move by what the card and the logs of both say; in a
-// league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle; the
-// guilds' live event ranks the guild by a battle won, and its row on the board shows its banner and opens it. Then
-// the server and both games start again, and the chat still holds its lines; the one who joined leaves, and the
-// guild's chat, its map and its campaign are closed to him at once.
+// league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle, which
+// she watches to its end from her inbox; the guilds' live event ranks the guild by a battle won, and its row on the
+// board shows its banner and opens it. Then the server and both games start again, and the chat still holds its
+// lines; the one who joined leaves, and the guild's chat, its map and its campaign are closed to him at once.
 // The server's clock starts at the games' own, an hour after the save.
 TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart) {
   const std::string save = ReadSavedGame("late_game.json");
@@ -589,11 +603,22 @@ run 3
       "tap \"Done\"\ngone \"Done\"\nwait \"QUICK\"\nrun 1\ntap \"QUICK\"\ngone \"QUICK\"\n");
   bob.Reads("structure_10_6/owner/plate/name", bertram);
   ann.Reads("structure_10_6/owner/plate/name", bertram);
+  // Ann watches the battle from the match's message in her inbox, on the story's map, where heroes heal: it plays
+  // to its end as it was fought, and the dialog closes by itself, with no word of an error.
+  ann.Script("tap ArenaScreenHudView/BackButton\nwait KingdomScene/kingdomCanvas\nrun 2\n");
+  OpenTheStoryMap(ann);
+  ann.Script("tap inboxBubble\nwait \"We Lost a battle in the Golden Vale vs " + bertram + "\"\nrun 1\n");
+  ann.TapFirst("InboxCell/view");
+  ann.Script("wait \"SUMMARY\"\nrun 1\ntap \"SUMMARY\"\n");
+  ASSERT_FALSE(ann.SeesWhile("HomeScene/mines/mineBattle/window",
+                             "\"Sorry my lord, we found an error when watching the battle\""))
+      << ann.Look();
+  ann.Script("tap InboxScene/inbox/window/closeButton\ngone InboxScene/inbox/window\nrun 1\n");
 
   // The guilds' own live event ranks the guild on its board, where its banner opens its profile. The events are
   // fetched again a quarter of an hour after the last time, and the new member's guild event comes with them.
   ann.Script(
-      "skip 16m\nrun 1\ntap ArenaScreenHudView/BackButton\nwait KingdomScene/kingdomCanvas\nrun 2\n"
+      "skip 16m\nrun 1\ntap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 2\n"
       "tap liveEventsBubble\nwait \"Clash of Banners Event\"\nwait \"GUILD\"\n"
       "tap LiveEventsScene/LiveEventsScreen/window/closeButton\nrun 1\n");
   // A battle won earns the guild its points.

@@ -390,6 +390,34 @@ TEST_F(BattleEventTest, TheHeroesAreLookedAtWhereTheBattleIsWhileItIsOpen) {
   EXPECT_EQ(contexts.CurrentContext(), before);
 }
 
+// A battle played out here keeps its wounds, as the battle scene's does, though the dialog opened where heroes heal:
+// else a hero struck would be whole again at the next refresh of its stats, and a recorded battle would part from its
+// record. Its end is handled in the dialog's own context again.
+TEST_F(BattleEventTest, ABattlePlayedHereKeepsItsWoundsThoughItOpenedWhereHeroesHeal) {
+  auto& contexts = project.Resolve<IPlayerViewingContextManager>();
+  ASSERT_TRUE(contexts.PushContext(PlayerViewingContext::DEFAULT_HEAL, PlayerViewingContextSource::HomeScene));
+  const auto battle = Battle();
+  std::vector<ContextHealthBehaviour> struck;
+  for (const auto& side : {battle->localPlayer, battle->enemyPlayer}) {
+    for (const Ref<Character>& hero : side->Party()) {
+      hero->onHeroWasAttacked.Add(
+          this, [&](const HeroActionResult&, int32_t) { struck.push_back(contexts.CurrentContext().healthBehaviour); });
+    }
+  }
+  std::vector<ContextHealthBehaviour> reported;
+  dialog->PresentBattlePreview(
+      battle, [&](PlayerBattleChoice) { reported.push_back(contexts.CurrentContext().healthBehaviour); }, true, 0);
+  EXPECT_EQ(contexts.CurrentContext().healthBehaviour, ContextHealthBehaviour::Heal);
+  NamedButton("quickButton").onClick();
+  Run(300);
+  ASSERT_FALSE(struck.empty());
+  EXPECT_THAT(struck, testing::Each(ContextHealthBehaviour::DontHeal));
+  EXPECT_THAT(reported, ElementsAre(ContextHealthBehaviour::Heal));
+  dialog->Dismiss();
+  Run();
+  EXPECT_EQ(contexts.CurrentContext(), PlayerViewingContext::DEFAULT_HEAL);
+}
+
 }  // namespace
 }  // namespace velmora
 

@@ -216,11 +216,29 @@ void BattleEvent::OnDisabled() {
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
+  EndSimulationContext();
   PopViewingContext();
 }
 
 void BattleEvent::PopViewingContext() {
   if (std::exchange(isViewingContextPushed, false))
+    playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
+}
+
+// Otherwise a place that heals, such as the story's map where the inbox opens a replay, would heal every hero to full
+// at each refresh of its stats in the middle of the battle: a recorded battle would then part from its record, and a
+// battle fought here would not be the one that the battle scene fights. It is pushed above the dialog's own context,
+// under the same source, so that it is the first to go.
+void BattleEvent::KeepWoundsWhileSimulating() {
+  if (isSimulationContextPushed) return;
+  const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
+  isSimulationContextPushed = playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
+      PlayerViewingContextSource::BattleEvent);
+}
+
+void BattleEvent::EndSimulationContext() {
+  if (std::exchange(isSimulationContextPushed, false))
     playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
 }
 
@@ -895,6 +913,7 @@ Task<> BattleEvent::StartQuickBattleAfterDelay() {
   WaveNumbersChanged();
   co_await WaitSeconds(WAVE_START_DELAY);
   battleInfo->localPlayer->SetPlayerState(PlayerStates::Battle);
+  KeepWoundsWhileSimulating();
   quickBattle = MakeRef<Battle>();
   quickBattle->PrepareForQuickBattle(battleInfo);
   skipReplayButton->Object().SetActive(battleInfo->battleType == BattleType::ReplayBattle && !isSkipping);
@@ -946,6 +965,8 @@ void BattleEvent::QuickBattleEnded() {
     return;
   }
   isSimulating = false;
+  // What the battle's end leads to is shown and handled in the dialog's own context, as before it began.
+  EndSimulationContext();
   RefreshPartyStrength();
   SetupTopPanel();
   if (battleInfo->battleType == BattleType::ReplayBattle && battleInfo->replayIssueFound) {

@@ -173,6 +173,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void BackPressed();
   void StopListeningToLocalPlayer();
   void PopViewingContext();
+  // A battle played here keeps its wounds, as in the battle scene, wherever the dialog was opened from.
+  void KeepWoundsWhileSimulating();
+  void EndSimulationContext();
   static TopPanelState DefaultTopPanelState();
   static TopPanelState ChestBattleTopPanelState();
   void AdjustForAutoExploreIfNeeded();
@@ -275,6 +278,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool didFinishEntranceAnimation = false;
   bool isSkipping = false;
   bool isViewingContextPushed = false;
+  bool isSimulationContextPushed = false;
   // The advisor's word over the dialog, while it stands.
   Weak<CharacterAlertDialog> dialog;
   Weak<Player> subscribedLocalPlayer;
