@@ -451,5 +451,31 @@ TEST_F(EpisodeMapScreenTest, BackClosesTheDifficultyMenuBeforeAskingToLeave) {
   driver.Wait("\"Yes\"");
 }
 
+// A stage where a hero joins shows, once the hero was won, the orbs of the hero that its stars hand out, when it
+// hands out any; where it hands out none it shows no orbs and says nothing of it, where it warned of orbs for hero 0
+// on every such stage each time a map opened.
+TEST_F(EpisodeMapScreenTest, AHeroStageShowsTheOrbsItHandsOutAndWarnsOfNone) {
+  const LogCapture log;
+  StartFromSave(ReadSavedGame("late_game.json"));
+  LoadScene("HomeScene");
+  driver.Run(1);
+  const size_t episodes = GetContainer().Resolve<AllEpisodesData>().storyEpisodes.size();
+  for (int32_t episode = 0; episode < static_cast<int32_t>(episodes); ++episode) {
+    Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
+    driver.Run(1);
+    ASSERT_TRUE(Map());
+  }
+  EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("Tried setting hero orb"))));
+  Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(0);
+  driver.Run(1);
+  // The prologue's fifth stage, where the hero of its stars joined before.
+  const Weak<engine::SceneObject> orbs = Map()->Object().Find("stage5/heroOrbsDisplay");
+  ASSERT_TRUE(orbs);
+  EXPECT_TRUE(orbs->IsActiveSelf());
+  const Weak<engine::SceneObject> none = Map()->Object().Find("stage2/heroOrbsDisplay");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace velmora

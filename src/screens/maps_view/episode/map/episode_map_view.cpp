@@ -126,11 +126,13 @@ void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComp
   const bool showsRecruit = recruitAvatar && recruitAvatar->Object().IsActiveSelf();
   const Ref<ITypedStageData> typed = data.CurrentTypedStageData();
   if (!showsRecruit && typed && typed->GetStageType() == StageType::HeroStage) {
-    ShowHeroOrbs(rotatingRewards ? rotatingRewards->HeroOrbId() : 0);
+    // The hero of the stage's definition wins over a rotating one; a stage that hands out neither shows no orbs.
+    int32_t orbHeroId = rotatingRewards ? rotatingRewards->HeroOrbId() : 0;
     if (const auto definition =
             heroStagesManager->GetHeroStageDefinition(data.StageID(), sagaDifficultyHolder->Difficulty())) {
-      ShowHeroOrbs(definition->characterId);
+      orbHeroId = definition->characterId;
     }
+    if (orbHeroId != 0) ShowHeroOrbs(orbHeroId);
   }
   ShowRegularPlusReward(rotatingRewards && rotatingRewards->regularPlus
                             ? rotatingRewards->regularPlus->GetPlayerReward()
