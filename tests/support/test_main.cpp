@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "core/log/log.h"
 #include "core/runtime/runtime.h"
@@ -34,6 +37,34 @@ void FailOnEscapedException(LogType type, std::string_view line) {
   if (std::getenv("VELMORA_LOG")) std::cerr << line << '\n';
 }
 
+// A test program is linked again whenever a library of the game that it loads changes, so one older than such a
+// library was left behind by a build of other targets: it runs the library's new code against its own old view of
+// the library's types, and may fail or crash for that alone. It says so first.
+void WarnWhenOlderThanItsLibraries() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const auto built = fs::last_write_time("/proc/self/exe", error);
+  if (error) return;
+  struct Check {
+    fs::file_time_type built;
+    std::string newer;
+  } check{built, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* data) {
+        auto& check = *static_cast<Check*>(data);
+        const std::string path = library->dlpi_name ? library->dlpi_name : "";
+        std::error_code ignored;
+        if (check.newer.empty() && path.find("/libvelmora_") != std::string::npos &&
+            fs::last_write_time(path, ignored) > check.built && !ignored)
+          check.newer = path;
+        return 0;
+      },
+      &check);
+  if (!check.newer.empty()) {
+    std::cerr << "This test program is older than " << check.newer << ", which it loads: build it again.\n";
+  }
+}
+
 }  // namespace
 
 void StartEveryTestAt(DateTime local) { TestsStartAt() = local; }
@@ -42,6 +73,7 @@ void StartEveryTestAt(DateTime local) { TestsStartAt() = local; }
 
 int main(int argc, char** argv) {
   setenv("TZ", "UTC", 1);
+  velmora::WarnWhenOlderThanItsLibraries();
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new velmora::FreshRuntime);
   velmora::Log::SetOutput(velmora::FailOnEscapedException);
