@@ -9,6 +9,7 @@
 #include "game/shop/offers/hero_upgrade_offer_manager.h"
 #include "game/shop/offers/hero_upgrade_offers_generator.h"
 #include "game/shop/offers/offers_backend_services.h"
+#include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
@@ -28,6 +29,7 @@ void InstallShop(Container& container) {
 
   BindAsset<StoreCatalogueData>(container, "data/store_products");
   container.Bind<InAppPurchaseService>().As<IInAppPurchaseService>();
+  container.Bind<OffersUnlockConditions>().As<IOffersUnlockConditions>();
   container.Bind<OfferBackendServices>().As<IOffersBackendServices>();
   container.Bind<HeroUpgradeOffersGenerator>().As<IHeroUpgradeOffersGenerator>();
   container.Bind<HeroUpgradeOfferCoordinator>().NonLazy();

@@ -43,6 +43,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/offers/offer.h"
+#include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
@@ -217,7 +218,7 @@ Ref<Offer> GetMoreOrbsViewModel::SelectOrbsOffer(const std::vector<Ref<Offer>>& 
 // The offer with the hero's orbs that suits the player's spending.
 void GetMoreOrbsViewModel::AddOrbsOfferSource(const Player& player) {
   suggestedOffer = nullptr;
-  if (!offersViewModel || !offersViewModel->DidUnlockOffers()) return;
+  if (!offersViewModel || !offersUnlockConditions->AreOffersUnlocked()) return;
   suggestedOffer =
       SelectOrbsOffer(offersViewModel->GetPlayerOffers(false), character->BaseId(), player.Data().offerTier + 1);
   if (suggestedOffer) {

@@ -19,6 +19,7 @@ class IAltarsUIController;
 class IPartyMgmtUIController;
 struct HeroPointsCostConfig;
 class IHeroStagesManager;
+class IOffersUnlockConditions;
 class IGetMoreChestsItemViewModelsProvider;
 class IGetMoreCompleteStageProvider;
 class IPlayerSummonManager;
@@ -99,6 +100,7 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   Inject<IHeroStagesManager> heroStagesManager;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<IAltarsUIController> altarsUIController;
+  Inject<IOffersUnlockConditions> offersUnlockConditions;
 };
 
 // Where a summon's brew is found.

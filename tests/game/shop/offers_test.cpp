@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
 #include "game/data/enums/object_rarity.h"
@@ -7,12 +9,14 @@
 #include "game/data/progression/character_progression_config.h"
 #include "game/player/player_test.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/forge/forge_configuration.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
@@ -211,6 +215,33 @@ class RecordingPresenter : public IOfferPresenter {
   bool isPresenting = false;
 };
 
+// The offers are unlocked by the sale stage won on Normal, whatever the offer bubbles' stage; every backend offer waits
+// for the backend offers' stage.
+TEST_F(OffersTest, TheOffersUnlockOnceTheSaleStageIsWonOnNormal) {
+  struct Case {
+    const char* stage;
+    std::optional<SagaDifficulty> wonOn;
+    bool unlocked;
+  } const cases[] = {{"0-2", std::nullopt, false},  // only the offer bubbles' stage is won
+                     {"0-3", SagaDifficulty::Hard, false},
+                     {"0-4", SagaDifficulty::Normal, true}};
+  IOffersUnlockConditions& conditions = Get<IOffersUnlockConditions>();
+  StaticData().milestones.offerBubbleUnlockStageId = "0-1";
+  Get<IGameProgressManager>().CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                            EpisodeType::Story, {});
+  for (const Case& c : cases) {
+    StaticData().milestones.saleOfferUnlockStagesId = c.stage;
+    EXPECT_FALSE(conditions.AreOffersUnlocked()) << c.stage << " before its win";
+    if (c.wonOn) {
+      Get<ISagaProgressManager>().HandleStageCompletion(EpisodeType::Story, c.stage, *c.wonOn,
+                                                        StarsFlags::StageCompleted, {});
+    }
+    EXPECT_EQ(conditions.AreOffersUnlocked(), c.unlocked) << c.stage;
+  }
+  StaticData().milestones.backendOffersStageToUnlockId = "0-5";
+  EXPECT_EQ(conditions.BackendOffersStageId(), "0-5");
+}
+
 class SessionOffersTest : public OffersTest {
  protected:
   void SetUp() override {
@@ -236,8 +267,9 @@ class SessionOffersTest : public OffersTest {
   }
 
   // A sale of chests that runs for the hour around now, for a player who has reached the offers.
-  void RunASale() {
+  void RunASale(const std::string& saleStage = "0-1") {
     StaticData().milestones.offerBubbleUnlockStageId = "0-1";
+    StaticData().milestones.saleOfferUnlockStagesId = saleStage;
     IGameProgressManager& progress = Get<IGameProgressManager>();
     progress.CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, {});
     const int64_t now = ToTimestamp(clock.Now());
@@ -326,6 +358,14 @@ TEST_F(SessionOffersTest, ASaleTheBubblesTakeIsTheSessionsOnlyPopupAndOneTheyRef
   Refresh();
   EXPECT_EQ(presenter.sales, std::vector<std::string>{"fair"});
   EXPECT_EQ(Queued(), std::vector<std::string>{"offer.soon"}) << "refused: the offers come instead";
+}
+
+TEST_F(SessionOffersTest, ASaleWaitsForItsOwnStageNotTheOfferBubbles) {
+  Shown("offer.soon", 24, true);
+  RunASale("0-2");
+  Refresh();
+  EXPECT_TRUE(presenter.sales.empty()) << "the bubbles' stage is won, the sales' is not";
+  EXPECT_EQ(Queued(), std::vector<std::string>{"offer.soon"});
 }
 
 TEST_F(SessionOffersTest, AnAcceptedSaleKeepsTheOffersBackForTheRestOfTheSession) {

@@ -3,13 +3,13 @@
 #include "core/mapping/model_mapper.h"
 #include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/gateway/i_backend_services.h"
-#include "game/data/game_static_data_container.h"
 #include "game/data/offers/offer_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/mapping/reward_mappers.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/shop/offers/backend_offer_dto.h"
+#include "game/shop/offers/offers_unlock_conditions.h"
 
 namespace velmora {
 
@@ -35,7 +35,7 @@ Task<BackendResult<std::vector<Ref<OfferData>>>> OfferBackendServices::GetOffers
   };
   for (const BackendOfferDTO& dto : all.offers) {
     if (IsBoughtUp(dto.maxPurchaseAmount, purchasedOffers->GetCountPurchased(dto.id))) continue;
-    offers.push_back(OfferData::CreateFromBackendOffer(dto, staticData->BackendOffersStageToUnlock(), mapRewards));
+    offers.push_back(OfferData::CreateFromBackendOffer(dto, unlockConditions->BackendOffersStageId(), mapRewards));
     if (reportedToAnalytics.insert(dto.analyticsId).second) analytics->ReportOfferReceived(dto);
   }
   co_return offers;

@@ -14,10 +14,10 @@ namespace velmora {
 
 class IAnalyticsManager;
 class IBackendServices;
+class IOffersUnlockConditions;
 class IPurchasedOffers;
 class ModelMapper;
 struct BackendOfferDTO;
-class GameStaticDataContainer;
 struct OfferData;
 
 class IOffersBackendServices {
@@ -42,7 +42,7 @@ class OfferBackendServices final : public IOffersBackendServices, public Tracked
   Inject<IPurchasedOffers> purchasedOffers;
   Inject<IAnalyticsManager> analytics;
   Inject<ModelMapper> mapper;
-  Inject<GameStaticDataContainer> staticData;
+  Inject<IOffersUnlockConditions> unlockConditions;
   std::set<std::string> reportedToAnalytics;
 };
 

@@ -31,6 +31,7 @@
 #include "game/shop/offers/hero_upgrade_offers_generator.h"
 #include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_generator.h"
+#include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/tutorials/i_tutorial_service.h"
@@ -510,7 +511,7 @@ void OffersViewModel::ShowSaleOrOffer() {
   if (didShowOfferToPlayerInCurrentSession) return;
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   const Ref<LiveSaleData> sale = player ? player->SalesManager().ActiveSale() : nullptr;
-  if (sale && DidUnlockOffers() && presenter && presenter->OnSaleReady(sale)) {
+  if (sale && offersUnlockConditions->AreOffersUnlocked() && presenter && presenter->OnSaleReady(sale)) {
     didShowOfferToPlayerInCurrentSession = true;
     return;
   }

@@ -25,6 +25,7 @@ class IAnalyticsManager;
 class IHeroUpgradeOffersGenerator;
 class IInAppPurchaseService;
 class IOffersBackendServices;
+class IOffersUnlockConditions;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
@@ -168,6 +169,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGameProgressManager> gameProgress;
   Inject<IUnlockConditionsManager> unlockConditions;
+  Inject<IOffersUnlockConditions> offersUnlockConditions;
   Inject<IPlayerKingdomLevelManager> kingdomLevel;
   Inject<IPurchasedOffers> purchasedOffers;
   Inject<ITimeProvider> timeProvider;
