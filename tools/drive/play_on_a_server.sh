@@ -21,13 +21,16 @@ fail() {
 
 cmake --preset release > /dev/null
 cmake --build --preset release -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no build"; }
-build/release/bin/velmora-server --data-dir "$work/server" --port 0 > "$work/server.log" 2>&1 &
+# The stage's script counts the gold it wins on the journeys' morning; on another day the festivals and fairs draw other
+# treasure, so the server and both games start their clocks there.
+morning=2026-12-07T09:00
+build/release/bin/velmora-server --now "$morning" --data-dir "$work/server" --port 0 > "$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 1 50); do grep -q 'ws://' "$work/server.log" && break; sleep 0.1; done
 address=$(grep -o 'ws://[0-9.:]*' "$work/server.log") || fail "the server did not start: $(cat "$work/server.log")"
 
 for player in ann bob; do
-  build/release/bin/velmora-drive --server "$address" --data-dir "$work/$player" tests/journeys/first_stage.drive \
+  build/release/bin/velmora-drive --now "$morning" --server "$address" --data-dir "$work/$player" tests/journeys/first_stage.drive \
     > "$work/$player.log" 2>&1 &
   eval "drive_$player=\$!"
 done
