@@ -35,6 +35,11 @@ const ListPopup LIST_POPUPS[] = {
      "arenaSelection/window", "arenaSelection/window/scroll", 954},
     {"quests", "tap questsBubble\nwait questsLog/window\n", "questsLog/window", "contentPanels", 940},
     {"heroes", "tap training_grounds/button\nwait partyMgmt/window\n", "partyMgmt/window", "allHeroesVisuals", 536},
+    {"book_of_heroes",
+     "tap training_grounds/button\nwait partyMgmt/window\ntap \"Reserves\"\nrun 1\n"
+     "tap inventory/Row/stateToggle\n"
+     "wait \"Book Of Heroes\"\ntap \"Book Of Heroes\"\nwait bookOfHeroes/window\n",
+     "bookOfHeroes/window", "itemsScroll", 700},
 };
 
 class ListPopupsLookTest : public testing::TestWithParam<std::tuple<ListPopup, std::pair<int, int>>> {
