@@ -4,7 +4,7 @@
 # (two games on one would tap each other's windows) and, on leaving, stops the game and the display that the script
 # started (`game`, `screen`) and removes the folder.
 for needed in Xvfb xdotool; do
-  command -v "$needed" > /dev/null || { echo "$tool: $needed is missing (`make packages` installs it)" >&2; exit 1; }
+  command -v "$needed" > /dev/null || { echo "$tool: $needed is missing (make packages installs it)" >&2; exit 1; }
 done
 cmake --preset release > /dev/null
 cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null

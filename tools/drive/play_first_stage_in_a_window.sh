@@ -12,7 +12,7 @@ set -eu
 cd "$(dirname "$0")/../.."
 pictures=${1:-}
 for tool in Xvfb xdotool xwd; do
-  command -v "$tool" > /dev/null || { echo "play_first_stage_in_a_window: $tool is missing (`make packages` installs it)" >&2; exit 1; }
+  command -v "$tool" > /dev/null || { echo "play_first_stage_in_a_window: $tool is missing (make packages installs it)" >&2; exit 1; }
 done
 work=$(mktemp -d)
 if [ -n "${VELMORA_SERVER:-}" ]; then
