@@ -16,4 +16,12 @@ inline void PlayFirstBattle(engine::Driver& driver, bool skipTheLesson = false) 
   driver.RunScript(script, output, JOURNEYS);
 }
 
+// From the title, a new game up to its first battle's lesson waiting for the tap on the lit hex
+// (tests/journeys/first_battle_lesson.drive).
+inline void OpenTheFirstBattlesLesson(engine::Driver& driver) {
+  std::istringstream script("tap \"New Game\"\ninclude first_battle_lesson.drive\n");
+  std::ostringstream output;
+  driver.RunScript(script, output, JOURNEYS);
+}
+
 }  // namespace velmora

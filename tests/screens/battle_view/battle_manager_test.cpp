@@ -37,6 +37,7 @@
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "support/battle_scene_test.h"
+#include "support/first_battle.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 
@@ -515,13 +516,8 @@ TEST_F(BattleSceneReplayTest, AReplayWhoseNextOrderCannotBePlayedLeavesAtOnce) {
 // In the old guard's battle the auto battle is still locked: it stays off, and a tap on it says which stage opens it.
 TEST(FirstBattle, ATapOnTheLockedAutoBattleSaysWhichStageOpensIt) {
   engine::Driver game({.install = InstallApplication, .start = StartGame});
-  PlayScript(game, R"(tap "New Game"
-wait BattleScene/hud 60
-wait "Tap to continue"
-tap "Tap to continue"
-tap "Tap to continue"
-wait "Tap the lit hex to send Tam forward."
-tap Tile_3_3
+  OpenTheFirstBattlesLesson(game);
+  PlayScript(game, R"(tap Tile_3_3
 gone MaskScene/inputMask 10
 run 4
 )");

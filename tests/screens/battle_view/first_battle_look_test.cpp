@@ -17,6 +17,7 @@
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/tutorials/input_mask.h"
 #include "support/battle_scene_test.h"
+#include "support/first_battle.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -27,14 +28,8 @@ namespace {
 class FirstBattleLookTest : public testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
-    PlayScript(game, R"(tap "New Game"
-wait BattleScene/hud 60
-wait "Tap to continue"
-tap "Tap to continue"
-tap "Tap to continue"
-wait "Tap the lit hex to send Tam forward."
-run 1
-)");
+    OpenTheFirstBattlesLesson(game);
+    PlayScript(game, "run 1\n");
   }
 
   std::string Size() const { return Format("{0}x{1}", GetParam().first, GetParam().second); }

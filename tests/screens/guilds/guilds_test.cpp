@@ -56,6 +56,15 @@ class GuildsTest : public SocialScreenTest {
     driver.Tap("\"GREAT!\"");
     driver.Wait("\"Leader\"");
   }
+  // Founds a guild by taps, which the stranger Hawkeye then joins, and waits for the members tab to count them both.
+  void FoundAGuildThatHawkeyeJoins() {
+    Open();
+    FoundByTaps("Wolves of the Vale");
+    driver.Wait("\"1/10\"");
+    Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
+    ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
+    driver.Wait("\"2/10\"");
+  }
   GuildsUIController& Controller() const { return Home().Resolve<GuildsUIController>(); }
   Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
 };
@@ -127,12 +136,7 @@ TEST_P(GuildsTest, ThePlayerWithoutAGuildFindsTheListToJoinBehindTheGuildButton)
 
 // The leader's open members tab follows the guild: a player who joins shows there at once, with the new count.
 TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
-  Open();
-  FoundByTaps("Wolves of the Vale");
-  driver.Wait("\"1/10\"");
-  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
-  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
-  driver.Wait("\"2/10\"");
+  FoundAGuildThatHawkeyeJoins();
   driver.Wait("\"Hawkeye\"");
   EXPECT_TRUE(driver.Sees("\"Leader\""));
 }
@@ -140,11 +144,7 @@ TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
 // The leader sends a member away from the member's profile, after the guild's own question; a kick the server
 // refuses says so in the general words.
 TEST_P(GuildsTest, TheLeaderKicksAMemberFromTheirProfileAfterAskingInTheGuildsWords) {
-  Open();
-  FoundByTaps("Wolves of the Vale");
-  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
-  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
-  driver.Wait("\"2/10\"");
+  FoundAGuildThatHawkeyeJoins();
   driver.Tap("\"Hawkeye\"");
   driver.Wait("kickRow/kick");
   driver.Tap("kickRow/kick");
@@ -171,11 +171,7 @@ TEST_P(GuildsTest, TheLeaderKicksAMemberFromTheirProfileAfterAskingInTheGuildsWo
 
 // The guild in a member's profile opens the guild's own profile in place of the member's.
 TEST_P(GuildsTest, TheGuildInAMembersProfileOpensInPlaceOfIt) {
-  Open();
-  FoundByTaps("Wolves of the Vale");
-  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
-  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
-  driver.Wait("\"2/10\"");
+  FoundAGuildThatHawkeyeJoins();
   driver.Tap("\"Hawkeye\"");
   driver.Wait("kickRow/kick");
   const auto player = driver.GetEngine().Scenes().FindFirst<OnlinePlayerProfileVisuals>();
