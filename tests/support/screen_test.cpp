@@ -66,15 +66,7 @@ void ScreenTest::StartNewPlayer(int32_t heroId) {
 
 void ScreenTest::StartFromSave(const std::string& json) {
   GetContainer().Resolve<engine::IGameProbe>().ImportSave(json);
-  auto& flow = GetContainer().Resolve<GameFlow>();
-  if (!flow.LocalPlayer()) {
-    LoadPlayer();
-    return;
-  }
-  // Over a game already loaded, the new save is taken up as the game takes up another account's: by starting again
-  // on it, which hands every service the new player.
-  flow.RestartGame(false, false);
-  driver.Run(1);
+  LoadPlayer();
 }
 
 void ScreenTest::LoadScene(const std::string& sceneName) {

@@ -46,8 +46,7 @@ class ScreenTest : public testing::Test {
 
   // A new player who has chosen this hero.
   void StartNewPlayer(int32_t heroId = STARTING_HERO);
-  // A player from a save record in plain JSON, as `velmora-drive --save` takes it. Called again, the game starts over
-  // on the new record, as on a change of account.
+  // A player from a save record in plain JSON, as `velmora-drive --save` takes it.
   void StartFromSave(const std::string& json);
   // A player of a long game, from the sample save with this many heroes (support/sample_save.h). Its heroes are drawn
   // apart from the shipped ones, so that the game's warning about their abilities is allowed.

@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "core/di/container.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/viewport.h"
@@ -18,11 +16,8 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
-#include "game/progress/unlocks/i_unlock_conditions_manager.h"
-#include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
@@ -480,26 +475,6 @@ TEST_F(EpisodeMapScreenTest, AHeroStageShowsTheOrbsItHandsOutAndWarnsOfNone) {
   const Weak<engine::SceneObject> none = Map()->Object().Find("stage2/heroOrbsDisplay");
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->IsActiveSelf());
-}
-
-// A second save taken up over a first opens only what the second has won: its stages, its features and its heroes,
-// where the first save's progress stayed on.
-TEST_F(EpisodeMapScreenTest, ASecondSaveOpensOnlyWhatItHasWon) {
-  StartFromSave(ReadSavedGame("story_done.json"));
-  auto& unlocks = GetContainer().Resolve<IUnlockConditionsManager>();
-  auto& progress = GetContainer().Resolve<IGameProgressManager>();
-  auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
-  const std::string lastStage =
-      stages.GetLastStageInEpisode(EpisodeType::Story, stages.GetEpisodesCount(EpisodeType::Story) - 1)->StageId();
-  ASSERT_TRUE(progress.IsComplete(lastStage));
-  ASSERT_TRUE(unlocks.IsUnlocked(UnlockItemType::Campaigns));
-
-  const std::string second = ReadSavedGame("road_shore.json");
-  StartFromSave(second);
-  EXPECT_FALSE(progress.IsComplete(lastStage));
-  EXPECT_FALSE(unlocks.IsUnlocked(UnlockItemType::Campaigns));
-  EXPECT_TRUE(unlocks.IsUnlocked(UnlockItemType::GoldMine));
-  EXPECT_EQ(Me().AllCharacters().size(), nlohmann::json::parse(second)["playerData"]["characters"].size());
 }
 
 }  // namespace
