@@ -37,7 +37,27 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
+
 namespace {
+
+// Asks the server from a button of `owner`: the button spins until the answer and stays off once the server granted
+// it, and the guild's dialog for the answer is held as `owner`'s alert.
+template <class Owner, class Ask>
+void AskFromButton(Owner* owner, Weak<BigActionButton> button, Weak<CharacterAlertDialog>& alert, Ask ask,
+                   Weak<CharacterAlertDialog> (*grantedDialog)(),
+                   Weak<CharacterAlertDialog> (*refusedDialog)(const ErrorData&)) {
+  button->SetIsLoading(true);
+  ask(Guarded(owner,
+              [owner, button, &alert, grantedDialog] {
+                button->SetIsLoading(false);
+                button->SetIsInteractable(false);
+                GuildDialogHelper::Hold(*owner, alert, grantedDialog());
+              }),
+      Guarded(owner, [owner, button, &alert, refusedDialog](const ErrorData& error) {
+        button->SetIsLoading(false);
+        GuildDialogHelper::Hold(*owner, alert, refusedDialog(error));
+      }));
+}
 
 // Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
 constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
@@ -578,19 +598,10 @@ void GuildProfile::OnRequestInviteClicked() {
     if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
     return;
   }
-  requestButton->SetIsLoading(true);
-  backend->RequestInviteToGuild(
-      shownGuild.guildId,
-      Guarded(this,
-              [this] {
-                requestButton->SetIsLoading(false);
-                requestButton->SetIsInteractable(false);
-                GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildRequestInviteSuccessDialog());
-              }),
-      Guarded(this, [this](const ErrorData& error) {
-        requestButton->SetIsLoading(false);
-        GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildRequestInviteErrorDialog(error));
-      }));
+  AskFromButton(
+      this, requestButton, alert,
+      [&](auto granted, auto refused) { backend->RequestInviteToGuild(shownGuild.guildId, granted, refused); },
+      GuildDialogHelper::GuildRequestInviteSuccessDialog, GuildDialogHelper::GuildRequestInviteErrorDialog);
 }
 
 void GuildProfile::OnReportClicked() { reporter->ReportGuild(shownGuild); }
@@ -633,18 +644,9 @@ void NoGuildPanel::Init(const std::string& player, bool showInvite) {
 }
 
 void NoGuildPanel::OnInviteClicked() {
-  inviteButton->SetIsLoading(true);
-  backend->InviteToGuild(userId,
-                         Guarded(this,
-                                 [this] {
-                                   inviteButton->SetIsLoading(false);
-                                   inviteButton->SetIsInteractable(false);
-                                   GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedDialog());
-                                 }),
-                         Guarded(this, [this](const ErrorData& error) {
-                           inviteButton->SetIsLoading(false);
-                           GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedErrorDialog(error));
-                         }));
+  AskFromButton(
+      this, inviteButton, alert, [&](auto granted, auto refused) { backend->InviteToGuild(userId, granted, refused); },
+      GuildDialogHelper::GuildInvitedDialog, GuildDialogHelper::GuildInvitedErrorDialog);
 }
 
 bool NoGuildPanel::OnBackgroundTapped() { return Object().IsActive() && GuildDialogHelper::TakeBackgroundTap(alert); }

@@ -131,6 +131,20 @@ class ArenaSelectionTest : public ScreenTest {
     driver.Allow("dedovo-event-initSession");
   }
 
+  // A Summoning Festival that offers these heroes, starting this many days from now (before now when negative) and
+  // ending four days from now.
+  Ref<LiveEventData> SummoningFestival(const std::string& id, std::vector<int32_t> heroOptions, int startsInDays) {
+    const auto data = MakeRef<LiveEventData>();
+    data->id = id;
+    data->name = "Summoning Festival";
+    data->heroOptions = std::move(heroOptions);
+    data->backgroundId = BattleScenery::Village;
+    const DateTime now = GetContainer().Resolve<ITimeProvider>().Now();
+    data->startTime = ToTimestamp(now.AddDays(startsInDays));
+    data->endTime = ToTimestamp(now.AddDays(4));
+    return data;
+  }
+
   void OpenTournaments() {
     StartFromSave(ReadSavedGame("late_game.json"));
     LoadScene("KingdomScene");
@@ -511,14 +525,7 @@ TEST_F(ArenaSelectionTest, ALiveEventsHeroChoiceCountsToItsStartAndKeepsTheHeroT
   ASSERT_TRUE(kingdom);
   const auto dialog = kingdom->Root().GetInChildren<ChooseHeroRewardDialog>();
   ASSERT_TRUE(dialog);
-  const auto data = MakeRef<LiveEventData>();
-  data->id = "festival-3";
-  data->name = "Summoning Festival";
-  data->heroOptions = {100, 172};
-  data->backgroundId = BattleScenery::Village;
-  const DateTime now = GetContainer().Resolve<ITimeProvider>().Now();
-  data->startTime = ToTimestamp(now.AddDays(1));
-  data->endTime = ToTimestamp(now.AddDays(4));
+  const auto data = SummoningFestival("festival-3", {100, 172}, 1);
   const auto event = MakeRef<LiveEvent>(data);
 
   dialog->Init(event);
@@ -529,7 +536,7 @@ TEST_F(ArenaSelectionTest, ALiveEventsHeroChoiceCountsToItsStartAndKeepsTheHeroT
   dialog->Close();
   driver.Gone("\"Choose Hero\"");
 
-  data->startTime = ToTimestamp(now.AddDays(-1));
+  data->startTime = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now().AddDays(-1));
   dialog->Init(event);
   driver.Wait("\"Ends in\"");
   driver.Tap("chooseHero/window/Node/done");
@@ -554,14 +561,7 @@ TEST_F(ArenaSelectionTest, AHeroChoiceOfMoreThanThreeHasACardForEachAndOpensAtTh
   ASSERT_TRUE(kingdom);
   const auto dialog = kingdom->Root().GetInChildren<ChooseHeroRewardDialog>();
   ASSERT_TRUE(dialog);
-  const auto data = MakeRef<LiveEventData>();
-  data->id = "festival-5";
-  data->name = "Summoning Festival";
-  data->heroOptions = {140, 141, 142, 100, 172};
-  data->backgroundId = BattleScenery::Village;
-  const DateTime now = GetContainer().Resolve<ITimeProvider>().Now();
-  data->startTime = ToTimestamp(now.AddDays(-1));
-  data->endTime = ToTimestamp(now.AddDays(4));
+  const auto data = SummoningFestival("festival-5", {140, 141, 142, 100, 172}, -1);
   const auto event = MakeRef<LiveEvent>(data);
   const SceneObject& scroll = *dialog->Object().Find("cellsScroll");
   const Rect view = scroll.ScreenRect();

@@ -52,6 +52,17 @@ class ChatTest : public SocialScreenTest {
     driver.Run(2);
     ASSERT_TRUE(founded);
   }
+  // With the chat agreed to, the player joins a league of this type and waits for the server's answer, which comes
+  // behind what the session asks for as it starts.
+  void JoinTheLeague(ArenaTypes type) {
+    Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+    Begin();
+    bool joined = false;
+    GetContainer().Resolve<ArenaManager>().JoinLeague(
+        type, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
+    for (int wait = 0; wait < 20 && !joined; ++wait) driver.Run(0.5);
+    ASSERT_TRUE(joined);
+  }
   ChatVisualsManager& Chat() const {
     return *SceneRoot("ChatScene").GetInChildren<ChatVisualsManager>(Search::IncludeInactive);
   }
@@ -107,15 +118,8 @@ TEST_P(ChatTest, LinesComeAndGoInTheGameWideChannelAndTheGuildHasItsOwn) {
 // A league that the player plays in has a tab of its own, named for it: a line there reaches the league's group and
 // no other channel, and a player outside the group may not speak in it.
 TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
-  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
-  Begin();
-  bool joined = false;
+  ASSERT_NO_FATAL_FAILURE(JoinTheLeague(ArenaTypes::GoldenVale));
   ArenaManager& arena = GetContainer().Resolve<ArenaManager>();
-  arena.JoinLeague(
-      ArenaTypes::GoldenVale, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
-  // The server's answer waits behind what the session asks for as it starts.
-  for (int wait = 0; wait < 20 && !joined; ++wait) driver.Run(0.5);
-  ASSERT_TRUE(joined);
   const Ref<ChatChannel> channel = arena.GetLeague(ArenaTypes::GoldenVale)->GetChatChannel();
   ASSERT_TRUE(channel);
   Home().Resolve<ChatUIController>().Show();
@@ -146,14 +150,7 @@ TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
 // The tab of a league with a long name, beside those of the game, the event and the guild, is named in letters that
 // can be read: where the name does not fit on one line it takes two, where it shrank below the look's smallest size.
 TEST_P(ChatTest, ALeaguesTabIsNamedInLettersThatCanBeRead) {
-  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
-  Begin();
-  bool joined = false;
-  ArenaManager& arena = GetContainer().Resolve<ArenaManager>();
-  arena.JoinLeague(
-      ArenaTypes::MidlandPits, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
-  for (int wait = 0; wait < 20 && !joined; ++wait) driver.Run(0.5);
-  ASSERT_TRUE(joined);
+  ASSERT_NO_FATAL_FAILURE(JoinTheLeague(ArenaTypes::MidlandPits));
   ASSERT_NO_FATAL_FAILURE(FoundTheWolves());
   Home().Resolve<ChatUIController>().Show();
   driver.Wait("\"Chat\"");
