@@ -85,7 +85,7 @@ void ArenaManager::Dispose() {
 }
 
 bool ArenaManager::IsReady() const {
-  return ArenaValues::ShouldAllowBackendLogin && LocalPlayer() && localArenaPlayer && localArenaPlayer->IsValidPlayer();
+  return allowBackendLogin && LocalPlayer() && localArenaPlayer && localArenaPlayer->IsValidPlayer();
 }
 
 Ref<Player> ArenaManager::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
@@ -99,7 +99,7 @@ void ArenaManager::OnFirebaseStateChangedHandler(FirebaseStates state, const std
 }
 
 Task<> ArenaManager::GetCurrentPlayer() {
-  if (!ArenaValues::ShouldAllowBackendLogin) co_return;
+  if (!allowBackendLogin) co_return;
   const Ref<Player> player = LocalPlayer();
   const Ref<ArenaExtendedPlayer> record = co_await backend->GetCurrentPlayer();
   if (!record || player != LocalPlayer()) co_return;
@@ -136,6 +136,7 @@ void ArenaManager::InternetConnectionChanged() {
 void ArenaManager::LoginToFirebase(std::function<void()> onComplete) { SignIn(LocalPlayer(), std::move(onComplete)); }
 
 Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete) {
+  if (!allowBackendLogin) co_return;
   const TaskCompletionSource<int64_t> serverTime;
   backend->GetServerTime([serverTime](int64_t now) { serverTime.SetResult(now); });
   const int64_t serverNow = co_await serverTime.GetTask();

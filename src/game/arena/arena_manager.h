@@ -56,6 +56,9 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void Dispose() override;
   // Whether the local player has an identity that the backend knows.
   bool IsReady() const;
+  // The developers' test bench plays a debug player that must stay off the backend: while this is off, the hub does
+  // not sign in, loads no online record and is never ready. On from the start.
+  void SetAllowBackendLogin(bool allow) { allowBackendLogin = allow; }
   Ref<Player> LocalPlayer() const;
   Ref<ArenaPlayer> LocalArenaPlayer() const override;
   GuildsManager& GetGuildsManager() const { return *guildsManager; }
@@ -183,6 +186,7 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   std::map<ArenaTypes, Ref<ArenaLeague>> arenaLeaguesCache;
   DateTime lastSalesRefreshTime;
   std::vector<std::string> markAsReadMessages;
+  bool allowBackendLogin = true;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "core/time/timestamps.h"
 #include "engine/controls/dropdown.h"
 #include "engine/scene/scene.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/battle/battle_info.h"
@@ -174,6 +175,8 @@ void testSceneScript::OnCreated() {
 }
 
 void testSceneScript::OnStarted() {
+  // The debug player has no account: it stays off the backend for the rest of the run.
+  arena->SetAllowBackendLogin(false);
   gameLoader->onGameReadyToStart.Add(this, &testSceneScript::GameReady);
   if (gameLoader->IsGameReady()) GameReady();
 }

@@ -14,6 +14,7 @@ class Dropdown;
 }
 
 struct ArenaMessage;
+class ArenaManager;
 class BattleEvent;
 class BattleInfoDebugHelper;
 class Character;
@@ -128,6 +129,7 @@ class testSceneScript : public Component {
   Weak<engine::Dropdown> chooseChestType;
 
   Inject<GameLoader> gameLoader;
+  Inject<ArenaManager> arena;
   Inject<GameFlow> gameFlow;
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<ITimeProvider> timeProvider;

@@ -54,6 +54,18 @@ TEST_F(ArenaManagerTest, SignsInAtMostEveryQuarterHourButChecksTheClockEachTime)
   EXPECT_THAT(Server().Calls("sales-getSalesData"), SizeIs(1));
 }
 
+// The test bench's debug player has no account of its own: with sign-in off, nothing of it reaches the backend.
+TEST_F(ArenaManagerTest, WithSignInOffTheHubNeitherSignsInNorLoadsItsRecord) {
+  Arena().SetAllowBackendLogin(false);
+  GoOnline();
+  Arena().LoginToFirebase([] { FAIL() << "The sign-in ran"; });
+  Settle();
+  EXPECT_FALSE(Arena().IsReady());
+  EXPECT_FALSE(Arena().localArenaPlayer->IsLoaded());
+  EXPECT_THAT(Server().Calls("users-login"), IsEmpty());
+  EXPECT_THAT(Server().Calls("users-getServerTime"), IsEmpty());
+}
+
 TEST_F(ArenaManagerTest, AClockMoreThanFourHoursOutBlocksTheGame) {
   SetServerClockAhead(14'400'000);
   GoOnline();

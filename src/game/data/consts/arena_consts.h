@@ -40,7 +40,6 @@ inline constexpr char ABANDON_MINE[] = "Abandon";
 inline constexpr int32_t QUEST_ID_FOR_REMOTE_STATES = 5;
 inline constexpr int32_t ARENA_DEFAULT_MAX_CAPTURES = 3;
 inline constexpr int32_t ONLINE_DEFENDER_ATTACKS_TO_SHOW_PENALTY = 2;
-inline constexpr bool ShouldAllowBackendLogin = true;
 inline constexpr bool BackendStressTest = false;
 inline constexpr char ARENA_PLAYER_OFFLINE_TEXT[] = "Please make sure you are connected to the internet and try again";
 
