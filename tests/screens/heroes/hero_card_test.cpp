@@ -17,6 +17,7 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
+#include "game/heroes/training/hero_training_points_unlock_condition.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
@@ -32,6 +33,7 @@
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/dialogs/character_ability_info.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -413,6 +415,44 @@ TEST_F(HeroCardTest, TheSalvageFiltersChooseFromAListBelowTheirButton) {
   driver.Tap("clear");
   driver.Run(0.3);
   EXPECT_EQ(shown(), (std::set<int32_t>{artifacts[1]->itemID, artifacts[2]->itemID}));
+}
+
+// While hero training is locked its reason stands on the stats' rows only: an ability's rows, its status row among
+// them, give their own reason for a refused upgrade, and the card keeps its opener's reason when it is put aside.
+TEST_F(HeroCardTest, TheHeroStatsLockReasonStaysOnTheStatsRows) {
+  const auto& condition = GetContainer().Resolve<IHeroTrainingPointsUnlockCondition>();
+  ASSERT_FALSE(condition.IsUnlocked()) << "a new player has not opened the trials";
+  Ref<Character> hero;
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (data->type != CharacterTypes::CharacterTypeHero) continue;
+    const Ref<Character> candidate = Character::CreateWithBaseInitials(data->id);
+    if (!candidate->Abilities().empty() && candidate->Abilities().front()->HasNativeBattleStatus() &&
+        Me().AddCharacterToPlayer(candidate, -1, true, true)) {
+      hero = candidate;
+      break;
+    }
+  }
+  ASSERT_TRUE(hero) << "some hero's first ability carries a status";
+  hero->SetUpgradePoints(0);
+  hero->SetFreeUpgradePoints(0);
+  const auto card = OpenOn({hero}, hero);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->UpgradeDisabledReason(), "");
+  driver.Tap("entry1");
+  const std::string lockText = condition.LockedReasonText();
+  bool statusRowShown = false;
+  for (const Weak<AbilityParam>& param : driver.GetEngine().Scenes().FindFirst<CharacterAbilityInfo>()->Params()) {
+    if (!param->IsActive()) continue;
+    statusRowShown |= param->GetRowType() == AbilityParam::RowType::Status;
+    EXPECT_NE(param->DisabledReason(), lockText) << param->Object().Name();
+  }
+  EXPECT_TRUE(statusRowShown);
+  driver.Tap("entry0");
+  EXPECT_EQ(card->UpgradeDisabledReason(), "");
+  for (const Weak<AbilityParam>& param : driver.GetEngine().Scenes().FindFirst<CharacterAbilityInfo>()->Params()) {
+    if (param->IsActive() && param->GetRowType() == AbilityParam::RowType::HeroStats)
+      EXPECT_EQ(param->DisabledReason(), lockText) << param->Object().Name();
+  }
 }
 
 // A hero only looked at, as the choice of the first hero shows one, has nothing to spend or train: no points, no

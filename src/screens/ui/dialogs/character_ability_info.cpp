@@ -776,6 +776,7 @@ void CharacterAbilityInfo::LoadAbility(Ref<Character> shown, Ref<Character> orig
       param->SetActive(false);
       continue;
     }
+    param->SetDisabledReason(disabledReason);
     param->Init(shown, original, ability, originalValue, status, selectedArtifact);
   }
 }
@@ -792,6 +793,7 @@ void CharacterAbilityInfo::LoadHeroStats(Ref<Character> shown, Ref<Character> or
       param->SetActive(false);
       continue;
     }
+    param->SetDisabledReason(disabledReason);
     if (status != AbilityParam::UpgradeStatus::Hidden && trainingCondition && !trainingCondition->IsUnlocked()) {
       param->SetDisabledReason(trainingCondition->LockedReasonText());
       status = AbilityParam::UpgradeStatus::Disabled;
@@ -818,11 +820,10 @@ bool CharacterAbilityInfo::IsParamInfoShown() const {
   return std::ranges::any_of(abilityParams, [](const Weak<AbilityParam>& param) { return param->IsParamInfoShown(); });
 }
 
-std::string CharacterAbilityInfo::DisabledReason() const {
-  return abilityParams.empty() ? "" : abilityParams.front()->DisabledReason();
-}
+std::string CharacterAbilityInfo::DisabledReason() const { return disabledReason; }
 
 void CharacterAbilityInfo::SetDisabledReason(const std::string& reason) {
+  disabledReason = reason;
   for (const auto& param : abilityParams) param->SetDisabledReason(reason);
 }
 

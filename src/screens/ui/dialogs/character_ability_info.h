@@ -137,6 +137,8 @@ class CharacterAbilityInfo : public Component {
   void ShowInfo();
   void HideParamInfo();
   bool IsParamInfoShown() const;
+  // The reason that the panel's opener gives for upgrades being off. The hero stats' own lock reason stands on their
+  // rows only while they are shown, and is neither read back here nor left on the rows of an ability.
   std::string DisabledReason() const;
   void SetDisabledReason(const std::string& reason);
   const std::vector<Weak<AbilityParam>>& Params() const { return abilityParams; }
@@ -145,6 +147,7 @@ class CharacterAbilityInfo : public Component {
   Weak<Text> abilityName;
   Ref<Ability> ability;
   bool isShowingInfo = false;
+  std::string disabledReason;
   std::vector<Weak<AbilityParam>> abilityParams;
 };
 
