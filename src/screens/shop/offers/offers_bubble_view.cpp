@@ -9,6 +9,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/live_sale_data.h"
+#include "game/shop/offers/offer_button_reward_selector.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_screen.h"
@@ -17,20 +18,6 @@
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
-
-namespace {
-
-// A hero first, then orbs, then whatever else it gives; gold and diamonds last.
-Ref<PlayerReward> BestReward(const IAPBase::Rewards& rewards) {
-  for (const RewardType type : {RewardType::hero, RewardType::evoItem, RewardType::item, RewardType::chest}) {
-    for (const Ref<PlayerReward>& reward : rewards) {
-      if (reward->rewardType == type) return reward;
-    }
-  }
-  return rewards.empty() ? nullptr : rewards.front();
-}
-
-}  // namespace
 
 void OfferButton::Bind(Binder& b) {
   b("button", button);
@@ -66,7 +53,7 @@ void OfferButton::Refresh() {
       offer.Data().featuredOfferBadge.empty() ? offer.Data().ribbon : offer.Data().featuredOfferBadge;
   discount->SetActive(!badge.empty());
   discountText->SetText(badge);
-  if (const Ref<PlayerReward> best = BestReward(offer.AllRewards())) {
+  if (const Ref<PlayerReward> best = OfferButtonRewardSelector::SelectReward(offer.AllRewards())) {
     const std::string sprite = RewardUtils::RewardToSprite(*best);
     if (!sprite.empty()) rewardIcon->SetSprite(sprite);
   }
