@@ -1,19 +1,19 @@
 #include "screens/heroes/altars/altar_action_view_model.h"
 
-#include <stdexcept>
-
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "game/data/consts/altar_consts.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/game_colors.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/altar_sacrifice.h"
+#include "game/heroes/progression/ascension_altar_utils.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/player/items/consumable_item_system.h"
-#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -24,7 +24,7 @@ namespace velmora {
 
 namespace SacrificeColors = GameColors::SacrificeAnimationPalette;
 
-constexpr int32_t MAX_RANK = 6;
+constexpr int32_t MAX_RANK = GameConsts::Characters::MAX_RANK;
 
 void AltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
                                 IAnalyticsManager* analytics, bool interactable) {
@@ -76,18 +76,12 @@ void AltarActionViewModel::PerformCharacterUpgrade() {
 }
 
 void AltarActionViewModel::SacrificeCharacters() {
-  const Heroes sacrificed = SacrificedCharacters();
-  for (const Ref<Character>& hero : sacrificed) {
-    player->RemoveCharacterFromPlayer(hero, true);
-    player->SideQuestManager().PlayerSacrificedCharacter();
-    if (analyticsManager) analyticsManager->ReportCharacterSacrifice(*targetCharacter, *hero, AnalyticsGameSource());
-  }
+  AltarSacrifice::SacrificeCharacters(*player, *targetCharacter, SacrificedCharacters(), analyticsManager,
+                                      AnalyticsGameSource());
 }
 
 std::map<ObjectRarity, int32_t> AltarActionViewModel::CreateSacrificedHeroCountForAnalytics() const {
-  std::map<ObjectRarity, int32_t> perRarity;
-  for (const Ref<Character>& hero : SacrificedCharacters()) ++perRarity[hero->Rarity()];
-  return perRarity;
+  return AltarSacrifice::CountPerRarity(SacrificedCharacters());
 }
 
 // Ascension
@@ -104,7 +98,7 @@ int32_t AscendAltarActionViewModel::GoldCost() const {
   return TargetCharacter() ? TargetCharacter()->GoldCostToAscend() : 0;
 }
 
-std::string AscendAltarActionViewModel::AnalyticsGameSource() const { return "Ascension Altar"; }
+std::string AscendAltarActionViewModel::AnalyticsGameSource() const { return GameConsts::AscensionAltar::GAME_SOURCE; }
 
 CtaStates AscendAltarActionViewModel::CtaState() const {
   return TargetCharacter() && TargetCharacter()->HasMoreAscendLevels() ? CtaStates::Shown : CtaStates::Hidden;
@@ -114,18 +108,16 @@ Color AscendAltarActionViewModel::MainBackgroundColor() const { return Sacrifice
 Color AscendAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::ASCEND_ANIMATED; }
 
 bool AscendAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
-  character.AscendCharacter();
-  character.LockSacrifice();
+  AscensionAltarUtils::AscendAndLock(character);
   return true;
 }
 
+// The whole ascension is the game's own transaction, which checks what is offered before it spends anything.
 void AscendAltarActionViewModel::PerformCharacterUpgrade() {
-  AltarActionViewModel::PerformCharacterUpgrade();
-  if (sacrificedHeroSoulsCount <= 0) return;
-  if (sacrificedHeroSoulRank < 1 || sacrificedHeroSoulRank > MAX_RANK) throw std::invalid_argument("rank");
-  player->SubtractItemFromInventory(PurchaseableItemTypes::HeroSoul,
-                                    ConsumableItemSystem::HeroSoulItemIdForRank(sacrificedHeroSoulRank),
-                                    sacrificedHeroSoulsCount, false);
+  AscensionAltarUtils::AscensionResult result =
+      AscensionAltarUtils::Ascend(*player, *TargetCharacter(), SacrificedCharacters(), sacrificedHeroSoulsCount,
+                                  sacrificedHeroSoulRank, analyticsManager);
+  SetOriginalCopy(std::move(result.before));
 }
 
 void AscendAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost,
@@ -136,11 +128,8 @@ void AscendAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost,
         "AscendAltarActionViewModel.ReportUpgradeComplete: Illegal state for this altar: Character was not upgraded");
     return;
   }
-  player->SideQuestManager().PlayerAscendedCharacter(*TargetCharacter());
-  if (analyticsManager) {
-    analyticsManager->ReportCharacterAscended(*TargetCharacter(), sacrificedHeroSoulsCount, goldCost,
-                                              heroesUsedPerRarity);
-  }
+  AscensionAltarUtils::ReportAscended(*player, *TargetCharacter(), sacrificedHeroSoulsCount, goldCost,
+                                      heroesUsedPerRarity, analyticsManager);
 }
 
 std::string AscendAltarActionViewModel::SpendGoldDescription() const { return "Ascend"; }

@@ -66,6 +66,8 @@ class AltarActionViewModel : public Tracked {
 
  protected:
   std::map<ObjectRarity, int32_t> CreateSacrificedHeroCountForAnalytics() const;
+  // For a member that performs its whole upgrade through a game transaction of its own.
+  void SetOriginalCopy(Ref<Character> copy) { originalCopy = std::move(copy); }
 
   Ref<Player> player;
   IAnalyticsManager* analyticsManager = nullptr;

@@ -8,25 +8,19 @@
 #include "core/ownership/scope_guard.h"
 #include "core/text/format.h"
 #include "game/data/consts/altar_consts.h"
-#include "game/data/data_loader.h"
-#include "game/data/enums/purchaseable_item_types.h"
-#include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/ascension_altar_utils.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
-#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/save/collection/player_consumable_item.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/ui/stats/stat_value_providers.h"
 
 namespace velmora {
 
 namespace Consts = GameConsts::AscensionAltar;
-
-constexpr int32_t CLASS_ID_VALOR = 3;
 
 const CharacterPerAscensionConfig* AscensionAltarViewModel::TargetCharacterAscensionConfig() const {
   if (!targetCharacter) return nullptr;
@@ -38,22 +32,16 @@ int32_t AscensionAltarViewModel::SacrificesCount() const {
 }
 
 int32_t AscensionAltarViewModel::SacrificesRequired() const {
-  const auto* config = TargetCharacterAscensionConfig();
-  return config ? config->SacrificesForNextLevel() : 0;
+  return targetCharacter ? AscensionAltarUtils::SacrificesRequired(*targetCharacter) : 0;
 }
 
 int32_t AscensionAltarViewModel::SacrificeRankRequired() const {
-  const auto* config = TargetCharacterAscensionConfig();
-  return config ? config->SacrificeRank() : 0;
+  return targetCharacter ? AscensionAltarUtils::SacrificeRankRequired(*targetCharacter) : 0;
 }
 
 int32_t AscensionAltarViewModel::RelevantHeroSoulsCount() const {
   const Ref<Player> player = GetPlayer();
-  const int32_t rank = SacrificeRankRequired();
-  if (!player || rank < 1) return 0;
-  const Ref<PlayerConsumableItem> souls =
-      player->GetInventoryReference(ConsumableItemSystem::HeroSoulItemIdForRank(rank), PurchaseableItemTypes::HeroSoul);
-  return souls ? souls->itemAmount : 0;
+  return player ? AscensionAltarUtils::HeroSoulsOwned(*player, SacrificeRankRequired()) : 0;
 }
 
 bool AscensionAltarViewModel::IsHeroSoulSelected(int32_t index) const {
@@ -70,7 +58,7 @@ int32_t AscensionAltarViewModel::GetSacrificedHeroSoulCellIndex(int32_t selectio
 }
 
 bool AscensionAltarViewModel::IsTargetAtMaxAscension() const {
-  return targetCharacter && targetCharacter->AscensionLevel() > 5;
+  return targetCharacter && AscensionAltarUtils::IsAtMaxAscension(*targetCharacter);
 }
 
 void AscensionAltarViewModel::OnHeroSoulPressed(int32_t index) {
@@ -109,7 +97,7 @@ std::optional<AltarType> AscensionAltarViewModel::AltarButtonType() const {
 std::string AscensionAltarViewModel::GetStepGuideText() const {
   if (!targetCharacter) return Consts::StepGuide::SELECT_HERO;
   if (!targetCharacter->HasMoreAscendLevels()) return Consts::StepGuide::FULLY_ASCENDED;
-  if (targetCharacter->ClassId() == CLASS_ID_VALOR) {
+  if (AscensionAltarUtils::IsOfAnyClass(*targetCharacter)) {
     return Consts::StepGuide::SELECT_SACRIFICE_NO_CLASS(SacrificesRequired(), SacrificeRankRequired());
   }
   return Consts::StepGuide::SELECT_SACRIFICE_WITH_CLASS(SacrificesRequired(), SacrificeRankRequired(),
@@ -133,19 +121,13 @@ bool AscensionAltarViewModel::IsCellSelected(const IAllHeroesCell& cell) const {
   return false;
 }
 
-bool AscensionAltarViewModel::ShouldIncludeClass(const Character& hero) const {
-  return hero.ClassId() == targetCharacter->ClassId() || hero.ClassId() == CLASS_ID_VALOR ||
-         targetCharacter->ClassId() == CLASS_ID_VALOR;
-}
-
 bool AscensionAltarViewModel::ShouldIncludeCharacter(const Character& hero) const {
-  if (!targetCharacter) return hero.BaseData().ShouldAllowAscension();
-  return BaseAltarViewModel::ShouldIncludeCharacter(hero) && ShouldIncludeClass(hero) &&
-         hero.Rank() == SacrificeRankRequired();
+  if (!targetCharacter) return AscensionAltarUtils::CanBeTarget(hero);
+  return BaseAltarViewModel::ShouldIncludeCharacter(hero) && AscensionAltarUtils::SuitsTarget(*targetCharacter, hero);
 }
 
 std::optional<bool> AscensionAltarViewModel::IsClassFilterInteractable() const {
-  return !targetCharacter || targetCharacter->ClassId() == CLASS_ID_VALOR;
+  return !targetCharacter || AscensionAltarUtils::IsOfAnyClass(*targetCharacter);
 }
 
 IAllHeroesCell* AscensionAltarViewModel::CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,

@@ -53,7 +53,6 @@ class AscensionAltarViewModel : public BaseAltarViewModel {
   void AddTutorialTagToHeroCell(engine::SceneObject& cell) override;
 
  private:
-  bool ShouldIncludeClass(const Character& hero) const;
   IAllHeroesCell* AddHeroSoulCell(int32_t soulIndex, AllHeroesRow& row);
 
   Inject<IHeroSoulsTextValueProvider> heroSoulsTextValueProvider;

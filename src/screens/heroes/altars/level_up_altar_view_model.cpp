@@ -4,11 +4,13 @@
 
 #include "core/ownership/scope_guard.h"
 #include "game/data/consts/altar_consts.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/progression/hero_points_cost_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/ascension_altar_utils.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
@@ -18,8 +20,7 @@ namespace velmora {
 
 namespace Consts = GameConsts::LevelUpAltar;
 
-constexpr int32_t HIGHEST_LEVEL = 210;
-constexpr int32_t MAX_ASCENSION_LEVEL = 6;
+constexpr int32_t HIGHEST_LEVEL = GameConsts::Characters::PLAYER_MAX_LEVEL;
 
 int32_t LevelUpAltarViewModel::GetXpToAddAfterSacrifice() const {
   int32_t xp = xpFromItems;
@@ -94,7 +95,7 @@ std::string LevelUpAltarViewModel::AltarButtonsText() const {
 
 std::optional<AltarType> LevelUpAltarViewModel::AltarButtonType() const {
   if (!IsTargetMaxLevel()) return AltarType::RankUp;
-  if (targetCharacter->AscensionLevel() < MAX_ASCENSION_LEVEL) return AltarType::Ascend;
+  if (!AscensionAltarUtils::IsAtMaxAscension(*targetCharacter)) return AltarType::Ascend;
   return std::nullopt;
 }
 
