@@ -22,6 +22,13 @@ TEST_F(UserFunctionsTest, ARecordIsTheCallersWhateverTheParametersClaim) {
   EXPECT_EQ(bob.Read("users/" + bob.id + "/lastSeenTime"), Now());
 }
 
+TEST_F(UserFunctionsTest, AFunctionThatTheServerDoesNotKnowIsNotFound) {
+  ann.SaveRecord("Ann");
+  for (const char* name : {"users-fly", "users-login-", "Users-login", ""})
+    EXPECT_EQ(ann.Call(name), NOT_FOUND) << name;
+  EXPECT_EQ(ann.Call("users-getServerTime", {{"time", Now()}}).is_object(), true);
+}
+
 TEST_F(UserFunctionsTest, ABadParameterLeavesTheRecordAsItWas) {
   ann.SaveRecord("Ann");
   const Json before = ann.Read("users/" + ann.id);

@@ -19,8 +19,6 @@ struct SeasonConfigBackendDto {
 
 class ISeasonBackendServices {
  public:
-  static constexpr char GET_SEASONS_FUNCTION[] = "seasons-getSeasonsData";
-
   virtual ~ISeasonBackendServices() = default;
 
   virtual Task<Expected<std::vector<SeasonConfigBackendDto>>> GetSeasonsBackendDtos() = 0;

@@ -2,15 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/backend/contract/server_contract.h"
 #include "server/database/tree_store.h"
 
 namespace velmora::server::UserRecords {
 
 bool IsUserKey(const std::string& key) { return key != "prefs" && key != "extended"; }
 
-TreePath Record(const std::string& userId) { return TreePath("users") / userId; }
-TreePath ExtendedRecord(const std::string& userId) { return TreePath("users/extended") / userId; }
-TreePath Inbox(const std::string& userId) { return TreePath("messages") / userId; }
+TreePath Record(const std::string& userId) { return TreePath(ServerContract::Paths::USERS) / userId; }
+TreePath ExtendedRecord(const std::string& userId) { return TreePath(ServerContract::Paths::USERS_EXTENDED) / userId; }
+TreePath Inbox(const std::string& userId) { return TreePath(ServerContract::Paths::MESSAGES) / userId; }
 
 bool Exists(const TreeStore& tree, const std::string& userId) { return IsUserKey(userId) && tree.Has(Record(userId)); }
 

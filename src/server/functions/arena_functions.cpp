@@ -8,6 +8,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/rewards/player_reward.h"
@@ -29,7 +30,7 @@ constexpr int32_t NO_RESULT = static_cast<int32_t>(BattleResult::None);
 constexpr int32_t WIN = static_cast<int32_t>(BattleResult::Win);
 constexpr int32_t LOSE = static_cast<int32_t>(BattleResult::Lose);
 
-const TreePath ARENA("dedovo");
+const TreePath ARENA(ServerContract::Paths::ARENA);
 const TreePath DEFENSES = ARENA / "defenses";
 const TreePath SCORES = ARENA / "scores";
 const TreePath OFFERS = ARENA / "offers";
@@ -459,14 +460,14 @@ void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content
       return function(call);
     };
   };
-  functions.Add("dedovo-event-initSession", withContent(GetSession));
-  functions.Add("dedovo-player-getScore", withContent(GetScore));
-  functions.Add("dedovo-player-setDefenseParty", paying(SetDefenseParty));
-  functions.Add("dedovo-battle-generatePotential", withContent(GeneratePotential));
-  functions.Add("dedovo-battle-getPotential", withContent(GetPotential));
-  functions.Add("dedovo-battle-start", withContent(StartBattle));
-  functions.Add("dedovo-battle-end", paying(EndBattle));
-  functions.Add("dedovo-battle-getLogs", paying(GetLogs));
+  functions.Add(ServerContract::Functions::ARENA_INIT_SESSION, withContent(GetSession));
+  functions.Add(ServerContract::Functions::ARENA_GET_SCORE, withContent(GetScore));
+  functions.Add(ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, paying(SetDefenseParty));
+  functions.Add(ServerContract::Functions::ARENA_GENERATE_POTENTIAL, withContent(GeneratePotential));
+  functions.Add(ServerContract::Functions::ARENA_GET_POTENTIAL, withContent(GetPotential));
+  functions.Add(ServerContract::Functions::ARENA_START_BATTLE, withContent(StartBattle));
+  functions.Add(ServerContract::Functions::ARENA_END_BATTLE, paying(EndBattle));
+  functions.Add(ServerContract::Functions::ARENA_GET_LOGS, paying(GetLogs));
 }
 
 }  // namespace velmora::server

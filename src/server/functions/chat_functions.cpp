@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/arena/arena_types.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/events/live_events_score_utils.h"
 #include "game/social/chat/chat_channel.h"
@@ -36,7 +37,8 @@ bool PlaysIn(const FunctionCall& call, const ServerContent& content, const std::
     if (event == events.end() || event->groupId != group) return false;
     return event->type != SideQuestType::GuildLiveEvent || !UserRecords::GuildOf(call.tree, call.userId).empty();
   }
-  const Json member = call.tree.Get(TreePath("leagues/cycles") / channel / cycle / "base" / "players" / call.userId);
+  const Json member = call.tree.Get(TreePath(ServerContract::Paths::LEAGUES_CYCLES) / channel / cycle / "base" /
+                                    "players" / call.userId);
   return member.is_object() && member.value("group", "") == group;
 }
 
@@ -48,16 +50,16 @@ TreePath Channel(const FunctionCall& call, const ServerContent& content, bool is
   const std::string& group = params.Key("group");
   if (channel == ChatChannel::GUILDS_CHANNEL) {
     if (group != UserRecords::GuildOf(call.tree, call.userId)) Refuse(PermissionDenied, "You are not in that guild.");
-    return TreePath("chats") / channel / group;
+    return TreePath(ChatChannel(ChatChannelType::Guild, channel, group).ListenPath());
   }
   if (channel == ChatChannel::GLOBAL_CHANNEL) {
     if (group != ChatChannel::GLOBAL_GROUP) Arguments::Reject("group");
-    return TreePath("chats") / channel / group;
+    return TreePath(ChatChannel(ChatChannelType::General, channel, group).ListenPath());
   }
   const std::string& cycle = params.Key("cycle");
   if (isWriting && !PlaysIn(call, content, channel, cycle, group))
     Refuse(PermissionDenied, "You are not in that group.");
-  return TreePath("chats/cycles") / channel / cycle / group;
+  return TreePath(ChatChannel(ChatChannelType::PvPArea, channel, group, cycle).ListenPath());
 }
 
 // Drops the oldest lines past what a channel keeps.
@@ -119,10 +121,11 @@ Json SetUserChatCooldown(const FunctionCall& call) {
 }  // namespace
 
 void AddChatFunctions(FunctionRegistry& functions, const ServerContent& content) {
-  functions.Add("chats-addChatMessage", [&content](const FunctionCall& call) { return AddChatMessage(call, content); });
-  functions.Add("chats-deleteChatMessage",
+  functions.Add(ServerContract::Functions::CHATS_ADD_MESSAGE,
+                [&content](const FunctionCall& call) { return AddChatMessage(call, content); });
+  functions.Add(ServerContract::Functions::CHATS_DELETE_MESSAGE,
                 [&content](const FunctionCall& call) { return DeleteChatMessage(call, content); });
-  functions.Add("chats-setUserChatCooldown", SetUserChatCooldown);
+  functions.Add(ServerContract::Functions::CHATS_SET_USER_COOLDOWN, SetUserChatCooldown);
 }
 
 }  // namespace velmora::server

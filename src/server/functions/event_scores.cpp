@@ -7,6 +7,7 @@
 #include "core/collections/sort.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/leagues/reward_tier.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/events/i_live_events_manager.h"
 #include "game/events/live_events_score_utils.h"
 #include "server/content/server_content.h"
@@ -27,7 +28,8 @@ constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
 const TreePath OPEN("eventKeep/open");
 
 TreePath Board(const std::string& eventId, const std::string& groupId) {
-  return TreePath("leagues/cycles/events") / eventId / "groups" / groupId;
+  return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / LiveEventsScoreUtils::EVENT_LEAGUES_NAME / eventId /
+         "groups" / groupId;
 }
 
 LiveEventActivityData ReadActivity(const Arguments& args) {
@@ -92,7 +94,7 @@ void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int
     std::vector<std::string> players{rankerId};
     if (open.value("guild", false)) {
       players.clear();
-      const Json members = tree.Get(TreePath("guilds/extended") / rankerId / "members");
+      const Json members = tree.Get(TreePath(ServerContract::Paths::GUILDS_EXTENDED) / rankerId / "members");
       if (members.is_object()) {
         for (const auto& [memberId, member] : members.items()) players.push_back(memberId);
       }

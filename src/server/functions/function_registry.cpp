@@ -22,7 +22,8 @@ void FunctionRegistry::Add(const std::string& name, Function function) {
 
 Json FunctionRegistry::Call(const Request& request) const {
   const auto function = functions.find(request.args.Text("name"));
-  if (function == functions.end()) Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
+  // As for any call of a name that the server does not know: the game may be newer than its server.
+  if (function == functions.end()) throw CloudError(CloudErrorCode::NotFound, "There is no such function.");
   const FunctionCall call{request.caller.userId, request.args.Object("data"), tree, request.now};
   try {
     return {{"data", function->second(call)}};

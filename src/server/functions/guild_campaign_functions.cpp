@@ -8,6 +8,7 @@
 #include "core/json/archive.h"
 #include "core/text/string_functions.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/campaign/a_star_campaign_hex_node.h"
@@ -25,7 +26,7 @@ using ErrorCodes::Guilds::NotAMember;
 using Tile = CampaignMapDynamicDto;
 using ChangeType = CampaignTileChangedEventType;
 
-const TreePath CAMPAIGNS("guilds/campaigns");
+const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 constexpr int32_t HOLE_PCT = 10;
 constexpr int32_t MAP_ATTEMPTS = 20;
 
@@ -365,13 +366,13 @@ void AddGuildCampaignFunctions(FunctionRegistry& functions, const ServerContent&
   const auto bind = [campaigns](Json (Campaigns::*function)(const FunctionCall&) const) {
     return [campaigns, function](const FunctionCall& call) { return ((*campaigns).*function)(call); };
   };
-  functions.Add("guildCampaigns-getOrCreateCampaign", bind(&Campaigns::GetOrCreate));
-  functions.Add("guildCampaigns-getCampaignDefinition", bind(&Campaigns::Definition));
-  functions.Add("guildCampaigns-getCampaignDynamicData", bind(&Campaigns::Dynamic));
-  functions.Add("guildCampaigns-getPresentableCampaigns", bind(&Campaigns::Presentable));
-  functions.Add("guildCampaigns-claimTile", bind(&Campaigns::Claim));
-  functions.Add("guildCampaigns-abandonTile", bind(&Campaigns::Abandon));
-  functions.Add("guildCampaigns-completeTile", bind(&Campaigns::Complete));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, bind(&Campaigns::GetOrCreate));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION, bind(&Campaigns::Definition));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA, bind(&Campaigns::Dynamic));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE, bind(&Campaigns::Presentable));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE, bind(&Campaigns::Claim));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE, bind(&Campaigns::Abandon));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE, bind(&Campaigns::Complete));
 }
 
 }  // namespace velmora::server

@@ -6,7 +6,9 @@
 #include "core/collections/sort.h"
 #include "core/text/string_functions.h"
 #include "game/arena/arena_message.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/social/chat/chat_channel.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
@@ -27,9 +29,9 @@ constexpr size_t GUILDS_LISTED = 20;
 constexpr int64_t HOUR_MS = 60 * 60 * 1000;
 constexpr int32_t DEFAULT_JOIN_INTERVAL_HOURS = 24;
 
-const TreePath BASE("guilds/base");
-const TreePath EXTENDED("guilds/extended");
-const TreePath CAMPAIGNS("guilds/campaigns");
+const TreePath BASE(ServerContract::Paths::GUILDS_BASE);
+const TreePath EXTENDED(ServerContract::Paths::GUILDS_EXTENDED);
+const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 // When each player last founded or joined a guild. Nobody reads it but the functions.
 const TreePath LAST_JOINS("guilds/lastJoins");
 
@@ -78,8 +80,15 @@ int32_t PowerOf(const TreeStore& tree, const std::string& userId) {
 // Names are one when they differ only in case or in the spaces around them.
 std::string Comparable(const std::string& name) { return ToLower(Trim(name)); }
 
-// The fields that founding and editing send, checked.
-Json ReadGuild(const FunctionCall& call, const std::string& ownId) {
+// A guild's summary as it is stored, under its id, which is therefore not one of its members.
+Json Stored(const GuildItemData& guild) {
+  Json stored = ToTree(guild);
+  stored.erase("guildId");
+  return stored;
+}
+
+// Takes into the summary the fields that founding and editing send, checked.
+void ReadGuild(const FunctionCall& call, const std::string& ownId, GuildItemData& guild) {
   const Arguments& params = call.params;
   const std::string& name = params.Text("name");
   if (!TextChecks::IsShownText(name, MAX_NAME_CHARACTERS, false)) Refuse(NameIsOffensive, "That name can not be used.");
@@ -100,13 +109,13 @@ Json ReadGuild(const FunctionCall& call, const std::string& ownId) {
       }
     }
   }
-  return {
-      {"displayName", Trim(name)},
-      {"description", description},
-      {"joinType", joinType},
-      {"requiredPower", params.Count("requiredPower")},
-      {"banner",
-       {{"shape", params.Count("bannerShape")}, {"color", ToUpper(color)}, {"symbol", params.Count("bannerSymbol")}}}};
+  guild.displayName = Trim(name);
+  guild.description = description;
+  guild.joinType = static_cast<GuildJoinType>(joinType);
+  guild.requiredPower = params.Count("requiredPower");
+  guild.banner.shape = params.Count("bannerShape");
+  guild.banner.color = ToUpper(color);
+  guild.banner.symbol = params.Count("bannerSymbol");
 }
 
 class GuildFunctions {
@@ -187,10 +196,9 @@ Json Listed(const std::string& guildId, Json guild) {
 Json Create(const FunctionCall& call, const GuildFunctions& rules) {
   RequireNoGuild(call.tree, call.userId);
   rules.RequireJoinAllowed(call);
-  Json guild = ReadGuild(call, "");
-  guild["memberCount"] = 0;
-  guild["totalPower"] = 0;
-  const std::string guildId = call.tree.Push(BASE, guild);
+  GuildItemData guild;
+  ReadGuild(call, "", guild);
+  const std::string guildId = call.tree.Push(BASE, Stored(guild));
   AddMember(call, guildId, GuildRank::Leader);
   return {{"guildId", guildId}};
 }
@@ -198,7 +206,9 @@ Json Create(const FunctionCall& call, const GuildFunctions& rules) {
 Json Update(const FunctionCall& call) {
   const std::string guildId = RequireLeader(call);
   if (call.params.Key("guildId") != guildId) Refuse(NotAMember, "That is not your guild.");
-  call.tree.Update(BASE / guildId, ReadGuild(call, guildId));
+  GuildItemData guild = FromJson<GuildItemData>(ToJsonText(Guild(call.tree, guildId))).ValueOr({});
+  ReadGuild(call, guildId, guild);
+  call.tree.Update(BASE / guildId, Stored(guild));
   return Json::object();
 }
 
@@ -347,22 +357,24 @@ Json GuildsForUser(const FunctionCall& call) {
 
 }  // namespace
 
-std::string GuildChatPath(const std::string& guildId) { return "chats/guilds/" + guildId; }
+std::string GuildChatPath(const std::string& guildId) {
+  return ChatChannel(ChatChannelType::Guild, ChatChannel::GUILDS_CHANNEL, guildId).ListenPath();
+}
 
 void AddGuildFunctions(FunctionRegistry& functions, const ServerContent& content) {
   const auto rules = std::make_shared<const GuildFunctions>(content);
   const auto withRules = [rules](Json (*function)(const FunctionCall&, const GuildFunctions&)) {
     return [function, rules](const FunctionCall& call) { return function(call, *rules); };
   };
-  functions.Add("guilds-create", withRules(Create));
-  functions.Add("guilds-update", Update);
-  functions.Add("guilds-join", withRules(Join));
-  functions.Add("guilds-leave", Leave);
-  functions.Add("guilds-inviteMember", Invite);
-  functions.Add("guilds-requestInvite", RequestInvite);
-  functions.Add("guilds-kickMember", Kick);
-  functions.Add("guilds-searchByName", SearchByName);
-  functions.Add("guilds-getGuildsForUser", GuildsForUser);
+  functions.Add(ServerContract::Functions::GUILDS_CREATE, withRules(Create));
+  functions.Add(ServerContract::Functions::GUILDS_UPDATE, Update);
+  functions.Add(ServerContract::Functions::GUILDS_JOIN, withRules(Join));
+  functions.Add(ServerContract::Functions::GUILDS_LEAVE, Leave);
+  functions.Add(ServerContract::Functions::GUILDS_INVITE_MEMBER, Invite);
+  functions.Add(ServerContract::Functions::GUILDS_REQUEST_INVITE, RequestInvite);
+  functions.Add(ServerContract::Functions::GUILDS_KICK_MEMBER, Kick);
+  functions.Add(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, SearchByName);
+  functions.Add(ServerContract::Functions::GUILDS_GET_FOR_USER, GuildsForUser);
 }
 
 }  // namespace velmora::server

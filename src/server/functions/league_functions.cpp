@@ -9,6 +9,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
@@ -49,7 +50,7 @@ constexpr char ANOTHER_OWNER[] = "The structure has another owner.";
 // Where only the server looks.
 const TreePath KEEP("leagueKeep");
 const TreePath LADDER = KEEP / "ladder";
-const TreePath MATCHES("matches");
+const TreePath MATCHES(ServerContract::Paths::MATCHES);
 
 struct League {
   const LeagueSchedule& schedule;
@@ -58,7 +59,7 @@ struct League {
   LeagueCycle round;
 
   const std::string& Name() const { return schedule.league; }
-  TreePath Cycle() const { return TreePath("leagues/cycles") / Name() / round.id; }
+  TreePath Cycle() const { return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / Name() / round.id; }
   TreePath Board(const std::string& group) const { return Cycle() / "groups" / group; }
   TreePath Member(const std::string& userId) const { return Cycle() / "base" / "players" / userId; }
   TreePath Groups() const { return KEEP / Name() / "cycles" / round.id / "groups"; }
@@ -86,10 +87,10 @@ League LeagueNamed(const FunctionCall& call, const ServerContent& content, const
 }
 
 TreePath Tiles(int32_t mapId, const std::string& group) {
-  return TreePath("maps") / std::to_string(mapId) / group / "dynamicTiles";
+  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / "dynamicTiles";
 }
 TreePath ExtendedTiles(int32_t mapId, const std::string& group) {
-  return TreePath("maps") / std::to_string(mapId) / group / "extendedTiles";
+  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / "extendedTiles";
 }
 
 // ---- Standing on the ladder ----
@@ -633,7 +634,7 @@ GroupInfo NextStanding(const LeagueCycle& round, const GroupInfo& standing, int3
 // Each member's place, rewards and new standing, as a message that is written once: the round is closed in the
 // same transaction.
 void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle& round, int64_t now) {
-  const TreePath cycle = TreePath("leagues/cycles") / schedule.league / round.id;
+  const TreePath cycle = TreePath(ServerContract::Paths::LEAGUES_CYCLES) / schedule.league / round.id;
   const Json groups = tree.Get(cycle / "groups");
   const Json members = tree.Get(cycle / "base" / "players");
   if (!groups.is_object()) return;
@@ -673,7 +674,7 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
   for (const LeagueSchedule& schedule : content.leagues) {
     const LeagueCycle round = schedule.RoundAt(now);
     next = std::min(next, round.startTime > now ? round.startTime : round.endTime);
-    const TreePath current = TreePath("leagues/data") / schedule.league / "currCycle";
+    const TreePath current = TreePath(ServerContract::Paths::LEAGUES_DATA) / schedule.league / "currCycle";
     if (tree.Get(current / "id") != round.id) tree.Set(current, ToTree(round));
 
     // Every round that players joined and that has ended is paid, once.
@@ -696,15 +697,15 @@ void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& conten
   const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
     return [function, &content](const FunctionCall& call) { return function(call, content); };
   };
-  functions.Add("leagues-joinLeague", withContent(JoinLeague));
-  functions.Add("leagues-validateLeague", withContent(ValidateLeague));
-  functions.Add("leagues-chooseHeroReward", withContent(ChooseHeroReward));
-  functions.Add("leagues-performTileAction", withContent(PerformTileAction));
-  functions.Add("maps-validateTileBeforeMatch", withContent(ValidateTileBeforeMatch));
-  functions.Add("maps-setCharactersOnTile", withContent(SetCharactersOnTile));
-  functions.Add("maps-addTileMatch", withContent(AddTileMatch));
-  functions.Add("maps-abandonTile", withContent(AbandonTile));
-  functions.Add("matches-addUsersMatch", AddUsersMatch);
+  functions.Add(ServerContract::Functions::LEAGUES_JOIN, withContent(JoinLeague));
+  functions.Add(ServerContract::Functions::LEAGUES_VALIDATE, withContent(ValidateLeague));
+  functions.Add(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, withContent(ChooseHeroReward));
+  functions.Add(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, withContent(PerformTileAction));
+  functions.Add(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, withContent(ValidateTileBeforeMatch));
+  functions.Add(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, withContent(SetCharactersOnTile));
+  functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, withContent(AddTileMatch));
+  functions.Add(ServerContract::Functions::MAPS_ABANDON_TILE, withContent(AbandonTile));
+  functions.Add(ServerContract::Functions::MATCHES_ADD_USERS_MATCH, AddUsersMatch);
 }
 
 }  // namespace velmora::server

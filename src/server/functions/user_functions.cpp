@@ -5,6 +5,7 @@
 
 #include "core/text/string_functions.h"
 #include "game/arena/arena_types.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
@@ -57,7 +58,7 @@ void RecordLifetimeScores(const FunctionCall& call) {
     // The game keeps these scores as 32-bit numbers.
     if (!IsLifetimeBoard(board) || score > std::numeric_limits<int32_t>::max()) Arguments::Reject("scores");
     const Json entry = score > 0 ? Json{{"score", score}} : Json();
-    call.tree.Set(TreePath("leaderboards/global") / board / call.userId, entry);
+    call.tree.Set(TreePath(ServerContract::Paths::LEADERBOARDS_GLOBAL) / board / call.userId, entry);
   }
 }
 
@@ -121,15 +122,16 @@ Json UpdateUserType(const FunctionCall& call) {
 // it, so that nobody can be made anybody's friend without their word.
 Json AddUsersLink(const FunctionCall& call) {
   const std::string& friendId = OtherUser(call);
-  const TreePath theirRequest = TreePath("userLinkRequests") / call.userId / friendId;
+  const TreePath theirRequest = TreePath(ServerContract::Paths::USER_LINK_REQUESTS) / call.userId / friendId;
   if (!call.tree.Has(theirRequest)) {
-    call.tree.Set(TreePath("userLinkRequests") / friendId / call.userId, call.now);
+    call.tree.Set(TreePath(ServerContract::Paths::USER_LINK_REQUESTS) / friendId / call.userId, call.now);
     return Json::object();
   }
   call.tree.Set(theirRequest, nullptr);
   // One link for a pair, whoever asks.
   const auto [first, second] = std::minmax(call.userId, friendId);
-  call.tree.Set(TreePath("userLinks") / (first + "_" + second), {{"user1", first}, {"user2", second}});
+  call.tree.Set(TreePath(ServerContract::Paths::USER_LINKS) / (first + "_" + second),
+                {{"user1", first}, {"user2", second}});
   return Json::object();
 }
 
@@ -143,14 +145,14 @@ Json MarkMessageAsRead(const FunctionCall& call) {
 }  // namespace
 
 void AddUserFunctions(FunctionRegistry& functions) {
-  functions.Add("users-login", Login);
-  functions.Add("users-getServerTime", GetServerTime);
-  functions.Add("users-validateClientData", ValidateClientData);
-  functions.Add("users-updateUserData", UpdateUserData);
-  functions.Add("users-characterGlobalStatuses-update", UpdateGlobalStatuses);
-  functions.Add("users-updateUserType", UpdateUserType);
-  functions.Add("users-addUsersLink", AddUsersLink);
-  functions.Add("messages-markMessageAsRead", MarkMessageAsRead);
+  functions.Add(ServerContract::Functions::USERS_LOGIN, Login);
+  functions.Add(ServerContract::Functions::USERS_GET_SERVER_TIME, GetServerTime);
+  functions.Add(ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, ValidateClientData);
+  functions.Add(ServerContract::Functions::USERS_UPDATE_USER_DATA, UpdateUserData);
+  functions.Add(ServerContract::Functions::USERS_UPDATE_GLOBAL_STATUSES, UpdateGlobalStatuses);
+  functions.Add(ServerContract::Functions::USERS_UPDATE_USER_TYPE, UpdateUserType);
+  functions.Add(ServerContract::Functions::USERS_ADD_USERS_LINK, AddUsersLink);
+  functions.Add(ServerContract::Functions::MESSAGES_MARK_AS_READ, MarkMessageAsRead);
 }
 
 }  // namespace velmora::server

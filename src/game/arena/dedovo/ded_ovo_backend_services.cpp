@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -67,35 +68,35 @@ FunctionParams PartyParams(const std::string& key, const IDedOvoBackendServices:
 }  // namespace
 
 Task<BackendResult<std::vector<BattleCardModel>>> DedOvoBackendServices::GeneratePotentialBattles() {
-  return Call(&*backend, "dedovo-battle-generatePotential", {}, ToCards);
+  return Call(&*backend, ServerContract::Functions::ARENA_GENERATE_POTENTIAL, {}, ToCards);
 }
 
 Task<BackendResult<std::vector<BattleCardModel>>> DedOvoBackendServices::GetPotentialBattles() {
-  return Call(&*backend, "dedovo-battle-getPotential", {}, ToCards);
+  return Call(&*backend, ServerContract::Functions::ARENA_GET_POTENTIAL, {}, ToCards);
 }
 
 Task<BackendResult<IDedOvoBackendServices::StartBattleResult>> DedOvoBackendServices::StartBattle(
     int64_t potentialBattleId, const Party& attackingParty) {
   FunctionParams params = PartyParams("attackingParty", attackingParty);
   params["potentialBattleId"] = potentialBattleId;
-  return Call(&*backend, "dedovo-battle-start", std::move(params), ToStartedBattle);
+  return Call(&*backend, ServerContract::Functions::ARENA_START_BATTLE, std::move(params), ToStartedBattle);
 }
 
 Task<BackendResult<bool>> DedOvoBackendServices::EndBattle(int64_t battleLogId, BattleResult battleResult) {
-  return Call(&*backend, "dedovo-battle-end",
+  return Call(&*backend, ServerContract::Functions::ARENA_END_BATTLE,
               {{"battleLogId", battleLogId}, {"result", static_cast<int64_t>(battleResult)}}, ToSuccess);
 }
 
 Task<BackendResult<std::vector<BattleLogModel>>> DedOvoBackendServices::GetBattleLogs() {
-  return Call(&*backend, "dedovo-battle-getLogs", {}, ToLogs);
+  return Call(&*backend, ServerContract::Functions::ARENA_GET_LOGS, {}, ToLogs);
 }
 
 Task<BackendResult<int32_t>> DedOvoBackendServices::GetPlayerScore() {
-  return Call(&*backend, "dedovo-player-getScore", {}, ToScore);
+  return Call(&*backend, ServerContract::Functions::ARENA_GET_SCORE, {}, ToScore);
 }
 
 Task<BackendResult<SessionInitModel>> DedOvoBackendServices::InitSession() {
-  return Call(&*backend, "dedovo-event-initSession", {}, ToSession);
+  return Call(&*backend, ServerContract::Functions::ARENA_INIT_SESSION, {}, ToSession);
 }
 
 Task<BackendResult<bool>> DedOvoBackendServices::SetDefenseParty(const Party& party) {
@@ -104,7 +105,8 @@ Task<BackendResult<bool>> DedOvoBackendServices::SetDefenseParty(const Party& pa
         "Attempted to set defense party character with invalid position (position: {0})", misplaced->Position()));
     return TaskFromResult(BackendResult<bool>(ErrorData(), ResultErrorReportMode::None));
   }
-  return Call(&*backend, "dedovo-player-setDefenseParty", PartyParams("characters", party), ToSuccess);
+  return Call(&*backend, ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, PartyParams("characters", party),
+              ToSuccess);
 }
 
 }  // namespace velmora

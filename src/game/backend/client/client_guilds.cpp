@@ -5,6 +5,7 @@
 #include "game/backend/campaigns/random_area_data_dto.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/social/guilds/guild_extended_data.h"
 #include "game/social/guilds/guild_item_data.h"
 
@@ -14,7 +15,7 @@ using BackendRecords::Parsing;
 
 namespace {
 
-DatabaseQuery Guilds() { return DatabaseQuery("guilds/base"); }
+DatabaseQuery Guilds() { return DatabaseQuery(ServerContract::Paths::GUILDS_BASE); }
 
 FunctionParams GuildParams(const GuildItemData& guild) {
   return {{"name", guild.displayName},
@@ -34,54 +35,62 @@ FunctionParams CampaignTileParams(const std::string& campaignId, OffsetCoord loc
 std::optional<DatabaseQuery> CampaignEventsPath(const std::string& guildId, const std::string& campaignId) {
   const std::vector<std::string> parts = Split(campaignId, '_');
   if (parts.size() < 2) return std::nullopt;
-  return DatabaseQuery("guilds/campaigns/" + guildId + "/cycles/" + parts[1] + "/" + campaignId + "/events");
+  return DatabaseQuery(ServerContract::Paths::GUILDS_CAMPAIGNS)
+      .Child(guildId)
+      .Child("cycles")
+      .Child(parts[1])
+      .Child(campaignId)
+      .Child("events");
 }
 
 }  // namespace
 
 void FirebaseManager::GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guilds-getGuildsForUser", {}, Parsing(onSuccess, onFailure), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_GET_FOR_USER, {}, Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess,
                                    ErrorDataCallback onFailure) {
-  CallGateway("guilds-searchByName", {{"name", searchPhrase}}, Parsing(onSuccess, onFailure), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, {{"name", searchPhrase}}, Parsing(onSuccess, onFailure),
+              onFailure);
 }
 
 void FirebaseManager::JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
                                 ErrorDataCallback onFailure) {
   FunctionParams params = {{"guildId", guildId}};
   if (!inviteMessageKey.empty()) params["inviteMessageKey"] = inviteMessageKey;
-  CallGateway("guilds-join", params, IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_JOIN, params, IgnoringReply(onSuccess), onFailure);
 }
 
 void FirebaseManager::LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guilds-leave", {}, IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_LEAVE, {}, IgnoringReply(onSuccess), onFailure);
 }
 
 void FirebaseManager::CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guilds-create", GuildParams(guild), IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_CREATE, GuildParams(guild), IgnoringReply(onSuccess), onFailure);
 }
 
 void FirebaseManager::UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
   FunctionParams params = GuildParams(guild);
   params["guildId"] = guild.guildId;
-  CallGateway("guilds-update", params, IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_UPDATE, params, IgnoringReply(onSuccess), onFailure);
 }
 
 void FirebaseManager::InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guilds-inviteMember", {{"userId", inviteeId}}, IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_INVITE_MEMBER, {{"userId", inviteeId}}, IgnoringReply(onSuccess),
+              onFailure);
 }
 
 void FirebaseManager::RequestInviteToGuild(const std::string& guildId, Callback onSuccess,
                                            ErrorDataCallback onFailure) {
-  CallGateway("guilds-requestInvite", {{"guildId", guildId}}, IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_REQUEST_INVITE, {{"guildId", guildId}}, IgnoringReply(onSuccess),
+              onFailure);
 }
 
 void FirebaseManager::KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
                                     ErrorDataCallback onFailure) {
-  CallGateway("guilds-kickMember", {{"guildId", guildId}, {"userId", kickedUserId}}, IgnoringReply(onSuccess),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILDS_KICK_MEMBER, {{"guildId", guildId}, {"userId", kickedUserId}},
+              IgnoringReply(onSuccess), onFailure);
 }
 
 Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) {
@@ -94,7 +103,7 @@ Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) 
 Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string guildId) {
   std::optional<DataSnapshot> record;
   if (!guildId.empty()) {
-    Read read = co_await ReadWithinASecond(DatabaseQuery("guilds/extended").Child(guildId));
+    Read read = co_await ReadWithinASecond(DatabaseQuery(ServerContract::Paths::GUILDS_EXTENDED).Child(guildId));
     // Nothing is known of the guild then, and the failure says why.
     if (read.lost) {
       throw CloudError(read.lost->code, "Unable to read guild extended data for " + guildId + ": " + read.lost->what());
@@ -107,7 +116,8 @@ Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string g
   std::vector<Task<std::optional<DataSnapshot>>> nameReads;
   for (const DataSnapshot& member : record->Child("members").Children()) {
     guild->members.push_back(*BackendRecords::ReadWithKey(member, &GuildExtendedData::Member::userId));
-    nameReads.push_back(GetValueAsyncOnce(DatabaseQuery("users").Child(member.Key()).Child("name")));
+    nameReads.push_back(
+        GetValueAsyncOnce(DatabaseQuery(ServerContract::Paths::USERS).Child(member.Key()).Child("name")));
   }
   for (size_t index = 0; index < nameReads.size(); ++index) {
     if (const auto name = co_await nameReads[index]) guild->members[index].name = name->AsText().value_or("");
@@ -140,43 +150,43 @@ void FirebaseManager::HandleGuildDeleted(const DatabaseEvent& event) {
 
 void FirebaseManager::GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
                                           ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-getOrCreateCampaign", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, {{"campaignId", campaignId}},
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
                                             ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-getCampaignDefinition", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION, {{"campaignId", campaignId}},
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
                                              ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-getCampaignDynamicData", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA, {{"campaignId", campaignId}},
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
                                               ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-getPresentableCampaigns", {}, Parsing(onSuccess, onFailure), onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE, {}, Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::ClaimTile(const std::string& campaignId, OffsetCoord location,
                                 Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-claimTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE, CampaignTileParams(campaignId, location),
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::AbandonTile(const std::string& campaignId, OffsetCoord location,
                                   Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-abandonTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE, CampaignTileParams(campaignId, location),
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::CompleteTile(const std::string& campaignId, OffsetCoord location,
                                    Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway("guildCampaigns-completeTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
-              onFailure);
+  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE, CampaignTileParams(campaignId, location),
+              Parsing(onSuccess, onFailure), onFailure);
 }
 
 void FirebaseManager::RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId,

@@ -7,6 +7,7 @@
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/connection/wait_for_backend.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/events/live_events_score_utils.h"
@@ -19,7 +20,7 @@ constexpr char SCORE_CHILD[] = "score";
 constexpr char RANK_CHILD[] = "rank";
 
 DatabaseQuery LeaderboardPath(const std::string& board, const std::string& cycle, const std::string& group) {
-  return DatabaseQuery("leagues/cycles/" + board + "/" + cycle + "/groups/" + group);
+  return DatabaseQuery(ServerContract::Paths::LEAGUES_CYCLES).Child(board).Child(cycle).Child("groups").Child(group);
 }
 
 DatabaseQuery LeaderboardPath(const LiveEvent& event) {
@@ -46,7 +47,7 @@ bool IsRankedEntry(const DataSnapshot& entry) { return entry.HasChild(SCORE_CHIL
 Task<> FirebaseManager::GetStaticLeaderboard(
     std::string leaderboardName, int32_t limitTo,
     std::function<void(const std::vector<ArenaScoreData>&, const ArenaScoreData&)> onComplete) {
-  const DatabaseQuery board = DatabaseQuery("leaderboards/global").Child(leaderboardName);
+  const DatabaseQuery board = DatabaseQuery(ServerContract::Paths::LEADERBOARDS_GLOBAL).Child(leaderboardName);
   const DataSnapshot best = co_await database->Get(board.OrderByChild(SCORE_CHILD).LimitToLast(limitTo));
   std::vector<ArenaScoreData> top;
   for (const DataSnapshot& entry : best.Children()) {

@@ -7,6 +7,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/save/summons/featured_hero_event_dto.h"
 #include "game/shop/live_sale_data.h"
@@ -22,7 +23,9 @@ constexpr int32_t OPPONENT_CANDIDATES = 20;
 constexpr std::pair<float, float> OPPONENT_POWER_FACTOR = {0.975f, 1.025f};
 
 DatabaseQuery CurrentCycle(ArenaTypes arenaType) {
-  return DatabaseQuery("leagues/data").Child(GetArenaDefinition(arenaType).leagueName).Child("currCycle");
+  return DatabaseQuery(ServerContract::Paths::LEAGUES_DATA)
+      .Child(GetArenaDefinition(arenaType).leagueName)
+      .Child("currCycle");
 }
 
 bool HasCycle(const ArenaLeague& league) { return league.data && league.data->cycle; }
@@ -38,7 +41,7 @@ Ref<ArenaMatch> CarriedMatch(const ArenaMessage& message) {
 
 void FirebaseManager::AddArenaMatch(Ref<ArenaMatch> match) {
   ExecuteRemoteFunction(
-      "matches-addUsersMatch", {{"match", ToJson(*match)}},
+      ServerContract::Functions::MATCHES_ADD_USERS_MATCH, {{"match", ToJson(*match)}},
       [this, match](const DataSnapshot& reply) { StoreMatchKeyAndUpload(match, reply); }, nullptr);
 }
 
@@ -51,7 +54,7 @@ void FirebaseManager::AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> m
   FunctionParams params = TileParams(league, location, energyUsageLog);
   params["match"] = ToJson(*match);
   ExecuteRemoteFunction(
-      "maps-addTileMatch", params,
+      ServerContract::Functions::MAPS_ADD_TILE_MATCH, params,
       [=, this](const DataSnapshot& reply) { CallIfSet(keyCallback, StoreMatchKeyAndUpload(match, reply)); },
       [=](const std::string&) { CallIfSet(keyCallback, false); });
 }
@@ -83,7 +86,7 @@ void FirebaseManager::GetMatchBattleData(const ArenaMessage& message, MatchCallb
 
 Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) {
   // Starting at 1 also passes over the nodes of "users" that are no users.
-  const DatabaseQuery byPower = DatabaseQuery("users").OrderByChild("power").StartAt(1.0);
+  const DatabaseQuery byPower = DatabaseQuery(ServerContract::Paths::USERS).OrderByChild("power").StartAt(1.0);
   try {
     const double maxPower = GameRandom::NextFloat(OPPONENT_POWER_FACTOR) * static_cast<float>(localPlayer->power);
     Ref<ArenaPlayer> opponent =
@@ -111,8 +114,8 @@ Ref<ArenaPlayer> FirebaseManager::GetRandomPlayerFromResult(const DataSnapshot& 
 Task<Ref<ArenaPlayerExtendedInfo>> FirebaseManager::GetPlayerExtendedInfo(std::string playerId) {
   if (!IsDBReady()) co_return nullptr;
   try {
-    DataSnapshot record = co_await database->Get(DatabaseQuery("users/extended").Child(playerId));
-    if (!record.Exists()) record = co_await database->Get(DatabaseQuery("users").Child(playerId));
+    DataSnapshot record = co_await database->Get(DatabaseQuery(ServerContract::Paths::USERS_EXTENDED).Child(playerId));
+    if (!record.Exists()) record = co_await database->Get(DatabaseQuery(ServerContract::Paths::USERS).Child(playerId));
     co_return BackendRecords::Read<ArenaPlayerExtendedInfo>(record);
   } catch (const std::exception&) {
     LogError("Could not get extended info");
@@ -158,7 +161,7 @@ void FirebaseManager::ValidateLeague(const ArenaLeague& league,
     return CallIfSet(isLeagueDataValid, false, "invalid");
   }
   ExecuteRemoteFunction(
-      "leagues-validateLeague",
+      ServerContract::Functions::LEAGUES_VALIDATE,
       {{"name", league.LeagueName()}, {"cycle", league.data->cycle->id}, {"group", league.data->group}},
       [=](const DataSnapshot&) { CallIfSet(isLeagueDataValid, true, ""); },
       [=](const std::string& reason) { CallIfSet(isLeagueDataValid, false, reason); });
@@ -177,7 +180,8 @@ void FirebaseManager::JoinLeague(ArenaTypes arenaType, std::function<void(Ref<Ar
     (*data)->arenaType = arenaType;
     CallIfSet(onLeagueJoined, *data);
   };
-  ExecuteRemoteFunction("leagues-joinLeague", {{"name", GetArenaDefinition(arenaType).leagueName}}, onReply, onError);
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_JOIN, {{"name", GetArenaDefinition(arenaType).leagueName}},
+                        onReply, onError);
 }
 
 void FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
@@ -197,7 +201,7 @@ void FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId, IntC
     if (!reply.HasChild("heroId")) return CallIfSet(onError, "Didn't get an hero id from the server");
     CallIfSet(onComplete, BackendRecords::ReadInt(reply.Child("heroId")));
   };
-  ExecuteRemoteFunction("leagues-chooseHeroReward", params, onReply, onError);
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, params, onReply, onError);
 }
 
 void FirebaseManager::GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) {
@@ -205,12 +209,13 @@ void FirebaseManager::GetLiveSales(std::function<void(bool ok, const std::vector
   using Sales = std::vector<Ref<LiveSaleData>>;
   const auto onSales = [=](const Sales& sales) { onSalesData(true, sales); };
   const auto onFailure = [=](const ErrorData&) { onSalesData(false, {}); };
-  CallGateway("sales-getSalesData", {}, BackendRecords::Parsing<Sales>(onSales, onFailure), onFailure);
+  CallGateway(ServerContract::Functions::SALES_GET, {}, BackendRecords::Parsing<Sales>(onSales, onFailure), onFailure);
 }
 
 void FirebaseManager::GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
                                             ErrorDataCallback onFailure) {
-  CallGateway("summon-featured-getEvents", {}, BackendRecords::Parsing(onSuccess, onFailure), onFailure);
+  CallGateway(ServerContract::Functions::FEATURED_HEROES_GET, {}, BackendRecords::Parsing(onSuccess, onFailure),
+              onFailure);
 }
 
 }  // namespace velmora

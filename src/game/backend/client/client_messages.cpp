@@ -4,6 +4,7 @@
 #include "game/arena/arena_message.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/data/consts/system_consts.h"
 #include "game/progress/rewards/unadjusted_player_reward.h"
 #include "game/session/i_local_player_provider.h"
@@ -40,13 +41,14 @@ void FirebaseManager::SendChatMessage(const std::string& msg, const ChatChannel&
     reply.HasChild("path") ? CallIfSet(onSuccess, reply.Child("path").AsText().value_or(""))
                            : CallIfSet(onError, "Unknown");
   };
-  ExecuteRemoteFunction("chats-addChatMessage", ChannelParams(channel, "text", msg), onReply, onError);
+  ExecuteRemoteFunction(ServerContract::Functions::CHATS_ADD_MESSAGE, ChannelParams(channel, "text", msg), onReply,
+                        onError);
 }
 
 void FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
                                         TextCallback onError) {
-  ExecuteRemoteFunction("chats-deleteChatMessage", ChannelParams(channel, "key", message.key), IgnoringReply(onSuccess),
-                        onError);
+  ExecuteRemoteFunction(ServerContract::Functions::CHATS_DELETE_MESSAGE, ChannelParams(channel, "key", message.key),
+                        IgnoringReply(onSuccess), onError);
 }
 
 void FirebaseManager::ListenToChatChannel(const ChatChannel& channel, bool shouldListen) {
@@ -73,7 +75,8 @@ void FirebaseManager::ChatMessageDeleted(const DatabaseEvent& event) {
 void FirebaseManager::ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) {
   if (!isDatabaseOpen) return LogError("Trying to listen to user chat cooldown but the db is null");
   if (!IsAuthenticated()) return LogError("Trying to listen to user chat cooldown but no user id exists");
-  const DatabaseQuery cooldown(Format("users/extended/{0}/chatCooldown", userId));
+  const DatabaseQuery cooldown =
+      DatabaseQuery(ServerContract::Paths::USERS_EXTENDED).Child(userId).Child("chatCooldown");
   onChatCooldownUpdated = shouldListen ? std::move(onPlayerChatCooldownUpdated) : nullptr;
   if (shouldListen) {
     database->Listen(cooldown, Kind::Value, this, &FirebaseManager::UserChatCooldownChanged);
@@ -89,20 +92,22 @@ void FirebaseManager::UserChatCooldownChanged(const DatabaseEvent& event) {
 
 void FirebaseManager::SetChatCooldown(const std::string& id, int64_t endTime, BoolCallback onComplete) {
   ExecuteRemoteFunction(
-      "chats-setUserChatCooldown", {{"userId", id}, {"endTime", endTime}},
+      ServerContract::Functions::CHATS_SET_USER_COOLDOWN, {{"userId", id}, {"endTime", endTime}},
       [=](const DataSnapshot&) { CallIfSet(onComplete, true); },
       [=](const std::string&) { CallIfSet(onComplete, false); });
 }
 
 void FirebaseManager::SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess,
                                            TextCallback onFailed) {
-  ExecuteRemoteFunction("messages-markMessageAsRead", {{"messageId", messageId}}, PassingReply(onSuccess), onFailed);
+  ExecuteRemoteFunction(ServerContract::Functions::MESSAGES_MARK_AS_READ, {{"messageId", messageId}},
+                        PassingReply(onSuccess), onFailed);
 }
 
 void FirebaseManager::ListenForUncollectedMessages() {
   if (!IsDBReady() || !ArenaPlayer::IsUserIdValid(userId))
     return VortisanLogger::LogWarning("Aborting GetUncollectedMessages");
-  const DatabaseQuery uncollected = DatabaseQuery("messages").Child(userId).OrderByChild("didCollect").EqualTo(false);
+  const DatabaseQuery uncollected =
+      DatabaseQuery(ServerContract::Paths::MESSAGES).Child(userId).OrderByChild("didCollect").EqualTo(false);
   database->Listen(uncollected, Kind::Value, this, &FirebaseManager::OnNewMessage);
 }
 

@@ -3,6 +3,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/items/consumable_item_data.h"
@@ -14,10 +15,8 @@ using VortisanLogger::LogError;
 
 namespace {
 
-constexpr char TILE_ACTION[] = "leagues-performTileAction";
-
 DatabaseQuery DynamicTiles(const ArenaLeague& league, int32_t mapId) {
-  return DatabaseQuery(Format("maps/{0}/{1}/dynamicTiles", mapId, league.data->group));
+  return DatabaseQuery(ServerContract::Paths::MAPS).Child(Format("{0}/{1}/dynamicTiles", mapId, league.data->group));
 }
 
 FunctionParams WithAction(FunctionParams params, const char* action) {
@@ -54,7 +53,8 @@ void FirebaseManager::StopMapRefresh() {
 
 void FirebaseManager::ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) {
   if (!league || !league->IsDataValid()) return LogError("Tried to listen to an invalid league");
-  const DatabaseQuery nextAttack(Format("leagues/users/{0}/{1}/nextAttack", userId, league->LeagueName()));
+  const DatabaseQuery nextAttack = DatabaseQuery(ServerContract::Paths::LEAGUES_USERS)
+                                       .Child(Format("{0}/{1}/nextAttack", userId, league->LeagueName()));
   database->Listen(nextAttack, Kind::Value, this, &FirebaseManager::NextAttackUpdated);
   ListenToPersonalScore(*league);
   for (const int32_t mapId : GetArenaDefinition(league->GetArenaType()).mapIds) {
@@ -116,7 +116,7 @@ void FirebaseManager::SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const 
     if (!reply.HasChild("tileInfo") || !reply.HasChild("extendedInfo")) return CallIfSet(onComplete, "", "");
     CallIfSet(onComplete, reply.Child("tileInfo").RawJson(), reply.Child("extendedInfo").RawJson());
   };
-  ExecuteRemoteFunction("maps-setCharactersOnTile", params, onReply,
+  ExecuteRemoteFunction(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, params, onReply,
                         [onComplete](const std::string&) { CallIfSet(onComplete, "", ""); });
 }
 
@@ -126,17 +126,20 @@ void FirebaseManager::NotifyCollectedMine(const ArenaLeague& league, const Overw
     if (!reply.HasChild("amount")) return CallIfSet(onError, "Could not collect");
     CallIfSet(onCollect, BackendRecords::ReadInt(reply.Child("amount")));
   };
-  ExecuteRemoteFunction(TILE_ACTION, WithAction(TileParams(league, location), "collect"), onReply, onError);
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                        WithAction(TileParams(league, location), "collect"), onReply, onError);
 }
 
 void FirebaseManager::StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
                                       const EnergyUsageLog& energyUsageLog, Callback onFail) {
-  ExecuteRemoteFunction(TILE_ACTION, WithAction(TileParams(league, location, energyUsageLog), "startBattle"), nullptr,
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                        WithAction(TileParams(league, location, energyUsageLog), "startBattle"), nullptr,
                         [onFail](const std::string&) { CallIfSet(onFail); });
 }
 
 void FirebaseManager::UpgradeTile(const ArenaLeague& league, const OverworldLocation& location, Callback onFail) {
-  ExecuteRemoteFunction(TILE_ACTION, WithAction(TileParams(league, location), "levelUp"), nullptr,
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                        WithAction(TileParams(league, location), "levelUp"), nullptr,
                         [onFail](const std::string&) { CallIfSet(onFail); });
 }
 
@@ -145,13 +148,15 @@ void FirebaseManager::UseItemWithTile(const ArenaLeague& league, const Overworld
   FunctionParams params = WithAction(TileParams(league, location), "useItem");
   params["value"] = item.value;
   params["itemId"] = item.itemID;
-  ExecuteRemoteFunction(TILE_ACTION, params, PassingReply(onSuccess), onFail);
+  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, params, PassingReply(onSuccess),
+                        onFail);
 }
 
 void FirebaseManager::AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
                                   const EnergyUsageLog& energyUsageLog, Callback onSuccess,
                                   ErrorDataCallback onFailure) {
-  CallGateway("maps-abandonTile", TileParams(league, location, energyUsageLog), IgnoringReply(onSuccess), onFailure);
+  CallGateway(ServerContract::Functions::MAPS_ABANDON_TILE, TileParams(league, location, energyUsageLog),
+              IgnoringReply(onSuccess), onFailure);
 }
 
 void FirebaseManager::ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
@@ -162,7 +167,7 @@ void FirebaseManager::ValidateMineBeforeMatch(const ArenaLeague& league, const O
   const auto onReply = [onSuccess](const DataSnapshot& reply) {
     CallIfSet(onSuccess, BackendRecords::ReadInt(reply.Child("energyCost")));
   };
-  CallGateway("maps-validateTileBeforeMatch", params, onReply, onError);
+  CallGateway(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, params, onReply, onError);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/time/timestamps.h"
 #include "game/backend/callbacks.h"
 #include "game/backend/client/firebase_manager.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -191,7 +192,7 @@ void FirebaseManager::Login(Ref<Player> player, std::function<void(bool success,
   const auto span =
       std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
   ExecuteRemoteFunction(
-      "users-login", LoginParams(*player),
+      ServerContract::Functions::USERS_LOGIN, LoginParams(*player),
       [this, onComplete, span](const DataSnapshot& reply) {
         isLoggedIn = true;
         CallIfSet(onComplete, true, reply.Child("isBetaUpgrade").AsBool().value_or(false));

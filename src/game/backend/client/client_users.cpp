@@ -3,6 +3,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/services/ads/advertiser_id_manager.h"
@@ -20,10 +21,10 @@ namespace {
 constexpr int32_t MIN_SEARCH_LENGTH = 4;
 constexpr int32_t NAME_SEARCH_RESULTS = 3;
 
-DatabaseQuery Users() { return DatabaseQuery("users"); }
+DatabaseQuery Users() { return DatabaseQuery(ServerContract::Paths::USERS); }
 
 DatabaseQuery PlayerPref(const std::string& userId, const std::string& prefName) {
-  return DatabaseQuery(Format("users/prefs/{0}/{1}", userId, prefName));
+  return DatabaseQuery(ServerContract::Paths::USERS_PREFS).Child(userId).Child(prefName);
 }
 
 FunctionValue ToParam(const nlohmann::ordered_json& value) {
@@ -75,7 +76,7 @@ void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Ca
   const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
   for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));
   // Only the server's word that a field will not do is heard: a lost connection leaves the record for the next save.
-  CallGateway("users-updateUserData", params, nullptr, [onRefused](const ErrorData& error) {
+  CallGateway(ServerContract::Functions::USERS_UPDATE_USER_DATA, params, nullptr, [onRefused](const ErrorData& error) {
     if (error.code == ErrorCodes::General::MissingParam) CallIfSet(onRefused);
   });
 }
@@ -153,8 +154,8 @@ Task<> FirebaseManager::GetPlayerPref(std::string prefName, BoolCallback callbac
 void FirebaseManager::StartListeningToUpdates() {
   if (!IsDBReady() || std::exchange(startedListening, true)) return;
   for (const char* side : {"user1", "user2"}) {
-    database->Listen(DatabaseQuery("userLinks").OrderByChild(side).EqualTo(userId), Kind::Value, this,
-                     &FirebaseManager::FriendUpdate);
+    database->Listen(DatabaseQuery(ServerContract::Paths::USER_LINKS).OrderByChild(side).EqualTo(userId), Kind::Value,
+                     this, &FirebaseManager::FriendUpdate);
   }
   ListenForUncollectedMessages();
 }
@@ -168,12 +169,13 @@ void FirebaseManager::FriendUpdate(const DatabaseEvent& event) {
 
 void FirebaseManager::AddFriendLink(Ref<ArenaPlayer> newFriend, Callback onSuccess) {
   if (!newFriend || !newFriend->IsValidPlayer() || newFriend->userId == userId) return;
-  ExecuteRemoteFunction("users-addUsersLink", {{"userId", newFriend->userId}}, IgnoringReply(onSuccess), nullptr);
+  ExecuteRemoteFunction(ServerContract::Functions::USERS_ADD_USERS_LINK, {{"userId", newFriend->userId}},
+                        IgnoringReply(onSuccess), nullptr);
 }
 
 void FirebaseManager::UpdateUserType(const ArenaPlayer& player, UserTypes userType, Callback onSuccess,
                                      TextCallback onError) {
-  ExecuteRemoteFunction("users-updateUserType",
+  ExecuteRemoteFunction(ServerContract::Functions::USERS_UPDATE_USER_TYPE,
                         {{"userId", player.userId}, {"userType", static_cast<int32_t>(userType)}},
                         IgnoringReply(onSuccess), onError);
 }
@@ -182,7 +184,7 @@ void FirebaseManager::GetServerTime(LongCallback validationResult) {
   if (!validationResult) return;
   if (!IsAuthenticated()) return validationResult(Now());
   ExecuteRemoteFunction(
-      "users-getServerTime", {{"time", Now()}},
+      ServerContract::Functions::USERS_GET_SERVER_TIME, {{"time", Now()}},
       [=, this](const DataSnapshot& reply) { validationResult(reply.Child("serverTime").AsLong().value_or(Now())); },
       [=, this](const std::string&) { validationResult(Now()); }, /*loginRequired=*/false);
 }
@@ -191,7 +193,7 @@ void FirebaseManager::ValidateData(BoolCallback validationResult) {
   if (!validationResult) return;
   if (!IsAuthenticated()) return validationResult(true);
   ExecuteRemoteFunction(
-      "users-validateClientData", {{"time", Now()}},
+      ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, {{"time", Now()}},
       [=](const DataSnapshot& reply) { validationResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
       [=](const std::string&) { validationResult(true); }, /*loginRequired=*/false);
 }

@@ -1,6 +1,7 @@
 #include "game/backend/gateway/feature_backend_services.h"
 
 #include "core/json/json_helper.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/battle/effects/potential_status.h"
 #include "game/player/player.h"
@@ -12,7 +13,7 @@ namespace velmora {
 Task<Expected<std::vector<SeasonConfigBackendDto>>> SeasonBackendServices::GetSeasonsBackendDtos() {
   const TaskCompletionSource<Expected<std::vector<SeasonConfigBackendDto>>> seasons;
   backendServices->ExecuteRemoteFunctionWithData(
-      GET_SEASONS_FUNCTION, backendServices->GetFunctionParamsDict(),
+      ServerContract::Functions::SEASONS_GET, backendServices->GetFunctionParamsDict(),
       [seasons](const Json& reply) {
         seasons.SetResult(JsonHelper::FromJson<SeasonConfigBackendDto>(ToJsonText(reply)));
       },
@@ -25,7 +26,8 @@ void GlobalCharacterStatusesBackendService::UpdateCharacterGlobalStatuses(const 
   player.AddStatusesForSerialization(statuses);
   FunctionParams params = backendServices->GetFunctionParamsDict();
   params["globalStatuses"] = ToJson(statuses);
-  backendServices->ExecuteRemoteFunctionWithData("users-characterGlobalStatuses-update", params, nullptr, nullptr);
+  backendServices->ExecuteRemoteFunctionWithData(ServerContract::Functions::USERS_UPDATE_GLOBAL_STATUSES, params,
+                                                 nullptr, nullptr);
 }
 
 }  // namespace velmora

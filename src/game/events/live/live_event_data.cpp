@@ -3,13 +3,16 @@
 #include "core/json/archive.h"
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
+#include "game/backend/contract/server_contract.h"
+#include "game/events/live_events_score_utils.h"
 #include "game/progress/quests/quest_counters.h"
 
 namespace velmora {
 
 std::string LiveEventData::LeaderboardPath() const {
   if (id.empty() || groupId.empty()) return {};
-  return Format("leagues/cycles/events/{0}/groups/{1}", id, groupId);
+  return Format("{0}/{1}/{2}/groups/{3}", ServerContract::Paths::LEAGUES_CYCLES,
+                LiveEventsScoreUtils::EVENT_LEAGUES_NAME, id, groupId);
 }
 
 bool LiveEventData::IsRankedEvent() const {

@@ -4,6 +4,7 @@
 
 #include "core/async/task.h"
 #include "core/di/inject.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_data.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ class ILiveEventsBackendServices {
 
 class LiveEventsBackendServices final : public ILiveEventsBackendServices, public Tracked {
  public:
-  static constexpr char GET_EVENTS_METHOD[] = "events-getEventsData";
+  static constexpr const char* GET_EVENTS_METHOD = ServerContract::Functions::EVENTS_GET;
 
   Task<BackendResult<std::vector<Ref<LiveEventData>>>> GetEventsData() override;
   Task<BackendResult<bool>> ReportEventActivity(const LiveEventActivityData& activityData) override;

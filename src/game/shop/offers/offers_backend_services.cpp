@@ -2,6 +2,7 @@
 
 #include "core/mapping/model_mapper.h"
 #include "game/backend/connection/wait_for_backend.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/data/offers/offer_data.h"
 #include "game/player/rewards/player_reward.h"
@@ -22,7 +23,7 @@ Task<BackendResult<std::vector<Ref<OfferData>>>> OfferBackendServices::GetOffers
   const bool isSignedIn = co_await WaitForBackend([this] { return backend->IsAuthenticated(); });
   if (!isSignedIn) co_return {ErrorData{CONNECTION_ISSUE_MESSAGE}, ResultErrorReportMode::None};
   const BackendResult<AllBackendOffersDto> reply = co_await backend->ExecuteRemoteFunctionWithData<AllBackendOffersDto>(
-      GET_OFFERS_METHOD, backend->GetFunctionParamsDict());
+      ServerContract::Functions::OFFERS_GET, backend->GetFunctionParamsDict());
   if (!reply.IsOk()) co_return {reply.Error(), ResultErrorReportMode::Error};
   const AllBackendOffersDto& all = reply.Value();
   if (!all.userCoreSegment.empty()) analytics->UpdateUserCoreSegment(all.userCoreSegment);

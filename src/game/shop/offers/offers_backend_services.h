@@ -31,8 +31,6 @@ class IOffersBackendServices {
 // offers' stage is won, and is reported to analytics the first time it is received.
 class OfferBackendServices final : public IOffersBackendServices, public Tracked {
  public:
-  static constexpr char GET_OFFERS_METHOD[] = "offers-offerInstance-get";
-
   Task<BackendResult<std::vector<Ref<OfferData>>>> GetOffers() override;
   // Bought as often as it allows, or more.
   static bool IsBoughtUp(int32_t maxPurchaseAmount, int32_t countPurchased);

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the game and its server agree on, written once for both: the names of the remote functions, without the
+// prefix that the gateway puts before them, and the places in the realtime database. A record that travels is
+// written and read through its own `Fields` on both sides, never through keys spelt out again.
+namespace velmora::ServerContract {
+
+namespace Functions {
+inline constexpr char USERS_LOGIN[] = "users-login";
+inline constexpr char USERS_GET_SERVER_TIME[] = "users-getServerTime";
+inline constexpr char USERS_VALIDATE_CLIENT_DATA[] = "users-validateClientData";
+inline constexpr char USERS_UPDATE_USER_DATA[] = "users-updateUserData";
+inline constexpr char USERS_UPDATE_GLOBAL_STATUSES[] = "users-characterGlobalStatuses-update";
+inline constexpr char USERS_UPDATE_USER_TYPE[] = "users-updateUserType";
+inline constexpr char USERS_ADD_USERS_LINK[] = "users-addUsersLink";
+inline constexpr char MESSAGES_MARK_AS_READ[] = "messages-markMessageAsRead";
+
+inline constexpr char CHATS_ADD_MESSAGE[] = "chats-addChatMessage";
+inline constexpr char CHATS_DELETE_MESSAGE[] = "chats-deleteChatMessage";
+inline constexpr char CHATS_SET_USER_COOLDOWN[] = "chats-setUserChatCooldown";
+
+inline constexpr char SALES_GET[] = "sales-getSalesData";
+inline constexpr char EVENTS_GET[] = "events-getEventsData";
+inline constexpr char FEATURED_HEROES_GET[] = "summon-featured-getEvents";
+inline constexpr char SEASONS_GET[] = "seasons-getSeasonsData";
+inline constexpr char OFFERS_GET[] = "offers-offerInstance-get";
+
+inline constexpr char GUILDS_CREATE[] = "guilds-create";
+inline constexpr char GUILDS_UPDATE[] = "guilds-update";
+inline constexpr char GUILDS_JOIN[] = "guilds-join";
+inline constexpr char GUILDS_LEAVE[] = "guilds-leave";
+inline constexpr char GUILDS_INVITE_MEMBER[] = "guilds-inviteMember";
+inline constexpr char GUILDS_REQUEST_INVITE[] = "guilds-requestInvite";
+inline constexpr char GUILDS_KICK_MEMBER[] = "guilds-kickMember";
+inline constexpr char GUILDS_SEARCH_BY_NAME[] = "guilds-searchByName";
+inline constexpr char GUILDS_GET_FOR_USER[] = "guilds-getGuildsForUser";
+
+inline constexpr char GUILD_CAMPAIGNS_GET_OR_CREATE[] = "guildCampaigns-getOrCreateCampaign";
+inline constexpr char GUILD_CAMPAIGNS_GET_DEFINITION[] = "guildCampaigns-getCampaignDefinition";
+inline constexpr char GUILD_CAMPAIGNS_GET_DYNAMIC_DATA[] = "guildCampaigns-getCampaignDynamicData";
+inline constexpr char GUILD_CAMPAIGNS_GET_PRESENTABLE[] = "guildCampaigns-getPresentableCampaigns";
+inline constexpr char GUILD_CAMPAIGNS_CLAIM_TILE[] = "guildCampaigns-claimTile";
+inline constexpr char GUILD_CAMPAIGNS_ABANDON_TILE[] = "guildCampaigns-abandonTile";
+inline constexpr char GUILD_CAMPAIGNS_COMPLETE_TILE[] = "guildCampaigns-completeTile";
+
+inline constexpr char LEAGUES_JOIN[] = "leagues-joinLeague";
+inline constexpr char LEAGUES_VALIDATE[] = "leagues-validateLeague";
+inline constexpr char LEAGUES_CHOOSE_HERO_REWARD[] = "leagues-chooseHeroReward";
+inline constexpr char LEAGUES_PERFORM_TILE_ACTION[] = "leagues-performTileAction";
+inline constexpr char MAPS_VALIDATE_TILE_BEFORE_MATCH[] = "maps-validateTileBeforeMatch";
+inline constexpr char MAPS_SET_CHARACTERS_ON_TILE[] = "maps-setCharactersOnTile";
+inline constexpr char MAPS_ADD_TILE_MATCH[] = "maps-addTileMatch";
+inline constexpr char MAPS_ABANDON_TILE[] = "maps-abandonTile";
+inline constexpr char MATCHES_ADD_USERS_MATCH[] = "matches-addUsersMatch";
+
+inline constexpr char ARENA_INIT_SESSION[] = "dedovo-event-initSession";
+inline constexpr char ARENA_GET_SCORE[] = "dedovo-player-getScore";
+inline constexpr char ARENA_SET_DEFENSE_PARTY[] = "dedovo-player-setDefenseParty";
+inline constexpr char ARENA_GENERATE_POTENTIAL[] = "dedovo-battle-generatePotential";
+inline constexpr char ARENA_GET_POTENTIAL[] = "dedovo-battle-getPotential";
+inline constexpr char ARENA_START_BATTLE[] = "dedovo-battle-start";
+inline constexpr char ARENA_END_BATTLE[] = "dedovo-battle-end";
+inline constexpr char ARENA_GET_LOGS[] = "dedovo-battle-getLogs";
+}  // namespace Functions
+
+// Each is a root below which the keys named in its comment follow.
+namespace Paths {
+// {userId}: a player's public record.
+inline constexpr char USERS[] = "users";
+// {userId}: what other players may see of a player beyond the record.
+inline constexpr char USERS_EXTENDED[] = "users/extended";
+// {userId}/{name}: a player's preferences, written by the player alone.
+inline constexpr char USERS_PREFS[] = "users/prefs";
+// {userId}/{messageKey}: the inbox.
+inline constexpr char MESSAGES[] = "messages";
+// {first}_{second}: two players who know each other.
+inline constexpr char USER_LINKS[] = "userLinks";
+// {userId}/{friendId}: one half of a link, waiting for the other.
+inline constexpr char USER_LINK_REQUESTS[] = "userLinkRequests";
+// {board}/{userId}
+inline constexpr char LEADERBOARDS_GLOBAL[] = "leaderboards/global";
+// {league}/currCycle
+inline constexpr char LEAGUES_DATA[] = "leagues/data";
+// {league}/{cycle}/...: a round of a league, and of the live events under "events".
+inline constexpr char LEAGUES_CYCLES[] = "leagues/cycles";
+// {userId}/{league}/nextAttack
+inline constexpr char LEAGUES_USERS[] = "leagues/users";
+// {mapId}/{group}/dynamicTiles and extendedTiles
+inline constexpr char MAPS[] = "maps";
+// {matchKey}
+inline constexpr char MATCHES[] = "matches";
+// {guildId}: a guild's summary.
+inline constexpr char GUILDS_BASE[] = "guilds/base";
+// {guildId}/members
+inline constexpr char GUILDS_EXTENDED[] = "guilds/extended";
+// {guildId}/cycles/{type}/{campaignId}
+inline constexpr char GUILDS_CAMPAIGNS[] = "guilds/campaigns";
+// {userId}/{eventId}: what a player did in a live event.
+inline constexpr char EVENTS_ACTIVITIES[] = "events/activities";
+// The arena's own records.
+inline constexpr char ARENA[] = "dedovo";
+}  // namespace Paths
+
+}  // namespace velmora::ServerContract
