@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -38,8 +40,10 @@ class ServerProcess {
   }
 
   // Starts one on the folder and waits until it says where it listens; port 0 lets it pick.
-  ServerProcess(const std::filesystem::path& folder, uint16_t port, const std::vector<std::string>& more = {})
-      : ServerProcess(WithFolder(folder, port, more), true) {}
+  // `openFiles`, when given, is the most files that the system lets it have, as a machine's hard limit would.
+  ServerProcess(const std::filesystem::path& folder, uint16_t port, const std::vector<std::string>& more = {},
+                rlim_t openFiles = 0)
+      : ServerProcess(WithFolder(folder, port, more), true, openFiles) {}
 
   ~ServerProcess() {
     if (child > 0) {
@@ -53,6 +57,24 @@ class ServerProcess {
 
   uint16_t Port() const { return port; }
   pid_t Pid() const { return child; }
+  // Of its processor time so far, in seconds, and of its memory at the most so far, in kilobytes.
+  double ProcessorSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string field;
+    double ticks = 0;
+    // The 14th and 15th fields are the time in the program and in the system for it.
+    for (int index = 1; index <= 15 && stat >> field; ++index) {
+      if (index >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  int64_t PeakKilobytes() const {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+    }
+    return 0;
+  }
   std::string Address() const { return "ws://127.0.0.1:" + std::to_string(port); }
 
   // Sends the signal and gives the exit code, or 128 and the signal's number when it did not exit.
@@ -66,7 +88,7 @@ class ServerProcess {
   std::string Complained() { return ReadWaiting(errors, complained); }
 
  private:
-  ServerProcess(const std::vector<std::string>& arguments, bool waitForAddress) {
+  ServerProcess(const std::vector<std::string>& arguments, bool waitForAddress, rlim_t openFiles = 0) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("no pipe");
@@ -78,6 +100,10 @@ class ServerProcess {
       // the test all the same.
       setsid();
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (openFiles > 0) {
+        const rlimit files{openFiles, openFiles};
+        setrlimit(RLIMIT_NOFILE, &files);
+      }
       dup2(out[1], STDOUT_FILENO);
       dup2(err[1], STDERR_FILENO);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};

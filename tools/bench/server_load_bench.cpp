@@ -79,9 +79,15 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
         writes(ws, [this](beast::error_code error) { Fail(error); }),
         pause(ws.get_executor()),
         phase(phase),
+        seed(seed),
         random(seed) {}
 
   void Connect(uint16_t port) {
+    // From an address of its own on the loopback, as a game on a device of its own would come, so that the server's
+    // bounds for one address meet each game apart.
+    tcp::socket& socket = beast::get_lowest_layer(ws).socket();
+    socket.open(tcp::v4());
+    socket.bind(tcp::endpoint(asio::ip::address_v4(0x7f010000 | (seed & 0xffff)), 0));
     beast::get_lowest_layer(ws).async_connect(
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), [self = shared_from_this()](beast::error_code error) {
           if (error) return self->Fail(error);
@@ -190,6 +196,7 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
   WebSocketWrites writes;
   asio::steady_timer pause;
   Phase& phase;
+  const uint32_t seed;
   std::minstd_rand random;
   beast::flat_buffer buffer;
   std::vector<Json> script;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
@@ -42,8 +44,18 @@ void StartClockAt(const std::string& now) {
   });
 }
 
+// Every connection takes a file, and the usual limit of 1,024 is reached by a few hundred players and their
+// handshakes; the system's hard limit is as far as a program may raise its own.
+void TakeEveryFileAllowed() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int Serve(const Options& options) {
   if (!options.now.empty()) StartClockAt(options.now);
+  TakeEveryFileAllowed();
   // A reader of our output that has gone away must not end the server.
   signal(SIGPIPE, SIG_IGN);
   sigset_t signals;

@@ -60,7 +60,7 @@ FileService::FileService(SqlDatabase& sql, std::map<std::string, std::string> pa
 
 Json FileService::Put(const Request& request) {
   const std::string path = CheckedPath(request, Access::Write);
-  const std::optional<std::string> bytes = FromBase64(request.args.Text("data", MAX_CLOUD_MESSAGE_BYTES));
+  const std::optional<std::string> bytes = FromBase64(request.args.Text("data", MAX_CLOUD_REQUEST_BYTES));
   if (!bytes || bytes->size() > MAX_FILE_BYTES) Arguments::Reject("data");
   sql.Run("INSERT OR REPLACE INTO files VALUES (?, ?, ?)",
           {path, MergedMetadata(Json::object(), request.args), *bytes});

@@ -12,7 +12,8 @@ class SqlDatabase;
 // The users' files, and the public pages. A save is its owner's alone; a replay can be read by every user.
 class FileService {
  public:
-  static constexpr size_t MAX_FILE_BYTES = size_t{8} << 20;
+  // Whole in one request, with room to spare: the game's largest save is about 24 kB.
+  static constexpr size_t MAX_FILE_BYTES = size_t{256} << 10;
   static constexpr size_t MAX_METADATA_BYTES = size_t{8} << 10;
 
   // `pages` holds the public texts by their path.

@@ -12,6 +12,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -20,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -48,6 +50,57 @@ using Stream = beast::basic_stream<tcp, Strand>;
 
 // Requests read from one connection and not yet served. Past it the connection is read no further for a while.
 constexpr size_t MAX_UNANSWERED = 32;
+// How long the accept loop waits when the system has no file left for a new connection.
+constexpr auto FULL_FILE_TABLE_PAUSE = std::chrono::milliseconds(100);
+// A request whose tree would take more than this beside its text waits as its text, and is read by the store thread
+// when its turn comes: a message of a million empty objects is small as text and large as a tree.
+constexpr size_t MOST_TREE_BYTES_PER_TEXT_BYTE = 2;
+constexpr size_t TREE_BYTES_ALWAYS_KEPT = 64 << 10;
+
+// About what a tree holds in memory: its values and their texts, and a member's key and node beside.
+size_t TreeBytes(const Json& value) {
+  constexpr size_t MEMBER_BYTES = 64;
+  size_t bytes = sizeof(Json);
+  if (value.is_string()) bytes += value.get_ref<const std::string&>().capacity();
+  if (value.is_array()) {
+    for (const Json& item : value) bytes += TreeBytes(item);
+  } else if (value.is_object()) {
+    for (const auto& [key, item] : value.items()) bytes += MEMBER_BYTES + key.size() + TreeBytes(item);
+  }
+  return bytes;
+}
+
+// A request read from the network and waiting for the store thread: its tree, or its text to be read there.
+struct Waiting {
+  std::optional<Expected<Json>> parsed;
+  std::string text;
+  // What it holds, as counted against its connection's and the server's bounds.
+  size_t bytes = 0;
+
+  static Waiting Read(std::string text) {
+    Waiting waiting;
+    Expected<Json> parsed = ParseCloudMessage(text);
+    const size_t treeBytes = parsed ? TreeBytes(*parsed) : 0;
+    if (treeBytes <= std::max(TREE_BYTES_ALWAYS_KEPT, text.size() * MOST_TREE_BYTES_PER_TEXT_BYTE)) {
+      waiting.bytes = treeBytes + sizeof(Waiting);
+      waiting.parsed = std::move(parsed);
+    } else {
+      waiting.bytes = text.size() + sizeof(Waiting);
+      waiting.text = std::move(text);
+    }
+    return waiting;
+  }
+
+  Expected<Json> Take() {
+    if (parsed) return std::move(*parsed);
+    return ParseCloudMessage(text);
+  }
+};
+
+bool IsOutOfFiles(const boost::system::error_code& error) {
+  return error == boost::asio::error::no_descriptors || error.value() == ENFILE || error.value() == ENOBUFS ||
+         error.value() == ENOMEM;
+}
 // How long a stop waits for the clients to take their last replies and the closing handshake.
 constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
 // The requests served together at most, and for how long at most before their replies go.
@@ -344,14 +397,15 @@ class Session;
 struct Shared {
   GameServer& game;
   Worker& worker;
-  const size_t maxUnsentBytes;
+  const NetworkOptions options;
   // What the server sent during the worker's job, and the connections whose requests it served, which may then be
   // read again: handed to the network in one go once the job is done. A write reaches fifty listeners, and posting
   // each message from the worker would wake a network thread for each, which then takes the worker's processor. Only
   // the worker touches it.
   struct Outbox {
     std::vector<std::pair<std::shared_ptr<Session>, std::string>> messages;
-    std::vector<std::shared_ptr<Session>> served;
+    // With the bytes that each served request held while it waited.
+    std::vector<std::pair<std::shared_ptr<Session>, size_t>> served;
   } outbox;
   // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
   asio::strand<asio::io_context::executor_type> deliveries;
@@ -361,12 +415,45 @@ struct Shared {
   mutable std::mutex mutex;
   std::condition_variable sessionsChanged;
   std::set<std::shared_ptr<Session>> sessions;
+  // What the requests read and not yet served hold, on every connection together.
+  std::atomic<size_t> waitingBytes = 0;
+  // The connections held back only by that, to be read again once it has fallen.
+  std::vector<std::weak_ptr<Session>> heldBackByAll;
+  // Open connections by address, and of them those whose handshake is under way.
+  struct FromAddress {
+    size_t connections = 0;
+    size_t handshakes = 0;
+  };
+  std::map<asio::ip::address, FromAddress> addresses;
+
+  // Takes a new connection from that address unless it has as many as it may.
+  bool Admit(const asio::ip::address& address) {
+    const std::scoped_lock lock(mutex);
+    FromAddress& from = addresses[address];
+    if (from.connections >= options.maxConnectionsPerAddress || from.handshakes >= options.maxHandshakesPerAddress) {
+      if (from.connections == 0) addresses.erase(address);
+      return false;
+    }
+    ++from.connections;
+    ++from.handshakes;
+    return true;
+  }
+  void Handshaken(const asio::ip::address& address) {
+    const std::scoped_lock lock(mutex);
+    --addresses[address].handshakes;
+  }
+  void Closed(const asio::ip::address& address) {
+    const std::scoped_lock lock(mutex);
+    const auto from = addresses.find(address);
+    if (from != addresses.end() && --from->second.connections == 0) addresses.erase(from);
+  }
 };
 
 // One client. Its network side runs on its strand, its server side on the worker.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(Socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
+  Session(Socket socket, Shared& shared, asio::ip::address address)
+      : ws(std::move(socket)), shared(shared), address(std::move(address)) {}
 
   void Start() {
     asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
@@ -392,10 +479,44 @@ class Session : public std::enable_shared_from_this<Session> {
   // Only the worker touches it.
   std::unique_ptr<ICloudConnection> connection;
 
-  // On its strand, once the messages of its requests are queued.
-  void OnServed(size_t requests) {
+  // On its strand, once the messages of its requests are queued: so many, which held so many bytes.
+  void OnServed(size_t requests, size_t bytes) {
     unanswered -= requests;
-    if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
+    waitingBytes -= bytes;
+    const size_t before = shared.waitingBytes.fetch_sub(bytes);
+    ReadOnIfAllowed();
+    if (before >= shared.options.maxWaitingBytesInAll && before - bytes < shared.options.maxWaitingBytesInAll) {
+      ReadOnThoseHeldBack(shared);
+    }
+  }
+
+  // On its strand: reads the next request unless a bound holds it back.
+  void ReadOnIfAllowed() {
+    if (!isOpen || reading || closeWhenSent || closing) return;
+    if (unanswered >= MAX_UNANSWERED || waitingBytes >= shared.options.maxWaitingBytes) return;
+    if (shared.waitingBytes >= shared.options.maxWaitingBytesInAll) {
+      {
+        const std::scoped_lock lock(shared.mutex);
+        shared.heldBackByAll.push_back(weak_from_this());
+      }
+      // It may have fallen meanwhile, with nobody left to see it.
+      if (shared.waitingBytes < shared.options.maxWaitingBytesInAll) ReadOnThoseHeldBack(shared);
+      return;
+    }
+    Read();
+  }
+
+  static void ReadOnThoseHeldBack(Shared& shared) {
+    std::vector<std::weak_ptr<Session>> held;
+    {
+      const std::scoped_lock lock(shared.mutex);
+      held.swap(shared.heldBackByAll);
+    }
+    for (const auto& weak : held) {
+      if (const auto session = weak.lock()) {
+        asio::post(session->ws.get_executor(), [session] { session->ReadOnIfAllowed(); });
+      }
+    }
   }
 
   // On its strand. `served` is when the job that sent them ended. They are framed at once and go to the system
@@ -406,7 +527,7 @@ class Session : public std::enable_shared_from_this<Session> {
     GatheredStream& socket = ws.next_layer();
     size_t unsentBytes = socket.Unsent();
     for (const std::string& message : messages) unsentBytes += message.size();
-    if (unsentBytes > shared.maxUnsentBytes) {
+    if (unsentBytes > shared.options.maxUnsentBytes) {
       // A reader this slow would hold the server's memory for ever.
       beast::error_code ignored;
       beast::get_lowest_layer(ws).socket().close(ignored);
@@ -430,11 +551,12 @@ class Session : public std::enable_shared_from_this<Session> {
     ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     ws.set_option(websocket::stream_base::decorator(
         [](websocket::response_type& response) { response.set(beast::http::field::server, "velmora-server"); }));
-    ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
+    ws.read_message_max(shared.options.maxRequestBytes);
     ws.async_accept([self = shared_from_this()](beast::error_code error) { self->OnAccepted(error); });
   }
 
   void OnAccepted(beast::error_code error) {
+    shared.Handshaken(address);
     if (error || shared.stopping) return End();
     {
       const std::scoped_lock lock(shared.mutex);
@@ -464,15 +586,17 @@ class Session : public std::enable_shared_from_this<Session> {
     if (shared.stopping) return;
     ++unanswered;
     // Read here, on the network's threads, which the worker would otherwise do for every connection in turn.
-    shared.worker.PostRequest(
-        [self = shared_from_this(), parsed = ParseCloudMessage(message), read = Clock::now()]() mutable {
-          const Clock::time_point start = Clock::now();
-          const double processor = ProcessorSeconds();
-          if (self->connection) self->connection->Receive(std::move(parsed));
-          self->Served(read, start, processor);
-          self->shared.outbox.served.push_back(self);
-        });
-    if (unanswered < MAX_UNANSWERED) Read();
+    Waiting waiting = Waiting::Read(std::move(message));
+    waitingBytes += waiting.bytes;
+    shared.waitingBytes += waiting.bytes;
+    shared.worker.PostRequest([self = shared_from_this(), waiting = std::move(waiting), read = Clock::now()]() mutable {
+      const Clock::time_point start = Clock::now();
+      const double processor = ProcessorSeconds();
+      if (self->connection) self->connection->Receive(waiting.Take());
+      self->Served(read, start, processor);
+      self->shared.outbox.served.emplace_back(self, waiting.bytes);
+    });
+    ReadOnIfAllowed();
   }
 
   // On the worker, at the end of a request's job.
@@ -509,6 +633,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ended) return;
     ended = true;
     isOpen = false;
+    shared.Closed(address);
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
     // The server forgets it after whatever it had already been sent.
@@ -524,8 +649,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   websocket::stream<GatheredStream> ws;
   Shared& shared;
+  const asio::ip::address address;
   beast::flat_buffer buffer;
   size_t unanswered = 0;
+  // What its requests read and not yet served hold.
+  size_t waitingBytes = 0;
   bool isOpen = false;
   bool reading = false;
   bool closeWhenSent = false;
@@ -544,11 +672,9 @@ struct NetworkServer::Impl {
               ++shared.timings.batches;
             },
             [this] { SendOutbox(); }),
-        shared{.game = game,
-               .worker = worker,
-               .maxUnsentBytes = options.maxUnsentBytes,
-               .deliveries = asio::make_strand(context)},
-        acceptor(context) {
+        shared{.game = game, .worker = worker, .options = options, .deliveries = asio::make_strand(context)},
+        acceptor(context),
+        acceptPause(context) {
     const tcp::endpoint address(asio::ip::make_address(options.address), options.port);
     acceptor.open(address.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -567,9 +693,25 @@ struct NetworkServer::Impl {
   void Accept() {
     acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, Socket socket) {
       if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+      if (IsOutOfFiles(error)) {
+        // Taking the next at once would fail again at once, and spin a processor until a file is free.
+        if (!isOutOfFiles)
+          VortisanLogger::LogWarning("The server has no file left for a new connection: " + error.message());
+        isOutOfFiles = true;
+        acceptPause.expires_after(FULL_FILE_TABLE_PAUSE);
+        acceptPause.async_wait([this](beast::error_code waited) {
+          if (!waited) Accept();
+        });
+        return;
+      }
       if (!error) {
-        socket.set_option(tcp::no_delay(true));
-        std::make_shared<Session>(std::move(socket), shared)->Start();
+        isOutOfFiles = false;
+        beast::error_code unknown;
+        const tcp::endpoint from = socket.remote_endpoint(unknown);
+        if (!unknown && shared.Admit(from.address())) {
+          socket.set_option(tcp::no_delay(true), unknown);
+          std::make_shared<Session>(std::move(socket), shared, from.address())->Start();
+        }
       }
       Accept();
     });
@@ -584,6 +726,7 @@ struct NetworkServer::Impl {
         std::shared_ptr<Session> session;
         std::vector<std::string> messages;
         size_t requests = 0;
+        size_t bytes = 0;
       };
       std::map<Session*, Delivery> bySession;
       const auto to = [&](std::shared_ptr<Session>& session) -> Delivery& {
@@ -592,11 +735,15 @@ struct NetworkServer::Impl {
         return delivery;
       };
       for (auto& [session, message] : batch.messages) to(session).messages.push_back(std::move(message));
-      for (auto& session : batch.served) ++to(session).requests;
+      for (auto& [session, bytes] : batch.served) {
+        Delivery& delivery = to(session);
+        ++delivery.requests;
+        delivery.bytes += bytes;
+      }
       for (auto& [address, delivery] : bySession) {
         asio::post(delivery.session->Executor(), [delivery = std::move(delivery), served]() mutable {
           delivery.session->Queue(std::move(delivery.messages), served);
-          if (delivery.requests > 0) delivery.session->OnServed(delivery.requests);
+          if (delivery.requests > 0) delivery.session->OnServed(delivery.requests, delivery.bytes);
         });
       }
     });
@@ -616,6 +763,7 @@ struct NetworkServer::Impl {
     asio::post(context, [this] {
       beast::error_code ignored;
       acceptor.close(ignored);
+      acceptPause.cancel();
     });
     // Whatever was read before the stop is served, and its replies are queued on their connections.
     worker.Drain();
@@ -648,6 +796,9 @@ struct NetworkServer::Impl {
   Worker worker;
   Shared shared;
   tcp::acceptor acceptor;
+  // Before the next accept, while the system has no file left.
+  asio::steady_timer acceptPause;
+  bool isOutOfFiles = false;
   std::vector<std::thread> threads;
   uint16_t port = 0;
   bool stopped = false;

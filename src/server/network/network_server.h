@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/cloud/transport/protocol.h"
+
 namespace velmora::server {
 
 class GameServer;
@@ -18,12 +20,23 @@ struct NetworkOptions {
   int threads = 1;
   // What one connection may leave unread before it is dropped: a few of the largest messages.
   size_t maxUnsentBytes = size_t{64} << 20;
+  // A request larger than this closes its connection with "message too big".
+  size_t maxRequestBytes = MAX_CLOUD_REQUEST_BYTES;
+  // What the requests read and not yet served may hold, on one connection and on all of them together, as their text
+  // and, once read, their tree. Past either, a connection is read no further until its requests are served.
+  size_t maxWaitingBytes = size_t{2} << 20;
+  size_t maxWaitingBytesInAll = size_t{64} << 20;
+  // Open connections from one address, and those of them whose WebSocket handshake is not yet done. Past either, a
+  // new connection from there is closed at once.
+  size_t maxConnectionsPerAddress = 64;
+  size_t maxHandshakesPerAddress = 8;
 };
 
 // Serves the game's server over WebSocket, one connection a client. The server is only ever called from one thread of
 // its own, in the order that the messages arrived, so it needs no locking of its own; the network runs on the other
 // threads. The requests that wait for that thread are served together, a few dozen at a time. A client that sends
-// faster than it is served is read no further until it is, and one that reads its replies too slowly is dropped.
+// faster than it is served is read no further until it is, and one that reads its replies too slowly is dropped. When
+// the system has no file left for a new connection, the server waits a moment before it takes the next.
 class NetworkServer {
  public:
   // Listens at once; throws when the address cannot be had.

@@ -46,7 +46,7 @@ Task<Json> CloudChannel::Request(std::string_view op, const Json& args) {
   const Task<Json> task = request.outcome.GetTask();
 
   std::string message = Compose(id, op, args);
-  if (message.size() > MAX_CLOUD_MESSAGE_BYTES) {
+  if (message.size() > MAX_CLOUD_REQUEST_BYTES) {
     request.failure = {CloudErrorCode::InvalidRequest, "The request is too large."};
   } else if (!transport->IsConnected()) {
     request.failure = NoConnection();

@@ -12,6 +12,9 @@
 namespace velmora {
 
 inline constexpr size_t MAX_CLOUD_MESSAGE_BYTES = size_t{16} << 20;
+// What a server reads of one request at most. The largest that the game sends is the upload of a save: the game's
+// longest-played save is about 32 kB on the wire, so this leaves room for saves sixteen times as large.
+inline constexpr size_t MAX_CLOUD_REQUEST_BYTES = size_t{512} << 10;
 
 namespace CloudOps {
 inline constexpr char SIGN_IN_ANONYMOUSLY[] = "auth.signInAnonymously";

@@ -1,0 +1,119 @@
+// What a stranger with one account tries against the server, each bounded in time: each is refused, or costs the
+// server no more than its bound, while honest players are served.
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "core/text/format.h"
+#include "server/network/network_server.h"
+#include "server/raw_client.h"
+#include "server/server_process.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+const Json PONG = {{"id", 1}, {"result", Json::object()}};
+
+// A ping whose arguments hold that many empty objects: small as text, many times larger as a tree.
+std::string PingOfEmptyObjects(int id, size_t count) {
+  std::string text = Format(R"({{"id":{0},"op":"ping","args":{{"a":[)", id);
+  for (size_t i = 0; i < count; ++i) text += i == 0 ? "{}" : ",{}";
+  return text + "]}}";
+}
+
+TEST(HostileClientTest, ConnectionsAndUnfinishedHandshakesAreBoundedPerAddress) {
+  LogCapture log;
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {.maxConnectionsPerAddress = 5, .maxHandshakesPerAddress = 3}};
+
+  // Connections that never start their handshake: the fourth is closed at once.
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < 3; ++i) silent.push_back(std::make_unique<RawClient>(network.Port(), "127.0.0.3"));
+  std::this_thread::sleep_for(100ms);
+  RawClient oneTooMany(network.Port(), "127.0.0.3");
+  EXPECT_TRUE(oneTooMany.IsClosedByServer());
+  // Others are served meanwhile.
+  RawClient other(network.Port(), "127.0.0.4");
+  EXPECT_EQ(other.Handshake().Ask(CloudOps::PING), PONG);
+  silent.clear();
+
+  // Of open connections, the sixth is refused, and its place is free again once one of them closes.
+  std::vector<std::unique_ptr<RawClient>> open;
+  for (int i = 0; i < 5; ++i) {
+    open.push_back(std::make_unique<RawClient>(network.Port(), "127.0.0.5"));
+    ASSERT_EQ(open.back()->Handshake().Ask(CloudOps::PING), PONG);
+  }
+  RawClient sixth(network.Port(), "127.0.0.5");
+  EXPECT_THROW(sixth.Handshake(), boost::system::system_error);
+  open.front()->Vanish();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (network.ConnectionCount() > 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(50ms);
+  RawClient later(network.Port(), "127.0.0.5");
+  EXPECT_EQ(later.Handshake().Ask(CloudOps::PING), PONG);
+}
+
+// The system's file table is full: the accept loop waits instead of spinning a processor, and takes players again as
+// soon as files are free.
+TEST(HostileClientTest, AFullFileTableHoldsTheAcceptLoopBackAndPlayersAreTakenAgainOnceFilesAreFree) {
+  constexpr rlim_t OPEN_FILES = 64;
+  ServerProcess server(Folders::Data() / "server", 0, {}, OPEN_FILES);
+  // From many addresses, so that no address's bound closes them first.
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < 120; ++i) {
+    const std::string from = Format("127.0.1.{0}", 1 + i / 6);
+    silent.push_back(std::make_unique<RawClient>(server.Port(), from.c_str()));
+  }
+  const double before = server.ProcessorSeconds();
+  std::this_thread::sleep_for(1s);
+  const double spent = server.ProcessorSeconds() - before;
+  EXPECT_LT(spent, 0.3) << "of a second's processor time while out of files";
+  EXPECT_THAT(server.Complained(), testing::HasSubstr("no file left for a new connection"));
+
+  silent.clear();
+  const auto start = std::chrono::steady_clock::now();
+  bool served = false;
+  while (!served && std::chrono::steady_clock::now() - start < 10s) {
+    try {
+      RawClient honest(server.Port(), "127.0.0.2");
+      served = honest.Handshake().Ask(CloudOps::PING) == PONG;
+    } catch (const boost::system::system_error&) {
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  EXPECT_TRUE(served);
+}
+
+// Requests of a million values each, sent faster than they are served, over several connections: what waits is
+// bounded by its bytes, the trees too large for their text wait as text, and every one is answered.
+TEST(HostileClientTest, RequestsOfManyValuesWaitWithinTheBoundOfBytesAndAreEachAnswered) {
+  ServerProcess server(Folders::Data() / "server", 0);
+  constexpr int CONNECTIONS = 4;
+  constexpr int REQUESTS = 24;
+  const std::string probe = PingOfEmptyObjects(0, 1);
+  // As many as fit the bound of one request.
+  const size_t count = (MAX_CLOUD_REQUEST_BYTES - probe.size()) / 3;
+  std::vector<std::unique_ptr<RawClient>> attackers;
+  for (int c = 0; c < CONNECTIONS; ++c) {
+    attackers.push_back(std::make_unique<RawClient>(server.Port()));
+    attackers.back()->Handshake();
+  }
+  for (int id = 1; id <= REQUESTS; ++id) {
+    const std::string request = PingOfEmptyObjects(id, count);
+    ASSERT_LE(request.size(), MAX_CLOUD_REQUEST_BYTES);
+    for (auto& attacker : attackers) attacker->Send(request);
+  }
+  for (auto& attacker : attackers) {
+    for (int id = 1; id <= REQUESTS; ++id) EXPECT_EQ(attacker->Reply()["id"], id);
+  }
+  // A tree of each request is 16 MB; all of them at once would be 1.5 GB.
+  EXPECT_LT(server.PeakKilobytes(), 200 << 10);
+  RawClient honest(server.Port(), "127.0.0.2");
+  EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
+}
+
+}  // namespace
+}  // namespace velmora::server
