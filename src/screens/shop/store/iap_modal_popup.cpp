@@ -73,10 +73,14 @@ void IAPModalPopup::ShowPurchaseEndMessage(const std::string& text) {
       {.characterID = CharacterAlertDialog::MERCHANT_ID, .dialogText = text, .okStringLeft = std::string(DONE)}));
 }
 
-void IAPModalPopup::ShowSuccessDialog(const IAPBase::Rewards& heroRewards) {
+void IAPModalPopup::ShowSuccessDialog(const IAPBase::Rewards& rewards) {
   didIAPPurchaseFinished = true;
-  ReportRecruits(heroRewards);
+  ReportRecruits(rewards);
+  // Closed by the purchase, not by the player: its closing says nothing of what was bought.
   if (const Weak<CharacterAlertDialog> dialog = std::exchange(attached, {})) {
+    dialog->onDismissed.Remove(this, &IAPModalPopup::AttachedClosed);
+    attachedIsApproval = false;
+    SetAlertDialog({});
     dialog->SetWaiting(false);
     dialog->Dismiss(false);
   }
@@ -111,7 +115,7 @@ void IAPModalPopup::HandleInAppCurrencyPurchase(Ref<IAPBase> item) {
   const auto dialog = CharacterAlertDialog::LoadCurrencyApproveDialog(
       item->Currency(), item->InappCurrencyPrice(), CharacterAlertDialog::MERCHANT_ID,
       Format(APPROVE_TEXT, item->ToString()), item->AnalyticsIdWithFallback());
-  Attach(dialog);
+  Attach(dialog, true);
   if (!dialog) return;
   const Weak<IAPModalPopup> self(this);
   dialog->onAccept.Add(this, [self, item] {
@@ -123,19 +127,22 @@ void IAPModalPopup::HandleInAppCurrencyPurchase(Ref<IAPBase> item) {
     player->SpendCurrency(item->Currency(), item->InappCurrencyPrice(), item->AnalyticsIdWithFallback());
     const IAPBase::Rewards rewards = item->RewardList();
     self->purchases->CompletePurchase(*item, *player);
-    self->ShowSuccessDialog({});
+    self->ShowSuccessDialog(rewards);
     if (IVictoryAnimationManager* presentation = self->Presentation()) {
       presentation->skipNextCollection = true;
       presentation->PresentIAPPurchased({}, rewards);
       presentation->skipNextCollection = false;
     }
     item->PurchaseProcessCompleted();
+    // The approval has closed with the purchase, and says so after it, as it does when it closes unaccepted.
+    if (self) self->PurchaseProcessCompleted(false);
   });
 }
 
-void IAPModalPopup::Attach(Weak<CharacterAlertDialog> dialog) {
+void IAPModalPopup::Attach(Weak<CharacterAlertDialog> dialog, bool isApproval) {
   if (attached) attached->onDismissed.Remove(this, &IAPModalPopup::AttachedClosed);
   attached = std::move(dialog);
+  attachedIsApproval = attached && isApproval;
   SetAlertDialog(attached);
   if (attached) attached->onDismissed.Add(this, &IAPModalPopup::AttachedClosed);
 }
@@ -143,7 +150,9 @@ void IAPModalPopup::Attach(Weak<CharacterAlertDialog> dialog) {
 void IAPModalPopup::AttachedClosed() {
   attached.Reset();
   SetAlertDialog({});
-  PurchaseProcessCompleted(false);
+  // Only a price declined ends a purchase here: the merchant's waiting and failure dialogs close after the store has
+  // answered, and a blocked purchase never started.
+  if (std::exchange(attachedIsApproval, false)) PurchaseProcessCompleted(false);
 }
 
 IVictoryAnimationManager* IAPModalPopup::Presentation() const {

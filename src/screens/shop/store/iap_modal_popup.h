@@ -29,7 +29,7 @@ class IAPModalPopup : public ModalPopup {
   bool IsPurchasingBlocked();
   void ShowPurchaseStartMessage(const std::string& text);
   void ShowPurchaseEndMessage(const std::string& text);
-  void ShowSuccessDialog(const IAPBase::Rewards& heroRewards);
+  void ShowSuccessDialog(const IAPBase::Rewards& rewards);
   void ReportRecruits(const IAPBase::Rewards& rewards);
 
  protected:
@@ -46,7 +46,8 @@ class IAPModalPopup : public ModalPopup {
   void HandleInAppCurrencyPurchase(Ref<IAPBase> item);
   void OnPurchaseSucceeded(const PurchaseGrant& grant);
   void OnPurchaseFailed(int32_t reasonCode);
-  void Attach(Weak<CharacterAlertDialog> dialog);
+  // An approval is the price put to the player; its closing ends the purchase.
+  void Attach(Weak<CharacterAlertDialog> dialog, bool isApproval = false);
   void AttachedClosed();
   IVictoryAnimationManager* Presentation() const;
 
@@ -54,6 +55,7 @@ class IAPModalPopup : public ModalPopup {
   Inject<IRemoteConfigManager> remoteConfig;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
   Weak<CharacterAlertDialog> attached;
+  bool attachedIsApproval = false;
   Ref<IAPBase> selectedIAP;
   bool didIAPPurchaseFinished = true;
 };
