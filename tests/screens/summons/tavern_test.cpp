@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/data/summons/summon_config_data.h"
@@ -12,6 +13,8 @@
 #include "game/save/player_data.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/shop/summons/summon_animation_manager.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -83,6 +86,17 @@ class TavernTest : public ScreenTest {
     ASSERT_NE(dialog, nullptr) << "the diamond offer is open";
     dialog->DiamondsAccepted();
     driver.Run(0.2);
+  }
+
+  // The summons that reached the analytics service since the last call.
+  static std::string Received() {
+    const auto file = Folders::Data() / "logs" / "analytics-product.jsonl";
+    std::string summons;
+    for (const std::string& line : Split(Files::Read(file).ValueOr(""), '\n')) {
+      if (line.find(R"("event":"Summon")") != std::string::npos) summons += line + "\n";
+    }
+    std::filesystem::remove(file);
+    return summons;
   }
 
   Ref<SummonInstanceData> heroSummon;
@@ -167,6 +181,23 @@ TEST_F(TavernTest, AMultiSummonPaidInBrewTakesItOnceAndRevealsEveryDraw) {
   driver.Gone("\"COLLECT!\"");
   EXPECT_EQ(Tavern().PendingReveals(), 0u);
   EXPECT_EQ(Orbs(), draws * ORBS_PER_DRAW);
+}
+
+// Analytics tells a summon that an advert paid for by the advert's name, as it tells the others apart.
+TEST_F(TavernTest, ASummonReportsWhetherAnAdvertPaidForIt) {
+  // Adverts are offered from the second day of play.
+  Me().Data().playingStartTime -= 2 * 24 * 60 * 60 * 1000LL;
+  Open();
+  Received();
+  driver.Tap("\"FREE!\"");
+  CollectReveal();
+  EXPECT_THAT(Received(), testing::HasSubstr(R"("RewardedAd":"NA")"));
+  driver.Wait("\"WATCH!\"", 5);
+  driver.Tap("\"WATCH!\"");
+  CollectReveal();
+  const std::string advert = Received();
+  EXPECT_THAT(advert, testing::HasSubstr(R"("RewardedAd":"Ad")"));
+  EXPECT_THAT(advert, testing::Not(testing::HasSubstr(R"("RewardedAd":true)")));
 }
 
 // However the reveals are cut short, the diamonds are taken once and every draw that they paid for is granted once. A

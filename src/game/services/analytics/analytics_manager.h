@@ -168,7 +168,7 @@ class AnalyticsManager : public IAnalyticsManager, public IInitializable, public
                                 const std::string& skippedUsing, int32_t amount, const std::string& gameSource,
                                 bool isTreasuryFull) override;
   void ReportSummonPerformed(const SummonConfigData& summonConfig, const std::string& summonResult,
-                             const std::string& heroName, bool wasFree, bool rewardedAd, int32_t amount,
+                             const std::string& heroName, bool wasFree, const std::string& rewardedAd, int32_t amount,
                              bool isHeroAlreadyOwned, const std::string& featuredHeroName,
                              const std::string& featuredHeroType, bool wasFeaturedHeroSummoned,
                              std::optional<int32_t> mercyTries, std::optional<int32_t> featuredTries,

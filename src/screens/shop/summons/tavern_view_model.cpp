@@ -155,7 +155,7 @@ void TavernViewModel::Report(const SummonResult& result, SummonPayment payment, 
   const FeaturedAnalytics featured = Featured();
   analytics->ReportSummonPerformed(
       Config(), isHero ? SUMMON_RESULT_HERO : SUMMON_RESULT_ORBS, hero ? hero->charClass : "",
-      payment == SummonPayment::Free || payment == SummonPayment::Ad, rewardedAd == RewardedAdSummons::Ad,
+      payment == SummonPayment::Free || payment == SummonPayment::Ad, std::string(EnumName(rewardedAd)),
       isHero ? 1 : reward.amount, player.HasCharacterInArmy(reward.itemId), featured.heroName, featured.type,
       featured.heroId && *featured.heroId == reward.itemId, result.rarityTries, result.featuredTries,
       seasonManager->IsHeroSeasonBoosted(reward.itemId));

@@ -180,11 +180,11 @@ void AnalyticsManager::ReportLockedChestSkipped(ObjectRarity rarity, ChestFactio
 }
 
 void AnalyticsManager::ReportSummonPerformed(const SummonConfigData& summonConfig, const std::string& summonResult,
-                                             const std::string& heroName, bool wasFree, bool rewardedAd, int32_t amount,
-                                             bool isHeroAlreadyOwned, const std::string& featuredHeroName,
-                                             const std::string& featuredHeroType, bool wasFeaturedHeroSummoned,
-                                             std::optional<int32_t> mercyTries, std::optional<int32_t> featuredTries,
-                                             bool isBoostedSummon) {
+                                             const std::string& heroName, bool wasFree, const std::string& rewardedAd,
+                                             int32_t amount, bool isHeroAlreadyOwned,
+                                             const std::string& featuredHeroName, const std::string& featuredHeroType,
+                                             bool wasFeaturedHeroSummoned, std::optional<int32_t> mercyTries,
+                                             std::optional<int32_t> featuredTries, bool isBoostedSummon) {
   AnalyticsParameters parameters = {
       {"SummonName", summonConfig.isSeasonalSummon ? "Seasonal Summon" : summonConfig.displayName},
       {"SummonResult", summonResult},
