@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/collections/sort.h"
 #include "core/json/json_helper.h"
 #include "core/math/animation_curve.h"
 #include "core/math/mathf.h"
@@ -7,6 +8,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
+#include "core/text/text_order.h"
 #include "core/text/version.h"
 #include "support/log_capture.h"
 
@@ -94,6 +96,19 @@ TEST(Strings, TranslationAndConversionReportMismatches) {
   EXPECT_EQ(EnumHelpers::SafeConvertInt(9, From1K), From1K);
   EXPECT_THAT(log.reports,
               ElementsAre("SafeConvertInt failure! Type=GameStringShortenFormatCondition illegal value=9."));
+}
+
+// Names read in the order of their letters first, then of their accents, then of their case; bytes would put every
+// capital before every small letter and an accented letter after them all.
+TEST(TextOrder, NamesReadByLetterBeforeCaseAndAccent) {
+  std::vector<std::string> names{"Zephyr Ring", "arcane Orb", "Éclat Helm", "Emerald Boots",
+                                 "Arcane Orb",  "Ash Staff",  "eclat Helm"};
+  StableSort(names, [](const std::string& a, const std::string& b) { return ReadsBefore(a, b); });
+  EXPECT_THAT(names, testing::ElementsAre("arcane Orb", "Arcane Orb", "Ash Staff", "eclat Helm", "Éclat Helm",
+                                          "Emerald Boots", "Zephyr Ring"));
+  EXPECT_EQ(CompareForReading("Helm", "Helm"), 0);
+  EXPECT_LT(CompareForReading("", "a"), 0);
+  EXPECT_GT(CompareForReading("b", "a"), 0);
 }
 
 TEST(Version, ComparesByNumber) {

@@ -25,6 +25,7 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_training_bar.h"
@@ -356,6 +357,53 @@ TEST_F(HeroCardTest, TheSalvageGridLeavesOutTheArtifactBeingUpgradedByItsSlot) {
   EXPECT_EQ(left[ArtifactPositions::RHand], 0) << "the artifact being upgraded";
   EXPECT_EQ(left[ArtifactPositions::LHand], 1);
   TakePicture(driver, "hero_card_artifact_upgrade");
+}
+
+// Both artifact lists put names of one rarity and one star in the order a reader expects, by letter before case, where
+// comparing bytes put every capital first.
+TEST_F(HeroCardTest, TheArtifactListsOrderNamesByLetterBeforeCase) {
+  const Ref<Character> hero = Hero();
+  const ArtifactTypes headType = hero->GetArtifactTypeForPosition(ArtifactPositions::Head);
+  std::vector<Ref<ArtifactData>> alike;
+  for (const Ref<ArtifactData>& artifact : DataLoader::GetAllArtifactsData()) {
+    if (alike.size() == 3) break;
+    if (artifact->artifactType != headType || artifact->Stars() != 1 || artifact->isUnique ||
+        !artifact->IsCharacterAllowed(*hero)) {
+      continue;
+    }
+    alike.push_back(artifact);
+  }
+  ASSERT_EQ(alike.size(), 3u);
+  const std::vector<std::string> names{"Zeal Crown", "ember Crown", "Elder Crown"};
+  for (size_t i = 0; i < alike.size(); ++i) {
+    alike[i]->itemName = names[i];
+    alike[i]->rarity = alike[0]->rarity;
+    Me().AddItemToInventory(PurchaseableItemTypes::Artifact, alike[i]->itemID, 2);
+  }
+  const std::vector<std::string> expected{"Elder Crown", "ember Crown", "Zeal Crown"};
+  const auto inOrder = [&](std::vector<std::string> shown) {
+    std::erase_if(shown, [&](const std::string& name) { return std::ranges::find(names, name) == names.end(); });
+    return shown;
+  };
+
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("slotHead");
+  driver.Run(0.5);
+  const auto choices = driver.GetEngine().Scenes().FindFirst<CharacterCardArtifactSelection>();
+  ASSERT_TRUE(choices) << "the slot opens its choices";
+  std::vector<std::string> listed;
+  for (const auto& cell : choices->Cells()) {
+    if (cell->IsActive()) listed.push_back(cell->Artifact()->itemName);
+  }
+  EXPECT_EQ(inOrder(listed), expected) << "the slot's choices";
+
+  const auto popup = card->ArtifactUpgradePopup();
+  ASSERT_TRUE(popup);
+  popup->LoadWithArtifact(RefTo(&Me()), alike[0], nullptr, ArtifactPositions::Head, false);
+  driver.Run(0.5);
+  std::vector<std::string> salvage;
+  for (const ArtifactEntry& entry : popup->Grid()->Shown()) salvage.push_back(entry.artifact->itemName);
+  EXPECT_EQ(inOrder(salvage), expected) << "the salvage grid";
 }
 
 // The salvage grid's filters open their lists of choices below the button pressed; a choice narrows the grid and the

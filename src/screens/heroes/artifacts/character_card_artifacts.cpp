@@ -1,6 +1,7 @@
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 
 #include "core/collections/sort.h"
+#include "core/text/text_order.h"
 #include "engine/controls/toggle.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/character_consts.h"
@@ -247,7 +248,7 @@ void CharacterCardArtifactSelection::Refresh() {
     if (static_cast<bool>(a.owner) != static_cast<bool>(b.owner)) return !a.owner;
     if (const int32_t rarity = CompareToRarity(a.artifact->rarity, b.artifact->rarity); rarity != 0) return rarity > 0;
     if (a.artifact->Stars() != b.artifact->Stars()) return a.artifact->Stars() > b.artifact->Stars();
-    return a.artifact->itemName < b.artifact->itemName;
+    return ReadsBefore(a.artifact->itemName, b.artifact->itemName);
   });
   if (wornHere) {
     for (ArtifactEntry& entry : entries) {

@@ -6,6 +6,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "core/text/text_order.h"
 #include "engine/controls/slider.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -265,7 +266,7 @@ void ArtifactSelectionGrid::Refresh() {
   StableSort(playerArtifactsCopy, [](const ArtifactEntry& a, const ArtifactEntry& b) {
     if (static_cast<bool>(a.owner) != static_cast<bool>(b.owner)) return !a.owner;
     if (const int32_t rarity = CompareToRarity(a.artifact->rarity, b.artifact->rarity); rarity != 0) return rarity > 0;
-    if (a.artifact->itemName != b.artifact->itemName) return a.artifact->itemName < b.artifact->itemName;
+    if (const int32_t name = CompareForReading(a.artifact->itemName, b.artifact->itemName); name != 0) return name < 0;
     return a.artifact->Stars() > b.artifact->Stars();
   });
   for (size_t i = 0; i < playerArtifactsCopy.size(); ++i) {
