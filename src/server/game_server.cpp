@@ -48,7 +48,10 @@ class GameServer::Connection final : public ICloudConnection {
       : server(server),
         deliver(std::move(deliver)),
         client{[this](std::string message) { this->server.Send(this->deliver, std::move(message), nullptr); }} {}
-  ~Connection() override { server.database.RemoveListenersOf(client); }
+  ~Connection() override {
+    server.database.RemoveListenersOf(client);
+    server.ForgetConnection(client);
+  }
 
   void Receive(Expected<Json> message) override { server.Serve(client, deliver, message); }
 
@@ -171,7 +174,29 @@ Json GameServer::Run(const Client& client, const Arguments& request) {
   if (operation.audience == Audience::SignedIn && caller.userId.empty()) {
     throw CloudError(CloudErrorCode::Unauthenticated, "Nobody is signed in.");
   }
+  if (!caller.userId.empty()) CountConnection(client, caller.userId);
   return operation.run({client, caller, request.Object("args"), ToTimestamp(DateTime::Now())});
+}
+
+void GameServer::CountConnection(const Client& client, const std::string& userId) {
+  std::set<const Client*>& connections = connectionsOfAccount[userId];
+  if (connections.contains(&client)) return;
+  if (connections.size() >= MAX_CONNECTIONS_PER_ACCOUNT) {
+    throw CloudError(CloudErrorCode::PermissionDenied, "This account is connected too many times at once.");
+  }
+  connections.insert(&client);
+  accountsOfConnection[&client].insert(userId);
+}
+
+void GameServer::ForgetConnection(const Client& client) {
+  const auto found = accountsOfConnection.find(&client);
+  if (found == accountsOfConnection.end()) return;
+  for (const std::string& userId : found->second) {
+    const auto connections = connectionsOfAccount.find(userId);
+    connections->second.erase(&client);
+    if (connections->second.empty()) connectionsOfAccount.erase(connections);
+  }
+  accountsOfConnection.erase(found);
 }
 
 }  // namespace velmora::server

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +26,10 @@ namespace velmora::server {
 // several that wait together in one.
 class GameServer final : public ICloudEndpoint {
  public:
+  // Connections that one account's requests come from at once: a game holds one, and one that lost its network may
+  // leave another open for a while.
+  static constexpr size_t MAX_CONNECTIONS_PER_ACCOUNT = 8;
+
   // Throws when the file cannot be used.
   GameServer(const std::filesystem::path& databaseFile, ServerContent content);
   GameServer(const GameServer&) = delete;
@@ -51,6 +58,9 @@ class GameServer final : public ICloudEndpoint {
   // Sends a reply to the request of that id, or an event, at once or once the requests served together are committed.
   void Send(const Deliver& deliver, std::string message, Json answers);
   void Announce(const std::vector<TreePath>& changes);
+  // Refuses a connection past its account's bound.
+  void CountConnection(const Client& client, const std::string& userId);
+  void ForgetConnection(const Client& client);
 
   const ServerContent content;
   Operations operations;
@@ -64,6 +74,9 @@ class GameServer final : public ICloudEndpoint {
   EventPayouts eventPayouts;
   // While requests are served together.
   std::unique_ptr<Batch> batch;
+  // The connections that each account has been used on, and the other way round.
+  std::map<std::string, std::set<const Client*>, std::less<>> connectionsOfAccount;
+  std::map<const Client*, std::set<std::string>> accountsOfConnection;
 };
 
 }  // namespace velmora::server

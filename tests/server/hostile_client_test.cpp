@@ -115,5 +115,46 @@ TEST(HostileClientTest, RequestsOfManyValuesWaitWithinTheBoundOfBytesAndAreEachA
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
 }
 
+// Ann opens connection after connection under her one account and fills each with listeners of the records of every
+// user, each with a filter of its own, as a stranger would to make every change cost the server thousands of reads.
+TEST_F(WireTest, ListenersAndConnectionsAreBoundedPerAccountAndTheOthersStillHearEveryChange) {
+  bob.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", "users/" + ann.id}});
+  std::vector<std::unique_ptr<Peer>> connections;
+  size_t listening = 0;
+  size_t refused = 0;
+  for (size_t c = 0; c < GameServer::MAX_CONNECTIONS_PER_ACCOUNT + 1; ++c) {
+    connections.push_back(std::make_unique<Peer>(server));
+    Peer& connection = *connections.back();
+    connection.token = ann.token;
+    for (int number = 1; number <= 200; ++number) {
+      const Json reply = connection.Ask(
+          CloudOps::DB_LISTEN,
+          {{"listener", number}, {"path", "users"}, {"query", {{"orderBy", "power"}, {"limitToFirst", number}}}});
+      reply.is_object() ? ++listening : ++refused;
+    }
+  }
+  EXPECT_EQ(listening, DatabaseService::MAX_LISTENERS_APART_PER_ACCOUNT);
+  // The one connection too many is refused whatever it asks.
+  EXPECT_EQ(connections.back()->Ask(CloudOps::USER), DENIED);
+
+  // Listeners that share one place and see it alike count against the account's bound of all its listeners.
+  Peer& first = *connections.front();
+  size_t shared = 0;
+  for (int number = 1000; number < 1000 + int{DatabaseService::MAX_LISTENERS_PER_ACCOUNT}; ++number) {
+    if (first.Ask(CloudOps::DB_LISTEN, {{"listener", number}, {"path", "users/" + bob.id}}).is_object()) ++shared;
+  }
+  EXPECT_EQ(listening + shared, DatabaseService::MAX_LISTENERS_PER_ACCOUNT);
+
+  // Once her connections close, a connection of hers is taken again, and Bob still hears her change.
+  connections.clear();
+  Peer again(server);
+  again.token = ann.token;
+  EXPECT_TRUE(again.Ask(CloudOps::USER).is_object());
+  bob.events.clear();
+  ann.SaveRecord("Ann");
+  ASSERT_EQ(bob.events.size(), 1u);
+  EXPECT_EQ(bob.events[0]["value"]["name"], "Ann");
+}
+
 }  // namespace
 }  // namespace velmora::server

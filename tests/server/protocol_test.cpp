@@ -167,7 +167,8 @@ TEST_F(DatabaseTest, ClosingAConnectionWithManyListenersLeavesEveryOtherListener
   {
     Peer away(server);
     away.token = ann.token;
-    for (int64_t number = 1; number <= int64_t{DatabaseService::MAX_LISTENERS_PER_CLIENT}; ++number) {
+    // With the one of Ann's own connection, as many as her account may hold.
+    for (int64_t number = 1; number < int64_t{DatabaseService::MAX_LISTENERS_PER_ACCOUNT}; ++number) {
       ASSERT_TRUE(away.Ask(DB_LISTEN, {{"listener", number}, {"path", "maps/board"}}).is_object()) << number;
       if (number == 1000) {
         ann.Ask(DB_LISTEN, {{"listener", 1000}, {"path", "maps/board"}});
@@ -179,7 +180,7 @@ TEST_F(DatabaseTest, ClosingAConnectionWithManyListenersLeavesEveryOtherListener
     bob.Ask(DB_LISTEN, {{"listener", 2}, {"path", "maps"}});
     ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", record}});
     Seed("maps/board/a", 1);
-    EXPECT_EQ(away.events.size(), DatabaseService::MAX_LISTENERS_PER_CLIENT - 1000 - 1);
+    EXPECT_EQ(away.events.size(), DatabaseService::MAX_LISTENERS_PER_ACCOUNT - 1 - 1000 - 1);
   }
   ann.events.clear();
   bob.events.clear();

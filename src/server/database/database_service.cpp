@@ -104,7 +104,9 @@ void DatabaseService::Add(const ListenerId& id, Listener listener) {
   added.place = place;
   place->listeners.Add(entry, &Listener::placeSlot);
   byUser[added.query.caller.userId].Add(entry, &Listener::userSlot);
-  ++heldBy[id.first];
+  Held& held = heldBy[added.query.caller.userId];
+  ++held.all;
+  held.apart += added.isApart ? 1 : 0;
 }
 
 void DatabaseService::Remove(Entry entry) {
@@ -120,8 +122,9 @@ void DatabaseService::Remove(Entry entry) {
   const auto user = byUser.find(listener.query.caller.userId);
   user->second.Remove(listener.userSlot, &Listener::userSlot);
   if (user->second.entries.empty()) byUser.erase(user);
-  const auto held = heldBy.find(entry->first.first);
-  if (--held->second == 0) heldBy.erase(held);
+  const auto held = heldBy.find(listener.query.caller.userId);
+  held->second.apart -= listener.isApart ? 1 : 0;
+  if (--held->second.all == 0) heldBy.erase(held);
   listeners.erase(entry);
 }
 
@@ -188,11 +191,15 @@ Json DatabaseService::Listen(const Request& request) {
   const ListenerId id = ReadListenerId(request);
   const Query query = ReadQuery(request);
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
-  if (const auto held = heldBy.find(id.first); held != heldBy.end() && held->second >= MAX_LISTENERS_PER_CLIENT) {
-    RejectRequest("There are too many listeners.");
+  const bool isApart = !query.filter.IsEmpty() || query.path.Matches("users") || query.path.Matches("userLinks");
+  if (const auto held = heldBy.find(query.caller.userId); held != heldBy.end()) {
+    if (held->second.all >= MAX_LISTENERS_PER_ACCOUNT) RejectRequest("There are too many listeners.");
+    if (isApart && held->second.apart >= MAX_LISTENERS_APART_PER_ACCOUNT) {
+      RejectRequest("There are too many listeners with a query of their own.");
+    }
   }
   const Json value = Evaluate(query);
-  Add(id, {.query = query, .lastValue = std::make_shared<const std::string>(ToJsonText(value))});
+  Add(id, {.query = query, .lastValue = std::make_shared<const std::string>(ToJsonText(value)), .isApart = isApart});
   return {{"value", value}};
 }
 

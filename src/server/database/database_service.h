@@ -21,7 +21,13 @@ class TreeStore;
 // The database as clients meet it: reads, writes and listeners, under the access rules.
 class DatabaseService {
  public:
-  static constexpr size_t MAX_LISTENERS_PER_CLIENT = 2048;
+  // Of one account, over all its connections. A game listens to a few dozen places, and to a record of each player it
+  // shows.
+  static constexpr size_t MAX_LISTENERS_PER_ACCOUNT = 2048;
+  // Of them, those whose value is worked out for them alone on every change below their place: with a filter of their
+  // own, or above the records of all users, which each reader sees apart. A game has a few of them for each chat,
+  // league map and guild campaign it shows.
+  static constexpr size_t MAX_LISTENERS_APART_PER_ACCOUNT = 64;
   static constexpr size_t MAX_PREFERENCES = 64;
   static constexpr size_t MAX_PREFERENCE_NAME_BYTES = 64;
 
@@ -74,6 +80,8 @@ class DatabaseService {
     size_t userSlot = 0;
     // The last announcement that counted it among the affected.
     uint64_t foundBy = 0;
+    // Counted among its account's listeners apart.
+    bool isApart = false;
   };
 
   // What one announcement's listeners of a place hear, read once for all who see it alike: by the place and the
@@ -117,8 +125,12 @@ class DatabaseService {
   const AccountService& accounts;
   std::map<std::string, AppendHandler> appendHandlers;
   Listeners listeners;
-  // How many listeners each connection holds.
-  std::map<const Client*, size_t> heldBy;
+  // How many listeners each account holds, and of them how many apart.
+  struct Held {
+    size_t all = 0;
+    size_t apart = 0;
+  };
+  std::map<std::string, Held, std::less<>> heldBy;
   // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
   // change walks down its own place to find its listeners without looking at any others.
   Place root;
