@@ -19,6 +19,7 @@ void SalePanel::Bind(Binder& b) {
   b("title", title);
   b("description", description);
   b("timer", timer);
+  b("content", content);
   b("OpenShopPressed", &SalePanel::OpenShopPressed);
 }
 
@@ -27,9 +28,15 @@ void SalePanel::ShowSale(Ref<LiveSaleData> sale) {
   title->SetText(liveSale->title);
   if (const std::optional<Color> color = Color::Parse(liveSale->color)) background->SetColor(*color);
   const Ref<SaleData> available = liveSale->AvailableSale();
-  description->SetText(available ? Format(ADDED_VALUE_FORMAT, GameConsts::Shop::Sales::AddedValueText(
-                                                                  static_cast<float>(available->SaleAmount())))
-                                 : "");
+  // Doubled chests and the starter sale add nothing by themselves: their goods tell what they give.
+  const int32_t added = available ? available->SaleAmount() : 0;
+  description->Object().SetActive(added > 0);
+  if (added > 0)
+    description->SetText(
+        Format(ADDED_VALUE_FORMAT, GameConsts::Shop::Sales::AddedValueText(static_cast<float>(added))));
+  for (const Weak<SceneObject>& goods : content) goods->SetActive(false);
+  const auto type = static_cast<size_t>(liveSale->GetSaleType());
+  if (type < content.size()) content.at(type)->SetActive(true);
   const int64_t endTime = liveSale->endTime;
   timer->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
                           [self = Weak(this)] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/di/inject.h"
 #include "engine/scene/scene.h"
 #include "engine/view.h"
@@ -16,7 +18,8 @@ class IOfferPanelPrefabFactory;
 class ITutorialService;
 class TextTimerVisuals;
 
-// A live sale as the offer screen shows it: its title on its colour, what it gives, and its countdown.
+// A live sale as the offer screen shows it: its title on its colour, the goods of its type, what it adds, and its
+// countdown.
 class SalePanel : public Component {
  public:
   static constexpr char ADDED_VALUE_FORMAT[] = "{0} more on every purchase, my lord.";
@@ -32,6 +35,8 @@ class SalePanel : public Component {
   Weak<Image> background;
   Weak<Text> title, description;
   Weak<TextTimerVisuals> timer;
+  // One for each sale type, by its value, the type of none included.
+  std::vector<Weak<SceneObject>> content;
 };
 
 // One offer, or one sale, over the scene.

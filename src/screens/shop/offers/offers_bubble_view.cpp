@@ -3,7 +3,9 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
 #include "core/time/timestamps.h"
+#include "engine/assets/assets.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
@@ -11,10 +13,12 @@
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offer_button_reward_selector.h"
 #include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/summons/summon_definitions.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/sale_shop.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -81,6 +85,7 @@ void OfferButton::TimerFinished() { offersViewModel->Refresh(); }
 
 void SaleHudButton::Bind(Binder& b) {
   b("saleValueBadge", saleValueBadge);
+  b("saleImage", saleImage);
   b("timerVisuals", timerVisuals);
   b("ButtonClicked", &SaleHudButton::ButtonClicked);
 }
@@ -95,11 +100,26 @@ void SaleHudButton::Refresh() {
   Object().SetActive(static_cast<bool>(available));
   if (!available) return;
   saleValueBadge->SetText(GameConsts::Shop::Sales::AddedValueText(static_cast<float>(available->SaleAmount())));
+  if (const SpriteRef sprite = SpriteForSaleType(activeSale->GetSaleType())) saleImage->SetSprite(sprite);
   const int64_t endTime = activeSale->endTime;
   timerVisuals->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
                                  [self = Weak(this)] {
                                    if (self) self->Refresh();
                                  });
+}
+
+SpriteRef SaleHudButton::SpriteForSaleType(SaleType type) const {
+  const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
+  switch (type) {
+    case SaleType::BrewSale:
+      return GetAssets().LoadSprite(summonDefinitions->SafelyGetIcon(1));
+    case SaleType::DoubleOrbs:
+      return GetAssets().LoadSprite(AllTileTypes::Current().rewardOrbs);
+    case SaleType::DoubleChests:
+      return store.chests.GetRarestClosedSprite();
+    default:
+      return store.diamondSprite;
+  }
 }
 
 void SaleHudButton::ButtonClicked() {

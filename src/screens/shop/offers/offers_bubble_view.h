@@ -7,6 +7,8 @@
 namespace velmora {
 
 class IHeroUpgradeOfferUIController;
+struct SummonDefinitions;
+enum class SaleType : int32_t;
 class IOfferScreenUIController;
 class TextTimerVisuals;
 
@@ -45,8 +47,13 @@ class SaleHudButton : public Component {
   void ButtonClicked();
 
  private:
+  // The goods of the sale: the second brew for a brew sale, orbs, the rarest chest, and diamonds for any other.
+  SpriteRef SpriteForSaleType(SaleType type) const;
+
+  Inject<SummonDefinitions> summonDefinitions;
   Ref<LiveSaleData> activeSale;
   Weak<Text> saleValueBadge;
+  Weak<Image> saleImage;
   Weak<TextTimerVisuals> timerVisuals;
 };
 

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/shop/live_sale_data.h"
+#include "game/shop/offers/offers_view_model.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "journeys/late_kingdom_test.h"
+#include "screens/shop/offers/offer_screen.h"
+#include "screens/shop/offers/offers_bubble_view.h"
+
+namespace velmora {
+namespace {
+
+class SaleViewsTest : public InTheLateKingdom<> {
+ protected:
+  void SetUp() override {
+    OpenTheKingdom(1);
+    driver.Tap("seasonAnnouncement/window/closeButton");
+    driver.Gone("seasonAnnouncement/window");
+    CloseTheEventAnnouncement();
+    CloseTheSessionOffer();
+  }
+
+  // A sale of the type running for a day, on a kind of item whose sale adds what the type gives by default.
+  Ref<LiveSaleData> Sale(SaleType type, int32_t saleAmount = 0) {
+    const int64_t now = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+    const auto item = MakeRef<SaleData>(SaleData{"", PurchaseableItemTypes::BuyDiamonds, type, 3, 0, 0, saleAmount});
+    return MakeRef<LiveSaleData>(LiveSaleData{
+        "sale." + std::string(ToString(type)), "Fair", "#7A2450", 0, true, now - 3'600'000, now + 86'400'000, {item}});
+  }
+
+  template <class T>
+  T& Only() {
+    const auto found = driver.GetEngine().Scenes().FindAll<T>(Search::IncludeInactive);
+    EXPECT_EQ(found.size(), 1u);
+    return *found.at(0);
+  }
+};
+
+TEST_F(SaleViewsTest, TheSalesButtonAndPanelShowTheGoodsOfTheSalesType) {
+  const struct {
+    SaleType type;
+    const char* buttonIcon;
+    const char* goods;
+    bool tellsAddedValue;
+  } cases[] = {
+      {SaleType::DiamondsSale, "icons/currencies/diamond", "goodsOfDiamonds", true},
+      {SaleType::DoubleChests, "icons/chests/closed@legendary+icons/chests/badges/all", "goodsOfChests", false},
+      {SaleType::DoubleOrbs, "icons/items/orb@rare", "goodsOfOrbs", true},
+      {SaleType::StarterSale, "icons/currencies/diamond", "goodsOfStarter", false},
+      {SaleType::BrewSale, "icons/items/brew@king", "goodsOfBrews", true},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(ToString(entry.type));
+    const Ref<LiveSaleData> sale = Sale(entry.type);
+    Me().SalesManager().LoadLiveSales({sale});
+    GetContainer().Resolve<IOffersViewModel>().Refresh();
+    driver.Run(1);
+
+    SaleHudButton& button = Only<SaleHudButton>();
+    ASSERT_TRUE(button.Object().IsActive());
+    const SpriteRef& icon = button.Object().Find("buttonIcon")->Get<engine::Image>()->GetSprite();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Address(), entry.buttonIcon);
+
+    driver.GetContainer()
+        .Resolve<engine::SceneManager>()
+        .ActiveScene()
+        ->GetContainer()
+        .Resolve<IOfferScreenUIController>()
+        .ShowSale(sale);
+    driver.Wait("\"Fair\"");
+    SalePanel& panel = Only<SalePanel>();
+    for (const char* goods :
+         {"goodsOfNone", "goodsOfDiamonds", "goodsOfChests", "goodsOfOrbs", "goodsOfStarter", "goodsOfBrews"})
+      EXPECT_EQ(panel.Object().Find(goods)->IsActiveSelf(), std::string(goods) == entry.goods) << goods;
+    EXPECT_EQ(panel.Object().Find("saleText")->IsActiveSelf(), entry.tellsAddedValue);
+    driver.Tap("offerScreen/window/closeButton");
+    driver.Gone("offerScreen/window/closeButton");
+  }
+}
+
+}  // namespace
+}  // namespace velmora
