@@ -85,6 +85,33 @@ TEST_F(InventoryTest, TheLevelUpPoolLevelsTheTappedHeroWithItsItemsAndStaysChose
   EXPECT_EQ(panel->GetCurrSelection().first, InventoryCategory::XP) << "the pool stays chosen for the next hero";
 }
 
+// What a hero's place shows while something is chosen: its health only under a label that heals by itself, its
+// experience always, and the words of the choice.
+TEST_F(InventoryTest, AHerosPlaceShowsHealthOnlyUnderAHealingLabelAndAlwaysItsExperience) {
+  Me().AddItemToInventory(*Item("XP Pouch"), 20);
+  const Weak<InventoryVisuals> panel = OpenArmy();
+  ASSERT_TRUE(panel);
+  TapCategory("Level Up");
+  const Ref<Character> hero = Hero();
+  InventoryCellInfo info = panel->GetCharacterInfo(hero.Get());
+  EXPECT_FALSE(info.showHealth);
+  EXPECT_TRUE(info.showExperience);
+  EXPECT_TRUE(info.highlight);
+  EXPECT_THAT(info.caption, testing::StartsWith("Need "));
+
+  for (const std::string label : {"Campaigns", "G_Campaign"}) {
+    hero->SetCurrHealthLabel(label);
+    info = panel->GetCharacterInfo(hero.Get());
+    EXPECT_TRUE(info.showHealth) << label;
+    EXPECT_TRUE(info.showExperience) << label;
+    EXPECT_THAT(info.caption, testing::StartsWith("Need ")) << label;
+  }
+  const InventoryCellInfo nobody = panel->GetCharacterInfo(nullptr);
+  EXPECT_FALSE(nobody.showHealth);
+  EXPECT_TRUE(nobody.showExperience);
+  EXPECT_EQ(nobody.caption, "");
+}
+
 TEST_F(InventoryTest, AnItemIsUsedOnTheHeroAndOneIsSpent) {
   Me().AddItemToInventory(*Item("XP Scroll"), 2);
   const Weak<InventoryVisuals> panel = OpenArmy();

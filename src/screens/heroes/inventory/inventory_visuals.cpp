@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
+#include "game/data/consts/battle_consts.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_colors.h"
@@ -543,23 +545,31 @@ InventoryCellInfo InventoryVisuals::XpItemFormat(const Character& hero, bool usa
 }
 
 InventoryCellInfo InventoryVisuals::GetCharacterInfo(const Character* hero) const {
+  if (!hero) return {};
+  const bool showHealth = Contains(GameConsts::Healing::LABELS_WITH_DEFAULT_HEALING, hero->CurrHealthLabel());
+  InventoryCellInfo info = DescribeSelectionFor(*hero);
+  info.showHealth = showHealth;
+  return info;
+}
+
+InventoryCellInfo InventoryVisuals::DescribeSelectionFor(const Character& hero) const {
   const Ref<Player> player = LocalPlayer();
-  if (!hero || !player || player->IsCharacterLockedInStatus(*hero)) return {};
+  if (!player || player->IsCharacterLockedInStatus(hero)) return {};
   if (selectedCategory && !selectedItem) {
     const bool usable = *selectedCategory == InventoryCategory::XP &&
-                        ConsumableItemSystem::CanUseCategoryWithCharacter(*player, *hero, PurchaseableItemTypes::XP);
+                        ConsumableItemSystem::CanUseCategoryWithCharacter(*player, hero, PurchaseableItemTypes::XP);
     InventoryCellInfo info;
     if (*selectedCategory == InventoryCategory::XP) {
-      info = XpItemFormat(*hero, usable, player->InventoryTotalXP() >= hero->ExperienceNeededForNextLevel());
+      info = XpItemFormat(hero, usable, player->InventoryTotalXP() >= hero.ExperienceNeededForNextLevel());
     }
     info.highlight = usable;
     return info;
   }
   if (!selectedItem) return {};
-  const bool usable = ConsumableItemSystem::CanUseItemWithCharacter(*player, *hero, selectedItem, selectedItemData);
+  const bool usable = ConsumableItemSystem::CanUseItemWithCharacter(*player, hero, selectedItem, selectedItemData);
   InventoryCellInfo info;
   if (selectedItem->type == PurchaseableItemTypes::XP) {
-    info = XpItemFormat(*hero, usable, selectedItemData && hero->WillLevelUp(selectedItemData->ItemValue()));
+    info = XpItemFormat(hero, usable, selectedItemData && hero.WillLevelUp(selectedItemData->ItemValue()));
   } else {
     info =
         usable ? InventoryCellInfo{.caption = "Use", .color = Color::GREEN} : InventoryCellInfo{.caption = "No Effect"};

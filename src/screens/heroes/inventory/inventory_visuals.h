@@ -38,6 +38,9 @@ struct InventoryCellInfo {
   std::string caption;
   Color color = Color::WHITE;
   bool highlight = false;
+  // Whether the place shows the hero's health (a hero under a label that heals by itself) and its experience.
+  bool showHealth = false;
+  bool showExperience = true;
 };
 
 // One view of the inventory panel: a category, or one of the player's items.
@@ -144,6 +147,8 @@ class InventoryVisuals : public Component {
   void LevelUpHandler(Weak<SceneObject> cell, const Ref<Character>& hero);
   void HoldDialog(Weak<IAlertDialog> dialog);
   InventoryCellInfo XpItemFormat(const Character& hero, bool usable, bool willLevelUp) const;
+  // The caption, colour and highlight that the selection gives the hero's place.
+  InventoryCellInfo DescribeSelectionFor(const Character& hero) const;
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IAlertDialogs> alerts;
