@@ -8,6 +8,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/effects/character_battle_status.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
@@ -73,6 +74,18 @@ class HeroCardTest : public ScreenTest, public Tracked {
         continue;
       const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
       if (hero->Abilities().size() == count && Me().AddCharacterToPlayer(hero, -1, true, true)) return hero;
+    }
+    return {};
+  }
+
+  // Another hero for the roster, whose first ability carries a battle status.
+  Ref<Character> RecruitWithAStatus() {
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (data->type != CharacterTypes::CharacterTypeHero) continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (!hero->Abilities().empty() && hero->Abilities().front()->HasNativeBattleStatus() &&
+          Me().AddCharacterToPlayer(hero, -1, true, true))
+        return hero;
     }
     return {};
   }
@@ -470,16 +483,7 @@ TEST_F(HeroCardTest, TheSalvageFiltersChooseFromAListBelowTheirButton) {
 TEST_F(HeroCardTest, TheHeroStatsLockReasonStaysOnTheStatsRows) {
   const auto& condition = GetContainer().Resolve<IHeroTrainingPointsUnlockCondition>();
   ASSERT_FALSE(condition.IsUnlocked()) << "a new player has not opened the trials";
-  Ref<Character> hero;
-  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-    if (data->type != CharacterTypes::CharacterTypeHero) continue;
-    const Ref<Character> candidate = Character::CreateWithBaseInitials(data->id);
-    if (!candidate->Abilities().empty() && candidate->Abilities().front()->HasNativeBattleStatus() &&
-        Me().AddCharacterToPlayer(candidate, -1, true, true)) {
-      hero = candidate;
-      break;
-    }
-  }
+  const Ref<Character> hero = RecruitWithAStatus();
   ASSERT_TRUE(hero) << "some hero's first ability carries a status";
   hero->SetUpgradePoints(0);
   hero->SetFreeUpgradePoints(0);
@@ -501,6 +505,27 @@ TEST_F(HeroCardTest, TheHeroStatsLockReasonStaysOnTheStatsRows) {
     if (param->IsActive() && param->GetRowType() == AbilityParam::RowType::HeroStats)
       EXPECT_EQ(param->DisabledReason(), lockText) << param->Object().Name();
   }
+}
+
+// With the explanations shown, an ability's status row opens that status's details; the back key closes them first.
+TEST_F(HeroCardTest, AStatusRowOpensItsDetailsWhileExplanationsShow) {
+  const Ref<Character> hero = RecruitWithAStatus();
+  ASSERT_TRUE(hero) << "some hero's first ability carries a status";
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Drag("heroInfo/ScrollView", {0, -400});
+  driver.Run(0.5);
+  driver.Tap("BattleStatus");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("abilityDialog")) << "a row opens nothing while it shows its value";
+  driver.Tap("paramsInfoButton");
+  driver.Wait("\"Tap to view details\"");
+  driver.Tap("BattleStatus");
+  driver.Wait("abilityDialog");
+  EXPECT_TRUE(driver.Sees("\"" + hero->Abilities().front()->GetCurrentBattleStatus()->Name() + "\""));
+  driver.Back();
+  driver.Gone("abilityDialog");
+  EXPECT_TRUE(card && card->IsActive()) << "the back key closed the details, not the card";
 }
 
 // A hero only looked at, as the choice of the first hero shows one, has nothing to spend or train: no points, no

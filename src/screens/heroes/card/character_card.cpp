@@ -107,6 +107,7 @@ void CharacterCard::Bind(Binder& b) {
   b("RenamePressed", &CharacterCard::RenamePressed);
   b("UniqueRibbonPressed", &CharacterCard::UniqueRibbonPressed);
   b("RecruitButtonPressed", &CharacterCard::RecruitButtonPressed);
+  b("ShowAbilityParamsInfo", &CharacterCard::ShowAbilityParamsInfo);
 }
 
 void CharacterCard::OnCreated() {

@@ -141,6 +141,8 @@ class CharacterCard : public PresentableScreen {
   void HeroNameChange(std::string name);
   void UniqueRibbonPressed();
   void OnInfoButtonClicked();
+  // Switches the chosen ability's or the stats' rows between their values and their explanations.
+  void ShowAbilityParamsInfo();
   void RecruitButtonPressed();
   void HeroPressed(LoadCharacterAvatar& avatar);
   void ArtifactSelected(Weak<CharacterCardArtifactButton> button);

@@ -321,6 +321,10 @@ void CharacterCard::OnInfoButtonClicked() {
   if (const Ref<Character> copy = CurrCharacterCopy()) descriptionDialog->InitWithCharacter(*copy);
 }
 
+void CharacterCard::ShowAbilityParamsInfo() {
+  if (abilityInfo) abilityInfo->ShowInfo();
+}
+
 void CharacterCard::HeroPressed(LoadCharacterAvatar& avatar) {
   const auto animations = avatar.Animations();
   if (!animations) return;

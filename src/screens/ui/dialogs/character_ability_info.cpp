@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/di/container.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
+#include "core/time/time_formatter.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/abilities/ability_base_data.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -18,6 +20,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/training/hero_training_points_unlock_condition.h"
+#include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/ability_param_info.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -99,12 +102,16 @@ void AbilityParam::Bind(Binder& b) {
   b.Optional("levelBar", levelBar);
   b.Optional("subStats", subStats);
   b.Optional("immunities", immunities);
+  b.Optional("timer", timer);
+  b.Optional("timerPlusButton", timerPlusButton);
   b.Optional("modifierUp", modifierUp);
   b.Optional("modifierDown", modifierDown);
   b.Optional("modifierNew", modifierNew);
 }
 
 void AbilityParam::OnCreated() {
+  rowButton = Get<Button>();
+  if (rowButton) rowButton->onClick.Add(this, &AbilityParam::RowClicked);
   if (upgradeButton) {
     upgradeButton->onUpgradeClicked.Add(this, &AbilityParam::UpgradeClicked);
     upgradeButton->onUpgradeError.Add(this, &AbilityParam::ShowErrorMessage);
@@ -234,6 +241,7 @@ void AbilityParam::Init(Ref<Character> shown, Ref<Character> original, Ref<Abili
     InitUpgradeButton();
     Refresh();
   }
+  if (rowButton) rowButton->SetInteractable(false);
 }
 
 AbilityParam::Levels AbilityParam::GetCurrAndMaxLevels() const {
@@ -470,6 +478,7 @@ void AbilityParam::ShowErrorMessage(const std::string& text) {
 }
 
 void AbilityParam::HideParamInfo() {
+  ShowExtraInfo(false);
   if (const Weak<IAlertDialog> open = std::exchange(notificationDialog, {})) open->Dismiss(false);
 }
 
@@ -532,6 +541,9 @@ void AbilityParam::RefreshStatusRow(std::string& value, std::string& description
         description = battleStatus->Description();
         sprite = sprites.SpriteForStatus(battleStatus->Id());
       }
+      if (timerPlusButton) timerPlusButton->SetActive(false);
+      shownBoostSeconds = -1;
+      ShowBoostTimer();
       break;
     case AbilityParamTypes::OverworldStatus:
       battleStatus = character->GetExternalOverworldScenaryStatus(varId);
@@ -731,12 +743,46 @@ void AbilityParam::ShowSubModifiers() {
   for (; i < subStats.size(); ++i) subStats[i]->SetActive(false);
 }
 
+void AbilityParam::ShowBoostTimer() {
+  if (!timer || !character) return;
+  const int32_t secondsLeft = character->BoostSecondsLeft();
+  if (secondsLeft == shownBoostSeconds) return;
+  shownBoostSeconds = secondsLeft;
+  timer->SetActive(secondsLeft > 0);
+  if (secondsLeft > 0) timer->SetText(TimeFormatter::FormatSecondsText(secondsLeft));
+}
+
+void AbilityParam::Update() {
+  if (type != AbilityParamTypes::HeroBoost || !character || shownBoostSeconds <= 0) return;
+  ShowBoostTimer();
+  // A boost with an end time is over when its count reaches nothing; one without lasts.
+  if (shownBoostSeconds <= 0 && character->Data()->boostEndTime != 0) SetActive(false);
+}
+
+void AbilityParam::RowClicked() { ShowExtraInfo(true); }
+
+void AbilityParam::ShowExtraInfo(bool shouldShow) {
+  if (shouldShow && battleStatus) {
+    const Weak<CharacterAbilityDialog> dialog = CharacterAbilityDialog::LoadDialog(character, {}, battleStatus, {});
+    if (!dialog) return;
+    statusDialog = &dialog->Object();
+    dialog->onDismiss.Add(this, [this] { statusDialog = {}; });
+    return;
+  }
+  if (const Weak<SceneObject> open = std::exchange(statusDialog, {})) {
+    if (const Weak<CharacterAbilityDialog> dialog = open->Get<CharacterAbilityDialog>()) dialog->Dismiss();
+  }
+}
+
 void AbilityParam::ShowInfo(bool shouldShow) {
   if (!IsActiveSelf()) return;
   const bool hasLevels = maxLevel > 0;
   if (upgradeButton) upgradeButton->SetActive(!shouldShow && upgradeStatus != UpgradeStatus::Hidden && hasLevels);
   if (downgradeButton) downgradeButton->SetActive(!shouldShow && upgradeStatus != UpgradeStatus::Hidden && hasLevels);
   if (levelBar) levelBar->SetActive(!shouldShow && hasLevels);
+  if (rowButton) rowButton->SetInteractable(shouldShow && battleStatus);
+  const size_t immunityCount = character ? character->Immunities().size() : 0;
+  for (size_t i = 0; i < immunities.size(); ++i) immunities[i]->SetActive(!shouldShow && i < immunityCount);
   if (!shouldShow) return Refresh();
   valueText->SetText("");
   std::string text;

@@ -50,6 +50,8 @@ class AbilityParam : public Component {
   void Refresh();
   // The explanation of the parameter in place of its value, or the value again.
   void ShowInfo(bool shouldShow);
+  // Opens the details of the status that the row shows, or closes them.
+  void ShowExtraInfo(bool shouldShow);
   void UpgradeClicked(OnUpgradeClickedEventArgs args);
   void DowngradePressed();
   void OnDowngradeDisabledPressed();
@@ -58,7 +60,7 @@ class AbilityParam : public Component {
 
   AbilityParamTypes Type() const { return type; }
   RowType GetRowType() const;
-  bool IsParamInfoShown() const { return static_cast<bool>(notificationDialog); }
+  bool IsParamInfoShown() const { return notificationDialog || statusDialog; }
   bool HasPotentialPointUpgrade() const { return originalParamLevel != currParamLevel; }
   ModifierMode Mark() const { return modifierMode; }
   Weak<UpgradeButton> GetUpgradeButton() const { return upgradeButton; }
@@ -70,6 +72,7 @@ class AbilityParam : public Component {
 
  protected:
   void OnCreated() override;
+  void Update() override;
 
  private:
   struct Levels {
@@ -88,6 +91,8 @@ class AbilityParam : public Component {
   void ShowModifiersForArtifact();
   void ShowModifier(ModifierMode mode);
   void ShowSubModifiers();
+  void RowClicked();
+  void ShowBoostTimer();
 
   AbilityParamTypes type = AbilityParamTypes::Damage;
   int32_t varId = 0;
@@ -101,6 +106,10 @@ class AbilityParam : public Component {
   Weak<LevelBar> levelBar;
   std::vector<Weak<AbilityParamSubStat>> subStats;
   std::vector<Weak<Image>> immunities;
+  Weak<Text> timer;
+  Weak<SceneObject> timerPlusButton;
+  // The row itself: while explanations show, a row with a status opens its details.
+  Weak<Button> rowButton;
   // The colours that the template gives the texts.
   Color defaultTextColor = Color::WHITE;
   Color defaultDescriptionColor = Color::WHITE;
@@ -120,6 +129,8 @@ class AbilityParam : public Component {
   int32_t currParamLevel = -1;
   int32_t maxLevel = -1;
   Weak<IAlertDialog> notificationDialog;
+  Weak<SceneObject> statusDialog;
+  int32_t shownBoostSeconds = -1;
 };
 
 // The parameters of one ability of a hero, or the hero's own stats, as a column of rows laid out in its template.
