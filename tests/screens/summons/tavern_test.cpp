@@ -10,9 +10,13 @@
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
 #include "game/save/player_data.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"
+#include "game/shop/summons/summon_definitions.h"
+#include "journeys/saved_game.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "screens/shop/summons/summon_animation_manager.h"
@@ -20,6 +24,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -230,6 +235,42 @@ TEST_F(TavernTest, AMultiSummonCutShortBetweenRevealsGrantsEveryPaidDrawOnce) {
     driver.Run(2);
     EXPECT_EQ(Orbs(), orbs + draws * ORBS_PER_DRAW) << "and no more";
   }
+}
+
+// The late player, in the kingdom, in a season.
+class SeasonalBrewBarTest : public ScreenTest {
+ protected:
+  SeasonalBrewBarTest() : ScreenTest(HourAfterSaving(LateSave())) {}
+  static const std::string& LateSave() {
+    static const std::string save = ReadSavedGame("late_game.json");
+    return save;
+  }
+
+  void SetUp() override {
+    StartFromSave(LateSave());
+    LoadScene("KingdomScene");
+    driver.Run(2);
+  }
+};
+
+// The seasonal brew's pill shows the summon of the season that runs, and follows the season when it changes.
+TEST_F(SeasonalBrewBarTest, TheSeasonalBrewsBarShowsTheSummonOfTheSeason) {
+  auto& seasons = GetContainer().Resolve<ISeasonManager>();
+  const Ref<Season> season = seasons.CurrentSeason();
+  ASSERT_TRUE(season && season->Config().summonConfig) << "a season runs";
+  const auto bar = MapScreensManager::Instance()->TopBar()->BarOf(TopPanelCurrency::SummonSeasonal);
+  ASSERT_TRUE(bar);
+  const auto icon = [&] {
+    const SpriteRef& sprite = bar->Object().Find("icon")->Get<engine::Image>()->GetSprite();
+    return sprite ? sprite->Address() : "";
+  };
+  const SummonDefinitions& definitions = GetContainer().Resolve<SummonDefinitions>();
+  EXPECT_EQ(icon(), definitions.SafelyGetIcon(season->Config().summonConfig->iconSpriteIndex));
+
+  const int32_t kept = std::exchange(season->Config().summonConfig->iconSpriteIndex, 1);
+  seasons.onSeasonUpdated();
+  EXPECT_EQ(icon(), definitions.SafelyGetIcon(1));
+  season->Config().summonConfig->iconSpriteIndex = kept;
 }
 
 // The top bar's brew pill shows the brew that the summon takes; the seasons' brews share one picture.

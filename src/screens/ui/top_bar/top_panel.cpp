@@ -8,13 +8,17 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/shop/summons/summon_definitions.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/prefab_factory.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/tables/sprite_list.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/currency_group_click_handlers.h"
 
@@ -209,12 +213,36 @@ void TopPanel::OnCreated() {
     ErrorReportWrapper::Breadcrumb("TopPanel has awakened!");
     self->InitIfNeeded();
     self->SetState();
+    if (self->seasonManager) {
+      self->seasonManager->onSeasonUpdated.Remove(self.Get(), &TopPanel::OnSeasonUpdated);
+      self->seasonManager->onSeasonUpdated.Add(self.Get(), &TopPanel::OnSeasonUpdated);
+    }
   });
 }
 
 void TopPanel::OnDestroyed() {
   isDestroyed = true;
+  if (seasonManager) seasonManager->onSeasonUpdated.Remove(this, &TopPanel::OnSeasonUpdated);
   Component::OnDestroyed();
+}
+
+CurrencyBarInfo TopPanel::AdjustInfo(CurrencyBarInfo info) const {
+  if (info.currency != TopPanelCurrency::SummonSeasonal || !summonDefinitions) return info;
+  const Ref<Season> season = seasonManager ? seasonManager->CurrentSeason() : nullptr;
+  const int32_t index = season && season->Config().summonConfig ? season->Config().summonConfig->iconSpriteIndex : 0;
+  if (const SpriteRef icon = SpriteAt(summonDefinitions->SafelyGetIcon(index))) info.sprite = icon;
+  return info;
+}
+
+void TopPanel::OnSeasonUpdated() {
+  if (!seasonManager->CurrentSeason()) return;
+  const auto bar = allCurrencyBars.find(TopPanelCurrency::SummonSeasonal);
+  if (bar == allCurrencyBars.end() || !bar->second) return;
+  for (const CurrencyBarInfo& info : allowedCurrencies) {
+    if (info.currency == TopPanelCurrency::SummonSeasonal) bar->second->Init(AdjustInfo(info));
+  }
+  // Made again, the bar takes its plus sign back from the state that shows it.
+  SetState();
 }
 
 void TopPanel::InitIfNeeded() {
@@ -223,7 +251,7 @@ void TopPanel::InitIfNeeded() {
   for (const auto& info : allowedCurrencies) {
     const auto bar = prefabs->Create<CurrencyBar>(Object().GetScene().GetContainer(), prefab, &Object());
     if (!bar) continue;
-    bar->Init(info);
+    bar->Init(AdjustInfo(info));
     bar->Object().SetActive(false);
     allCurrencyBars[info.currency] = bar;
   }

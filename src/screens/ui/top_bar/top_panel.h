@@ -128,6 +128,9 @@ class TopPanel : public Component {
 
  private:
   void InitIfNeeded();
+  // The seasonal brew's bar shows the summon of the season that runs.
+  CurrencyBarInfo AdjustInfo(CurrencyBarInfo info) const;
+  void OnSeasonUpdated();
   // Until the lesson on wounded heroes is passed, the campaigns' two bars carry the tags it looks for.
   void AddCampaignTutorialTags();
   bool IsStateValid(const TopPanelState& state) const;
@@ -137,6 +140,8 @@ class TopPanel : public Component {
   Inject<PrefabFactory> prefabs;
   Inject<class ILocalPlayerProvider> localPlayerProvider;
   Inject<class ITutorialService> tutorialService;
+  Inject<class ISeasonManager> seasonManager;
+  Inject<struct SummonDefinitions> summonDefinitions;
   std::string campaignHeroesCounterTagId;
   std::string campaignReviveTimerTagId;
   std::string currencyBarPrefab = "ui/top_bar/currency_bar";
