@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/random/random_picks.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/heroes/character_data.h"
@@ -103,6 +105,28 @@ TEST_F(ArtifactsTest, AutoEquipTakesTheRarestThenTheMostStars) {
   EXPECT_EQ(copy->Data()->equippedArtifacts, hero->Data()->equippedArtifacts);
   EXPECT_EQ(artifacts.GetInventoryArtifacts().size(), 2u);
   EXPECT_FALSE(artifacts.HasArtifactsToEquip(*hero));
+}
+
+// The finders look for an inventory artifact that a position already open takes: a ring waits for the third rank.
+TEST_F(ArtifactsTest, TheFindersOfferAnArtifactOnlyToAHeroWithItsPositionOpen) {
+  const auto ring = DefineArtifact(ArtifactTypes::Ring);
+  const auto novice = Recruit(HeroBuilder().Level(11, 2));
+  const auto veteran = Recruit(HeroBuilder().Level(21, 3));
+  PlayerArtifactsManager& artifacts = LocalPlayer().ArtifactsManager();
+  EXPECT_FALSE(artifacts.FindAnyHeroToEquip({novice, veteran})) << "nothing in the inventory";
+  Stock(ring->itemID);
+
+  EXPECT_FALSE(PlayerArtifactsManager::CanAssignArtifactToHero(*ring, *novice));
+  EXPECT_TRUE(PlayerArtifactsManager::CanAssignArtifactToHero(*ring, *veteran));
+  EXPECT_FALSE(PlayerArtifactsManager::CanAssignArtifactToHero(*DefineArtifact(ArtifactTypes::Bow), *veteran));
+  EXPECT_EQ(artifacts.FindAnyHeroToEquip({novice, veteran}), veteran);
+  EXPECT_FALSE(artifacts.FindAnyHeroToEquip({novice}));
+  EXPECT_EQ(artifacts.FindAnyHeroSpotToEquip(*veteran), ring);
+  EXPECT_FALSE(artifacts.FindAnyHeroSpotToEquip(*novice));
+
+  const auto schemeless = HeroBuilder().Kind([](auto& kind) { kind.artifactScheme = -1; }).Build();
+  EXPECT_FALSE(PlayerArtifactsManager::CanAssignArtifactToHero(*ring, *schemeless));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Null artfiact scheme for hero")));
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ bool PlayerArtifactsManager::CanAssignArtifactToHeroInPosition(const Ref<Artifac
   return artifact && scheme && scheme->ArtifactTypeForPosition(position) == artifact->artifactType;
 }
 
+bool PlayerArtifactsManager::CanAssignArtifactToHero(const ArtifactData& artifact, const Character& hero) {
+  const ArtifactSchemeData* scheme = hero.ArtifactScheme();
+  if (!scheme) {
+    VortisanLogger::LogError("Null artfiact scheme for hero");
+    return false;
+  }
+  for (size_t index = 0; index < scheme->types.size(); ++index) {
+    const auto position = static_cast<ArtifactPositions>(index);
+    if (scheme->types[index] == artifact.artifactType && DidHeroUnlockArtifactPosition(hero, position).unlocked) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void PlayerArtifactsManager::AssignArtifactToHero(Ref<ArtifactData> artifact, Character& hero,
                                                   ArtifactPositions position, bool updateInventory) {
   const bool movesStock = updateInventory && player;
@@ -181,6 +196,24 @@ bool PlayerArtifactsManager::HasArtifactsToEquip(const Character& hero) const {
 
 bool PlayerArtifactsManager::HasArtifactsToEquip(const Character& hero, ArtifactTypes type) const {
   return BestInventoryArtifact(hero, type) != nullptr;
+}
+
+Ref<Character> PlayerArtifactsManager::FindAnyHeroToEquip(const std::vector<Ref<Character>>& characters) const {
+  const std::vector<InventoryArtifact> stock = GetInventoryArtifacts();
+  for (const Ref<Character>& hero : characters) {
+    if (!hero) continue;
+    for (const InventoryArtifact& line : stock) {
+      if (line.item->itemAmount >= 1 && CanAssignArtifactToHero(*line.artifact, *hero)) return hero;
+    }
+  }
+  return {};
+}
+
+Ref<ArtifactData> PlayerArtifactsManager::FindAnyHeroSpotToEquip(const Character& hero) const {
+  for (const InventoryArtifact& line : GetInventoryArtifacts()) {
+    if (line.item->itemAmount >= 1 && CanAssignArtifactToHero(*line.artifact, hero)) return line.artifact;
+  }
+  return {};
 }
 
 bool PlayerArtifactsManager::HasArtifactsToPurchase(const Character& hero, ArtifactTypes type) const {

@@ -55,6 +55,9 @@ class PlayerArtifactsManager {
   static bool CanAssignArtifactToHeroInPosition(const Ref<ArtifactData>& artifact, const Character& hero,
                                                 ArtifactPositions position);
 
+  // Some position of the hero that is open takes the artifact's type. Whether the hero's kind may wear it is not asked.
+  static bool CanAssignArtifactToHero(const ArtifactData& artifact, const Character& hero);
+
   // Checks nothing. An empty artifact clears the position.
   void AssignArtifactToHero(Ref<ArtifactData> artifact, Character& hero, ArtifactPositions position,
                             bool updateInventory);
@@ -71,6 +74,10 @@ class PlayerArtifactsManager {
   bool HasArtifactsToEquip(const Character& hero, ArtifactTypes type) const;
   bool HasArtifactsToPurchase(const Character& hero, ArtifactTypes type) const;
   bool CanEquipArtifactsFromOthers(const Character& hero, ArtifactTypes type) const;
+  // The first of the heroes, in their order, that an artifact of the inventory fits; none when it fits nobody.
+  Ref<Character> FindAnyHeroToEquip(const std::vector<Ref<Character>>& characters) const;
+  // The first artifact of the inventory that fits the hero, or none.
+  Ref<ArtifactData> FindAnyHeroSpotToEquip(const Character& hero) const;
 
  private:
   Ref<ArtifactData> BestInventoryArtifact(const Character& hero, ArtifactTypes type) const;
