@@ -4,11 +4,13 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "core/time/timestamps.h"
 #include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/character_battle_status.h"
+#include "game/battle/effects/character_battle_status_data.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
@@ -26,6 +28,7 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/session/signals/general_signals.h"
+#include "journeys/saved_game.h"
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/card/character_card.h"
@@ -46,6 +49,7 @@ class HeroCardTest : public ScreenTest, public Tracked {
  protected:
   HeroCardTest() = default;
   HeroCardTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
+  explicit HeroCardTest(DateTime now) : ScreenTest(now) {}
 
   void SetUp() override {
     StartNewPlayer();
@@ -646,6 +650,46 @@ TEST_F(HeroCardTest, TheRecruitButtonHandsTheHeroToItsOpenerAndClosesTheCard) {
   driver.Run(0.5);
   EXPECT_EQ(recruited, std::vector{stranger});
   EXPECT_FALSE(card->IsShowing());
+}
+
+// The late player, in a season that boosts some heroes.
+class LateHeroCardTest : public HeroCardTest {
+ protected:
+  LateHeroCardTest() : HeroCardTest(HourAfterSaving(LateSave())) {}
+
+  static const std::string& LateSave() {
+    static const std::string save = ReadSavedGame("late_game.json");
+    return save;
+  }
+
+  void SetUp() override {
+    StartFromSave(LateSave());
+    LoadScene("KingdomScene");
+    driver.Run(2);
+  }
+};
+
+// A boost's row on the stats counts the boost's time down and leaves the card when it runs out; a boost without an
+// end lasts.
+TEST_F(LateHeroCardTest, ABoostsRowCountsItsTimeDownAndLeavesWhenItEnds) {
+  const Ref<CharacterBattleStatusData> boost = Character::SeasonalBoostData();
+  ASSERT_TRUE(boost) << "the season boosts its heroes";
+  const Ref<Character> hero = Hero();
+  hero->Data()->boostType = boost->id;
+  hero->Data()->boostEndTime = 0;
+  OpenOn({hero}, hero);
+  driver.Drag("heroInfo/ScrollView", {0, -600});
+  driver.Wait("HeroBoost");
+  EXPECT_FALSE(driver.Sees("HeroBoost/boostTimer")) << "a boost without an end shows no time";
+  driver.Tap("window/CloseButton");
+  driver.Gone("characterCard/window");
+
+  hero->Data()->boostEndTime = ToTimestamp(DateTime::Now().AddSeconds(3));
+  OpenOn({hero}, hero);
+  driver.Drag("heroInfo/ScrollView", {0, -600});
+  driver.Wait("HeroBoost/boostTimer");
+  driver.Run(4);
+  EXPECT_FALSE(driver.Sees("HeroBoost"));
 }
 
 struct WindowSize {
