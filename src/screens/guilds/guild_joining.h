@@ -9,32 +9,18 @@
 
 namespace velmora {
 
-class ArenaManager;
 class CharacterAlertDialog;
-class IAnalyticsManager;
-class IFirebaseManager;
-class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
+class IGuildJoiningService;
 class ILocalPlayerProvider;
-class ITimeProvider;
 struct GuildItemData;
 
-// Joining a guild, from its profile or with an invitation from the inbox: who may, the hold on other guild actions
-// while the server answers, and what a join leaves behind: the player's guild, the time of the join, the report, and
-// the welcome that leads into the guild's scene. A member of the screen that offers the join.
+// Joining a guild, from its profile or with an invitation from the inbox, as the screen that offers it shows it: who
+// may, and the server's refusal or the welcome that leads into the guild's scene. The join itself is the game's
+// (`IGuildJoiningService`). A member of the screen that offers the join.
 class GuildJoining {
  public:
-  // The services that a join's end needs, which outlive the screen that asked for it.
-  struct Services {
-    ArenaManager* arena;
-    IGameFlow* gameFlow;
-    IGameSceneManager* sceneManager;
-    ILocalPlayerProvider* localPlayerProvider;
-    ITimeProvider* timeProvider;
-    IAnalyticsManager* analytics;
-  };
-
   // The join of the guild that the screen shows. Without its summary (`guild` empty), the summary is read once the
   // player has joined. `alert` is the owner's, which the owner keeps for as long as it lives.
   void Join(Component& owner, Weak<CharacterAlertDialog>& alert, const std::string& guildId,
@@ -42,14 +28,10 @@ class GuildJoining {
             const std::string& source);
 
  private:
-  Inject<ArenaManager> arena;
-  Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildJoiningService> joining;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
   Inject<IGameSceneManager> sceneManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<ITimeProvider> timeProvider;
-  Inject<IAnalyticsManager> analytics;
 };
 
 }  // namespace velmora

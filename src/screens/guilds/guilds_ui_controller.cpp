@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/arena/arena_message.h"
 #include "game/guilds/guild_change_interval_checker.h"
+#include "game/guilds/guild_joining_service.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/guilds/guild_events_list.h"
@@ -46,6 +47,7 @@ Task<> GuildsUIController::ShowGuildProfileFromMessage(Ref<ArenaMessage> message
 
 void InstallGuilds(Container& container) {
   container.Bind<GuildChangeIntervalChecker>().As<IGuildChangeIntervalChecker>();
+  container.Bind<GuildJoiningService>().As<IGuildJoiningService>();
   container.Bind<GuildEventsListViewModel>().Transient();
   container.Bind<GuildsUIController>().As<GuildsUIController, IGuildsUIController>();
 }
