@@ -421,6 +421,7 @@ TEST_F(HeroCardTest, TheArtifactListsOrderNamesByLetterBeforeCase) {
   std::vector<std::string> salvage;
   for (const ArtifactEntry& entry : popup->Grid()->Shown()) salvage.push_back(entry.artifact->itemName);
   EXPECT_EQ(inOrder(salvage), expected) << "the salvage grid";
+  TakePicture(driver, "hero_card_salvage_by_name");
 }
 
 // The salvage grid's filters open their lists of choices below the button pressed; a choice narrows the grid and the

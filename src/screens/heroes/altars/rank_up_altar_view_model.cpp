@@ -7,6 +7,7 @@
 #include "core/math/mathf.h"
 #include "core/ownership/scope_guard.h"
 #include "game/data/consts/altar_consts.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/game_colors.h"
@@ -20,7 +21,7 @@ namespace velmora {
 
 namespace Consts = GameConsts::RankUpAltar;
 
-constexpr int32_t MAX_RANK = 6;
+constexpr int32_t MAX_RANK = GameConsts::Characters::MAX_RANK;
 
 int32_t RankUpAltarViewModel::GetTargetHeroOrbsAmount() const {
   const Ref<Player> player = GetPlayer();
