@@ -26,6 +26,7 @@
 #include "screens/shop/shop/rewarded_ad_shop_panel.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/ui/loading/loading_overlay.h"
 
 namespace velmora {
 
@@ -39,9 +40,29 @@ bool IsSeasonalBrew(const IPurchaseableItem& item) {
 
 }  // namespace
 
+void ShopManager::TabData::Bind(Binder& b) {
+  b("forcedTypes", forcedTypes);
+  b("usesLoadingOverlay", usesLoadingOverlay);
+}
+
+std::optional<OfferCategory> ShopManager::TypeToOfferCategory(ShopPanelTypes type) {
+  switch (type) {
+    case ShopPanelTypes::HeroesTabOffers:
+      return OfferCategory::Special;
+    case ShopPanelTypes::OrbsTabOffers:
+      return OfferCategory::Orbs;
+    case ShopPanelTypes::Artifacts:
+      return OfferCategory::Artifacts;
+    default:
+      return std::nullopt;
+  }
+}
+
 void ShopManager::Bind(Binder& b) {
   IAPModalPopup::Bind(b);
   b("tabs", tabs);
+  b("tabData", tabData);
+  b("localLoadingOverlay", localLoadingOverlay);
   b("tabContents", tabContents);
   b("panels", panels);
   b("confirmPurchase", confirmPurchase);
@@ -125,7 +146,10 @@ void ShopManager::RefreshSections() {
 
 Task<> ShopManager::AddIAPs() {
   if (didAddInAppPurchases) co_return;
+  const Weak<ShopManager> self(this);
   const bool ready = co_await purchases->WaitForCatalogue();
+  if (!self) co_return;
+  catalogueReady = ready;
   if (ready && !didAddInAppPurchases) {
     for (const Ref<IAPBase>& product : purchases->Products()) {
       if (product->ShouldExcludeFromShop()) continue;
@@ -136,6 +160,8 @@ Task<> ShopManager::AddIAPs() {
     didAddInAppPurchases = true;
   }
   RefreshSections();
+  localLoadingOverlay->StopLoading();
+  UpdateErrorText();
 }
 
 void ShopManager::ScrollToPanel(ShopPanelTypes type) {
@@ -145,11 +171,11 @@ void ShopManager::ScrollToPanel(ShopPanelTypes type) {
 }
 
 void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers) {
-  bool hasSpecial = false;
+  hasSpecialOffers = false;
   for (const CategorizedOffers& entry : offers) {
     switch (entry.category) {
       case OfferCategory::Special:
-        hasSpecial = CreateOfferPanels(*specialOffersContainer, entry);
+        hasSpecialOffers = CreateOfferPanels(*specialOffersContainer, entry);
         break;
       case OfferCategory::Orbs:
         CreateOfferPanels(*orbsOffersContainer, entry);
@@ -161,8 +187,20 @@ void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offe
         break;
     }
   }
-  currentErrorText->Object().SetActive(!hasSpecial);
-  currentErrorText->SetText(GameConsts::Shop::SHOP_UNAVAILABLE);
+  UpdateErrorText();
+}
+
+void ShopManager::UpdateErrorText() {
+  const char* message = nullptr;
+  if (hasSpecialOffers) {
+    message = nullptr;
+  } else if (didAddInAppPurchases) {
+    message = GameConsts::Shop::SHOP_UNAVAILABLE;
+  } else if (catalogueReady == false) {
+    message = GameConsts::Shop::SHOP_PURCHASING_UNAVAILABLE;
+  }
+  currentErrorText->Object().SetActive(message != nullptr);
+  if (message) currentErrorText->SetText(message);
 }
 
 bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers) {
@@ -202,7 +240,40 @@ void ShopManager::ShowTabOf(ShopPanelTypes type) {
 
 void ShopManager::TabChanged(bool isOn) {
   if (!isOn) return;
+  const std::optional<size_t> current = CurrentTab();
+  const TabData* data = current && *current < tabData.size() ? &tabData.at(*current) : nullptr;
+  if (data && data->usesLoadingOverlay) ShowLoadingOverlay(data->forcedTypes);
   for (size_t i = 0; i < tabContents.size() && i < tabs.size(); ++i) tabContents[i]->SetActive(tabs[i]->IsOn());
+  TabRefreshed(data && data->usesLoadingOverlay);
+}
+
+Task<> ShopManager::TabRefreshed(bool usesLoadingOverlay) {
+  if (didAddInAppPurchases) {
+    if (usesLoadingOverlay) localLoadingOverlay->StopLoading();
+    UpdateErrorText();
+    co_return;
+  }
+  // The store has not answered yet, or could not start: an empty tab waits for it, and says when it failed.
+  const Weak<ShopManager> self(this);
+  const bool ready = co_await purchases->WaitForCatalogue();
+  if (!self) co_return;
+  catalogueReady = ready;
+  if (!ready && !hasSpecialOffers) localLoadingOverlay->StopLoading();
+  UpdateErrorText();
+}
+
+std::optional<size_t> ShopManager::CurrentTab() const {
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    if (tabs[i]->IsOn()) return i;
+  }
+  return std::nullopt;
+}
+
+void ShopManager::ShowLoadingOverlay(const std::vector<ShopPanelTypes>& forcedTypes) {
+  for (const ShopPanelTypes type : forcedTypes) {
+    const std::optional<OfferCategory> category = TypeToOfferCategory(type);
+    if (category && initializedCategories.insert(*category).second) localLoadingOverlay->StartLoading();
+  }
 }
 
 void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseableItem>& itemData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "core/di/inject.h"
@@ -12,6 +14,8 @@
 namespace velmora {
 
 class ConfirmPurchase;
+class LocalLoadingOverlay;
+enum class OfferCategory : int32_t;
 class RewardedAdShopPanel;
 class IOfferPanelPrefabFactory;
 class IOffersViewModel;
@@ -27,6 +31,18 @@ class Offer;
 class ShopManager : public IAPModalPopup, public OfferPanelListener {
  public:
   static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
+
+  // What a tab holds beyond its sections: the offers of the types it is forced to, and whether it waits for them
+  // under the loading overlay.
+  struct TabData {
+    std::vector<ShopPanelTypes> forcedTypes;
+    bool usesLoadingOverlay = false;
+
+    void Bind(Binder& b);
+  };
+
+  // The category of offers that a section of offers shows; none for the other sections.
+  static std::optional<OfferCategory> TypeToOfferCategory(ShopPanelTypes type);
 
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
@@ -49,6 +65,15 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   // The tavern's orb packs and artifacts of the moment take the place of those listed before.
   void RestockTavern();
   void TabChanged(bool isOn);
+  // Lifts the overlay once the store's products have joined the sections, or the store failed and nothing is shown.
+  Task<> TabRefreshed(bool usesLoadingOverlay);
+  // The first tab that is on.
+  std::optional<size_t> CurrentTab() const;
+  // The overlay comes up once for each category of offers that the tab is forced to, until the store's products
+  // have joined the sections.
+  void ShowLoadingOverlay(const std::vector<ShopPanelTypes>& forcedTypes);
+  // The message in place of the special offers: none while they are shown or the store has not answered yet.
+  void UpdateErrorText();
   void ShowTabOf(ShopPanelTypes type);
   Task<> AddIAPs();
   void PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased);
@@ -65,6 +90,12 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   Weak<SceneObject> specialOffersContainer, orbsOffersContainer, artifactsOffersContainer;
   Weak<Text> currentErrorText;
   std::vector<Weak<Toggle>> tabs;
+  std::vector<TabData> tabData;
+  Weak<LocalLoadingOverlay> localLoadingOverlay;
+  std::set<OfferCategory> initializedCategories;
+  bool hasSpecialOffers = false;
+  // Whether the store's catalogue was there the last time it was asked for; none before its first answer.
+  std::optional<bool> catalogueReady;
   // What each tab shows, in the order of the tabs; its sections lie under it.
   std::vector<Weak<SceneObject>> tabContents;
   std::vector<Weak<ShopPanel>> panels;

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_manager.h"
+#include "journeys/late_kingdom_test.h"
+#include "platform/settings.h"
+#include "screens/shop/shop/shop_manager.h"
+#include "screens/ui/loading/loading_overlay.h"
+
+namespace velmora {
+namespace {
+
+class ShopOffersTabTest : public InTheLateKingdom<> {
+ protected:
+  const SceneObject& Overlay() {
+    const auto found = driver.GetEngine().Scenes().FindAll<LocalLoadingOverlay>(Search::IncludeInactive);
+    for (const auto& overlay : found) {
+      if (overlay->Object().GetInParents<ShopManager>()) return overlay->Object();
+    }
+    throw std::runtime_error("the shop has no overlay");
+  }
+};
+
+TEST_F(ShopOffersTabTest, AStoreThatDoesNotStartLeavesTheOffersTabSayingSoAndNoSpinnerOverIt) {
+  Settings::Set("store.available", "false");
+  driver.Allow("the store did not start");
+  OpenTheKingdom(1);
+  driver.Tap("seasonAnnouncement/window/closeButton");
+  driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("\"Offers\"");
+  driver.Tap("\"Offers\"");
+  driver.Wait("\"We've encountered an issue, offers unavailable. Please come back later!\"");
+  EXPECT_FALSE(Overlay().IsActive());
+  // The game's own goods are sold all the same.
+  driver.Tap("\"Gold\"");
+  driver.Wait("\"Pile of Gold\"");
+}
+
+TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpinnerLeft) {
+  OpenTheKingdom(1);
+  driver.Tap("seasonAnnouncement/window/closeButton");
+  driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
+  CloseTheSessionOffer();
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("\"Offers\"");
+  driver.Tap("\"Offers\"");
+  driver.Run(1);
+  EXPECT_FALSE(Overlay().IsActive());
+  driver.Gone("\"We've encountered an issue, offers unavailable. Please come back later!\"");
+}
+
+}  // namespace
+}  // namespace velmora
