@@ -39,6 +39,7 @@ class DefaultOfferPanelLayout : public AbstractOfferPanelLayout {
   explicit DefaultOfferPanelLayout(Ref<Offer> offer) : AbstractOfferPanelLayout(std::move(offer), "default") {}
 
  protected:
+  const char* LayoutName() const override { return "DefaultOfferPanelLayout"; }
   int32_t RewardCellsCount() const override { return MAX_CELLS; }
 
   Rewards SpecificFilterRewards() const override {
@@ -108,6 +109,7 @@ class Daily7OfferPanelLayout : public AbstractOfferPanelLayout {
   explicit Daily7OfferPanelLayout(Ref<Offer> offer) : AbstractOfferPanelLayout(std::move(offer), "daily.7") {}
 
  protected:
+  const char* LayoutName() const override { return "Daily7OfferPanelLayout"; }
   int32_t RewardCellsCount() const override { return 7; }
   Rewards SpecificFilterRewards() const override { return offer->AllRewards(); }
   bool IsExceedingCellsAmountAllowed() const override { return true; }
@@ -124,6 +126,7 @@ class GenericOfferPanelLayout : public AbstractOfferPanelLayout {
       : AbstractOfferPanelLayout(std::move(offer), std::move(type)) {}
 
  protected:
+  const char* LayoutName() const override { return "GenericOfferPanelLayout"; }
   bool SpecificInit(const OfferLayoutConfig& config, const Rewards& rewards, int32_t) override {
     if (config.ShouldUseCode()) return true;
     const auto n = static_cast<int32_t>(rewards.size());
@@ -158,6 +161,7 @@ class CharacterOfferPanelLayout : public GenericOfferPanelLayout {
   using GenericOfferPanelLayout::GenericOfferPanelLayout;
 
  protected:
+  const char* LayoutName() const override { return "CharacterOfferPanelLayout"; }
   bool SpecificInit(const OfferLayoutConfig& config, const Rewards& rewards, int32_t tier) override {
     if (!GenericOfferPanelLayout::SpecificInit(config, rewards, tier)) return false;
     characterId = layout->characterId;
@@ -202,6 +206,7 @@ class ArtifactsOfferPanelLayout : public TwoRowsOfferPanelLayout {
   explicit ArtifactsOfferPanelLayout(Ref<Offer> offer) : TwoRowsOfferPanelLayout(std::move(offer), "artifacts") {}
 
  protected:
+  const char* LayoutName() const override { return "ArtifactsOfferPanelLayout"; }
   bool InitLayoutPeripherals(const Rewards&, int32_t tier) override {
     const int32_t rank = tier <= 1 ? 0 : tier <= 3 ? 1 : 2;
     constexpr std::array ANVILS = {ForgeConfiguration::RARE_ANVIL_ID, ForgeConfiguration::EPIC_ANVIL_ID,
@@ -221,6 +226,7 @@ class UpgradeHeroOfferPanelLayout : public TwoRowsOfferPanelLayout {
   explicit UpgradeHeroOfferPanelLayout(Ref<Offer> offer) : TwoRowsOfferPanelLayout(std::move(offer), "upgrade.hero") {}
 
  protected:
+  const char* LayoutName() const override { return "UpgradeHeroOfferPanelLayout"; }
   bool InitLayoutPeripherals(const Rewards&, int32_t) override {
     characterId = layout->characterId;
     if (characterId == -1 || characterId == 0) characterId = Offer::GetFirstEvoItemCharacterId(offer->RewardList());
@@ -272,19 +278,23 @@ Rewards AbstractOfferPanelLayout::SpecificFilterRewards() const { return offer->
 bool AbstractOfferPanelLayout::IsExceedingCellsAmountAllowed() const { return offer->IsDailyOffer(); }
 
 bool AbstractOfferPanelLayout::Init(const OfferLayoutConfig* config) {
-  if (!config) return ReportError("No layout configuration");
-  if (layout->type != expectedType && !(layout->type.empty() && expectedType == "default"))
-    return ReportError(Format("Unexpected layout type {0}", layout->type));
+  if (!config)
+    return ReportError("Unexpected offerLayoutConfig missing for type: " + layout->type + " expected: " + expectedType);
   const size_t cells = config->ShouldUseCode() ? static_cast<size_t>(RewardCellsCount()) : config->placements.size();
   rewardCells.assign(cells, nullptr);
+  if (layout->type != expectedType && !(layout->type.empty() && expectedType == "default"))
+    return ReportError("Unexpected layout type, got: " + layout->type + " expected: " + expectedType);
   const Rewards rewards = SpecificFilterRewards();
-  if (!IsExceedingCellsAmountAllowed() && (rewards.empty() || rewards.size() > rewardCells.size()))
-    return ReportError(Format("{0} rewards for {1} cells", rewards.size(), rewardCells.size()));
+  if (!IsExceedingCellsAmountAllowed() && (rewards.empty() || rewards.size() > rewardCells.size())) {
+    return ReportError("Offer validation failed: unexpected " +
+                       Format("rewardsCount = {0}, expected max. {1}", rewards.size(), rewardCells.size()));
+  }
   if (!SpecificInit(*config, rewards, offer->Tier())) return false;
   const auto filled = std::ranges::count_if(rewardCells, [](const auto& cell) { return cell != nullptr; });
   if (!IsExceedingCellsAmountAllowed() && static_cast<size_t>(filled) < rewards.size() && expectedType != "artifacts" &&
       expectedType != "upgrade.hero")
-    return ReportError(Format("Only {0} of {1} rewards have a cell", filled, rewards.size()));
+    return ReportError(Format("Unexpected, offers count ({0}) > ", rewards.size()) +
+                       Format(" placedOffersCount ({0})", filled));
   return true;
 }
 
@@ -317,7 +327,8 @@ const OfferCharacterSettings* AbstractOfferPanelLayout::CharacterSettings() cons
 }
 
 bool AbstractOfferPanelLayout::ReportError(const std::string& message) const {
-  VortisanLogger::LogError(Format("{0} Error: {1} offer: {2}", expectedType, message, offer->UniqueIdWithFallback()));
+  VortisanLogger::LogReportedError(
+      Format("{0} Error: {1} offer: {2}", LayoutName(), message, offer->UniqueIdWithFallback()));
   return false;
 }
 

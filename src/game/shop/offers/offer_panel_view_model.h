@@ -41,6 +41,8 @@ class AbstractOfferPanelLayout {
   const OfferCharacterSettings* CharacterSettings() const;
 
  protected:
+  // The layout's name in its reported errors.
+  virtual const char* LayoutName() const = 0;
   virtual int32_t RewardCellsCount() const { return 0; }
   virtual Rewards SpecificFilterRewards() const;
   virtual bool SpecificInit(const OfferLayoutConfig& config, const Rewards& rewards, int32_t tier) = 0;
