@@ -379,6 +379,37 @@ TEST_F(ArenaSelectionTest, JoiningALeagueWithAHeroRewardAsksForTheHeroAndKeepsTh
   EXPECT_EQ(forest->Status(), ArenaLeagueStatus::InProgress);
 }
 
+// The Oasis names the rules of its spots: a class spot tells its class, and a spot that gives a status explains the
+// status beside the name of its hero; only that spot wears a status badge, and the spots leave room for the prize.
+TEST_F(ArenaSelectionTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
+  OpenTournaments();
+  // Seen before: no arrival on the way.
+  Me().Data().visitedArenas.push_back(ArenaTypes::Oasis);
+  driver.Drag("arenaSelection/window/scroll", {0, -900});
+  driver.Run(1);
+  driver.Tap("oasis/button");
+  driver.Wait("\"Choose Hero\"", 30);
+  driver.Tap("chooseHero/window/Node/done");
+  driver.Gone("\"Choose Hero\"");
+  driver.Run(2);
+  ASSERT_TRUE(driver.Sees("oasis/button/rules/rule0/Button"));
+  EXPECT_TRUE(driver.Sees("oasis/button/rules/rule2/status"));
+  for (const char* plain : {"rule0", "rule1", "rule3", "rule4"})
+    EXPECT_FALSE(driver.Sees(std::string("oasis/button/rules/") + plain + "/status")) << plain;
+  const Rect lastSpot = Find("oasis/button/rules/rule4").front().rect;
+  EXPECT_LE(lastSpot.max.x, Find("oasis/button/reward/rewardText").front().rect.min.x);
+  TakePicture(driver, "tournaments_rules");
+
+  driver.Tap("oasis/button/rules/rule2/status");
+  driver.Wait("abilityDialog");
+  EXPECT_TRUE(driver.Sees("\"Hasted - Sahir\""));
+  EXPECT_TRUE(driver.Sees("\"Acts more often and moves further.\""));
+  driver.Tap("\"Ok\"");
+  driver.Gone("abilityDialog");
+  driver.Tap("oasis/button/rules/rule0/Button");
+  driver.Wait("\"In this spot, only Force heroes can be used\"");
+}
+
 // A refusal that a new sign-in should cure signs in and tries once more, not for ever: one tap, two tries, two alerts.
 TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
   int32_t tries = 0;

@@ -9,6 +9,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/league_system.h"
+#include "game/battle/effects/character_battle_status.h"
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/data/consts/unlock_consts.h"
 #include "game/data/data_loader.h"
@@ -29,6 +30,7 @@
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -115,15 +117,20 @@ Weak<IAlertDialog> ArenaRuleDialogs::ShowClassRule(const BattleRule& rule) {
        .image = PrefabeStoreManager::Instance().characterClasses.At(rule.classId)});
 }
 
-void ArenaRuleDialogs::ShowStatusRule(const BattleRule& rule) {
-  const auto status = DataLoader::LoadBattleStatusesData().Find(rule.statId);
-  const std::string name = status ? status->name : "";
+Weak<CharacterAbilityDialog> ArenaRuleDialogs::ShowStatusRule(const BattleRule& rule) {
+  const Ref<CharacterBattleStatusData> data = DataLoader::LoadBattleStatusesData().Find(rule.statId);
+  if (!data) {
+    VortisanLogger::LogError(Format("A league's rule names the unknown status {0}", rule.statId));
+    return {};
+  }
+  const Weak<CharacterAbilityDialog> dialog =
+      CharacterAbilityDialog::LoadDialogWithStatus(nullptr, MakeRef<CharacterBattleStatus>(data, rule.statLevel));
   const auto hero = rule.characterId > 0 ? DataLoader::GetCharactersBaseDataByID(rule.characterId) : nullptr;
-  CharacterAlertDialog::LoadDialog(
-      {.characterID = CharacterAlertDialog::SERGEANT_ID,
-       .dialogText = Format("{0} {1}", name, rule.statLevel) + (hero ? " - " + hero->displayName : ""),
-       .okStringLeft = "Ok",
-       .image = PrefabeStoreManager::Instance().abilitySprites.statusSprites.At(rule.statId)});
+  if (dialog && hero) {
+    const Weak<Text> title = dialog->DialogText();
+    title->SetText(title->GetText() + " - " + hero->displayName);
+  }
+  return dialog;
 }
 
 // ---- Panels ----
@@ -502,6 +509,10 @@ void ArenaSelectionManager::TravelToLeague(const ArenaLeague& league) {
 void ArenaSelectionManager::BackgroundTapped() {
   if (rewardsView && rewardsView->Object().IsActive()) {
     rewardsView->Hide();
+    return;
+  }
+  if (const Weak<CharacterAbilityDialog> dialog = std::exchange(abilityDialog, {})) {
+    dialog->Dismiss();
     return;
   }
   ModalPopup::BackgroundTapped();

@@ -14,6 +14,7 @@ namespace velmora {
 
 class ArenaLeague;
 class BackgroundsManager;
+class CharacterAbilityDialog;
 class ChooseHeroRewardDialog;
 class PvPAreaVisuals;
 enum class PvPAreaTabs : int32_t;
@@ -51,7 +52,8 @@ class ArenaRuleDialogs {
   static void LoadRules(const ArenaLeague& league, const std::vector<Weak<ArenaRuleCell>>& cells);
   // "In this spot, only {0} heroes can be used".
   static Weak<IAlertDialog> ShowClassRule(const BattleRule& rule);
-  static void ShowStatusRule(const BattleRule& rule);
+  // The status's own explanation, followed by the name of the spot's hero.
+  static Weak<CharacterAbilityDialog> ShowStatusRule(const BattleRule& rule);
 };
 
 // A league's panel in the tournament selection: its state and countdown, the player's standing, what can be won and
@@ -165,13 +167,14 @@ class ArenaSelectionManager : public ModalPopup {
   void PanelLeaderboardPressed(ArenaSelectionPanel& panel);
   void TravelToLeague(const ArenaLeague& league);
   bool ShowChooseHeroPopupIfNeeded(ArenaSelectionPanel& panel);
-  void OnBattleRuleStatusPressed(const BattleRule& rule) { ArenaRuleDialogs::ShowStatusRule(rule); }
+  void OnBattleRuleStatusPressed(const BattleRule& rule) { abilityDialog = ArenaRuleDialogs::ShowStatusRule(rule); }
   void OnBattleRuleClassPressed(const BattleRule& rule);
 
   std::vector<Weak<ArenaSelectionPanel>> arenaSelectionPanels;
   Weak<ArenaRewardsView> rewardsView;
   Weak<ChooseHeroRewardDialog> chooseHeroRewardDialog;
   Weak<PvPAreaVisuals> pvpArea;
+  Weak<CharacterAbilityDialog> abilityDialog;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IGameSceneManager> sceneManager;
   Inject<IGameFlow> gameFlow;
