@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/sort.h"
 #include "core/di/container.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
@@ -166,7 +167,8 @@ void GeneralLeaderboardManager::ReloadScreenData() {
   lastRefresh = leaderboard->lastUpdated;
   for (const Weak<GeneralLeaderboardRecord>& row : allRecords) row->Object().SetActive(false);
   std::vector<Ref<LeaderboardRecord>>& rows = leaderboard->currentScores;
-  std::ranges::sort(rows, {}, [](const Ref<LeaderboardRecord>& row) { return row->ScoreData().rank; });
+  // Rows of one rank keep the order they came in, on every machine.
+  SortBy(rows, [](const Ref<LeaderboardRecord>& row) { return row->ScoreData().rank; });
   for (size_t i = 0; i < rows.size() && i < allRecords.size(); ++i) {
     allRecords[i]->LoadPlayerScore(leaderboard, rows[i]);
     allRecords[i]->Object().SetSiblingIndex(static_cast<int32_t>(i));
