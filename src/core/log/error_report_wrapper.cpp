@@ -12,6 +12,7 @@ struct ReportState : Tracked {
   Ref<IErrorReportService> service;
   std::string currentContextScene;
   std::string screenStackBreadcrumbs;
+  bool capturesExceptions = true;
 };
 
 ReportState& State() { return Runtime::State<ReportState>(); }
@@ -52,12 +53,15 @@ void Start(Ref<IErrorReportService> service, const std::string& apiKey, const st
   service->Start(apiKey, "production");
   ReportState& state = State();
   state.service = std::move(service);
+  state.capturesExceptions = true;
   VortisanLogger::RemoveHandlers(state);
   VortisanLogger::OnLogException(state, [](const std::string& message, const std::string& stack) {
-    Breadcrumb(message, BreadcrumbType::Error, {{"Stack Trace", stack}});
+    if (State().capturesExceptions) Breadcrumb(message, BreadcrumbType::Error, {{"Stack Trace", stack}});
   });
   VortisanLogger::OnLogToExternalSink(state, Notify);
 }
+
+void StopCapturingExceptions() { State().capturesExceptions = false; }
 
 void Notify(const std::string& name, const std::string& message, const std::string& stacktrace) {
   if (auto* service = Service()) service->Notify(name, message, stacktrace);

@@ -31,6 +31,10 @@ class WrappedSpan {
 
 void Start(Ref<IErrorReportService> service, const std::string& apiKey = "", const std::string& installerName = "");
 
+// Exceptions that the game meets are no longer sent, as for an account that the backend has blocked: its reports
+// would tell of whatever it does to the game, not of the game's faults. Until the next start.
+void StopCapturingExceptions();
+
 void Notify(const std::string& name, const std::string& message, const std::string& stacktrace);
 void Breadcrumb(const std::string& message, BreadcrumbType breadcrumbType = BreadcrumbType::Manual,
                 const BreadcrumbMetadata& metadata = {});

@@ -1,6 +1,7 @@
 #include "game/arena/arena_manager.h"
 
 #include "core/di/project_services_locator.h"
+#include "core/log/error_report_wrapper.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
@@ -103,6 +104,7 @@ Task<> ArenaManager::GetCurrentPlayer() {
   const Ref<Player> player = LocalPlayer();
   const Ref<ArenaExtendedPlayer> record = co_await backend->GetCurrentPlayer();
   if (!record || player != LocalPlayer()) co_return;
+  if (record->isBlocked) ErrorReportWrapper::StopCapturingExceptions();
   // A record that the server has only just made, for a new account, knows neither the name nor the power.
   const bool isNewRecord = record->name.empty() || record->name == ArenaPlayer::UNKNOWN_NAME;
   {

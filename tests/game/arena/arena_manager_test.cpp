@@ -1,4 +1,5 @@
 #include "core/json/archive.h"
+#include "core/log/vortisan_logger.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/players/arena_permissions.h"
@@ -13,6 +14,7 @@
 #include "game/social/guilds/guilds_manager.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "support/fakes/fake_player_notices.h"
+#include "support/log_capture.h"
 #include "support/online_test.h"
 
 namespace velmora {
@@ -64,6 +66,23 @@ TEST_F(ArenaManagerTest, WithSignInOffTheHubNeitherSignsInNorLoadsItsRecord) {
   EXPECT_FALSE(Arena().localArenaPlayer->IsLoaded());
   EXPECT_THAT(Server().Calls("users-login"), IsEmpty());
   EXPECT_THAT(Server().Calls("users-getServerTime"), IsEmpty());
+}
+
+// A blocked account still has its record, and stays off online play by it; what goes wrong in its game is no longer
+// reported.
+TEST_F(ArenaManagerTest, ABlockedAccountLoadsItsRecordAndReportsNoMoreExceptions) {
+  LogCapture log;
+  const auto fault = [](const std::string& what) {
+    VortisanLogger::LogException(std::make_exception_ptr(std::runtime_error(what)));
+  };
+  fault("before the block");
+  Server().Put("users/me/isBlocked", true);
+  GoOnline();
+  EXPECT_TRUE(Arena().localArenaPlayer->isBlocked);
+  EXPECT_TRUE(Arena().localArenaPlayer->IsLoaded());
+  fault("after the block");
+  EXPECT_THAT(log.breadcrumbs, testing::Contains(HasSubstr("before the block")));
+  EXPECT_THAT(log.breadcrumbs, testing::Not(testing::Contains(HasSubstr("after the block"))));
 }
 
 TEST_F(ArenaManagerTest, AClockMoreThanFourHoursOutBlocksTheGame) {
