@@ -1,6 +1,12 @@
 #include "screens/shop/shop/shop_manager.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/async/frame_loop.h"
+#include "core/async/waits.h"
+#include "core/math/mathf.h"
+#include "engine/controls/scroll_view.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -62,6 +68,8 @@ void ShopManager::Bind(Binder& b) {
   IAPModalPopup::Bind(b);
   b("tabs", tabs);
   b("tabData", tabData);
+  b("shopScroll", shopScroll);
+  b("OnScrollBeginDrag", &ShopManager::OnScrollBeginDrag);
   b("localLoadingOverlay", localLoadingOverlay);
   b("tabContents", tabContents);
   b("panels", panels);
@@ -105,7 +113,8 @@ void ShopManager::OnEnabled() {
   offersViewModel->OnShopOffersRefreshed.Add(this, &ShopManager::ShopOffersRefreshed);
   ShopOffersRefreshed(offersViewModel->ShopOffers());
   offersViewModel->Refresh();
-  ShowTabOf(scrollToType);
+  ShowTabOf(scrollToType, scrollDelay);
+  scrollDelay = 0;
   AddIAPs();
   OnShopVisiblityChanged(true);
 }
@@ -166,7 +175,10 @@ Task<> ShopManager::AddIAPs() {
 
 void ShopManager::ScrollToPanel(ShopPanelTypes type) {
   scrollToType = type;
-  if (Object().IsActive()) ShowTabOf(type);
+  if (Object().IsActive()) {
+    StopAnimations();
+    ShowTabOf(type);
+  }
   if (confirmPurchase->IsDisplayedInStack()) confirmPurchase->Close();
 }
 
@@ -225,7 +237,44 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
 
 void ShopManager::OfferClicked(const Ref<Offer>& offer) { PurchaseIAP(offer); }
 
-void ShopManager::ShowTabOf(ShopPanelTypes type) {
+void ShopManager::StopAnimations() { ++scrollAnimations; }
+
+Task<> ShopManager::ScrollAnimation(float delay) {
+  const uint32_t animation = ++scrollAnimations;
+  const ShopPanelTypes type = scrollToType;
+  const Weak<ShopManager> self(this);
+  co_await WaitForEndOfFrame();
+  if (delay > 0) co_await WaitSeconds(delay);
+  if (!self || scrollAnimations != animation) co_return;
+  const std::optional<float> target = ScrollTarget(type);
+  if (!target) co_return;
+  while (self && scrollAnimations == animation) {
+    const float position = shopScroll->NormalizedPosition().y;
+    const float remaining = *target - position;
+    if (std::abs(remaining) <= 0.001f) {
+      shopScroll->SetVerticalPosition(*target);
+      co_return;
+    }
+    shopScroll->SetVerticalPosition(position + remaining * Clamp01(FrameLoop::Current().DeltaTime() * 5));
+    co_await WaitForEndOfFrame();
+  }
+}
+
+std::optional<float> ShopManager::ScrollTarget(ShopPanelTypes type) const {
+  if (type == ShopPanelTypes::HeroesTabOffers || type == ShopPanelTypes::OrbsTabOffers) return 1.0f;
+  if (type == ShopPanelTypes::Chests) return 0.0f;
+  for (const Weak<ShopPanel>& panel : panels) {
+    if (panel->Type() != type || !panel->Object().IsActive()) continue;
+    const Rect content = shopScroll->Content().WorldRect();
+    const Rect view = shopScroll->Object().WorldRect();
+    const float travel = content.Size().y - view.Size().y;
+    if (travel <= 0) return std::nullopt;
+    return Clamp01(1 - (content.max.y - panel->Object().WorldRect().max.y) / travel);
+  }
+  return std::nullopt;
+}
+
+void ShopManager::ShowTabOf(ShopPanelTypes type, float delay) {
   // A section that no tab holds opens the first tab; so do the offers, which it holds.
   size_t target = 0;
   if (type == ShopPanelTypes::OrbsTabOffers) type = ShopPanelTypes::Orbs;
@@ -235,11 +284,18 @@ void ShopManager::ShowTabOf(ShopPanelTypes type) {
     if (holder != tabContents.end()) target = static_cast<size_t>(holder - tabContents.begin());
   }
   for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetOnWithoutNotify(i == target);
-  TabChanged(true);
+  RefreshTabs();
+  StartRoutine(ScrollAnimation(delay));
 }
 
 void ShopManager::TabChanged(bool isOn) {
   if (!isOn) return;
+  // The player's own choice of a tab.
+  StopAnimations();
+  RefreshTabs();
+}
+
+void ShopManager::RefreshTabs() {
   const std::optional<size_t> current = CurrentTab();
   const TabData* data = current && *current < tabData.size() ? &tabData.at(*current) : nullptr;
   if (data && data->usesLoadingOverlay) ShowLoadingOverlay(data->forcedTypes);

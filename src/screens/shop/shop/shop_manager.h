@@ -13,7 +13,12 @@
 
 namespace velmora {
 
+namespace engine {
+class ScrollView;
+}
+
 class ConfirmPurchase;
+
 class LocalLoadingOverlay;
 enum class OfferCategory : int32_t;
 class RewardedAdShopPanel;
@@ -48,6 +53,10 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   void ReloadScreenData() override;
   // The section to show; the tab that holds it comes up.
   void ScrollToPanel(ShopPanelTypes type);
+  // Stops the scroll toward the chosen section; a drag of the list, a tab chosen by the player and another section
+  // chosen do.
+  void StopAnimations();
+  void OnScrollBeginDrag() { StopAnimations(); }
   void SelectedItem(ShopItem& itemVisuals, const Ref<IPurchaseableItem>& itemData);
   const std::vector<Weak<ShopPanel>>& Panels() const { return panels; }
 
@@ -65,6 +74,8 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   // The tavern's orb packs and artifacts of the moment take the place of those listed before.
   void RestockTavern();
   void TabChanged(bool isOn);
+  // Shows what the tab that is on holds, and hides the others'.
+  void RefreshTabs();
   // Lifts the overlay once the store's products have joined the sections, or the store failed and nothing is shown.
   Task<> TabRefreshed(bool usesLoadingOverlay);
   // The first tab that is on.
@@ -74,7 +85,13 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   void ShowLoadingOverlay(const std::vector<ShopPanelTypes>& forcedTypes);
   // The message in place of the special offers: none while they are shown or the store has not answered yet.
   void UpdateErrorText();
-  void ShowTabOf(ShopPanelTypes type);
+  void ShowTabOf(ShopPanelTypes type, float delay = 0);
+  // Eases the list toward the chosen section, a fifth of the way a frame as a rule, from the end of this frame and
+  // after the delay.
+  Task<> ScrollAnimation(float delay);
+  // The list's vertical position that brings the section's top to the top of the view: 1 at the top, 0 at the
+  // bottom; none when the section is not shown.
+  std::optional<float> ScrollTarget(ShopPanelTypes type) const;
   Task<> AddIAPs();
   void PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased);
   void SeasonEnded();
@@ -103,6 +120,11 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   Weak<RewardedAdShopPanel> rewardedAdPanel;
   ShopCatalogue::Items allItems;
   ShopPanelTypes scrollToType = ShopPanelTypes::Diamonds;
+  Weak<engine::ScrollView> shopScroll;
+  // The first showing waits for the screen to come in before it scrolls.
+  float scrollDelay = 0.2f;
+  // Counts the scroll animations started; one that is no longer the last stops.
+  uint32_t scrollAnimations = 0;
   bool didAddInAppPurchases = false;
 };
 
