@@ -8,6 +8,7 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -19,12 +20,15 @@
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_data.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
@@ -381,6 +385,27 @@ TEST_F(ArenaSelectionTest, JoiningALeagueWithAHeroRewardAsksForTheHeroAndKeepsTh
 
 // The Oasis names the rules of its spots: a class spot tells its class, and a spot that gives a status explains the
 // status beside the name of its hero; only that spot wears a status badge, and the spots leave room for the prize.
+// Before the player joins, a league whose tiers give chests is pictured by its best chest, of the faction that the
+// tiers name, whichever chest they give.
+TEST_F(ArenaSelectionTest, ALeagueOfChestsIsPicturedByItsBestChest) {
+  OpenTournaments();
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  ASSERT_FALSE(league->IsDataValid());
+  ArenaReward* chest = nullptr;
+  for (RewardTier& tier : league->data->cycle->rewardTiers) {
+    for (ArenaReward& reward : tier.rewards) {
+      if (!chest && reward.rewardType == RewardType::chest) chest = &reward;
+    }
+  }
+  ASSERT_TRUE(chest);
+  chest->itemId = static_cast<int32_t>(ObjectRarity::Rare);
+  const auto prize = ArenaSelectionRules::PrizeFor(*league);
+  ASSERT_TRUE(prize && prize->reward);
+  EXPECT_EQ(prize->text, "Win Golden Vale Chests");
+  EXPECT_EQ(prize->reward->ChestRarity(), ObjectRarity::Legendary);
+  EXPECT_EQ(prize->reward->var1, chest->var1);
+}
+
 TEST_F(ArenaSelectionTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
   OpenTournaments();
   // Seen before: no arrival on the way.

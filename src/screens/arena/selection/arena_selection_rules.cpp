@@ -8,6 +8,7 @@
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/data/enums/object_rarity.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/rewards/player_reward.h"
 
@@ -114,7 +115,10 @@ std::optional<PrizeLook> PrizeFor(ArenaLeague& league) {
                      hero ? MakeRef<PlayerReward>(RewardType::evoItem, orbs->amount, *hero, 0) : nullptr};
   }
   if (const Ref<PlayerReward> chest = FirstOf(all, RewardType::chest)) {
-    return PrizeLook{"Win " + league.DisplayName() + " Chests", chest};
+    // The best of the league's chests stands for them all, of the faction that the reward names.
+    return PrizeLook{"Win " + league.DisplayName() + " Chests",
+                     MakeRef<PlayerReward>(RewardType::chest, chest->amount,
+                                           static_cast<int32_t>(ObjectRarity::Legendary), chest->var1)};
   }
   if (const Ref<PlayerReward> sack = FirstOf(all, RewardType::OrbSack)) {
     return PrizeLook{"Win " + league.DisplayName() + " Orb Sacks", sack};
