@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,11 @@ class GameServer final : public ICloudEndpoint {
   void ServeTogether(const std::function<void()>& serve);
 
   FunctionRegistry& Functions() { return functions; }
+  // Backs the store up into the folder now and then every `interval` while it serves, keeping the newest `keep`.
+  void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) {
+    sql.KeepBackups(folder, interval, keep);
+  }
+  int64_t BackupsTaken() const { return sql.BackupsTaken(); }
 
  private:
   class Connection;

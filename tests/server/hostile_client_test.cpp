@@ -9,6 +9,7 @@
 #include "core/text/format.h"
 #include "server/network/network_server.h"
 #include "server/raw_client.h"
+#include "server/requests/failures.h"
 #include "server/server_process.h"
 #include "server/wire_test.h"
 
@@ -113,6 +114,71 @@ TEST(HostileClientTest, RequestsOfManyValuesWaitWithinTheBoundOfBytesAndAreEachA
   EXPECT_LT(server.PeakKilobytes(), 200 << 10);
   RawClient honest(server.Port(), "127.0.0.2");
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
+}
+
+// A server whose file has been cut to nothing, or damaged, does not start as an empty world: it names the file and
+// says how to go on, and a backup that it took while serving puts back what was there.
+TEST(HostileClientTest, AnEmptyOrDamagedStoreKeepsTheServerFromStartingUntilRestoredOrCreatedAnew) {
+  const std::filesystem::path folder = Folders::Data() / "server";
+  const std::filesystem::path file = folder / "server.db";
+  const std::filesystem::path backups = folder / "backups";
+  const auto countBackups = [&] {
+    std::error_code missing;
+    return std::ranges::count_if(std::filesystem::directory_iterator(backups, missing),
+                                 [](const auto& entry) { return entry.path().extension() == ".db"; });
+  };
+  std::string token;
+  std::string prefs;
+  {
+    ServerProcess server(folder, 0, {"--backup-hours", "0.0003"});
+    RawClient player(server.Port());
+    player.Handshake().SignIn();
+    token = player.token;
+    prefs = "users/prefs/" + player.Ask(CloudOps::USER)["result"]["user"]["id"].get<std::string>();
+    ASSERT_EQ(player.Ask(CloudOps::DB_SET, {{"path", prefs + "/music"}, {"value", true}}), PONG);
+    // One at the start, and one after the write.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (countBackups() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    ASSERT_GE(countBackups(), 2);
+  }
+  const std::string start[] = {"--data-dir", folder.string(), "--port", "0"};
+
+  std::filesystem::resize_file(file, 0);
+  auto [status, said] = ServerProcess::RunToEnd({start[0], start[1], start[2], start[3]});
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(said, testing::HasSubstr(file.string() + " is empty"));
+  EXPECT_THAT(said, testing::HasSubstr("restore"));
+
+  std::vector<std::filesystem::path> taken;
+  for (const auto& entry : std::filesystem::directory_iterator(backups)) {
+    if (entry.path().extension() == ".db") taken.push_back(entry.path());
+  }
+  std::ranges::sort(taken);
+  std::tie(status, said) = ServerProcess::RunToEnd({"--data-dir", folder.string(), "restore", taken.back().string()});
+  EXPECT_EQ(status, 0) << said;
+  {
+    ServerProcess server(folder, 0, {"--backup-hours", "0"});
+    RawClient player(server.Port());
+    player.Handshake();
+    player.token = token;
+    EXPECT_EQ(player.Ask(CloudOps::DB_GET, {{"path", prefs}})["result"]["value"], Json({{"music", true}}));
+  }
+
+  // Without its file beside its backups, or with it damaged, it starts a new world only when told to.
+  std::filesystem::remove(file);
+  std::tie(status, said) = ServerProcess::RunToEnd({start[0], start[1], start[2], start[3]});
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(said, testing::HasSubstr("is missing, and there are backups"));
+  ServerProcess anew(folder, 0, {"--create"});
+  EXPECT_THAT(anew.Complained(), testing::HasSubstr("Starting a new world in " + file.string()));
+}
+
+TEST(HostileClientTest, AFailingStoreIsToldToTheGameAsAServerInTrouble) {
+  LogCapture log;
+  EXPECT_EQ(DescribeFailure(StoreTrouble("database disk image is malformed")),
+            Json({{"code", "unavailable"}, {"message", "The server is in trouble."}}));
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("malformed")));
+  log.errors.clear();
 }
 
 // Ann opens connection after connection under her one account and fills each with listeners of the records of every

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,82 @@ TEST(SqlDatabase, FoldsItsLogBackOnAThreadOfItsOwnAndKeepsEveryCommit) {
   }
   SqlDatabase again(file);
   EXPECT_EQ(again.Find("SELECT COUNT(*) FROM rows"), std::to_string(COMMITS));
+}
+
+// Bytes of the file's middle overwritten, as a failing disk or a careless copy would.
+void Damage(const std::filesystem::path& file, size_t bytes) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  stream.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
+  stream << std::string(bytes, '\x5a');
+}
+
+void Fill(SqlDatabase& sql, int rows) {
+  sql.Run("CREATE TABLE IF NOT EXISTS rows (id TEXT PRIMARY KEY, value BLOB)");
+  sql.Transact([&] {
+    for (int i = 0; i < rows; ++i) sql.Run("INSERT OR REPLACE INTO rows VALUES (?, ?)", {std::to_string(i), "value"});
+  });
+}
+
+// The store opens only what it can serve from: an empty or damaged file is refused, named, and left as it was for
+// whoever mends it; a missing one is a new world.
+TEST(SqlDatabase, RefusesAnEmptyOrDamagedFileAndNamesIt) {
+  Folder folder;
+  const auto file = folder.path / "store.sqlite";
+  EXPECT_EQ(SqlDatabase::CheckFile(file), "");
+  {
+    SqlDatabase sql(file);
+    Fill(sql, 5000);
+  }
+  EXPECT_EQ(SqlDatabase::CheckFile(file), "");
+  const auto bytes = std::filesystem::file_size(file);
+
+  Damage(file, 2000);
+  EXPECT_THAT(SqlDatabase::CheckFile(file), testing::StartsWith("is damaged"));
+  EXPECT_THAT([&] { SqlDatabase refused(file); },
+              testing::ThrowsMessage<StoreRefused>(testing::HasSubstr(file.string() + " is damaged")));
+  EXPECT_EQ(std::filesystem::file_size(file), bytes);
+
+  std::filesystem::resize_file(file, 0);
+  EXPECT_THAT([&] { SqlDatabase refused(file); },
+              testing::ThrowsMessage<StoreRefused>(testing::StrEq(file.string() + " is empty")));
+  const auto aside = SqlDatabase::MoveAside(file);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+// Backups are taken while the store is written, each whole and sound; only the newest are kept, and one of them put
+// back in place of a damaged file serves what it held.
+TEST(SqlDatabase, BacksItselfUpWhileWrittenAndABackupRestoresIt) {
+  Folder folder;
+  const auto file = folder.path / "store.sqlite";
+  const auto backups = folder.path / "backups";
+  {
+    SqlDatabase sql(file);
+    Fill(sql, 100);
+    sql.KeepBackups(backups, std::chrono::seconds(1), 2);
+    for (int round = 0; round < 30 && sql.BackupsTaken() < 3; ++round) {
+      Fill(sql, 100 + round * 50);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_GE(sql.BackupsTaken(), 3);
+  }
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(backups)) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 2u);
+  std::ranges::sort(kept);
+  for (const auto& backup : kept) EXPECT_EQ(SqlDatabase::CheckFile(backup), "") << backup;
+
+  Damage(file, 2000);
+  EXPECT_THROW(SqlDatabase::Restore(file, folder.path / "elsewhere.sqlite"), StoreRefused);
+  SqlDatabase::Restore(kept.back(), file);
+  SqlDatabase restored(file);
+  EXPECT_GE(std::stoi(*restored.Find("SELECT COUNT(*) FROM rows")), 100);
+  // What it replaced is kept beside it.
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    aside += entry.path().filename().string().starts_with("store.sqlite.aside-") ? 1 : 0;
+  }
+  EXPECT_EQ(aside, 1);
 }
 
 // A leaf on the way to what is written turns into an object, also when many members are written at once, the first of

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include "core/build_info.h"
@@ -19,11 +21,56 @@ namespace {
 
 constexpr uint16_t DEFAULT_PORT = 7460;
 
+constexpr char DATABASE_NAME[] = "server.db";
+constexpr char BACKUPS_FOLDER[] = "backups";
+
 struct Options {
   std::string dataFolder;
   std::string now;
   NetworkOptions network{.port = DEFAULT_PORT};
+  // Starts a new world when the database is empty, damaged or missing beside its backups, moving it aside.
+  bool create = false;
+  double backupHours = 6;
+  int backupsKept = 8;
+  // For `restore`.
+  std::string backup;
 };
+
+bool HasBackups(const std::filesystem::path& folder) {
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+    if (entry.path().extension() == ".db") return true;
+  }
+  return false;
+}
+
+// Refuses a database that a new world would replace, unless told to create one; then the old file is moved aside.
+void CheckDatabase(const std::filesystem::path& folder, bool create) {
+  const std::filesystem::path file = folder / DATABASE_NAME;
+  std::string problem = SqlDatabase::CheckFile(file);
+  if (problem.empty() && !std::filesystem::exists(file) && HasBackups(folder / BACKUPS_FOLDER)) {
+    problem = "is missing, and there are backups of it in " + (folder / BACKUPS_FOLDER).string();
+  }
+  if (problem.empty()) return;
+  if (!create) throw StoreRefused(file.string() + " " + problem);
+  if (std::filesystem::exists(file)) {
+    std::cerr << "Moved " << file.string() << ", which " << problem << ", to " << SqlDatabase::MoveAside(file).string()
+              << std::endl;
+  }
+  std::cerr << "Starting a new world in " << file.string() << std::endl;
+}
+
+// Puts the backup in place of the folder's database, while no server runs on it.
+int Restore(const Options& options) {
+  const std::filesystem::path folder = options.dataFolder;
+  const ServerFolderLock lock(folder);
+  const std::filesystem::path file = folder / DATABASE_NAME;
+  const bool wasThere = std::filesystem::exists(file);
+  SqlDatabase::Restore(options.backup, file);
+  std::cout << "Restored " << file.string() << " from " << options.backup
+            << (wasThere ? "; the file it replaced was moved aside beside it" : "") << std::endl;
+  return 0;
+}
 
 // Until SIGTERM or SIGINT. They are blocked in every thread, so that only this wait takes them.
 int WaitForStop(const sigset_t& signals) {
@@ -66,7 +113,13 @@ int Serve(const Options& options) {
 
   const std::filesystem::path folder = options.dataFolder;
   const ServerFolderLock lock(folder);
-  GameServer game(folder / "server.db", ServerContent::Load(BuildPaths::ContentDir() / "server"));
+  CheckDatabase(folder, options.create);
+  GameServer game(folder / DATABASE_NAME, ServerContent::Load(BuildPaths::ContentDir() / "server"));
+  if (options.backupHours > 0) {
+    game.KeepBackups(folder / BACKUPS_FOLDER,
+                     std::chrono::seconds(std::max<int64_t>(1, std::llround(options.backupHours * 3600))),
+                     options.backupsKept);
+  }
   NetworkServer network(game, options.network);
   std::cout << "Serving " << folder.string() << " on ws://" << options.network.address << ':' << network.Port()
             << std::endl;
@@ -94,11 +147,40 @@ int main(int argc, char** argv) {
       ->type_name("ADDRESS")
       ->capture_default_str();
   app.add_option("--now", options.now, "Start the clock at this local time, as 2027-03-01T09:00")->type_name("TIME");
+  app.add_flag("--create", options.create,
+               "Start a new world when the database is empty, damaged, or missing beside its backups; the old file is "
+               "moved aside");
+  app.add_option("--backup-hours", options.backupHours,
+                 "Back the database up into DIR/backups at start and then every so many hours while serving; 0 for "
+                 "never")
+      ->type_name("HOURS")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--backups-kept", options.backupsKept, "How many of the newest backups to keep")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  CLI::App* restore =
+      app.add_subcommand("restore",
+                         "Put a backup in place of the database of --data-dir, while no server runs on it; the file it "
+                         "replaces is moved aside beside it");
+  restore->add_option("backup", options.backup, "The backup, such as DIR/backups/server-20270101-061500-000.db")
+      ->required()
+      ->type_name("FILE");
+  app.fallthrough();
   CLI11_PARSE(app, argc, argv);
   try {
-    return velmora::server::Serve(options);
+    return restore->parsed() ? velmora::server::Restore(options) : velmora::server::Serve(options);
   } catch (const velmora::server::FolderInUse& refusal) {
     std::cerr << "velmora-server: will not start: " << refusal.what() << '\n';
+  } catch (const velmora::server::StoreRefused& refusal) {
+    if (restore->parsed()) {
+      std::cerr << "velmora-server: will not restore: " << refusal.what() << '\n';
+      return 1;
+    }
+    std::cerr << "velmora-server: will not start: " << refusal.what()
+              << ". Start it with --create to begin a new world and move that file aside, or put a backup in its "
+                 "place with: velmora-server restore --data-dir DIR BACKUP\n";
   } catch (const std::exception& error) {
     std::cerr << "velmora-server: " << error.what() << '\n';
   }

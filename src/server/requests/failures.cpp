@@ -4,6 +4,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "server/requests/arguments.h"
+#include "server/sql/sql_database.h"
 
 namespace velmora::server {
 
@@ -12,6 +13,10 @@ Json DescribeFailure(const std::exception& failure) {
     return {{"code", ToWireName(refusal->code)}, {"message", refusal->what()}};
   }
   VortisanLogger::LogError(std::string("The server failed: ") + failure.what());
+  // Its players hear that the server is in trouble, as they would that it is away, and try again later.
+  if (dynamic_cast<const StoreTrouble*>(&failure)) {
+    return {{"code", ToWireName(CloudErrorCode::Unavailable)}, {"message", "The server is in trouble."}};
+  }
   return {{"code", ToWireName(CloudErrorCode::Internal)}, {"message", "Something went wrong on the server."}};
 }
 

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
+#include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 
 namespace velmora::server {
@@ -19,6 +23,48 @@ constexpr int MOST_LOG_PAGES = 16 * LOG_PAGES_BEFORE_CHECKPOINT;
 // until it has caught up, and the log can start again from its beginning.
 constexpr int CHECKPOINT_TRIES = 200;
 constexpr auto BETWEEN_TRIES = std::chrono::milliseconds(5);
+
+// Failures of the file or the disk beneath it, rather than of a statement.
+bool IsTrouble(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The time on the machine's clock, in UTC, for names of files that sort by it: 20270101-011500-123.
+std::string FileStamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", parts.tm_year + 1900, parts.tm_mon + 1,
+                parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, static_cast<int>(milliseconds));
+  return text;
+}
+
+void OwnerOnly(const std::filesystem::path& file) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  return file.string() + std::string(suffix);
+}
 
 SqlDatabase::Row ReadRow(sqlite3_stmt* statement) {
   SqlDatabase::Row row;
@@ -35,12 +81,13 @@ void SqlDatabase::Release::operator()(sqlite3* connection) const { sqlite3_close
 void SqlDatabase::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
+  // An empty or damaged world would be served as a new one, and its backups soon replaced by copies of it.
+  if (const std::string problem = CheckFile(file); !problem.empty()) throw StoreRefused(file.string() + " " + problem);
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
   if (status != SQLITE_OK) Fail();
-  using std::filesystem::perms;
-  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  OwnerOnly(file);
   sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
   // Requests are served within a frame, so a commit must not wait for the disk.
   Run("PRAGMA journal_mode = WAL");
@@ -63,9 +110,160 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
 }
 
 SqlDatabase::~SqlDatabase() {
+  backups.reset();
   if (connection) sqlite3_wal_hook(connection.get(), nullptr, nullptr);
   checkpoints.reset();
 }
+
+std::string SqlDatabase::CheckFile(const std::filesystem::path& file) {
+  std::error_code missing;
+  const auto size = std::filesystem::file_size(file, missing);
+  if (missing) return std::filesystem::exists(file) ? "cannot be read: " + missing.message() : "";
+  if (size == 0) return "is empty";
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, Release> checked(opened);
+  if (status != SQLITE_OK) return "cannot be opened: " + std::string(sqlite3_errmsg(opened));
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(opened, "PRAGMA quick_check(5)", -1, &prepared, nullptr) != SQLITE_OK) {
+    return "is damaged: " + std::string(sqlite3_errmsg(opened));
+  }
+  const std::unique_ptr<sqlite3_stmt, Release> statement(prepared);
+  std::string found;
+  int stepped = SQLITE_ROW;
+  while ((stepped = sqlite3_step(prepared)) == SQLITE_ROW) {
+    const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    if (line && std::string_view(line) != "ok") found += (found.empty() ? "" : "; ") + std::string(line);
+  }
+  if (stepped != SQLITE_DONE) return "is damaged: " + std::string(sqlite3_errmsg(opened));
+  return found.empty() ? "" : "is damaged: " + found;
+}
+
+std::filesystem::path SqlDatabase::MoveAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = WithSuffix(file, ".aside-" + FileStamp());
+  std::filesystem::rename(file, aside);
+  for (const char* part : {"-wal", "-shm"}) {
+    std::error_code missing;
+    std::filesystem::rename(WithSuffix(file, part), WithSuffix(aside, part), missing);
+  }
+  return aside;
+}
+
+void SqlDatabase::Restore(const std::filesystem::path& backup, const std::filesystem::path& file) {
+  if (!std::filesystem::is_regular_file(backup)) throw StoreRefused(backup.string() + " is missing");
+  if (const std::string problem = CheckFile(backup); !problem.empty()) {
+    throw StoreRefused(backup.string() + " " + problem);
+  }
+  const std::filesystem::path restoring = WithSuffix(file, ".restoring");
+  std::filesystem::copy_file(backup, restoring, std::filesystem::copy_options::overwrite_existing);
+  OwnerOnly(restoring);
+  if (std::filesystem::exists(file)) MoveAside(file);
+  std::filesystem::rename(restoring, file);
+}
+
+// Takes a backup now and then every interval, until it is stopped.
+class SqlDatabase::Backups {
+ public:
+  Backups(std::filesystem::path file, std::filesystem::path folder, std::chrono::seconds interval, int keep)
+      : file(std::move(file)), folder(std::move(folder)), interval(interval), keep(keep), thread([this] { Run(); }) {}
+
+  ~Backups() {
+    {
+      const std::lock_guard lock(mutex);
+      isStopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
+
+  int64_t Taken() const {
+    const std::lock_guard lock(mutex);
+    return taken;
+  }
+
+ private:
+  static constexpr char PREFIX[] = "server-";
+  static constexpr char SUFFIX[] = ".db";
+
+  void Run() {
+    for (std::unique_lock lock(mutex); !isStopping;) {
+      lock.unlock();
+      try {
+        TakeOne();
+        lock.lock();
+        ++taken;
+      } catch (const std::exception& failure) {
+        VortisanLogger::LogError(std::string("The store could not be backed up: ") + failure.what());
+        lock.lock();
+      }
+      wake.wait_for(lock, interval, [this] { return isStopping; });
+    }
+  }
+
+  void TakeOne() {
+    std::filesystem::create_directories(folder);
+    RemoveUnfinished();
+    const std::string name = PREFIX + FileStamp() + SUFFIX;
+    const std::filesystem::path partial = folder / (name + ".partial");
+    {
+      sqlite3* source = nullptr;
+      sqlite3* copy = nullptr;
+      sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READWRITE, nullptr);
+      const std::unique_ptr<sqlite3, Release> from(source);
+      sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      const std::unique_ptr<sqlite3, Release> to(copy);
+      sqlite3_busy_timeout(source, BUSY_TIMEOUT_MS);
+      // In one step: one read of the write-ahead log's snapshot, which writers go on beside.
+      sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+      if (!backup) throw std::runtime_error(sqlite3_errmsg(copy));
+      const int stepped = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      if (stepped != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(stepped));
+    }
+    OwnerOnly(partial);
+    if (const std::string problem = CheckFile(partial); !problem.empty()) {
+      std::filesystem::remove(partial);
+      throw std::runtime_error("its copy " + problem);
+    }
+    std::filesystem::rename(partial, folder / name);
+    VortisanLogger::LogMessage("Backed up the store to " + (folder / name).string());
+    // The names sort by their time.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string found = entry.path().filename().string();
+      if (found.starts_with(PREFIX) && found.ends_with(SUFFIX)) kept.push_back(entry.path());
+    }
+    std::ranges::sort(kept);
+    for (size_t i = 0; i + keep < kept.size(); ++i) std::filesystem::remove(kept[i]);
+  }
+
+  // What a server stopped during a backup left behind.
+  void RemoveUnfinished() {
+    std::vector<std::filesystem::path> unfinished;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().find(".partial") != std::string::npos) unfinished.push_back(entry.path());
+    }
+    for (const auto& path : unfinished) std::filesystem::remove(path);
+  }
+
+  const std::filesystem::path file;
+  const std::filesystem::path folder;
+  const std::chrono::seconds interval;
+  const size_t keep;
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  bool isStopping = false;
+  int64_t taken = 0;
+  std::thread thread;
+};
+
+void SqlDatabase::KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) {
+  backups.reset();
+  backups =
+      std::make_unique<Backups>(sqlite3_db_filename(connection.get(), "main"), folder, interval, std::max(keep, 1));
+}
+
+int64_t SqlDatabase::BackupsTaken() const { return backups ? backups->Taken() : 0; }
 
 int64_t SqlDatabase::CheckpointsDone() const { return checkpoints->Done(); }
 
@@ -172,6 +370,10 @@ sqlite3_stmt* SqlDatabase::Prepare(Sql sql) {
   return statement.get();
 }
 
-void SqlDatabase::Fail() const { throw std::runtime_error(sqlite3_errmsg(connection.get())); }
+void SqlDatabase::Fail() const {
+  const std::string message = sqlite3_errmsg(connection.get());
+  if (IsTrouble(sqlite3_extended_errcode(connection.get()))) throw StoreTrouble(message);
+  throw std::runtime_error(message);
+}
 
 }  // namespace velmora::server

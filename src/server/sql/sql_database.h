@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +20,17 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace velmora::server {
+
+// The store cannot serve: its file is damaged, or the disk full or failing. The game is told that the server is in
+// trouble, not what went wrong.
+struct StoreTrouble : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// The file is empty or damaged, and is not opened: it may hold what a backup no longer has.
+struct StoreRefused : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 // The server's one file. Every value is a string of bytes and is bound, never spliced in. Failures throw.
 //
@@ -35,9 +48,24 @@ class SqlDatabase {
     const char* text;
   };
 
-  // Makes the file if it is missing. Only the user can read it.
+  // Makes the file if it is missing. Only the user can read it. Checks the file first, and throws `StoreRefused`,
+  // naming it, when it is empty or damaged.
   explicit SqlDatabase(const std::filesystem::path& file);
   ~SqlDatabase();
+
+  // Empty when the file is sound, or else what is wrong with it. A missing file is sound.
+  static std::string CheckFile(const std::filesystem::path& file);
+  // Moves the file and its log aside, beside it under a name that tells when, and gives that name.
+  static std::filesystem::path MoveAside(const std::filesystem::path& file);
+  // Puts a copy of the backup in place of the file, whose former contents are moved aside. Throws `StoreRefused` when
+  // the backup is not sound, and leaves the file as it was.
+  static void Restore(const std::filesystem::path& backup, const std::filesystem::path& file);
+
+  // Copies the whole store into the folder now and then every `interval`, while it serves, on a thread and a
+  // connection of its own; each copy is checked, and the newest `keep` are kept.
+  void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep);
+  // How many backups have been taken so far.
+  int64_t BackupsTaken() const;
 
   std::vector<Row> Run(Sql sql, Values values = {});
   // The first column of the first row.
@@ -73,6 +101,8 @@ class SqlDatabase {
     std::thread thread;
   };
 
+  class Backups;
+
   sqlite3_stmt* Prepare(Sql sql);
   [[noreturn]] void Fail() const;
 
@@ -84,6 +114,7 @@ class SqlDatabase {
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements;
   // Stopped before the connection closes, which folds in what is left.
   std::unique_ptr<Checkpoints> checkpoints;
+  std::unique_ptr<Backups> backups;
 };
 
 }  // namespace velmora::server
