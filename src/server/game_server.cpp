@@ -44,10 +44,11 @@ struct GameServer::Batch {
 
 class GameServer::Connection final : public ICloudConnection {
  public:
-  Connection(GameServer& server, Deliver deliver)
+  Connection(GameServer& server, Deliver deliver, std::string from)
       : server(server),
         deliver(std::move(deliver)),
-        client{[this](std::string message) { this->server.Send(this->deliver, std::move(message), nullptr); }} {}
+        client{[this](std::string message) { this->server.Send(this->deliver, std::move(message), nullptr); },
+               std::move(from)} {}
   ~Connection() override {
     server.database.RemoveListenersOf(client);
     server.ForgetConnection(client);
@@ -79,7 +80,11 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
 GameServer::~GameServer() = default;
 
 std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
-  return std::make_unique<Connection>(*this, std::move(deliver));
+  return std::make_unique<Connection>(*this, std::move(deliver), "");
+}
+
+std::unique_ptr<ICloudConnection> GameServer::ConnectFrom(Deliver deliver, std::string from) {
+  return std::make_unique<Connection>(*this, std::move(deliver), std::move(from));
 }
 
 void GameServer::ServeTogether(const std::function<void()>& serve) {

@@ -37,6 +37,8 @@ class GameServer final : public ICloudEndpoint {
   ~GameServer() override;
 
   std::unique_ptr<ICloudConnection> Connect(Deliver deliver) override;
+  // A connection over the network, from that address, which the paces of sign-ins count by.
+  std::unique_ptr<ICloudConnection> ConnectFrom(Deliver deliver, std::string from);
 
   // Serves the requests that its connections receive during `serve` as one transaction, each in a savepoint of its
   // own: one that fails is undone alone and answered with its failure, and each sees what those before it wrote.

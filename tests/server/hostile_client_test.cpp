@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "server/network/network_server.h"
 #include "server/raw_client.h"
 #include "server/requests/failures.h"
@@ -179,6 +180,64 @@ TEST(HostileClientTest, AFailingStoreIsToldToTheGameAsAServerInTrouble) {
             Json({{"code", "unavailable"}, {"message", "The server is in trouble."}}));
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("malformed")));
   log.errors.clear();
+}
+
+// 3,000 sign-ins with fresh credentials made 3,000 accounts in a second: a connection makes five, and one address
+// twenty however many connections it opens, while a player elsewhere signs in.
+TEST(HostileClientTest, FreshCredentialsMakeAccountsOnlyAtThePaceOfNewPlayers) {
+  LogCapture log;
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {}};
+  const auto signIn = [](RawClient& client, int secret) {
+    const Json credential = {{"credential", {{"provider", "social"}, {"token", Format("fresh-{0}", secret)}}}};
+    return client.Ask(CloudOps::SIGN_IN, credential)["result"].contains("token");
+  };
+  int made = 0;
+  RawClient attacker(network.Port(), "127.0.0.7");
+  attacker.Handshake();
+  for (int secret = 0; secret < 3000; ++secret) made += signIn(attacker, secret) ? 1 : 0;
+  EXPECT_EQ(made, 5);
+  for (int c = 0; c < 10; ++c) {
+    RawClient another(network.Port(), "127.0.0.7");
+    another.Handshake();
+    for (int secret = 0; secret < 5; ++secret) made += signIn(another, 10'000 * (c + 1) + secret) ? 1 : 0;
+  }
+  EXPECT_EQ(made, 20);
+  RawClient honest(network.Port(), "127.0.0.8");
+  EXPECT_TRUE(honest.Handshake().Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"].contains("token"));
+}
+
+// 25 files of 8 MiB grew the file by 219 MB: a file is at most 256 KiB, a player keeps 16 MiB in all, and uploads
+// come at the pace of a game's saves.
+TEST_F(WireTest, APlayersFilesKeepWithinTheirQuotaAndComeAtThePaceOfSaves) {
+  const auto put = [&](const std::string& name, size_t bytes) {
+    const Json request = {
+        {"id", 1},
+        {"op", CloudOps::STORAGE_PUT},
+        {"token", ann.token},
+        {"args", {{"path", "UserSaveFiles/" + ann.id + "/" + name}, {"data", ToBase64(std::string(bytes, 'x'))}}}};
+    return ann.Send(request.dump());
+  };
+  EXPECT_EQ(put("huge", FileService::MAX_FILE_BYTES + 1)["error"]["code"], INVALID);
+  size_t kept = 0;
+  Json refusal;
+  for (int i = 0; i < 100 && refusal.is_null(); ++i) {
+    clock.Advance(TimeSpan::FromSeconds(2));
+    const Json reply = put(Format("replay-{0}", i), FileService::MAX_FILE_BYTES);
+    reply.contains("error") ? refusal = reply["error"] : Json(++kept);
+  }
+  EXPECT_EQ(kept, FileService::MAX_BYTES_PER_USER / FileService::MAX_FILE_BYTES);
+  EXPECT_EQ(refusal, Json({{"code", "permission-denied"}, {"message", STORAGE_FULL_MESSAGE}}));
+  // A file that replaces one of them counts once.
+  clock.Advance(TimeSpan::FromSeconds(2));
+  EXPECT_EQ(put("replay-0", 1000), Json({{"id", 1}, {"result", DONE}}));
+
+  // Thirty uploads at once, then one every two seconds.
+  clock.Advance(TimeSpan::FromMinutes(5));
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(put("save", 100).contains("result")) << i;
+  EXPECT_EQ(put("save", 100)["error"]["message"], TOO_FAST_MESSAGE);
+  clock.Advance(TimeSpan::FromSeconds(2));
+  EXPECT_TRUE(put("save", 100).contains("result"));
 }
 
 // Ann opens connection after connection under her one account and fills each with listeners of the records of every

@@ -343,12 +343,18 @@ TEST_F(AccountsTest, NewAnonymousPlayersComeAtAPace) {
   clock.Advance(TimeSpan::FromMinutes(1));
   EXPECT_TRUE(ann.Ask(SIGN_IN_ANONYMOUSLY).contains("token"));
   EXPECT_EQ(ann.Ask(SIGN_IN_ANONYMOUSLY), DENIED);
-  // A signed-in player comes back with the credential as often as they like.
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(ann.Ask(SIGN_IN, Credential("social", "ann's")).contains("token"));
+  // A credential that makes a new account is paced alike; one known already signs its player in, ten at once and
+  // then one every six seconds.
+  EXPECT_EQ(ann.Ask(SIGN_IN, Credential("social", "ann's")), DENIED);
+  clock.Advance(TimeSpan::FromMinutes(1));
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(ann.Ask(SIGN_IN, Credential("social", "ann's")).contains("token")) << i;
+  EXPECT_EQ(ann.Ask(SIGN_IN, Credential("social", "ann's")), DENIED);
+  clock.Advance(TimeSpan::FromSeconds(6));
+  EXPECT_TRUE(ann.Ask(SIGN_IN, Credential("social", "ann's")).contains("token"));
 
   // Fresh connections do not get round it: the server as a whole takes a few hundred, then ten a second.
   std::vector<std::unique_ptr<Peer>> crowd;
-  for (int i = 0; i < 499; ++i) crowd.push_back(std::make_unique<Peer>(server));
+  for (int i = 0; i < 500; ++i) crowd.push_back(std::make_unique<Peer>(server));
   EXPECT_FALSE(crowd.back()->token.empty());
   EXPECT_TRUE(Peer(server).token.empty());
   clock.Advance(TimeSpan::FromSeconds(1));

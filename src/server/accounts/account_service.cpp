@@ -49,18 +49,19 @@ AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(s
       " PRIMARY KEY (provider, secret_hash), UNIQUE (user, provider)) WITHOUT ROWID");
 
   using enum Audience;
-  operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {
-      Anybody, [this](const Request& r) {
-        if (!r.client.anonymousSignIns.Take(r.now) || !newAnonymousUsers.Take(r.now)) {
-          throw CloudError(CloudErrorCode::PermissionDenied, "Too many new players at once; try again later.");
-        }
-        return OpenSession(RandomHex(USER_ID_BYTES));
-      }};
-  operations[CloudOps::SIGN_IN] = {Anybody, [this](const Request& r) { return SignIn(ReadCredential(r.args)); }};
-  operations[CloudOps::LINK] = {SignedIn,
-                                [this](const Request& r) { return Link(r.caller.userId, ReadCredential(r.args)); }};
-  operations[CloudOps::UNLINK] = {SignedIn,
-                                  [this](const Request& r) { return Unlink(r.caller.userId, ReadProvider(r.args)); }};
+  operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {Anybody, [this](const Request& r) {
+                                                 PaceSignIn(r, true);
+                                                 return OpenSession(RandomHex(USER_ID_BYTES));
+                                               }};
+  operations[CloudOps::SIGN_IN] = {Anybody, [this](const Request& r) { return SignIn(r, ReadCredential(r.args)); }};
+  operations[CloudOps::LINK] = {SignedIn, [this](const Request& r) {
+                                  if (!linksOf.Take(r.caller.userId, r.now)) RefuseTooFast();
+                                  return Link(r.caller.userId, ReadCredential(r.args));
+                                }};
+  operations[CloudOps::UNLINK] = {SignedIn, [this](const Request& r) {
+                                    if (!linksOf.Take(r.caller.userId, r.now)) RefuseTooFast();
+                                    return Unlink(r.caller.userId, ReadProvider(r.args));
+                                  }};
   operations[CloudOps::USER] = {SignedIn, [this](const Request& r) { return UserResult(r.caller.userId); }};
   operations[CloudOps::SIGN_OUT] = {SignedIn, [this, &sql](const Request& r) {
                                       // Counted also when the request fails after all, which only costs a look.
@@ -88,8 +89,23 @@ AccountService::Credential AccountService::ReadCredential(const Arguments& args)
   return {ReadProvider(credential), Hash(credential.Text("token"))};
 }
 
-Json AccountService::SignIn(const Credential& credential) {
+void AccountService::PaceSignIn(const Request& request, bool makesAccount) {
+  const std::string& from = request.client.from;
+  // A game that holds its server inside is the only one on it.
+  const bool isNetwork = !from.empty();
+  if (!request.client.signIns.Take(request.now) || (isNetwork && !signInsFrom.Take(from, request.now))) {
+    RefuseTooFast();
+  }
+  if (!makesAccount) return;
+  if (!request.client.newAccounts.Take(request.now) || (isNetwork && !newAccountsFrom.Take(from, request.now)) ||
+      !newAccounts.Take(request.now)) {
+    throw CloudError(CloudErrorCode::PermissionDenied, "Too many new players at once; try again later.");
+  }
+}
+
+Json AccountService::SignIn(const Request& request, const Credential& credential) {
   std::string userId = OwnerOf(credential);
+  PaceSignIn(request, userId.empty());
   if (userId.empty()) {
     userId = RandomHex(USER_ID_BYTES);
     Link(userId, credential);

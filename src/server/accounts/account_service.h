@@ -27,7 +27,9 @@ class AccountService {
 
   static Credential ReadCredential(const Arguments& args);
 
-  Json SignIn(const Credential& credential);
+  // Refuses a sign-in, and one that makes a new account, past their paces.
+  void PaceSignIn(const Request& request, bool makesAccount);
+  Json SignIn(const Request& request, const Credential& credential);
   Json Link(const std::string& userId, const Credential& credential);
   Json Unlink(const std::string& userId, const std::string& provider);
   Json OpenSession(const std::string& userId);
@@ -37,8 +39,14 @@ class AccountService {
 
   SqlDatabase& sql;
   int64_t signOuts = 0;
-  // For the whole server, whichever connections they come from: a few hundred at once, then ten a second.
-  RateLimit newAnonymousUsers{500, 100};
+  // New accounts, of either kind, for the whole server whichever connections they come from: a few hundred at once,
+  // then ten a second; and from one address of the network, which a few games share at most.
+  RateLimit newAccounts{500, 100};
+  Paces newAccountsFrom{20, 30'000};
+  // Sign-ins of every kind from one address.
+  Paces signInsFrom{60, 1'000};
+  // Providers linked and unlinked by one account: a player links one now and then.
+  Paces linksOf{20, 30'000};
 };
 
 }  // namespace velmora::server

@@ -58,10 +58,25 @@ FileService::FileService(SqlDatabase& sql, std::map<std::string, std::string> pa
   operations[CloudOps::WEB_GET] = {Anybody, std::bind_front(&FileService::Download, this)};
 }
 
+void FileService::CheckQuota(const std::string& userId, const std::string& path, size_t bytes) {
+  // The user's files lie between their folder's name with a slash and with the character after it.
+  const std::string folder = "UserSaveFiles/" + userId;
+  const std::vector<SqlDatabase::Row> kept =
+      sql.Run("SELECT COUNT(*), COALESCE(SUM(LENGTH(data)), 0) FROM files WHERE path > ? AND path < ? AND path != ?",
+              {folder + "/", folder + "0", path});
+  const size_t files = std::stoull(kept.at(0).at(0));
+  const size_t keptBytes = std::stoull(kept.at(0).at(1));
+  if (files + 1 > MAX_FILES_PER_USER || keptBytes + bytes > MAX_BYTES_PER_USER) {
+    throw CloudError(CloudErrorCode::PermissionDenied, STORAGE_FULL_MESSAGE);
+  }
+}
+
 Json FileService::Put(const Request& request) {
   const std::string path = CheckedPath(request, Access::Write);
+  if (!changesOf.Take(request.caller.userId, request.now)) RefuseTooFast();
   const std::optional<std::string> bytes = FromBase64(request.args.Text("data", MAX_CLOUD_REQUEST_BYTES));
   if (!bytes || bytes->size() > MAX_FILE_BYTES) Arguments::Reject("data");
+  CheckQuota(request.caller.userId, path, bytes->size());
   sql.Run("INSERT OR REPLACE INTO files VALUES (?, ?, ?)",
           {path, MergedMetadata(Json::object(), request.args), *bytes});
   return Json::object();
@@ -73,6 +88,7 @@ Json FileService::GetMetadata(const Request& request) {
 
 Json FileService::UpdateMetadata(const Request& request) {
   const std::string path = CheckedPath(request, Access::Write);
+  if (!changesOf.Take(request.caller.userId, request.now)) RefuseTooFast();
   sql.Run("UPDATE files SET metadata = ? WHERE path = ?",
           {MergedMetadata(Json::parse(StoredMetadata(path)), request.args), path});
   return Json::object();

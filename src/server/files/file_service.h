@@ -15,6 +15,9 @@ class FileService {
   // Whole in one request, with room to spare: the game's largest save is about 24 kB.
   static constexpr size_t MAX_FILE_BYTES = size_t{256} << 10;
   static constexpr size_t MAX_METADATA_BYTES = size_t{8} << 10;
+  // What one user may keep in all: a game keeps four saves and a replay of each battle it fought online.
+  static constexpr size_t MAX_FILES_PER_USER = 500;
+  static constexpr size_t MAX_BYTES_PER_USER = size_t{16} << 20;
 
   // `pages` holds the public texts by their path.
   FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations);
@@ -28,8 +31,13 @@ class FileService {
   Json Download(const Request& request);
   std::string StoredMetadata(const std::string& path);
 
+  // Refuses a file that would take its owner past their quota, counting all they keep but the file it replaces.
+  void CheckQuota(const std::string& userId, const std::string& path, size_t bytes);
+
   SqlDatabase& sql;
   std::map<std::string, std::string> pages;
+  // Uploads and changes of one user's files: a game saves about once a minute, and after each online battle.
+  Paces changesOf{30, 2'000};
 };
 
 }  // namespace velmora::server

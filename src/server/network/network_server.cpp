@@ -566,8 +566,9 @@ class Session : public std::enable_shared_from_this<Session> {
     ws.text(true);
     shared.worker.Post([self = shared_from_this()] {
       // The session holds its connection, so it outlives whatever the connection delivers.
-      self->connection = self->shared.game.Connect(
-          [session = self.get()](std::string message) { session->Deliver(std::move(message)); });
+      self->connection = self->shared.game.ConnectFrom(
+          [session = self.get()](std::string message) { session->Deliver(std::move(message)); },
+          self->address.to_string());
     });
     Read();
   }

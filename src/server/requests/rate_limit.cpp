@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cloud/transport/protocol.h"
+
 namespace velmora::server {
 
 bool RateLimit::Take(int64_t now) {
@@ -13,5 +15,16 @@ bool RateLimit::Take(int64_t now) {
   fullAt = start + intervalMs;
   return true;
 }
+
+bool Paces::Take(const std::string& who, int64_t now) {
+  // Those whose turns have all come back are as if they had never taken one.
+  if (now >= nextSweep) {
+    std::erase_if(taken, [now](const auto& entry) { return entry.second.IsFull(now); });
+    nextSweep = now + each.Burst() * each.IntervalMs();
+  }
+  return taken.try_emplace(who, each).first->second.Take(now);
+}
+
+void RefuseTooFast() { throw CloudError(CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE); }
 
 }  // namespace velmora::server

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 namespace velmora::server {
 
@@ -11,6 +13,10 @@ class RateLimit {
 
   // Takes one turn at that Unix time in milliseconds, or says that none is left.
   bool Take(int64_t now);
+  // Whether every turn has come back by then, as if none had been taken.
+  bool IsFull(int64_t now) const { return fullAt <= now; }
+  int64_t IntervalMs() const { return intervalMs; }
+  int32_t Burst() const { return burst; }
 
  private:
   int32_t burst;
@@ -18,5 +24,25 @@ class RateLimit {
   // When the bucket would be full again; before that, each turn taken moved it on by one interval.
   int64_t fullAt = 0;
 };
+
+// One pace for each of many: accounts, connections or addresses, each with its own turns. Only those who took a turn
+// lately are held, so it stays as small as the number of players who are busy.
+class Paces {
+ public:
+  Paces(int32_t burst, int64_t intervalMs) : each(burst, intervalMs) {}
+
+  bool Take(const std::string& who, int64_t now);
+
+ private:
+  RateLimit each;
+  std::unordered_map<std::string, RateLimit> taken;
+  int64_t nextSweep = 0;
+};
+
+// The text of a refusal for going faster than the pace of honest play.
+inline constexpr char TOO_FAST_MESSAGE[] = "Too many at once; try again in a moment.";
+
+// Refuses the request, with `permission-denied` and `TOO_FAST_MESSAGE`.
+[[noreturn]] void RefuseTooFast();
 
 }  // namespace velmora::server

@@ -11,11 +11,15 @@
 
 namespace velmora::server {
 
-// One open connection. Its address identifies it.
+// One open connection. Its address in memory identifies it.
 struct Client {
   ICloudEndpoint::Deliver deliver;
-  // An honest game makes a new player now and then, not in a loop.
-  mutable RateLimit anonymousSignIns{5, 60'000};
+  // Of the machine it comes from over the network; empty for a game that holds its server inside.
+  std::string from;
+  // An honest game makes a new player now and then, not in a loop, and signs in once a connection, or again after a
+  // change of account.
+  mutable RateLimit newAccounts{5, 60'000};
+  mutable RateLimit signIns{10, 6'000};
 };
 
 struct Caller {

@@ -150,6 +150,15 @@ Task<> FirebaseStorageManager::Put(StorageReference file, std::string bytes, std
     co_await storage->Put(file, std::move(bytes), metaData.value_or(FileMetadata()));
     status = FileStatus::HasFile;
     succeeded = true;
+  } catch (const CloudError& error) {
+    // Nothing has gone wrong in the game: the server keeps no more of this player's files.
+    if (error.code == CloudErrorCode::PermissionDenied && std::string_view(error.what()) == STORAGE_FULL_MESSAGE) {
+      LogWarning("Cloudsave3: The cloud storage is full; the save stays on this device only.");
+    } else if (error.IsLostConnection()) {
+      LogWarning(std::string("Cloudsave3: Could not upload to cloud, the connection is lost: ") + error.what());
+    } else {
+      LogError(std::string("Cloudsave3: Could not upload to cloud...") + error.what());
+    }
   } catch (const std::exception& error) {
     LogError(std::string("Cloudsave3: Could not upload to cloud...") + error.what());
   }

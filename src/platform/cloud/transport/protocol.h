@@ -47,6 +47,8 @@ inline constexpr char IOS_GAMES[] = "ios-games";
 inline constexpr char OPEN_ID[] = "openid";
 }  // namespace AuthProviderIds
 
+// A file refused because its owner keeps as many files or bytes as the server lets one player keep.
+inline constexpr char STORAGE_FULL_MESSAGE[] = "The player's cloud storage is full.";
 inline constexpr char PROVIDER_ALREADY_LINKED_MESSAGE[] = "User has already been linked to the given provider.";
 inline constexpr char CREDENTIAL_IN_USE_MESSAGE[] =
     "This credential is already associated with a different user account.";
