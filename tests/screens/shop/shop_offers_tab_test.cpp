@@ -51,5 +51,17 @@ TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpi
   driver.Gone("\"We've encountered an issue, offers unavailable. Please come back later!\"");
 }
 
+// The late player has not yet taken the day's free chest, and an advert pays for a second one once it is taken.
+TEST_F(ShopOffersTabTest, TheItemsTabIsMarkedWhileAFreeChestWaitsInIt) {
+  OpenTheKingdom(1);
+  driver.Tap("seasonAnnouncement/window/closeButton");
+  driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
+  CloseTheSessionOffer();
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("tabBar/itemsTab/freeItemMark");
+  EXPECT_FALSE(driver.Sees("tabBar/goldTab/freeItemMark"));
+}
+
 }  // namespace
 }  // namespace velmora

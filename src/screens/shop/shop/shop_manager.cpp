@@ -9,6 +9,7 @@
 #include "engine/controls/scroll_view.h"
 
 #include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "engine/controls/toggle.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -21,8 +22,11 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
 #include "game/save/shops/player_tavern_data.h"
+#include "game/services/ads/i_ads_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/signals/general_signals.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
@@ -69,6 +73,7 @@ void ShopManager::Bind(Binder& b) {
   b("tabs", tabs);
   b("tabData", tabData);
   b("shopScroll", shopScroll);
+  b("freeItemTabMark", freeItemTabMark);
   b("OnScrollBeginDrag", &ShopManager::OnScrollBeginDrag);
   b("localLoadingOverlay", localLoadingOverlay);
   b("tabContents", tabContents);
@@ -117,10 +122,12 @@ void ShopManager::OnEnabled() {
   scrollDelay = 0;
   AddIAPs();
   OnShopVisiblityChanged(true);
+  projectSignalBus->Subscribe<ShopChestPurchasedSignal>(this, &ShopManager::RefreshNotifications);
 }
 
 void ShopManager::OnDisabled() {
   IAPModalPopup::OnDisabled();
+  projectSignalBus->TryUnsubscribe<ShopChestPurchasedSignal>(this, &ShopManager::RefreshNotifications);
   if (const Ref<Player> player = LocalPlayer())
     player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
   OnShopVisiblityChanged(false);
@@ -132,8 +139,15 @@ void ShopManager::OnDestroyed() {
 }
 
 void ShopManager::ReloadScreenData() {
+  RefreshNotifications();
   RefreshSections();
   if (rewardedAdPanel) rewardedAdPanel->ReloadScreenData();
+}
+
+void ShopManager::RefreshNotifications() {
+  const Ref<Player> player = LocalPlayer();
+  const Ref<PlayerTreasuryData> treasury = player ? player->Data().treasuryData : nullptr;
+  freeItemTabMark->SetActive(treasury && treasury->IsFreeItemCollectAvailable(adsManager->IsAdReady("summon")));
 }
 
 void ShopManager::RestockTavern() {

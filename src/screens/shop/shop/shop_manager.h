@@ -18,6 +18,8 @@ class ScrollView;
 }
 
 class ConfirmPurchase;
+class IAdsManager;
+class IProjectContextSignalBus;
 
 class LocalLoadingOverlay;
 enum class OfferCategory : int32_t;
@@ -71,6 +73,8 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
 
  private:
   void RefreshSections();
+  // The mark on the tab of the chests while a free one waits there.
+  void RefreshNotifications();
   // The tavern's orb packs and artifacts of the moment take the place of those listed before.
   void RestockTavern();
   void TabChanged(bool isOn);
@@ -102,6 +106,9 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   void DailyPackCollected() override { ReloadScreenData(); }
 
   Inject<ISeasonManager> seasonManager;
+  Inject<IAdsManager> adsManager;
+  Inject<IProjectContextSignalBus> projectSignalBus;
+  Weak<SceneObject> freeItemTabMark;
   Inject<IOffersViewModel> offersViewModel;
   Inject<IOfferPanelPrefabFactory> panelFactory;
   Weak<SceneObject> specialOffersContainer, orbsOffersContainer, artifactsOffersContainer;
