@@ -5,6 +5,7 @@
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/text/text_order.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
@@ -37,11 +38,14 @@ int HeroOrder::StandardComparison(const Character& a, const Character& b) {
   const bool areInReserves = a.Status() == CharacterWorldStatus::Reserves && b.Status() == a.Status();
   const auto key = [&](const Character& hero) {
     return std::tuple(-StatusSortValue(hero.Status()), areInReserves ? hero.ReservesPosition() : 0,
-                      hero.UniqueAssignmentLocation(), hero.Position(), hero.Level(), hero.Rank(),
-                      std::string_view(hero.BaseData().charClass), std::string_view(hero.DisplayName()),
-                      hero.SerialId());
+                      hero.UniqueAssignmentLocation(), hero.Position(), hero.Level(), hero.Rank());
   };
-  return CompareTo(key(a), key(b));
+  if (const int order = CompareTo(key(a), key(b)); order != 0) return order;
+  // Kinds and names stand as a reader expects them, whatever their case; a player may name a hero in any.
+  if (const int32_t order = CompareForReading(a.BaseData().charClass, b.BaseData().charClass); order != 0)
+    return order < 0 ? -1 : 1;
+  if (const int32_t order = CompareForReading(a.DisplayName(), b.DisplayName()); order != 0) return order < 0 ? -1 : 1;
+  return CompareTo(a.SerialId(), b.SerialId());
 }
 
 int HeroOrder::PowerComparison(const Character& a, const Character& b) {

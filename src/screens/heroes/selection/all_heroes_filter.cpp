@@ -7,6 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
+#include "core/text/text_order.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
@@ -35,8 +36,9 @@ int ThenStandard(int result, const Character& a, const Character& b) {
   return result != 0 ? result : AllHeroesFilter::StandardComparison(a, b);
 }
 
+// Hero kinds stand in the order a reader expects, whatever their case.
 int TextOrder(const std::string& a, const std::string& b) {
-  const int order = a.compare(b);
+  const int32_t order = CompareForReading(a, b);
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
