@@ -9,6 +9,8 @@
 #include "game/save/shops/player_fort_item_data.h"
 #include "game/shop/treasury/treasury_configuration.h"
 #include "journeys/saved_game.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/shop/chest_shop/chests_shop_panel_view.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
@@ -50,6 +52,11 @@ class ChestShopTest : public ScreenTest {
     driver.Gone("\"Tap to collect\"");
     driver.Run(0.5);
   }
+  static int32_t CountOf(const std::string& text, const std::string& part) {
+    int32_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+  }
   int32_t Taken(int32_t index) const { return Treasury().GetItemByIndex(index)->TimesPurchased(); }
 };
 
@@ -88,6 +95,9 @@ TEST_F(ChestShopTest, TheFreeChestOpensAtOnceThenOnlyForAnAdvertThenIsSoldOut) {
   driver.Tap("chest0/cell");
   driver.Wait("\"Not ready yet...\"");
   EXPECT_EQ(Taken(0), 2);
+  // Each chest taken was reported as clicked; the sold-out one was not.
+  const std::string reported = Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr("");
+  EXPECT_EQ(CountOf(reported, R"("event":"ItemClicked")"), 2);
 }
 
 TEST_F(ChestShopTest, ASkippedAdvertGivesNoSecondFreeChestAndTheChestWaitsForTheNext) {

@@ -19,6 +19,7 @@
 #include "game/save/shops/player_fort_data.h"
 #include "game/save/shops/player_fort_item_data.h"
 #include "game/services/ads/i_ads_manager.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/home_signals.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
@@ -94,6 +95,7 @@ void ChestsShopPanelViewModel::AttemptBuyShopItem(const Ref<PlayerFortItemData>&
     VortisanLogger::LogError(ALREADY_PURCHASED);
     return;
   }
+  analytics->ReportItemClicked(item->PurchaseDisplayName());
   if (!item->IsFree()) {
     OnShowConfirmation(item);
     return;

@@ -17,6 +17,7 @@ namespace velmora {
 struct AbstractPlayerChest;
 struct CharacterBaseData;
 class IAdsManager;
+class IAnalyticsManager;
 class ILocalPlayerProvider;
 class IProjectContextSignalBus;
 class ISaveGameService;
@@ -73,6 +74,7 @@ class ChestsShopPanelViewModel : public Tracked {
   Inject<ISceneContextSignalBus> signalBus;
   Inject<IProjectContextSignalBus> projectSignalBus;
   Inject<IAdsManager> adsManager;
+  Inject<IAnalyticsManager> analytics;
   Inject<ISaveGameService> saveGameService;
   Ref<PlayerFortItemData> currentChestInfoData;
   std::optional<ChestFaction> currentChestInfoFaction;
