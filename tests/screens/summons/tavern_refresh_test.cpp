@@ -4,6 +4,7 @@
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_tavern_data.h"
+#include "game/shop/shop/shop_panel_types.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/shop/summons/tavern_refresh_panel.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -13,12 +14,12 @@
 namespace velmora {
 namespace {
 
-// A late player in the shop's tavern tab, where the supplies' refresh stands.
+// A late player in the shop's tavern tab, at its top, where the supplies' refresh stands above the offers.
 class TavernRefreshTest : public InTheLateKingdom<> {
  protected:
   void SetUp() override {
     OpenTheKingdom(0);
-    MapScreensManager::Instance()->ShowOrbsShop();
+    MapScreensManager::Instance()->ShowShop(ShopPanelTypes::OrbsTabOffers);
     driver.Wait("refreshSupplies");
     driver.Run(0.5);
   }
