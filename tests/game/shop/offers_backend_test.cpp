@@ -93,6 +93,31 @@ TEST_F(OffersBackendTest, TheOffersAreFetchedAgainAfterTenMinutesOrAtOnceWhenOne
   EXPECT_EQ(server->Calls("offers-offerInstance-get").size(), 3u);
 }
 
+TEST_F(OffersBackendTest, ARefreshAskedForWhileOneAwaitsTheBackendIsDroppedAndTheRunningOneReadsWhatChanged) {
+  Json offer = Offered("x", 0);
+  offer["startTime"] = ToTimestamp(clock.Now()) - 1000;
+  offer["endTime"] = ToTimestamp(clock.Now()) + 86'400'000;
+  server->Reply("offers-offerInstance-get", {{"offers", Json::array({offer})}});
+  OffersViewModel& offers = Get<OffersViewModel>();
+  const auto counted = std::make_shared<int32_t>(0);
+  offers.OnShopOffersRefreshed.Add([counted](const std::vector<CategorizedOffers>&) { ++*counted; });
+  const int32_t& lists = *counted;
+
+  offers.Refresh();
+  EXPECT_EQ(lists, 1) << "the game's own offers while the backend answers";
+  offers.Refresh();
+  offers.Refresh();
+  EXPECT_EQ(lists, 1) << "dropped while the backend's answer is awaited";
+  Settle();
+  EXPECT_EQ(lists, 2) << "once more with the backend's offers, and no more";
+  EXPECT_EQ(server->Calls("offers-offerInstance-get").size(), 1u);
+  ASSERT_TRUE(offers.RegisteredOffer("x"));
+
+  offers.Refresh();
+  Settle();
+  EXPECT_EQ(lists, 3) << "a refresh after the answer runs";
+}
+
 TEST_F(OffersBackendTest, AFailedFetchIsAFailureWithNoOffers) {
   server->Refuse("offers-offerInstance-get", "The backend refused.");
   const auto fetched = Loop().Await(Get<IOffersBackendServices>().GetOffers());

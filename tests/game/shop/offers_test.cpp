@@ -17,6 +17,7 @@
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_unlock_conditions.h"
+#include "game/data/consts/system_consts.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
@@ -327,7 +328,8 @@ TEST_F(SessionOffersTest, TheKingdomsNewLevelQueuesTheOfferThatItStartsBeyondThe
   }
   Me().Data().kingdomData.kingdomLevel = 6;
   Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = 6});
-  Loop().RunFor(0.1);
+  // The new level's refresh asks a backend that this player never signs in to, and waits until it gives up.
+  Loop().RunFor(3 * GameConsts::System::SYSTEM_CLOUD_TIMEOUT_SEC);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.later", "offer.soon", "offer.castle.6"}));
   EXPECT_TRUE(Offers().RegisteredOffer("offer.castle.6")->IsAvailableForPurchase()) << "started by the new level";
 }
@@ -342,7 +344,8 @@ TEST_F(SessionOffersTest, TheKingdomsNewLevelShowsTheOfferThatItStartsEvenOneSho
   Refresh();
   Me().Data().kingdomData.kingdomLevel = 3;
   Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = 3});
-  Loop().RunFor(0.1);
+  // The new level's refresh asks a backend that this player never signs in to, and waits until it gives up.
+  Loop().RunFor(3 * GameConsts::System::SYSTEM_CLOUD_TIMEOUT_SEC);
   ASSERT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.castle"}));
   EXPECT_TRUE(Offers().ShowNextOffer());
   EXPECT_TRUE(Offers().ShowNextOffer());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/async/waits.h"
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
@@ -54,6 +55,12 @@ void OffersViewModel::Initialize() {
 
 Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
   const Weak<OffersViewModel> self(this);
+  // A refresh asked for while one runs returns at once, and one that began before the new level may not have read
+  // it: this one waits its turn, so that the offer that the level starts is registered when it is looked for.
+  while (isRefreshing) {
+    co_await NextFrame();
+    if (!self) co_return;
+  }
   co_await Refresh();
   if (!self || isDisposed || !hasRegistry) co_return;
   const auto found = std::ranges::find_if(registered, [level](const Ref<Offer>& offer) {
@@ -116,34 +123,30 @@ bool OffersViewModel::ShouldShowOfferToPlayer(const Offer& offer) {
 }
 
 Task<> OffersViewModel::Refresh() {
-  // A request while one runs is dropped: the running refresh reads what changed.
+  // A request while one runs, the backend's answer awaited included, is dropped: the running refresh reads what
+  // changed meanwhile when its steps run again after the answer.
   if (isRefreshing) co_return;
   isRefreshing = true;
   const Weak<OffersViewModel> self(this);
-  {
-    const ScopeGuard done([self] {
-      if (self) self->isRefreshing = false;
-    });
-    if (!co_await purchases->WaitForCatalogue()) {
-      VortisanLogger::LogError("Unable to get IAP Broker: the store did not start");
-      co_return;
-    }
-    if (!self) co_return;
-    const Ref<Player> player = localPlayerProvider->LocalPlayer();
-    if (!player) co_return;
-    hasRegistry = true;
-    RefreshRegistry(*player);
+  const ScopeGuard done([self] {
+    if (self) self->isRefreshing = false;
+  });
+  if (!co_await purchases->WaitForCatalogue()) {
+    VortisanLogger::LogError("Unable to get IAP Broker: the store did not start");
+    co_return;
   }
-  // The backend may take its time, or a minute when the device is offline: the offers of the game itself are shown
-  // meanwhile, and a refresh asked for meanwhile runs.
+  if (!self) co_return;
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+    hasRegistry = true;
+    // The backend may take its time, or a minute when the device is offline: the offers of the game itself are
+    // shown meanwhile.
+    RefreshRegistry(*player);
+  } else {
+    co_return;
+  }
+  // Once the backend was asked, answered or not, what changed while it was awaited is read again.
   if (!co_await RefreshBackendOffers() || !self) co_return;
-  const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (!player) co_return;
-  // A refresh that waits meanwhile runs these steps again when its wait ends; one asked for by these steps is
-  // dropped, as inside any refresh.
-  const bool wasRefreshing = std::exchange(isRefreshing, true);
-  const ScopeGuard done([this, wasRefreshing] { isRefreshing = wasRefreshing; });
-  RefreshRegistry(*player);
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) RefreshRegistry(*player);
 }
 
 void OffersViewModel::RefreshRegistry(Player& player) {
@@ -182,16 +185,14 @@ Task<bool> OffersViewModel::RefreshBackendOffers() {
   const int64_t now = ToTimestamp(timeProvider->Now());
   const bool due =
       lastBackendRefreshTime == 0 || lastBackendRefreshTime + REFRESH_BACKEND_DELAY_MINUTES * 60'000 <= now;
-  if (isFetchingBackend || (!removed && !due)) co_return removed;
-  isFetchingBackend = true;
+  if (!removed && !due) co_return removed;
   const Weak<OffersViewModel> self(this);
   const BackendResult<std::vector<Ref<OfferData>>> fetched = co_await backendServices->GetOffers();
   if (!self) co_return false;
-  isFetchingBackend = false;
   if (!fetched.IsOk()) {
     // Those registered earlier stay registered; the next refresh asks again.
     backendOffersResultHolder.clear();
-    co_return removed;
+    co_return true;
   }
   // An offer fetched again keeps the clock it was started with, and is not started, nor announced, a second time.
   for (const Ref<OfferData>& record : fetched.Value()) {

@@ -139,7 +139,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   // The steps of a refresh that make no wait, run again once the backend's offers came.
   void RefreshRegistry(Player& player);
   // The backend's offers once ten minutes have passed since the last fetch, or at once when one was bought up; true
-  // when the held offers changed.
+  // when the backend was asked, whatever it answered, or held offers were dropped.
   Task<bool> RefreshBackendOffers();
   // Drops every held backend offer that was bought as often as it allows.
   bool FilterOutPurchased();
@@ -200,7 +200,6 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   std::vector<Ref<OfferData>> backendOffersResultHolder;
   int64_t lastBackendRefreshTime = 0;
   bool isRefreshing = false;
-  bool isFetchingBackend = false;
   bool hasRegistry = false;
 };
 
