@@ -2,6 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/offers/offer_data.h"
@@ -17,7 +18,6 @@
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_unlock_conditions.h"
-#include "game/data/consts/system_consts.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/tutorials/i_tutorial_service.h"

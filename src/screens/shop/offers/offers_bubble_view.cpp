@@ -3,17 +3,26 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
 #include "core/time/timestamps.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
+#include "game/save/shops/player_rewards_pack_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offer_button_reward_selector.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/summons/summon_definitions.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/figures/figure_looks.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/sale_shop.h"
@@ -28,16 +37,25 @@ void OfferButton::Bind(Binder& b) {
   b("rewardIcon", rewardIcon);
   b("discount", discount);
   b("discountText", discountText);
+  b("heroContainer", heroContainer);
+  b.Optional("collect", collect);
   b.Optional("notificationContainer", notificationContainer);
   b.Optional("notificationCountText", notificationCountText);
   b("timerVisuals", timerVisuals);
+  b.Optional("timerBackground", timerBackground);
+  b("allowCollect", allowCollect);
 }
 
 void OfferButton::Init(Ref<IOfferPanelViewModel> viewModel, int32_t count) {
   offerPanelViewModel = std::move(viewModel);
   notificationCount = count;
-  Object().SetActive(static_cast<bool>(offerPanelViewModel));
-  if (offerPanelViewModel) Refresh();
+  const Ref<Player> player = FindLocalPlayer();
+  const bool isVisible =
+      static_cast<bool>(offerPanelViewModel) || (player && player->GetAvailableToCollectRewardPack());
+  const bool wasActive = Object().IsActiveSelf();
+  Object().SetActive(isVisible);
+  // Showing it refreshes it already.
+  if (isVisible && wasActive) Refresh();
 }
 
 void OfferButton::Hide() {
@@ -45,32 +63,118 @@ void OfferButton::Hide() {
   Object().SetActive(false);
 }
 
-void OfferButton::Refresh() {
+void OfferButton::OnEnabled() {
   button->onClick.Remove(this, &OfferButton::ButtonClicked);
   button->onClick.Add(this, &OfferButton::ButtonClicked);
+  if (const Ref<Player> player = FindLocalPlayer()) {
+    subscribedPlayer = Weak<Player>(player.Get());
+    player->onPlayerDailyPackUpdated.Add(this, &OfferButton::DailyPackUpdated);
+  }
+  Refresh();
+}
+
+void OfferButton::OnDisabled() {
+  if (subscribedPlayer) subscribedPlayer->onPlayerDailyPackUpdated.Remove(this, &OfferButton::DailyPackUpdated);
+  subscribedPlayer.Reset();
+}
+
+void OfferButton::Refresh() {
+  if (!offerPanelViewModel || !Object().IsActive() || Object().IsDestroyed()) return;
   if (notificationContainer && notificationCountText) {
     notificationContainer->SetActive(notificationCount > 1);
     notificationCountText->SetText(Format("{0}", notificationCount));
   }
   const Offer& offer = *offerPanelViewModel->GetOffer();
-  const std::string& badge =
-      offer.Data().featuredOfferBadge.empty() ? offer.Data().ribbon : offer.Data().featuredOfferBadge;
-  discount->SetActive(!badge.empty());
-  discountText->SetText(badge);
-  if (const Ref<PlayerReward> best = OfferButtonRewardSelector::SelectReward(offer.AllRewards())) {
-    const std::string sprite = RewardUtils::RewardToSprite(*best);
-    if (!sprite.empty()) rewardIcon->SetSprite(sprite);
+  packType.clear();
+  const bool isCollecting = allowCollect && ShowCollectablePack();
+  SetupDiscountBadge(offer);
+  if (collect) collect->SetActive(isCollecting);
+  timerVisuals->Object().SetActive(!isCollecting);
+  if (timerBackground) timerBackground->SetActive(!isCollecting);
+  ClearHeroContainer();
+  if (isCollecting) {
+    rewardIcon->Object().SetActive(true);
+    return;
   }
   const int64_t endTime = offer.EndTime();
   timerVisuals->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
                                  [self = Weak(this)] {
                                    if (self) self->TimerFinished();
                                  });
+  const int32_t bubbleIconId = offer.Data().bubbleIconId;
+  if (bubbleIconId > 0) {
+    rewardIcon->Object().SetActive(true);
+    if (const SpriteRef bubble = PrefabeStoreManager::Instance().offerBubbleSprites.At(bubbleIconId)) {
+      rewardIcon->SetSprite(bubble);
+    } else {
+      VortisanLogger::LogReportedError(
+          Format("No offer bubble picture {0} for offer {1}", bubbleIconId, offer.UniqueIdWithFallback()));
+    }
+    return;
+  }
+  const Ref<PlayerReward> best = OfferButtonRewardSelector::SelectReward(offer.AllRewards());
+  if (!best) return;
+  if (best->IsHeroOrOrbs()) {
+    rewardIcon->Object().SetActive(false);
+    ShowHeroFigure(*best);
+    return;
+  }
+  rewardIcon->Object().SetActive(true);
+  const std::string sprite = RewardUtils::RewardToSprite(*best);
+  if (!sprite.empty()) rewardIcon->SetSprite(sprite);
+}
+
+// The first reward of the pack's next day, as the map shows it where it lies.
+bool OfferButton::ShowCollectablePack() {
+  const Ref<Player> player = FindLocalPlayer();
+  const Ref<PlayerRewardsPackData> pack = player ? player->GetAvailableToCollectRewardPack() : nullptr;
+  if (!pack) return false;
+  packType = pack->id;
+  const Ref<PlayerRewardsTier> tier = pack->GetNextRewardTier().tier;
+  if (tier && !tier->rewards.empty()) {
+    const std::string sprite = AllTileTypes::Current().spriteForReward(*tier->rewards.front());
+    if (!sprite.empty()) rewardIcon->SetSprite(sprite);
+  }
+  return true;
+}
+
+void OfferButton::SetupDiscountBadge(const Offer& offer) {
+  // An offer authored with a ribbon and no badge of its own wears its ribbon here too.
+  const std::string& badge =
+      offer.Data().featuredOfferBadge.empty() ? offer.Data().ribbon : offer.Data().featuredOfferBadge;
+  discount->SetActive(!badge.empty());
+  if (!badge.empty()) discountText->SetText(badge);
+}
+
+// The hero of the reward, or whose orbs it is, standing still inside the bubble.
+void OfferButton::ShowHeroFigure(const PlayerReward& reward) {
+  std::string heroClass;
+  if (reward.rewardType == RewardType::hero) {
+    if (const Ref<Character> hero = reward.GetCharacter()) heroClass = hero->CharClass();
+  } else if (const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(reward.itemId)) {
+    heroClass = hero->charClass;
+  }
+  const Weak<AvatarAnimationParams> figure = heroClass.empty() ? nullptr : InstantiateFigure(heroClass, *heroContainer);
+  if (!figure) {
+    VortisanLogger::LogReportedError(Format("OfferButton: no figure for the hero class '{0}'", heroClass));
+    return;
+  }
+  heroFigure = &figure->Object();
+  heroFigure->SetScale(HERO_SCALE);
+  heroFigure->SetLocalPosition({0, HERO_Y});
+  heroFigure->Add<RenderChilderenColor>();
+  if (const auto animator = heroFigure->Get<Animator>()) animator->SetEnabled(false);
+}
+
+void OfferButton::ClearHeroContainer() {
+  heroContainer->DestroyChildren();
+  heroFigure.Reset();
 }
 
 void OfferButton::ButtonClicked() {
-  if (!offerPanelViewModel) {
-    if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowHeroesOffersShop();
+  const auto screens = MapScreensManager::NullableInstance();
+  if (!packType.empty() || !offerPanelViewModel) {
+    if (screens) screens->ShowHeroesOffersShop();
     return;
   }
   // A hero's upgrade is sold beside the other heroes' in their own popup, scrolled to this one.
@@ -78,6 +182,7 @@ void OfferButton::ButtonClicked() {
     heroUpgradeOfferUIController->ShowOffersFor(offerPanelViewModel->CharacterId());
     return;
   }
+  analyticsManager->ReportOfferBubbleClicked(*offerPanelViewModel->GetOffer());
   offerScreenUIController->ShowOffer(offerPanelViewModel);
 }
 

@@ -6,34 +6,60 @@
 
 namespace velmora {
 
+class IAnalyticsManager;
 class IHeroUpgradeOfferUIController;
 struct SummonDefinitions;
 enum class SaleType : int32_t;
 class IOfferScreenUIController;
+class Player;
 class TextTimerVisuals;
+struct PlayerReward;
 
-// One offer bubble: what the offer gives most, its ribbon and how long it lasts. A tap opens the offer.
+// One offer bubble: what the offer gives most, as a hero's figure or an icon, its badge and how long it lasts; a tap
+// opens the offer. One that may collect shows the player's daily pack instead while a day of it is ready.
 class OfferButton : public Component {
  public:
+  // The figure's size and place in its bubble.
+  static constexpr float HERO_SCALE = 1.2f;
+  static constexpr float HERO_Y = -0.5f;
+
   void Bind(Binder& b) override;
-  // Shown with a view model; hidden without one.
+  // Shown with a view model, or without one while a pack is ready to collect.
   void Init(Ref<IOfferPanelViewModel> viewModel, int32_t notificationCount);
   void Hide();
   const Ref<IOfferPanelViewModel>& ViewModel() const { return offerPanelViewModel; }
+  void SetAllowCollect(bool value) { allowCollect = value; }
+  // The pack whose ready day the bubble shows; empty outside the collect state.
+  const std::string& PackType() const { return packType; }
+  // The hero figure that the bubble shows, or empty.
+  Weak<SceneObject> HeroFigure() const { return heroFigure; }
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   void Refresh();
+  void DailyPackUpdated() { Refresh(); }
+  void SetupDiscountBadge(const Offer& offer);
+  bool ShowCollectablePack();
+  void ShowHeroFigure(const PlayerReward& reward);
+  void ClearHeroContainer();
   void ButtonClicked();
   void TimerFinished();
 
   Inject<IOfferScreenUIController> offerScreenUIController;
   Inject<IHeroUpgradeOfferUIController> heroUpgradeOfferUIController;
   Inject<IOffersViewModel> offersViewModel;
+  Inject<IAnalyticsManager> analyticsManager;
   Ref<IOfferPanelViewModel> offerPanelViewModel;
   int32_t notificationCount = 0;
+  bool allowCollect = false;
+  std::string packType;
+  Weak<Player> subscribedPlayer;
   Weak<Button> button;
   Weak<Image> rewardIcon;
-  Weak<SceneObject> discount, notificationContainer;
+  Weak<SceneObject> discount, notificationContainer, collect, heroContainer, timerBackground, heroFigure;
   Weak<Text> discountText, notificationCountText;
   Weak<TextTimerVisuals> timerVisuals;
 };

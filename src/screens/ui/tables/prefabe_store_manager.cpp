@@ -79,6 +79,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("resultOK", resultOK);
   b("resultIssue", resultIssue);
   characterClasses.Read(b, "characterClasses");
+  offerBubbleSprites.Read(b, "offerBubbleSprites");
   worldStatusSprites.Read(b, "worldStatusSprites");
   holidaySprites.Read(b, "holidaySprites");
   chestLevelFactionBadgeSprites.Read(b, "chestLevelFactionBadgeSprites");

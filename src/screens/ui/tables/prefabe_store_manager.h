@@ -69,6 +69,8 @@ class PrefabeStoreManager : public Component {
   SpriteRef resultOK;
   SpriteRef resultIssue;
   SpriteList characterClasses;
+  // The pictures that an offer's bubble may name instead of its best reward's; the first is never named.
+  SpriteList offerBubbleSprites;
   SpriteList worldStatusSprites;
   SpriteList holidaySprites;
   // By a chest faction's value: the badge of its chest level and the fill of the bar toward the next.
