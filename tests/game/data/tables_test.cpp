@@ -1,4 +1,7 @@
 #include "core/json/archive.h"
+#include "game/battle/effects/character_battle_status.h"
+#include "game/battle/effects/character_battle_status_data.h"
+#include "game/battle/effects/stat_modifier.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
@@ -8,6 +11,7 @@
 #include "game/data/enums/orb_areas.h"
 #include "game/data/tables/int_range.h"
 #include "game/data/tables/per_enum_data.h"
+#include "game/heroes/character_stats.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/economy/purchase_currency.h"
 #include "game/progress/unlocks/unlock_item_type.h"
@@ -91,6 +95,21 @@ TEST_F(GameConstsTest, TextsFollowTheirEnumerations) {
   EXPECT_EQ(GameConsts::Rewards::BadgeForStructure(OverworldObject::HiveInn), "New Inn");
   EXPECT_EQ(GameConsts::Rewards::QuickAlertTextForStructure(OverworldObject::MineGold), "Structure Found!");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing structure type")));
+}
+
+// A status is told by its first effect's power and what it acts on: its effects, or all stats from four effects on.
+TEST_F(GameConstsTest, AStatusIsToldByItsFirstPowerAndItsEffects) {
+  using Told = std::pair<std::string, std::string>;
+  const auto told = [](std::vector<StatModifier> effects) {
+    const auto data = MakeRef<CharacterBattleStatusData>();
+    data->levels.push_back({.effects = std::move(effects)});
+    return GameConsts::Characters::GetBattleStatusInfo(CharacterBattleStatus(data, 0));
+  };
+  const StatModifier strength{.type = StatModifierTypes::Hero, .power = 10, .characterStat = CharacterStats::Strength};
+  const StatModifier stunned{.type = StatModifierTypes::SkipTurn, .power = 1};
+  EXPECT_EQ(told({strength, stunned}), Told("+10", "% STRENGTH, CAN'T ACT"));
+  EXPECT_EQ(told({strength, stunned, stunned, stunned}).second, "% ALL STATS");
+  EXPECT_EQ(told({}), Told("0", "% "));
 }
 
 }  // namespace

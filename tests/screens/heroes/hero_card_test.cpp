@@ -681,6 +681,7 @@ TEST_F(LateHeroCardTest, ABoostsRowCountsItsTimeDownAndLeavesWhenItEnds) {
   OpenOn({hero}, hero);
   driver.Drag("heroInfo/ScrollView", {0, -600});
   driver.Wait("HeroBoost");
+  EXPECT_TRUE(driver.Sees("\"% ALL STATS\"")) << "the season's boost raises every stat";
   EXPECT_FALSE(driver.Sees("HeroBoost/boostTimer")) << "a boost without an end shows no time";
   driver.Tap("window/CloseButton");
   driver.Gone("characterCard/window");

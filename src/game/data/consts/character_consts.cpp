@@ -1,11 +1,14 @@
 #include "game/data/consts/character_consts.h"
 
+#include <vector>
+
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "game/battle/effects/character_battle_status.h"
+#include "game/battle/effects/stat_modifier.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/heroes/character_stats.h"
@@ -19,6 +22,17 @@ namespace Characters {
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent) {
   return Format("The Seasonal Boosted heroes get {0}%\nto all stats for the duration of the season!",
                 textsAmountPercent);
+}
+
+std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatus& battleStatus) {
+  const auto effects = battleStatus.Effects();
+  std::string what = "all stats";
+  if (effects.size() < 4) {
+    std::vector<std::string> names;
+    for (const StatModifier& effect : effects) names.push_back(effect.Description());
+    what = Join(", ", names);
+  }
+  return {ToGamePercentString(battleStatus.FirstEffectPower()), ToUpper("% " + what)};
 }
 
 }  // namespace Characters

@@ -49,6 +49,9 @@ inline constexpr int32_t HERO_BOOST_NO_EXTRA_COST_SECONDS = 86400;
 inline constexpr char HERO_BOOST_RANDOM_OPTIONS[] = "34:10,35:25,36:25,37:25,38:25";
 
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent);
+// A status told in two texts: its first effect's power as a percentage, and what the percentage is of, upper-cased:
+// "% ALL STATS" for a status of four effects or more, else its effects one after another.
+std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatus& battleStatus);
 }  // namespace Characters
 
 namespace Characters::Power {

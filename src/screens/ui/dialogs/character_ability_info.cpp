@@ -1,6 +1,7 @@
 #include "screens/ui/dialogs/character_ability_info.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/di/container.h"
 #include "core/di/project_services_locator.h"
@@ -537,8 +538,7 @@ void AbilityParam::RefreshStatusRow(std::string& value, std::string& description
     case AbilityParamTypes::HeroBoost:
       battleStatus = character->GetBoostStatus();
       if (battleStatus) {
-        value = battleStatus->Name();
-        description = battleStatus->Description();
+        std::tie(value, description) = GameConsts::Characters::GetBattleStatusInfo(*battleStatus);
         sprite = sprites.SpriteForStatus(battleStatus->Id());
       }
       if (timerPlusButton) timerPlusButton->SetActive(false);
