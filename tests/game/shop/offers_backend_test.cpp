@@ -1,11 +1,22 @@
 #include "core/time/timestamps.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/data/offers/offer_data.h"
+#include "game/heroes/character.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_view_model.h"
+#include "server/install_server.h"
 #include "support/backend_test.h"
 #include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +134,51 @@ TEST_F(OffersBackendTest, AFailedFetchIsAFailureWithNoOffers) {
   const auto fetched = Loop().Await(Get<IOffersBackendServices>().GetOffers());
   EXPECT_FALSE(fetched.IsOk());
   TakeErrors();
+}
+
+// The server's own offer of the fortnight gives the orbs of the player's strongest hero, and a tome of that hero's
+// class, however its authored placeholders read.
+class ShippedOffersTest : public TestGame {
+ protected:
+  ShippedOffersTest() { InstallServer(container); }
+  void SetUp() override {
+    TestGame::SetUp();
+    IFirebaseManager& client = Get<IFirebaseManager>();
+    Loop().Await(client.AuthenticateAnonymously(nullptr));
+    Get<FakeSession>().userId = client.UserId();
+    Get<FakeSession>().StartNewGame();
+    client.Login(Get<FakeSession>().LocalPlayer(), nullptr);
+    Loop().RunFrames(20);
+  }
+};
+
+TEST_F(ShippedOffersTest, TheFortnightsOfferGivesTheOrbsOfTheStrongestHeroAndATomeOfItsClass) {
+  constexpr int32_t WEAK = 1, STRONG = 2, STRONGER = 3;
+  Player& player = *Get<FakeSession>().LocalPlayer();
+  player.AddCharacterToPlayer(MakeRef<Character>(WEAK, 1));
+  player.AddCharacterToPlayer(MakeRef<Character>(STRONG, 30));
+  const auto fetched = Loop().Await(Get<IOffersBackendServices>().GetOffers());
+  ASSERT_TRUE(fetched.IsOk());
+  ASSERT_EQ(fetched.Value().size(), 1u);
+  const std::vector<Ref<PlayerReward>>& rewards = fetched.Value().front()->rewards;
+  const auto orbs = std::ranges::find(rewards, RewardType::evoItem, &PlayerReward::rewardType);
+  const auto tome = std::ranges::find_if(
+      rewards, [](const Ref<PlayerReward>& reward) { return ConsumableItemSystem::IsTomeItem(reward->itemId); });
+  ASSERT_NE(orbs, rewards.end());
+  ASSERT_NE(tome, rewards.end());
+  EXPECT_EQ((*orbs)->itemId, STRONG);
+  const int32_t classId = DataLoader::GetCharactersBaseDataByID(STRONG)->classId;
+  const auto heroClass = std::ranges::find(DataLoader::GetCharactersClassData(), classId, &CharacterClassData::id);
+  ASSERT_NE(heroClass, DataLoader::GetCharactersClassData().end());
+  EXPECT_EQ(ConsumableItemSystem::ItemIdToTomeClassAndType((*tome)->itemId).second, (*heroClass)->tomeClass);
+
+  // The choice sticks to the offer's group: fetched again after a stronger hero joined, it is the same.
+  player.AddCharacterToPlayer(MakeRef<Character>(STRONGER, 60));
+  const auto again = Loop().Await(Get<IOffersBackendServices>().GetOffers());
+  ASSERT_TRUE(again.IsOk());
+  EXPECT_EQ(
+      std::ranges::find(again.Value().front()->rewards, RewardType::evoItem, &PlayerReward::rewardType)->Get()->itemId,
+      STRONG);
 }
 
 }  // namespace
