@@ -15,7 +15,9 @@ namespace velmora {
 void InstallBackend(Container& container) {
   InstallCloud(container);
   container.Bind<InternetConnectionManager>().As<IInternetConnectionManager>();
-  container.Bind<FirebaseManager>().As<IFirebaseManager, IFirebaseStateProvider, IGuildCampaignsFirebaseManager>();
+  container.Bind<FirebaseManager>()
+      .As<IFirebaseManager, IFirebaseStateProvider, IGuildCampaignsFirebaseManager, ISignInBackend, IUsersBackend,
+          ILeaderboardsBackend, IChatBackend, IGuildsBackend, IMinesBackend, ILeaguesBackend>();
   container.Bind<FirebaseBackendServices>().As<IBackendServices>();
   container.Bind<FirebaseDatabaseServices>().As<IDatabaseServices>();
   container.Bind<FirebaseStorageManager>().As<IFirebaseStorageManager>();

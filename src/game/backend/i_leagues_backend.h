@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/ownership/ref.h"
+#include "game/backend/callbacks.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/player/energy/energy_usage_log.h"
+
+namespace velmora {
+
+class ArenaExtendedPlayer;
+class ArenaLeague;
+class ArenaPlayer;
+class LiveEvent;
+struct ArenaCycle;
+struct ArenaLeagueData;
+struct ArenaMatch;
+struct ArenaMessage;
+struct FeaturedHeroEventDto;
+struct LiveSaleData;
+struct OverworldLocation;
+enum class ArenaTypes : int32_t;
+
+// The backend client's matches, opponents, leagues and catalogues.
+class ILeaguesBackend : public BackendClientCallbacks {
+ public:
+  virtual ~ILeaguesBackend() = default;
+
+  // Both give the match its key and upload its replay.
+  virtual void AddArenaMatch(Ref<ArenaMatch> match) = 0;
+  virtual void AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
+                             const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) = 0;
+  // The message's match, with its replay if that could be had.
+  virtual void GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) = 0;
+  // Somebody of about the same power; empty when there is nobody.
+  virtual Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) = 0;
+  virtual Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) = 0;
+  virtual Task<> GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) = 0;
+  virtual Task<> IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) = 0;
+  virtual void ValidateLeague(const ArenaLeague& league,
+                              std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) = 0;
+  virtual void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
+                          TextCallback onError) = 0;
+  // `onComplete` gets the hero id that the server confirms.
+  virtual void ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
+                                TextCallback onError) = 0;
+  virtual void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
+                                TextCallback onError) = 0;
+  virtual void GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) = 0;
+  virtual void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
+                                     ErrorDataCallback onFailure) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/async/task.h"
+#include "core/ownership/event.h"
+#include "core/ownership/ref.h"
+#include "core/text/enum.h"
+#include "game/backend/callbacks.h"
+
+namespace velmora {
+
+class CloudDatabase;
+class IFirebaseStorageManager;
+class IRemoteConfigManager;
+class Player;
+struct AuthCredential;
+
+VELMORA_ENUM(FirebaseStates, Init = 0, CheckDependencies = 1, CheckDependenciesDelayed = 2, WaitingForAuthChoice = 3,
+             Authenticating = 4, Ready = 5, Error = 6);
+VELMORA_ENUM(DependencyStatus, Available = 0, Unavailable = 1);
+VELMORA_ENUM(PreferredAuthProvider, Anonymous = 0, Facebook = 1, GooglePlay = 2, GameCenter = 3, Apple = 4);
+
+// The backend client's state and its signing in.
+class ISignInBackend : public BackendClientCallbacks {
+ public:
+  virtual ~ISignInBackend() = default;
+
+  // The client's state.
+
+  virtual FirebaseStates Status() const = 0;
+  virtual DependencyStatus FirebaseDependencyStatus() const = 0;
+  // The message of the exception that ended the dependency check.
+  virtual std::optional<std::string> FirebaseInitExecption() const = 0;
+  // For a start-up that has given up waiting for the dependency check.
+  virtual void FlagCheckDependenciesDelayed() = 0;
+  virtual bool IsDBReady() const = 0;
+  // Null until the first user has signed in.
+  virtual CloudDatabase* InternalDatabaseRef() const = 0;
+  virtual IRemoteConfigManager& RemoteConfigManager() const = 0;
+  virtual IFirebaseStorageManager& StorageManager() const = 0;
+
+  Event<FirebaseStates, const std::string& /*userId*/> OnFirebaseStateUpdated;
+  // The connection came or went while the database is open.
+  Event<bool> OnFirebaseDBOnlineStatusChanged;
+  // Raised once, with true, when the database is opened.
+  Event<bool> OnDatabaseStatusChanged;
+
+  // Signing in. Provider ids are those of `AuthProviderIds`.
+
+  virtual std::string UserId() const = 0;
+  virtual bool IsAuthenticated() const = 0;
+  virtual bool UserIsLinked() const = 0;
+  virtual bool IsUserLoggedInWithProvider(const std::string& providerId) const = 0;
+  virtual void SetFacebookId(const std::string& id) = 0;
+  virtual std::string ImpersonateId() const = 0;
+  virtual void SetImpersonateId(const std::string& userId) = 0;
+  virtual Task<> AuthenticateAnonymously(BoolCallback callback) = 0;
+  // Signs in with the credential, or links it to the user who is signed in.
+  virtual Task<> AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) = 0;
+  virtual Task<> UnlinkCloudProvider(std::string providerId, BoolCallback callback) = 0;
+  // The result has an entry for each provider that was linked.
+  virtual Task<> UnlinkAllCloudProviders(std::function<void(const std::map<std::string, bool>&)> resultCallback) = 0;
+  virtual void SignOutOfFirebase() = 0;
+  // Registers the player with the backend, which opens most other remote functions.
+  virtual void Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) = 0;
+};
+
+}  // namespace velmora
