@@ -16,7 +16,8 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/players/arena_permissions.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_chat_backend.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/data/consts/system_consts.h"
 #include "game/events/live_event.h"
 #include "game/player/player.h"
@@ -108,7 +109,7 @@ void ChatListItem::UpdatePlayerInfo() {
   Color nameColor = colors.empty() ? Color::WHITE : colors.front();
   std::string text = msg->text;
   if (!isSystem) {
-    if (msg->userId == backend->UserId()) {
+    if (msg->userId == signIn->UserId()) {
       nameColor = SELF_COLOR;
     } else if (arenaPlayer->profile && !colors.empty()) {
       nameColor = colors.at(std::min<size_t>(static_cast<size_t>(arenaPlayer->profile->userType), colors.size() - 1));
@@ -144,7 +145,7 @@ void ChatMessageContextMenu::Bind(Binder& b) {
 void ChatMessageContextMenu::Display(ChatListItem& item) {
   context = item.Message();
   const bool mayDelete =
-      context && ChatRules::CanDelete(*context, backend->UserId(), ArenaPermissions::CanDeleteMessages());
+      context && ChatRules::CanDelete(*context, signIn->UserId(), ArenaPermissions::CanDeleteMessages());
   Object().SetActive(mayDelete);
   deleteButton->SetActive(mayDelete);
 }
@@ -323,7 +324,7 @@ void ChatVisualsManager::ReloadScreenData() {
 void ChatVisualsManager::handleChatMessage(const std::string& groupId, const Ref<ChatMessage>& message) {
   const Weak<ChatTabButton> tab = findChatButton(groupId);
   if (!tab) return VortisanLogger::LogWarning("Got a message from a non-existant group " + groupId);
-  if (!ChatRules::AcceptIncoming(*tab->channel, message, backend->UserId())) return;
+  if (!ChatRules::AcceptIncoming(*tab->channel, message, signIn->UserId())) return;
   if (tab->channel != currChannel || !Object().IsActive()) return;
   const bool wasAtBottom = shouldAutoScroll;
   ReloadScreenData();
@@ -386,7 +387,7 @@ void ChatVisualsManager::DeleteMessage(const ChatMessage& message) {
 void ChatVisualsManager::chatUserPressed(ChatListItem& item) {
   const Ref<ChatMessage> message = item.Message();
   if (!message || message->type != ChatMessage::Types::Standard) return;
-  if (message->userId != backend->UserId()) {
+  if (message->userId != signIn->UserId()) {
     const auto profiles = GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>();
     if (profiles) profiles->ShowPlayerProfile(message->userId);
     return;

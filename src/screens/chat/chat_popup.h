@@ -18,10 +18,11 @@ namespace velmora {
 class ArenaExtendedPlayer;
 class ArenaManager;
 class IAnalyticsManager;
+class IChatBackend;
 class IDesktop;
-class IFirebaseManager;
 class IInternetConnectionManager;
 class ILocalPlayerProvider;
+class ISignInBackend;
 class ITimeProvider;
 class TextTimerVisuals;
 
@@ -78,7 +79,7 @@ class ChatListItem : public Component {
   std::map<std::string, Ref<ArenaExtendedPlayer>> arenaPlayers;
   bool following = false;
   Inject<ArenaManager> arena;
-  Inject<IFirebaseManager> backend;
+  Inject<ISignInBackend> signIn;
 };
 
 class ChatVisualsManager;
@@ -95,7 +96,7 @@ class ChatMessageContextMenu : public Component {
   Weak<ChatVisualsManager> chatVisualsManager;
   Weak<SceneObject> deleteButton;
   Ref<ChatMessage> context;
-  Inject<IFirebaseManager> backend;
+  Inject<ISignInBackend> signIn;
 };
 
 // The chat: a tab for each channel the player may use, the latest lines of the one shown, and a line to write.
@@ -155,7 +156,8 @@ class ChatVisualsManager : public ModalPopup {
   bool timedOut = false;
   DateTime lastTimesRefresh;
   Inject<ArenaManager> arena;
-  Inject<IFirebaseManager> backend;
+  Inject<IChatBackend> backend;
+  Inject<ISignInBackend> signIn;
   Inject<IInternetConnectionManager> connection;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<ITimeProvider> timeProvider;

@@ -1,7 +1,7 @@
 #include "screens/developer/game_loading_tests_script.h"
 
 #include "core/text/number_text.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/player/player.h"
 #include "game/session/game_loader.h"
 

@@ -5,7 +5,7 @@
 namespace velmora {
 
 class GameLoader;
-class IFirebaseManager;
+class ISignInBackend;
 
 // Starts the game's loading by hand, and says how many heroes the loaded player has.
 class GameLoadingTestsScript : public Component {
@@ -21,7 +21,7 @@ class GameLoadingTestsScript : public Component {
 
   Weak<Text> text;
   Inject<GameLoader> gameLoader;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<ISignInBackend> firebaseManager;
 };
 
 }  // namespace velmora

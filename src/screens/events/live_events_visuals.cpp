@@ -10,7 +10,7 @@
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leaderboards_backend.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/events/info/live_event_info_provider.h"

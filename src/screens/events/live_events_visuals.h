@@ -15,8 +15,8 @@ namespace velmora {
 class Character;
 class GeneralLeaderboardManager;
 class ICharacterCardUIController;
-class IFirebaseManager;
 class IInternetConnectionManager;
+class ILeaderboardsBackend;
 class ILiveEventInfoProvider;
 class ILocalArenaPlayerProvider;
 class LiveEvent;
@@ -139,7 +139,7 @@ class LiveEventsVisuals : public TabbedModalPopup {
   Inject<LiveEventsManager> liveEventsManager;
   Inject<LiveEventsConfigData> config;
   Inject<SagaDifficultiesConfigObject> difficulties;
-  Inject<IFirebaseManager> backend;
+  Inject<ILeaderboardsBackend> backend;
   Inject<IInternetConnectionManager> connection;
 };
 

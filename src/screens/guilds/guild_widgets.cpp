@@ -7,7 +7,7 @@
 #include "core/time/time_formatter.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_guilds_backend.h"
 #include "game/guilds/guild_consts.h"
 #include "game/guilds/guild_texts.h"
 #include "platform/cloud/transport/protocol.h"

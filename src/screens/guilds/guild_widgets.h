@@ -13,7 +13,7 @@ namespace velmora {
 class ArenaExtendedPlayer;
 class ArenaManager;
 class GuildBanner;
-class IFirebaseManager;
+class IGuildsBackend;
 
 // A power with its icon; a power that is not known shows neither.
 class Power : public Component {
@@ -108,7 +108,7 @@ class GuildMemberList : public Component {
   std::string guildId;
   bool displayStatuses = false;
   int64_t loadNumber = 0;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
 };
 
 // A callback of the server's that does nothing once its screen is gone.

@@ -1,5 +1,6 @@
 #include "screens/guilds/guilds_popup.h"
 
+#include "game/backend/i_guilds_backend.h"
 #include "game/data/consts/general_strings.h"
 #include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
@@ -18,7 +19,6 @@
 #include "game/arena/players/reporter.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/backend/i_firebase_manager.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_consts.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"

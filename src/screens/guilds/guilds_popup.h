@@ -18,10 +18,10 @@ class ArenaManager;
 class BigActionButton;
 class CharacterAlertDialog;
 class IAnalyticsManager;
-class IFirebaseManager;
 class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
+class IGuildsBackend;
 class ILocalPlayerProvider;
 class IReporter;
 class ITimeProvider;
@@ -95,7 +95,7 @@ class GuildCreate : public Component {
   Weak<CharacterAlertDialog> alert;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
   Inject<ArenaManager> arena;
   Inject<ITimeProvider> timeProvider;
   Inject<IAnalyticsManager> analytics;
@@ -124,7 +124,7 @@ class GuildsList : public Component {
   std::vector<Weak<GuildListItem>> rows;
   // Answers to a list that is gone, or to a load that another overtook, change nothing.
   Ref<int64_t> loadNumber = MakeRef<int64_t>(0);
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
 };
 
 // The members tab: the player's own guild, its members, and leaving it.
@@ -153,7 +153,7 @@ class GuildMembersProfile : public Component {
   Weak<CharacterAlertDialog> alert;
   Inject<ArenaManager> arena;
   Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
   Inject<IGameSceneManager> sceneManager;
   Inject<IAnalyticsManager> analytics;
@@ -244,7 +244,7 @@ class GuildProfile : public ModalPopup {
   GuildJoining joining;
   Inject<ArenaManager> arena;
   Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IReporter> reporter;
 };
@@ -334,7 +334,7 @@ class GuildEdit : public ModalPopup {
   Weak<Button> saveButton;
   Weak<GuildInfoForm> form;
   Weak<CharacterAlertDialog> alert;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
 };
 
 // Shown in the profile of a player without a guild: an empty banner, and for a guild's leader the invitation.
@@ -353,7 +353,7 @@ class NoGuildPanel : public Component {
   Weak<BigActionButton> inviteButton;
   std::string userId;
   Weak<CharacterAlertDialog> alert;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
 };
 
 // The banner chooser of the guilds' scene.

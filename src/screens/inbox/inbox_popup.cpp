@@ -16,7 +16,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_guilds_backend.h"
 #include "game/battle/battle_info.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/guilds/guild_change_interval_checker.h"

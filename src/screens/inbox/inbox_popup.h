@@ -23,10 +23,10 @@ class CharacterAlertDialog;
 class CloudWeb;
 class GuildBanner;
 class IAnalyticsManager;
-class IFirebaseManager;
 class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
+class IGuildsBackend;
 class ILocalPlayerProvider;
 class ITimeProvider;
 class IVictoryAnimationManagerProvider;
@@ -135,7 +135,7 @@ class GuildInboxInviteRequestMessage : public ModalPopup {
   Ref<ArenaExtendedPlayer> player;
   Weak<CharacterAlertDialog> alert;
   Inject<ArenaManager> arena;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
 };
 
 // The inbox: the player's messages, newest first, each claimed, read or deleted, with collecting and deleting all.

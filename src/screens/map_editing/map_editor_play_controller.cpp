@@ -1,7 +1,7 @@
 #include "screens/map_editing/map_editor_play_controller.h"
 
 #include "engine/scene/scene.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/battle/debug/balance_party_definition.h"
 #include "game/data/content/content_store.h"
 #include "game/data/stages/stage_data.h"

@@ -8,10 +8,10 @@ namespace velmora {
 
 class ContentStore;
 class GameLoader;
-class IFirebaseManager;
 class IGameSceneManager;
 class IPlayerViewingContextManager;
 class IRewardDataContainer;
+class ISignInBackend;
 class IStageDataMutator;
 class MapWorkspace;
 struct ExploreSceneInputDto;
@@ -38,7 +38,7 @@ class MapEditorPlayController : public MapEditorBasePlayController {
 
   Inject<ContentStore> content;
   Inject<GameLoader> gameLoader;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<ISignInBackend> firebaseManager;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<IRewardDataContainer> rewardDataContainer;
   Inject<IStageDataMutator> stageDataMutator;

@@ -12,7 +12,8 @@
 #include "core/text/format.h"
 #include "core/text/version.h"
 #include "core/time/time_provider.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
+#include "game/backend/i_users_backend.h"
 #include "game/data/consts/analytics_consts.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
@@ -388,7 +389,7 @@ Task<> GameInitBehavior::VerifyData() {
   CustomGameLogManager::AddToStartupLog("Init-ValidateStart");
   auto passed = MakeRef<bool>(false);
   const Weak<GameInitBehavior> self(this);
-  firebaseManager->ValidateData([self, passed](bool isValid) {
+  users->ValidateData([self, passed](bool isValid) {
     CustomGameLogManager::AddToStartupLog(std::string("Init-Validate-") + (isValid ? "True" : "False"));
     if (isValid) {
       *passed = true;

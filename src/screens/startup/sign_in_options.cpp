@@ -2,7 +2,7 @@
 
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/session/game_flow.h"
 #include "game/session/saving/game_data_manager.h"

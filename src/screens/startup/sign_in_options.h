@@ -12,7 +12,7 @@ class GameGameCenterAuthProvider;
 class GameGooglePlayAuthProvider;
 class GameSignInAppleAuthProvider;
 class GameDataManager;
-class IFirebaseManager;
+class ISignInBackend;
 class IStartupAlerts;
 enum class PreferredAuthProvider : int32_t;
 
@@ -59,7 +59,7 @@ class SignInOptions : public Component {
 
   Inject<GameDataManager> gameDataManager;
   Inject<GameFlow> gameFlow;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<ISignInBackend> firebaseManager;
   Inject<GameFacebookAuthProvider> facebookAuth;
   Inject<GameGooglePlayAuthProvider> playGamesAuth;
   Inject<GameGameCenterAuthProvider> gameCenterAuth;

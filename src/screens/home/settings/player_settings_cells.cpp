@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_users_backend.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/services/notifications/i_device_notifications_helper.h"
 #include "platform/preferences.h"

@@ -10,10 +10,10 @@ namespace velmora {
 
 class IAudioManager;
 class IDeviceNotificationsHelper;
-class IFirebaseManager;
+class IUsersBackend;
 namespace engine {
 class Engine;
-}
+}  // namespace engine
 
 // A switch of the settings screen, kept as a preference of the device or, for an online one, of the player's account.
 // A local one is wired to `UpdatePref` by its template.
@@ -34,7 +34,7 @@ class PlayerSettingsCell : public Component {
   void OnEnabled() override;
 
   Inject<IDeviceNotificationsHelper> notifications;
-  Inject<IFirebaseManager> firebase;
+  Inject<IUsersBackend> firebase;
 
  private:
   void ShowValue(bool value);

@@ -8,7 +8,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/backend/storage/firebase_storage_manager.h"
 #include "game/data/consts/system_consts.h"
 #include "game/player/player.h"

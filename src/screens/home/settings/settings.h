@@ -14,10 +14,10 @@ class GameFlow;
 class IAlertDialogs;
 class IAudioManager;
 class IDesktop;
-class IFirebaseManager;
 class IFirebaseStorageManager;
 class IGameQuitter;
 class IRatePrompt;
+class ISignInBackend;
 class ISupportMail;
 struct PlayerSaveData;
 
@@ -79,7 +79,7 @@ class Settings : public ModalPopup {
   Inject<GameDataManager> gameDataManager;
   Inject<GameFlow> gameFlow;
   Inject<DataSaver> dataSaver;
-  Inject<IFirebaseManager> firebase;
+  Inject<ISignInBackend> firebase;
   Inject<IFirebaseStorageManager> storage;
   Inject<IAlertDialogs> dialogs;
   Inject<IAudioManager> audio;

@@ -18,7 +18,7 @@
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/effects/battle_rules_system.h"

@@ -16,6 +16,7 @@ namespace velmora {
 class ArenaManager;
 class Battle;
 class GuildBanner;
+class IMinesBackend;
 class TutorialService;
 class AttackStatsView;
 class BigActionButton;
@@ -30,7 +31,6 @@ class IBattleEnergyCostProvider;
 class IBattleOrchestrator;
 class IArenaManager;
 class IContextPlayerProvider;
-class IFirebaseManager;
 class IGameFlow;
 class IPlayerViewingContextManager;
 class IMostRecentlyUsedCharactersManager;
@@ -218,7 +218,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IAlertDialogs> alertDialogs;
   Inject<IMostRecentlyUsedCharactersManager> mostRecentlyUsedCharactersManager;
   Inject<IAudioManager> audioManager;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<IMinesBackend> firebaseManager;
   Inject<IGameFlow> gameFlow;
   Inject<IArenaManager> arenaManager;
   Inject<ArenaManager> arena;

@@ -15,7 +15,8 @@
 #include "game/arena/arena_types.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leagues_backend.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/consts/tile_consts.h"
@@ -329,7 +330,7 @@ Task<> MinesManager::ShowMineMatch(Ref<Mine>, Ref<ArenaMessage> message, bool al
                                    std::function<void()> onLoadingComplete) {
   requestedMatchToShow = message;
   const auto fetched = std::make_shared<bool>(false);
-  firebaseManager->GetMatchBattleData(*message, [message, fetched](Ref<ArenaMatch> match) {
+  leagues->GetMatchBattleData(*message, [message, fetched](Ref<ArenaMatch> match) {
     if (match) message->match = std::move(match);
     *fetched = true;
   });

@@ -16,10 +16,11 @@ class IArenaManager;
 class IBattleOrchestrator;
 class IAnalyticsManager;
 class IEpisodeMapLookupService;
-class IFirebaseManager;
 class IGameFlow;
 class IGameProgressManager;
 class IInternetConnectionManager;
+class ILeaguesBackend;
+class IMinesBackend;
 class ISupportMail;
 class IPartyMgmtUIController;
 class ILocalPlayerProvider;
@@ -87,7 +88,8 @@ class MinesManager : public Component {
   Inject<IBattleOrchestrator> battleOrchestrator;
   // The scene's presentation is reached through the provider, where its overlay registers itself.
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<IMinesBackend> firebaseManager;
+  Inject<ILeaguesBackend> leagues;
   Inject<IArenaManager> arenaManager;
   Inject<ArenaManager> arena;
   Inject<IGameProgressManager> gameProgressManager;

@@ -12,7 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/maps/expeditions/expedition.h"

@@ -14,9 +14,9 @@ namespace velmora {
 class Expedition;
 class IAnalyticsManager;
 class IArenaManager;
-class IFirebaseManager;
 class IGameFlow;
 class IGameSceneManager;
+class IMinesBackend;
 class ISaveGameService;
 class IKingdomStructureUpgradeManager;
 class IUnlockConditionsManager;
@@ -108,7 +108,7 @@ class UpgradeMineDialog : public ModalPopup {
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<IVictoryAnimationManagerProvider> victoryAnimation;
-  Inject<IFirebaseManager> firebaseManager;
+  Inject<IMinesBackend> firebaseManager;
   Inject<IArenaManager> arenaManager;
   Inject<IGameFlow> gameFlow;
   Inject<ISaveGameService> saveGameService;
