@@ -9,6 +9,8 @@
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "journeys/late_kingdom_test.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/offers_bubble_view.h"
 
@@ -33,6 +35,14 @@ class SaleViewsTest : public InTheLateKingdom<> {
         "sale." + std::string(ToString(type)), "Fair", "#7A2450", 0, true, now - 3'600'000, now + 86'400'000, {item}});
   }
 
+  static int SalesShown() {
+    const std::string reported = Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr("");
+    int count = 0;
+    for (size_t at = reported.find("SaleShown"); at != std::string::npos; at = reported.find("SaleShown", at + 1))
+      ++count;
+    return count;
+  }
+
   template <class T>
   T& Only() {
     const auto found = driver.GetEngine().Scenes().FindAll<T>(Search::IncludeInactive);
@@ -54,6 +64,7 @@ TEST_F(SaleViewsTest, TheSalesButtonAndPanelShowTheGoodsOfTheSalesType) {
       {SaleType::StarterSale, "icons/currencies/diamond", "goodsOfStarter", false},
       {SaleType::BrewSale, "icons/items/brew@king", "goodsOfBrews", true},
   };
+  int shown = SalesShown();
   for (const auto& entry : cases) {
     SCOPED_TRACE(ToString(entry.type));
     const Ref<LiveSaleData> sale = Sale(entry.type);
@@ -79,6 +90,7 @@ TEST_F(SaleViewsTest, TheSalesButtonAndPanelShowTheGoodsOfTheSalesType) {
          {"goodsOfNone", "goodsOfDiamonds", "goodsOfChests", "goodsOfOrbs", "goodsOfStarter", "goodsOfBrews"})
       EXPECT_EQ(panel.Object().Find(goods)->IsActiveSelf(), std::string(goods) == entry.goods) << goods;
     EXPECT_EQ(panel.Object().Find("saleText")->IsActiveSelf(), entry.tellsAddedValue);
+    EXPECT_EQ(SalesShown(), ++shown) << "each showing is reported";
     driver.Tap("offerScreen/window/closeButton");
     driver.Gone("offerScreen/window/closeButton");
   }

@@ -69,7 +69,7 @@ void FreeDailyItemViewModel::AdFinished(AdsResult result) {
       break;
     default:
       isWatchingAd = false;
-      VortisanLogger::LogError(Format("Unhandled AdsResult: {0}", result));
+      VortisanLogger::LogReportedError(Format("Unhandled AdsResult: {0}", result));
   }
 }
 

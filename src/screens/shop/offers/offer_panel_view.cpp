@@ -321,8 +321,8 @@ Weak<AbstractOfferPanel> OfferPanelPrefabFactory::Create(const std::string& type
   const auto& presets = config->offerPanelPresets;
   const auto chosen = std::ranges::find(presets, type, &OfferPanelPreset::type);
   if (chosen == presets.end()) {
-    VortisanLogger::LogError("Unexpected, " + type +
-                             " was not found in OfferPanelPrefabFactoryConfig, make sure you add it.");
+    VortisanLogger::LogReportedError("Unexpected, " + type +
+                                     " was not found in OfferPanelPrefabFactoryConfig, make sure you add it.");
     return {};
   }
   const Weak<SceneObject> made = parent.GetScene().Instantiate(chosen->templateKey, Weak<SceneObject>(&parent));

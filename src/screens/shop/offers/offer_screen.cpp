@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/sale_shop.h"
@@ -101,7 +102,9 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
 void OfferScreenView::SetupSale(Ref<LiveSaleData> sale) {
   DestroyActivePanel();
   salePanel->Object().SetActive(true);
+  const SaleType type = sale->GetSaleType();
   salePanel->ShowSale(std::move(sale));
+  analytics->ReportSaleShown(type);
 }
 
 void OfferScreenView::PurchaseProcessCompleted(bool didPurchase) {

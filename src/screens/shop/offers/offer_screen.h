@@ -14,6 +14,7 @@
 namespace velmora {
 
 class AbstractOfferPanel;
+class IAnalyticsManager;
 class IOfferPanelPrefabFactory;
 class ITutorialService;
 class TextTimerVisuals;
@@ -60,6 +61,7 @@ class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
   void BackgroundTapped() override;
 
   Inject<IOfferPanelPrefabFactory> panelFactory;
+  Inject<IAnalyticsManager> analytics;
   Weak<SceneObject> offerPanelContainer;
   Weak<SalePanel> salePanel;
   Weak<AbstractOfferPanel> activePanel;

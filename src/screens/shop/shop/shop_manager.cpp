@@ -238,7 +238,7 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
       continue;
     const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), container);
     if (!panel) {
-      VortisanLogger::LogError(Format("Unexpected offer panel is null for category {0}", offers.category));
+      VortisanLogger::LogReportedError(Format("Unexpected offer panel is null for category {0}", offers.category));
       continue;
     }
     panel->PanelView()->OnOfferClicked.Add(this, &ShopManager::OfferClicked);
