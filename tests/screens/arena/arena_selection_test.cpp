@@ -134,6 +134,10 @@ class ArenaSelectionTest : public ScreenTest {
   ArenaSelectionTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {
     driver.Allow("dedovo-event-initSession");
   }
+  ArenaSelectionTest(int width, int height)
+      : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), width, height) {
+    driver.Allow("dedovo-event-initSession");
+  }
 
   // A Summoning Festival that offers these heroes, starting this many days from now (before now when negative) and
   // ending four days from now.
@@ -406,7 +410,12 @@ TEST_F(ArenaSelectionTest, ALeagueOfChestsIsPicturedByItsBestChest) {
   EXPECT_EQ(prize->reward->var1, chest->var1);
 }
 
-TEST_F(ArenaSelectionTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
+class ArenaRulesLookTest : public ArenaSelectionTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ArenaRulesLookTest() : ArenaSelectionTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(ArenaRulesLookTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
   OpenTournaments();
   // Seen before: no arrival on the way.
   Me().Data().visitedArenas.push_back(ArenaTypes::Oasis);
@@ -423,7 +432,7 @@ TEST_F(ArenaSelectionTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
     EXPECT_FALSE(driver.Sees(std::string("oasis/button/rules/") + plain + "/status")) << plain;
   const Rect lastSpot = Find("oasis/button/rules/rule4").front().rect;
   EXPECT_LE(lastSpot.max.x, Find("oasis/button/reward/rewardText").front().rect.min.x);
-  TakePicture(driver, "tournaments_rules");
+  TakePicture(driver, Format("tournaments_rules_{0}x{1}", GetParam().first, GetParam().second));
 
   driver.Tap("oasis/button/rules/rule2/status");
   driver.Wait("abilityDialog");
@@ -434,6 +443,9 @@ TEST_F(ArenaSelectionTest, ALeaguesSpotsShowTheirRulesAndExplainThem) {
   driver.Tap("oasis/button/rules/rule0/Button");
   driver.Wait("\"In this spot, only Force heroes can be used\"");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArenaRulesLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 // A refusal that a new sign-in should cure signs in and tries once more, not for ever: one tap, two tries, two alerts.
 TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
