@@ -52,7 +52,7 @@ TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpi
 }
 
 // The late player has not yet taken the day's free chest, and an advert pays for a second one once it is taken.
-TEST_F(ShopOffersTabTest, TheItemsTabIsMarkedWhileAFreeChestWaitsInIt) {
+TEST_F(ShopOffersTabTest, TheItemsTabIsMarkedWhileAFreeChestWaitsInItWhichComesAgainForAnAdvert) {
   OpenTheKingdom(1);
   driver.Tap("seasonAnnouncement/window/closeButton");
   driver.Gone("seasonAnnouncement/window");
@@ -61,6 +61,13 @@ TEST_F(ShopOffersTabTest, TheItemsTabIsMarkedWhileAFreeChestWaitsInIt) {
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("tabBar/itemsTab/freeItemMark");
   EXPECT_FALSE(driver.Sees("tabBar/goldTab/freeItemMark"));
+
+  // Taken, the free chest is offered again for an advert.
+  driver.Tap("\"Items\"");
+  driver.Tap("\"Free\"");
+  driver.Wait("\"Tap to open\"");
+  driver.Tap("VictoryAnimationManager/content/tapToSkip");
+  driver.Wait("\"WATCH\"", 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
+#include "game/save/shops/player_fort_item_data.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
@@ -13,6 +14,8 @@ namespace velmora {
 namespace {
 
 constexpr char SEASONAL_BREW_SPRITE[] = "icons/items/brew@seasonal";
+constexpr char FREE_TEXT[] = "Free";
+constexpr char WATCH_TEXT[] = "WATCH";
 
 }  // namespace
 
@@ -113,7 +116,12 @@ void ShopItem::UpdatePriceLabel() {
     return;
   }
   if (itemData->Price() == 0) {
-    priceText->SetText("Free");
+    // A free chest of the shop comes a second time for an advert.
+    const auto* fortItem = dynamic_cast<const PlayerFortItemData*>(itemData.Get());
+    const bool isForAdvert = fortItem && fortItem->TimesPurchased() == 1;
+    priceText->SetText(isForAdvert ? WATCH_TEXT : FREE_TEXT);
+    priceIcon->Object().SetActive(isForAdvert);
+    if (isForAdvert) priceIcon->SetSprite(PrefabeStoreManager::Instance().watchAdSprite);
     return;
   }
   priceText->SetText(Format("{0:n0}", itemData->Price()));
