@@ -113,6 +113,27 @@ TEST_F(TreasuryTest, TheButtonsSayWhatATapWillDo) {
   EXPECT_EQ(TextOf(1), UNLOCK);
 }
 
+// A tap on the cell of a chest that can be skipped for free skips it, as its button does; before that it shows the
+// chest's preview.
+TEST_F(TreasuryTest, ATapOnTheCellOfAChestNearlyUnlockedSkipsItForFree) {
+  const Ref<UnlockableChest> chest = Add(ObjectRarity::Rare);
+  OpenTreasury();
+  driver.Tap("slot0/actionButton");
+  ASSERT_TRUE(chest->IsUnlocking());
+  driver.Tap("slot0/cell");
+  driver.Wait("\"Rare Chest\"");
+  driver.Back();
+  driver.Gone("\"Rare Chest\"");
+
+  SkipToTimeLeft(chest, TimeSpan::FromSeconds(240));
+  driver.Run(1.2);
+  driver.Tap("slot0/cell");
+  EXPECT_TRUE(chest->IsReady());
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Rare Chest\"")) << "no preview";
+  EXPECT_EQ(TextOf(0), READY);
+}
+
 TEST_F(TreasuryTest, AnOpenedChestEmptiesItsCellUntilTheTreasuryIsShownAgain) {
   Add(ObjectRarity::Common, 1);
   const Ref<UnlockableChest> middle = Add(ObjectRarity::Common, 2);

@@ -74,9 +74,11 @@ void TreasuryItemView::Pressed() {
 void TreasuryItemView::CellPressed() {
   if (!viewModel) return;
   const Ref<UnlockableChest> chest = viewModel->Chest();
+  // A ready chest opens and a free skip is taken as the button does; the rest is the preview's to offer.
   const Weak<ChestOpenPreviewDialog> preview =
-      chest && !chest->IsReady() ? sceneManager->FindFirst<ChestOpenPreviewDialog>(Search::IncludeInactive)
-                                 : Weak<ChestOpenPreviewDialog>{};
+      chest && !chest->IsReady() && !viewModel->CanFreeSkip()
+          ? sceneManager->FindFirst<ChestOpenPreviewDialog>(Search::IncludeInactive)
+          : Weak<ChestOpenPreviewDialog>{};
   if (!preview) {
     Pressed();
     return;
