@@ -1,5 +1,7 @@
 #include "screens/campaigns/campaign_widgets.h"
 
+#include <algorithm>
+
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -16,6 +18,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_data.h"
 #include "game/maps/campaign/campaign.h"
@@ -36,10 +39,52 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
+
+// ---- StagePartyContainerView ----
+
+void StagePartyContainerView::Bind(Binder& b) { b("partyPreviews", partyPreviews); }
+
+void StagePartyContainerView::LoadPreviews(const std::vector<Ref<Character>>& party, const StageData& stageData,
+                                           std::function<void()> onEmptyClickedCallback) {
+  onEmptyClicked = std::move(onEmptyClickedCallback);
+  const auto slots = std::ssize(partyPreviews);
+  const auto opened = std::clamp<std::ptrdiff_t>(stageData.GetStageMaxHeroes(), 0, slots);
+  // Each hero at its own place; one whose place is taken or out of the row takes the first free one.
+  std::vector<Ref<Character>> placed(static_cast<size_t>(slots));
+  std::vector<Ref<Character>> unplaced;
+  for (const Ref<Character>& hero : party) {
+    const int32_t position = hero->Position();
+    if (position >= 0 && position < opened && !placed[static_cast<size_t>(position)]) {
+      placed[static_cast<size_t>(position)] = hero;
+    } else {
+      unplaced.push_back(hero);
+    }
+  }
+  for (Ref<Character>& slot : placed) {
+    if (slot || unplaced.empty()) continue;
+    slot = unplaced.front();
+    unplaced.erase(unplaced.begin());
+  }
+  for (std::ptrdiff_t index = 0; index < slots; ++index) {
+    LoadCharacterAvatar& preview = *partyPreviews[static_cast<size_t>(index)];
+    const Ref<Character>& hero = placed[static_cast<size_t>(index)];
+    preview.Object().SetActive(index < opened);
+    preview.LoadAvatar(hero, {.cardState = CardStates::ReadOnly});
+    preview.onCharacterActionPressed = [weak = Weak(this)](LoadCharacterAvatar& pressed) {
+      if (pressed.GetCharacter()) {
+        pressed.ShowCard(CardStates::ReadOnly);
+      } else if (weak && weak->onEmptyClicked) {
+        weak->onEmptyClicked();
+      }
+    };
+    preview.SetInvitesHero(!hero);
+  }
+}
 
 namespace {
 

@@ -15,14 +15,32 @@
 namespace velmora {
 
 class AddressableHeroLoader;
+class Character;
 class Campaign;
 class CampaignsViewModel;
 struct QuestData;
 class ChanceReward;
 class ICampaignRewardProvider;
 class ICampaignUnlockManager;
+class LoadCharacterAvatar;
 class RandomArea;
+struct StageData;
 class RewardPreviewsList;
+
+// The party that would go into a stage, each hero at its own place; a place that the stage opens and nobody holds
+// invites a hero, and a tap on it calls back. A hero's card opens read-only: the heroes are copies placed for the
+// stage.
+class StagePartyContainerView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadPreviews(const std::vector<Ref<Character>>& party, const StageData& stageData,
+                    std::function<void()> onEmptyClickedCallback);
+  const std::vector<Weak<LoadCharacterAvatar>>& Previews() const { return partyPreviews; }
+
+ private:
+  std::vector<Weak<LoadCharacterAvatar>> partyPreviews;
+  std::function<void()> onEmptyClicked;
+};
 
 // The level of a campaign, its difficulty and what is left to do.
 class CampaignStatesView : public Component {

@@ -47,6 +47,7 @@
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -57,7 +58,8 @@ void CampaignDetailsDialogue::Bind(Binder& b) {
   b("stageTitle", title);
   b("exploreButton", exploreButton);
   b("enemiesContainerView", enemiesContainerView);
-  b("partyPreviews", partyPreviews);
+  b("partyContainerView", partyContainerView);
+  b("exploreButtonTooltipHandler", exploreButtonTooltipHandler);
   b("rewardPreviewListContent", rewardPreviewListContent);
   b("exploreTopTextColor", exploreTopTextColor);
   b("OnExploreButtonClicked", &CampaignDetailsDialogue::OnExploreButtonClicked);
@@ -102,11 +104,10 @@ void CampaignDetailsDialogue::RefreshUI() {
   if (const Ref<PlayerReward> completion = viewModel->RewardForTileCompletion())
     allRewards[StageRewardType::Completion].push_back(completion);
   rewardPreviewListContent->SetRewards(allRewards, {StageRewardType::Completion});
-  const auto& party = viewModel->GetUpdatedParty();
   // The party is made of copies that carry the tile's positions: a card opened from one shows it and changes nothing.
-  for (size_t index = 0; index < partyPreviews.size(); ++index)
-    partyPreviews[index]->LoadAvatar(index < party.size() ? party[index] : nullptr,
-                                     {.cardState = CardStates::ReadOnly});
+  partyContainerView->LoadPreviews(viewModel->GetUpdatedParty(), *stage, [weak = Weak(this)] {
+    if (weak) weak->OnEditPartyButtonClicked();
+  });
   SetupConfirmButton();
 }
 
@@ -142,7 +143,7 @@ void CampaignDetailsDialogue::SetExploreButtonStateAccordingToParty() {
 }
 
 void CampaignDetailsDialogue::ShowExploreDisabledTooltipIfNeeded() {
-  if (!viewModel->IsPartyValid()) DefaultCharacterAlertDialog(INVALID_PARTY);
+  if (!viewModel->IsPartyValid()) exploreButtonTooltipHandler->ShowTooltip(INVALID_PARTY);
 }
 
 void CampaignDetailsDialogue::OnEditPartyButtonClicked() { (void)viewModel->EditParty(); }
@@ -611,6 +612,7 @@ void RegisterCampaignViews(engine::ComponentRegistry& views) {
   views.Add<CampaignActiveQuestArrow>("CampaignActiveQuestArrow");
   views.Add<CampaignDetailsDialogue>("CampaignDetailsDialogue");
   views.Add<CampaignStatesView>("CampaignStatesView");
+  views.Add<StagePartyContainerView>("StagePartyContainerView");
   views.Add<CampaignDifficultyButton>("CampaignDifficultyButton");
   views.Add<CampaignChooseDifficultyPopup>("CampaignChooseDifficultyPopup");
   views.Add<CampaignInfoPopupView>("CampaignInfoPopupView");

@@ -48,6 +48,8 @@ class MilestonesSliderView;
 class RandomArea;
 class RewardPreviewsList;
 class StageEnemiesContainerView;
+class StagePartyContainerView;
+class TooltipHandler;
 class TextTimerVisuals;
 struct CampaignEventDto;
 struct PlayerReward;
@@ -80,8 +82,10 @@ class CampaignDetailsDialogue : public ModalPopup {
   Weak<Text> title;
   Weak<BigActionButton> exploreButton;
   Weak<StageEnemiesContainerView> enemiesContainerView;
-  std::vector<Weak<LoadCharacterAvatar>> partyPreviews;
+  Weak<StagePartyContainerView> partyContainerView;
   Weak<RewardPreviewsList> rewardPreviewListContent;
+  // The bubble over the explore button that says why it is off.
+  Weak<TooltipHandler> exploreButtonTooltipHandler;
   Color exploreTopTextColor{1, 0, 0, 1};
   bool didSaveButtonColor = false;
   int32_t exploreButtonOriginalColorPreset = 0;

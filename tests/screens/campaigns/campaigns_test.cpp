@@ -23,6 +23,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "screens/campaigns/campaign_map_background_manager.h"
@@ -33,6 +34,10 @@
 #include "screens/heroes/card/character_card.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/tooltips/tooltip_screen_space.h"
 #include "support/campaign_stages.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -443,6 +448,57 @@ TEST_F(CampaignsTest, AHexsDetailsWithEveryCampaignHeroFallenOfferTheirRevival) 
   driver.Run(1);
   EXPECT_TRUE(driver.Sees(Format("\"0/{0}\"", heroes.size())));
   TakePicture(driver, "campaign_details_revive");
+}
+
+// The party that a tile's dialogue shows stands by its places, and a free place that the stage opens leads to the army
+// screen to fill it, as "Edit Party" does.
+TEST_F(CampaignsTest, AFreePlaceOfATilesPartyOpensTheArmyScreenOnTheTilesStage) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  const std::vector<Ref<Character>> heroes = Me().AllCharacters();
+  ASSERT_FALSE(heroes.empty());
+  heroes.front()->SetPosition(2);
+  GetContainer().Resolve<IGameProgressManager>().SetParty(ViewModel().PlayerPartyCacheKey(), {heroes.front()});
+  const auto details = driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive);
+  details->Show();
+  driver.Wait("exploreButton");
+  const auto party = driver.GetEngine().Scenes().FindFirst<StagePartyContainerView>();
+  ASSERT_TRUE(party);
+  const auto& previews = party->Previews();
+  ASSERT_EQ(previews.size(), 5u);
+  ASSERT_TRUE(previews[2]->GetCharacter());
+  EXPECT_EQ(previews[2]->GetCharacter()->SerialId(), heroes.front()->SerialId()) << "the hero stands at its place";
+  EXPECT_FALSE(previews[0]->GetCharacter());
+  TakePicture(driver, "campaign_details_party");
+  driver.Tap("party1");
+  driver.Wait("\"Choose heroes\"");
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+// The explore button that is off because the party cannot go says so in a bubble over it, not in an alert to dismiss.
+TEST_F(CampaignsTest, TheExploreButtonOffForAnInvalidPartySaysWhyInABubble) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  const std::string label = ViewModel().CampaignsHealthLabel();
+  for (const Ref<Character>& hero : Me().AllCharacters()) hero->SetHealth(label, 0, true);
+  const auto details = driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive);
+  details->Show();
+  driver.Wait("exploreButton");
+  ASSERT_FALSE(ViewModel().IsPartyValid());
+  details->ShowExploreDisabledTooltipIfNeeded();
+  driver.Wait(Format("\"{0}\"", CampaignDetailsDialogue::INVALID_PARTY));
+  const auto bubble = driver.GetEngine().Scenes().FindFirst<TooltipHandler>();
+  ASSERT_TRUE(bubble && bubble->TooltipInstance());
+  EXPECT_TRUE(bubble->TooltipInstance()->Object().IsActive());
+  TakePicture(driver, "campaign_details_invalid_party");
+  EXPECT_FALSE(driver.GetEngine().Scenes().FindFirst<CharacterAlertDialog>()) << "no alert to dismiss";
+  EXPECT_EQ(TakeErrors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
