@@ -556,6 +556,7 @@ void PartyMgmtManager::RefreshPanel() {
       if (found != roster.end()) hero = *found;
     }
     cell.Init(position, hero);
+    cell.SetIsHigher(position % 2 == 0);
     if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
     cell.SetHighlighted(position == highlightedPosition && !hero);
   }

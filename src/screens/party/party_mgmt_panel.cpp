@@ -404,6 +404,8 @@ std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& play
                            ? std::ranges::find(heroes, ReservesPositionAt(position), &Character::ReservesPosition)
                            : std::ranges::find(heroes, position, &Character::Position);
     cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, GetCellLimit(position), status);
+    // Odd places sit in the lower row, but on a page of the reserves, whose places stand in one grid.
+    cell.SetIsHigher(IsReserves() || position % 2 == 0);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
     const bool selected = cell.GetCharacter() && isCharacterSelected && isCharacterSelected(*cell.GetCharacter());
     cell.SetState(selected ? PartyMgmtCell::States::Selected : PartyMgmtCell::States::Default);

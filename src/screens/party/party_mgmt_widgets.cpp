@@ -68,6 +68,14 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("Pressed", &PartyMgmtCell::Pressed);
 }
 
+void PartyMgmtCell::SetIsHigher(bool value) {
+  if (value == isHigher) return;
+  isHigher = value;
+  const Vector2 step{0, value ? ROW_STEP : -ROW_STEP};
+  for (const Weak<SceneObject>& child : Object().Children())
+    child->SetAnchoredPosition(child->AnchoredPosition() + step);
+}
+
 void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit cellLimit,
                          std::optional<CharacterWorldStatus> panelStatus) {
   position = slotPosition;

@@ -59,6 +59,10 @@ class PartyMgmtCell : public Component {
   // A place not open yet.
   void SetLocked(bool value);
   bool IsLocked() const { return lockMark && lockMark->IsActiveSelf(); }
+  // A panel's places stand in two staggered rows: a lower place's hero, platform and marks stand a step below.
+  static constexpr float ROW_STEP = 20;
+  void SetIsHigher(bool value);
+  bool IsHigher() const { return isHigher; }
   int32_t Position() const { return position; }
   const Ref<Character>& GetCharacter() const { return character; }
 
@@ -110,6 +114,8 @@ class PartyMgmtCell : public Component {
   Weak<engine::Button> skipButton;
   States state = States::Default;
   int32_t position = 0;
+  // The template stands a place in the upper row.
+  bool isHigher = true;
   Ref<Character> character;
   CellLimit limit;
 };

@@ -21,11 +21,12 @@ namespace {
 // A mine's panel shows the places of the mine's last level: those its level opens take heroes, the rest are locked.
 class PartyPanelPlacesTest : public ScreenTest {
  protected:
-  Weak<PartyMgmtPanel> ShowPanel() {
+  Weak<PartyMgmtPanel> ShowPanel(const std::string& panelTemplate = "party/party_panel") {
     GetContainer().Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
                                                                        PlayerViewingContextSource::HomeScene);
     engine::Engine& engine = driver.GetEngine();
-    engine.GetAssets().Provide("scenes/places_test.xml", R"(<Scene><Include template="party/party_panel"/></Scene>)");
+    engine.GetAssets().Provide("scenes/places_test.xml",
+                               "<Scene><Include template=\"" + panelTemplate + "\"/></Scene>");
     engine.Scenes().Load("PlacesTest");
     return engine.Scenes().ActiveScene()->Root().GetInChildren<PartyMgmtPanel>();
   }
@@ -63,6 +64,37 @@ TEST_F(PartyPanelPlacesTest, AMinesPanelShowsItsLastLevelsPlacesAndLocksThoseIts
     std::vector<std::string> expected(c.shown, "locked");
     std::fill_n(expected.begin(), c.open, "open");
     EXPECT_EQ(Places(*panel), expected);
+  }
+}
+
+// A panel's places stand in two staggered rows, the odd ones a step lower with all that they show; a page of the
+// reserves stands its places in one grid. Drawing a panel again moves nothing further.
+TEST_F(PartyPanelPlacesTest, OddPlacesStandAStepLowerButOnAPageOfTheReserves) {
+  StartNewPlayer();
+  const Ref<Mine> camp = Me().GetOrCreatePlayerMine({3, 3, 25});
+  const Weak<PartyMgmtPanel> panel = ShowPanel();
+  ASSERT_TRUE(panel);
+  panel->InitMine(camp);
+  auto place = [&](const PartyMgmtPanel& shown, int i) { return shown.Object().Find("p" + std::to_string(i)); };
+  auto heroY = [&](const PartyMgmtPanel& shown, int i) {
+    return place(shown, i)->Find("avatar")->AnchoredPosition().y;
+  };
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    panel->Refresh(Me());
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(place(*panel, i)->Get<PartyMgmtCell>()->IsHigher(), i % 2 == 0);
+      EXPECT_FLOAT_EQ(heroY(*panel, i), heroY(*panel, 0) - (i % 2 == 0 ? 0 : PartyMgmtCell::ROW_STEP));
+    }
+  }
+
+  const Weak<PartyMgmtPanel> page = ShowPanel("party/reserves_panel");
+  ASSERT_TRUE(page);
+  page->InitReserves(0);
+  page->Refresh(Me());
+  for (int i = 0; i < 20; ++i) {
+    const Weak<SceneObject> reservesPlace = page->Object().Find("r" + std::to_string(i));
+    EXPECT_TRUE(reservesPlace->Get<PartyMgmtCell>()->IsHigher()) << i;
   }
 }
 
