@@ -512,27 +512,6 @@ TEST_F(HeroCardTest, TheHeroStatsLockReasonStaysOnTheStatsRows) {
   }
 }
 
-// With the explanations shown, an ability's status row opens that status's details; the back key closes them first.
-TEST_F(HeroCardTest, AStatusRowOpensItsDetailsWhileExplanationsShow) {
-  const Ref<Character> hero = RecruitWithAStatus();
-  ASSERT_TRUE(hero) << "some hero's first ability carries a status";
-  const auto card = OpenOn({hero}, hero);
-  driver.Tap("entry1");
-  driver.Drag("heroInfo/ScrollView", {0, -400});
-  driver.Run(0.5);
-  driver.Tap("BattleStatus");
-  driver.Run(0.5);
-  EXPECT_FALSE(driver.Sees("abilityDialog")) << "a row opens nothing while it shows its value";
-  driver.Tap("paramsInfoButton");
-  driver.Wait("\"Tap to view details\"");
-  driver.Tap("BattleStatus");
-  driver.Wait("abilityDialog");
-  EXPECT_TRUE(driver.Sees("\"" + hero->Abilities().front()->GetCurrentBattleStatus()->Name() + "\""));
-  driver.Back();
-  driver.Gone("abilityDialog");
-  EXPECT_TRUE(card && card->IsActive()) << "the back key closed the details, not the card";
-}
-
 // A hero only looked at, as the choice of the first hero shows one, has nothing to spend or train: no points, no
 // training bar and no orbs.
 TEST_F(HeroCardTest, AHeroOnlyLookedAtShowsNoPointsTrainingOrOrbs) {
@@ -770,6 +749,30 @@ TEST_P(HeroCardPicturesTest, TheArtifactSlotsStayOnTheCardWhenTheSkinsSlotShows)
     EXPECT_LE(at.max.x, window.max.x - 40 * unit + 1) << slot->Name();
   }
   TakePicture(driver, Name("hero_card_with_a_skins_slot"));
+}
+
+// With the explanations shown, an ability's status row opens that status's details; the back key closes them first.
+TEST_P(HeroCardPicturesTest, AStatusRowOpensItsDetailsWhileExplanationsShow) {
+  const Ref<Character> hero = RecruitWithAStatus();
+  ASSERT_TRUE(hero) << "some hero's first ability carries a status";
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Drag("heroInfo/ScrollView", {0, -400});
+  driver.Run(0.5);
+  driver.Tap("BattleStatus");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("abilityDialog")) << "a row opens nothing while it shows its value";
+  driver.Tap("paramsInfoButton");
+  driver.Wait("\"Tap to view details\"");
+  TakePicture(driver, Name("hero_card_explanations"));
+  driver.Tap("BattleStatus");
+  driver.Wait("abilityDialog");
+  driver.Run(0.5);
+  TakePicture(driver, Name("hero_card_status_details"));
+  EXPECT_TRUE(driver.Sees("\"" + hero->Abilities().front()->GetCurrentBattleStatus()->Name() + "\""));
+  driver.Back();
+  driver.Gone("abilityDialog");
+  EXPECT_TRUE(card && card->IsActive()) << "the back key closed the details, not the card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HeroCardPicturesTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
