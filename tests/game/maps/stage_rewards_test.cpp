@@ -67,6 +67,13 @@ TEST_F(StageRewardsTest, AmountsComeFromTheEntryOrTheScaledTable) {
   }
 }
 
+// Rounded down, and in single precision: 10 under a scale of 0.7 is 7, where exact arithmetic would give 6.
+TEST(StageRewardsScaleTest, AScaledAmountIsRoundedDownInSinglePrecision) {
+  const std::tuple<float, float, int32_t> cases[] = {{10, 1.25f, 12}, {3, 0.5f, 1}, {10, 0.7f, 7}, {0, 3, 0}};
+  for (const auto& [base, scale, expected] : cases)
+    EXPECT_EQ(StageRewards::CalculateCompletion(base, scale), expected) << base << " x " << scale;
+}
+
 TEST_F(StageRewardsTest, AChestTakesThePlayersLevelAndKeepsItsFaction) {
   const auto levels = Get<FakeSession>().StartNewGame().ChestLevelsManager();
   const auto chest = Entry(RewardType::chest, 1);

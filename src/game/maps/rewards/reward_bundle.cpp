@@ -9,6 +9,7 @@
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/economy/gold_system.h"
@@ -29,7 +30,7 @@ int32_t GetUnspreadAmount(const RewardProbability& entry, const std::vector<Rewa
   if (amount >= 1) return amount;
   const auto baseValue =
       static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
-  return FloorToInt(RewardBundle::GetRewardScaleByType(type, rewardScales) * baseValue);
+  return StageRewards::CalculateCompletion(baseValue, RewardBundle::GetRewardScaleByType(type, rewardScales));
 }
 
 int32_t GetAmount(const RewardProbability& entry, const std::vector<RewardScale>& rewardScales,

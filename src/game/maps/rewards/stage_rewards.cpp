@@ -29,6 +29,8 @@ Ref<RewardBundle> StageRewardBundles::GetInBattleRewardBundle(const IRewardDataC
   return inBattleRewardBundle;
 }
 
+int32_t StageRewards::CalculateCompletion(float baseValue, float scale) { return FloorToInt(baseValue * scale); }
+
 std::vector<Ref<PlayerReward>> StageRewards::CompletionRewards() const {
   return Where(completion, [](const auto& reward) { return !reward->IsExploreOnly(); });
 }

@@ -49,6 +49,9 @@ struct StageRewards {
   RewardBundle::Filters bundleRewardFilters;
   Ref<RotatingRewards> rotatingRewards;
 
+  // A base amount under a scale, rounded down: how the stages and the campaigns scale what they give.
+  static int32_t CalculateCompletion(float baseValue, float scale);
+
   bool CanGiveOrbs() const { return !possibleOrbRarities.empty() && orbAmountToDraw > 0; }
   // Those of the completion rewards that the player takes home.
   std::vector<Ref<PlayerReward>> CompletionRewards() const;
