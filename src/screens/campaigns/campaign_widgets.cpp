@@ -525,15 +525,14 @@ void MilestonesSliderView::Init(const Campaign& campaign) {
     return;
   }
   const auto& states = viewModel.GetStatesDto(campaign);
-  const int32_t current = viewModel.CurrentIndex();
-  // Between the steps, or past the last when every one is done.
-  const int32_t completed = static_cast<int32_t>(std::ranges::count_if(
-      states, [](const MilestoneStepDto& step) { return step.stepState == MilestoneStepState::Completed; }));
   slider->SetMaxValue(static_cast<float>(MilestonesSliderViewModel::NUMBER_OF_MILESTONES - 1));
-  slider->SetValueWithoutNotify(static_cast<float>(current >= 0 ? current : completed - 1));
+  // At the current step; with none current, below the first.
+  SetSliderProgress(static_cast<float>(viewModel.CurrentIndex()));
   SetMilestones(states);
   Object().SetActive(true);
 }
+
+void MilestonesSliderView::SetSliderProgress(float value) { slider->SetValueWithoutNotify(value); }
 
 void MilestonesSliderView::SetMilestones(const std::vector<MilestoneStepDto>& statesDto) {
   for (int32_t index = 0; index < static_cast<int32_t>(statesDto.size()); ++index) {

@@ -266,6 +266,8 @@ class MilestonesSliderView : public Component {
   void Bind(Binder& b) override;
   void Init(const Campaign& campaign);
   void SetMilestones(const std::vector<MilestoneStepDto>& statesDto);
+  void SetSliderProgress(float value);
+  float SliderProgress() const { return slider->Value(); }
   void SetState(MilestoneStepState stateToSet, int32_t index, const std::string& label, Ref<ChanceReward> reward);
 
   // The barrel that was tapped.

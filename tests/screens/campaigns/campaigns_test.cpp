@@ -113,6 +113,22 @@ TEST_F(CampaignsTest, ADifficultyOutsideTheScalesChangesNothing) {
   TakePicture(driver, "campaign_map");
 }
 
+// The bar of the five levels stands at the level being played; once the level's barrel is taken no step is current and
+// the bar falls back below the first step rather than filling up.
+TEST_F(CampaignsTest, TheMilestonesBarStandsAtTheCurrentLevelOrBelowTheFirst) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const auto& bar = *driver.GetEngine().Scenes().FindFirst<MilestonesSliderView>();
+  const std::tuple<int32_t, bool, float> rows[] = {{3, false, 2}, {5, true, 0}, {10, false, 4}, {10, true, 0}};
+  for (const auto& [mapLevel, collected, expected] : rows) {
+    Progress().mapLevel = mapLevel;
+    Progress().didCollectCampaignLevelReward = collected;
+    Redraw();
+    EXPECT_EQ(bar.SliderProgress(), expected) << mapLevel << (collected ? " collected" : "");
+  }
+}
+
 // A tile's stage is that tile's: looking at another tile, or at another campaign, leaves no stage behind.
 TEST_F(CampaignsTest, AStageBelongsToTheTileItWasMadeFor) {
   OpenLevel();
