@@ -100,6 +100,32 @@ TEST(Strings, TranslationAndConversionReportMismatches) {
 
 // Names read in the order of their letters first, then of their accents, then of their case; bytes would put every
 // capital before every small letter and an accented letter after them all.
+TEST(Strings, Utf8IsReadOneCharacterAtATimeWithWhatIsMalformedMarked) {
+  struct Case {
+    std::string text;
+    char32_t value;
+    bool wellFormed;
+    size_t end;
+  };
+  for (const Case& c : std::vector<Case>{{"A", U'A', true, 1},
+                                         {"\xC3\xA9!", 0xE9, true, 2},
+                                         {"\xF0\x9F\x90\x89", 0x1F409, true, 4},
+                                         {"\x80x", 0xFFFD, false, 1},
+                                         {"\xFFx", 0xFFFD, false, 1},
+                                         {"\xE2\x82", 0xFFFD, false, 2},
+                                         {"\xC3x", 0xFFFD, false, 1},
+                                         {"\xC0\x80", 0, false, 2},
+                                         {"\xED\xA0\x80", 0xD800, false, 3},
+                                         {"\xF4\x90\x80\x80", 0x110000, false, 4}}) {
+    size_t offset = 0;
+    const Utf8Character read = NextUtf8Character(c.text, offset);
+    EXPECT_EQ(read.value, c.value) << c.text;
+    EXPECT_EQ(read.wellFormed, c.wellFormed) << c.text;
+    EXPECT_EQ(offset, c.end) << c.text;
+  }
+  EXPECT_EQ(ToUtf16("\xC3\xA9\xF4\x90\x80\x80\xF0\x9F\x90\x89"), (std::u16string{0xE9, 0xFFFD, 0xD83D, 0xDC09}));
+}
+
 TEST(TextOrder, NamesReadByLetterBeforeCaseAndAccent) {
   std::vector<std::string> names{"Zephyr Ring", "arcane Orb", "Éclat Helm", "Emerald Boots",
                                  "Arcane Orb",  "Ash Staff",  "eclat Helm"};

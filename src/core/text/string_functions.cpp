@@ -109,24 +109,27 @@ std::string Join(std::string_view separator, const std::vector<std::string>& pie
 
 int32_t Utf8Length(std::string_view text) { return static_cast<int32_t>(std::ranges::count_if(text, StartsCharacter)); }
 
+Utf8Character NextUtf8Character(std::string_view text, size_t& offset) {
+  constexpr char32_t REPLACEMENT = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(text[offset++]);
+  const int length = std::countl_one(lead);
+  if (length == 0) return {lead, true};
+  if (length == 1 || length > 4) return {REPLACEMENT, false};
+  char32_t character = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if (offset == text.size() || (text[offset] & 0xC0) != 0x80) return {REPLACEMENT, false};
+    character = character << 6 | (text[offset++] & 0x3F);
+  }
+  // The fewest bytes that each value takes.
+  constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+  return {character, character >= SHORTEST[length] && character <= 0x10FFFF && !isSurrogate};
+}
+
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units;
   for (size_t offset = 0; offset < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[offset++]);
-    const int length = std::countl_one(lead);
-    char32_t character = lead;
-    if (length == 1 || length > 4) {
-      character = 0xFFFD;
-    } else if (length > 1) {
-      character = lead & (0x7F >> length);
-      for (int i = 1; i < length; ++i) {
-        if (offset == text.size() || (text[offset] & 0xC0) != 0x80) {
-          character = 0xFFFD;
-          break;
-        }
-        character = character << 6 | (text[offset++] & 0x3F);
-      }
-    }
+    char32_t character = NextUtf8Character(text, offset).value;
     if (character > 0x10FFFF) character = 0xFFFD;
     if (character >= 0x10000) {
       character -= 0x10000;

@@ -30,6 +30,17 @@ int32_t Utf8Length(std::string_view text);
 // The text's UTF-16 code units; a malformed byte becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 
+// One character of a UTF-8 text, the only decoder of it: `value` is what the bytes say, or U+FFFD for a byte that
+// begins no character and for a character cut short by the end or by a byte that continues none. `wellFormed` is false
+// for those, and also for an over-long form, a surrogate and a value past U+10FFFF, which keep what their bytes say.
+struct Utf8Character {
+  char32_t value = 0;
+  bool wellFormed = false;
+};
+// The character that begins at `offset`, which moves past the bytes read: for one cut short, to the byte that cut it.
+// `offset` must stand within the text.
+Utf8Character NextUtf8Character(std::string_view text, size_t& offset);
+
 // The whole text, apart from white space around it, must be the number.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);

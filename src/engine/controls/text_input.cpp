@@ -1,6 +1,7 @@
 #include "engine/controls/text_input.h"
 
 #include "core/async/waits.h"
+#include "core/text/string_functions.h"
 #include "engine/input/input.h"
 #include "engine/templates/binder.h"
 #include "engine/text/fonts.h"
@@ -44,7 +45,7 @@ void TextInput::SetTextWithoutNotify(std::string_view value) {
   int count = 0;
   for (size_t offset = 0; offset < value.size() && (characterLimit <= 0 || count < characterLimit);) {
     const size_t start = offset;
-    const char32_t character = NextCharacter(value, offset);
+    const char32_t character = NextUtf8Character(value, offset).value;
     const bool isPrintable = character >= ' ' && character != 0x7F && character != 0xFFFD;
     if (!isPrintable && !(multiline && character == '\n')) continue;
     kept += value.substr(start, offset - start);
@@ -75,7 +76,7 @@ void TextInput::OnKey(Key key) {
   if (!IsInteractable()) return;
   if (key == Key::Backspace) {
     size_t last = 0;
-    for (size_t offset = 0; offset < text.size(); NextCharacter(text, offset)) last = offset;
+    for (size_t offset = 0; offset < text.size(); NextUtf8Character(text, offset)) last = offset;
     SetText(text.substr(0, last));
   } else if (multiline) {
     OnTyped("\n");

@@ -118,17 +118,4 @@ bool IsInvisibleMark(char32_t character) {
          within(0xFE00, 0xFE0F) || within(0xE0000, 0xE0FFF);
 }
 
-char32_t NextCharacter(std::string_view text, size_t& offset) {
-  const auto lead = static_cast<unsigned char>(text[offset++]);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return 0xFFFD;
-  char32_t character = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (offset == text.size() || (text[offset] & 0xC0) != 0x80) return 0xFFFD;
-    character = character << 6 | (text[offset++] & 0x3F);
-  }
-  return character;
-}
-
 }  // namespace velmora::engine

@@ -65,9 +65,6 @@ class Fonts {
   std::map<std::string, std::unique_ptr<Font>> fonts;
 };
 
-// Reads the character at `offset` and moves past it. A bad byte reads as U+FFFD.
-char32_t NextCharacter(std::string_view text, size_t& offset);
-
 // A sign that only steers the characters around it, such as an emoji's variation selector, the joiner between emoji
 // or a mark of direction: it is drawn as nothing, where a face might draw it as a box.
 bool IsInvisibleMark(char32_t character);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/text/string_functions.h"
 #include "engine/text/fonts.h"
 
 namespace velmora::engine {
@@ -57,7 +58,7 @@ class MeasuredText::Wrapper {
     layout.splitsWord = true;
     for (size_t offset = 0; offset < piece.text.size();) {
       const size_t start = offset;
-      NextCharacter(piece.text, offset);
+      NextUtf8Character(piece.text, offset);
       const std::string letter = piece.text.substr(start, offset - start);
       const float letterWidth = piece.font->Width(letter) * SizeOf(piece);
       if (!Line().runs.empty() && Line().width + letterWidth > maxWidth) layout.lines.emplace_back();
@@ -86,7 +87,7 @@ MeasuredText::MeasuredText(std::vector<TextSpan> parsed, const std::string& font
     Font& preferred = fonts.Get(span.format.font.empty() ? fontName : span.format.font);
     for (size_t offset = 0; offset < span.text.size();) {
       const size_t start = offset;
-      const char32_t character = NextCharacter(span.text, offset);
+      const char32_t character = NextUtf8Character(span.text, offset).value;
       if (character == '\r' || IsInvisibleMark(character)) continue;
       const Kind kind = character == '\n' ? Kind::Break : character <= ' ' ? Kind::Space : Kind::Letters;
       Font* font = &fonts.For(character, preferred);

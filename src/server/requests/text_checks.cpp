@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/text/string_functions.h"
+
 namespace velmora::server::TextChecks {
 namespace {
 
@@ -10,25 +12,8 @@ namespace {
 template <class Visit>
 bool EveryCharacter(std::string_view text, Visit visit) {
   for (size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || at + length > text.size()) return false;
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return false;
-      character = (character << 6) | (next & 0x3F);
-    }
-    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < SHORTEST[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-      return false;
-    }
-    if (!visit(character)) return false;
-    at += length;
+    const Utf8Character character = NextUtf8Character(text, at);
+    if (!character.wellFormed || !visit(character.value)) return false;
   }
   return true;
 }
