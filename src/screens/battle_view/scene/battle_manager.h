@@ -97,11 +97,8 @@ class BattleManager : public Component {
   void HandleGameOver(const BattleEventArgs& args);
   void FinishedBattle();
   void RestartGame(bool isRetry);
-  void SetBattleResult(BattleInfoResult result);
   void PlayerRetreat();
   void ShowRetreatDialog();
-  void PlayerAccepted();
-  bool BattleIsNotAReplay() const;
   // Accepting the question of a scripted battle's back key: the game quits.
   void HandleBackButton();
 
