@@ -33,6 +33,7 @@
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
+#include "game/player/resets/player_daily_data_manager.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward.h"
@@ -182,10 +183,17 @@ void CampaignsViewModel::SetCurrentCampaign(Ref<RandomArea> area, Ref<velmora::C
                                         area ? area->data->areaName : "", !campaign,
                                         tile ? std::to_string(tile->levelId) : std::string("null tile")));
   if (!tile && holder && holder->tile) {
-    if (HoldsHex(campaign, holder->tile) && HoldsHex(holder->campaign, holder->tile)) {
-      tile = holder->tile;
+    if (!HoldsHex(campaign, holder->tile)) {
+      ErrorReportWrapper::Breadcrumb(Format(
+          "currentTile nullified. Possible Reasons ==> campaign null?={0} hexMap null?={1} hexes null?={2} contains "
+          "tile?={3}",
+          !campaign, !campaign || !campaign->HexMap(), !campaign || !campaign->HexMap(), false));
+    } else if (!HoldsHex(holder->campaign, holder->tile)) {
+      ErrorReportWrapper::Breadcrumb(Format("Tile nullified because: this.Hexes == null ? {0} ", Hexes() == nullptr) +
+                                     Format("!this.Hexes.Contains(this.Tile)? {0} ", true) +
+                                     Format("progress null?={0}", !holder->campaign || !holder->campaign->progress));
     } else {
-      ErrorReportWrapper::Breadcrumb(Format("Tile nullified because: this.Hexes == null ? {0} ", Hexes() == nullptr));
+      tile = holder->tile;
     }
   }
   if (holder && holder->area == area && holder->campaign == campaign && holder->tile == tile) return;
@@ -198,6 +206,8 @@ void CampaignsViewModel::SetCurrentCampaign(Ref<RandomArea> area, Ref<velmora::C
 
 void CampaignsViewModel::ViewStarted() {
   if (const Ref<Player> player = LocalPlayer()) {
+    // A day that turned while the game ran begins here at the latest: its energy, quests and barrels are the new day's.
+    if (player->DailyDataManager().ShouldTriggerUpdate()) player->DailyDataManager().ResetNextUpdateTime();
     player->onPlayerInventoryChanged.Remove(this, &CampaignsViewModel::RaiseDataChanged);
     player->onPlayerInventoryChanged.Add(this, &CampaignsViewModel::RaiseDataChanged);
   }
@@ -281,6 +291,7 @@ Task<> CampaignsViewModel::EditParty() {
   if (!manager || !stageData) co_return;
   UnregisterFromPartySelectionEvents();
   manager->onCharacterSelectionConfirmed.Add(this, &CampaignsViewModel::OnPartySelectionConfirmed);
+  // However the army screen goes unchosen, a choice made on it later for something else is not this campaign's party.
   manager->onClosed.Add(this, &CampaignsViewModel::OnPartySelectionDismissed);
   manager->LoadWithStage(*stageData, GetUpdatedParty(), "Done");
   co_await partyMgmtUIController->ShowFormation(false);
@@ -293,6 +304,11 @@ void CampaignsViewModel::OnPartySelectionConfirmed(std::vector<CharacterAssignme
   const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(
       player->AllCharacters(), assignments, PartyQuery::CHAR_MODIFY_COPY_AND_UPDATE);
   gameProgressManager->SetParty(PlayerPartyCacheKey(), party);
+  OnDataChanged();
+}
+
+void CampaignsViewModel::OnPartySelectionDismissed() {
+  UnregisterFromPartySelectionEvents();
   OnDataChanged();
 }
 

@@ -121,7 +121,7 @@ class CampaignsViewModel : public Tracked {
   void ExploreInternal();
   void ReportCampaignHexStarted();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
-  void OnPartySelectionDismissed() { OnDataChanged(); }
+  void OnPartySelectionDismissed();
   void UnregisterFromPartySelectionEvents();
   void RaiseDataChanged() { OnDataChanged(); }
 

@@ -4,6 +4,7 @@
 
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "core/time/timestamps.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
@@ -26,6 +27,8 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_data.h"
+#include "game/save/quests/player_daily_data.h"
 #include "screens/campaigns/campaign_map_background_manager.h"
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaign_widgets.h"
@@ -33,6 +36,7 @@
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -492,6 +496,40 @@ TEST_F(CampaignsTest, AFreePlaceOfATilesPartyOpensTheArmyScreenOnTheTilesStage) 
   driver.Tap("party1");
   driver.Wait("\"Choose heroes\"");
   EXPECT_EQ(TakeErrors(), "");
+}
+
+// A day that turned while the game ran begins when a campaign's view opens, if nothing began it before.
+TEST_F(CampaignsTest, ACampaignsViewBeginsADayThatIsDue) {
+  OpenLevel();
+  int64_t& nextDay = Me().Data().dailyData->nextUpdateTime;
+  nextDay = 1;
+  ViewModel().ViewStarted();
+  EXPECT_GT(nextDay, ToTimestamp(DateTime::Now()));
+  ViewModel().ViewEnded();
+}
+
+// An army screen opened for the tile and then closed unchosen leaves the campaign's party alone: a choice made later on
+// that screen, for another stage, is not stored as the campaign's.
+TEST_F(CampaignsTest, APartyChosenAfterTheTilesArmyScreenClosedIsNotTheCampaigns) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  const Ref<Character> hero = Me().AllCharacters().front();
+  hero->SetPosition(2);
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  progress.SetParty(ViewModel().PlayerPartyCacheKey(), {hero});
+  driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive)->Show();
+  driver.Wait("exploreButton");
+  driver.Tap("party1");
+  driver.Wait("\"Choose heroes\"");
+  driver.Back();
+  driver.Gone("\"Choose heroes\"");
+  driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>(Search::IncludeInactive)->onCharacterSelectionConfirmed({});
+  const auto stored = progress.GetAssignmentsForPartyKey(ViewModel().PlayerPartyCacheKey());
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored.front().serialId, hero->SerialId());
 }
 
 // The explore button that is off because the party cannot go says so in a bubble over it, not in an alert to dismiss.
