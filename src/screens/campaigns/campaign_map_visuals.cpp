@@ -17,6 +17,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context.h"
+#include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
@@ -364,6 +365,9 @@ void CampaignMapVisuals::RefreshCloud(const CampaignHexVisuals& hex) {
   }
 }
 
+// The content is the size of the level's whole map, as its campaign declares it in hexes: a row's height for each row
+// and one more, and a column's step for each column. A content shorter than the view, less the room kept above and
+// below for the strips over it, takes at least the view's height and half a row more.
 void CampaignMapVisuals::SetMapSizeDelta() {
   if (!shownCampaign || !shownCampaign->HexMap() || !content) return;
   int32_t minCol = 0, maxCol = 0, minRow = 0, maxRow = 0;
@@ -380,12 +384,14 @@ void CampaignMapVisuals::SetMapSizeDelta() {
     minRow = std::min(minRow, at.row);
     maxRow = std::max(maxRow, at.row);
   }
-  const Vector2 cell = baseTileMap->CellSize();
-  const float viewport = mapScroll ? mapScroll->Object().Size().y : 0;
-  float height = cell.y * static_cast<float>(maxRow - minRow + 2);
-  if (height / 2 > viewport / 2 - 267) height = std::max(height, viewport) + 133.5f;
-  const float width = cell.x * 0.75f * static_cast<float>(maxCol - minCol + 2);
-  content->SetSize({std::max(width, mapScroll ? mapScroll->Object().Size().x : width), height});
+  // A level made without its declared size is as large as its hexes.
+  const CampaignData* data = shownCampaign->data.Get();
+  const int32_t rows = data && data->campaignMapHeight > 0 ? data->campaignMapHeight : maxRow - minRow + 1;
+  const int32_t columns = data && data->campaignMapWidth > 0 ? data->campaignMapWidth : maxCol - minCol + 1;
+  const Vector2 view = mapScroll ? mapScroll->Object().Size() : Vector2{};
+  const Vector2 size = MapSizeDelta(baseTileMap->CellSize(), rows, columns, view.y);
+  // The area's land hangs from the content and spans its width: it is never narrower than the view.
+  content->SetSize({std::max(size.x, view.x), size.y});
   // The hexes stand centred in the content, whatever corner the map's numbers start from.
   const Vector2 centre = (baseTileMap->CellToLocal(CampaignHexVisuals::LocationToPosition({minCol, minRow})) +
                           baseTileMap->CellToLocal(CampaignHexVisuals::LocationToPosition({maxCol, maxRow}))) /
@@ -393,6 +399,14 @@ void CampaignMapVisuals::SetMapSizeDelta() {
   for (const auto& layer : {baseTileMap, depthTileMap, cloudsTileMap, rewardsTileMap})
     layer->Object().SetLocalPosition(-centre);
   hexesRoot->SetLocalPosition(-centre);
+}
+
+Vector2 CampaignMapVisuals::MapSizeDelta(Vector2 cell, int32_t rows, int32_t columns, float viewportHeight) {
+  // Hex columns overlap by a quarter of a hex's width.
+  const float columnStep = cell.x * 0.75f;
+  float height = cell.y * static_cast<float>(rows + 1);
+  if (height / 2 > viewportHeight / 2 - 267) height = std::max(height, viewportHeight) + 133.5f;
+  return {columnStep * static_cast<float>(columns), height};
 }
 
 void CampaignMapVisuals::FocusOnLocation(OffsetCoord location) {
@@ -449,6 +463,13 @@ std::optional<std::pair<float, std::string>> CampaignMapVisuals::GetRewardSprite
 
 void CampaignMapVisuals::RefreshTile(Vector2Int cell) {
   if (CampaignHexVisuals* hex = GetTileByPosition(cell)) DrawHex(*hex);
+}
+
+void CampaignMapVisuals::AnimateSelection() {
+  for (auto& [key, hex] : mapTiles) {
+    if (hex->state() == CampaignHexState::Available || hex->state() == CampaignHexState::InProgress) DrawHex(*hex);
+  }
+  for (auto& [key, hex] : mapTiles) RefreshCloud(*hex);
 }
 
 bool CampaignMapVisuals::CanPressHex(CampaignHexVisualState state) {

@@ -145,6 +145,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
 
   void LoadCampaign(Ref<velmora::Campaign> campaign, Ref<RandomArea> randomArea);
   void FocusOnLocation(OffsetCoord location);
+  // The scrolling content of a map of that many rows and columns of hexes of that cell, in a view of that height.
+  static Vector2 MapSizeDelta(Vector2 cell, int32_t rows, int32_t columns, float viewportHeight);
   CampaignHexVisuals* HexVisualsForLocation(OffsetCoord location);
   CampaignHexVisuals* GetTileByPosition(Vector2Int cell);
   const CampaignHexVisuals* GetTileByPosition(Vector2Int cell) const;
@@ -154,6 +156,9 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   // The reward's icon is drawn on the hex.
   bool DrawsRewardAt(Vector2Int cell) const;
   void RefreshTile(Vector2Int cell);
+  // The hexes that can be played or are being played are looked at again, and every hex's cloud: what a change of
+  // the level's hexes, such as those around a finished hex opening, shows without drawing the whole map again.
+  void AnimateSelection();
   bool IsCampaignActive() const;
   void LocationPressed(OffsetCoord location);
   static bool CanPressHex(CampaignHexVisualState state);

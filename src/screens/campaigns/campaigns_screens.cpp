@@ -233,8 +233,9 @@ void CampaignVisuals::LoadCampaign(Ref<RandomArea> area, Ref<Campaign> campaign)
   Object().SetActive(true);
   if (wasShown) SubscribeToLiveEvents();
   Refresh();
+  // The hexes around those finished open, and the map shows them at once.
   viewModel->RefreshAllHexesStates();
-  Refresh();
+  mapVisuals->AnimateSelection();
   FocusMap();
   backManager->AdjustBackgroundToContent(mapVisuals->Object());
 }

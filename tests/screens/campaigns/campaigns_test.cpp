@@ -555,6 +555,66 @@ TEST_F(CampaignsTest, TheExploreButtonOffForAnInvalidPartySaysWhyInABubble) {
   EXPECT_EQ(TakeErrors(), "");
 }
 
+// A level opened after a hex was finished shows the hexes around it open and clear of clouds at once; a hex opened
+// later is looked at again, with its cloud, without drawing the whole map.
+TEST_F(CampaignsTest, TheHexesAroundAFinishedHexShowOpenAndClearOfClouds) {
+  OpenLevel();
+  const Ref<Campaign> campaign = area->GetCampaign();
+  const Ref<CampaignMapHexData> start = campaign->GetHex(campaign->HexMap()->start);
+  start->state = CampaignHexState::Done;
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  ASSERT_EQ(ViewModel().Campaign()->HexMap(), campaign->HexMap());
+  const auto clouds = Map().Object().Find("cloudsTileMap")->Get<engine::TileLayer>();
+  ASSERT_TRUE(clouds);
+  auto cell = [](const CampaignMapHexData& hex) { return CampaignHexVisuals::LocationToPosition(hex.location); };
+  int opened = 0;
+  for (const Ref<CampaignMapHexData>& hex : campaign->HexMap()->hexes) {
+    if (hex->state != CampaignHexState::Available) continue;
+    ++opened;
+    EXPECT_EQ(Map().GetTileState(cell(*hex)), CampaignHexVisualState::Available) << hex->location.ToString();
+    EXPECT_FALSE(clouds->HasTile(cell(*hex))) << hex->location.ToString();
+  }
+  EXPECT_GT(opened, 0);
+
+  // An open hex put out of sight and locked, as a level may hold it; opened again, it alone is looked at.
+  Ref<CampaignMapHexData> hidden;
+  for (const Ref<CampaignMapHexData>& hex : campaign->HexMap()->hexes) {
+    if (hex->state == CampaignHexState::Available) hidden = hex;
+  }
+  ASSERT_TRUE(hidden);
+  hidden->isVisible = false;
+  hidden->state = CampaignHexState::Locked;
+  Redraw();
+  ASSERT_EQ(Map().GetTileState(cell(*hidden)), CampaignHexVisualState::Locked);
+  ASSERT_TRUE(clouds->HasTile(cell(*hidden)));
+  hidden->isVisible = true;
+  hidden->state = CampaignHexState::Available;
+  Map().AnimateSelection();
+  EXPECT_EQ(Map().GetTileState(cell(*hidden)), CampaignHexVisualState::Available);
+  EXPECT_FALSE(clouds->HasTile(cell(*hidden)));
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+// A map's content is the size that its campaign declares: a row's height for each row and one more, and a column's
+// step for each column; a content taller than the view less the strips over it takes the view's height and half a row.
+TEST(CampaignMapSizeTest, FollowsTheDeclaredRowsAndColumnsAndTheViewsHeight) {
+  const Vector2 cell{120, 104};
+  struct Case {
+    int32_t rows, columns;
+    float view;
+    Vector2 size;
+  };
+  for (const Case& c : {Case{2, 3, 1000, {270, 312}}, Case{3, 3, 1000, {270, 416}},  // 416 ≤ 1000 − 534
+                        Case{4, 3, 1000, {270, 1133.5f}}, Case{10, 7, 1000, {630, 1144 + 133.5f}},
+                        Case{5, 2, 0, {180, 624 + 133.5f}}}) {
+    SCOPED_TRACE(Format("{0}x{1} in {2}", c.rows, c.columns, c.view));
+    const Vector2 size = CampaignMapVisuals::MapSizeDelta(cell, c.rows, c.columns, c.view);
+    EXPECT_FLOAT_EQ(size.x, c.size.x);
+    EXPECT_FLOAT_EQ(size.y, c.size.y);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
 
 }  // namespace
