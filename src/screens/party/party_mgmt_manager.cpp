@@ -557,6 +557,7 @@ void PartyMgmtManager::RefreshPanel() {
     }
     cell.Init(position, hero);
     cell.SetIsHigher(position % 2 == 0);
+    DecorateCell(cell);
     if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
     cell.SetHighlighted(position == highlightedPosition && !hero);
   }
@@ -1148,10 +1149,22 @@ void PartyMgmtManager::UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell
 }
 
 void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
-  if (!inventory || !inventory->IsActive() || !inventory->isItemSelected() || !cell.GetCharacter()) return;
-  const InventoryCellInfo info = inventory->GetCharacterInfo(cell.GetCharacter().Get());
-  cell.SetInfo(info.caption, info.color);
-  cell.SetHighlighted(info.highlight);
+  const Ref<Character>& hero = cell.GetCharacter();
+  // A hero that heals by itself under the label it is seen by shows its health; a trainee of the training grounds,
+  // while their panel is shown, shows its training bar instead of its experience.
+  bool showHealth = hero && ReviveTimingManager::IsHealingLabel(hero->CurrHealthLabel());
+  const bool trainingGroundsShown = std::ranges::any_of(presentedPanels, [](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == CharacterWorldStatus::TrainingGrounds;
+  });
+  bool showExperience = !(hero && hero->Status() == CharacterWorldStatus::TrainingGrounds && trainingGroundsShown);
+  if (hero && inventory && inventory->IsActive() && inventory->isItemSelected()) {
+    const InventoryCellInfo info = inventory->GetCharacterInfo(hero.Get());
+    cell.SetInfo(info.caption, info.color);
+    cell.SetHighlighted(info.highlight);
+    showHealth = info.showHealth;
+    showExperience = info.showExperience;
+  }
+  cell.SetBars(showHealth, showExperience);
 }
 
 void PartyMgmtManager::OpenInventorySubscreen(InventoryCategory category) {

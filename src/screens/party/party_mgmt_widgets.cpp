@@ -25,6 +25,7 @@
 #include "screens/party/hero_stage.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
+#include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -56,6 +57,8 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("statusBadge", statusBadge);
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
+  b.Optional("hpBar", hpBar);
+  b.Optional("xpBar", xpBar);
   b("upgradeNotification", upgradeNotification);
   b.Optional("heroStage", heroStage);
   b.Optional("selectedMark", selectedMark);
@@ -66,6 +69,23 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("DismissButtonPressed", &PartyMgmtCell::DismissButtonPressed);
   b("UpgradeButtonPresssed", &PartyMgmtCell::UpgradeButtonPresssed);
   b("Pressed", &PartyMgmtCell::Pressed);
+}
+
+void PartyMgmtCell::SetBars(bool showHealth, bool showExperience) {
+  if (hpBar) {
+    hpBar->Object().SetActive(character && showHealth);
+    if (character && showHealth) {
+      hpBar->SetMaxValue(static_cast<float>(std::max(character->MaxHealth(), 1)));
+      hpBar->SetValue(static_cast<float>(character->CurrHealth()));
+      if (const auto fill = hpBar->Get<HeroBattleHPBar>()) fill->Refresh();
+    }
+  }
+  if (xpBar) {
+    xpBar->Object().SetActive(character && showExperience);
+    if (const auto experience = xpBar->Get<ExperienceSlider>()) {
+      experience->Init(character && showExperience ? Weak<ExperienceHolder>(character.Get()) : nullptr);
+    }
+  }
 }
 
 void PartyMgmtCell::SetIsHigher(bool value) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -45,6 +46,11 @@ class PartyMgmtCell : public Component {
   // A word under the hero, such as the rule it breaks; empty hides it.
   void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);
+  // The bars under the hero: its health while it heals by itself under the label that it is seen by, and its
+  // experience, which a hero training on the training grounds' own panel shows on its training bar instead.
+  void SetBars(bool showHealth, bool showExperience);
+  bool ShowsHealth() const { return hpBar && hpBar->IsActiveSelf(); }
+  bool ShowsExperience() const { return xpBar && xpBar->IsActiveSelf(); }
   void SetState(States value);
   States State() const { return state; }
   bool IsSelected() const { return state == States::Selected; }
@@ -106,6 +112,8 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> statusBadge;
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
+  Weak<Slider> hpBar;
+  Weak<Slider> xpBar;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Weak<HeroStage> heroStage;
   Weak<SceneObject> selectedMark;

@@ -11,11 +11,13 @@
 #include "core/time/timestamps.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/consts/battle_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
@@ -1199,6 +1201,39 @@ TEST_F(ArmyScreenBrowsingTest, AMineAboveWhatTheCastleAllowsLeadsToTheCastle) {
   EXPECT_EQ(mine->Level(), 20);
 }
 
+// A hero seen under a label that heals by itself, as the campaigns' heroes are, shows its health on its place; every
+// hero shows its experience, but a trainee on the training grounds' own panel, whose training bar stands there.
+TEST_F(ArmyScreenBrowsingTest, AHeroThatHealsByItselfShowsItsHealthAndEveryHeroItsExperience) {
+  StartNewPlayer();
+  Recruit(1);
+  auto firstPlace = [&] {
+    // The first tab shows the reserves, whose first place is "r0".
+    const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
+    return panel->Object().Find("r0")->Get<PartyMgmtCell>();
+  };
+  Open();
+  ASSERT_TRUE(firstPlace()->GetCharacter());
+  EXPECT_FALSE(firstPlace()->ShowsHealth());
+  EXPECT_TRUE(firstPlace()->ShowsExperience());
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+
+  Me().PushAndSetHealthLabelForAllCharacters(GameConsts::Healing::PredefinedLabels::OFFLINE_CAMPAIGNS);
+  for (const Ref<Character>& hero : Me().AllCharacters())
+    hero->SetHealth(GameConsts::Healing::PredefinedLabels::OFFLINE_CAMPAIGNS, hero->MaxHealth() / 2, true);
+  Open();
+  const Weak<PartyMgmtCell> wounded = firstPlace();
+  ASSERT_TRUE(wounded->GetCharacter());
+  EXPECT_TRUE(wounded->ShowsHealth());
+  EXPECT_TRUE(wounded->ShowsExperience());
+  const auto bar = wounded->Object().Find("hpBar")->Get<Slider>();
+  EXPECT_NEAR(bar->NormalizedValue(), 0.5f, 0.02f);
+  driver.Run(0.5);
+  TakePicture(driver, "army_heroes_healing");
+  Me().PopAndSetHealthLabelForAllCharacters();
+  EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
   StartNewPlayer();
   const auto recruits = Recruit(3);
@@ -1231,6 +1266,15 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   const int32_t level = trainee->Level();
   driver.Wait(Format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
   TakePicture(driver, "army_training_grounds");
+  const auto traineesPlace = driver.GetEngine()
+                                 .Scenes()
+                                 .FindFirst<PartyMgmtManager>()
+                                 ->PresentedPanels()
+                                 .front()
+                                 ->Object()
+                                 .Find("p0")
+                                 ->Get<PartyMgmtCell>();
+  EXPECT_FALSE(traineesPlace->ShowsExperience()) << "its training bar stands there";
   EXPECT_THAT(FirstFigureDoes(), testing::ElementsAre("Training"));
   EXPECT_FALSE(driver.Sees("\"Level Up\""));
   driver.Skip(TimeSpan::FromSeconds(static_cast<double>(trainee->SecondsToLevelUp() + 1)));
