@@ -11,6 +11,7 @@
 #include "server/functions/chat_functions.h"
 #include "server/functions/content_functions.h"
 #include "server/functions/event_scores.h"
+#include "server/functions/function_paces.h"
 #include "server/functions/guild_campaign_functions.h"
 #include "server/functions/guild_functions.h"
 #include "server/functions/league_functions.h"
@@ -74,6 +75,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddGuildCampaignFunctions(functions, content);
   AddChatFunctions(functions, content);
   AddLeagueFunctions(functions, content);
+  PaceFunctions(functions);
   AcceptEventActivities(database, tree, content, eventPayouts);
 }
 

@@ -42,6 +42,11 @@ class ArenaFunctionsTest : public WireTest {
     hero.positionIndex = position;
     return ToJson(hero);
   }
+  // One that no hero of the game can be: others would see it and fight it.
+  static std::string Beyond(int32_t level, int32_t rank, int32_t ascension) {
+    CharacterData hero(1, level, rank, ascension);
+    return ToJson(hero);
+  }
   static Json Defend(Peer& player, const Json& characters, const std::string& version = "9.5.0") {
     return player.Call("dedovo-player-setDefenseParty",
                        {{"power", 30}, {"characters", characters}, {"appVersion", version}});
@@ -104,9 +109,16 @@ TEST_F(ArenaFunctionsTest, ADefencePartyIsTheCallersAndRemembersItsVersion) {
   EXPECT_EQ(bob.Read("dedovo/defenses/" + ann.id), DENIED);
 
   const Json before = Everything();
-  const Json mistakes[] = {"[]",           {Hero(1), Hero(2), Hero(3), Hero(4), Hero(5), Hero(6)},
-                           {Hero(1, 5)},   {Hero(1, -1)},
-                           {"not a hero"}, {Json::object()}};
+  const Json mistakes[] = {"[]",
+                           {Hero(1), Hero(2), Hero(3), Hero(4), Hero(5), Hero(6)},
+                           {Hero(1, 5)},
+                           {Hero(1, -1)},
+                           {"not a hero"},
+                           {Json::object()},
+                           {Beyond(2'000'000'000, 1, 0)},
+                           {Beyond(211, 1, 0)},
+                           {Beyond(4, 7, 0)},
+                           {Beyond(4, 1, 7)}};
   for (const Json& characters : mistakes) EXPECT_EQ(Defend(ann, characters, "9.6.0"), MissingParam) << characters;
   EXPECT_EQ(ann.Call("dedovo-player-setDefenseParty", {{"power", -1}, {"characters", {Hero(1)}}, {"appVersion", ""}}),
             MissingParam);

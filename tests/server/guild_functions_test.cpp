@@ -158,6 +158,30 @@ TEST_F(GuildFunctionsTest, AnInviteOnlyGuildTakesThoseItsLeaderInvited) {
   EXPECT_EQ(cat.Call("guilds-requestInvite", {{"guildId", guildId}}), AlreadyInGuild);
 }
 
+// After a kick the same invitation joined the invite-only guild again a day later: one serves once, and a kick
+// withdraws those that wait.
+TEST_F(GuildFunctionsTest, AnInvitationServesOnceAndAKickWithdrawsIt) {
+  const std::string guildId = Found(ann, "Wolves", 1);
+  ASSERT_EQ(ann.Call("guilds-inviteMember", {{"userId", bob.id}}), DONE);
+  const Json withKey = {{"guildId", guildId}, {"inviteMessageKey", FirstKey(bob)}};
+  ASSERT_EQ(bob.Call("guilds-join", withKey), DONE);
+  ASSERT_EQ(bob.Call("guilds-leave"), DONE);
+  clock.Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(bob.Call("guilds-join", withKey), InvalidInvite);
+
+  // Invited again, kicked, and a day later the invitation that waited is no more.
+  Seed(std::string("messages/") + bob.id, nullptr);
+  ASSERT_EQ(ann.Call("guilds-inviteMember", {{"userId", bob.id}}), DONE);
+  const Json again = {{"guildId", guildId}, {"inviteMessageKey", FirstKey(bob)}};
+  ASSERT_EQ(bob.Call("guilds-join", again), DONE);
+  ASSERT_EQ(ann.Call("guilds-inviteMember", {{"userId", cat.id}}), DONE);
+  ASSERT_EQ(ann.Call("guilds-kickMember", {{"guildId", guildId}, {"userId", bob.id}}), DONE);
+  clock.Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(bob.Call("guilds-join", again), InvalidInvite);
+  // Another player's invitation stays good.
+  EXPECT_EQ(cat.Call("guilds-join", {{"guildId", guildId}, {"inviteMessageKey", FirstKey(cat)}}), DONE);
+}
+
 TEST_F(GuildFunctionsTest, TheLeaderRemovesMembersAndALeaderWhoGoesLeavesTheStrongestInCharge) {
   const std::string guildId = Found(ann, "Wolves");
   ASSERT_EQ(bob.Call("guilds-join", {{"guildId", guildId}}), DONE);

@@ -8,6 +8,8 @@
 
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "game/backend/contract/server_contract.h"
+#include "game/backend/gateway/error_codes.h"
 #include "server/network/network_server.h"
 #include "server/raw_client.h"
 #include "server/requests/failures.h"
@@ -238,6 +240,56 @@ TEST_F(WireTest, APlayersFilesKeepWithinTheirQuotaAndComeAtThePaceOfSaves) {
   EXPECT_EQ(put("save", 100)["error"]["message"], TOO_FAST_MESSAGE);
   clock.Advance(TimeSpan::FromSeconds(2));
   EXPECT_TRUE(put("save", 100).contains("result"));
+}
+
+class FloodTest : public WireTest {
+ protected:
+  static constexpr int64_t DAY = 24 * 60 * 60 * 1000;
+  FloodTest()
+      : WireTest(LoadWith({{"events.json", R"([{"id": "solo", "type": "LiveEvent", "endTime": 86400000,
+                                                "repeatDays": 7}])"}})) {
+    clock.Set(LocalTimeFromTimestamp(14 * DAY));
+    for (Peer* player : {&ann, &bob}) player->SaveRecord("Player");
+  }
+  static Json Say(Peer& player, const std::string& text) {
+    return player.Call(ServerContract::Functions::CHATS_ADD_MESSAGE,
+                       {{"channel", "global"}, {"group", "global-1"}, {"text", text}});
+  }
+  Json Points(Peer& player, int points) {
+    return player.Ask(CloudOps::DB_PUSH,
+                      {{"path", "events/activities/solo-2/" + player.id}, {"value", {{"scoreToAdd", points}}}});
+  }
+};
+
+// 1,000 lines of chat in 3.4 s pushed every honest line out of the channel, and 2,200 pushes of a million event
+// points topped the board at the most a score holds: each is taken at the pace of honest play, and the rest refused.
+TEST_F(FloodTest, RepeatedCallsAreTakenAtThePaceOfHonestPlayAndTheRestRefused) {
+  ASSERT_TRUE(Say(bob, "Well met").contains("path"));
+  int said = 0;
+  for (int line = 0; line < 1000; ++line) said += Say(ann, Format("Spam {0}", line)).contains("path") ? 1 : 0;
+  EXPECT_EQ(said, 20);
+  EXPECT_EQ(Say(ann, "One more"), ErrorCodes::General::PermissionDenied);
+  // Others talk on, and so does she at a line every two seconds.
+  EXPECT_TRUE(Say(bob, "Hush").contains("path"));
+  clock.Advance(TimeSpan::FromSeconds(2));
+  EXPECT_TRUE(Say(ann, "Sorry").contains("path"));
+  const Json channel = ann.Read("chats/global/global-1");
+  ASSERT_TRUE(channel.is_object());
+  EXPECT_EQ(channel.size(), 23u);
+
+  int counted = 0;
+  for (int push = 0; push < 2200; ++push) counted += Points(ann, 1'000'000).is_object() ? 1 : 0;
+  EXPECT_EQ(counted, 20);
+  EXPECT_EQ(ann.Read("leagues/cycles/events/solo-2/groups/event-solo-2/" + ann.id)["score"], 20'000'000);
+
+  // A function without a pace of its own has the registry's.
+  int answered = 0;
+  for (int call = 0; call < 200; ++call) {
+    answered += ann.Call(ServerContract::Functions::USERS_GET_SERVER_TIME).is_object() ? 1 : 0;
+  }
+  EXPECT_EQ(answered, FunctionRegistry::DEFAULT_BURST);
+  clock.Advance(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(ann.Call(ServerContract::Functions::USERS_GET_SERVER_TIME).is_object());
 }
 
 // Ann opens connection after connection under her one account and fills each with listeners of the records of every

@@ -388,6 +388,15 @@ TEST_F(LeagueFunctionsTest, AMatchBetweenPlayersIsTheCallersAgainstSomebodyElseA
   EXPECT_NE(match["startTime"], 5) << "the server's own time";
   EXPECT_EQ(bob.Read("messages/" + bob.id).size(), 1u);
   EXPECT_EQ(ann.Read("leagueKeep"), DENIED);
+
+  // 500 matches against one player left 500 messages in their inbox: against one defender, three come at once and
+  // then one every ten minutes.
+  int matches = 1;
+  for (int i = 0; i < 500; ++i) matches += add(ann.id, bob.id).contains("matchKey") ? 1 : 0;
+  EXPECT_EQ(matches, 3);
+  EXPECT_EQ(bob.Read("messages/" + bob.id).size(), 3u);
+  clock.Advance(TimeSpan::FromMinutes(10));
+  EXPECT_TRUE(add(ann.id, bob.id).contains("matchKey"));
 }
 
 }  // namespace

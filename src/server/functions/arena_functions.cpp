@@ -17,6 +17,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/hero_checks.h"
 #include "server/functions/inbox.h"
 
 namespace velmora::server {
@@ -98,7 +99,8 @@ Json ReadParty(const Arguments& params, const char* name, size_t leastSize) {
   for (const Json& hero : list) {
     if (!hero.is_string() || hero.get_ref<const std::string&>().size() > MAX_HERO_BYTES) Arguments::Reject(name);
     const auto record = FromJson<CharacterData>(hero.get_ref<const std::string&>());
-    if (!record || record->positionIndex < 0 || record->positionIndex >= static_cast<int32_t>(PARTY_MAX_SIZE)) {
+    if (!record || record->positionIndex < 0 || record->positionIndex >= static_cast<int32_t>(PARTY_MAX_SIZE) ||
+        !IsWithinTheGamesTiers(*record)) {
       Arguments::Reject(name);
     }
     party.push_back(ToTree(*record));

@@ -135,7 +135,10 @@ void EventPayouts::Pay(TreeStore& tree, int64_t now) {
 
 void AcceptEventActivities(DatabaseService& database, TreeStore& tree, const ServerContent& content,
                            EventPayouts& payouts) {
-  database.AcceptAppends("events/activities/*/*", [&](const Request& request, const TreePath& list) {
+  // A game sends an activity for what the player did in a battle or a summon, a few a minute.
+  auto paces = std::make_shared<Paces>(20, 5'000);
+  database.AcceptAppends("events/activities/*/*", [&, paces](const Request& request, const TreePath& list) {
+    if (!paces->Take(request.caller.userId + "/" + list.Keys()[2], request.now)) RefuseTooFast();
     LiveEventActivityData activity = ReadActivity(request.args);
     const std::vector<LiveEventDataDto> events = content.EventsAt(request.now);
     const auto event = std::ranges::find(events, list.Keys()[2], &LiveEventDataDto::id);

@@ -17,16 +17,23 @@ FunctionRegistry::FunctionRegistry(TreeStore& tree, Operations& operations) : tr
 }
 
 void FunctionRegistry::Add(const std::string& name, Function function) {
-  functions[GameConsts::System::Server::FUNCTIONS_PREFIX + name] = std::move(function);
+  functions[GameConsts::System::Server::FUNCTIONS_PREFIX + name].function = std::move(function);
 }
 
-Json FunctionRegistry::Call(const Request& request) const {
+void FunctionRegistry::Pace(const std::string& name, int32_t burst, int64_t intervalMs) {
+  functions.at(GameConsts::System::Server::FUNCTIONS_PREFIX + name).paces = Paces(burst, intervalMs);
+}
+
+Json FunctionRegistry::Call(const Request& request) {
   const auto function = functions.find(request.args.Text("name"));
   // As for any call of a name that the server does not know: the game may be newer than its server.
   if (function == functions.end()) throw CloudError(CloudErrorCode::NotFound, "There is no such function.");
+  if (!function->second.paces.Take(request.caller.userId, request.now)) {
+    Refuse(ErrorCodes::General::PermissionDenied, TOO_FAST_MESSAGE);
+  }
   const FunctionCall call{request.caller.userId, request.args.Object("data"), tree, request.now};
   try {
-    return {{"data", function->second(call)}};
+    return {{"data", function->second.function(call)}};
   } catch (const CloudError& error) {
     if (error.code == CloudErrorCode::InvalidRequest) Refuse(ErrorCodes::General::MissingParam, error.what());
     throw;

@@ -34,12 +34,22 @@ class FunctionRegistry {
 
   // `name` is without the prefix, as the game writes it: "users-login".
   void Add(const std::string& name, Function function);
+  // Each user calls it `burst` times at once, and once more each `intervalMs`; past that it is refused with
+  // `ErrorCodes::General::PermissionDenied`. A function without a pace of its own has `DEFAULT_PACE`.
+  void Pace(const std::string& name, int32_t burst, int64_t intervalMs);
+  static constexpr int32_t DEFAULT_BURST = 60;
+  static constexpr int64_t DEFAULT_INTERVAL_MS = 250;
 
  private:
-  Json Call(const Request& request) const;
+  struct Paced {
+    Function function;
+    Paces paces{DEFAULT_BURST, DEFAULT_INTERVAL_MS};
+  };
+
+  Json Call(const Request& request);
 
   TreeStore& tree;
-  std::map<std::string, Function> functions;
+  std::map<std::string, Paced> functions;
 };
 
 }  // namespace velmora::server

@@ -34,6 +34,8 @@ const TreePath EXTENDED(ServerContract::Paths::GUILDS_EXTENDED);
 const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 // When each player last founded or joined a guild. Nobody reads it but the functions.
 const TreePath LAST_JOINS("guilds/lastJoins");
+// The invitations that have been used or withdrawn, by their player and their message's key. Nobody reads it.
+const TreePath SPENT_INVITATIONS("guildKeep/spentInvitations");
 
 TreePath Members(const std::string& guildId) { return EXTENDED / guildId / "members"; }
 
@@ -214,11 +216,25 @@ Json Update(const FunctionCall& call) {
 
 // An invitation counts only when it lies in the caller's inbox, where only a leader's call puts one, and is for that
 // guild. A player who joins with one needs no power.
+// One serves once, and none serves after its player was removed from that guild.
 bool HoldsInvitation(const FunctionCall& call, const std::string& guildId) {
   if (!call.params.Has("inviteMessageKey")) return false;
-  const Json message = call.tree.Get(UserRecords::Inbox(call.userId) / call.params.Key("inviteMessageKey"));
+  const std::string& key = call.params.Key("inviteMessageKey");
+  const Json message = call.tree.Get(UserRecords::Inbox(call.userId) / key);
   return message.is_object() && message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
-         message.value("guildId", "") == guildId;
+         message.value("guildId", "") == guildId && !call.tree.Has(SPENT_INVITATIONS / call.userId / key);
+}
+
+// Every invitation from that guild in the player's inbox, so that a player removed from it cannot walk back in.
+void WithdrawInvitations(TreeStore& tree, const std::string& guildId, const std::string& userId) {
+  const Json inbox = tree.Get(UserRecords::Inbox(userId));
+  if (!inbox.is_object()) return;
+  for (const auto& [key, message] : inbox.items()) {
+    if (message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
+        message.value("guildId", "") == guildId) {
+      tree.Set(SPENT_INVITATIONS / userId / key, true);
+    }
+  }
 }
 
 Json Join(const FunctionCall& call, const GuildFunctions& rules) {
@@ -235,6 +251,7 @@ Json Join(const FunctionCall& call, const GuildFunctions& rules) {
   }
   if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "That guild is full.");
   rules.RequireJoinAllowed(call);
+  if (invited) call.tree.Set(SPENT_INVITATIONS / call.userId / call.params.Key("inviteMessageKey"), true);
   AddMember(call, guildId, GuildRank::Member);
   return Json::object();
 }
@@ -251,6 +268,7 @@ Json Kick(const FunctionCall& call) {
   if (userId == call.userId) Arguments::Reject("userId");
   if (!call.tree.Has(Members(guildId) / userId)) Refuse(NotAMember, "That player is not in your guild.");
   RemoveMember(call.tree, guildId, userId, call.now);
+  WithdrawInvitations(call.tree, guildId, userId);
   return Json::object();
 }
 

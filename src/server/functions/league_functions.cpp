@@ -23,6 +23,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/hero_checks.h"
 #include "server/functions/inbox.h"
 
 namespace velmora::server {
@@ -481,7 +482,7 @@ std::vector<Json> CheckedCharacters(const FunctionCall& call) {
   for (const Json& hero : given) {
     if (!hero.is_object()) Arguments::Reject("characters");
     const auto record = FromJson<CharacterDTO>(ToJsonText(hero));
-    if (!record || record->baseId <= 0) Arguments::Reject("characters");
+    if (!record || record->baseId <= 0 || !IsWithinTheGamesTiers(*record)) Arguments::Reject("characters");
     heroes.push_back(ToTree(*record));
   }
   return heroes;
@@ -594,10 +595,15 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
 }
 
 // A battle against another player's party, away from the maps.
-Json AddUsersMatch(const FunctionCall& call) {
+// The server sees no start of these battles, so one attacker's matches against one defender, each a message in the
+// defender's inbox, come at most at the pace of battles fought again and again.
+Json AddUsersMatch(const FunctionCall& call, Paces& betweenTwo) {
   const ArenaMatch match = CheckedMatch(call);
   if (match.defenderId == call.userId || !UserRecords::Exists(call.tree, match.defenderId)) {
     Arguments::Reject("match");
+  }
+  if (!betweenTwo.Take(call.userId + "/" + match.defenderId, call.now)) {
+    Refuse(ErrorCodes::General::PermissionDenied, TOO_FAST_MESSAGE);
   }
   return {{"matchKey", StoreMatch(call, match, nullptr)}};
 }
@@ -705,7 +711,10 @@ void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& conten
   functions.Add(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, withContent(SetCharactersOnTile));
   functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, withContent(AddTileMatch));
   functions.Add(ServerContract::Functions::MAPS_ABANDON_TILE, withContent(AbandonTile));
-  functions.Add(ServerContract::Functions::MATCHES_ADD_USERS_MATCH, AddUsersMatch);
+  functions.Add(ServerContract::Functions::MATCHES_ADD_USERS_MATCH,
+                [betweenTwo = std::make_shared<Paces>(3, 10 * 60'000)](const FunctionCall& call) {
+                  return AddUsersMatch(call, *betweenTwo);
+                });
 }
 
 }  // namespace velmora::server
