@@ -91,29 +91,34 @@ TEST(HostileClientTest, AFullFileTableHoldsTheAcceptLoopBackAndPlayersAreTakenAg
   EXPECT_TRUE(served);
 }
 
-// Requests of a million values each, sent faster than they are served, over several connections: what waits is
-// bounded by its bytes, the trees too large for their text wait as text, and every one is answered.
-TEST(HostileClientTest, RequestsOfManyValuesWaitWithinTheBoundOfBytesAndAreEachAnswered) {
+// Six messages of 15 MB of empty objects took the server to 2.9 GB: a request is at most 512 KiB, one of more values
+// than any request of the game is refused unread, and those sent faster than they are served wait within the bound of
+// bytes, the trees much larger than their text as text. Every one is answered.
+TEST(HostileClientTest, RequestsOfManyValuesAreBoundedAndEachAnswered) {
   ServerProcess server(Folders::Data() / "server", 0);
   constexpr int CONNECTIONS = 4;
   constexpr int REQUESTS = 24;
-  const std::string probe = PingOfEmptyObjects(0, 1);
-  // As many as fit the bound of one request.
-  const size_t count = (MAX_CLOUD_REQUEST_BYTES - probe.size()) / 3;
   std::vector<std::unique_ptr<RawClient>> attackers;
   for (int c = 0; c < CONNECTIONS; ++c) {
     attackers.push_back(std::make_unique<RawClient>(server.Port()));
     attackers.back()->Handshake();
   }
+  const std::string probe = PingOfEmptyObjects(0, 1);
+  const std::string tooMany = PingOfEmptyObjects(0, (MAX_CLOUD_REQUEST_BYTES - probe.size()) / 3);
+  ASSERT_LE(tooMany.size(), MAX_CLOUD_REQUEST_BYTES);
   for (int id = 1; id <= REQUESTS; ++id) {
-    const std::string request = PingOfEmptyObjects(id, count);
-    ASSERT_LE(request.size(), MAX_CLOUD_REQUEST_BYTES);
-    for (auto& attacker : attackers) attacker->Send(request);
+    const std::string request = PingOfEmptyObjects(id, 9'000);
+    for (auto& attacker : attackers) {
+      attacker->Send(request);
+      attacker->Send(tooMany);
+    }
   }
   for (auto& attacker : attackers) {
-    for (int id = 1; id <= REQUESTS; ++id) EXPECT_EQ(attacker->Reply()["id"], id);
+    for (int id = 1; id <= REQUESTS; ++id) {
+      EXPECT_EQ(attacker->Reply()["id"], id);
+      EXPECT_EQ(attacker->Reply()["error"]["code"], INVALID);
+    }
   }
-  // A tree of each request is 16 MB; all of them at once would be 1.5 GB.
   EXPECT_LT(server.PeakKilobytes(), 200 << 10);
   RawClient honest(server.Port(), "127.0.0.2");
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);

@@ -47,6 +47,7 @@ constexpr int THINK_MS = 200;
 // No phase may take longer; the benchmark stops there and says so.
 constexpr auto PHASE_PATIENCE = std::chrono::seconds(60);
 constexpr double BUDGET_P99_MS = 50;
+constexpr int64_t BUDGET_PEAK_MB = 400;
 
 // Counts down the clients that are still busy with a phase.
 class Phase {
@@ -427,16 +428,184 @@ class GamesApart {
   std::string buffer;
 };
 
+int64_t PeakKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+  }
+  return 0;
+}
+
+// One connection of the attacker, which waits for nothing but what it asks for.
+class RawConnection {
+ public:
+  bool Open(uint16_t port) {
+    try {
+      ws.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+      ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
+      ws.handshake("127.0.0.1", "/");
+      ws.text(true);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  bool Send(const std::string& text) {
+    beast::error_code error;
+    ws.write(asio::buffer(text), error);
+    return !error;
+  }
+  // The next reply, after the events before it; empty once the connection is closed.
+  Json Ask(Json request) {
+    request["id"] = ++lastId;
+    if (!token.empty()) request["token"] = token;
+    if (!Send(request.dump())) return nullptr;
+    for (;;) {
+      beast::flat_buffer buffer;
+      beast::error_code error;
+      ws.read(buffer, error);
+      if (error) return nullptr;
+      Json message = Json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
+      if (message.value("id", int64_t{0}) == lastId) return message;
+    }
+  }
+  // Reads and forgets whatever comes, until the connection closes.
+  void Drain() {
+    for (beast::error_code error; !error;) {
+      beast::flat_buffer buffer;
+      ws.read(buffer, error);
+    }
+  }
+
+  asio::io_context context;
+  websocket::stream<tcp::socket> ws{context};
+  std::string token;
+  int64_t lastId = 0;
+};
+
+// One account's attacks, all at once and from one address, until it is killed: connections of that account filled
+// with listeners of every user's record, each with a filter of its own; requests of empty objects sent faster than
+// they are served, and messages larger than any request; a thousand connections that never finish their handshake;
+// and floods of fresh credentials, chat lines and event points.
+[[noreturn]] void Attack(uint16_t port) {
+  constexpr int LISTENER_CONNECTIONS = 4;
+  constexpr int LISTENS_EACH = 2048;
+  constexpr int MEMORY_CONNECTIONS = 2;
+  constexpr int HANDSHAKES = 1100;
+  std::string token;
+  {
+    RawConnection first;
+    while (!first.Open(port)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const Json session = first.Ask({{"op", CloudOps::SIGN_IN_ANONYMOUSLY}});
+    token = session["result"].value("token", "");
+  }
+  std::vector<std::thread> attacks;
+  for (int c = 0; c < LISTENER_CONNECTIONS; ++c) {
+    attacks.emplace_back([&, c] {
+      RawConnection connection;
+      if (!connection.Open(port)) return;
+      connection.token = token;
+      for (int n = 1; n <= LISTENS_EACH; ++n) {
+        const Json query = {{"orderBy", "power"}, {"limitToFirst", n * LISTENER_CONNECTIONS + c}};
+        if (connection
+                .Ask({{"op", CloudOps::DB_LISTEN}, {"args", {{"listener", n}, {"path", "users"}, {"query", query}}}})
+                .is_null()) {
+          return;
+        }
+      }
+      connection.Drain();
+    });
+  }
+  for (int c = 0; c < MEMORY_CONNECTIONS; ++c) {
+    attacks.emplace_back([port] {
+      std::string objects = R"({"id":1,"op":"ping","args":{"a":[{})";
+      while (objects.size() + 8 < MAX_CLOUD_REQUEST_BYTES) objects += ",{}";
+      objects += "]}}";
+      const std::string tooLarge(MAX_CLOUD_REQUEST_BYTES * 30, ' ');
+      for (;;) {
+        RawConnection connection;
+        if (!connection.Open(port)) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          continue;
+        }
+        std::thread reader([&] { connection.Drain(); });
+        for (int sent = 0; connection.Send(sent % 50 == 49 ? tooLarge : objects); ++sent) {
+        }
+        reader.join();
+      }
+    });
+  }
+  attacks.emplace_back([port] {
+    for (;;) {
+      std::vector<std::unique_ptr<tcp::socket>> silent;
+      asio::io_context context;
+      for (int i = 0; i < HANDSHAKES; ++i) {
+        auto socket = std::make_unique<tcp::socket>(context);
+        beast::error_code error;
+        socket->connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), error);
+        if (!error) silent.push_back(std::move(socket));
+      }
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+  });
+  attacks.emplace_back([port, &token] {
+    for (int64_t n = 0;;) {
+      RawConnection connection;
+      if (!connection.Open(port)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        continue;
+      }
+      connection.token = token;
+      for (;; ++n) {
+        const Json credential = {{"provider", "social"}, {"token", Format("fresh-{0}", n)}};
+        const Json line = {{"name", "main-chats-addChatMessage"},
+                           {"data", {{"channel", "global"}, {"group", "global-1"}, {"text", Format("Spam {0}", n)}}}};
+        if (connection.Ask({{"op", CloudOps::SIGN_IN}, {"args", {{"credential", credential}}}}).is_null() ||
+            connection.Ask({{"op", CloudOps::CALL_FUNCTION}, {"args", line}}).is_null()) {
+          break;
+        }
+      }
+    }
+  });
+  for (auto& attack : attacks) attack.join();
+  _exit(0);
+}
+
+// The attacker in a process and a session of its own, killed with the benchmark.
+class Attacker {
+ public:
+  explicit Attacker(uint16_t port) {
+    child = fork();
+    if (child == 0) {
+      setsid();
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      Attack(port);
+    }
+  }
+  ~Attacker() {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+ private:
+  pid_t child = -1;
+};
+
 // Two hundred games on a real server over loopback: each signs in, uploads a 100 kB save and then writes its
 // record five times, while fifty of them listen to every record. Budget: the 99th percentile of a request's
 // latency under 50 ms, with no request lost or answered twice. The games run in so many processes of their own, or
 // with 0 on two threads of the benchmark's own.
-void ServerLoad(benchmark::State& state) {
-  const int apart = static_cast<int>(state.range(0));
+void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack) {
   for (auto _ : state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-load-" + NewGuid());
     ServerProcess server(folder, 0);
     const int64_t idleKilobytes = ResidentKilobytes(server.Pid());
+    std::unique_ptr<Attacker> attacker;
+    if (isUnderAttack) {
+      attacker = std::make_unique<Attacker>(server.Port());
+      // Its listeners are in place and its floods under way before the games come.
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
 
     // The games of group g are those of index g, g + groups, g + 2 * groups and so on.
     const int groups = std::max(apart, 1);
@@ -477,7 +646,9 @@ void ServerLoad(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const std::vector<Json> finished = step({{"step", "finish"}});
     const int64_t finalKilobytes = ResidentKilobytes(server.Pid());
+    const int64_t peakKilobytes = PeakKilobytes(server.Pid());
     const double processorSeconds = ProcessorSeconds(server.Pid()) - processorAtStart;
+    attacker.reset();
     // On stopping, the server says where its requests' time went.
     server.Stop(SIGTERM);
     const std::string printed = server.Printed();
@@ -543,6 +714,11 @@ void ServerLoad(benchmark::State& state) {
     state.counters["server_cpu_ms_a_request"] =
         latencies.empty() ? 0 : processorSeconds * 1000 / static_cast<double>(latencies.size());
     state.counters["server_MB_at_end"] = static_cast<double>(finalKilobytes) / 1024;
+    state.counters["server_peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
+    if (isUnderAttack && peakKilobytes > BUDGET_PEAK_MB * 1024) {
+      std::cerr << Format("The server's memory, {0} MB at its peak, is past its budget of {1} MB.\n",
+                          peakKilobytes / 1024, BUDGET_PEAK_MB);
+    }
     if (!counted) state.SkipWithError("A process of games ended before it said what it counted");
     if (!inTime) state.SkipWithError("A phase took more than a minute");
     if (lost + repeated + refused > 0) state.SkipWithError("A request was lost, refused or answered twice");
@@ -550,9 +726,16 @@ void ServerLoad(benchmark::State& state) {
     std::filesystem::remove_all(folder, ignored);
   }
 }
+void ServerLoad(benchmark::State& state) { PlayTwoHundredGames(state, static_cast<int>(state.range(0)), false); }
 // The games in processes of their own, as on devices of their own, on which the budget is judged; and all of them in
 // the benchmark's own process.
 BENCHMARK(ServerLoad)->ArgName("processes")->Arg(8)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The same two hundred games, in eight processes, while one account attacks the server in every way it bounds at
+// once. Budget: the games' 99th percentile under 50 ms, no request of theirs lost, refused or answered twice, and the
+// server under 400 MB at its peak.
+void ServerUnderAttack(benchmark::State& state) { PlayTwoHundredGames(state, 8, true); }
+BENCHMARK(ServerUnderAttack)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace velmora

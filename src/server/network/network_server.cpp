@@ -57,6 +57,31 @@ constexpr auto FULL_FILE_TABLE_PAUSE = std::chrono::milliseconds(100);
 constexpr size_t MOST_TREE_BYTES_PER_TEXT_BYTE = 2;
 constexpr size_t TREE_BYTES_ALWAYS_KEPT = 64 << 10;
 
+// Far more than any request of the game holds: a save is one text, and the largest party a few hundred values.
+constexpr size_t MOST_REQUEST_VALUES = 20'000;
+
+// Its lists, objects and commas outside texts, counted without reading it: at least as many as its values, and at
+// most twice as many.
+size_t CountValues(std::string_view text) {
+  size_t values = 1;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == ',' || c == '[' || c == '{') {
+      ++values;
+    }
+  }
+  return values;
+}
+
 // About what a tree holds in memory: its values and their texts, and a member's key and node beside.
 size_t TreeBytes(const Json& value) {
   constexpr size_t MEMBER_BYTES = 64;
@@ -79,6 +104,12 @@ struct Waiting {
 
   static Waiting Read(std::string text) {
     Waiting waiting;
+    // Refused before it is read, which would take the network's thread from every other connection meanwhile.
+    if (CountValues(text) > MOST_REQUEST_VALUES) {
+      waiting.parsed = Expected<Json>(Unexpected{"The request holds too many values."});
+      waiting.bytes = sizeof(Waiting);
+      return waiting;
+    }
     Expected<Json> parsed = ParseCloudMessage(text);
     const size_t treeBytes = parsed ? TreeBytes(*parsed) : 0;
     if (treeBytes <= std::max(TREE_BYTES_ALWAYS_KEPT, text.size() * MOST_TREE_BYTES_PER_TEXT_BYTE)) {
