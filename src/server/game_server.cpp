@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -25,6 +26,19 @@ bool IsTooLargeAnId(const Json& id) {
   if (id.is_number_unsigned()) return !std::in_range<int64_t>(id.get<uint64_t>());
   return id.is_number_float() && id.get<double>() >= 0x1p63 && std::isfinite(id.get<double>()) &&
          id.get<double>() == std::floor(id.get<double>());
+}
+
+// The reply's text, with an id that the game's numbers cannot hold written out in whole digits, as it was most likely
+// sent, rather than in the exponent's form that a decimal takes: 2^64 comes back as 18446744073709551616.
+std::string ReplyText(const Json& reply) {
+  const Json& id = reply["id"];
+  if (!id.is_number_float() || !IsTooLargeAnId(id) || id.get<double>() >= 1e21) return ToJsonText(reply);
+  Json rest = reply;
+  rest.erase("id");
+  std::string text = ToJsonText(rest);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.0f", id.get<double>());
+  return std::string(R"({"id":)") + digits + (rest.empty() ? "}" : "," + text.substr(1));
 }
 
 }  // namespace
@@ -144,7 +158,7 @@ void GameServer::Serve(const Client& client, const Deliver& deliver, const Expec
     sql.Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });
   } catch (const std::exception& failure) {
     tree.TakeChanges();
-    reply = ToJsonText({{"id", id}, {"error", DescribeFailure(failure)}});
+    reply = ReplyText({{"id", id}, {"error", DescribeFailure(failure)}});
   }
   // Events go first, so that a caller who hears of a success already sees its effect.
   const std::vector<TreePath> changes = tree.TakeChanges();

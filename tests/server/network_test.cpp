@@ -12,6 +12,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
@@ -190,7 +191,15 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
   EXPECT_EQ(server->Stop(SIGKILL), 128 + SIGKILL);
   ann.Until([&] { return !ann.Transport().IsConnected(); }, "ann noticing the loss");
   server = std::make_unique<ServerProcess>(folder, port);
-  for (Game* game : {&ann, &bob}) game->Until([&] { return game->Transport().IsConnected(); }, "a reconnection");
+  // The game hears of the connection a moment after its transport has it back, and transfers files only then.
+  for (Game* game : {&ann, &bob}) {
+    game->Until(
+        [&] {
+          return game->Transport().IsConnected() &&
+                 game->container.Resolve<IInternetConnectionManager>().IsConnectedToInternet();
+        },
+        "a reconnection");
+  }
 
   EXPECT_EQ(bob.DownloadSave(), std::nullopt) << "bob reads only his own save";
   EXPECT_EQ(ann.DownloadSave(), "ann's save");

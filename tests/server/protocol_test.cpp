@@ -334,6 +334,11 @@ TEST_F(RequestsTest, AnIdTooLargeToTakeIsRefusedAndAnsweredAsItCame) {
     EXPECT_EQ(reply["error"]["code"], INVALID);
   }
   EXPECT_EQ(ann.Send(R"({"op": "ping", "id": 9223372036854775807})")["id"], INT64_MAX);
+  // In whole digits, not as a decimal.
+  std::string text;
+  auto connection = server.Connect([&](const std::string& message) { text = message; });
+  connection->Receive(ParseCloudMessage(R"({"op": "ping", "id": 18446744073709551616})"));
+  EXPECT_THAT(text, testing::StartsWith(R"({"id":18446744073709551616,"error":)"));
 }
 
 TEST_F(AccountsTest, NewAnonymousPlayersComeAtAPace) {

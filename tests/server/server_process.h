@@ -130,7 +130,9 @@ class ServerProcess {
       printed.append(chunk, length);
     }
     const size_t colon = printed.rfind(':', printed.find('\n'));
-    if (colon == printed.npos) throw std::runtime_error("The server said nothing of its address: " + printed);
+    if (colon == printed.npos) {
+      throw std::runtime_error("The server said nothing of its address: " + printed + Complained());
+    }
     port = static_cast<uint16_t>(std::stoi(printed.substr(colon + 1)));
   }
 

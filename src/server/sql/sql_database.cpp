@@ -124,9 +124,15 @@ std::string SqlDatabase::CheckFile(const std::filesystem::path& file) {
   const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   const std::unique_ptr<sqlite3, Release> checked(opened);
   if (status != SQLITE_OK) return "cannot be opened: " + std::string(sqlite3_errmsg(opened));
+  sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+  // A file that another holds for the moment is not a damaged one.
+  const auto isHeld = [&] {
+    const int code = sqlite3_errcode(opened);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  };
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v2(opened, "PRAGMA quick_check(5)", -1, &prepared, nullptr) != SQLITE_OK) {
-    return "is damaged: " + std::string(sqlite3_errmsg(opened));
+    return isHeld() ? "" : "is damaged: " + std::string(sqlite3_errmsg(opened));
   }
   const std::unique_ptr<sqlite3_stmt, Release> statement(prepared);
   std::string found;
@@ -135,7 +141,7 @@ std::string SqlDatabase::CheckFile(const std::filesystem::path& file) {
     const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
     if (line && std::string_view(line) != "ok") found += (found.empty() ? "" : "; ") + std::string(line);
   }
-  if (stepped != SQLITE_DONE) return "is damaged: " + std::string(sqlite3_errmsg(opened));
+  if (stepped != SQLITE_DONE) return isHeld() ? "" : "is damaged: " + std::string(sqlite3_errmsg(opened));
   return found.empty() ? "" : "is damaged: " + found;
 }
 
@@ -186,10 +192,18 @@ class SqlDatabase::Backups {
   static constexpr char SUFFIX[] = ".db";
 
   void Run() {
+    // Open for as long as the store is: a connection that closes while another writes could take the write-ahead log
+    // away from under it, and what was written after would be lost with the process.
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, Release> source(opened);
+    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+    int persist = 1;
+    sqlite3_file_control(opened, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     for (std::unique_lock lock(mutex); !isStopping;) {
       lock.unlock();
       try {
-        TakeOne();
+        TakeOne(opened);
         lock.lock();
         ++taken;
       } catch (const std::exception& failure) {
@@ -200,19 +214,15 @@ class SqlDatabase::Backups {
     }
   }
 
-  void TakeOne() {
+  void TakeOne(sqlite3* source) {
     std::filesystem::create_directories(folder);
     RemoveUnfinished();
     const std::string name = PREFIX + FileStamp() + SUFFIX;
     const std::filesystem::path partial = folder / (name + ".partial");
     {
-      sqlite3* source = nullptr;
       sqlite3* copy = nullptr;
-      sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READWRITE, nullptr);
-      const std::unique_ptr<sqlite3, Release> from(source);
       sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       const std::unique_ptr<sqlite3, Release> to(copy);
-      sqlite3_busy_timeout(source, BUSY_TIMEOUT_MS);
       // In one step: one read of the write-ahead log's snapshot, which writers go on beside.
       sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
       if (!backup) throw std::runtime_error(sqlite3_errmsg(copy));
