@@ -82,8 +82,8 @@ tap "Ulf"
 run 0.5
 tap "Mope"
 run 0.5
-tap "Done"
-gone "Done"
+tap "DONE"
+gone "DONE"
 wait "Team Power: 126"
 )";
 

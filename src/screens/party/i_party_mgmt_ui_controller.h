@@ -43,6 +43,8 @@ class IPartyMgmtUIController : public IUIController<> {
   // The reserves, with that category of the inventory chosen (and opened, when `shouldExpand`), ready to be used on
   // the hero tapped.
   virtual Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) = 0;
+  // The defenders of the asynchronous arena, chosen on their own tab under "Select your team".
+  virtual Task<> ShowDedOvoDefenseFormation() = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;
   // The backpack, over the army screen, on that tab when one is given.

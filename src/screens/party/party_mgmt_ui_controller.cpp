@@ -7,6 +7,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/arena/arena_types.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/consts/party_consts.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/heroes/list/all_heroes_cell.h"
@@ -100,6 +101,14 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
   } else {
     loaded->LoadWithStatus(status, true);
   }
+  co_await ShowFormation(false);
+}
+
+Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
+                         DEFENSE_DONE);
   co_await ShowFormation(false);
 }
 

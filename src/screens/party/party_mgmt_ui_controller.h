@@ -16,6 +16,7 @@ class ComponentRegistry;
 class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIController {
  public:
   static constexpr char SCENE_ID[] = "PartyMgmtScene";
+  static constexpr char DEFENSE_DONE[] = "DONE";
 
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return manager; }
   bool IsLoaded() const override;
@@ -30,6 +31,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowFormation(std::vector<BattleRule> rules) override;
   Task<> ShowFormation(ArenaTypes league) override;
   Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override;
+  Task<> ShowDedOvoDefenseFormation() override;
   void ShowBookOfHeroes() override;
   void ShowBackpack(std::optional<BackpackTabs> tab) override;
 

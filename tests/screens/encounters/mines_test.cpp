@@ -57,6 +57,7 @@ struct Formation : IPartyMgmtUIController {
   void ShowFormation(std::vector<BattleRule>) override {}
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
+  Task<> ShowDedOvoDefenseFormation() override { co_return; }
   std::vector<CharacterWorldStatus> shown;
   std::vector<OverworldLocation> places;
 };

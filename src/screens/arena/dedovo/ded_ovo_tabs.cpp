@@ -211,7 +211,7 @@ void DefenseTabView::Refresh() {
 void DefenseTabView::OnEditPartyClicked() { editing = EditParty(); }
 
 Task<> DefenseTabView::EditParty() {
-  partyMgmtUIController->ShowFormation(CharacterWorldStatus::DedOvoArena);
+  (void)partyMgmtUIController->ShowDedOvoDefenseFormation();
   co_await WaitUntil(
       [this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyMgmtManager(); });
   const Weak<PartyMgmtManager> screen = partyMgmtUIController->GetPartyMgmtManager();
