@@ -14,11 +14,11 @@ constexpr float ORDINARY_HEIGHT = 1.55f;
 
 }  // namespace
 
-Weak<AvatarAnimationParams> InstantiateFigure(const std::string& charClass, ObjectRef parent) {
-  return ProjectServicesLocator::Locate<FigureBuilder>().Build(charClass, parent);
+Weak<AvatarAnimationParams> InstantiateFigure(const std::string& charClass, ObjectRef parent, FigurePose pose) {
+  return ProjectServicesLocator::Locate<FigureBuilder>().Build(charClass, parent, pose);
 }
 
-Weak<AvatarAnimationParams> FigureBuilder::Build(const std::string& charClass, ObjectRef parent) {
+Weak<AvatarAnimationParams> FigureBuilder::Build(const std::string& charClass, ObjectRef parent, FigurePose pose) {
   const Plan& plan = PlanOf(charClass);
   const auto root = parent->CreateChild(charClass);
   root->SetActive(false);
@@ -26,7 +26,7 @@ Weak<AvatarAnimationParams> FigureBuilder::Build(const std::string& charClass, O
   const auto animator = root->Add<Animator>();
   animator->SetController("figures/figure");
   animator->SetBool("Flying", plan.recipe->movement == FigureMovementType::Fly);
-  animator->SetFloat("IdleOffset", GameRandom::Secondary().Range(0.0f, 1.0f));
+  if (pose == FigurePose::Moving) animator->SetFloat("IdleOffset", GameRandom::Secondary().Range(0.0f, 1.0f));
 
   const auto model = root->Add<AvatarAnimationParams>();
   model->charClass = charClass;

@@ -9,11 +9,16 @@ namespace velmora {
 
 class AvatarAnimationParams;
 
+// A figure that will stand still draws nothing from the looks' random source, so that showing one leaves the motion of
+// every other figure on the screen, and of those shown later, as it was.
+enum class FigurePose { Moving, Still };
+
 // Makes the scene objects of figures. The skeleton and the coloured pieces of each are worked out once.
 class FigureBuilder {
  public:
   // The model stands on its origin, faces right and is about 1.5 units tall. Throws for an unknown figure.
-  Weak<AvatarAnimationParams> Build(const std::string& charClass, ObjectRef parent);
+  Weak<AvatarAnimationParams> Build(const std::string& charClass, ObjectRef parent,
+                                    FigurePose pose = FigurePose::Moving);
   // Replaces the model's pieces with those of a skin.
   void Dress(AvatarAnimationParams& model, int32_t skinId);
 
@@ -47,6 +52,7 @@ class FigureBuilder {
 };
 
 // The model of a hero class, made by the project's builder.
-Weak<AvatarAnimationParams> InstantiateFigure(const std::string& charClass, ObjectRef parent);
+Weak<AvatarAnimationParams> InstantiateFigure(const std::string& charClass, ObjectRef parent,
+                                              FigurePose pose = FigurePose::Moving);
 
 }  // namespace velmora

@@ -154,7 +154,8 @@ void OfferButton::ShowHeroFigure(const PlayerReward& reward) {
   } else if (const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(reward.itemId)) {
     heroClass = hero->charClass;
   }
-  const Weak<AvatarAnimationParams> figure = heroClass.empty() ? nullptr : InstantiateFigure(heroClass, *heroContainer);
+  const Weak<AvatarAnimationParams> figure =
+      heroClass.empty() ? nullptr : InstantiateFigure(heroClass, *heroContainer, FigurePose::Still);
   if (!figure) {
     VortisanLogger::LogReportedError(Format("OfferButton: no figure for the hero class '{0}'", heroClass));
     return;
