@@ -40,6 +40,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   void ShowFormation(std::vector<BattleRule>) override { ++formations; }
   void ShowFormation(Ref<Character>, bool) override { ++formations; }
   Task<> ShowFormation(ArenaTypes) override { co_return; }
+  Task<> ShowDedOvoDefenseFormation() override { co_return; }
   Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
   void ShowBookOfHeroes() override {}
   void ShowBackpack(std::optional<BackpackTabs>) override {}
