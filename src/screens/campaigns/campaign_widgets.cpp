@@ -42,6 +42,7 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
 
@@ -278,9 +279,11 @@ void CampaignAreaPanel::Init(CampaignPreviewData preview, std::function<void(Ref
   rightPanel->SetActive(!banner && !locked && mapLevel > 0);
   timerBackground->SetColor(previewData.areaColor);
   timerContainer->SetActive(!locked);
-  const int32_t seconds =
-      Object().IsActive() && campaign ? LocalSecondsUntilTimestamp(campaign->progress->campaignEndTime) : 0;
-  endsInTimer->SetText(TimeFormatter::FormatTimer(seconds, true, 2));
+  // Counts down while the card is shown; a card out of sight stands at 0.
+  endsInTimer->SetRefreshMethod([weak = Weak(this), campaign]() -> int64_t {
+    if (!weak || !weak->Object().IsActive() || !campaign) return 0;
+    return LocalSecondsUntilTimestamp(campaign->progress->campaignEndTime);
+  });
   // What the level asks for, once a level has been laid out. A campaign not opened since the game started has only
   // its progress, so its level is made again to be shown.
   const bool laidOut = campaign && mapLevel > 0 && !locked;

@@ -26,6 +26,7 @@ class LoadCharacterAvatar;
 class RandomArea;
 struct StageData;
 class RewardPreviewsList;
+class TextTimerVisuals;
 
 // The party that would go into a stage, each hero at its own place; a place that the stage opens and nobody holds
 // invites a hero, and a tap on it calls back. A hero's card opens read-only: the heroes are copies placed for the
@@ -225,7 +226,7 @@ class CampaignAreaPanel : public Component {
   Weak<Image> background;
   Weak<SceneObject> newBanner;
   Weak<Image> timerBackground;
-  Weak<Text> endsInTimer;
+  Weak<TextTimerVisuals> endsInTimer;
   Weak<SceneObject> timerContainer;
   Weak<CampaignCell> campaignCell;
   CampaignPreviewData previewData;

@@ -390,6 +390,23 @@ TEST_F(CampaignsTest, AnAreasCardShowsWhatItsLevelAsksFor) {
   EXPECT_TRUE(cell->Object().Find("button")->IsActiveSelf());
 }
 
+// An area's card counts down to the end of its campaign as it stands on the list.
+TEST_F(CampaignsTest, AnAreasCardCountsDownToItsCampaignsEnd) {
+  OpenLevel();
+  Progress().campaignEndTime = ToTimestamp(DateTime::Now()) + 90'000;
+  Scene().Resolve<ICampaignsUIController>().ShowCampaigns(true);
+  driver.Wait("area_6/goButton");
+  driver.Run(1);
+  Weak<SceneObject> timer;
+  for (const auto& panel : driver.GetEngine().Scenes().FindAll<CampaignAreaPanel>()) {
+    if (panel->Object().Name() == "area_6") timer = panel->Object().Find("endsInTimer");
+  }
+  ASSERT_TRUE(timer);
+  const std::string first = timer->Get<Text>()->GetText();
+  driver.Run(40);
+  EXPECT_NE(timer->Get<Text>()->GetText(), first);
+}
+
 // Each area's card keeps its words and its way in on its parchment, clear of its wood frame, where a faction's longer
 // name ran its line into the frame.
 TEST_F(CampaignsTest, AnAreasCardKeepsItsWordsAndButtonInsideItsFrame) {
