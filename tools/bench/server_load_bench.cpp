@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -487,7 +488,8 @@ class RawConnection {
 // with listeners of every user's record, each with a filter of its own; requests of empty objects sent faster than
 // they are served, and messages larger than any request; a thousand connections that never finish their handshake;
 // and floods of fresh credentials, chat lines and event points.
-[[noreturn]] void Attack(uint16_t port) {
+// Writes a byte to `ready` once its listeners are all asked for, and its other attacks under way.
+[[noreturn]] void Attack(uint16_t port, int ready) {
   constexpr int LISTENER_CONNECTIONS = 4;
   constexpr int LISTENS_EACH = 2048;
   constexpr int MEMORY_CONNECTIONS = 2;
@@ -500,20 +502,25 @@ class RawConnection {
     token = session["result"].value("token", "");
   }
   std::vector<std::thread> attacks;
+  std::atomic<int> listening = 0;
   for (int c = 0; c < LISTENER_CONNECTIONS; ++c) {
     attacks.emplace_back([&, c] {
       RawConnection connection;
-      if (!connection.Open(port)) return;
+      bool isOpen = connection.Open(port);
       connection.token = token;
-      for (int n = 1; n <= LISTENS_EACH; ++n) {
+      for (int n = 1; isOpen && n <= LISTENS_EACH; ++n) {
         const Json query = {{"orderBy", "power"}, {"limitToFirst", n * LISTENER_CONNECTIONS + c}};
-        if (connection
-                .Ask({{"op", CloudOps::DB_LISTEN}, {"args", {{"listener", n}, {"path", "users"}, {"query", query}}}})
-                .is_null()) {
-          return;
-        }
+        isOpen =
+            !connection
+                 .Ask({{"op", CloudOps::DB_LISTEN}, {"args", {{"listener", n}, {"path", "users"}, {"query", query}}}})
+                 .is_null();
       }
-      connection.Drain();
+      if (++listening == LISTENER_CONNECTIONS) {
+        const char byte = 1;
+        if (write(ready, &byte, 1) != 1) return;
+      }
+      // It hears of every change that its listeners were granted.
+      if (isOpen) connection.Drain();
     });
   }
   for (int c = 0; c < MEMORY_CONNECTIONS; ++c) {
@@ -575,20 +582,32 @@ class RawConnection {
 class Attacker {
  public:
   explicit Attacker(uint16_t port) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     child = fork();
     if (child == 0) {
       setsid();
       prctl(PR_SET_PDEATHSIG, SIGKILL);
-      Attack(port);
+      close(ends[0]);
+      Attack(port, ends[1]);
     }
+    close(ends[1]);
+    ready = ends[0];
+  }
+  // Until its listeners are in place, for a minute at most.
+  void WaitUntilReady() const {
+    pollfd asked{ready, POLLIN, 0};
+    if (poll(&asked, 1, 60'000) <= 0) std::cerr << "The attacker was not ready within a minute.\n";
   }
   ~Attacker() {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    close(ready);
   }
 
  private:
   pid_t child = -1;
+  int ready = -1;
 };
 
 // Two hundred games on a real server over loopback: each signs in, uploads a 100 kB save and then writes its
@@ -604,7 +623,7 @@ void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack)
     if (isUnderAttack) {
       attacker = std::make_unique<Attacker>(server.Port());
       // Its listeners are in place and its floods under way before the games come.
-      std::this_thread::sleep_for(std::chrono::seconds(3));
+      attacker->WaitUntilReady();
     }
 
     // The games of group g are those of index g, g + groups, g + 2 * groups and so on.
