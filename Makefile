@@ -5,8 +5,9 @@ SOURCES = find src tests tools cmake \( -name '*.h' -o -name '*.cpp' \) -print0 
 
 .PHONY: play build test bench format check-format packages
 
+# Builds the server beside the game, so that playing together (README.md) needs no second build.
 play: build/release/build.ninja
-	cmake --build --preset release -j $(JOBS) --target velmora
+	cmake --build --preset release -j $(JOBS) --target velmora velmora-server
 	build/release/bin/velmora $(PLAY_ARGS)
 
 build: build/release/build.ninja

@@ -2,10 +2,13 @@
 #include <iostream>
 
 #include "app/game_setup.h"
+#include "app/instance_lock.h"
+#include "app/start_options.h"
 #include "core/build_info.h"
 #include "core/di/container.h"
 #include "core/runtime/runtime.h"
 #include "engine/assets/assets.h"
+#include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
@@ -17,15 +20,28 @@
 namespace velmora {
 namespace {
 
-void Play(const std::string& dataFolder, const std::string& scene, const std::string& server,
-          const engine::WindowOptions& options) {
-  engine::Window window("Velmora", options);
+// The window's size when the command line names none: the data folder's settings.json may, or else it fits the
+// desktop.
+constexpr char WINDOW_SIZE_SETTING[] = "windowSize";
+
+void Play(const std::string& dataFolder, const std::string& scene, const std::string& server, StartOptions start,
+          engine::WindowOptions options) {
   Runtime runtime;
   dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
+  if (start.size.empty()) start.size = Settings::GetString(WINDOW_SIZE_SETTING);
+  if (!start.size.empty()) {
+    const auto size = ParsePixelSize(start.size);
+    options.width = size.width;
+    options.height = size.height;
+  }
+  const auto save = ReadSaveFile(start);
+  engine::Window window("Velmora", options);
   if (!server.empty()) Settings::Set(SERVER_SETTING, server);
   Container container;
   InstallApplication(container);
   container.Bind<SystemDesktop>().As<IDesktop>();
+  // A second copy on this folder leaves its save alone, and says that another plays on it.
+  if (save && container.Resolve<InstanceLock>().TryAcquire()) container.Resolve<engine::IGameProbe>().ImportSave(*save);
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   if (scene.empty()) {
@@ -45,6 +61,7 @@ int main(int argc, char** argv) {
   std::string dataFolder;
   std::string scene;
   std::string server;
+  velmora::StartOptions start;
   velmora::engine::WindowOptions window;
   app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
   app.add_option("--data-dir", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
@@ -56,9 +73,10 @@ int main(int argc, char** argv) {
       "Print for each scene, on quitting, its frames, how many drew, and their median and 99th-percentile times");
   app.add_option("--server", server, "Play online on this server instead of the one inside the game")
       ->type_name("ws://HOST:PORT");
+  AddStartOptions(app, start);
   CLI11_PARSE(app, argc, argv);
   try {
-    velmora::Play(dataFolder, scene, server, window);
+    velmora::Play(dataFolder, scene, server, start, window);
     return 0;
   } catch (const velmora::engine::NoDisplayError& error) {
     std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";

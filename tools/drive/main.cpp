@@ -1,10 +1,8 @@
 #include <CLI/CLI.hpp>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game_setup.h"
+#include "app/start_options.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
@@ -23,9 +21,8 @@ constexpr double SECONDS_BEFORE_SHOT = 1;
 struct Arguments {
   std::string script;
   std::string dataFolder;
-  std::string saveFile;
+  StartOptions start{.size = "750x1334"};
   std::string now;
-  std::string size = "750x1334";
   std::string show;
   std::string shot;
   std::string server;
@@ -51,20 +48,15 @@ engine::DriverOptions OptionsFrom(const Arguments& arguments) {
                                 .dataFolder = arguments.dataFolder,
                                 .seed = arguments.seed};
   if (arguments.show.empty()) options.start = StartGame;
-  if (std::sscanf(arguments.size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width <= 0 ||
-      options.height <= 0) {
-    throw std::invalid_argument("--size is written 750x1334");
-  }
+  const auto size = ParsePixelSize(arguments.start.size);
+  options.width = size.width;
+  options.height = size.height;
   if (!arguments.now.empty()) {
     const auto now = DateTime::Parse(arguments.now);
     if (!now) throw std::invalid_argument("--now is written 2027-03-01T09:00");
     options.now = *now;
   }
-  if (!arguments.saveFile.empty()) {
-    std::ostringstream text;
-    text << std::ifstream(arguments.saveFile).rdbuf();
-    options.save = text.str();
-  }
+  options.save = ReadSaveFile(arguments.start);
   return options;
 }
 
@@ -100,10 +92,9 @@ int main(int argc, char** argv) {
   velmora::Arguments arguments;
   app.add_option("script", arguments.script, "The script; standard input when not named")->check(CLI::ExistingFile);
   app.add_option("--data-dir", arguments.dataFolder, "The data folder; temporary when not named");
-  app.add_option("--save", arguments.saveFile, "Start from this save record, in plain JSON")->check(CLI::ExistingFile);
   app.add_option("--seed", arguments.seed, "The seed of the game and of the monkey");
   app.add_option("--now", arguments.now, "The local time to start at, as 2027-03-01T09:00");
-  app.add_option("--size", arguments.size, "The window's size in pixels, as 750x1334");
+  AddStartOptions(app, arguments.start);
   app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game");
   app.add_option("--server", arguments.server, "Play online on this server, as ws://HOST:PORT");
   app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read");

@@ -188,12 +188,17 @@ std::string FrontScene(const DrawList* list, const Scene& persistent) {
   return persistent.Name();
 }
 
-SDL_Window* OpenWindow(const std::string& title) {
-  SDL_Rect desktop{0, 0, 1280, 720};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const float scale = std::min(1.0f, SHARE_OF_DESKTOP * static_cast<float>(desktop.h) / REFERENCE_SIZE.y);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          static_cast<int>(REFERENCE_SIZE.x * scale), static_cast<int>(REFERENCE_SIZE.y * scale),
+SDL_Window* OpenWindow(const std::string& title, const WindowOptions& options) {
+  int width = options.width;
+  int height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float scale = std::min(1.0f, SHARE_OF_DESKTOP * static_cast<float>(desktop.h) / REFERENCE_SIZE.y);
+    width = static_cast<int>(REFERENCE_SIZE.x * scale);
+    height = static_cast<int>(REFERENCE_SIZE.y * scale);
+  }
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -227,7 +232,7 @@ Window::Window(const std::string& title, const WindowOptions& options)
     : options(options),
       rendererName(ChosenRenderer(options)),
       video(std::make_unique<Video>()),
-      window(OpenWindow(title), &SDL_DestroyWindow),
+      window(OpenWindow(title, options), &SDL_DestroyWindow),
       renderer(OpenRenderer(window.get(), rendererName), &SDL_DestroyRenderer) {
   if (!renderer) throw NoDisplayError(SDL_GetError());
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0) {

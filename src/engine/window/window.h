@@ -29,6 +29,9 @@ struct WindowOptions {
   std::string renderer;
   // Prints each scene's frame times on quitting.
   bool frameStats = false;
+  // The window's first size in pixels; 0 to fit it to the desktop.
+  int width = 0;
+  int height = 0;
 };
 
 // The renderer to draw with when none is named: where the only OpenGL is a software one, drawing through it costs

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/start_options.h"
+
+namespace velmora {
+namespace {
+
+TEST(StartOptionsTest, ASizeIsReadAsWidthByHeightAndAnythingElseIsRefused) {
+  const auto size = ParsePixelSize("720x1600");
+  EXPECT_EQ(size.width, 720);
+  EXPECT_EQ(size.height, 1600);
+  for (const char* wrong : {"", "750", "750x", "x1334", "0x1334", "750x-1", "750x1334px", "large", "750 by 1334"}) {
+    EXPECT_THROW(ParsePixelSize(wrong), std::invalid_argument) << wrong;
+  }
+}
+
+TEST(StartOptionsTest, TheCommandLineNamesTheSaveAndTheSizeAndTheSaveIsReadWhole) {
+  const auto file = std::filesystem::temp_directory_path() / "start_options_test_save.json";
+  std::ofstream(file) << "{\"name\": \"Tam\"}\n";
+  CLI::App app;
+  StartOptions options;
+  AddStartOptions(app, options);
+  const std::string save = file.string();
+  std::vector<std::string> arguments{"--size", "500x889", "--save", save};
+  std::ranges::reverse(arguments);
+  app.parse(arguments);
+  EXPECT_EQ(options.size, "500x889");
+  EXPECT_EQ(ReadSaveFile(options), "{\"name\": \"Tam\"}\n");
+  std::filesystem::remove(file);
+
+  // A save that is gone once the line was read is said, not taken for an empty one.
+  EXPECT_THROW(ReadSaveFile(options), std::runtime_error);
+  EXPECT_EQ(ReadSaveFile(StartOptions{}), std::nullopt);
+  // A save that does not exist is refused on the command line.
+  CLI::App again;
+  StartOptions other;
+  AddStartOptions(again, other);
+  std::vector<std::string> missing{save, "--save"};
+  EXPECT_THROW(again.parse(missing), CLI::ValidationError);
+}
+
+}  // namespace
+}  // namespace velmora
