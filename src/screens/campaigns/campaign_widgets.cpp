@@ -40,6 +40,7 @@
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -183,6 +184,7 @@ void CampaignChooseDifficultyPopup::Bind(Binder& b) {
   CampaignAreaPopup::Bind(b);
   b("campaignDescription", campaignDescription);
   b("difficultyButtons", difficultyButtons);
+  b("backgroundsLoader", backgroundsLoader);
   b("StartButtonPressed", &CampaignChooseDifficultyPopup::StartButtonPressed);
 }
 
@@ -195,6 +197,7 @@ void CampaignChooseDifficultyPopup::OnCreated() {
 
 void CampaignChooseDifficultyPopup::ShowArea(const RandomArea& area) {
   campaignDescription->SetText(viewModel->CampaignDescription());
+  backgroundsLoader->ShowBackground(area.data->battleScenery);
   const int32_t highest = area.progress->maxUnlockedDifficulty;
   const int32_t count = static_cast<int32_t>(difficultyButtons.size());
   for (int32_t index = 0; index < count; ++index) {
@@ -244,6 +247,7 @@ void CampaignAreaPanel::Bind(Binder& b) {
   b("campaignDescription", campaignDescription);
   b("lockedDescription", lockedDescription);
   b("background", background);
+  b("backgroundManager", backgroundManager);
   b("newBanner", newBanner);
   b("timerBackground", timerBackground);
   b("endsInTimer", endsInTimer);
@@ -274,6 +278,9 @@ void CampaignAreaPanel::Init(CampaignPreviewData preview, std::function<void(Ref
   lockImage->SetActive(locked);
   background->SetSprite(AreaSprite(area));
   background->Object().SetMaterial(locked ? Material::Greyscale : Material::Default);
+  // A painting greyed while the area was locked takes its colours back once it opens.
+  backgroundManager->ShowBackground(area.data->battleScenery, locked, isSceneryGrey && !locked);
+  isSceneryGrey = locked;
   const bool banner = previewData.displayBanner && !locked;
   newBanner->SetActive(banner);
   rightPanel->SetActive(!banner && !locked && mapLevel > 0);

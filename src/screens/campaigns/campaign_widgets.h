@@ -25,6 +25,7 @@ class ICampaignUnlockManager;
 class LoadCharacterAvatar;
 class RandomArea;
 struct StageData;
+class PanelBackgroundsLoader;
 class RewardPreviewsList;
 class TextTimerVisuals;
 
@@ -110,6 +111,8 @@ class CampaignChooseDifficultyPopup : public CampaignAreaPopup {
  private:
   Weak<Text> campaignDescription;
   std::vector<Weak<CampaignDifficultyButton>> difficultyButtons;
+  // The painting of the area's battlefield.
+  Weak<PanelBackgroundsLoader> backgroundsLoader;
 };
 
 // What the barrels of the campaign's difficulty may hold.
@@ -224,6 +227,9 @@ class CampaignAreaPanel : public Component {
   Weak<Text> campaignDescription;
   Weak<Text> lockedDescription;
   Weak<Image> background;
+  // The painting of the area's battlefield, greyed while the area is locked.
+  Weak<PanelBackgroundsLoader> backgroundManager;
+  bool isSceneryGrey = false;
   Weak<SceneObject> newBanner;
   Weak<Image> timerBackground;
   Weak<TextTimerVisuals> endsInTimer;

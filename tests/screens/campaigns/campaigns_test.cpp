@@ -7,6 +7,7 @@
 #include "core/time/timestamps.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/arena/arena_manager.h"
@@ -39,6 +40,7 @@
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 #include "screens/ui/tooltips/tooltip_screen_space.h"
@@ -405,6 +407,28 @@ TEST_F(CampaignsTest, AnAreasCardCountsDownToItsCampaignsEnd) {
   const std::string first = timer->Get<Text>()->GetText();
   driver.Run(40);
   EXPECT_NE(timer->Get<Text>()->GetText(), first);
+}
+
+// An area's card stands on the painting of its battlefield, greyed while the area is locked.
+TEST_F(CampaignsTest, AnAreasCardStandsOnItsBattlefieldGreyedWhileLocked) {
+  const Ref<RandomArea> pirates = Me().RandomAreasManager().FindArea(12);
+  pirates->progress->campaignProgress->state = CampaignProgressState::Locked;
+  Scene().Resolve<ICampaignsUIController>().ShowCampaigns(true);
+  driver.Wait("area_6/goButton");
+  driver.Run(1);
+  for (const auto& [id, locked] : {std::pair{6, false}, std::pair{12, true}}) {
+    Weak<PanelBackgroundsLoader> scenery;
+    for (const auto& panel : driver.GetEngine().Scenes().FindAll<CampaignAreaPanel>()) {
+      if (panel->Object().Name() == Format("area_{0}", id))
+        scenery = panel->Object().Find("scenery")->Get<PanelBackgroundsLoader>();
+    }
+    ASSERT_TRUE(scenery) << id;
+    ASSERT_TRUE(scenery->LoadedBackground()) << id;
+    EXPECT_EQ(scenery->Scenery(), Me().RandomAreasManager().FindArea(id)->data->battleScenery);
+    const auto painting = scenery->LoadedBackground()->GetInChildren<Image>(Search::IncludeInactive);
+    ASSERT_TRUE(painting) << id;
+    EXPECT_EQ(painting->GetMaterial() == Material::Greyscale, locked) << id;
+  }
 }
 
 // Each area's card keeps its words and its way in on its parchment, clear of its wood frame, where a faction's longer
