@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/di/container.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/data/consts/battle_consts.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
@@ -12,6 +15,7 @@
 #include "screens/battle_view/defeat/defeat_improvement_item.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "support/pictures.h"
@@ -41,7 +45,10 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   void ShowFormation(Ref<Character>, bool) override { ++formations; }
   Task<> ShowFormation(ArenaTypes) override { co_return; }
   Task<> ShowDedOvoDefenseFormation() override { co_return; }
-  Task<> ShowFormation(InventoryCategory, bool, bool) override { co_return; }
+  Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override {
+    inventory.push_back({category, shouldExpand, shouldShowHerePanel});
+    co_return;
+  }
   void ShowBookOfHeroes() override {}
   void ShowBackpack(std::optional<BackpackTabs>) override {}
   Task<> Show(VoidPayload, ShowOptions) override { co_return; }
@@ -52,6 +59,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   Task<> ShowCampaignTileMap(Ref<RandomArea>, Ref<Campaign>) override { co_return; }
 
   std::vector<CharacterCardArgs> cards;
+  std::vector<std::tuple<InventoryCategory, bool, bool>> inventory;
   int formations = 0;
   int campaigns = 0;
 };
@@ -150,6 +158,19 @@ TEST_F(DefeatPopupTest, AHeroThePlayerDoesNotOwnIsLeftOutOfTheDefeatedParty) {
   EXPECT_TRUE(popup->ShouldFilterOutDeadHeroes()) << "a campaign fought by a part of the roster";
   popup->Init({Me().AllCharacters()[0]}, DefeatPopup::Origin::Story);
   EXPECT_FALSE(popup->ShouldFilterOutDeadHeroes());
+}
+
+TEST_F(DefeatPopupTest, LevelUpOpensTheReservesOnTheExperienceItems) {
+  for (const Ref<Character>& hero : Me().AllCharacters()) {
+    hero->Kill("Campaigns");
+    hero->SetStatus(CharacterWorldStatus::Party);
+  }
+  Me().AddItemToInventory(PurchaseableItemTypes::XP, 23, 1000);
+  ShowFor(Me().AllCharacters(), DefeatPopup::Origin::Story);
+  EXPECT_THAT(Buttons(), testing::ElementsAre("LEVEL UP", "RANK UP", "EQUIP"));
+  Tap("LEVEL UP");
+  EXPECT_THAT(destinations.inventory, testing::ElementsAre(std::make_tuple(InventoryCategory::XP, false, false)));
+  EXPECT_EQ(destinations.formations, 0) << "not the plain formation";
 }
 
 // Every scene that a battle can end in offers its advice.

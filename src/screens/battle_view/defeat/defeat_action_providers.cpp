@@ -8,6 +8,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -53,8 +54,10 @@ bool LevelUpProvider::IsConditionSatisfied() const {
   });
 }
 
-// The army screen cannot open on a category of the inventory yet: its formation is the nearest place to level up.
-void LevelUpProvider::OnClickAction() { DefeatActionProvider::FallbackAction(); }
+// The reserves with the experience items chosen, so that the player can feed them to a hero at once.
+void LevelUpProvider::OnClickAction() {
+  if (screens.partyMgmt) (void)screens.partyMgmt->ShowFormation(InventoryCategory::XP, false, false);
+}
 
 Heroes OperatedHeroesProvider::OperatedHeroes() const {
   if (!localPlayer) return {};
