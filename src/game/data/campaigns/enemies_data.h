@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/tables/int_range.h"
@@ -51,5 +52,20 @@ struct EnemiesData {
 
   void Fields(Archive& a);
 };
+
+// The enemies of a campaign from a record that names their figures as a campaign's level does, in the content and in
+// the backend's campaigns alike, with the kinds of enemy it may spawn.
+template <class Level>
+EnemiesData EnemiesOf(const Level& level, std::vector<EnemiesPerMapLevel> kinds) {
+  return {.enemiesBaseAmount = level.baseEnemyAmount,
+          .enemiesPerStageLevel = level.enemiesPerStageLevel,
+          .minEnemyPartySize = level.minPartySize,
+          .maxEnemyPartySize = level.maxPartySize,
+          .enemiesRank = level.enemyRank,
+          .enemiesAscensionLevel = level.enemyAscensionLevel,
+          .baseEnemyLevel = level.baseEnemyLevel,
+          .enemyLevelPerStageLevel = level.enemyLevelPerStageLevel,
+          .enemiesToGenerate = std::move(kinds)};
+}
 
 }  // namespace velmora

@@ -22,15 +22,7 @@ std::vector<EnemiesPerMapLevel> GetEnemiesByArea(const RandomAreaData& area, int
 }
 
 void SetEnemiesData(CampaignData& data, const RandomAreaData& area, const CampaignMapLevel& level) {
-  data.enemiesData = {.enemiesBaseAmount = level.baseEnemyAmount,
-                      .enemiesPerStageLevel = level.enemiesPerStageLevel,
-                      .minEnemyPartySize = level.minPartySize,
-                      .maxEnemyPartySize = level.maxPartySize,
-                      .enemiesRank = level.enemyRank,
-                      .enemiesAscensionLevel = level.enemyAscensionLevel,
-                      .baseEnemyLevel = level.baseEnemyLevel,
-                      .enemyLevelPerStageLevel = level.enemyLevelPerStageLevel,
-                      .enemiesToGenerate = GetEnemiesByArea(area, data.CircularMapIndex() + 1)};
+  data.enemiesData = EnemiesOf(level, GetEnemiesByArea(area, data.CircularMapIndex() + 1));
 }
 
 void SetBattleRules(CampaignData& data, const RandomAreaData& area, const CampaignMapLevel& level) {

@@ -55,16 +55,7 @@ Ref<CampaignData> CampaignDataDTOMapper::DoMapping(const GuildLevelSource& sourc
 }
 
 EnemiesData CampaignDataDTOToEnemiesDataMapper::DoMapping(const CampaignDataDTO& source) {
-  return {
-      .enemiesBaseAmount = source.baseEnemyAmount,
-      .enemiesPerStageLevel = source.enemiesPerStageLevel,
-      .minEnemyPartySize = source.minPartySize,
-      .maxEnemyPartySize = source.maxPartySize,
-      .enemiesRank = source.enemyRank,
-      .enemiesAscensionLevel = source.enemyAscensionLevel,
-      .baseEnemyLevel = source.baseEnemyLevel,
-      .enemyLevelPerStageLevel = source.enemyLevelPerStageLevel,
-      .enemiesToGenerate = mainModelMapper->MapCollection<EnemiesPerMapLevelDTO, EnemiesPerMapLevel>(source.enemies)};
+  return EnemiesOf(source, mainModelMapper->MapCollection<EnemiesPerMapLevelDTO, EnemiesPerMapLevel>(source.enemies));
 }
 
 EnemiesPerMapLevel EnemiesPerMapLevelMapper::DoMapping(const EnemiesPerMapLevelDTO& source) {
