@@ -90,12 +90,6 @@ class GameProgressManager : public Tracked, public IGameProgressManager, public 
   void CollectDailyCalendarTile(const std::string& calendarID, int32_t index, int64_t nextUnlockTimestamp) override;
   const GameProgressMilestonesDataObject& Milestones() const override;
 
-  const std::string& TournamentsUnlockStageId() const { return Milestones().tournamentsUnlockStageId; }
-  const std::string& CampaignsUnlockStageId() const { return Milestones().campaignsUnlockStageId; }
-  const std::string& KingdomSceneUnlockStageId() const { return Milestones().kingdomSceneUnlockStageId; }
-  const std::string& GoldMineUnlockStageId() const { return Milestones().goldMineUnlockStageId; }
-  const std::string& ForgeUnlockStageId() const { return Milestones().forgeUnlockStageId; }
-
  private:
   void StartWith(Player& player);
   void FollowPlayer(Player& player);

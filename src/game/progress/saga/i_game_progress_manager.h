@@ -170,6 +170,11 @@ class IGameProgressManager {
   const std::string& SagaDifficultyUnlockStageId() const { return Milestones().sagaDifficultyUnlockStageId; }
   const std::string& OfferBubbleUnlockStageId() const { return Milestones().offerBubbleUnlockStageId; }
   const std::string& DuviriUnlockStageId() const { return Milestones().duviriUnlockStageId; }
+  const std::string& TournamentsUnlockStageId() const { return Milestones().tournamentsUnlockStageId; }
+  const std::string& CampaignsUnlockStageId() const { return Milestones().campaignsUnlockStageId; }
+  const std::string& KingdomSceneUnlockStageId() const { return Milestones().kingdomSceneUnlockStageId; }
+  const std::string& GoldMineUnlockStageId() const { return Milestones().goldMineUnlockStageId; }
+  const std::string& ForgeUnlockStageId() const { return Milestones().forgeUnlockStageId; }
   const std::string& TrainingGroundsUnlockStageId() const { return Milestones().trainingGroundsUnlockStageId; }
   const std::string& PlayModesUnlockStageId() const { return Milestones().playModesUnlockStageId; }
   const std::string& VersionBlockingEnabledStageId() const { return Milestones().versionBlockingEnabledStageId; }
