@@ -1069,8 +1069,11 @@ void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector
   // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
   const CharacterWorldStatus status = hero->Status();
   const OverworldLocation location = hero->UniqueAssignmentLocation();
-  args.onDismissAction = [screen = Weak<PartyMgmtManager>(this), status, location] {
+  std::vector<int32_t> shownSerials;
+  for (const Ref<Character>& shown : args.charactersToLoad) shownSerials.push_back(shown->SerialId());
+  args.onDismissAction = [screen = Weak<PartyMgmtManager>(this), status, location, shownSerials] {
     if (!screen) return;
+    if (screen->isChallengeMode) screen->RemoveTrainingCharactersFromAssignments(shownSerials);
     if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
       screen->StoreAssignments(status, location);
     }
@@ -1082,15 +1085,18 @@ void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector
   card->Show(std::move(args));
 }
 
+void PartyMgmtManager::RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds) {
+  for (const Ref<Character>& hero : LocalPlayer()->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Training && std::ranges::count(serialIds, hero->SerialId()) > 0)
+      selection.Remove(hero->SerialId());
+  }
+  RefreshRequirements();
+}
+
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
   if (inventory && inventory->IsActive() && inventory->isItemSelected()) return UseInventoryOn(panel, cell);
   const Ref<Character> hero = cell.GetCharacter();
   if (cell.IsLocked() && !hero) {
-    if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
-      DefaultCharacterAlertDialog(Format("<color=#{0}>Slot {1}</color><br>Upgrade to level {2} to unlock",
-                                         GameColors::CommonColorPalette::GOLD.ToHexRgba(), cell.Position() + 1,
-                                         trainingGrounds->GetLevelRequiredForPositionUnlock(cell.Position())));
-    }
     cell.HandleLocked(panel.Status());
     return;
   }

@@ -196,6 +196,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero);
   // Upgrades the hero once the player may train heroes; what the card changed is kept when it closes.
   void ShowCharacterCard(const Ref<Character>& hero, std::vector<Ref<Character>> heroes);
+  // Heroes whose card sent them to train in the barracks leave the party being chosen.
+  void RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds);
   // The heroes at the hero's work, the hero among them, in their order there: the card pages through them.
   std::vector<Ref<Character>> Companions(const Character& hero) const;
   // A plain tap on a place: picks its hero, or moves the hero picked there.

@@ -12,10 +12,12 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/game_colors.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -30,6 +32,7 @@
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -58,6 +61,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
   b.Optional("hpBar", hpBar);
+  b.Optional("tooltip", tooltip);
   b.Optional("xpBar", xpBar);
   b("upgradeNotification", upgradeNotification);
   b.Optional("heroStage", heroStage);
@@ -327,8 +331,19 @@ void PartyMgmtCell::CharacterActionPressed(CellAction action) {
   if (onCellActionPressed) onCellActionPressed(*this, action);
 }
 
+std::string PartyMgmtCell::LockedCellText(CharacterWorldStatus status) const {
+  if (status != CharacterWorldStatus::TrainingGrounds) return "Locked...";
+  return Format("<color=#{0}>Slot {1}</color><br>Upgrade to level {2} to unlock",
+                GameColors::CommonColorPalette::GOLD.ToHexRgba(), position + 1,
+                trainingGrounds->GetLevelRequiredForPositionUnlock(position));
+}
+
 void PartyMgmtCell::HandleLocked(CharacterWorldStatus status) {
-  if (status != CharacterWorldStatus::TrainingGrounds) SayOver("Locked...", Color::WHITE);
+  if (status == CharacterWorldStatus::TrainingGrounds && tooltip) {
+    tooltip->ShowTooltip(LockedCellText(status));
+  } else {
+    SayOver(LockedCellText(status), Color::WHITE);
+  }
 }
 
 // The platform is lit under the place chosen and grey under a place not open yet.

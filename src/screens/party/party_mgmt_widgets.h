@@ -20,6 +20,8 @@ class HeroAnimations;
 class Mine;
 class HeroStage;
 class IPlayerViewingContextManager;
+class ITrainingGroundsController;
+class TooltipHandler;
 class LoadCharacterAvatar;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
@@ -60,8 +62,10 @@ class PartyMgmtCell : public Component {
   // strong enough and cheers once the area is explored, a trainee trains and cheers once trained; a hero with nothing
   // to do sleeps.
   void RefreshCharacterAnimation();
-  // A tap on a place not open yet: a few words on why, but on the training grounds, whose screen says more.
+  // A tap on a place not open yet: a few words on why, which on the training grounds stay a moment in a bubble and
+  // tell the level that opens the place.
   void HandleLocked(CharacterWorldStatus status);
+  std::string LockedCellText(CharacterWorldStatus status) const;
   // A place not open yet.
   void SetLocked(bool value);
   bool IsLocked() const { return lockMark && lockMark->IsActiveSelf(); }
@@ -95,6 +99,8 @@ class PartyMgmtCell : public Component {
   void ShowSleeping(bool value);
 
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<ITrainingGroundsController> trainingGrounds;
+  Weak<TooltipHandler> tooltip;
   Weak<LoadCharacterAvatar> avatar;
   Weak<SceneObject> sleepingOverlay;
   // What the figure's activity was chosen by.

@@ -560,6 +560,31 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   EXPECT_EQ(cards.shown[1].upgradeDisabledReason, "");
 }
 
+// A hero of the party being chosen whose card sends it to train in the barracks leaves the party when the card closes;
+// the others stay.
+TEST_F(ArmyScreenTest, AChosenHeroSentToTrainFromItsCardLeavesTheParty) {
+  StartNewPlayer();
+  Recruit(5);
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
+  CardsShown cards;
+  GetContainer().BindReference<ICharacterCardUIController>(cards);
+  OpenArmyScreen();
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  const auto& chosen = manager->Selection().CharacterAssignmentsForTemp();
+  ASSERT_GE(chosen.size(), 2u);
+  const int32_t trainee = chosen[0].serialId;
+  const int32_t stays = chosen[1].serialId;
+  driver.Tap("c0/heroInfoButton");
+  ASSERT_EQ(cards.shown.size(), 1u);
+  for (const Ref<Character>& hero : Me().AllCharacters()) {
+    if (hero->SerialId() == trainee) Me().UpdateCharacterInfo(hero, 0, CharacterWorldStatus::Training, {});
+  }
+  cards.shown[0].onDismissAction();
+  EXPECT_FALSE(manager->Selection().Contains(trainee));
+  EXPECT_TRUE(manager->Selection().Contains(stays));
+  EXPECT_EQ(TakeErrors(), "");
+}
+
 // A hero's badge on the grid follows the player's news: orbs enough for a rank mark it at once, without the grid
 // being drawn again.
 TEST_F(ArmyScreenBrowsingTest, AHerosBadgeMarksARankUpAsSoonAsTheOrbsForItCome) {
@@ -1293,7 +1318,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   driver.Tap("p1");
   driver.Wait("\"*Upgrade to level * to unlock\"");
   TakePicture(driver, "army_training_locked");
-  driver.Tap("\"Ok\"");
+  EXPECT_FALSE(driver.Sees("\"Ok\"")) << "a bubble that goes by itself, no alert to dismiss";
   driver.Run(0.5);
   // A hero picked in the reserves is not put where another trains.
   driver.Tap("\"Reserves\"");
