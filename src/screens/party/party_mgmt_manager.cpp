@@ -18,6 +18,7 @@
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
@@ -178,6 +179,8 @@ void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Cha
                                      std::string textOverride) {
   LoadWithChallenge(MakeRef<ArenaChallenge>(stage), stage.battleScenery);
   isStageSelection = true;
+  // A campaign's stage marks its rules on the places that they ask for, instead of in the rules' row.
+  disableRulesComponent = dynamic_cast<const CampaignStageData*>(stage.CurrentTypedStageData().Get()) != nullptr;
   buttonTextOverride = std::move(textOverride);
   preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
@@ -239,6 +242,7 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   isChallengeMode = false;
   isStageSelection = false;
   isBattleSelection = false;
+  disableRulesComponent = false;
   challengeToSatisfy = {};
   challengeScenery = BattleScenery::Woods;
   selection.Reset({}, 0);
@@ -555,7 +559,8 @@ void PartyMgmtManager::RefreshPanel() {
       const auto found = std::ranges::find(roster, entry->serialId, &Character::SerialId);
       if (found != roster.end()) hero = *found;
     }
-    cell.Init(position, hero);
+    cell.Init(position, hero,
+              disableRulesComponent ? ToFactionOrClassCellLimitForPosition(selection.Rules(), position) : CellLimit{});
     cell.SetIsHigher(position % 2 == 0);
     DecorateCell(cell);
     if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
@@ -572,7 +577,7 @@ void PartyMgmtManager::RefreshRequirements() {
   const std::vector<RequirementStatus> statuses =
       isChallengeMode ? selection.DisplayedStatuses(party)
                       : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
-  rulesRow->SetActive(!displayed.empty());
+  rulesRow->SetActive(!displayed.empty() && !disableRulesComponent);
   for (size_t i = 0; i < displayed.size(); ++i) {
     if (i >= chips.size()) {
       chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));

@@ -99,6 +99,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ConfirmChanges(bool didConfirm);
 
   bool IsAssignMode() const { return isAssignMode; }
+  bool IsRulesComponentDisabled() const { return disableRulesComponent; }
   const ChallengePartySelection& Selection() const { return selection; }
   // Whether "Start!" may be pressed now.
   bool CanStart() const;
@@ -325,6 +326,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // A stage's or a map battle's party, rather than an arena challenge's.
   bool isStageSelection = false;
   bool isBattleSelection = false;
+  // A campaign's stage: its rules stand on the places they ask for, not in the rules' row.
+  bool disableRulesComponent = false;
   bool isAssignMode = false;
   int32_t highlightedPosition = 0;
   float lastUpdate = 0;

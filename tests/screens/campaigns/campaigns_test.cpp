@@ -536,6 +536,13 @@ TEST_F(CampaignsTest, AFreePlaceOfATilesPartyOpensTheArmyScreenOnTheTilesStage) 
   TakePicture(driver, "campaign_details_party");
   driver.Tap("party1");
   driver.Wait("\"Choose heroes\"");
+  // The army screen marks the campaign's rules on the places that they ask for, not in a row of their own.
+  const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(army);
+  EXPECT_TRUE(army->IsRulesComponentDisabled());
+  EXPECT_FALSE(driver.Sees("rulesRow"));
+  driver.Run(0.5);
+  TakePicture(driver, "campaign_army_screen");
   EXPECT_EQ(TakeErrors(), "");
 }
 
