@@ -34,7 +34,7 @@ const ListPopup LIST_POPUPS[] = {
     {"tournaments", "tap playModesButton\nwait \"Play Modes\"\ntap tournaments/button\nwait \"Tournaments\"\n",
      "arenaSelection/window", "arenaSelection/window/scroll", 954},
     {"quests", "tap questsBubble\nwait questsLog/window\n", "questsLog/window", "contentPanels", 940},
-    {"heroes", "tap training_grounds/button\nwait partyMgmt/window\n", "partyMgmt/window", "allHeroesVisuals", 536},
+    {"heroes", "tap training_grounds/button\nwait partyMgmt/window\n", "partyMgmt/window", "allHeroesVisuals", 516},
     {"book_of_heroes",
      "tap training_grounds/button\nwait partyMgmt/window\ntap \"Reserves\"\nrun 1\n"
      "tap inventory/Row/stateToggle\n"
