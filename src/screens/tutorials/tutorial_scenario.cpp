@@ -30,6 +30,11 @@ void TutorialScenario::Bind(engine::Binder& b) {
   });
   preparationSteps = BindSteps(b, "preparationSteps");
   tutorialSteps = BindSteps(b, "tutorialSteps");
+  // What was read is kept to the classes that its types name, as the scenario editor keeps it.
+  TutorialStepEditor::UpdateUnlockConditions(unlockConditions);
+  for (Steps* steps : {&preparationSteps, &tutorialSteps}) {
+    for (Ref<TutorialStep>& step : *steps) TutorialStepEditor::SwitchState(Ref<TutorialStep>(step), step);
+  }
 }
 
 void TutorialScenario::OnInjected() { tutorialService->SubscribeScenario(tutorialType, *this); }

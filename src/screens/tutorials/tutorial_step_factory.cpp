@@ -13,6 +13,15 @@
 
 namespace velmora {
 
+namespace {
+
+template <class T>
+bool SameClass(const T& a, const T& b) {
+  return typeid(a) == typeid(b);
+}
+
+}  // namespace
+
 namespace TutorialStepEditor {
 
 Ref<TutorialStep> StepEnumToType(TutorialStepType type) {
@@ -92,6 +101,32 @@ Ref<TutorialStep> StepEnumToType(TutorialStepType type) {
       return MakeRef<TutorialRavezezoLevelSelect>();
   }
   return {};
+}
+
+bool SwitchState(const Ref<TutorialStep>& current, Ref<TutorialStep>& next) {
+  if (!current) {
+    next = MakeRef<TutorialStep>();
+    return true;
+  }
+  const Ref<TutorialStep> made = StepEnumToType(current->tutorialStepType);
+  if (made && !SameClass(*made, *current)) {
+    next = made;
+    return true;
+  }
+  next = current;
+  return false;
+}
+
+void UpdateUnlockConditions(std::vector<Ref<TutorialUnlockCondition>>& conditions) {
+  for (Ref<TutorialUnlockCondition>& condition : conditions) {
+    if (!condition) {
+      condition = MakeRef<TutorialUnlockCondition>();
+      continue;
+    }
+    // A type that names no class leaves its condition as it is.
+    const Ref<TutorialUnlockCondition> made = UnlockConditionEnumToType(condition->unlockConditionType);
+    if (made && !SameClass(*made, *condition)) condition = made;
+  }
 }
 
 }  // namespace TutorialStepEditor

@@ -16,6 +16,13 @@ class Container;
 namespace TutorialStepEditor {
 
 Ref<TutorialStep> StepEnumToType(TutorialStepType type);
+// Keeps a step the class that its type names: `next` becomes a fresh step of that class (the old settings are
+// dropped) and the result is true, or `next` is `current` itself and the result false. No step at all becomes an
+// empty one.
+bool SwitchState(const Ref<TutorialStep>& current, Ref<TutorialStep>& next);
+// Likewise for conditions: an absent one becomes an empty condition, and one of another class than its type names a
+// fresh condition of that class.
+void UpdateUnlockConditions(std::vector<Ref<TutorialUnlockCondition>>& conditions);
 
 }  // namespace TutorialStepEditor
 

@@ -175,6 +175,54 @@ TEST_F(TutorialStepsTest, EveryStepTypeMakesAStepOfThatType) {
   }
 }
 
+TEST_F(TutorialStepsTest, TheFactoryMakesNoStepOfAnUnknownType) {
+  for (const int32_t value : {-1, 36}) {
+    EXPECT_FALSE(TutorialStepEditor::StepEnumToType(static_cast<TutorialStepType>(value))) << value;
+  }
+}
+
+// A step whose type was changed becomes a fresh step of the new type's class; one that matches stays itself.
+TEST_F(TutorialStepsTest, SwitchStateKeepsAStepTheClassOfItsType) {
+  const auto button = MakeRef<TutorialButtonStep>();
+  Ref<TutorialStep> next;
+  EXPECT_FALSE(TutorialStepEditor::SwitchState(button, next));
+  EXPECT_EQ(next.Get(), button.Get());
+
+  button->tutorialStepType = TutorialStepType::Toggle;
+  EXPECT_TRUE(TutorialStepEditor::SwitchState(button, next));
+  EXPECT_TRUE(dynamic_cast<TutorialToggleStep*>(next.Get()));
+  EXPECT_FALSE(dynamic_cast<TutorialButtonStep*>(next.Get()));
+  EXPECT_EQ(next->StepType(), TutorialStepType::Toggle);
+
+  // The base class is no step of any other type, though a button step derives from it.
+  const auto plain = MakeRef<TutorialStep>(TutorialStepType::Button);
+  EXPECT_TRUE(TutorialStepEditor::SwitchState(plain, next));
+  EXPECT_TRUE(dynamic_cast<TutorialButtonStep*>(next.Get()));
+  // A dialog button step is a button step, but not of the button type's class.
+  const auto dialog = MakeRef<TutorialDialogButtonStep>();
+  dialog->tutorialStepType = TutorialStepType::Button;
+  EXPECT_TRUE(TutorialStepEditor::SwitchState(dialog, next));
+  EXPECT_FALSE(dynamic_cast<TutorialDialogButtonStep*>(next.Get()));
+
+  EXPECT_TRUE(TutorialStepEditor::SwitchState(Ref<TutorialStep>(), next));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->StepType(), TutorialStepType::Empty);
+}
+
+TEST_F(TutorialStepsTest, UpdateUnlockConditionsFillsAbsentEntriesAndMendsMismatchedOnes) {
+  const auto kingdom = MakeRef<KingdomLevelUnlockCondition>();
+  const auto changed = MakeRef<KingdomLevelUnlockCondition>();
+  changed->unlockConditionType = TutorialUnlockType::AutoExploreEnabled;
+  std::vector<Ref<TutorialUnlockCondition>> conditions{kingdom, {}, changed};
+  TutorialStepEditor::UpdateUnlockConditions(conditions);
+  ASSERT_EQ(conditions.size(), 3u);
+  EXPECT_EQ(conditions[0].Get(), kingdom.Get());
+  ASSERT_TRUE(conditions[1]);
+  EXPECT_EQ(conditions[1]->unlockConditionType, TutorialUnlockType::Empty);
+  EXPECT_TRUE(dynamic_cast<AutoExploreUnlockCondition*>(conditions[2].Get()));
+  EXPECT_EQ(conditions[2]->unlockConditionType, TutorialUnlockType::AutoExploreEnabled);
+}
+
 TEST_F(TutorialStepsTest, AStepThatDoesNotOverrideItsTargetSaysSo) {
   TutorialStep step;
   EXPECT_FALSE(step.TaggedObject());
