@@ -10,8 +10,10 @@
 #include "game/events/live_events_score_utils.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/side_quest.h"
 #include "platform/cloud/transport/local_transport.h"
+#include "support/log_capture.h"
 #include "support/published_events_test.h"
 
 namespace velmora {
@@ -166,6 +168,47 @@ TEST_F(LiveEventsTest, ArenaWinsAreRatedByTier) {
               ElementsAre(Pair(10, ElementsAre(Bronze1, Bronze3)), Pair(20, ElementsAre(Bronze2))));
   EXPECT_EQ(LiveEventsScoreUtils::GetEventScoreForType(data, Bronze2), 20);
   EXPECT_EQ(LiveEventsScoreUtils::GetEventScoreForType(data, Platinum), 0);
+}
+
+// Points of one activity by the kind of the event and by which of its tables rates the quest.
+TEST(LiveEventsScoreTest, AnActivityEarnsByItsEventsRatesAndOnlyInALiveEventsKind) {
+  LiveEventData plain;
+  plain.type = SideQuestType::LiveEvent;
+  plain.questID = ToQuestId(Quests::Battle);
+  plain.exchangeRates = {1.5f, 2};
+  struct Case {
+    SideQuestType type;
+    int32_t amount, index, points;
+  };
+  for (const auto [type, amount, index, points] : {
+           Case{SideQuestType::LiveEvent, 1, 0, 2},          // 1.5 rounds to even
+           Case{SideQuestType::GuildLiveEvent, 3, 0, 4},     // and so does 4.5
+           Case{SideQuestType::PersonalLiveEvent, 3, 1, 6},  //
+           Case{SideQuestType::LiveEvent, 7, 2, 7},          // past the rates, the amount itself
+           Case{SideQuestType::PvPArea, 3, 1, 0},            // no live event earns nothing
+       }) {
+    plain.type = type;
+    EXPECT_EQ(LiveEventsScoreUtils::GetScoreForActivity(plain, amount, index), points)
+        << static_cast<int32_t>(type) << " " << amount << " " << index;
+  }
+
+  LiveEventData explore;
+  explore.type = SideQuestType::LiveEvent;
+  explore.questID = ToQuestId(Quests::ExploreArea);
+  explore.exchangeRatesPerDifficulty.normal = 1;
+  explore.exchangeRatesPerDifficulty.nightmare = 4;
+  EXPECT_EQ(LiveEventsScoreUtils::GetScoreForActivity(explore, 2, 3), 8);
+  // A difficulty past the order is reported, and rated as the first.
+  const LogCapture log;
+  EXPECT_EQ(LiveEventsScoreUtils::GetScoreForActivity(explore, 2, 4), 2);
+  EXPECT_THAT(log.reports, SizeIs(1));
+
+  LiveEventData orbs;
+  orbs.type = SideQuestType::PersonalLiveEvent;
+  orbs.questID = ToQuestId(Quests::OrbCollect);
+  orbs.exchangeRatesPerRarity.legendary = 10;
+  EXPECT_EQ(LiveEventsScoreUtils::GetScoreForActivity(orbs, 3, RarityIndex(ObjectRarity::Legendary)), 30);
+  EXPECT_EQ(LiveEventsScoreUtils::GetScoreForActivity(orbs, 3, RarityIndex(ObjectRarity::Common)), 0);
 }
 
 TEST_F(LiveEventsTest, InfoPanelsLeaveOutWhatEarnsNothing) {
