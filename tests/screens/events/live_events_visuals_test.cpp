@@ -80,6 +80,29 @@ TEST_F(LiveEventsVisualsTest, TopRewardsPastAnEventsTiersAreHiddenAfterAnEventWi
   EXPECT_THAT(visible(), ElementsAre(false, false, false));
 }
 
+// An event without tiers has no top rewards to show over its board, which then takes the whole tab.
+TEST_F(LiveEventsVisualsTest, AnEventWithoutTiersGivesItsBoardTheWholeOnlineTab) {
+  SceneObject& shown = *driver.Show("events/live_events_visuals");
+  shown.SetActive(true);
+  LiveEventRewardsPanel& panel = *shown.Get<LiveEventsVisuals>()->RewardsPanel();
+  const auto boardHeight = [&] {
+    shown.Find("window/board")->SetActive(true);  // as the online tab presents it
+    driver.Run(0.1);
+    return shown.Find("window/board")->ScreenRect().Height();
+  };
+  const Ref<LiveEvent> ranked = Event(37, SideQuestType::GuildLiveEvent);
+  ranked->data->rewardTiers = {Tier("1-1", 300)};
+  panel.LoadWithEvent(ranked);
+  panel.ShowOnlineRewards();
+  ASSERT_TRUE(panel.Object().IsActiveSelf());
+  const float withTiers = boardHeight();
+
+  panel.LoadWithEvent(Event(37, SideQuestType::GuildLiveEvent));
+  panel.ShowOnlineRewards();
+  EXPECT_FALSE(panel.Object().IsActiveSelf());
+  EXPECT_GT(boardHeight(), withTiers + 100) << withTiers;
+}
+
 // Fault: the lines past the attack-and-defence arena's groups of tiers read "Each action earns ...".
 TEST_F(LiveEventsVisualsTest, AnArenaEventHasOneLinePerPointsValueAndNothingPastThem) {
   const Ref<LiveEvent> arena = Event(85);
