@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/controls/recycling_list.h"
@@ -20,6 +21,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/health/health_revive_timer_handler.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -283,6 +285,11 @@ void PartyMgmtManager::OnCreated() {
 
 void PartyMgmtManager::OnEnabled() {
   ModalPopup::OnEnabled();
+  // Heroes healed as their label's time came show it at once, where the scene tells of it.
+  if (ISceneContextSignalBus* bus = sceneSignalBus.TryGet(); bus && bus->IsSignalDeclared<HealthReviveTickSignal>()) {
+    bus->UnsubscribeAll<HealthReviveTickSignal>(this);
+    bus->Subscribe<HealthReviveTickSignal>(this, &PartyMgmtManager::HeroesHealed);
+  }
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
   // The collect-all button comes in only once the panels shown have mines full enough.
   collectAllButton->Exit(false);
@@ -399,6 +406,7 @@ void PartyMgmtManager::RefreshPresentedPanels() {
 }
 
 void PartyMgmtManager::OnDisabled() {
+  if (ISceneContextSignalBus* bus = sceneSignalBus.TryGet()) bus->UnsubscribeAll<HealthReviveTickSignal>(this);
   if (heroCountPlayer)
     heroCountPlayer->onPlayerCharactersAmountChanged.Remove(this, &PartyMgmtManager::RefreshPresentedPanels);
   heroCountPlayer = {};
@@ -536,6 +544,16 @@ void PartyMgmtManager::PlaceHeroInChallenge(const Ref<Character>& hero, int32_t 
   selection.SetSelectedCharacterToCellInChallenge(position, *hero);
   highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
   RefreshRequirements();
+}
+
+void PartyMgmtManager::HeroesHealed() {
+  // Only the bars change: nothing else is read again.
+  for (const Weak<PartyMgmtCell>& cell : partyCells) {
+    if (cell && cell->Object().IsActive()) DecorateCell(*cell);
+  }
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel) panel->DecorateCells();
+  }
 }
 
 void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {

@@ -35,6 +35,7 @@ class IInternetConnectionManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
+class ISceneContextSignalBus;
 class ISaveGameService;
 class IVictoryAnimationManagerProvider;
 class ITrainingGroundsController;
@@ -169,6 +170,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void LeaveAssignMode();
   void AllHeroesCharacterPressed(const Ref<Character>& hero);
   void PartyCellPressed(PartyMgmtCell& cell);
+  // The heroes of a label that heals by itself were healed: their bars show it.
+  void HeroesHealed();
   void RefreshPanel();
   void RefreshRequirements();
   void RuleSelectionChanged(bool isOn);
@@ -266,6 +269,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
   Inject<IGameProgressManager> gameProgressManager;
   Inject<ITutorialService> tutorialService;
+  Inject<ISceneContextSignalBus> sceneSignalBus;
 
   Weak<Text> title;
   Weak<Text> hintText;

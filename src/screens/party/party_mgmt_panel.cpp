@@ -381,13 +381,16 @@ void PartyMgmtPanel::SetSelectedPosition(std::optional<int32_t> position) {
 void PartyMgmtPanel::Refresh(const Player& player) {
   const std::vector<Ref<Character>> heroes = RefreshCharacters(player);
   SetSelectedPosition(selectedPosition);
-  if (decorateCell) {
-    for (const Weak<PartyMgmtCell>& cell : cells) decorateCell(*cell);
-  }
+  DecorateCells();
   UpdateTitle();
   collectButton->Object().SetActive(CanCollect());
   UpdateActionButtons();
   UpdatePower(heroes);
+}
+
+void PartyMgmtPanel::DecorateCells() {
+  if (!decorateCell) return;
+  for (const Weak<PartyMgmtCell>& cell : cells) decorateCell(*cell);
 }
 
 std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& player) {

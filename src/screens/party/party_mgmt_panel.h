@@ -64,6 +64,8 @@ class PartyMgmtPanel : public Component {
   }
   // Shows the player's heroes of the panel again.
   void Refresh(const Player& player);
+  // What each place says beyond its hero, again, without reading the heroes again.
+  void DecorateCells();
   // Where the heroes of a panel without a place of its own stand: the fight they are chosen for, else the fields.
   void UpdateBattleScenery(BattleScenery scenery);
   // The scenery behind the places: the mine's ground, the expedition's area, the barracks of the training grounds.

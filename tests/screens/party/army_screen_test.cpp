@@ -26,6 +26,7 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/health/health_revive_timer_handler.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/areas/expedition_data.h"
 #include "game/maps/expeditions/expedition.h"
@@ -1255,6 +1256,15 @@ TEST_F(ArmyScreenBrowsingTest, AHeroThatHealsByItselfShowsItsHealthAndEveryHeroI
   EXPECT_NEAR(bar->NormalizedValue(), 0.5f, 0.02f);
   driver.Run(0.5);
   TakePicture(driver, "army_heroes_healing");
+  // Healed as the label's time comes, they show it at once.
+  Me().HealAllCharacters(GameConsts::Healing::PredefinedLabels::OFFLINE_CAMPAIGNS);
+  driver.GetEngine()
+      .Scenes()
+      .Find("PartyMgmtScene")
+      ->GetContainer()
+      .Resolve<ISceneContextSignalBus>()
+      .Fire(HealthReviveTickSignal{GameConsts::Healing::PredefinedLabels::OFFLINE_CAMPAIGNS});
+  EXPECT_FLOAT_EQ(firstPlace()->Object().Find("hpBar")->Get<Slider>()->NormalizedValue(), 1.0f);
   Me().PopAndSetHealthLabelForAllCharacters();
   EXPECT_EQ(TakeErrors(), "");
 }
