@@ -6,7 +6,7 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/historic_competitions.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leaderboards_backend.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/player/player.h"

@@ -10,8 +10,8 @@ namespace velmora {
 
 class ArenaHistoricLeague;
 class GeneralArenaLeaderboard;
-class IFirebaseManager;
 class IGameFlow;
+class ILeaderboardsBackend;
 class ILocalPlayerProvider;
 class ITimeProvider;
 class LiveEvent;
@@ -81,7 +81,7 @@ class HistoricEventsStatsView : public HistoricStatsView {
   std::vector<Ref<LiveEvent>> loadedEvents;
   std::vector<Ref<LiveEvent>> listeningToEvents;
   Ref<LiveEvent> currentlyPresentedLiveEvent;
-  Inject<IFirebaseManager> backend;
+  Inject<ILeaderboardsBackend> backend;
 };
 
 }  // namespace velmora

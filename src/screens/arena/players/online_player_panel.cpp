@@ -7,7 +7,8 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leaderboards_backend.h"
+#include "game/backend/i_sign_in_backend.h"
 #include "game/progress/mines/mine.h"
 #include "game/session/i_game_flow.h"
 #include "game/social/guilds/guild_item_data.h"
@@ -34,12 +35,12 @@ void OnlinePlayerPanelVisuals::Bind(Binder& b) {
 
 void OnlinePlayerPanelVisuals::OnEnabled() {
   Component::OnEnabled();
-  if (backend) backend->OnFirebaseDBOnlineStatusChanged.Add(this, [this](bool) { UpdatePlayerDetails(); });
+  if (backend) signIn->OnFirebaseDBOnlineStatusChanged.Add(this, [this](bool) { UpdatePlayerDetails(); });
   if (internetConnection) internetConnection->onInternetConnectionChanged.Add(this, [this] { UpdatePlayerDetails(); });
 }
 
 void OnlinePlayerPanelVisuals::OnDisabled() {
-  if (backend) backend->OnFirebaseDBOnlineStatusChanged.RemoveAll(this);
+  if (backend) signIn->OnFirebaseDBOnlineStatusChanged.RemoveAll(this);
   if (internetConnection) internetConnection->onInternetConnectionChanged.RemoveAll(this);
   Unsubscribe();
   Component::OnDisabled();

@@ -10,9 +10,10 @@ namespace velmora {
 
 class ArenaLeague;
 class ArenaPlayer;
-class IFirebaseManager;
 class IGameFlow;
 class IInternetConnectionManager;
+class ILeaderboardsBackend;
+class ISignInBackend;
 class LeaderboardRecord;
 class Mine;
 class TextTimerVisuals;
@@ -56,7 +57,8 @@ class OnlinePlayerPanelVisuals : public Component {
   Ref<Mine> mine;
   std::string rankAskedFor;
   Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
+  Inject<ILeaderboardsBackend> backend;
+  Inject<ISignInBackend> signIn;
   Inject<IInternetConnectionManager> internetConnection;
 };
 

@@ -6,7 +6,8 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/arena/players/arena_profile_rules.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_sign_in_backend.h"
+#include "game/backend/i_users_backend.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
@@ -102,7 +103,7 @@ void ArenaProfileVisuals::UpdateAccount() {
   connectedToGameCenter->SetActive(gameCenterAuth->IsAccountLinkedToProvider());
   connectedToApple->SetActive(appleAuth->IsAccountLinkedToProvider());
   connectedToPlayGames->SetActive(playGamesAuth->IsAccountLinkedToProvider());
-  const bool isLinked = backend->UserIsLinked();
+  const bool isLinked = signIn->UserIsLinked();
   cloudSaveInactive->SetActive(!isLinked);
   ShowLastSave();
   signInButtonText->SetText(isLinked ? "Manage" : "Sign In");

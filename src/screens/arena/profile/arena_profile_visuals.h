@@ -19,9 +19,10 @@ class GameGameCenterAuthProvider;
 class GameGooglePlayAuthProvider;
 class GameSignInAppleAuthProvider;
 class ICompletedChallengesStateProvider;
-class IFirebaseManager;
 class IPlayerKingdomLevelManager;
 class ISaveGameService;
+class ISignInBackend;
+class IUsersBackend;
 class SignInOptions;
 
 // The player's own online identity and account: the name shown to other warlords, which can be changed here, the
@@ -67,7 +68,8 @@ class ArenaProfileVisuals : public ModalPopup {
   int32_t shownSecondsSinceLastSave = -1;
 
   Inject<ArenaManager> arena;
-  Inject<IFirebaseManager> backend;
+  Inject<IUsersBackend> backend;
+  Inject<ISignInBackend> signIn;
   Inject<GameDataManager> gameDataManager;
   Inject<ISaveGameService> saveGameService;
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;

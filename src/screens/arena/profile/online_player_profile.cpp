@@ -10,7 +10,9 @@
 #include "game/arena/players/arena_permissions.h"
 #include "game/arena/players/reporter.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_chat_backend.h"
+#include "game/backend/i_guilds_backend.h"
+#include "game/backend/i_users_backend.h"
 #include "game/player/player.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/guilds/guild_dialog_helper.h"
@@ -122,7 +124,7 @@ void OnlinePlayerProfileVisuals::TimeoutPlayerPressed() {
   timeoutButton->SetInteractable(false);
   const int64_t endTime = ToTimestamp(DateTime::Now() + TimeSpan::FromDays(CHAT_TIMEOUT_DAYS));
   const Weak<OnlinePlayerProfileVisuals> self = this;
-  backend->SetChatCooldown(player->userId, endTime, [self](bool success) {
+  chat->SetChatCooldown(player->userId, endTime, [self](bool success) {
     if (self) self->timeoutButton->SetInteractable(!success);
   });
 }
@@ -137,8 +139,8 @@ void OnlinePlayerProfileVisuals::PromotePlayerPressed() {
     self->promoteButton->SetInteractable(true);
     self->ReloadScreenData();
   };
-  backend->UpdateUserType(*player, isCounselor ? UserTypes::Regular : UserTypes::Counselor, done,
-                          [done](const std::string&) { done(); });
+  users->UpdateUserType(*player, isCounselor ? UserTypes::Regular : UserTypes::Counselor, done,
+                        [done](const std::string&) { done(); });
 }
 
 void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {

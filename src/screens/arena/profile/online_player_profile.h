@@ -9,11 +9,13 @@ namespace velmora {
 
 class ArenaManager;
 class ArenaPlayer;
+class IChatBackend;
+class IGuildsBackend;
+class IUsersBackend;
 class SmallActionButton;
 class Container;
 class GuildListItem;
 class NoGuildPanel;
-class IFirebaseManager;
 class IReporter;
 
 // Another online player: name, army power, heroes and guild, and what the local player may do about them: mute,
@@ -44,7 +46,9 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   Weak<SmallActionButton> kickButton;
   Ref<ArenaPlayer> player;
   Inject<ArenaManager> arena;
-  Inject<IFirebaseManager> backend;
+  Inject<IGuildsBackend> backend;
+  Inject<IChatBackend> chat;
+  Inject<IUsersBackend> users;
   Inject<IReporter> reporter;
 };
 

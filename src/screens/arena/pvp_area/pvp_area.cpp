@@ -5,7 +5,7 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/leaderboard_record.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leaderboards_backend.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/player/player.h"

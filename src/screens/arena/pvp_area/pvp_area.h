@@ -14,7 +14,7 @@ class ArenaLeague;
 class ArenaRewardsView;
 class ArenaRuleCell;
 class BackgroundsManager;
-class IFirebaseManager;
+class ILeaderboardsBackend;
 class LeaderboardRecord;
 class SideQuestsVisuals;
 class TextTimerVisuals;
@@ -73,7 +73,7 @@ class PvPAreaVisuals : public TabbedModalPopup {
   Ref<ArenaLeague> league;
   Ref<LeaderboardRecord> localRecord;
   std::optional<Tabs> tabToShowOnStart;
-  Inject<IFirebaseManager> backend;
+  Inject<ILeaderboardsBackend> backend;
 };
 
 }  // namespace velmora

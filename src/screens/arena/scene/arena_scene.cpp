@@ -12,7 +12,7 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/pictures/all_tile_types.h"

@@ -16,15 +16,15 @@ namespace velmora {
 
 namespace engine {
 class SceneManager;
-}
+}  // namespace engine
 
 class ArenaLeague;
 class ArenaManager;
 class IAlertDialog;
 class IAlertDialogs;
 class IAudioManager;
-class IFirebaseManager;
 class IGameProgressManager;
+class IMinesBackend;
 class Character;
 class ILocalPlayerProvider;
 class IPlayModesManager;
@@ -52,7 +52,7 @@ class ArenaSceneInitializer : public Tracked, public IInitializable, public IDis
   ArenaTypes ArenaType() const;
 
  private:
-  Inject<IFirebaseManager> backend;
+  Inject<IMinesBackend> backend;
   Inject<ArenaSceneMessage> intraSceneMessage;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGameProgressManager> gameProgressManager;
@@ -115,7 +115,7 @@ class ArenaStructureViewModel : public Tracked {
   OverworldLocation location;
   Ref<Mine> subscribedMine;
   Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<IFirebaseManager> backend;
+  Inject<IMinesBackend> backend;
   Inject<ArenaManager> arena;
   Inject<IProjectContextSignalBus> signalBus;
   Inject<IAlertDialogs> alertDialogs;

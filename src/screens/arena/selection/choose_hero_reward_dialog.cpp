@@ -3,7 +3,7 @@
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_leagues_backend.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"

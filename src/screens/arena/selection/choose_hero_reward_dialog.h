@@ -15,7 +15,7 @@ namespace velmora {
 class ArenaLeague;
 class BackgroundsManager;
 class HeroOrbsSlider;
-class IFirebaseManager;
+class ILeaguesBackend;
 class LiveEvent;
 class TextTimerVisuals;
 
@@ -81,7 +81,7 @@ class ChooseHeroRewardDialog : public ModalPopup {
   Ref<LiveEvent> liveEvent;
   std::vector<int32_t> options;
   bool shouldUpdateServer = false;
-  Inject<IFirebaseManager> backend;
+  Inject<ILeaguesBackend> backend;
 };
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "engine/controls/toggle.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
-#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/analytics_consts.h"
 #include "game/data/data_loader.h"

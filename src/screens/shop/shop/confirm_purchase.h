@@ -16,8 +16,8 @@ namespace velmora {
 class CharacterAlertDialog;
 class IArenaManager;
 class IAudioManager;
-class IFirebaseManager;
 class IGameFlow;
+class IMinesBackend;
 class ISaveGameService;
 class Mine;
 class TextTimerVisuals;
@@ -85,7 +85,7 @@ class ConfirmPurchase : public ModalPopup {
   Inject<ISaveGameService> saveGameService;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
   Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
+  Inject<IMinesBackend> backend;
   Inject<IArenaManager> arenaManager;
   Inject<IAudioManager> audioManager;
   Weak<Text> description, amountText;
