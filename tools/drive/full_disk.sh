@@ -5,12 +5,16 @@
 # from the start must be offered as "Continue" once there was room. Then the same disk is made read-only, and the
 # game must name the folder that it cannot write at once. Exits 0 only when all of it holds.
 #
-#   tools/drive/full_disk.sh [SIZE_KB]      (needs root to mount a tmpfs, build/dev, jq, base64 and gunzip)
+#   tools/drive/full_disk.sh [SIZE_KB]      (needs root to mount a tmpfs, jq, base64 and gunzip)
 #
-# SIZE=720x1600 plays on another screen; SHOTS=FOLDER keeps a picture of each message there.
+# It plays build/dev's driver, or the one in the folder that BUILD names (as build/sanitize/bin). SIZE=720x1600 plays
+# on another screen; SHOTS=FOLDER keeps a picture of each message there.
 set -eu
 cd "$(dirname "$0")/../.."
-drive=${VELMORA_DRIVE:-build/dev/bin/velmora-drive}
+drive=${VELMORA_DRIVE:-${BUILD:-build/dev/bin}/velmora-drive}
+[ -x "$drive" ] || { echo "full_disk: no driver at $drive" >&2; exit 1; }
+# A new game begins with the old guard's battle in the burning village, played as the journeys play it.
+new_game="include $PWD/tests/journeys/first_battle.drive"
 size=${SIZE:-750x1334}
 shots=${SHOTS:-}
 work=$(mktemp -d)
@@ -65,7 +69,7 @@ save_of() { base64 -d "$1/PlayerSavedData.sd" | gunzip | jq -c "$2"; }
 start "$disk/full"
 # The server in the game's process keeps its database and its files on the same disk, and refuses what it cannot
 # write, which the game is told.
-say 'allow "database or disk is full"' 'allow "Could not upload to cloud"' 'tap "New Game"' 'wait "Choose" 60'
+say 'allow "database or disk is full"' 'allow "Could not upload to cloud"' 'tap "New Game"' "$new_game" 'wait "Choose" 60'
 settled || fail "the game did not start on the small disk: $(why)"
 fill
 say 'tap Wren/selectButton' 'wait HomeScene/homeCanvas 20' 'wait "*has no room left*" 30'
@@ -101,7 +105,7 @@ finish "the full disk"
 fill
 start "$disk/full_at_start"
 say 'allow "database or disk is full"' 'allow "The server could not start"' 'allow "finishLoadingWithFirebaseError"' \
-  'allow "Could not upload to cloud"' 'tap "New Game"' 'wait "Choose" 60' 'tap Wren/selectButton' \
+  'allow "Could not upload to cloud"' 'tap "New Game"' "$new_game" 'wait "Choose" 60' 'tap Wren/selectButton' \
   'wait HomeScene/homeCanvas 20' 'wait "*has no room left*" 30' 'tap "Ok"'
 settled || fail "a new game on a disk full from the start was not told: $(why)"
 make_room

@@ -1,13 +1,17 @@
 # What the scripts that play the game in a real window share; they source it from the project's folder, with `tool`
 # set to their own name. It checks for the X tools, builds the release game and the driver with JOBS parallel jobs (3
-# by default, so as not to take every core), makes a scratch folder `work`, picks a display that no other is using
+# by default, so as not to take every core) unless BUILD names the folder of programs to play instead (as
+# build/sanitize/bin), makes a scratch folder `work`, picks a display that no other is using
 # (two games on one would tap each other's windows) and, on leaving, stops the game and the display that the script
 # started (`game`, `screen`) and removes the folder.
 for needed in Xvfb xdotool; do
   command -v "$needed" > /dev/null || { echo "$tool: $needed is missing (make packages installs it)" >&2; exit 1; }
 done
-cmake --preset release > /dev/null
-cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null
+if [ -z "${BUILD:-}" ]; then
+  cmake --preset release > /dev/null
+  cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null
+fi
+build=${BUILD:-build/release/bin}
 work=$(mktemp -d)
 number=$((170 + $$ % 100))
 while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
@@ -55,10 +59,10 @@ picture() {
   [ -z "${PICTURES:-}" ] || xwd -root -silent | convert xwd:- "$PICTURES/${renderer:-chosen}-$1.png"
 }
 
-# The share of one core that the game takes over SECONDS (ten unless named).
+# The share of one core that the game takes over SECONDS (ten unless named; STILL seconds, when set, for a short run).
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 still() {
-  seconds=${1:-10}
+  seconds=${STILL:-${1:-10}}
   before=$(ticks)
   sleep "$seconds"
   after=$(ticks)
@@ -89,7 +93,7 @@ EOF
 # the save and settings that the window's game starts from in `$work/data` and what the driver saw in `$work/way.txt`,
 # and sets where it saw the play modes' button and the story's (`play_modes`, `story`).
 drive_the_way() {
-  build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
+  "$build/velmora-drive" --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
     "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
   play_modes=$(middle "hud/playModesButton")
   story=$(middle "story/page/actionButton/details/GreenButton/label")

@@ -38,6 +38,17 @@ void WaitForTheServer(Container& container) {
   }
 }
 
+// The time that a script says it begins at, on a line `# now: 2026-12-07T09:00` among the comments before its first
+// line, as a journey that counts what its new game finds needs its own morning; empty when it names none.
+std::string StartNamedBy(const std::string& script) {
+  constexpr std::string_view NOW = "# now: ";
+  std::ifstream file(script);
+  for (std::string line; std::getline(file, line) && line.starts_with('#');) {
+    if (line.starts_with(NOW)) return line.substr(NOW.size());
+  }
+  return {};
+}
+
 engine::DriverOptions OptionsFrom(const Arguments& arguments) {
   engine::DriverOptions options{.install =
                                     [server = arguments.server](Container& container) {
@@ -51,9 +62,11 @@ engine::DriverOptions OptionsFrom(const Arguments& arguments) {
   const auto size = ParsePixelSize(arguments.start.size);
   options.width = size.width;
   options.height = size.height;
-  if (!arguments.now.empty()) {
-    const auto now = DateTime::Parse(arguments.now);
-    if (!now) throw std::invalid_argument("--now is written 2027-03-01T09:00");
+  const std::string start =
+      arguments.now.empty() && !arguments.script.empty() ? StartNamedBy(arguments.script) : arguments.now;
+  if (!start.empty()) {
+    const auto now = DateTime::Parse(start);
+    if (!now) throw std::invalid_argument("--now and a script's \"# now:\" are written 2027-03-01T09:00");
     options.now = *now;
   }
   options.save = ReadSaveFile(arguments.start);
@@ -93,7 +106,8 @@ int main(int argc, char** argv) {
   app.add_option("script", arguments.script, "The script; standard input when not named")->check(CLI::ExistingFile);
   app.add_option("--data-dir", arguments.dataFolder, "The data folder; temporary when not named");
   app.add_option("--seed", arguments.seed, "The seed of the game and of the monkey");
-  app.add_option("--now", arguments.now, "The local time to start at, as 2027-03-01T09:00");
+  app.add_option("--now", arguments.now,
+                 "The local time to start at, as 2027-03-01T09:00; a script's \"# now:\" line when not named");
   AddStartOptions(app, arguments.start);
   app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game");
   app.add_option("--server", arguments.server, "Play online on this server, as ws://HOST:PORT");

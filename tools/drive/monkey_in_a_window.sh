@@ -21,13 +21,13 @@ cd "$(dirname "$0")/../.."
 minutes=${1:-60}
 seed=${2:-$$}
 renderer=${3:-}
-velmora=${VELMORA:-build/release/bin/velmora}
 tool=monkey_in_a_window
 . tools/drive/in_a_window.sh
+velmora=${VELMORA:-$build/velmora}
 
 # The late player, written to a data folder of its own as the game writes it.
 echo "run 1" |
-  build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
+  "$build/velmora-drive" --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
 
 open_display
 

@@ -6,13 +6,14 @@
 # touch or make the server complain, and the server must hold each player's save afterwards.
 #   tools/drive/online_monkey.sh [FIRST_SEED [LAST_SEED [GESTURES]]]
 # With KILL=server the server is killed while the monkeys play and started again on its data; with KILL=game one game
-# is killed and opened again on its folder. The logs of a failed run are kept in the folder it names.
+# is killed and opened again on its folder. The logs of a failed run are kept in the folder it names. It builds the
+# sanitizer build's server and driver, unless BUILD names a folder of programs to play instead.
 set -eu
 cd "$(dirname "$0")/../.."
 first=${1:-1}
 last=${2:-$first}
 gestures=${3:-1000}
-build=build/sanitize/bin
+build=${BUILD:-build/sanitize/bin}
 work=$(mktemp -d)
 server=
 finish() {
@@ -33,9 +34,11 @@ late=tests/journeys/saves/late_game.json
 back=$(( $(grep -o '"lastSaveTime": *[0-9]*' "$late" | grep -o '[0-9]*$') / 1000 + 3600 ))
 later() { date -d "@$(( back + $1 ))" +%Y-%m-%dT%H:%M; }
 
-cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 ||
-  { cat "$work/build.log" >&2; fail "no build"; }
+if [ -z "${BUILD:-}" ]; then
+  cmake --preset sanitize > /dev/null
+  cmake --build --preset sanitize -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "no build"; }
+fi
 
 start_server() {
   port=${1:-0}

@@ -7,7 +7,8 @@
 #
 #   tools/drive/play_first_stage_in_a_window.sh [FOLDER]   pictures of the way are kept in FOLDER when one is named
 #
-# With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it.
+# With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it. With BUILD naming a
+# folder of programs (as build/sanitize/bin), its game and driver play, and nothing is built.
 set -eu
 cd "$(dirname "$0")/../.."
 pictures=${1:-}
@@ -117,7 +118,11 @@ screen=$!
 # The game chooses its renderer itself: with no GPU, the software one.
 export DISPLAY="$display" XDG_DATA_HOME="$work/data"
 sleep 1
-make play PLAY_ARGS=--frame-stats > "$work/play.log" 2>&1 &
+if [ -n "${BUILD:-}" ]; then
+  "$BUILD/velmora" --frame-stats > "$work/play.log" 2>&1 &
+else
+  make play PLAY_ARGS=--frame-stats > "$work/play.log" 2>&1 &
+fi
 game=$!
 
 # The build may take a while on a fresh clone; the window comes after it.
@@ -250,8 +255,10 @@ game=
 player=
 
 # What was saved: the first stage won with all three of its stars.
-cmake --build --preset release --target velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no driver"; }
-build/release/bin/velmora-drive --data-dir "$work/data/velmora" <<'SCRIPT' || fail "the first stage was not won"
+if [ -z "${BUILD:-}" ]; then
+  cmake --build --preset release --target velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no driver"; }
+fi
+"${BUILD:-build/release/bin}/velmora-drive" --data-dir "$work/data/velmora" <<'SCRIPT' || fail "the first stage was not won"
 wait HomeScene/homeCanvas 20
 expect /playerData/sagaProgressDatas/0/stageProgresses/0/starsFlags 7
 SCRIPT

@@ -3,7 +3,8 @@
 # own, and checks that each is a player of its own with its own save on the server. Needs python3 to read the server's
 # file. With WINDOW=1 a third game plays it in
 # a real window as well (tools/drive/play_first_stage_in_a_window.sh). The server is stopped with SIGTERM at the end
-# and must exit cleanly. Uses the release build.
+# and must exit cleanly. Uses the release build, or the programs of the folder that BUILD names (as build/sanitize/bin),
+# which it then does not build.
 set -eu
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
@@ -19,18 +20,22 @@ fail() {
   exit 1
 }
 
-cmake --preset release > /dev/null
-cmake --build --preset release -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no build"; }
-# The stage's script counts the gold it wins on the journeys' morning; on another day the festivals and fairs draw other
-# treasure, so the server and both games start their clocks there.
-morning=2026-12-07T09:00
-build/release/bin/velmora-server --now "$morning" --data-dir "$work/server" --port 0 > "$work/server.log" 2>&1 &
+if [ -z "${BUILD:-}" ]; then
+  cmake --preset release > /dev/null
+  cmake --build --preset release -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "no build"; }
+fi
+build=${BUILD:-build/release/bin}
+# The stage's script counts the gold it wins on its own morning, which it names; the server's clock starts there too,
+# as on another day its festivals and fairs draw other treasure.
+morning=$(sed -n 's/^# now: //p' tests/journeys/first_stage.drive)
+"$build/velmora-server" --now "$morning" --data-dir "$work/server" --port 0 > "$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 1 50); do grep -q 'ws://' "$work/server.log" && break; sleep 0.1; done
 address=$(grep -o 'ws://[0-9.:]*' "$work/server.log") || fail "the server did not start: $(cat "$work/server.log")"
 
 for player in ann bob; do
-  build/release/bin/velmora-drive --now "$morning" --server "$address" --data-dir "$work/$player" tests/journeys/first_stage.drive \
+  "$build/velmora-drive" --server "$address" --data-dir "$work/$player" tests/journeys/first_stage.drive \
     > "$work/$player.log" 2>&1 &
   eval "drive_$player=\$!"
 done

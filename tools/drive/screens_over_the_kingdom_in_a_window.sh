@@ -13,10 +13,10 @@
 # It builds the release game first with JOBS parallel jobs (3 by default).
 set -eu
 cd "$(dirname "$0")/../.."
-velmora=${VELMORA:-build/release/bin/velmora}
 renderer=${1:-software}
 tool=screens_over_the_kingdom_in_a_window
 . tools/drive/in_a_window.sh
+velmora=${VELMORA:-$build/velmora}
 
 # The way through the screens, for the driver to see where their buttons stand at the window's size.
 cat > "$work/way.drive" << EOF
@@ -34,7 +34,7 @@ run 0.3
 tap "Upgrade"
 wait characterCard/window
 EOF
-build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
+"$build/velmora-drive" --data-dir "$work/data" --save tests/journeys/saves/late_game.json --size 750x1334 \
   "$work/way.drive" > "$work/way.txt" 2>&1 || { cat "$work/way.txt" >&2; exit 1; }
 training=$(middle "land/training_grounds/button")
 hero=$(middle "AllHeroesRow/c0/sortingInfo/nameText")
@@ -47,7 +47,7 @@ events=$(middle "hud/liveEventsBubble")
 jq -c ".playerData.sagaProgressDatas[].completedTutorialsId -= [29]" tests/journeys/saves/castle_ready.json \
   > "$work/castle.json"
 printf 'wait "Continue" 20\nlook\n' > "$work/title.drive"
-build/release/bin/velmora-drive --data-dir "$work/lesson" --save "$work/castle.json" --size 750x1334 \
+"$build/velmora-drive" --data-dir "$work/lesson" --save "$work/castle.json" --size 750x1334 \
   "$work/title.drive" > "$work/title.txt" 2>&1 || { cat "$work/title.txt" >&2; exit 1; }
 continue=$(awk '/"Continue" .* \[/ { sub(/.*\[/, ""); split($0, at, /[, x\]]/); print int(at[1] + at[3] / 2), int(at[2] + at[4] / 2); exit }' "$work/title.txt")
 

@@ -13,10 +13,10 @@
 # It builds the release game first with JOBS parallel jobs (3 by default).
 set -eu
 cd "$(dirname "$0")/../.."
-velmora=${VELMORA:-build/release/bin/velmora}
 [ $# -gt 0 ] || set -- software
 tool=snowy_map_in_a_window
 . tools/drive/in_a_window.sh
+velmora=${VELMORA:-$build/velmora}
 
 # The way there, as the driver sees it at the window's size: the kingdom's greetings done, the story's episode map,
 # the difficulty turned to Normal, the stage's popup, the party's choice and the map. There auto-explore, which is on,

@@ -11,10 +11,10 @@
 # It builds the release game first with JOBS parallel jobs (3 by default).
 set -eu
 cd "$(dirname "$0")/../.."
-velmora=${VELMORA:-build/release/bin/velmora}
 [ $# -gt 0 ] || set -- software opengl
 tool=still_screens_in_a_window
 . tools/drive/in_a_window.sh
+velmora=${VELMORA:-$build/velmora}
 
 # The late player, back in the kingdom with the day's greetings done, as the driver leaves the save; where the driver
 # sees the buttons on the way, at the window's size.

@@ -4,14 +4,14 @@
 # for a new game, and must hold at least what it held at the moment of the kill; after the reopening, rewards left
 # uncollected are paid once and no more, and a store purchase approved before the kill is granted once at the reopening.
 #
-#   tools/drive/stop_at_random.sh [ROUNDS] [SEED]      (needs build/dev, jq, base64 and gunzip)
+#   tools/drive/stop_at_random.sh [ROUNDS] [SEED]      (needs build/dev or the folder BUILD names, jq, base64 and gunzip)
 #
 # A driver older than the sources is refused, and the rounds fail when the checkout changed while they played.
 set -eu
 cd "$(dirname "$0")/../.."
 rounds=${1:-40}
 seed=${2:-$$}
-drive=${VELMORA_DRIVE:-build/dev/bin/velmora-drive}
+drive=${VELMORA_DRIVE:-${BUILD:-build/dev/bin}/velmora-drive}
 journeys=tests/journeys
 . tools/drive/same_checkout.sh
 built_from_checkout "$drive" || exit 2
