@@ -259,6 +259,25 @@ TEST_F(ArenaFunctionsTest, ALossAndABattleThatRanOutOfTimeCostTheAttacker) {
   EXPECT_EQ(ann.Call("dedovo-battle-getLogs")["items"].size(), 2u);
 }
 
+// 300 rounds of a new list, a start and a claimed win in 5.4 s raised a score from 0 to 1,587, and 300 battles
+// started and left raised their defender alike: each comes at the pace of battles fought.
+TEST_F(ArenaFunctionsTest, BattlesComeAtThePaceOfBattlesFoughtHoweverFastTheyAreAsked) {
+  Defend(ann, {Hero(10)});
+  int won = 0;
+  for (int round = 0; round < 300; ++round) {
+    const Json cards = bob.Call("dedovo-battle-generatePotential");
+    if (!cards.is_object() || cards["items"].empty()) continue;
+    const Json started = Start(bob, cards["items"][0]["potentialBattleId"]);
+    if (!started.is_object()) continue;
+    won += End(bob, started["battleLog"]["id"], 1).is_object() ? 1 : 0;
+  }
+  EXPECT_EQ(won, 10);
+  EXPECT_EQ(bob.Call("dedovo-battle-generatePotential"), PermissionDenied);
+  // Ten seconds on, one more.
+  clock.Advance(TimeSpan::FromSeconds(10));
+  EXPECT_TRUE(bob.Call("dedovo-battle-generatePotential").is_object());
+}
+
 TEST_F(ArenaFunctionsTest, OffersOfAnEndedRoundCannotBeFought) {
   const Json offerId = bob.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
   clock.Set(LocalTimeFromTimestamp(22 * DAY));

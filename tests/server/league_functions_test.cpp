@@ -272,6 +272,22 @@ TEST_F(LeagueFunctionsTest, AProtectionBoughtByTheOwnerKeepsAttackersAwayUntilIt
   EXPECT_EQ(bob.Call("leagues-performTileAction", startBattle), DONE) << "run out";
 }
 
+// 100 protections bought in a tenth of a second were all taken, and twelve levels at once raised a tower from one to
+// ten: a structure's actions come at the pace of play, twenty at once and then one every three seconds.
+TEST_F(LeagueFunctionsTest, AStructuresActionsComeAtThePaceOfPlay) {
+  const Json anns = Join(ann);
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  Pass(60'000);
+  const Json protect = With(Params(anns, FREE_TILE), {{"action", "useItem"}, {"itemId", 401}, {"value", 1}});
+  for (int i = 0; i < 100; ++i) ann.Call("leagues-performTileAction", protect);
+  EXPECT_EQ(TileAt(ann, anns, FREE_TILE)["items"][0]["amount"], 20);
+  const Json levelUp = With(Params(anns, FREE_TILE), {{"action", "levelUp"}});
+  EXPECT_EQ(ann.Call("leagues-performTileAction", levelUp), ErrorCodes::General::PermissionDenied);
+  Pass(3'000);
+  EXPECT_EQ(ann.Call("leagues-performTileAction", levelUp), DONE);
+  EXPECT_EQ(TileAt(ann, anns, FREE_TILE)["contentLevel"], 2);
+}
+
 // The game has taken the price of the level; the server raises it, and the tile's change brings it to the game.
 TEST_F(LeagueFunctionsTest, TheOwnerLevelsAStructureUpToTheLastLevelOfItsKind) {
   const Json anns = Join(ann);
