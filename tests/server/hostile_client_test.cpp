@@ -214,6 +214,27 @@ TEST(HostileClientTest, FreshCredentialsMakeAccountsOnlyAtThePaceOfNewPlayers) {
   EXPECT_TRUE(honest.Handshake().Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"].contains("token"));
 }
 
+// Every read of all users' records reads each of them: a connection that asks for it again and again is answered at
+// the pace of a game's screens, and the others meanwhile as ever.
+TEST(HostileClientTest, ReadsComeAtThePaceOfAGamesScreens) {
+  LogCapture log;
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {}};
+  RawClient reader(network.Port(), "127.0.0.9");
+  reader.Handshake().SignIn();
+  int answered = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int read = 0; read < 1000; ++read) {
+    answered += reader.Ask(CloudOps::DB_GET, {{"path", "users"}})["result"].is_object() ? 1 : 0;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(answered, 300);
+  EXPECT_LE(answered, 300 + static_cast<int>(20 * (seconds + 1))) << "twenty a second after the first three hundred";
+  RawClient honest(network.Port(), "127.0.0.10");
+  honest.Handshake().SignIn();
+  EXPECT_TRUE(honest.Ask(CloudOps::DB_GET, {{"path", "users"}})["result"].is_object());
+}
+
 // 25 files of 8 MiB grew the file by 219 MB: a file is at most 256 KiB, a player keeps 16 MiB in all, and uploads
 // come at the pace of a game's saves.
 TEST_F(WireTest, APlayersFilesKeepWithinTheirQuotaAndComeAtThePaceOfSaves) {

@@ -14,8 +14,10 @@ namespace velmora::server {
 DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations)
     : tree(tree), accounts(accounts) {
   using enum Audience;
-  operations[CloudOps::DB_GET] = {SignedIn,
-                                  [this](const Request& r) { return Json{{"value", Evaluate(ReadQuery(r))}}; }};
+  operations[CloudOps::DB_GET] = {SignedIn, [this](const Request& r) {
+                                    PaceRead(r);
+                                    return Json{{"value", Evaluate(ReadQuery(r))}};
+                                  }};
   operations[CloudOps::DB_SET] = {SignedIn, std::bind_front(&DatabaseService::Set, this)};
   operations[CloudOps::DB_PUSH] = {SignedIn, std::bind_front(&DatabaseService::Push, this)};
   operations[CloudOps::DB_LISTEN] = {SignedIn, std::bind_front(&DatabaseService::Listen, this)};
@@ -187,7 +189,13 @@ Json DatabaseService::Push(const Request& request) {
   DenyAccess();
 }
 
+// A game that holds its server inside is the only one on it, and reads at its own pace.
+void DatabaseService::PaceRead(const Request& request) {
+  if (!request.client.from.empty() && !readsOf.Take(request.caller.userId, request.now)) RefuseTooFast();
+}
+
 Json DatabaseService::Listen(const Request& request) {
+  PaceRead(request);
   const ListenerId id = ReadListenerId(request);
   const Query query = ReadQuery(request);
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);

@@ -110,6 +110,7 @@ class DatabaseService {
   const SharedText& Evaluated(const Listener& listener, SharedTexts& shared) const;
   Json Set(const Request& request);
   Json Push(const Request& request);
+  void PaceRead(const Request& request);
   Json Listen(const Request& request);
   Json Unlisten(const Request& request);
   // False when the listener has ended.
@@ -123,6 +124,9 @@ class DatabaseService {
 
   TreeStore& tree;
   const AccountService& accounts;
+  // Reads and listens of one account, each of which reads its place through: a game asks for a few hundred as it
+  // opens its screens, and one of each record that it shows.
+  Paces readsOf{300, 50};
   std::map<std::string, AppendHandler> appendHandlers;
   Listeners listeners;
   // How many listeners each account holds, and of them how many apart.

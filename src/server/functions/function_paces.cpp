@@ -17,6 +17,8 @@ void PaceFunctions(FunctionRegistry& functions) {
   constexpr Pace PACES[] = {
       {CHATS_ADD_MESSAGE, 20, 2'000},
       {CHATS_DELETE_MESSAGE, 20, 1'000},
+      // A game marks each message of its inbox as it receives them, all at once after a while away.
+      {MESSAGES_MARK_AS_READ, 300, 100},
       {USERS_LOGIN, 10, 6'000},
       {USERS_ADD_USERS_LINK, 20, 3'000},
       {ARENA_GENERATE_POTENTIAL, 10, 10'000},
