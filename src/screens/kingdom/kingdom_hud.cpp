@@ -4,7 +4,6 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
@@ -44,11 +43,9 @@ void KingdomScreenHUDView::OnEnabled() {
   // The castle overview opens each time the popups of newly unlocked features are done.
   signalBus->Subscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
   viewModel->onVisitPlaymode.Add(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
+  RefreshPlayModesIndicator();
   HandleInput();
   audioManager->PushKingdomSceneMusic();
-  RefreshPlayModesIndicator();
-  // A season that the player unlocked since the last look shows without a restart; its bubbles follow its update.
-  (void)seasonManager->Refresh();
 }
 
 void KingdomScreenHUDView::OnDisabled() {
