@@ -285,7 +285,8 @@ TEST_F(AttackTabTest, OnlyANewWinReplacesACardAndTheRefreshReportCountsTheCardsL
   EXPECT_FALSE(viewModel->UpdateBattleCard(won));
   viewModel->ReportRefresh(61);
   viewModel->ReportRefresh(0);
-  EXPECT_THAT(Analytics().CallsOf("ReportDedovoRefresh"), ElementsAre(HasSubstr("1, 2, 1"), HasSubstr("0, 0, 1")));
+  EXPECT_THAT(Analytics().CallsOf("ReportDedovoRefresh"),
+              ElementsAre(HasSubstr("Diamonds, 2, 1"), HasSubstr("Free, 0, 1")));
 }
 
 }  // namespace

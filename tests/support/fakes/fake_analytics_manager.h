@@ -323,7 +323,7 @@ class FakeAnalyticsManager : public IAnalyticsManager, public CallLog {
   void ReportLeagueJoinFailed(ArenaTypes leagueType, const std::string& error) override {
     Record("ReportLeagueJoinFailed", leagueType, error);
   }
-  void ReportDedovoRefresh(int32_t refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) override {
+  void ReportDedovoRefresh(const std::string& refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) override {
     Record("ReportDedovoRefresh", refreshCost, timeLeftMinutes, enemiesLeft);
   }
   void ReportDedovoAttackStart(int32_t localPartyPower, int32_t enemyPartyPower, int32_t localArenaPoints,

@@ -205,7 +205,7 @@ class AnalyticsManager : public IAnalyticsManager, public IInitializable, public
   // Arenas.
   void ReportLeagueJoined(ArenaTypes leagueType) override;
   void ReportLeagueJoinFailed(ArenaTypes leagueType, const std::string& error) override;
-  void ReportDedovoRefresh(int32_t refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) override;
+  void ReportDedovoRefresh(const std::string& refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) override;
   void ReportDedovoAttackStart(int32_t localPartyPower, int32_t enemyPartyPower, int32_t localArenaPoints,
                                int32_t enemyArenaPoints) override;
   void ReportDedovoAttack(BattleResult result, bool isRetreat, int32_t pointsDelta, int32_t localPartyPower,

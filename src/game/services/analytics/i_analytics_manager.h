@@ -225,7 +225,7 @@ class IAnalyticsManager {
   // Arenas.
   virtual void ReportLeagueJoined(ArenaTypes leagueType) = 0;
   virtual void ReportLeagueJoinFailed(ArenaTypes leagueType, const std::string& error) = 0;
-  virtual void ReportDedovoRefresh(int32_t refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) = 0;
+  virtual void ReportDedovoRefresh(const std::string& refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) = 0;
   virtual void ReportDedovoAttackStart(int32_t localPartyPower, int32_t enemyPartyPower, int32_t localArenaPoints,
                                        int32_t enemyArenaPoints) = 0;
   virtual void ReportDedovoAttack(BattleResult result, bool isRetreat, int32_t pointsDelta, int32_t localPartyPower,

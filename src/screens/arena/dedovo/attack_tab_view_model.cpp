@@ -191,7 +191,9 @@ Task<> AttackTabViewModel::RaiseWhenBattleSceneIsGone(ErrorSource source, int32_
 
 void AttackTabViewModel::ReportRefresh(int64_t secondsUntilNextRefresh) {
   const auto minutes = static_cast<int32_t>(std::ceil(static_cast<float>(secondsUntilNextRefresh) / 60.0f));
-  analyticsManager->ReportDedovoRefresh(secondsUntilNextRefresh > 0 ? 1 : 0, minutes, GetUndefeatedEnemiesCount());
+  // A refresh inside the free one's cooldown is the one paid with diamonds.
+  analyticsManager->ReportDedovoRefresh(secondsUntilNextRefresh > 0 ? "Diamonds" : "Free", minutes,
+                                        GetUndefeatedEnemiesCount());
 }
 
 // ---- The attack ----

@@ -102,7 +102,8 @@ void AnalyticsManager::ReportLeagueJoinFailed(ArenaTypes leagueType, const std::
   ReportGenericEvent("joinLeagueFailed", {{"leagueType", leagueType}, {"errorMsg", error.empty() ? "empty" : error}});
 }
 
-void AnalyticsManager::ReportDedovoRefresh(int32_t refreshCost, int32_t timeLeftMinutes, int32_t enemiesLeft) {
+void AnalyticsManager::ReportDedovoRefresh(const std::string& refreshCost, int32_t timeLeftMinutes,
+                                           int32_t enemiesLeft) {
   ReportGenericEvent("ArenaRefresh",
                      {{"RefreshCost", refreshCost}, {"TimeLeft", timeLeftMinutes}, {"EnemiesLeft", enemiesLeft}});
 }
