@@ -84,6 +84,11 @@ TEST_F(TierViewsTest, TheScoreCountsTierByTierToItsEnd) {
   driver.Run(5);
   EXPECT_EQ(TextOf(shown, "score").GetText(), "230");
   EXPECT_EQ(TextOf(shown, "increase").GetText(), "+80");
+  // In the top tier the bar runs from the tier's threshold, unbounded above, and stands full.
+  const auto& slider = *shown.Find("bar")->Get<engine::Slider>();
+  EXPECT_EQ(slider.MinValue(), 200);
+  EXPECT_EQ(slider.MaxValue(), 2147483647.0f);
+  EXPECT_EQ(slider.NormalizedValue(), 1);
 }
 
 // Without tiers there is nothing to count through, and nothing shows.

@@ -285,9 +285,10 @@ void VamScoreChangeView::SetupView() {
 
 void VamScoreChangeView::UpdateScoreValue(int32_t value, int32_t minValue, int32_t maxValue, TierType tierType) {
   if (maxValue == VamScoreChangeViewModel::NO_UPPER_BOUND) {
+    // The top tier has no upper bound: its bar runs from its threshold to the largest score and stands full.
     scoreText->SetText(Format("{0}", value));
-    scoreSlider->SetRange(0, 1);
-    scoreSlider->SetValueWithoutNotify(1);
+    scoreSlider->SetRange(static_cast<float>(minValue), static_cast<float>(maxValue));
+    scoreSlider->SetValueWithoutNotify(2147483648.0f);
   } else {
     scoreText->SetText(Format("{0}/{1}", value, maxValue));
     scoreSlider->SetRange(static_cast<float>(minValue), static_cast<float>(maxValue));
