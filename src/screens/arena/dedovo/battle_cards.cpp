@@ -35,6 +35,7 @@ void HeroHolder::Bind(Binder& b) {
   Component::Bind(b);
   b("lookLeft", lookLeft);
   b("avatar", avatar);
+  b("mask", mask);
   b("heroStage", heroStage);
   b("powerContainer", powerContainer);
   b("powerText", powerText);
@@ -63,6 +64,7 @@ void HeroHolder::Init(Ref<Character> shown, float characterScale, Options option
                                      .shouldShowClassWithLevel = options.shouldShowClassWithLevel,
                                      .cardState = cardState});
   if (figure) figure->SetMaterial(options.showGhost ? Material::Ghost : Material::Default);
+  SetupMaskInteractions(options.useMask);
   if (avatar->heroStats) {
     avatar->heroStats->Object().SetActive(character &&
                                           (options.showStars || options.showXp || options.shouldShowClassWithLevel));
@@ -72,6 +74,8 @@ void HeroHolder::Init(Ref<Character> shown, float characterScale, Options option
   nameText->Object().SetActive(character && options.showName);
   if (character && options.showName) nameText->SetText(character->DisplayName());
 }
+
+void HeroHolder::SetupMaskInteractions(bool useMask) { mask->SetClipping(useMask); }
 
 // ---- AttackStatsView ----
 
@@ -122,8 +126,8 @@ void BattleCardView::Init(const BattleCardModel& item, bool shouldShowDefeatedAs
   const bool asGhosts = shouldShowDefeatedAsGhosts && item.battleResult == BattleResult::Win;
   const size_t shown = item.isDefensePartyEmpty ? 0 : std::min(item.party.size(), enemyHeroHolder.size());
   for (size_t i = 0; i < enemyHeroHolder.size(); ++i) {
-    HeroHolder::Options options{.showGhost = asGhosts};
-    if (i >= shown) options = {.showGhost = false, .shouldShowClassWithLevel = false};
+    HeroHolder::Options options{.useMask = true, .showGhost = asGhosts};
+    if (i >= shown) options = {.useMask = true, .showGhost = false, .shouldShowClassWithLevel = false};
     enemyHeroHolder[i]->Init(i < shown ? item.party[i] : nullptr, characterScale, options, CardStates::ReadOnly);
   }
 

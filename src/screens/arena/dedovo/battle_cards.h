@@ -27,6 +27,8 @@ class RecyclingList;
 class HeroHolder : public Component {
  public:
   struct Options {
+    // The figure is seen only inside the place's mask, so that a large one does not spill over its neighbours.
+    bool useMask = false;
     bool showStage = true;
     bool showPower = false;
     bool showName = false;
@@ -41,10 +43,14 @@ class HeroHolder : public Component {
   // No hero empties the place.
   void Init(Ref<Character> character, float characterScale, Options options, CardStates characterCardStateToOpen);
   const Ref<Character>& Shown() const { return character; }
+  bool IsMasked() const { return mask->IsClipping(); }
 
  private:
+  void SetupMaskInteractions(bool useMask);
+
   bool lookLeft = true;
   Weak<LoadCharacterAvatar> avatar;
+  Weak<SceneObject> mask;
   Weak<HeroStage> heroStage;
   Weak<SceneObject> powerContainer;
   Weak<Text> powerText;
