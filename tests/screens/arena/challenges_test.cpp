@@ -67,6 +67,13 @@ TEST_F(ChallengesViewModelTest, TheStandardListShowsTheFiveLowestOpenChallengesO
   EXPECT_TRUE(list.HasIncompleteChallenges());
 }
 
+// Challenges of one order keep the order they were written in, however many there are.
+TEST_F(ChallengesViewModelTest, ChallengesOfOneOrderKeepTheirWrittenOrder) {
+  for (int32_t id = 1; id <= 40; ++id) Define(id, (41 - id) / 2);
+  EXPECT_THAT(Names(Get<StandardChallengesViewModel>().ReloadData()),
+              ElementsAre("Trial 40", "Trial 38", "Trial 39", "Trial 36", "Trial 37"));
+}
+
 TEST_F(ChallengesViewModelTest, ALockedTierSaysWhatOpensItAndOpeningMovesToTheFirstOpenTier) {
   for (int32_t id = 1; id <= 10; ++id) Define(id, id);
   auto& list = Get<StandardChallengesViewModel>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/sort.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -148,11 +149,11 @@ bool AbstractChallengesViewModel::HasChallenges() {
 const std::vector<Ref<ArenaChallengeData>>& AbstractChallengesViewModel::GetChallengesSortedByOrderId() {
   allChallengesSortedByOrderId.clear();
   if (const auto* all = AllChallenges()) allChallengesSortedByOrderId = *all;
-  std::ranges::sort(allChallengesSortedByOrderId,
-                    [](const Ref<ArenaChallengeData>& a, const Ref<ArenaChallengeData>& b) {
-                      if (!a || !b) return !a && b;
-                      return a->orderId < b->orderId;
-                    });
+  // Challenges of one order keep the order they are written in.
+  StableSort(allChallengesSortedByOrderId, [](const Ref<ArenaChallengeData>& a, const Ref<ArenaChallengeData>& b) {
+    if (!a || !b) return !a && b;
+    return a->orderId < b->orderId;
+  });
   return allChallengesSortedByOrderId;
 }
 
