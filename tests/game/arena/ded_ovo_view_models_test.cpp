@@ -65,6 +65,8 @@ TEST(DedOvoTiers, AScoreChangeIsSplitAtEachThresholdItCrosses) {
     EXPECT_EQ(change.ScoreChanges(), steps) << score << " " << delta;
     EXPECT_EQ(change.ScoreDeltaSum(), sum);
   }
+  EXPECT_EQ(VamScoreChangeViewModel(tiers, 150, 80).ScoreChanges()[1].ToString(),
+            "TierScoreChange(Bronze3, 200, 2147483647, 200, 230)");
   EXPECT_THAT(VamScoreChangeViewModel({}, 100, 20).ScoreChanges(), IsEmpty());
   EXPECT_EQ(VamScoreChangeViewModel({}, 100, 20).ScoreDeltaSum(), 0);
 }

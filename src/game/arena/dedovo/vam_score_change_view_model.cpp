@@ -1,10 +1,17 @@
 #include "game/arena/dedovo/vam_score_change_view_model.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/text/format.h"
 
 namespace velmora {
+
+std::string VamScoreChangeViewModel::TierScoreChange::ToString() const {
+  return Format("TierScoreChange({0}, {1}, {2}, {3}, {4})", EnumName(tier), minScore, maxScore, startScore, endScore);
+}
+
+void PrintTo(const VamScoreChangeViewModel::TierScoreChange& change, std::ostream* out) { *out << change.ToString(); }
 
 VamScoreChangeViewModel::VamScoreChangeViewModel(const std::vector<TierModel>& tiers, int32_t currentScore,
                                                  int32_t scoreDelta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class VamScoreChangeViewModel {
     int32_t ScoreDelta() const { return endScore - startScore; }
     bool IsScoreChangePositive() const { return ScoreDelta() >= 0; }
     bool operator==(const TierScoreChange&) const = default;
+    // For logs and test reports.
+    std::string ToString() const;
+    friend void PrintTo(const TierScoreChange& change, std::ostream* out);
   };
 
   // `currentScore` is the score before the change.
