@@ -63,7 +63,7 @@ bool LiveEventData::Equals(const LiveEventData& other) const {
 
 void LiveEventData::Fields(Archive& a) {
   SideQuestData::Fields(a);
-  LiveEventFields(a, *this);
+  RecordFields(a);
 }
 
 }  // namespace velmora

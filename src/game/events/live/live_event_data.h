@@ -14,8 +14,10 @@ namespace velmora {
 
 class ITimeProvider;
 
-// A timed competition. `questID` is the activity that scores, and `variable1Levels` the points for each reward tier.
-struct LiveEventData : SideQuestData {
+// What a live event holds, in a save and in the backend's reply alike. The reply's rewards have yet to be fitted to
+// the player, so the two records differ only in the type of their rewards.
+template <class Reward, class Tier>
+struct LiveEventRecord {
   // Also the id of its leaderboard's cycle.
   std::string id;
   std::string groupId;
@@ -28,9 +30,9 @@ struct LiveEventData : SideQuestData {
   // The hero chosen for orb rewards, or 0.
   int32_t heroId = 0;
   std::vector<int32_t> heroOptions;
-  std::vector<ArenaReward> personalRewards;
-  std::vector<ArenaReward> subscriberRewards;
-  std::vector<RewardTier> rewardTiers;
+  std::vector<Reward> personalRewards;
+  std::vector<Reward> subscriberRewards;
+  std::vector<Tier> rewardTiers;
   // Points for one unit of activity. The activity decides which of the four applies.
   std::vector<float> exchangeRates;
   PerRarityData<int32_t> exchangeRatesPerRarity;
@@ -41,6 +43,35 @@ struct LiveEventData : SideQuestData {
   bool didShowDialog = false;
   bool isDeleted = false;
 
+  // The keys, in the order that both records write them.
+  template <class Visitor>
+  void RecordFields(Visitor& a) {
+    a("id", id);
+    a("groupId", groupId);
+    a("longDescription", longDescription);
+    a("startTime", startTime);
+    a("endTime", endTime);
+    a("promotionTime", promotionTime);
+    a("groupSize", groupSize);
+    a("groupingName", groupingName);
+    a("heroId", heroId);
+    a("heroOptions", heroOptions);
+    a("personalRewards", personalRewards);
+    a("subscriberRewards", subscriberRewards);
+    a("rewardTiers", rewardTiers);
+    a("exchangeRates", exchangeRates);
+    a("exchangeRatesPerRarity", exchangeRatesPerRarity);
+    a("exchangeRatesPerDifficulty", exchangeRatesPerDifficulty);
+    a("exchangeRatesPerTomeTypes", exchangeRatesPerTomeTypes);
+    a("tokenId", tokenId);
+    a("backgroundId", backgroundId);
+    a("didShowDialog", didShowDialog);
+    a("isDeleted", isDeleted);
+  }
+};
+
+// A timed competition. `questID` is the activity that scores, and `variable1Levels` the points for each reward tier.
+struct LiveEventData : SideQuestData, LiveEventRecord<ArenaReward, RewardTier> {
   std::string LeaderboardPath() const;
 
   bool IsRankedEvent() const;
@@ -57,31 +88,5 @@ struct LiveEventData : SideQuestData {
 
   void Fields(Archive& a);
 };
-
-// The keys a live event has in a save and in the backend's reply, listed once for both records.
-template <class Visitor, class Event>
-void LiveEventFields(Visitor& a, Event& event) {
-  a("id", event.id);
-  a("groupId", event.groupId);
-  a("longDescription", event.longDescription);
-  a("startTime", event.startTime);
-  a("endTime", event.endTime);
-  a("promotionTime", event.promotionTime);
-  a("groupSize", event.groupSize);
-  a("groupingName", event.groupingName);
-  a("heroId", event.heroId);
-  a("heroOptions", event.heroOptions);
-  a("personalRewards", event.personalRewards);
-  a("subscriberRewards", event.subscriberRewards);
-  a("rewardTiers", event.rewardTiers);
-  a("exchangeRates", event.exchangeRates);
-  a("exchangeRatesPerRarity", event.exchangeRatesPerRarity);
-  a("exchangeRatesPerDifficulty", event.exchangeRatesPerDifficulty);
-  a("exchangeRatesPerTomeTypes", event.exchangeRatesPerTomeTypes);
-  a("tokenId", event.tokenId);
-  a("backgroundId", event.backgroundId);
-  a("didShowDialog", event.didShowDialog);
-  a("isDeleted", event.isDeleted);
-}
 
 }  // namespace velmora

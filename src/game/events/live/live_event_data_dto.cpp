@@ -10,7 +10,7 @@ void RewardTierDto::Fields(Archive& a) {
 }
 
 void LiveEventDataDto::Fields(Archive& a) {
-  LiveEventFields(a, *this);
+  RecordFields(a);
   a("name", name);
   a("questID", questID);
   a("shortDescription", shortDescription);

@@ -17,28 +17,7 @@ struct RewardTierDto {
 };
 
 // A live event as the backend sends it: a `LiveEventData` whose rewards have yet to be fitted to the player.
-struct LiveEventDataDto {
-  std::string id;
-  std::string groupId;
-  std::string longDescription;
-  std::string groupingName;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
-  int64_t promotionTime = 0;
-  int32_t groupSize = 0;
-  int32_t heroId = 0;
-  std::vector<int32_t> heroOptions;
-  std::vector<Ref<UnadjustedPlayerRewardDTO>> personalRewards;
-  std::vector<Ref<UnadjustedPlayerRewardDTO>> subscriberRewards;
-  std::vector<RewardTierDto> rewardTiers;
-  std::vector<float> exchangeRates;
-  PerRarityData<int32_t> exchangeRatesPerRarity;
-  PerDifficultyData<int32_t> exchangeRatesPerDifficulty;
-  PerTomeTypeData<int32_t> exchangeRatesPerTomeTypes;
-  int32_t tokenId = 0;
-  BattleScenery backgroundId{};
-  bool didShowDialog = false;
-  bool isDeleted = false;
+struct LiveEventDataDto : LiveEventRecord<Ref<UnadjustedPlayerRewardDTO>, RewardTierDto> {
   std::string name;
   int32_t questID = 0;
   std::string shortDescription;
