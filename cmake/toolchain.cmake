@@ -4,9 +4,18 @@ set(VELMORA_FLAGS "-O0;-gline-tables-only" CACHE STRING "Optimisation, debug and
 # Shared floors let the forty test programs share one copy of the game instead of carrying a copy each, which keeps a
 # sanitizer build to a few gigabytes. The game that is shipped links them statically.
 option(VELMORA_SHARED_FLOORS "Build the floors as shared libraries" OFF)
+# Signed overflow wraps in the game that is played, so that a fault the tests missed costs a wrong number and not
+# whatever the optimiser makes of it. The sanitizer build turns this off, as there the undefined behaviour sanitizer
+# must see every signed overflow: code that wants wrapping (a hash, a counter that may run over) says so with unsigned
+# arithmetic.
+option(VELMORA_WRAP_SIGNED_OVERFLOW "Let signed overflow wrap (-fwrapv)" ON)
+set(wrap_signed_overflow "")
+if(VELMORA_WRAP_SIGNED_OVERFLOW)
+  set(wrap_signed_overflow -fwrapv)
+endif()
 set(VELMORA_COMPILE_FLAGS
     -std=c++20 -Wall -Wextra -Werror -Wno-missing-field-initializers
-    -pthread -ffp-contract=off -fwrapv -ffunction-sections -fdata-sections ${VELMORA_FLAGS})
+    -pthread -ffp-contract=off ${wrap_signed_overflow} -ffunction-sections -fdata-sections ${VELMORA_FLAGS})
 if(VELMORA_SHARED_FLOORS)
   list(APPEND VELMORA_COMPILE_FLAGS -fPIC)
 endif()
