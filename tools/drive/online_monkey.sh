@@ -61,6 +61,8 @@ wait HomeScene/homeCanvas 20
 tap guildButton
 wait "Guilds"
 run 1
+# The guild button takes a player in no guild to the list of guilds to join.
+tap createToggle
 tap create/form/name
 type "Wolves of SEED"
 tap createButton
