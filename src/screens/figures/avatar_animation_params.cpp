@@ -1,5 +1,7 @@
 #include "screens/figures/avatar_animation_params.h"
 
+#include <algorithm>
+
 #include "core/async/frame_loop.h"
 #include "core/di/project_services_locator.h"
 #include "core/random/game_random.h"
@@ -91,19 +93,32 @@ void AvatarAnimationParams::LateUpdate() {
   firstUpdate = false;
 }
 
+void AvatarAnimationParams::ShowHeadOnly() {
+  if (joints.empty()) return;
+  SceneObject& root = *joints.front();
+  const auto children = root.Children();
+  const bool hasNeck = std::ranges::any_of(children, [](const auto& child) { return child->Name() == "Neck"; });
+  if (!hasNeck) return;
+  for (const auto& child : children) child->SetActive(child->Name() == "Neck");
+}
+
+// A skin that put nothing on is asked for again at the next refresh.
 void AvatarAnimationParams::RefreshSkin(int32_t skinId) {
-  if (std::exchange(presentedSkinId, skinId) != skinId)
-    ProjectServicesLocator::Locate<FigureBuilder>().Dress(*this, skinId);
+  if (skinId == presentedSkinId) return;
+  if (ProjectServicesLocator::Locate<FigureBuilder>().Dress(*this, skinId)) presentedSkinId = skinId;
 }
 
 void AvatarAnimationParams::RefreshBoost() {
+  const bool isDue = timeToShowBoost <= FrameLoop::Current().Time();
   const bool isBoosted = character->IsBoosted();
-  if (isBoosted && !boostVisuals) CreateBoostVisuals();
+  if (isDue && isBoosted && !boostVisuals) CreateBoostVisuals();
   if (!boostVisuals) return;
   const bool isStale = boostVisuals->IsActiveSelf() != isBoosted || boostType != character->Data()->boostType;
-  if (isStale) ToggleBoostVisuals(isBoosted);
+  if (isStale && (isDue || !isBoosted)) ToggleBoostVisuals(isBoosted);
   if (isBoosted && boostVisuals->IsActiveSelf()) UpdateBoostVisuals();
 }
+
+void AvatarAnimationParams::DelayBoostAppearance() { timeToShowBoost = FrameLoop::Current().Time() + 0.3; }
 
 void AvatarAnimationParams::CreateBoostVisuals() {
   if (!character->GetBoostStatus()) return;
@@ -121,11 +136,15 @@ void AvatarAnimationParams::ToggleBoostVisuals(bool isBoosted) {
     boostVisuals->SetFlamesColor(status->GetColor());
 }
 
-void AvatarAnimationParams::UpdateBoostVisuals() {
-  const int32_t secondsLeft = character->BoostSecondsLeft();
-  const bool isShrinking = !character->battleBoosted && secondsLeft > 0 && secondsLeft <= SECONDS_OF_SHRINKING;
-  const float share = isShrinking ? static_cast<float>(secondsLeft) / SECONDS_OF_SHRINKING : 1;
-  boostVisuals->Object().SetScale(SMALLEST_FLAMES + share * (1 - SMALLEST_FLAMES));
+float AvatarAnimationParams::BoostFlamesScale(const Character& hero) {
+  const int32_t secondsLeft = hero.BoostSecondsLeft();
+  // A boost without an end never shrinks; one in its last second is at its smallest.
+  if (secondsLeft > SECONDS_OF_SHRINKING || hero.battleBoosted || (secondsLeft <= 0 && hero.Data()->boostEndTime == 0))
+    return 1;
+  const float share = static_cast<float>(std::max(secondsLeft, 0)) / SECONDS_OF_SHRINKING;
+  return share * (1 - SMALLEST_FLAMES) + SMALLEST_FLAMES;
 }
+
+void AvatarAnimationParams::UpdateBoostVisuals() { boostVisuals->Object().SetScale(BoostFlamesScale(*character)); }
 
 }  // namespace velmora

@@ -75,8 +75,16 @@ class AvatarAnimationParams : public Component {
   void ToggleMiningEquipment(bool isOn);
   void ShowItemInHand(const PickableDisplayParams::DisplayParams& displayParams);
   void HideItemInHand();
+  // Of the root's pieces, only the neck and what it carries stay shown: a bust.
+  void ShowHeadOnly();
   void RefreshSkin(int32_t skinId);
+  // -1 until a skin has been put on.
+  int32_t PresentedSkinId() const { return presentedSkinId; }
   void RefreshBoost();
+  // No flames appear for the next 0.3 s of game time, so that they come after the figure's own entrance.
+  void DelayBoostAppearance();
+  // How much of their full size the flames have: smaller over the boost's last day.
+  static float BoostFlamesScale(const Character& hero);
 
   bool withDeathFadeOut = true;
 
@@ -106,7 +114,8 @@ class AvatarAnimationParams : public Component {
   Ref<Character> character;
   Weak<BoostFlames> boostVisuals;
   int32_t boostType = 0;
-  int32_t presentedSkinId = 0;
+  double timeToShowBoost = 0;
+  int32_t presentedSkinId = -1;
   bool firstUpdate = true;
 };
 

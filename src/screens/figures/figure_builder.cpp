@@ -31,7 +31,7 @@ Weak<AvatarAnimationParams> FigureBuilder::Build(const std::string& charClass, O
   const auto model = root->Add<AvatarAnimationParams>();
   model->charClass = charClass;
   AddJoints(*model, plan);
-  Dress(*model, 0);
+  if (Dress(*model, 0)) model->presentedSkinId = 0;
   SetParameters(*model, plan);
   root->SetActive(true);
   return model;
@@ -69,7 +69,7 @@ void FigureBuilder::SetParameters(AvatarAnimationParams& model, const Plan& plan
   }
 }
 
-void FigureBuilder::Dress(AvatarAnimationParams& model, int32_t skinId) {
+bool FigureBuilder::Dress(AvatarAnimationParams& model, int32_t skinId) {
   for (const auto& piece : std::exchange(model.pieces, {})) piece->Destroy();
   // Front to back, as each goes behind whatever its joint already has.
   const auto& pieces = PiecesOf(PlanOf(model.charClass), skinId);
@@ -78,6 +78,7 @@ void FigureBuilder::Dress(AvatarAnimationParams& model, int32_t skinId) {
     object->SetAsFirstSibling();
     object->Add<SpriteRenderer>()->SetSprite(piece->sprite);
   }
+  return !pieces.empty();
 }
 
 FigureBuilder::Plan& FigureBuilder::PlanOf(const std::string& charClass) {

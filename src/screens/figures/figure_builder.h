@@ -19,8 +19,8 @@ class FigureBuilder {
   // The model stands on its origin, faces right and is about 1.5 units tall. Throws for an unknown figure.
   Weak<AvatarAnimationParams> Build(const std::string& charClass, ObjectRef parent,
                                     FigurePose pose = FigurePose::Moving);
-  // Replaces the model's pieces with those of a skin.
-  void Dress(AvatarAnimationParams& model, int32_t skinId);
+  // Replaces the model's pieces with those of a skin; false when that skin gave it none.
+  bool Dress(AvatarAnimationParams& model, int32_t skinId);
 
  private:
   struct Joint {
