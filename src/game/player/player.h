@@ -185,8 +185,14 @@ class Player : public ExperienceHolder, public IPlayer {
   void PushAndSetHealthLabelForAllCharacters(const std::string& label);
   void PopAndSetHealthLabelForAllCharacters();
   bool HasAliveCharacters(const std::string& label) const;
+  int32_t CountAliveCharacters(const std::string& label) const;
   bool IsFullyHealed() const;
   bool IsAlive() const;
+  bool HaveDeadPartyCharacters() const;
+  // Some hero of the party is down to 30% of its health or less.
+  bool RecommendRest() const;
+  // The quest that opens the inn is complete.
+  bool IsInnAllowed() const;
 
   // Experience, training and upgrades
 

@@ -281,9 +281,7 @@ bool CampaignsViewModel::ShouldShowPartyNotFull() {
   const Ref<Player> player = LocalPlayer();
   if (!player) return false;
   const std::string label = CampaignsHealthLabel();
-  const auto alive = std::ranges::count_if(player->AllCharacters(),
-                                           [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
-  return std::ssize(party) < alive;
+  return std::ssize(party) < player->CountAliveCharacters(label);
 }
 
 Task<> CampaignsViewModel::EditParty() {

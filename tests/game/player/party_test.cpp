@@ -1,4 +1,6 @@
 #include "game/heroes/training/training_costs.h"
+#include "game/progress/quests/quest_progress.h"
+#include "game/save/player_data.h"
 #include "tests/game/player/player_test.h"
 
 namespace velmora {
@@ -24,6 +26,35 @@ TEST_F(PartyTest, HealingHelpsTheLivingAndRevivingTheDead) {
 
   Me().HealParty();
   EXPECT_TRUE(Me().IsFullyHealed());
+}
+
+TEST_F(PartyTest, RestIsRecommendedAtAThirdOfHealthAndTheFallenAreCounted) {
+  const Ref<Character> hero = Recruit();
+  Recruit();
+  const int32_t full = hero->MaxHealth();
+  const auto third = static_cast<int32_t>(0.3f * static_cast<float>(full));
+  Me().UpdatePartyHP({third + 1, full});
+  EXPECT_FALSE(Me().RecommendRest());
+  EXPECT_FALSE(Me().HaveDeadPartyCharacters());
+  Me().UpdatePartyHP({third, full});
+  EXPECT_TRUE(Me().RecommendRest()) << "at 30% exactly";
+
+  const auto owned = static_cast<int32_t>(Me().AllCharacters().size());
+  EXPECT_EQ(Me().CountAliveCharacters("Story"), owned);
+  Me().UpdatePartyHP({0, full});
+  EXPECT_TRUE(Me().HaveDeadPartyCharacters());
+  EXPECT_EQ(Me().CountAliveCharacters("Story"), owned - 1);
+  EXPECT_EQ(Me().CountAliveCharacters("Campaigns"), owned) << "the story's wounds are not the campaigns'";
+}
+
+TEST_F(PartyTest, TheInnOpensWithItsQuest) {
+  EXPECT_FALSE(Me().IsInnAllowed());
+  const auto progress = MakeRef<QuestProgress>(3);
+  Me().Data().playerQuestsProgress.push_back(progress);
+  progress->status = QuestStatus::InProgress;
+  EXPECT_FALSE(Me().IsInnAllowed());
+  progress->status = QuestStatus::Completed;
+  EXPECT_TRUE(Me().IsInnAllowed());
 }
 
 TEST_F(PartyTest, HealthLabelsArePushedAndPopped) {

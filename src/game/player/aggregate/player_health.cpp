@@ -10,6 +10,12 @@
 #include "game/save/player_data.h"
 
 namespace velmora {
+namespace {
+
+constexpr float REST_RECOMMENDED_HEALTH_SHARE = 0.3f;
+constexpr int32_t INN_QUEST_ID = 3;
+
+}  // namespace
 
 void Player::HealParty() {
   for (const Ref<Character>& hero : Characters(party)) hero->FullHeal();
@@ -69,6 +75,28 @@ void Player::PopAndSetHealthLabelForAllCharacters() {
 
 bool Player::HasAliveCharacters(const std::string& label) const {
   return std::ranges::any_of(allCharacters, [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
+}
+
+int32_t Player::CountAliveCharacters(const std::string& label) const {
+  return static_cast<int32_t>(
+      std::ranges::count_if(allCharacters, [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); }));
+}
+
+bool Player::HaveDeadPartyCharacters() const {
+  return std::ranges::any_of(party, [](const Ref<Character>& hero) { return hero->CurrHealth() < 1; });
+}
+
+bool Player::RecommendRest() const {
+  return std::ranges::any_of(party, [](const Ref<Character>& hero) {
+    return static_cast<float>(hero->CurrHealth()) <=
+           REST_RECOMMENDED_HEALTH_SHARE * static_cast<float>(hero->MaxHealth());
+  });
+}
+
+bool Player::IsInnAllowed() const {
+  return std::ranges::any_of(data->playerQuestsProgress, [](const Ref<QuestProgress>& progress) {
+    return progress->questID == INN_QUEST_ID && progress->DidComplete();
+  });
 }
 
 bool Player::IsFullyHealed() const { return std::ranges::all_of(party, &Character::IsFullyHealed); }
