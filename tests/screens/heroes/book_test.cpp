@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/di/container.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -140,6 +144,31 @@ TEST_F(BookTest, TheOtherCharactersHaveNoFactionsAndHeroesGoFromLegendaryDown) {
   const auto sections = Shown<BookHeroesRaritySection>();
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_FALSE(sections[0]->SectionRarity().has_value());
+}
+
+// Every faction's sections run from the highest rarity down on the page, though another faction made them first.
+TEST_F(BookTest, EachFactionsSectionsStayInRarityOrderOnThePage) {
+  StartNewPlayer();
+  Open();
+  std::vector<Weak<BookFilterButton>> factions;
+  for (const auto& button : Shown<BookFilterButton>()) {
+    if (button->Type() == BookFilterTypes::Faction) factions.push_back(button);
+  }
+  ASSERT_GT(factions.size(), 1u);
+  // Twice round, so that each faction also finds the sections that the others made.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& faction : factions) {
+      faction->Toggle()->SetOn(true);
+      driver.Run(0.5);
+      std::vector<std::pair<float, int>> sections;
+      for (const auto& section : Shown<BookHeroesRaritySection>()) {
+        sections.emplace_back(-section->Object().WorldPosition().y, RarityIndex(*section->SectionRarity()));
+      }
+      std::ranges::sort(sections);
+      EXPECT_TRUE(std::ranges::is_sorted(sections, std::greater<>(), &std::pair<float, int>::second))
+          << "faction " << faction->Value();
+    }
+  }
 }
 
 struct WindowSize {

@@ -338,6 +338,9 @@ void BookManager::LoadHeroes(int32_t heroType) {
   const auto& known = LocalPlayer()->Data().knownHeroes;
   const auto setUp = [&](const BookOfHeroes::Heroes& shown, std::optional<ObjectRarity> rarity) {
     const Weak<BookHeroesRaritySection> section = GetHeroRaritySection(rarity);
+    // Sections are made as factions first need them; each goes below the one set up before it, so that the page
+    // runs from the highest rarity down whichever faction made it first.
+    section->Object().SetAsLastSibling();
     section->Init(shown, known, rarity);
     std::ranges::copy(section->KnownCharacters(), std::back_inserter(knownCharacters));
   };
