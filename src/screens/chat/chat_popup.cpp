@@ -195,6 +195,8 @@ void ChatVisualsManager::OnCreated() {
   textInput->onValueChanged.Add(this, [this](const std::string&) { UpdateSendButton(); });
   // The button follows the connection, so that a line written while the server was away goes once it is back.
   connection->onInternetConnectionChanged.Add(this, &ChatVisualsManager::UpdateSendButton);
+  // The window is typed into from the desk's own keyboard, which covers none of it: the list keeps its whole height
+  // while the player writes, and there is no on-screen keyboard whose height it would make room for.
   textInput->onSubmit.Add(this, [this](const std::string&) { sendChatMessage(); });
   chatScroll->onValueChanged.Add(this, [this](Vector2 position) { shouldAutoScroll = position.y <= 0.001f; });
   SelectedTabChanged();
