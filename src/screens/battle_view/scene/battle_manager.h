@@ -119,6 +119,9 @@ class BattleManager : public Component {
   Task<> PerformSingleHeroStatus(BattleEventArgs args);
   void HeroReadyToActHandler(const BattleEventArgs& args);
   void PlayAIAction(AIPlayer& controller, Ref<Character> hero);
+  // A tap while no hero of the player's waits for an order gives none, as ever, but over the enemy that acts it is
+  // told why.
+  void TellItIsTheEnemysTurn();
   void UpdateAutoBattlePanel();
   // The first status on the board that the player has not met yet is explained, once.
   void ShowNewStatusIfExists();
@@ -181,6 +184,10 @@ class BattleManager : public Component {
   Weak<SpriteRenderer> background;
 
   Ref<Character> playerHeroToAct;
+  // The hero whose action is being played, whichever side it is on, and whether a tap while it is the other side's
+  // has already been answered that it is.
+  Ref<Character> actingHero;
+  bool toldWhoseTurn = false;
   Ref<BattleInfo> battleInfo;
   Ref<Mine> onlineMine;
   bool lockWasRunning = false;

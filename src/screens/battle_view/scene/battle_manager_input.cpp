@@ -28,6 +28,11 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 
 namespace velmora {
+namespace {
+
+constexpr char ENEMY_TURN[] = "Enemy's turn";
+
+}  // namespace
 
 void BattleManager::HeroSelected(Ref<Character> hero) {
   if (hero && gameState != GameState::Running) {
@@ -104,8 +109,19 @@ void BattleManager::HexClicked(BattleHex& hex) {
       Character* standing = hex.GetCharacter();
       HeroSelected(standing ? RefTo(standing) : playerHeroToAct);
     }
+  } else {
+    TellItIsTheEnemysTurn();
   }
   precisionTarget = nullptr;
+}
+
+void BattleManager::TellItIsTheEnemysTurn() {
+  if (gameState != GameState::Running || isGameOver || toldWhoseTurn || !actingHero) return;
+  if (battleInstance->IsPlayerHero(*actingHero)) return;
+  if (const auto view = heroesManager->Find(*actingHero)) {
+    view->FloatText(ENEMY_TURN, Color::WHITE);
+    toldWhoseTurn = true;
+  }
 }
 
 void BattleManager::SkipClicked() {
@@ -144,6 +160,8 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   attackAnimationTargets.clear();
   skipButton->SetActive(false);
   Weak<HeroVisuals> view = hero->IsAlive() ? FigureToAct(hero) : nullptr;
+  if (actingHero != hero) toldWhoseTurn = false;
+  actingHero = hero;
   if (ability.GetAbilityType() != AbilityType::Death && view) {
     isAnimating = true;
     view->SetReadyEffect(false);
@@ -255,6 +273,7 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
     co_return;
   }
   isAnimating = false;
+  actingHero = nullptr;
   StartRoutine(WaitForNextReadyPlayer(0.1f));
 }
 
