@@ -95,12 +95,20 @@ TEST(Journeys, TheFirstStagesLessonComesBackAfterARestartUnderItsMaskAndNeverOnc
   Play({"tutorial_first_stage.drive"});
 }
 
+TEST(Journeys, ATapOnTheFirstBattlesBoardWhileTheEnemyActsSaysThatItIsTheEnemysTurn) {
+  Play({"first_battle_enemy_turn.drive"});
+}
+
 TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
   Play({"tutorial_first_battle_skip.drive"});
 }
 
 TEST(Journeys, ANewPlayerPlaysTheFrostLordsNightBeforeChoosingAHero) {
   Play({.script = "intro_night.drive", .remoteValues = {{"startWithIntroStage", true}}});
+}
+
+TEST(Journeys, ThePlayerGoesBackFromTheEpisodeMapToTheKingdomWithTheBackKey) {
+  Play({.script = "episode_map_back.drive", .save = "mid_story.json"});
 }
 
 TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play({"episode_map.drive"}); }

@@ -19,10 +19,20 @@ void KingdomReturnButton::OnCreated() {
   if (!button) button = Get<Button>();
 }
 
-void KingdomReturnButton::OnEnabled() { button->onClick.Add(this, &KingdomReturnButton::Clicked); }
+void KingdomReturnButton::OnEnabled() {
+  button->onClick.Add(this, &KingdomReturnButton::Clicked);
+  if (const auto screens = stack.TryGet()) screens->RegisterWayBack(*this);
+}
 
 void KingdomReturnButton::OnDisabled() {
   if (button) button->onClick.Remove(this, &KingdomReturnButton::Clicked);
+  if (const auto screens = stack.TryGet()) screens->UnregisterWayBack(*this);
+}
+
+bool KingdomReturnButton::HandleBackOnEmptyStack() {
+  if (!button || !button->IsInteractable()) return false;
+  Clicked();
+  return true;
 }
 
 void KingdomReturnButton::Clicked() {

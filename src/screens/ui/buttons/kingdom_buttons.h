@@ -2,6 +2,7 @@
 
 #include "engine/view.h"
 #include "game/session/scenes/scene_messages.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
 
@@ -10,10 +11,12 @@ namespace engine {
 class SceneManager;
 }
 
-// Takes the player back to the kingdom, once: the button goes off at the first tap.
-class KingdomReturnButton : public Component {
+// Takes the player back to the kingdom, once: the button goes off at the first tap. While it is shown, back on its
+// scene goes the same way, where nothing else on the scene spends it.
+class KingdomReturnButton : public Component, public IEmptyStackBackHandler {
  public:
   void Bind(Binder& b) override;
+  bool HandleBackOnEmptyStack() override;
 
  protected:
   void OnCreated() override;
@@ -29,6 +32,7 @@ class KingdomReturnButton : public Component {
   Weak<Button> button;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<SceneManager> scenes;
+  Inject<IScreensStackManager> stack;
 };
 
 // Opens the kingdom on the screen that the template names.

@@ -45,6 +45,10 @@ class IScreensStackManager {
   // The last registered is asked first.
   virtual void RegisterBackHandler(IEmptyStackBackHandler& handler) = 0;
   virtual void UnregisterBackHandler(IEmptyStackBackHandler& handler) = 0;
+  // Where back leads from a scene when nothing on it spends back, such as the way home to the kingdom, in place of
+  // asking to leave the game. The last registered is asked first.
+  virtual void RegisterWayBack(IEmptyStackBackHandler& handler) = 0;
+  virtual void UnregisterWayBack(IEmptyStackBackHandler& handler) = 0;
 };
 
 }  // namespace velmora

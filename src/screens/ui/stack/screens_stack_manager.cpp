@@ -156,9 +156,11 @@ void ScreensStackManager::HandleBackPressed() {
 }
 
 void ScreensStackManager::HandleBackPressedEmptyStack() {
-  const std::vector<Weak<IEmptyStackBackHandler>> handlers(backHandlers.rbegin(), backHandlers.rend());
-  for (const auto& handler : handlers) {
-    if (handler && handler->HandleBackOnEmptyStack()) return;
+  for (const auto* list : {&backHandlers, &waysBack}) {
+    const std::vector<Weak<IEmptyStackBackHandler>> handlers(list->rbegin(), list->rend());
+    for (const auto& handler : handlers) {
+      if (handler && handler->HandleBackOnEmptyStack()) return;
+    }
   }
   if (saveGameService) saveGameService->RequestSaveGame(false);
   if (!alertDialogs) return;
@@ -188,6 +190,15 @@ void ScreensStackManager::RegisterBackHandler(IEmptyStackBackHandler& handler) {
 
 void ScreensStackManager::UnregisterBackHandler(IEmptyStackBackHandler& handler) {
   std::erase_if(backHandlers, [&](const Weak<IEmptyStackBackHandler>& held) { return held.Get() == &handler; });
+}
+
+void ScreensStackManager::RegisterWayBack(IEmptyStackBackHandler& handler) {
+  std::erase(waysBack, nullptr);
+  waysBack.emplace_back(&handler);
+}
+
+void ScreensStackManager::UnregisterWayBack(IEmptyStackBackHandler& handler) {
+  std::erase_if(waysBack, [&](const Weak<IEmptyStackBackHandler>& held) { return held.Get() == &handler; });
 }
 
 void ScreensStackManager::NotifyEmpty() {

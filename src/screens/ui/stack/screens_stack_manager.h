@@ -31,6 +31,8 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   void UnregisterFromEmptyStack(IEmptyScreenStackListener& listener) override;
   void RegisterBackHandler(IEmptyStackBackHandler& handler) override;
   void UnregisterBackHandler(IEmptyStackBackHandler& handler) override;
+  void RegisterWayBack(IEmptyStackBackHandler& handler) override;
+  void UnregisterWayBack(IEmptyStackBackHandler& handler) override;
 
   Ref<ScreenStackEntry> TopEntry() const { return IsEmpty() ? nullptr : screensStack.back(); }
   // Of the top-level screens, from the bottom up.
@@ -61,6 +63,7 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   int32_t nextBaseSortingIndex = STARTING_BASE_SORTING_INDEX;
   std::vector<Weak<IEmptyScreenStackListener>> emptyScreenStackListeners;
   std::vector<Weak<IEmptyStackBackHandler>> backHandlers;
+  std::vector<Weak<IEmptyStackBackHandler>> waysBack;
 };
 
 }  // namespace velmora
