@@ -68,6 +68,7 @@ void BindAssets(Container& container) {
   BindAsset<CampaignRewardBoxDistributionObject>(container, "data/campaign_reward_boxes");
   BindAsset<AllOfferLayoutConfigs>(container, "data/offer_layouts");
   BindAsset<OfferPanelTemplateFactoryConfig>(container, "data/offer_panels");
+  BindAsset<OfferPanelBackgrounds>(container, "data/offer_panel_backgrounds");
 }
 
 }  // namespace

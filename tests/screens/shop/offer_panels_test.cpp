@@ -4,6 +4,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
@@ -17,6 +18,7 @@
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/ui/avatars/figure_loaders.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -34,13 +36,16 @@ class OfferPanelsTest : public ScreenTest {
     LoadScene("KingdomScene");
   }
 
-  Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, const std::string& type = "default") {
+  Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, const std::string& type = "default",
+                                      const std::string& background = "") {
     const auto layout = MakeRef<OfferLayoutDto>();
     layout->type = type;
+    layout->background = background;
     const auto data = MakeRef<OfferData>();
     data->id = "offer.test";
     data->hours = 24;
     data->currency = PurchaseCurrency::Fiat;
+    data->backgroundType = BattleScenery::Ship;
     data->layout = {layout};
     data->rewards = std::move(rewards);
     const auto offer =
@@ -135,6 +140,41 @@ TEST_F(OfferPanelsTest, ATapOnARewardNamesItsAmountAndWhatItIs) {
 
   const Ref<PlayerReward> chests = PlayerReward::PlayerRewardChest(ObjectRarity::Epic, 3);
   EXPECT_THAT(OfferCharacter::TooltipText(*chests), testing::MatchesRegex("<color=yellow>3</color> .*Chests"));
+}
+
+TEST_F(OfferPanelsTest, ANamedBackdropTakesThePlaceOfTheSceneryAndOtherNamesAreSceneriesOrTheOffersOwn) {
+  CommonOfferPanelView& panel = Show("shop/offer_panel");
+  const Weak<SceneObject> named = panel.Object().Find("namedBackground");
+  const Weak<SceneObject> scenery = panel.Object().Find("scenery");
+  ASSERT_TRUE(named);
+  const auto gold = [] { return std::vector{Reward(RewardType::gold, 1500)}; };
+
+  // Backdrop names match whatever their case; the ground strip goes where the backdrop says so.
+  panel.ShowOffer(ViewModel(gold(), "default", "offer_bg_chests_desert_legendary"));
+  ASSERT_EQ(named->Children().size(), 1U);
+  EXPECT_FALSE(scenery->IsActiveSelf()) << "the backdrop stands in place of the scenery";
+  EXPECT_FALSE(named->Children().front()->Find("bottom")->IsActiveSelf());
+  panel.ShowOffer(ViewModel(gold(), "default", "Offer_BG_Valor_Faction"));
+  ASSERT_EQ(named->Children().size(), 1U) << "one backdrop replaces the other";
+  EXPECT_TRUE(named->Children().front()->Find("bottom")->IsActiveSelf());
+
+  // A scenery's name, with or without the prefix, is that scenery; any other name is the offer's own.
+  struct Case {
+    std::string background;
+    BattleScenery shown;
+  };
+  for (const Case& c : {Case{"Offer_BG_Desert", BattleScenery::Desert}, Case{"Desert", BattleScenery::Desert},
+                        Case{"desert", BattleScenery::Ship}, Case{"", BattleScenery::Ship}}) {
+    panel.ShowOffer(ViewModel(gold(), "default", c.background));
+    EXPECT_TRUE(named->Children().empty()) << c.background;
+    EXPECT_TRUE(scenery->IsActiveSelf()) << c.background;
+    EXPECT_EQ(scenery->Get<BackgroundsManager>()->CurrentBackground(), static_cast<int32_t>(c.shown)) << c.background;
+  }
+
+  // Every backdrop of the catalogue draws.
+  for (const OfferPanelBackground& background : GetContainer().Resolve<OfferPanelBackgrounds>().backgrounds)
+    EXPECT_TRUE(panel.ShowBackgroundByName(background.name, *named)) << background.name;
+  EXPECT_FALSE(panel.ShowBackgroundByName("Offer_BG_Nowhere", *named));
 }
 
 TEST_F(OfferPanelsTest, TheStarterPackShowsTheHeroItGivesStandingInItsSceneryAndEachRewardInACell) {

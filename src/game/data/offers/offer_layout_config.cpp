@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/json/archive.h"
+#include "core/text/string_functions.h"
 
 namespace velmora {
 
@@ -35,5 +36,24 @@ void OfferPanelPreset::Fields(Archive& a) {
 }
 
 void OfferPanelTemplateFactoryConfig::Fields(Archive& a) { a("offerPanelPresets", offerPanelPresets); }
+
+void OfferPanelBackground::Fields(Archive& a) {
+  a("name", name);
+  a("prefabRef", prefabRef);
+  a("shouldHideBottom", shouldHideBottom);
+}
+
+const OfferPanelBackground* OfferPanelBackgrounds::Find(std::string_view backgroundName) const {
+  if (nameToBackground.empty()) {
+    for (size_t i = 0; i < backgrounds.size(); ++i) nameToBackground[ToLower(backgrounds[i].name)] = i;
+  }
+  const auto found = nameToBackground.find(ToLower(backgroundName));
+  return found != nameToBackground.end() && found->second < backgrounds.size() ? &backgrounds[found->second] : nullptr;
+}
+
+void OfferPanelBackgrounds::Fields(Archive& a) {
+  a("backgrounds", backgrounds);
+  nameToBackground.clear();
+}
 
 }  // namespace velmora

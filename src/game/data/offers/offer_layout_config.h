@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,30 @@ struct OfferPanelTemplateFactoryConfig {
   std::vector<OfferPanelPreset> offerPanelPresets;
 
   void Fields(Archive& a);
+};
+
+// A named backdrop that an offer's layout may ask for in place of a scenery: the template that draws it, and whether
+// its ground strip is left out.
+struct OfferPanelBackground {
+  std::string name;
+  std::string prefabRef;
+  bool shouldHideBottom = false;
+
+  void Fields(Archive& a);
+};
+
+// The named backdrops of offer panels. Names match whatever their case; of two with one name the later holds.
+struct OfferPanelBackgrounds {
+  std::vector<OfferPanelBackground> backgrounds;
+
+  // Empty when no backdrop has that name.
+  const OfferPanelBackground* Find(std::string_view backgroundName) const;
+
+  void Fields(Archive& a);
+
+ private:
+  // Lower-cased name to the index of its backdrop, made when first asked.
+  mutable std::map<std::string, size_t, std::less<>> nameToBackground;
 };
 
 }  // namespace velmora

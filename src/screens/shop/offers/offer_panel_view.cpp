@@ -44,6 +44,7 @@ void CommonOfferPanelView::Bind(Binder& b) {
   b.Optional("collectButton", collectButton);
   b.Optional("collectNotification", collectNotification);
   b("backgroundsManager", backgroundsManager);
+  b.Optional("backgroundContainer", backgroundContainer);
   b("allCells", allCells);
   b("SetupMask", setupMask);
 }
@@ -106,7 +107,7 @@ void CommonOfferPanelView::ShowOffer(Ref<IOfferPanelViewModel> model) {
     ribbonText->SetText(ribbonValue);
   }
   if (holidayTitleDecoration) holidayTitleDecoration->SetActive(viewModel->IsHolidayTitleDecorationEnabled());
-  backgroundsManager->ShowBackground(SceneryFor(viewModel->Background(), offer.Data().backgroundType));
+  ShowBackground();
   InitLayout();
 
   const bool bought = offer.DidPurchase();
@@ -147,6 +148,30 @@ BattleScenery CommonOfferPanelView::SceneryFor(const std::string& background, Ba
   const std::string_view prefix = BACKGROUND_PREFIX;
   const std::string scenery = background.starts_with(prefix) ? background.substr(prefix.size()) : background;
   return ParseEnum<BattleScenery>(scenery).value_or(own);
+}
+
+void CommonOfferPanelView::ShowBackground() {
+  const std::string name = viewModel->Background();
+  if (!name.empty() && backgroundContainer && ShowBackgroundByName(name, *backgroundContainer)) {
+    backgroundsManager->Object().SetActive(false);
+    return;
+  }
+  if (backgroundContainer) backgroundContainer->DestroyChildren();
+  backgroundsManager->Object().SetActive(true);
+  backgroundsManager->ShowBackground(SceneryFor(name, viewModel->GetOffer()->Data().backgroundType));
+}
+
+Weak<SceneObject> CommonOfferPanelView::ShowBackgroundByName(const std::string& backgroundName,
+                                                             SceneObject& container) const {
+  const OfferPanelBackground* background = backgrounds ? backgrounds->Find(backgroundName) : nullptr;
+  if (!background) return {};
+  container.DestroyChildren();
+  const Weak<SceneObject> shown = Instantiate(background->prefabRef, container);
+  shown->SetActive(true);
+  if (background->shouldHideBottom) {
+    if (const Weak<SceneObject> bottom = shown->Find("bottom")) bottom->SetActive(false);
+  }
+  return shown;
 }
 
 void CommonOfferPanelView::InitLayout() {

@@ -19,6 +19,7 @@ class PurchaseCalendar;
 class QuestCharLoader;
 class TextTimerVisuals;
 struct ArtifactData;
+struct OfferPanelBackgrounds;
 struct OfferPanelTemplateFactoryConfig;
 struct PlayerRewardsPackData;
 
@@ -41,6 +42,8 @@ class CommonOfferPanelView : public Component {
   bool SetupMask() const { return setupMask; }
   // The scenery that a background name asks for: the offer's own when the name is none.
   static BattleScenery SceneryFor(const std::string& background, BattleScenery own);
+  // Draws the named backdrop in `container`, in place of what was there; empty when no backdrop has that name.
+  Weak<SceneObject> ShowBackgroundByName(const std::string& backgroundName, SceneObject& container) const;
 
   Event<> OnApplyPanelSpecifics;
   Event<const Ref<Offer>&> OnOfferClicked;
@@ -57,14 +60,18 @@ class CommonOfferPanelView : public Component {
   void CalendarPressed();
   void CollectPressed();
   void InitLayout();
+  // A named backdrop when the layout names one, else the scenery that the name or the offer gives.
+  void ShowBackground();
   void OnRewardCellPressed(const Ref<PlayerReward>& reward);
   // The seconds until the bought pack's next day, and the collect button as they stand.
   int64_t CollectCountdown();
 
   Inject<ICharacterCardUIController> characterCardUIController;
+  Inject<OfferPanelBackgrounds> backgrounds;
   Ref<IOfferPanelViewModel> viewModel;
   Weak<Text> titleText, subtitleText, ribbonText, priceText, stockText;
   Weak<SceneObject> ribbon, stockTextContainer, timerContainer, holidayTitleDecoration, collectNotification;
+  Weak<SceneObject> backgroundContainer;
   Weak<TextTimerVisuals> timerVisuals;
   Weak<Button> purchaseButton, calendarButton, collectButton;
   Weak<Image> purchaseIcon;
