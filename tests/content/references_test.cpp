@@ -101,7 +101,12 @@ class ReferencesTest : public ShippedGame {
       if (key == "brewItemId") EXPECT_TRUE(IsItem(value)) << value;
     } else if (value.is_string()) {
       const std::string text = value;
-      if (IsInArtFolder(text)) EXPECT_NO_THROW(sprites.Svg(text)) << text;
+      // A template is named by its address, which may begin as a folder of pictures does.
+      if (key == "prefabRef") {
+        EXPECT_TRUE(std::filesystem::is_regular_file(BuildPaths::ContentDir() / "templates" / (text + ".xml"))) << text;
+      } else if (IsInArtFolder(text)) {
+        EXPECT_NO_THROW(sprites.Svg(text)) << text;
+      }
       if (key == "rewardBundleLabel") EXPECT_THAT(bundles, testing::Contains(text));
     } else if (value.is_structured()) {
       if (value.contains("rewardType") && value.contains("itemId"))
