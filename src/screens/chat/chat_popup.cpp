@@ -203,7 +203,9 @@ void ChatVisualsManager::OnCreated() {
   UpdateSendButton();
   chatRules->SetActive(Preferences::GetInt(CHAT_CONSENT_KEY) != 1);
   onPlayerChatCooldownUpdated(0);
-  discordContainer->SetActive(!Preferences::HasKey(CHAT_JOIN_DISCORD_KEY));
+  // Offered only where the settings give the community's address.
+  discordContainer->SetActive(!Preferences::HasKey(CHAT_JOIN_DISCORD_KEY) &&
+                              !GameConsts::SocialValues::DISCORD_INVITE_URL().empty());
 }
 
 void ChatVisualsManager::OnDestroyed() {

@@ -86,10 +86,19 @@ TEST_F(SettingsTest, AChoiceWhoseValueAndDefaultAreBothUnknownStartsOnTheFirst) 
   EXPECT_EQ(Preferences::GetInt("quality"), 30);
 }
 
-TEST_F(SettingsTest, ALinkThatCannotBeOpenedTellsThePlayerWhereThePageIs) {
+TEST_F(SettingsTest, ThePagesOfTheGameAreOfferedOnlyWhereTheSettingsGiveTheirAddresses) {
   StartNewPlayer();
   OpenSettings();
+  // As shipped, the game has no page of these to open.
+  for (const char* link : {"\"Community\"", "\"Wiki\"", "\"News\""}) EXPECT_FALSE(driver.Sees(link)) << link;
+  EXPECT_TRUE(driver.Sees("\"Terms\""));
+}
+
+TEST_F(SettingsTest, ALinkThatCannotBeOpenedTellsThePlayerWhereThePageIs) {
+  StartNewPlayer();
   velmora::Settings::Set("wikiUrl", "file:///wiki");
+  OpenSettings();
+  EXPECT_FALSE(driver.Sees("\"News\""));
   driver.Tap("\"Wiki\"");
   driver.Wait("\"My lord, I could not open the page. You will find it at*file:///wiki\"");
   TakeErrors();

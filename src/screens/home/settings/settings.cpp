@@ -46,6 +46,10 @@ void Settings::Bind(Binder& b) {
   b("infoText", infoText);
   b("supportButton", supportButton);
   b("restoreFromCloud", restoreFromCloud);
+  b("communityButton", communityButton);
+  b("wikiButton", wikiButton);
+  b("newsButton", newsButton);
+  b("linksRow", linksRow);
   b("DeleteAccountPressed", &Settings::DeleteAccountPressed);
   b("RestoreCloudSave", &Settings::RestoreCloudSave);
   b("RestoreCloudDisabled", &Settings::RestoreCloudDisabled);
@@ -63,6 +67,11 @@ void Settings::Bind(Binder& b) {
 void Settings::OnEnabled() {
   ModalPopup::OnEnabled();
   restoreFromCloud->SetInteractable(ShouldAllowRestore().allowed);
+  // A button with no page to open would only point at nowhere.
+  communityButton->SetActive(!GameConsts::SocialValues::DISCORD_INVITE_URL().empty());
+  wikiButton->SetActive(!GameConsts::SocialValues::WIKI_URL().empty());
+  newsButton->SetActive(!GameConsts::SocialValues::SOCIAL_PAGE_LIKE_URL().empty());
+  linksRow->SetActive(communityButton->IsActiveSelf() || wikiButton->IsActiveSelf() || newsButton->IsActiveSelf());
   RefreshCloudStatus();
 }
 

@@ -72,6 +72,11 @@ class Settings : public ModalPopup {
   Weak<Text> infoText;
   Weak<Button> supportButton;
   Weak<Button> restoreFromCloud;
+  // The pages of the game's own, each shown only where the settings give its address.
+  Weak<SceneObject> communityButton;
+  Weak<SceneObject> wikiButton;
+  Weak<SceneObject> newsButton;
+  Weak<SceneObject> linksRow;
   std::string cloudJson;
   bool didLoadFirebaseData = false;
   Weak<IAlertDialog> openDialog;
