@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,6 +20,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "platform/cloud/install_cloud.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -89,6 +94,30 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   driver->Wait("HomeScene/homeCanvas", 40);
   driver->Expect("/playerData/characters/0/baseId", "279");
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+}
+
+// A game given the address of a server that is not there (a port that takes no connections) starts as it would without
+// a network: the missing server is a lost connection, which the log does not call an error, and the new game begins.
+TEST_F(StartupTest, AServerAwayAtStartIsALostConnectionAndTheNewGameBegins) {
+  const int closedPort = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(closedPort, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string server = "ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  driver.emplace(engine::DriverOptions{.install =
+                                           [server](Container& container) {
+                                             Settings::Set(SERVER_SETTING, server);
+                                             InstallApplication(container);
+                                           },
+                                       .start = StartGame,
+                                       .dataFolder = folder});
+  PlayNewGame();
+  driver->Expect("/playerData/characters/0/baseId", "279");
+  driver.reset();
+  Settings::Set(SERVER_SETTING, "");
+  close(closedPort);
 }
 
 // The first run plays the night long ago when the server says so (without it, the burning village comes at once, as

@@ -36,6 +36,9 @@ class ISignInBackend : public BackendClientCallbacks {
   virtual DependencyStatus FirebaseDependencyStatus() const = 0;
   // The message of the exception that ended the dependency check.
   virtual std::optional<std::string> FirebaseInitExecption() const = 0;
+  // Whether the sign-in that ended in `FirebaseStates::Error` found no server to speak to, as a game without a network
+  // finds none, rather than a server that refused it or a client that could not start.
+  virtual bool DidSignInLoseConnection() const = 0;
   // For a start-up that has given up waiting for the dependency check.
   virtual void FlagCheckDependenciesDelayed() = 0;
   virtual bool IsDBReady() const = 0;

@@ -17,6 +17,7 @@
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "platform/cloud/accounts/cloud_auth.h"
+#include "platform/cloud/transport/protocol.h"
 #include "platform/device/device_info.h"
 
 namespace velmora {
@@ -115,8 +116,11 @@ Task<> FirebaseManager::AuthenticateAnonymously(BoolCallback callback) {
   try {
     SetStatus(FirebaseStates::Authenticating);
     SignInPreferences::SetRecentProvider(PreferredAuthProvider::Anonymous);
+    didSignInLoseConnection = false;
     co_await auth->SignInAnonymously();
   } catch (const std::exception& error) {
+    const auto* cloudError = dynamic_cast<const CloudError*>(&error);
+    didSignInLoseConnection = cloudError && cloudError->IsLostConnection();
     LogWarning(Format("Cannot connect to firebase - {0}", error.what()));
     CustomGameLogManager::AddToStartupLog("Firebase-connectAnonymouslyException");
     if (*error.what()) CustomGameLogManager::AddToStartupLog(error.what());

@@ -50,6 +50,7 @@ class FirebaseManager final : public IFirebaseManager,
   FirebaseStates Status() const override { return status; }
   DependencyStatus FirebaseDependencyStatus() const override { return dependencyStatus; }
   std::optional<std::string> FirebaseInitExecption() const override { return initException; }
+  bool DidSignInLoseConnection() const override { return didSignInLoseConnection; }
   void FlagCheckDependenciesDelayed() override;
   bool IsDBReady() const override { return IsAuthenticated() && isDatabaseOpen; }
   CloudDatabase* InternalDatabaseRef() const override { return isDatabaseOpen ? &*database : nullptr; }
@@ -297,6 +298,7 @@ class FirebaseManager final : public IFirebaseManager,
   FirebaseStates status = FirebaseStates::Init;
   DependencyStatus dependencyStatus = DependencyStatus::Unavailable;
   std::optional<std::string> initException;
+  bool didSignInLoseConnection = false;
   ErrorReportWrapper::WrappedSpan waitForAuthChoiceSpan;
   std::string userId;
   bool isDependencyCheckOk = false;

@@ -64,7 +64,13 @@ Task<> GameDataManager::Load() {
   }
   ProgressUpdate(LoadingState::Done);
   if (firebaseManager->Status() == FirebaseStates::Error) {
-    VortisanLogger::LogError("finishLoadingWithFirebaseError");
+    // A server that cannot be reached is the player's network, not a fault: the game goes on offline and signs in
+    // once the server is back.
+    if (firebaseManager->DidSignInLoseConnection()) {
+      VortisanLogger::LogWarning("Loading finished offline: the connection to the server is lost");
+    } else {
+      VortisanLogger::LogError("finishLoadingWithFirebaseError");
+    }
     AddToStartupLog("GameData-finishLoadingWithFirebaseError");
   }
   didFinishLoading = true;
