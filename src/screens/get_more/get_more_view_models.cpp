@@ -59,6 +59,7 @@
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tables/sprite_list.h"
 
 namespace velmora {
@@ -467,6 +468,11 @@ std::string GetMoreHeroSoulsViewModel::Description() const {
 
 int32_t GetMoreHeroSoulsViewModel::ItemId() const {
   return Rank < 1 ? 0 : ConsumableItemSystem::HeroSoulItemIdForRank(Rank);
+}
+
+engine::SpriteRef GetMoreHeroSoulsViewModel::MainSprite() const {
+  const ConsumableInventorySprites& sprites = PrefabeStoreManager::Instance().inventorySprites;
+  return Rank < 1 ? sprites.genericHeroSoul : sprites.heroSouls.At(Rank - 1);
 }
 
 int32_t GetMoreHeroSoulsViewModel::AnalyticsItemsCount() const {

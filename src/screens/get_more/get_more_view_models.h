@@ -148,6 +148,8 @@ class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
   std::string Title() const override;
   std::string Description() const override;
   int32_t ItemId() const override;
+  // The souls of the rank asked for, or the soul of no rank.
+  engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "HeroSouls"; }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/get_more_consts.h"
@@ -116,6 +118,25 @@ TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
   Opened(XP_TITLE);
   EXPECT_THAT(Sources(),
               ElementsAre(GetMoreSourceType::Diamonds, GetMoreSourceType::Shop, GetMoreSourceType::StoryEpisode));
+}
+
+// The souls' dialog shows the souls of the rank that the top bar counts, and the soul of no rank for every rank.
+TEST_F(GetMoreTest, TheHeroSoulsDialogShowsTheSoulsOfItsRank) {
+  const auto souls = Screens().Object().GetScene().GetContainer().Create<GetMoreHeroSoulsViewModel>();
+  const auto shown = [this] { return View().Object().Find("mainImage")->Get<Image>()->GetSprite()->Address(); };
+  souls->Rank = 3;
+  View().Init(souls);
+  View().Show();
+  Opened(HERO_SOULS_TITLE);
+  EXPECT_TRUE(driver.Sees("\"You can find 3★ Hero Souls at\""));
+  EXPECT_EQ(shown(), "icons/items/soul@rank3");
+  TakePicture(driver, "get_more_hero_souls");
+
+  souls->Rank = 0;
+  View().Init(souls);
+  driver.Run(0.3);
+  EXPECT_TRUE(driver.Sees(std::string("\"") + HERO_SOULS_ALL_DESCRIPTION + "\""));
+  EXPECT_EQ(shown(), "icons/items/soul");
 }
 
 // The heroes' dialog, which no screen of the game opens, always lists the story, and the taverns once the player has
