@@ -19,7 +19,7 @@ void Blank(OverworldTile& tile) { tile.UpdateDynamicData(MakeRef<OverworldDynami
 
 // A part of a spawn record that names no tile is meant for the record's.
 template <typename TileData>
-const Ref<TileData>& Located(const Ref<TileData>& part, const OverworldTileSpawnInfo& info) {
+Ref<TileData> Located(const Ref<TileData>& part, const OverworldTileSpawnInfo& info) {
   if (part->location.IsZero()) part->location = info.location;
   return part;
 }
