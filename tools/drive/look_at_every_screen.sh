@@ -10,7 +10,8 @@
 #
 #   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
 #
-# The driver is build/dev/bin/velmora-drive unless DRIVER names one.
+# The driver is DRIVER, else the one in the folder of programs that BUILD names (as the other scripts here take
+# it), else build/dev/bin/velmora-drive.
 set -eu
 sizes="750x1334 720x1600"
 if [ "${1:-}" = --size ]; then
@@ -22,7 +23,8 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 shift
-driver=${DRIVER:-$here/build/dev/bin/velmora-drive}
+driver=${DRIVER:-${BUILD:+$BUILD/velmora-drive}}
+driver=${driver:-$here/build/dev/bin/velmora-drive}
 case $driver in /*) ;; *) driver=$(pwd)/$driver ;; esac
 [ -x "$driver" ] || { echo "look_at_every_screen: no driver at $driver (cmake --build --preset dev --target velmora-drive)" >&2; exit 1; }
 [ $# -gt 0 ] || set -- "$here"/tools/drive/looks/*.drive
