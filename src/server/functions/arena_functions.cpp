@@ -450,24 +450,18 @@ void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t 
 
 void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content) {
   // Any call of the arena's pays the rounds that have ended first.
-  const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
-    return [function, &content](const FunctionCall& call) {
-      PayEndedArenaRounds(call.tree, content, call.now);
-      return function(call, content);
-    };
-  };
-  const auto paying = [&](Json (*function)(const FunctionCall&)) {
-    return [function, &content](const FunctionCall& call) {
+  const auto paying = [&content](FunctionRegistry::Function function) {
+    return [function = std::move(function), &content](const FunctionCall& call) {
       PayEndedArenaRounds(call.tree, content, call.now);
       return function(call);
     };
   };
-  functions.Add(ServerContract::Functions::ARENA_INIT_SESSION, withContent(GetSession));
-  functions.Add(ServerContract::Functions::ARENA_GET_SCORE, withContent(GetScore));
+  functions.Add(ServerContract::Functions::ARENA_INIT_SESSION, paying(With(GetSession, &content)));
+  functions.Add(ServerContract::Functions::ARENA_GET_SCORE, paying(With(GetScore, &content)));
   functions.Add(ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, paying(SetDefenseParty));
-  functions.Add(ServerContract::Functions::ARENA_GENERATE_POTENTIAL, withContent(GeneratePotential));
-  functions.Add(ServerContract::Functions::ARENA_GET_POTENTIAL, withContent(GetPotential));
-  functions.Add(ServerContract::Functions::ARENA_START_BATTLE, withContent(StartBattle));
+  functions.Add(ServerContract::Functions::ARENA_GENERATE_POTENTIAL, paying(With(GeneratePotential, &content)));
+  functions.Add(ServerContract::Functions::ARENA_GET_POTENTIAL, paying(With(GetPotential, &content)));
+  functions.Add(ServerContract::Functions::ARENA_START_BATTLE, paying(With(StartBattle, &content)));
   functions.Add(ServerContract::Functions::ARENA_END_BATTLE, paying(EndBattle));
   functions.Add(ServerContract::Functions::ARENA_GET_LOGS, paying(GetLogs));
 }

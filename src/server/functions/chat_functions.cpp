@@ -121,10 +121,8 @@ Json SetUserChatCooldown(const FunctionCall& call) {
 }  // namespace
 
 void AddChatFunctions(FunctionRegistry& functions, const ServerContent& content) {
-  functions.Add(ServerContract::Functions::CHATS_ADD_MESSAGE,
-                [&content](const FunctionCall& call) { return AddChatMessage(call, content); });
-  functions.Add(ServerContract::Functions::CHATS_DELETE_MESSAGE,
-                [&content](const FunctionCall& call) { return DeleteChatMessage(call, content); });
+  functions.Add(ServerContract::Functions::CHATS_ADD_MESSAGE, With(AddChatMessage, &content));
+  functions.Add(ServerContract::Functions::CHATS_DELETE_MESSAGE, With(DeleteChatMessage, &content));
   functions.Add(ServerContract::Functions::CHATS_SET_USER_COOLDOWN, SetUserChatCooldown);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "server/requests/request.h"
 
@@ -51,5 +52,19 @@ class FunctionRegistry {
   TreeStore& tree;
   std::map<std::string, Paced> functions;
 };
+
+// `function` as the registry calls it, given what it reads beside the call: `held` points at the server's content,
+// which outlives the registry, or is a shared pointer to the rules made once from it, which the function then keeps.
+// A member function of the rules is called on them; a free one takes them after the call.
+template <class Function, class Held>
+FunctionRegistry::Function With(Function function, Held held) {
+  return [function, held](const FunctionCall& call) {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+      return ((*held).*function)(call);
+    } else {
+      return function(call, *held);
+    }
+  };
+}
 
 }  // namespace velmora::server

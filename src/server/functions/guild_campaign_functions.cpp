@@ -363,16 +363,13 @@ void ReleaseGuildCampaignTiles(TreeStore& tree, const std::string& guildId, cons
 
 void AddGuildCampaignFunctions(FunctionRegistry& functions, const ServerContent& content) {
   const auto campaigns = std::make_shared<const Campaigns>(content);
-  const auto bind = [campaigns](Json (Campaigns::*function)(const FunctionCall&) const) {
-    return [campaigns, function](const FunctionCall& call) { return ((*campaigns).*function)(call); };
-  };
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, bind(&Campaigns::GetOrCreate));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION, bind(&Campaigns::Definition));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA, bind(&Campaigns::Dynamic));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE, bind(&Campaigns::Presentable));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE, bind(&Campaigns::Claim));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE, bind(&Campaigns::Abandon));
-  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE, bind(&Campaigns::Complete));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, With(&Campaigns::GetOrCreate, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION, With(&Campaigns::Definition, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA, With(&Campaigns::Dynamic, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE, With(&Campaigns::Presentable, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE, With(&Campaigns::Claim, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE, With(&Campaigns::Abandon, campaigns));
+  functions.Add(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE, With(&Campaigns::Complete, campaigns));
 }
 
 }  // namespace velmora::server

@@ -381,12 +381,9 @@ std::string GuildChatPath(const std::string& guildId) {
 
 void AddGuildFunctions(FunctionRegistry& functions, const ServerContent& content) {
   const auto rules = std::make_shared<const GuildFunctions>(content);
-  const auto withRules = [rules](Json (*function)(const FunctionCall&, const GuildFunctions&)) {
-    return [function, rules](const FunctionCall& call) { return function(call, *rules); };
-  };
-  functions.Add(ServerContract::Functions::GUILDS_CREATE, withRules(Create));
+  functions.Add(ServerContract::Functions::GUILDS_CREATE, With(Create, rules));
   functions.Add(ServerContract::Functions::GUILDS_UPDATE, Update);
-  functions.Add(ServerContract::Functions::GUILDS_JOIN, withRules(Join));
+  functions.Add(ServerContract::Functions::GUILDS_JOIN, With(Join, rules));
   functions.Add(ServerContract::Functions::GUILDS_LEAVE, Leave);
   functions.Add(ServerContract::Functions::GUILDS_INVITE_MEMBER, Invite);
   functions.Add(ServerContract::Functions::GUILDS_REQUEST_INVITE, RequestInvite);

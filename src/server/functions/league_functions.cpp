@@ -700,17 +700,14 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
 }
 
 void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content) {
-  const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
-    return [function, &content](const FunctionCall& call) { return function(call, content); };
-  };
-  functions.Add(ServerContract::Functions::LEAGUES_JOIN, withContent(JoinLeague));
-  functions.Add(ServerContract::Functions::LEAGUES_VALIDATE, withContent(ValidateLeague));
-  functions.Add(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, withContent(ChooseHeroReward));
-  functions.Add(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, withContent(PerformTileAction));
-  functions.Add(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, withContent(ValidateTileBeforeMatch));
-  functions.Add(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, withContent(SetCharactersOnTile));
-  functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, withContent(AddTileMatch));
-  functions.Add(ServerContract::Functions::MAPS_ABANDON_TILE, withContent(AbandonTile));
+  functions.Add(ServerContract::Functions::LEAGUES_JOIN, With(JoinLeague, &content));
+  functions.Add(ServerContract::Functions::LEAGUES_VALIDATE, With(ValidateLeague, &content));
+  functions.Add(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, With(ChooseHeroReward, &content));
+  functions.Add(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, With(PerformTileAction, &content));
+  functions.Add(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, With(ValidateTileBeforeMatch, &content));
+  functions.Add(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, With(SetCharactersOnTile, &content));
+  functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, With(AddTileMatch, &content));
+  functions.Add(ServerContract::Functions::MAPS_ABANDON_TILE, With(AbandonTile, &content));
   functions.Add(ServerContract::Functions::MATCHES_ADD_USERS_MATCH,
                 [betweenTwo = std::make_shared<Paces>(3, 10 * 60'000)](const FunctionCall& call) {
                   return AddUsersMatch(call, *betweenTwo);
