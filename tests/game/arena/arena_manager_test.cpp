@@ -196,6 +196,47 @@ TEST_F(ArenaManagerTest, AGuildThatCouldNotBeReadIsAskedForAgain) {
   EXPECT_EQ(Loop().Await(guilds.GetGuildBaseData("owls"))->guildId, "owls");
 }
 
+// A guild followed twice by one handler hears each change once; one untracking ends it, and the backend stops watching.
+// A deleted guild is told with no summary, and its last summary stays to be read.
+TEST_F(ArenaManagerTest, AFollowedGuildIsToldOfEachChangeOnceAndOfItsDeletion) {
+  Server().Put("guilds/base/owls", {{"displayName", "Owls"}});
+  Server().Put("guilds/base/larks", {{"displayName", "Larks"}});
+  GoOnline();
+  GuildsManager& guilds = Arena().GetGuildsManager();
+  struct Follower : Tracked {
+    std::vector<std::string> heard;
+    void OnChange(const std::string& guildId, const Ref<GuildItemData>& guild) {
+      heard.push_back(guildId + ":" + (guild ? guild->displayName : "gone"));
+    }
+  } follower;
+  const size_t watching = Server().ListenerCount();
+  guilds.TrackGuild("owls", &follower, &Follower::OnChange);
+  guilds.TrackGuild("owls", &follower, &Follower::OnChange);
+  guilds.TrackGuild("larks", &follower, &Follower::OnChange);
+  Settle();
+  EXPECT_THAT(follower.heard, ElementsAre("owls:Owls", "larks:Larks")) << "as the watch begins";
+  follower.heard.clear();
+  Server().Put("guilds/base/owls/displayName", "Night Owls");
+  Settle();
+  EXPECT_THAT(follower.heard, ElementsAre("owls:Night Owls"));
+
+  guilds.UntrackGuild("owls", &follower, &Follower::OnChange);
+  Settle();
+  Server().Put("guilds/base/owls/displayName", "Day Owls");
+  Settle();
+  EXPECT_THAT(follower.heard, SizeIs(1)) << "no longer followed";
+
+  const Ref<GuildItemData> larks = Loop().Await(guilds.GetGuildBaseData("larks"));
+  Server().Put("guilds/base/larks", nullptr);
+  Settle();
+  EXPECT_THAT(follower.heard, ElementsAre("owls:Night Owls", "larks:gone"));
+  EXPECT_EQ(Loop().Await(guilds.GetGuildBaseData("larks")), larks);
+  EXPECT_EQ(larks->displayName, "Larks");
+  guilds.UntrackGuild("larks", &follower, &Follower::OnChange);
+  Settle();
+  EXPECT_EQ(Server().ListenerCount(), watching + 1) << "only the watch for deletions stays";
+}
+
 TEST_F(ArenaManagerTest, RightsFollowTheUserType) {
   GoOnline();
   for (const auto& [type, deletes, timesOut] : {std::tuple{0, false, false}, {1, true, true}, {2, true, false}}) {

@@ -32,8 +32,10 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
@@ -350,6 +352,22 @@ TEST_F(ArenaSelectionTest, AStructuresDefendersAreShownAtLeastAtTheLowestLevelAn
   EXPECT_EQ(bare->level, 0);
   EXPECT_EQ(bare->rank, 0);
   EXPECT_EQ(structure.ViewModel().DefenderHeads().size(), 2u);
+}
+
+// While a league's map is shown the story's episode is the arena's own, and the one before comes back with the scene.
+TEST_F(ArenaSelectionTest, TheStorysEpisodeIsTheArenasWhileItsMapIsShown) {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  OpenTournaments();
+  const int32_t before = progress.GetActiveEpisodeIndex(EpisodeType::Story);
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  EXPECT_EQ(progress.GetActiveEpisodeIndex(EpisodeType::Story), PVP_GOLDEN_VALE.episodeNumber);
+
+  GetContainer().Resolve<IGameSceneManager>().LoadKingdomScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
+  driver.Wait("KingdomScene", 30);
+  driver.Run(2);
+  EXPECT_EQ(progress.GetActiveEpisodeIndex(EpisodeType::Story), before);
 }
 
 // A league's map opens the trials through a hero card's places to find orbs, and a trial lost there comes back to the
