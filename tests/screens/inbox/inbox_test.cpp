@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -74,6 +75,11 @@ class InboxTest : public SocialScreenTest {
     }
     driver.Run(0.5);
   }
+  Button& Control(std::string_view id) const {
+    const auto seen = engine::ScreenReader(driver.GetEngine()).Find(id);
+    if (seen.empty()) throw std::runtime_error(std::string(id) + " is not shown");
+    return *seen.front().object->Get<Button>();
+  }
   Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
   int Blacksmiths(int32_t baseId) {
     return static_cast<int>(std::ranges::count(Me().Data().forgeData->blacksmithIds, baseId));
@@ -115,6 +121,63 @@ TEST_P(InboxTest, AMessageIsClaimedOnceAndItsLastingEffectsComeOnce) {
   TakePicture(driver, Name("claimed"));
 }
 
+// Collect all credits every unclaimed message but the announcements at once, and a batch with nothing in it still marks
+// its messages claimed; delete all then takes the claimed ones away and leaves the rest.
+TEST_P(InboxTest, CollectAllClaimsAllButAnnouncementsAndDeleteAllTakesTheClaimedAway) {
+  Begin();
+  Me().Data().msgCache.clear();
+  const auto news = Add("news", ArenaMessageType::Announcement, {MakeRef<PlayerReward>(RewardType::gold, 50)}, 4);
+  Open();
+  EXPECT_FALSE(Control("collectAll").IsInteractable()) << "an announcement is claimed by reading it";
+  EXPECT_FALSE(Control("deleteAll").IsInteractable());
+
+  Add("note", ArenaMessageType::Rewards, {}, 3);
+  Inbox().claimAllPressed();
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"Nothing to claim\""));
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*Cell("note")->Message()));
+  driver.Run(3);
+
+  Add("gold", ArenaMessageType::Rewards, {MakeRef<PlayerReward>(RewardType::gold, 500)}, 2);
+  Add("more", ArenaMessageType::MineGuard, {MakeRef<PlayerReward>(RewardType::gold, 300)}, 1);
+  driver.Run(0.5);
+  ASSERT_TRUE(Control("collectAll").IsInteractable());
+  const int64_t gold = Me().Gold();
+  Inbox().claimAllPressed();
+  AcceptPresentation();
+  EXPECT_EQ(Me().Gold(), gold + 800);
+  EXPECT_FALSE(Control("collectAll").IsInteractable());
+  EXPECT_FALSE(Me().MessagesManager().DidClaimMessage(*news));
+
+  ASSERT_TRUE(Control("deleteAll").IsInteractable());
+  Inbox().deleteAllPressed();
+  driver.Run(0.5);
+  const auto left = Me().MessagesManager().GetInboxMessages();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.front()->key, "news");
+  EXPECT_FALSE(Control("deleteAll").IsInteractable());
+}
+
+// A request to join shows "N/A" for the asker's power and heroes until their record comes, and then what it holds.
+TEST_P(InboxTest, ARequestToJoinShowsTheAskerAsTheirRecordComes) {
+  Begin();
+  server::Peer& stranger = Stranger();
+  stranger.SaveRecord("Hawkeye", {{"totalArmyPower", 250000}});
+  const auto request = Add("asks", ArenaMessageType::GuildJoinRequest);
+  request->requestedBy = stranger.id;
+  Open();
+  const Weak<InboxCell> cell = Cell("asks");
+  ASSERT_TRUE(cell);
+  Inbox().onCellViewPressed(*cell);
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*request));
+  auto& popup = *SceneRoot("InboxScene").GetInChildren<GuildInboxInviteRequestMessage>(Search::IncludeInactive);
+  const auto shown = [&](std::string_view id) { return popup.Object().Find(id)->Get<Text>()->GetText(); };
+  EXPECT_EQ(shown("power"), "N/A");
+  driver.Wait("\"Hawkeye\"");
+  driver.Run(0.5);
+  EXPECT_EQ(shown("power"), "250K");
+  TakePicture(driver, Name("join_request"));
+}
 // A report of a battle for one of the player's mines opens that battle's replay; a report of a place where the
 // player holds no mine says that the match cannot be shown.
 TEST_P(InboxTest, AMatchAtThePlayersMineOpensItsReplayAndOneElsewhereSaysItCannot) {
