@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "core/ownership/scope_guard.h"
 #include "server/database/tree_store.h"
 #include "server/sql/sql_database.h"
 
@@ -94,6 +98,31 @@ TEST(SqlDatabase, RefusesAnEmptyOrDamagedFileAndNamesIt) {
   const auto aside = SqlDatabase::MoveAside(file);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+// A new world that the disk has no room to begin leaves no file behind (here every file the process writes is
+// limited to no bytes, as a full disk would have it): the next start, with room again, begins it as new, where an
+// empty file left by the first would be refused as a lost world.
+TEST(SqlDatabase, ANewWorldThatCannotBeBegunLeavesNoFile) {
+  Folder folder;
+  const auto file = folder.path / "store.sqlite";
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  {
+    rlimit none = limit;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const ScopeGuard restore([&] {
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, oldHandler);
+    });
+    EXPECT_THROW(SqlDatabase unmade(file), std::exception);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+  SqlDatabase sql(file);
+  Fill(sql, 10);
+  EXPECT_EQ(SqlDatabase::CheckFile(file), "");
 }
 
 // Backups are taken while the store is written, each whole and sound; only the newest are kept, and one of them put

@@ -83,6 +83,16 @@ void SqlDatabase::Release::operator()(sqlite3_stmt* statement) const { sqlite3_f
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
   // An empty or damaged world would be served as a new one, and its backups soon replaced by copies of it.
   if (const std::string problem = CheckFile(file); !problem.empty()) throw StoreRefused(file.string() + " " + problem);
+  // A new world that cannot be begun, as on a full disk, leaves no empty file behind: the next start would refuse it
+  // as a world that was lost, where there was none yet.
+  ScopeGuard unmade;
+  if (!std::filesystem::exists(file)) {
+    unmade = ScopeGuard([this, file] {
+      connection.reset();
+      std::error_code ignored;
+      for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(file, part), ignored);
+    });
+  }
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
@@ -107,6 +117,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
         return SQLITE_OK;
       },
       checkpoints.get());
+  unmade.Dismiss();
 }
 
 SqlDatabase::~SqlDatabase() {
