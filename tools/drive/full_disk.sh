@@ -85,6 +85,11 @@ if settled; then
   [ "$(save_of "$disk/full" '.playerData.characters[0].baseId' 2>/dev/null)" = 279 ] ||
     fail "the hero chosen while the disk was full is not in the save"
 
+  # While a lesson plays, the back key does nothing: the first stage's lesson, which points at the stage, is skipped
+  # and its popup closed, so that back on the home asks whether to quit.
+  say 'tap stage1/button' 'wait "Enemies"' 'wait "Skip" 10' 'tap "Skip"' 'gone MaskScene/inputMask 10' back \
+    'gone "Enemies" 10'
+  settled || fail "the first stage's lesson could not be skipped: $(why)"
   # Quitting while it is full asks, and quitting with room again goes.
   fill
   say back 'tap "Yes"' 'wait "*If you quit now, it is lost*" 10'
