@@ -131,8 +131,13 @@ void Driver::CheckLog() {
 }
 
 void Driver::Step(int frames) {
+  const auto step = [this] { GetEngine().Frames().Step(); };
   for (; frames > 0; --frames) {
-    GetEngine().Frames().Step();
+    if (options.frame) {
+      options.frame(step);
+    } else {
+      step();
+    }
     CheckLog();
   }
 }

@@ -40,6 +40,8 @@ struct DriverOptions {
   DateTime now = DateTime::Now();
   int width = 750;
   int height = 1334;
+  // Runs each frame in the driver's place, given the frame's step: as a window would, it may draw after it, or time it.
+  std::function<void(const std::function<void()>& step)> frame = {};
 };
 
 // Plays a game with no window, as only a finger and a clock can. For targets see ScreenReader::Find; a target "@NAME"

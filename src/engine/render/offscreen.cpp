@@ -22,12 +22,14 @@ Offscreen::Offscreen(Engine& engine)
 Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw() {
-  painter->PaintFrame(engine.BuildDrawList(), engine.GetViewport(), true);
+  lastList = &engine.BuildDrawList();
+  painter->PaintFrame(*lastList, engine.GetViewport(), true);
   SDL_RenderFlush(renderer.get());
 }
 
 bool Offscreen::DrawIfChanged(bool exact) {
-  if (!painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), exact)) return false;
+  lastList = &engine.BuildDrawList();
+  if (!painter->Prepare(*lastList, engine.GetViewport(), exact)) return false;
   painter->DrawChanges();
   SDL_RenderFlush(renderer.get());
   return true;

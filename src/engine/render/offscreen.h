@@ -11,6 +11,7 @@ struct SDL_Surface;
 namespace velmora::engine {
 
 class Engine;
+class DrawList;
 class Painter;
 
 // Draws the engine's screen into memory with the software renderer; it needs no display.
@@ -23,6 +24,8 @@ class Offscreen {
   // Draws only where the picture differs from the last one drawn, and tells whether it did. Not `exact`, pictures that
   // grow or shrink are drawn from a raster of a nearby size until theirs settles, as in a window.
   bool DrawIfChanged(bool exact = true);
+  // What the last drawing, or the last look whether to draw, was made from; null before the first.
+  const DrawList* LastList() const { return lastList; }
   const Painter& GetPainter() const { return *painter; }
   Painter& GetPainter() { return *painter; }
   // From the top left of the last drawing.
@@ -36,6 +39,7 @@ class Offscreen {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   std::unique_ptr<Painter> painter;
+  const DrawList* lastList = nullptr;
 };
 
 }  // namespace velmora::engine

@@ -1,7 +1,17 @@
 #include "engine/window/frame_stats.h"
 #include "core/text/format.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
 
 namespace velmora::engine {
+
+std::string FrameStats::FrontScene(const DrawList* list, const engine::Scene& persistent) {
+  if (!list || list->Shown().empty()) return "none";
+  for (auto root = list->Shown().rbegin(); root != list->Shown().rend(); ++root) {
+    if (&(*root)->GetScene() != &persistent) return (*root)->GetScene().Name();
+  }
+  return persistent.Name();
+}
 
 void FrameStats::Add(const std::string& scene, double seconds, bool drew) {
   Scene& stats = scenes[scene];

@@ -176,18 +176,6 @@ std::vector<const Scene*> SceneList(const Engine& engine) {
   return list;
 }
 
-// The screen in front: the scene loaded last of those that put something on the screen. A closed screen whose scene
-// stays loaded, to open again at once, puts nothing there, and the frames drawn while it waits are another's. The
-// persistent scene, drawn over all, counts only where nothing else is drawn: what it shows, a loading screen or a
-// notice, stands over another screen.
-std::string FrontScene(const DrawList* list, const Scene& persistent) {
-  if (!list || list->Shown().empty()) return "none";
-  for (auto root = list->Shown().rbegin(); root != list->Shown().rend(); ++root) {
-    if (&(*root)->GetScene() != &persistent) return (*root)->GetScene().Name();
-  }
-  return persistent.Name();
-}
-
 SDL_Window* OpenWindow(const std::string& title, const WindowOptions& options) {
   int width = options.width;
   int height = options.height;
@@ -381,7 +369,8 @@ void Window::Run(Engine& engine) {
                                         .drew = drew,
                                         .realTime = frames.RealTime()}));
     if (options.frameStats)
-      stats.Add(FrontScene(list, engine.Scenes().Persistent()), Seconds(Clock::now() - start).count(), drew);
+      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), Seconds(Clock::now() - start).count(),
+                drew);
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));
   }
