@@ -1435,6 +1435,51 @@ TEST_F(TurnedCopy, GivesTheSamePixelsHoweverItIsClipped) {
   EXPECT_NE(std::memcmp(whole->pixels, screen->pixels, static_cast<size_t>(screen->pitch * SIDE)), 0);
 }
 
+// Eight pixels at a time, a turned copy takes the very pixels that it takes four at a time: a picture of noise with
+// every coverage, turned through each quarter, scaled up and down, mirrored, tinted, and running off the screen's
+// edges, where the picture's own edge pixels are smoothed towards clear ones.
+TEST_F(TurnedCopy, TakesTheSamePixelsEightAtATimeAsFourAtATime) {
+  uint32_t seed = 12345;
+  for (int y = 0; y < picture->h; ++y) {
+    for (int x = 0; x < picture->w; ++x) {
+      seed = seed * 1664525 + 1013904223;
+      const uint32_t alpha = (seed >> 24) < 64 ? 0 : (seed >> 24) < 128 ? 255 : seed >> 24;
+      Row(*picture, y)[x] = (alpha << 24) | ((seed >> 4) & 0xffffff);
+    }
+  }
+  struct Case {
+    SDL_FRect to;
+    double angle;
+    SDL_RendererFlip flip;
+    SDL_Color tint;
+  };
+  const Case cases[] = {
+      {{30, 40, 37, 23}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
+      {{20.4f, 30.7f, 74.5f, 46.2f}, -75, SDL_FLIP_NONE, {255, 255, 255, 255}},
+      {{35, 45, 9, 5}, 160, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+      {{25.3f, 38.7f, 55, 35}, 212.5, SDL_FLIP_VERTICAL, {200, 120, 60, 150}},
+      {{-20.5f, -10.25f, 90, 60}, 291, SDL_FLIP_NONE, {255, 255, 255, 90}},
+      {{80.75f, 90.5f, 120, 70}, 3, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(Format("{0} degrees, {1}x{2}", one.angle, one.to.w, one.to.h));
+    const Surface wide = Copy();
+    Ours(*wide, one.to, one.angle, one.flip, one.tint, {3, 5, SIDE - 9, SIDE - 7});
+    engine::PixelBlend::AllowWide(false);
+    const Surface narrow = Copy();
+    Ours(*narrow, one.to, one.angle, one.flip, one.tint, {3, 5, SIDE - 9, SIDE - 7});
+    engine::PixelBlend::AllowWide(true);
+    int64_t changed = 0;
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        ASSERT_EQ(Row(*wide, y)[x], Row(*narrow, y)[x]) << x << ", " << y;
+        changed += Row(*wide, y)[x] != Row(*screen, y)[x];
+      }
+    }
+    EXPECT_GT(changed, 20);
+  }
+}
+
 TEST_F(TurnedCopy, ScaledPastTheScreenIsTheRenderersOwnPixelsHoweverItIsClipped) {
   struct Case {
     SDL_FRect to;

@@ -18,6 +18,9 @@
 namespace velmora::engine {
 namespace {
 
+// Whether the eight-pixel paths may be taken where the processor has them: off, the four-pixel ones alone are.
+bool isWideAllowed = true;
+
 bool IsPlain(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
 // x / 255, rounded down, for any x up to 255 * 255.
@@ -172,7 +175,7 @@ bool HasWideRegisters() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
   }();
-  return has;
+  return has && isWideAllowed;
 }
 #endif
 
@@ -531,6 +534,149 @@ inline uint32_t Mix(uint32_t first, uint32_t second, uint32_t weight) {
   return redBlue | greenAlpha;
 }
 
+// The columns from `from` up to `to` at which `first + step * column` lies in [`low`, `high`), in whole numbers.
+std::pair<int, int> StepsWithin(int64_t first, int64_t step, int64_t low, int64_t high, int from, int to) {
+  if (from >= to) return {from, from};
+  const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  const auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+  int64_t begin = from;
+  int64_t end = to;
+  if (step == 0) {
+    if (first < low || first >= high) return {from, from};
+  } else if (step > 0) {
+    begin = std::max(begin, ceilDiv(low - first, step));
+    end = std::min(end, ceilDiv(high - first, step));
+  } else {
+    begin = std::max(begin, floorDiv(first - high, -step) + 1);
+    end = std::min(end, floorDiv(first - low, -step) + 1);
+  }
+  if (begin >= end) return {from, from};
+  return {static_cast<int>(begin), static_cast<int>(end)};
+}
+
+// A row of the screen across a turned picture: where each column's middle falls in the picture, in 65536ths of its
+// pixels, `first` at column 0 and a step a column.
+struct TurnedRow {
+  const uint32_t* source;
+  int sourcePitch;
+  int width;
+  int height;
+  int64_t firstX;
+  int64_t firstY;
+  int64_t stepX;
+  int64_t stepY;
+};
+
+// The picture where one column's middle falls, smoothed between its four nearest pixels, those beyond its edge clear:
+// 0 where all four are clear.
+inline uint32_t SampleAt(const TurnedRow& row, int column) {
+  const int64_t u = row.firstX + row.stepX * column;
+  const int64_t v = row.firstY + row.stepY * column;
+  const auto x = static_cast<int>(u >> 16);
+  const auto y = static_cast<int>(v >> 16);
+  const auto texel = [&](int atX, int atY) -> uint32_t {
+    if (atX < 0 || atY < 0 || atX >= row.width || atY >= row.height) return 0;
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(row.source) + atY * row.sourcePitch)[atX];
+  };
+  uint32_t topLeft, topRight, bottomLeft, bottomRight;
+  if (x >= 0 && y >= 0 && x + 1 < row.width && y + 1 < row.height) {
+    const auto* top =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(row.source) + y * row.sourcePitch) + x;
+    const auto* bottom = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(top) + row.sourcePitch);
+    topLeft = top[0];
+    topRight = top[1];
+    bottomLeft = bottom[0];
+    bottomRight = bottom[1];
+  } else {
+    topLeft = texel(x, y);
+    topRight = texel(x + 1, y);
+    bottomLeft = texel(x, y + 1);
+    bottomRight = texel(x + 1, y + 1);
+  }
+  if ((topLeft | topRight | bottomLeft | bottomRight) >> 24 == 0) return 0;
+  const auto across = static_cast<uint32_t>((u >> 8) & 0xff);
+  const auto down = static_cast<uint32_t>((v >> 8) & 0xff);
+  return Mix(Mix(topLeft, topRight, across), Mix(bottomLeft, bottomRight, across), down);
+}
+
+#if defined(__x86_64__)
+#define VELMORA_WIDE __attribute__((target("avx2")))
+
+// Mix of eight pixels at once, each lane's arithmetic that of Mix: two channels to a word, each fits in its half.
+VELMORA_WIDE inline __m256i MixEights(__m256i first, __m256i second, __m256i weight) {
+  const __m256i lowMask = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i weights = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
+  const __m256i rests = _mm256_sub_epi16(_mm256_set1_epi16(256), weights);
+  const __m256i redBlue =
+      _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(first, lowMask), rests),
+                                         _mm256_mullo_epi16(_mm256_and_si256(second, lowMask), weights)),
+                        8);
+  const __m256i greenAlpha =
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(first, 8), lowMask), rests),
+                       _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(second, 8), lowMask), weights));
+  return _mm256_or_si256(redBlue, _mm256_and_si256(greenAlpha, _mm256_set1_epi32(static_cast<int>(0xff00ff00))));
+}
+
+// SampleAt for eight columns at a time from `from`, while they lie within `to`; tells where it stopped. The places
+// are kept in 32 bits, which the columns' span holds for a picture of under 32768 pixels a side.
+VELMORA_WIDE int SampleEights(const TurnedRow& row, int from, int to, uint32_t* out) {
+  if (row.width >= 32768 || row.height >= 32768 || row.sourcePitch % 4 != 0) return from;
+  const int pitch = row.sourcePitch / 4;
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepsX = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(row.stepX)));
+  const __m256i stepsY = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(row.stepY)));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i widths = _mm256_set1_epi32(row.width);
+  const __m256i heights = _mm256_set1_epi32(row.height);
+  const __m256i pitches = _mm256_set1_epi32(pitch);
+  const __m256i byteMask = _mm256_set1_epi32(0xff);
+  const auto* pixels = reinterpret_cast<const int*>(row.source);
+  int column = from;
+  for (; column + 8 <= to; column += 8) {
+    const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(row.firstX + row.stepX * column)), stepsX);
+    const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(row.firstY + row.stepY * column)), stepsY);
+    const __m256i x = _mm256_srai_epi32(u, 16);
+    const __m256i y = _mm256_srai_epi32(v, 16);
+    const __m256i right = _mm256_add_epi32(x, one);
+    const __m256i below = _mm256_add_epi32(y, one);
+    // Within the picture: at or past 0, and short of its side.
+    const __m256i leftIn = _mm256_cmpgt_epi32(x, _mm256_set1_epi32(-1));
+    const __m256i rightIn = _mm256_cmpgt_epi32(widths, right);
+    const __m256i topIn = _mm256_cmpgt_epi32(y, _mm256_set1_epi32(-1));
+    const __m256i bottomIn = _mm256_cmpgt_epi32(heights, below);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y, pitches), x);
+    const __m256i atBelow = _mm256_add_epi32(at, pitches);
+    const __m256i topLeft = _mm256_mask_i32gather_epi32(zero, pixels, at, _mm256_and_si256(leftIn, topIn), 4);
+    const __m256i topRight = _mm256_mask_i32gather_epi32(zero, pixels + 1, at, _mm256_and_si256(rightIn, topIn), 4);
+    const __m256i bottomLeft =
+        _mm256_mask_i32gather_epi32(zero, pixels, atBelow, _mm256_and_si256(leftIn, bottomIn), 4);
+    const __m256i bottomRight =
+        _mm256_mask_i32gather_epi32(zero, pixels + 1, atBelow, _mm256_and_si256(rightIn, bottomIn), 4);
+    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(u, 8), byteMask);
+    const __m256i down = _mm256_and_si256(_mm256_srli_epi32(v, 8), byteMask);
+    const __m256i mixed =
+        MixEights(MixEights(topLeft, topRight, across), MixEights(bottomLeft, bottomRight, across), down);
+    const __m256i any = _mm256_srli_epi32(
+        _mm256_or_si256(_mm256_or_si256(topLeft, topRight), _mm256_or_si256(bottomLeft, bottomRight)), 24);
+    const __m256i allClear = _mm256_cmpeq_epi32(any, zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (column - from)), _mm256_andnot_si256(allClear, mixed));
+  }
+  return column;
+}
+
+#undef VELMORA_WIDE
+#endif
+
+// SampleAt for the columns from `from` up to `to`, into `out`.
+void SampleTurned(const TurnedRow& row, int from, int to, uint32_t* out) {
+  int column = from;
+#if defined(__x86_64__)
+  if (HasWideRegisters()) column = SampleEights(row, from, to, out);
+#endif
+  for (; column < to; ++column) out[column - from] = SampleAt(row, column);
+}
+
 }  // namespace
 
 void PixelBlend::BlendTurned(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
@@ -569,46 +715,26 @@ void PixelBlend::BlendTurned(const uint32_t* source, int sourcePitch, int width,
     const auto [x0, y0] = along(0, 0);
     return std::pair{std::llround(x1 - x0), std::llround(y1 - y0)};
   }();
-  const bool isPlain = IsPlain(tint);
-  const auto texel = [&](int x, int y) -> uint32_t {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + y * sourcePitch)[x];
-  };
+  // Each row takes only the columns whose middle falls within a pixel of the picture, or beside one: worked out from
+  // the steps themselves, so that it is the very span that a walk across the whole box would have found.
+  std::vector<uint32_t> sampled(static_cast<size_t>(area.w));
   for (int line = area.y; line < area.y + area.h; ++line) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + line * target.pitch);
     const auto [startX, startY] = along(0.5 - middleX, line + 0.5 - middleY);
     const int64_t firstX = std::llround(startX);
     const int64_t firstY = std::llround(startY);
-    for (int column = area.x; column < area.x + area.w; ++column) {
-      const int64_t u = firstX + stepX * column;
-      const int64_t v = firstY + stepY * column;
-      const auto x = static_cast<int>(u >> 16);
-      const auto y = static_cast<int>(v >> 16);
-      if (x < -1 || y < -1 || x >= width || y >= height) continue;
-      uint32_t topLeft, topRight, bottomLeft, bottomRight;
-      if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height) {
-        const auto* top =
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + y * sourcePitch) + x;
-        const auto* bottom = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(top) + sourcePitch);
-        topLeft = top[0];
-        topRight = top[1];
-        bottomLeft = bottom[0];
-        bottomRight = bottom[1];
-      } else {
-        topLeft = texel(x, y);
-        topRight = texel(x + 1, y);
-        bottomLeft = texel(x, y + 1);
-        bottomRight = texel(x + 1, y + 1);
-      }
-      if ((topLeft | topRight | bottomLeft | bottomRight) >> 24 == 0) continue;
-      const auto across = static_cast<uint32_t>((u >> 8) & 0xff);
-      const auto down = static_cast<uint32_t>((v >> 8) & 0xff);
-      const uint32_t pixel = Mix(Mix(topLeft, topRight, across), Mix(bottomLeft, bottomRight, across), down);
-      if (pixel >> 24 == 0) continue;
-      row[column] = isPlain ? PlainOver(pixel, row[column]) : TintedOver(pixel, row[column], tint);
-    }
+    const auto [acrossFrom, acrossTo] =
+        StepsWithin(firstX, stepX, -int64_t{65536}, int64_t{width} * 65536, area.x, area.x + area.w);
+    const auto [downFrom, downTo] =
+        StepsWithin(firstY, stepY, -int64_t{65536}, int64_t{height} * 65536, acrossFrom, acrossTo);
+    if (downFrom >= downTo) continue;
+    const TurnedRow turned{source, sourcePitch, width, height, firstX, firstY, stepX, stepY};
+    SampleTurned(turned, downFrom, downTo, sampled.data());
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + line * target.pitch);
+    BlendRow(sampled.data(), row + downFrom, downTo - downFrom, tint);
   }
 }
+
+void PixelBlend::AllowWide(bool allowed) { isWideAllowed = allowed; }
 
 void PixelBlend::Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip) {
   const SDL_Rect whole{0, 0, target.w, target.h};

@@ -54,6 +54,9 @@ class PixelBlend {
   // pixels across.
   static void BlendScaled(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint, bool isCopied,
                           SDL_Surface& target, const SDL_Rect& to, const SDL_Rect& clip);
+  // Whether the blends may take eight pixels at a time where the processor can: with false they take four, which
+  // must give the very same pixels.
+  static void AllowWide(bool allowed);
   // Lays `color`, with its own coverage, over `area` of `target`, within `clip`.
   static void Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip);
 };
