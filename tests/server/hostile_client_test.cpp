@@ -71,12 +71,10 @@ TEST(HostileClientTest, ConnectionsAndUnfinishedHandshakesAreBoundedPerAddress) 
   EXPECT_EQ(later.Handshake().Ask(CloudOps::PING), PONG);
 }
 
-// The system's file table is full: the accept loop waits instead of spinning a processor, and takes players again as
-// soon as files are free.
+// Connections take every file that the server leaves them, under a small limit of open files: the accept loop waits
+// instead of spinning a processor, keeps the files that the rest of the server needs (the sanitizer build's checker
+// among them, which stopped the server out of files), and takes players again as soon as files are free.
 TEST(HostileClientTest, AFullFileTableHoldsTheAcceptLoopBackAndPlayersAreTakenAgainOnceFilesAreFree) {
-  // Under the address checker the server out of files stops on a report of a shared count read where none stands,
-  // in the accept loop's strand; until that is understood, this attack is played by the other builds only.
-  if (UNDER_ADDRESS_CHECKER) GTEST_SKIP() << "the address checker stops the server out of files";
   constexpr rlim_t OPEN_FILES = 64;
   ServerProcess server(Folders::Data() / "server", 0, {}, OPEN_FILES);
   // From many addresses, so that no address's bound closes them first.
@@ -133,7 +131,8 @@ TEST(HostileClientTest, RequestsOfManyValuesAreBoundedAndEachAnswered) {
       EXPECT_EQ(attacker->Reply()["error"]["code"], INVALID);
     }
   }
-  // The address checker's allocator keeps what is freed in a quarantine of hundreds of megabytes.
+  // The address checker's allocator keeps what is freed in a quarantine of 256 MB, and that only: the server peaks at
+  // 400 MB under it, and at 90 MB with no quarantine (ASAN_OPTIONS=quarantine_size_mb=0).
   if (!UNDER_ADDRESS_CHECKER) EXPECT_LT(server.PeakKilobytes(), 200 << 10);
   RawClient honest(server.Port(), "127.0.0.2");
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);

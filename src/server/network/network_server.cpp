@@ -1,6 +1,7 @@
 #include "server/network/network_server.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <atomic>
 #include <boost/asio/bind_executor.hpp>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -52,6 +54,10 @@ using Stream = beast::basic_stream<tcp, Strand>;
 constexpr size_t MAX_UNANSWERED = 32;
 // How long the accept loop waits when the system has no file left for a new connection.
 constexpr auto FULL_FILE_TABLE_PAUSE = std::chrono::milliseconds(100);
+// Files that the connections leave to the rest of the server, beside those it holds when it starts: its store's
+// temporary files and backups, and the pipe through which the undefined-behaviour checker tells whether it may read
+// an object, which a server out of files cannot open (it then takes a sound object for one of no type and stops).
+constexpr size_t FILES_KEPT_FROM_CONNECTIONS = 16;
 // A request whose tree would take more than this beside its text waits as its text, and is read by the store thread
 // when its turn comes: a message of a million empty objects is small as text and large as a tree.
 constexpr size_t MOST_TREE_BYTES_PER_TEXT_BYTE = 2;
@@ -127,6 +133,21 @@ struct Waiting {
     return ParseCloudMessage(text);
   }
 };
+
+// Connections that may be open at once within the process's limit of open files, with `FILES_KEPT_FROM_CONNECTIONS`
+// and the files open now kept from them.
+size_t MostConnectionsForFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+  size_t open = 0;
+  std::error_code unreadable;
+  for (std::filesystem::directory_iterator entry("/proc/self/fd", unreadable), end; !unreadable && entry != end;
+       entry.increment(unreadable)) {
+    ++open;
+  }
+  const size_t kept = open + FILES_KEPT_FROM_CONNECTIONS;
+  return files.rlim_cur > kept ? static_cast<size_t>(files.rlim_cur) - kept : 1;
+}
 
 bool IsOutOfFiles(const boost::system::error_code& error) {
   return error == boost::asio::error::no_descriptors || error.value() == ENFILE || error.value() == ENOBUFS ||
@@ -450,12 +471,18 @@ struct Shared {
   std::atomic<size_t> waitingBytes = 0;
   // The connections held back only by that, to be read again once it has fallen.
   std::vector<std::weak_ptr<Session>> heldBackByAll;
-  // Open connections by address, and of them those whose handshake is under way.
+  // Open connections by address, and of them those whose handshake is under way; and of every address together.
   struct FromAddress {
     size_t connections = 0;
     size_t handshakes = 0;
   };
   std::map<asio::ip::address, FromAddress> addresses;
+  size_t connections = 0;
+
+  size_t OpenConnections() const {
+    const std::scoped_lock lock(mutex);
+    return connections;
+  }
 
   // Takes a new connection from that address unless it has as many as it may.
   bool Admit(const asio::ip::address& address) {
@@ -467,6 +494,7 @@ struct Shared {
     }
     ++from.connections;
     ++from.handshakes;
+    ++connections;
     return true;
   }
   void Handshaken(const asio::ip::address& address) {
@@ -476,7 +504,9 @@ struct Shared {
   void Closed(const asio::ip::address& address) {
     const std::scoped_lock lock(mutex);
     const auto from = addresses.find(address);
-    if (from != addresses.end() && --from->second.connections == 0) addresses.erase(from);
+    if (from == addresses.end()) return;
+    --connections;
+    if (--from->second.connections == 0) addresses.erase(from);
   }
 };
 
@@ -713,6 +743,7 @@ struct NetworkServer::Impl {
     acceptor.bind(address);
     acceptor.listen(asio::socket_base::max_listen_connections);
     port = acceptor.local_endpoint().port();
+    mostConnections = MostConnectionsForFiles();
     Accept();
     for (int i = 0; i < std::max(1, options.threads); ++i) {
       threads.emplace_back([this] {
@@ -723,19 +754,12 @@ struct NetworkServer::Impl {
   }
 
   void Accept() {
+    if (shared.OpenConnections() >= mostConnections) {
+      return WaitForFiles(Format("the connections take the {0} that its files allow", mostConnections));
+    }
     acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, Socket socket) {
       if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
-      if (IsOutOfFiles(error)) {
-        // Taking the next at once would fail again at once, and spin a processor until a file is free.
-        if (!isOutOfFiles)
-          VortisanLogger::LogWarning("The server has no file left for a new connection: " + error.message());
-        isOutOfFiles = true;
-        acceptPause.expires_after(FULL_FILE_TABLE_PAUSE);
-        acceptPause.async_wait([this](beast::error_code waited) {
-          if (!waited) Accept();
-        });
-        return;
-      }
+      if (IsOutOfFiles(error)) return WaitForFiles(error.message());
       if (!error) {
         isOutOfFiles = false;
         beast::error_code unknown;
@@ -746,6 +770,16 @@ struct NetworkServer::Impl {
         }
       }
       Accept();
+    });
+  }
+
+  // Taking the next at once would fail again at once, and spin a processor until a file is free.
+  void WaitForFiles(const std::string& why) {
+    if (!isOutOfFiles) VortisanLogger::LogWarning("The server has no file left for a new connection: " + why);
+    isOutOfFiles = true;
+    acceptPause.expires_after(FULL_FILE_TABLE_PAUSE);
+    acceptPause.async_wait([this](beast::error_code waited) {
+      if (!waited) Accept();
     });
   }
 
@@ -831,6 +865,7 @@ struct NetworkServer::Impl {
   // Before the next accept, while the system has no file left.
   asio::steady_timer acceptPause;
   bool isOutOfFiles = false;
+  size_t mostConnections = SIZE_MAX;
   std::vector<std::thread> threads;
   uint16_t port = 0;
   bool stopped = false;
