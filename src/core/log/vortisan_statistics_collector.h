@@ -7,12 +7,12 @@
 #include <variant>
 
 #include "core/collections/ordered_map.h"
+#include "core/log/asset_operation_kind.h"
 #include "core/time/date_time.h"
 #include "core/time/game_loop_timer.h"
 
 namespace velmora {
 
-VELMORA_ENUM(AssetOperationKind, Load, Complete, Fail, Release);
 VELMORA_ENUM(ReporterState, CollectOnly = 0, CollectAndReport = 1, Off = 2);
 
 // Times the remote functions and, where that is switched on, reports the totals once a minute.
@@ -63,6 +63,7 @@ struct VortisanStatisticsCollector {
     bool isDBReady = false;
   };
 
+  // Counted from the content loader's reports (`ListenToAssetLoadingDiagnostics`, where the engine is installed).
   struct AssetLoadingStats {
     OrderedMap<AssetOperationKind, int32_t> operationsCount;
   };
@@ -88,6 +89,7 @@ struct VortisanStatisticsCollector {
   OrderedMap<std::string, Value> ToMemoryWarningDict() const;
 
   std::string asyncLoadSceneRequestedScene = "SplashScene";
+  // The active scene, read when a snapshot is taken.
   std::string currentSceneName;
   bool adsManagerInitComplete = false;
   bool spriteStoreManagerLoaded = false;

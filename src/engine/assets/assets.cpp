@@ -25,21 +25,23 @@ void ReportingErrors(const Action& action) {
   }
 }
 
-// A failure is not remembered, so that each use of a broken asset is reported.
-template <class Cache, class Read>
-auto Cached(Cache& cache, const std::string& address, const Read& read) {
-  if (const auto known = cache.find(address); known != cache.end()) return known->second;
-  typename Cache::mapped_type asset;
-  ReportingErrors([&] { asset = read(); });
-  if (asset) cache.emplace(address, asset);
-  return asset;
-}
-
 bool StaysInside(const fs::path& path) {
   return path.is_relative() && std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
 }
 
 }  // namespace
+
+// A failure is not remembered, so that each use of a broken asset is reported.
+template <class Cache, class Read>
+typename Cache::mapped_type Assets::Cached(Cache& cache, const std::string& address, const Read& read) {
+  if (const auto known = cache.find(address); known != cache.end()) return known->second;
+  onDiagnostic(AssetOperationKind::Load);
+  typename Cache::mapped_type asset;
+  ReportingErrors([&] { asset = read(); });
+  onDiagnostic(asset ? AssetOperationKind::Complete : AssetOperationKind::Fail);
+  if (asset) cache.emplace(address, asset);
+  return asset;
+}
 
 Assets::Assets(fs::path folder, const ComponentRegistry& components)
     : contentFolder(std::move(folder)), components(components), sources(contentFolder / "art") {
@@ -136,13 +138,14 @@ SpriteRef Assets::ReadSprite(const std::string& key, bool reportsMissing) {
 
 void Assets::ReleaseUnused() {
   const auto isUnused = [](const auto& entry) { return entry.second.Shared().use_count() == 1; };
-  std::erase_if(sprites, isUnused);
+  size_t released = std::erase_if(sprites, isUnused);
   // The compiled templates of the screens seen, which a late player's hour of play would otherwise keep all of; a
   // template that holds another keeps it until it goes itself.
-  std::erase_if(templates, isUnused);
+  released += std::erase_if(templates, isUnused);
   // So are the scenes left, and the files read: a late player's hour goes through every screen there is.
-  std::erase_if(scenes, isUnused);
+  released += std::erase_if(scenes, isUnused);
   templateFiles.clear();
+  for (size_t i = 0; i < released; ++i) onDiagnostic(AssetOperationKind::Release);
 }
 
 const XmlElement* Assets::TemplateFile(const std::string& address) {

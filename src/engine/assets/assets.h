@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "core/async/task.h"
+#include "core/log/asset_operation_kind.h"
+#include "core/ownership/event.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/sprite_sources.h"
 #include "engine/assets/theme.h"
@@ -55,6 +57,9 @@ class Assets : public Tracked {
   // Forgets the sprites and templates that nobody holds.
   void ReleaseUnused();
 
+  // Each read from the content (Load, then Complete or Fail) and each asset forgotten (Release).
+  Event<AssetOperationKind> onDiagnostic;
+
  private:
   void ReadTheme();
   void ReadAliases();
@@ -63,6 +68,9 @@ class Assets : public Tracked {
   XmlElement RequireXml(const std::string& kind, const std::string& address) const;
   const XmlElement* TemplateFile(const std::string& address);
   TemplateRef Compile(const std::string& address, const XmlElement& root);
+  // The cached asset at the address, or one read now.
+  template <class Cache, class Read>
+  typename Cache::mapped_type Cached(Cache& cache, const std::string& address, const Read& read);
 
   std::filesystem::path contentFolder;
   const ComponentRegistry& components;

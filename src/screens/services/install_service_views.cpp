@@ -1,6 +1,8 @@
 #include "screens/services/install_service_views.h"
 
 #include "core/di/container.h"
+#include "core/log/vortisan_statistics_collector.h"
+#include "engine/assets/assets.h"
 #include "engine/templates/component_registry.h"
 #include "screens/services/clickable_link.h"
 #include "screens/services/device_overlays.h"
@@ -11,7 +13,18 @@
 
 namespace velmora {
 
+namespace {
+
+// The content loader's work, which the low-memory report counts.
+void ListenToAssetLoadingDiagnostics(engine::Assets& assets) {
+  assets.onDiagnostic.Add(
+      [](AssetOperationKind kind) { ++VortisanStatisticsCollector::Current().assetLoading.operationsCount[kind]; });
+}
+
+}  // namespace
+
 void InstallServiceViews(Container& container) {
+  ListenToAssetLoadingDiagnostics(container.Resolve<engine::Assets>());
   container.Bind<EngineAudioOutput>().As<IAudioOutput>();
   container.Bind<PopupBackdrops>().As<IPopupBackdrops>();
   container.Bind<DeviceOverlays>().As<IAdvertPanel>();

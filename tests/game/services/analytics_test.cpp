@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "platform/install_platform.h"
 #include "platform/preferences.h"
+#include "support/fakes/fake_scene_navigation.h"
 #include "support/fakes/fake_session.h"
 
 namespace velmora {
@@ -122,6 +123,16 @@ TEST_F(AnalyticsTest, AnOfferIsReceivedOnceWhileItIsAmongTheLastEleven) {
   EXPECT_TRUE(isReported(12));
   EXPECT_TRUE(isReported(1));
   EXPECT_EQ(LastEvent(), "Reporting event 'OfferReceived' OfferId=1;OfferLayout=default;OfferBackground=Woods");
+}
+
+TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThen) {
+  FakeSceneNavigation& navigation = Replace<ISceneNavigationService, FakeSceneNavigation>();
+  for (const char* scene : {"KingdomScene", "BattleScene"}) {
+    navigation.mainSceneName = scene;
+    Analytics().ReportMemoryWarning();
+    EXPECT_THAT(LastEvent(), HasSubstr(std::string("addressablesOpRelease=0;")));
+    EXPECT_THAT(LastEvent(), testing::EndsWith(std::string(";currentSceneName=") + scene));
+  }
 }
 
 TEST_F(AnalyticsTest, TheScratchFileKeepsAllButStaleQueuedEntries) {

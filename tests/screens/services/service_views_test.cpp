@@ -1,5 +1,7 @@
 #include "screens/services/install_service_views.h"
 
+#include "core/collections/map_functions.h"
+#include "core/log/vortisan_statistics_collector.h"
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -128,6 +130,27 @@ TEST_F(ServiceViewsTest, ADueNotificationIsShownAndOpensOnATap) {
       {.id = 7, .channelId = "main", .title = "Miner Report", .text = "Full", .data = "ln_mine", .fireTime = 1});
   driver.Tap("\"Miner Report\"");
   EXPECT_EQ(center.LastOpened().value().id, 7);
+}
+
+TEST_F(ServiceViewsTest, TheContentLoadersWorkIsCountedForTheLowMemoryReport) {
+  const auto counted = [] {
+    std::vector<int32_t> counts;
+    for (const AssetOperationKind kind : EnumValues<AssetOperationKind>()) {
+      counts.push_back(GetValueOrDefault(VortisanStatisticsCollector::Current().assetLoading.operationsCount, kind));
+    }
+    return counts;
+  };
+  const std::vector<int32_t> before = counted();
+  assets.Provide("art/test/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  SpriteRef dot = assets.LoadSprite("test/dot");
+  assets.LoadSprite("test/dot");
+  EXPECT_FALSE(assets.FindSprite("test/nothing"));
+  dot = nullptr;
+  assets.ReleaseUnused();
+  const std::vector<int32_t> after = counted();
+  // Load, Complete, Fail, Release: the second load of the dot comes from the cache.
+  const std::vector<int32_t> expected{2, 1, 1, 1};
+  for (size_t kind = 0; kind < expected.size(); ++kind) EXPECT_EQ(after[kind] - before[kind], expected[kind]) << kind;
 }
 
 TEST_F(ServiceViewsTest, OnlyAllowedWebLinksOpen) {

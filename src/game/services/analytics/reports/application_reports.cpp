@@ -56,8 +56,10 @@ void AnalyticsManager::ReportSavedDataValidationError(SaveDataValidationErrorKin
 }
 
 void AnalyticsManager::ReportMemoryWarning() {
+  VortisanStatisticsCollector& statistics = VortisanStatisticsCollector::Current();
+  statistics.currentSceneName = sceneNavigationService->GetActiveSceneName();
   AnalyticsParameters parameters;
-  for (const auto& [key, value] : VortisanStatisticsCollector::Current().ToMemoryWarningDict()) {
+  for (const auto& [key, value] : statistics.ToMemoryWarningDict()) {
     parameters.emplace_back(key, std::visit(StatisticText(), value));
   }
   ReportGenericEvent("MemoryWarning", parameters, PRODUCT_ONLY);
