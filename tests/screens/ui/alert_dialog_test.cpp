@@ -30,6 +30,17 @@ TEST_F(AlertDialogTest, TheAdvisorSpeaksAndTheDialogGoesByItsButtonItsShadeOrThe
   EXPECT_TRUE(Open().empty());
 }
 
+TEST_F(AlertDialogTest, NoDialogComesBeforeTheirMakerIsUpAndTheFailureIsReported) {
+  const auto factory = CharacterAlertDialog::AlertFactory();
+  CharacterAlertDialog::SetAlertFactory({});
+  EXPECT_FALSE(CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord."));
+  CharacterAlertDialog::SetAlertFactory(factory);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Cannot instantiate - Prefab store is null"));
+  EXPECT_THAT(container.Resolve<FakeAnalyticsManager>().CallsOf("ReportGenericEvent"),
+              testing::ElementsAre("ReportGenericEvent(InitSceneError, [reason=null prefab])"));
+  EXPECT_TRUE(CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord."));
+}
+
 TEST_F(AlertDialogTest, ABlockingDialogRunsItsCallbacksAndStaysAlsoOnTheBackKey) {
   const auto dialog = CharacterAlertDialog::LoadDialog(
       {.characterID = 1001, .dialogText = "The realm is closed.", .okStringLeft = "Retry"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/di/container.h"
+#include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "core/text/format.h"
@@ -18,6 +19,7 @@
 #include "game/player/energy/energy_data.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
@@ -350,7 +352,16 @@ void CharacterAlertDialog::SetAlertFactory(Weak<Factory> factory) { RegisteredFa
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::CreateNewAlert() {
   const auto factory = AlertFactory();
-  const auto dialog = factory ? factory->Create() : nullptr;
+  if (!factory) {
+    // No screen that makes dialogs has been set up yet, as in a start-up that went wrong early.
+    VortisanLogger::LogError("Cannot instantiate - Prefab store is null");
+    if (auto* analytics = ProjectServicesLocator::TryLocate<IAnalyticsManager>()) {
+      analytics->ReportGenericEvent("InitSceneError", {{"reason", "null prefab"}},
+                                    {.backend = true, .product = true, .attribution = false});
+    }
+    return {};
+  }
+  const auto dialog = factory->Create();
   if (!dialog) VortisanLogger::LogError("Couldn't instantiate a character alert dialog");
   return dialog;
 }
