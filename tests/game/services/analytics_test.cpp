@@ -5,6 +5,7 @@
 #include "game/arena/dedovo/battle_result.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/data/offers/offer_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -14,6 +15,7 @@
 #include "game/services/analytics/install_analytics.h"
 #include "game/services/analytics/mix_panel_scratch_file.h"
 #include "game/shop/offers/backend_offer_dto.h"
+#include "game/shop/offers/offer_layout_dto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/install_platform.h"
@@ -123,6 +125,25 @@ TEST_F(AnalyticsTest, AnOfferIsReceivedOnceWhileItIsAmongTheLastEleven) {
   EXPECT_TRUE(isReported(12));
   EXPECT_TRUE(isReported(1));
   EXPECT_EQ(LastEvent(), "Reporting event 'OfferReceived' OfferId=1;OfferLayout=default;OfferBackground=Woods");
+}
+
+// Only a received offer names its scenery as its background; the others name a layout's background alone.
+TEST_F(AnalyticsTest, AnOfferSeenOrBoughtNamesTheBackgroundOfItsLayoutOnly) {
+  OfferData offer;
+  offer.id = "o1";
+  offer.backgroundType = BattleScenery::Haunted;
+  offer.groupName = "g";
+  Analytics().ReportOfferOnScreen(offer);
+  EXPECT_EQ(LastEvent(), "Reporting event 'OfferOnScreen' OfferId=o1;OfferLayout=default;offerGroup=g");
+  Analytics().ReportIAPTransactionStarted("pack", &offer);
+  EXPECT_EQ(LastEvent(), "Reporting event 'IAPStart' ItemID=pack;OfferLayout=default");
+  const auto layout = MakeRef<OfferLayoutDto>();
+  layout->type = "hero";
+  layout->background = "Shore";
+  offer.layout = {layout};
+  Analytics().ReportOfferPurchased("o1", std::nullopt, &offer);
+  EXPECT_EQ(LastEvent(),
+            "Reporting event 'OfferPurchased' offerId=o1;OfferLayout=hero;OfferBackground=Shore;offerGroup=g");
 }
 
 TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThen) {

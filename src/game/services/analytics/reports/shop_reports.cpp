@@ -1,5 +1,7 @@
 #include "game/services/analytics/analytics_manager.h"
 
+#include <optional>
+
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
@@ -22,18 +24,21 @@ constexpr char STARTER_OFFER_ID[] = "offer.starter";
 
 Ref<OfferLayoutDto> FirstLayout(const OfferData& data) { return data.layout.empty() ? nullptr : data.layout.front(); }
 
-AnalyticsParameters WithOffer(AnalyticsParameters parameters, BattleScenery backgroundType,
+// The background is the layout's, or the scenery's where the event names one: only a received offer does.
+AnalyticsParameters WithOffer(AnalyticsParameters parameters, std::optional<BattleScenery> backgroundType,
                               const Ref<OfferLayoutDto>& layout, const std::string& group) {
   parameters.emplace_back("OfferLayout", layout && !layout->type.empty() ? layout->type : "default");
-  parameters.emplace_back("OfferBackground",
-                          layout && !layout->background.empty() ? layout->background : ToString(backgroundType));
+  if (layout && !layout->background.empty()) {
+    parameters.emplace_back("OfferBackground", layout->background);
+  } else if (backgroundType) {
+    parameters.emplace_back("OfferBackground", *backgroundType);
+  }
   if (!group.empty()) parameters.emplace_back("offerGroup", group);
   return parameters;
 }
 
 AnalyticsParameters WithOffer(AnalyticsParameters parameters, const OfferData* data) {
-  return data ? WithOffer(std::move(parameters), data->backgroundType, FirstLayout(*data), data->groupName)
-              : parameters;
+  return data ? WithOffer(std::move(parameters), std::nullopt, FirstLayout(*data), data->groupName) : parameters;
 }
 
 const char* OfferTypeName(const Offer& offer) {
@@ -96,7 +101,9 @@ void AnalyticsManager::ReportOfferReceived(const BackendOfferDTO& dto) {
 
 void AnalyticsManager::ReportOfferReceived(const Offer& offer) {
   if (!RememberOffer(offer.AnalyticsIdWithFallback())) return;
-  ReportGenericEvent("OfferReceived", WithOffer({{"OfferId", offer.AnalyticsIdWithFallback()}}, &offer.Data()));
+  const OfferData& data = offer.Data();
+  ReportGenericEvent("OfferReceived", WithOffer({{"OfferId", offer.AnalyticsIdWithFallback()}}, data.backgroundType,
+                                                FirstLayout(data), data.groupName));
 }
 
 void AnalyticsManager::ReportOfferShown(const Offer& offer) {
@@ -129,7 +136,7 @@ void AnalyticsManager::ReportOfferPurchased(const std::string& offerId, std::opt
 
 void AnalyticsManager::ReportIAPTransactionStarted(const std::string& itemId, const OfferData* offerData) {
   AnalyticsParameters parameters = {{"ItemID", itemId}};
-  if (offerData) parameters = WithOffer(parameters, offerData->backgroundType, FirstLayout(*offerData), "");
+  if (offerData) parameters = WithOffer(parameters, std::nullopt, FirstLayout(*offerData), "");
   ReportGenericEvent("IAPStart", parameters);
   ReportSocialEvent("IAPStart");
 }
