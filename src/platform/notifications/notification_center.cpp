@@ -17,6 +17,8 @@ void LocalNotification::Fields(Archive& a) {
   a("channelId", channelId);
   a("title", title);
   a("text", text);
+  a("smallIcon", smallIcon);
+  a("largeIcon", largeIcon);
   a("data", data);
   a("fireTime", fireTime);
 }

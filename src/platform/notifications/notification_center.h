@@ -26,6 +26,9 @@ struct LocalNotification {
   std::string channelId;
   std::string title;
   std::string text;
+  // Picture keys: the small one for the status bar, the large one beside the words.
+  std::string smallIcon;
+  std::string largeIcon;
   // Handed back when the player opens the notification.
   std::string data;
   // Unix milliseconds.

@@ -4,6 +4,8 @@
 
 #include "core/async/frame_loop.h"
 #include "core/text/format.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "platform/device/rate_prompt.h"
 #include "platform/notifications/notification_center.h"
@@ -52,6 +54,7 @@ void RatePromptView::Submit() {
 }
 
 void NotificationBanner::Bind(Binder& b) {
+  b("icon", icon);
   b("titleText", titleText);
   b("bodyText", bodyText);
   b("seconds", seconds);
@@ -60,6 +63,8 @@ void NotificationBanner::Bind(Binder& b) {
 
 Task<> NotificationBanner::Show(LocalNotification notification) {
   notificationId = notification.id;
+  // A notification without a picture of its own keeps the banner's.
+  if (const SpriteRef sprite = GetEngine().GetAssets().FindSprite(notification.largeIcon)) icon->SetSprite(sprite);
   titleText->SetText(notification.title);
   bodyText->SetText(notification.text);
   co_await WaitRealSeconds(seconds);

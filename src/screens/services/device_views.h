@@ -53,6 +53,7 @@ class NotificationBanner : public Component {
   void Open();
 
   Inject<INotificationCenter> center;
+  Weak<Image> icon;
   Weak<Text> titleText;
   Weak<Text> bodyText;
   float seconds = 4;

@@ -125,6 +125,8 @@ TEST_F(DeviceServicesTest, NotificationsObeyTheSettingsAndReplaceTheirLike) {
   clock.Advance(TimeSpan::FromSeconds(100));
   Loop().RunFor(2);
   ASSERT_THAT(center.Displayed(), ElementsAre(testing::Field(&LocalNotification::text, "second")));
+  EXPECT_EQ(center.Displayed()[0].smallIcon, "icon_small");
+  EXPECT_EQ(center.Displayed()[0].largeIcon, "icon_large");
   center.Open(center.Displayed()[0].id);
   EXPECT_EQ(helper.GetLastUsedNotification().value().url, "ln_chest");
 }

@@ -16,6 +16,7 @@
 #include "platform/install_platform.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
+#include "screens/services/device_views.h"
 #include "screens/ui/motion/canvas_safe_rect.h"
 #include "support/engine_test.h"
 
@@ -124,10 +125,18 @@ TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
   EXPECT_EQ(PlayerPrefsHelper::GetLong(LocalRatePrompt::RATING_KEY), 4);
 }
 
-TEST_F(ServiceViewsTest, ADueNotificationIsShownAndOpensOnATap) {
+TEST_F(ServiceViewsTest, ADueNotificationIsShownWithItsPictureAndOpensOnATap) {
   auto& center = container.Resolve<INotificationCenter>();
-  center.Schedule(
-      {.id = 7, .channelId = "main", .title = "Miner Report", .text = "Full", .data = "ln_mine", .fireTime = 1});
+  center.Schedule({.id = 7,
+                   .channelId = "main",
+                   .title = "Miner Report",
+                   .text = "Full",
+                   .largeIcon = "icon_large",
+                   .data = "ln_mine",
+                   .fireTime = 1});
+  driver.Wait("\"Miner Report\"");
+  const auto icon = scenes.FindFirst<NotificationBanner>()->Object().Find("icon");
+  EXPECT_EQ(icon->Get<Image>()->GetSprite()->Address(), "splash/icon");
   driver.Tap("\"Miner Report\"");
   EXPECT_EQ(center.LastOpened().value().id, 7);
 }

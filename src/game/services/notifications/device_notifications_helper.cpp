@@ -16,6 +16,8 @@ namespace {
 constexpr char STATUS_KEY[] = "NotificationsStatus";
 constexpr char PERIODICALLY_KEY[] = "NotificationsPeriodically";
 constexpr int64_t MIN_SECONDS_FROM_NOW = 60;
+constexpr char SMALL_ICON[] = "icon_small";
+constexpr char LARGE_ICON[] = "icon_large";
 
 NotificationsStatus Status() { return static_cast<NotificationsStatus>(Preferences::GetInt(STATUS_KEY)); }
 
@@ -103,6 +105,8 @@ void DeviceNotificationsHelper::RegisterNotification(const std::string& notifica
                     .channelId = GetNotificationChannelId(),
                     .title = title,
                     .text = notificationText,
+                    .smallIcon = SMALL_ICON,
+                    .largeIcon = LARGE_ICON,
                     .data = notificationSettingsKey,
                     .fireTime = ToTimestamp(timeProvider->Now().AddSeconds(static_cast<double>(secondsFromNow)))});
 }
