@@ -206,31 +206,30 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   EXPECT_EQ(End(bob, 9999, 1), PermissionDenied);
   EXPECT_EQ(Everything(), before);
 
-  EXPECT_EQ(End(bob, logId, 1)["success"], true);
-  EXPECT_EQ(Score(bob), 20);
-  EXPECT_EQ(Score(ann), 0);  // A score never falls below nothing.
-  const Json afterWin = Everything();
+  // A win comes with the battle's record, which the server fights again (battle_verdicts_test.cpp); a loss is taken
+  // as it is said.
+  EXPECT_EQ(End(bob, logId, 1), PermissionDenied);
+  EXPECT_EQ(Everything(), before);
+  EXPECT_EQ(End(bob, logId, -1)["success"], true);
+  EXPECT_EQ(Score(bob), 0);  // A score never falls below nothing.
+  EXPECT_EQ(Score(ann), 20);
+  const Json afterLoss = Everything();
   EXPECT_EQ(End(bob, logId, -1), PermissionDenied);
-  EXPECT_EQ(Everything(), afterWin);
-  // A beaten opponent stays on the list as beaten when it was beaten, and cannot be fought again.
-  const Json beaten = bob.Call("dedovo-battle-getPotential")["items"][0];
-  EXPECT_EQ(beaten["battleResult"], 1);
-  EXPECT_EQ(beaten["endTime"], Now());
-  EXPECT_EQ(Start(bob, offerId), PermissionDenied);
+  EXPECT_EQ(Everything(), afterLoss);
 
   const Json logs = bob.Call("dedovo-battle-getLogs")["items"];
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0]["id"], logId);
-  EXPECT_EQ(logs[0]["result"], 1);
+  EXPECT_EQ(logs[0]["result"], -1);
   EXPECT_EQ(logs[0]["potentialBattle"]["isAttack"], true);
   EXPECT_EQ(logs[0]["potentialBattle"]["endTime"], Now());
   const Json defended = ann.Call("dedovo-battle-getLogs")["items"];
   ASSERT_EQ(defended.size(), 1u);
   EXPECT_EQ(defended[0]["potentialBattle"]["isAttack"], false);
-  // Ann had no points to lose, so her log shows that she lost none, where the card staked some.
-  EXPECT_LT(cards[0]["defendStats"]["loseScoreDelta"], 0);
-  EXPECT_EQ(defended[0]["potentialBattle"]["defendStats"]["loseScoreDelta"], 0);
-  EXPECT_EQ(logs[0]["potentialBattle"]["attackStats"]["winScoreDelta"], 20);
+  // Bob had no points to lose, so his log shows that he lost none, where the card staked some.
+  EXPECT_LT(cards[0]["attackStats"]["loseScoreDelta"], 0);
+  EXPECT_EQ(logs[0]["potentialBattle"]["attackStats"]["loseScoreDelta"], 0);
+  EXPECT_EQ(defended[0]["potentialBattle"]["defendStats"]["winScoreDelta"], 20);
   EXPECT_EQ(defended[0]["potentialBattle"]["attackerDisplayName"],
             bob.Call("dedovo-battle-getLogs")["items"][0]["potentialBattle"]["attackerDisplayName"]);
   // Each side's log shows the other's heroes: the attacker the defence, the defender the party that attacked it,
@@ -263,15 +262,15 @@ TEST_F(ArenaFunctionsTest, ALossAndABattleThatRanOutOfTimeCostTheAttacker) {
 // started and left raised their defender alike: each comes at the pace of battles fought.
 TEST_F(ArenaFunctionsTest, BattlesComeAtThePaceOfBattlesFoughtHoweverFastTheyAreAsked) {
   Defend(ann, {Hero(10)});
-  int won = 0;
+  int ended = 0;
   for (int round = 0; round < 300; ++round) {
     const Json cards = bob.Call("dedovo-battle-generatePotential");
     if (!cards.is_object() || cards["items"].empty()) continue;
     const Json started = Start(bob, cards["items"][0]["potentialBattleId"]);
     if (!started.is_object()) continue;
-    won += End(bob, started["battleLog"]["id"], 1).is_object() ? 1 : 0;
+    ended += End(bob, started["battleLog"]["id"], -1).is_object() ? 1 : 0;
   }
-  EXPECT_EQ(won, 10);
+  EXPECT_EQ(ended, 10);
   EXPECT_EQ(bob.Call("dedovo-battle-generatePotential"), PermissionDenied);
   // Ten seconds on, one more.
   clock.Advance(TimeSpan::FromSeconds(10));
@@ -304,14 +303,14 @@ TEST_F(ArenaFunctionsTest, ARoundsEndPaysEachPlayerTheRewardsOfTheirTierOnce) {
   Peer attacker(paying), defender(paying), idle(paying);
   Defend(defender, {Hero(10)});
   const Json offerId = attacker.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
-  End(attacker, Start(attacker, offerId)["battleLog"]["id"], 1);
-  ASSERT_EQ(Score(attacker), 20);
+  End(attacker, Start(attacker, offerId)["battleLog"]["id"], -1);
+  ASSERT_EQ(Score(defender), 20);
 
   const std::string key = "dedovo-weekly-2";
-  EXPECT_EQ(attacker.Read("messages/" + attacker.id + "/" + key), nullptr) << "not before the round's end";
+  EXPECT_EQ(defender.Read("messages/" + defender.id + "/" + key), nullptr) << "not before the round's end";
   clock.Set(LocalTimeFromTimestamp(21 * DAY + 1000));
   idle.Call("dedovo-event-initSession");
-  const Json won = attacker.Read("messages/" + attacker.id + "/" + key);
+  const Json won = defender.Read("messages/" + defender.id + "/" + key);
   EXPECT_EQ(won["type"], static_cast<int>(ArenaMessageType::DedovoCycleEnded));
   EXPECT_EQ(won["didCollect"], false);
   ASSERT_EQ(won["rewards"].size(), 2u);
@@ -319,17 +318,17 @@ TEST_F(ArenaFunctionsTest, ARoundsEndPaysEachPlayerTheRewardsOfTheirTierOnce) {
   EXPECT_EQ(won["rewards"][0]["itemId"], 958);
   EXPECT_EQ(won["rewards"][0]["var1"], 2);
   EXPECT_EQ(won["rewards"][1]["amount"], 5);
-  const Json defended = defender.Read("messages/" + defender.id + "/" + key);
-  ASSERT_EQ(defended["rewards"].size(), 1u);
-  EXPECT_EQ(defended["rewards"][0]["amount"], 100);
+  const Json lost = attacker.Read("messages/" + attacker.id + "/" + key);
+  ASSERT_EQ(lost["rewards"].size(), 1u);
+  EXPECT_EQ(lost["rewards"][0]["amount"], 100);
   EXPECT_EQ(idle.Read("messages/" + idle.id), nullptr) << "who fought in no battle has nothing";
 
   // Paid once: later calls, later still, write it no more.
   clock.Set(LocalTimeFromTimestamp(40 * DAY));
-  attacker.Call("dedovo-event-initSession");
-  attacker.Call("dedovo-battle-getLogs");
-  EXPECT_EQ(attacker.Read("messages/" + attacker.id + "/" + key), won);
-  EXPECT_EQ(attacker.Read("messages/" + attacker.id).size(), 1u);
+  defender.Call("dedovo-event-initSession");
+  defender.Call("dedovo-battle-getLogs");
+  EXPECT_EQ(defender.Read("messages/" + defender.id + "/" + key), won);
+  EXPECT_EQ(defender.Read("messages/" + defender.id).size(), 1u);
 }
 
 TEST_F(ArenaFunctionsTest, ABattleLeftUnfinishedIsLostWhenItsAttackerStartsAnother) {
@@ -341,8 +340,8 @@ TEST_F(ArenaFunctionsTest, ABattleLeftUnfinishedIsLostWhenItsAttackerStartsAnoth
   const Json next = Start(bob, cards[1]["potentialBattleId"])["battleLog"]["id"];
   EXPECT_EQ(Score(bob), 100 + cards[0]["attackStats"]["loseScoreDelta"].get<int>());
   EXPECT_EQ(Score(ann), cards[0]["defendStats"]["winScoreDelta"]);
-  EXPECT_EQ(End(bob, left, 1), PermissionDenied);
-  EXPECT_EQ(End(bob, next, 1)["success"], true);
+  EXPECT_EQ(End(bob, left, -1), PermissionDenied);
+  EXPECT_EQ(End(bob, next, -1)["success"], true);
   EXPECT_EQ(bob.Call("dedovo-battle-getLogs")["items"][1]["result"], -1);
 }
 

@@ -189,13 +189,16 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
             ErrorCodes::Maps::ShieldedTile);
   EXPECT_EQ(Capture(ann, anns, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged);
 
-  const Json won = Capture(bob, bobs, FREE_TILE, ann.id);
-  ASSERT_TRUE(won.contains("matchKey"));
-  const Json taken = TileAt(ann, anns, FREE_TILE);
-  EXPECT_EQ(taken["ownerId"], bob.id);
-  EXPECT_EQ(taken["characters"], Json::array());
-  EXPECT_FALSE(taken.contains("items"));
-  EXPECT_EQ(ann.Read("matches/" + won["matchKey"].get<std::string>() + "/attackerId"), bob.id);
+  // A win comes with the battle's record, which the server fights again against the guards (battle_verdicts_test.cpp);
+  // a loss is taken as it is said.
+  EXPECT_EQ(Capture(bob, bobs, FREE_TILE, ann.id), ErrorCodes::General::PermissionDenied);
+  const Json lost = Capture(bob, bobs, FREE_TILE, ann.id, ArenaMatch::DEFENDER_WON);
+  ASSERT_TRUE(lost.contains("matchKey"));
+  const Json kept = TileAt(ann, anns, FREE_TILE);
+  EXPECT_EQ(kept["ownerId"], ann.id);
+  EXPECT_EQ(kept["characters"].size(), 2u);
+  EXPECT_FALSE(kept.contains("items"));
+  EXPECT_EQ(ann.Read("matches/" + lost["matchKey"].get<std::string>() + "/attackerId"), bob.id);
   const Json inbox = ann.Read("messages/" + ann.id);
   ASSERT_EQ(inbox.size(), 1u);
   EXPECT_EQ(inbox.begin().value()["type"], 1);

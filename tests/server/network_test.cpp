@@ -13,6 +13,7 @@
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
@@ -225,11 +226,6 @@ TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
   const auto score = [](Game& game) {
     return game.Arena<BackendResult<int32_t>>([](auto& arena) { return arena.GetPlayerScore(); }).Value();
   };
-  const auto newestLog = [](Game& game) {
-    const auto logs =
-        game.Arena<BackendResult<std::vector<BattleLogModel>>>([](auto& arena) { return arena.GetBattleLogs(); });
-    return logs.Value().at(0).originBattle;
-  };
   // Bob's new list, whose first card is Ann's defence: players come before the bots.
   const auto annsCard = [&] {
     const auto cards = bob.Arena<BackendResult<std::vector<BattleCardModel>>>(
@@ -237,12 +233,18 @@ TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
     EXPECT_TRUE(cards.IsOk());
     return cards.Value().at(0);
   };
+  // A win without the battle's record, which the server would fight again, is refused and changes nothing.
   const auto attack = [&](const BattleCardModel& card, BattleResult result) {
     const auto started = bob.Arena<BackendResult<IDedOvoBackendServices::StartBattleResult>>(
         [&](auto& arena) { return arena.StartBattle(card.potentialBattleId, attackers); });
     ASSERT_TRUE(started.IsOk());
     const auto ended = bob.Arena<BackendResult<bool>>(
-        [&](auto& arena) { return arena.EndBattle(started.Value().battleLogId, result); });
+        [&](auto& arena) { return arena.EndBattle(started.Value().battleLogId, result, nullptr); });
+    if (result == BattleResult::Win) {
+      ASSERT_FALSE(ended.IsOk());
+      EXPECT_EQ(ended.Error().code, ErrorCodes::General::PermissionDenied);
+      return;
+    }
     ASSERT_TRUE(ended.IsOk());
     EXPECT_TRUE(ended.Value());
   };
@@ -254,22 +256,23 @@ TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
   int32_t annScore = score(ann);
   int32_t bobScore = score(bob);
   attack(first, BattleResult::Win);
-  EXPECT_EQ(score(bob), bobScore + first.attackStats.winScoreDelta);
-  const BattleCardModel annLost = newestLog(ann);
-  EXPECT_EQ(annLost.battleResult, BattleResult::Lose);
-  EXPECT_EQ(annLost.playerId, bob.Client().UserId());
-  EXPECT_EQ(score(ann), std::max(0, annScore + annLost.attackStats.loseScoreDelta));
-  EXPECT_EQ(newestLog(bob).battleResult, BattleResult::Win);
+  EXPECT_EQ(score(bob), bobScore);
+  EXPECT_EQ(score(ann), annScore);
 
-  annScore = score(ann);
-  bobScore = score(bob);
+  // The battle left unfinished is lost once its attacker starts another.
   const BattleCardModel second = annsCard();
   attack(second, BattleResult::Lose);
-  EXPECT_EQ(score(bob), std::max(0, bobScore + second.attackStats.loseScoreDelta));
-  const BattleCardModel annWon = newestLog(ann);
-  EXPECT_EQ(annWon.battleResult, BattleResult::Win);
-  EXPECT_GT(annWon.attackStats.winScoreDelta, 0);
-  EXPECT_EQ(score(ann), annScore + annWon.attackStats.winScoreDelta);
+  EXPECT_EQ(score(bob), 0);
+  const auto annsLogs =
+      ann.Arena<BackendResult<std::vector<BattleLogModel>>>([](auto& arena) { return arena.GetBattleLogs(); });
+  ASSERT_EQ(annsLogs.Value().size(), 2u);
+  int32_t annWon = 0;
+  for (const BattleLogModel& log : annsLogs.Value()) {
+    EXPECT_EQ(log.originBattle.battleResult, BattleResult::Win);
+    EXPECT_GT(log.originBattle.attackStats.winScoreDelta, 0);
+    annWon += log.originBattle.attackStats.winScoreDelta;
+  }
+  EXPECT_EQ(score(ann), annScore + annWon);
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 

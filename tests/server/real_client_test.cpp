@@ -175,17 +175,20 @@ TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTh
   const auto started = Loop().Await(arena.StartBattle(card.potentialBattleId, LocalPlayer()->AllCharacters()));
   ASSERT_TRUE(started.IsOk());
   const int64_t logId = started.Value().battleLogId;
-  EXPECT_TRUE(Loop().Await(arena.EndBattle(logId, BattleResult::Win)).Value());
-  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Lose)).Error().code,
+  // A win comes with the battle's record, which the server fights again; a loss is taken as it is said.
+  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Win, nullptr)).Error().code,
+            ErrorCodes::General::PermissionDenied);
+  EXPECT_TRUE(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr)).Value());
+  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr)).Error().code,
             ErrorCodes::General::PermissionDenied);
   TakeErrors();
-  EXPECT_EQ(Loop().Await(arena.GetPlayerScore()).Value(), card.attackStats.winScoreDelta);
+  EXPECT_EQ(Loop().Await(arena.GetPlayerScore()).Value(), 0);
 
   const auto logs = Loop().Await(arena.GetBattleLogs());
   ASSERT_TRUE(logs.IsOk());
   ASSERT_EQ(logs.Value().size(), 1u);
   EXPECT_EQ(logs.Value()[0].id, logId);
-  EXPECT_EQ(logs.Value()[0].originBattle.battleResult, BattleResult::Win);
+  EXPECT_EQ(logs.Value()[0].originBattle.battleResult, BattleResult::Lose);
   EXPECT_TRUE(logs.Value()[0].originBattle.isAttack);
 }
 

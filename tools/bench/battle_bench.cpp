@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include "core/random/game_random.h"
 #include "game/battle/ai/ai_strategy_player.h"
+#include "game/data/heroes/character_data.h"
+#include "server/functions/battle_verdicts.h"
+#include "server/requests/arguments.h"
 #include "support/battle_test.h"
 
 namespace velmora {
@@ -61,6 +65,33 @@ void ComputerDecision(benchmark::State& state) {
   state.counters["slowest_ms"] = slowestMs;
 }
 BENCHMARK(ComputerDecision)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The server's check of a reported win: a battle of five against five, fought on the device, is fought again from its
+// record, as `dedovo-battle-end` does, against the heroes that the server holds. Budget: 5 ms.
+void ServerReplay(benchmark::State& state) {
+  Battlefield field;
+  size_t orders = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Ref<BattleInfo> info = field.NextBattle();
+    const auto held = [](const Player& side) {
+      server::HeldSide heroes;
+      heroes.heroes.emplace();
+      for (const Ref<Character>& hero : side.Party()) heroes.heroes->push_back(MakeRef<CharacterData>(*hero->Data()));
+      return heroes;
+    };
+    const server::HeldSide attacker = held(*info->localPlayer);
+    const server::HeldSide defender = held(*info->enemyPlayer);
+    Battlefield::FightQuickly(info);
+    const Json params = {{"battle", info->GetReplayData()->LeanText()}};
+    state.ResumeTiming();
+    const BattleInfoResult replayed = server::WorkOutBattle(server::Arguments(params), "battle", attacker, defender);
+    if (replayed != info->result) state.SkipWithError("The replay ended otherwise than the battle");
+    orders += info->recordedActions.size();
+  }
+  state.counters["orders"] = benchmark::Counter(static_cast<double>(orders), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ServerReplay)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

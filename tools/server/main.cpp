@@ -11,6 +11,7 @@
 #include "core/build_paths.h"
 #include "core/time/date_time.h"
 #include "core/time/device_clock.h"
+#include "server/content/battle_rules.h"
 #include "server/content/server_content.h"
 #include "server/game_server.h"
 #include "server/network/network_server.h"
@@ -101,6 +102,9 @@ void TakeEveryFileAllowed() {
 }
 
 int Serve(const Options& options) {
+  // The battles that the games report are fought again by the game's own rules. Their runtime is the server's, whose
+  // clock the next line may set.
+  const BattleRules rules(BuildPaths::ContentDir());
   if (!options.now.empty()) StartClockAt(options.now);
   TakeEveryFileAllowed();
   // A reader of our output that has gone away must not end the server.

@@ -25,6 +25,7 @@ class OverworldTile;
 class Player;
 struct ArenaMessage;
 struct PlayerReward;
+struct PotentialStatus;
 struct RewardBundle;
 struct RewardScale;
 struct StageRewards;
@@ -73,6 +74,10 @@ class BattleInfo : public Tracked {
   static Ref<BattleInfo> CreateDebugBattle();
   // An attack on the local player: its replay when the record is sound and of this engine, otherwise its summary.
   static Ref<BattleInfo> BattleInfoFromMessage(const Ref<ArenaMessage>& message);
+  // A record fought again away from any map, the attacker on the local side, each side with the statuses that its
+  // player stood with. The record must have passed CheckBattleRecord.
+  static Ref<BattleInfo> ReplayOfRecord(const BattleData& record, const std::vector<PotentialStatus>& attackerStatuses,
+                                        const std::vector<PotentialStatus>& defenderStatuses);
 
   // ---- Sides, waves and rules ----
 

@@ -141,6 +141,21 @@ Ref<BattleInfo> BattleInfo::BattleInfoFromMessage(const Ref<ArenaMessage>& messa
   return info;
 }
 
+Ref<BattleInfo> BattleInfo::ReplayOfRecord(const BattleData& record,
+                                           const std::vector<PotentialStatus>& attackerStatuses,
+                                           const std::vector<PotentialStatus>& defenderStatuses) {
+  const auto copy = MakeRef<BattleData>(record);
+  copy->actionsIndex = copy->validatedActionsIndex = -1;
+  auto info = MakeRef<BattleInfo>(copy, nullptr, BattleType::ReplayBattle);
+  info->battleContext = "Replay";
+  info->battleLevel = record.tileLevel;
+  GiveGlobalStatuses(*info->localPlayer, attackerStatuses);
+  GiveGlobalStatuses(*info->enemyPlayer, defenderStatuses);
+  RestoreRecordedState(*info->localPlayer, copy->playerHeroes, *copy, PlayerOptions::Attacker);
+  RestoreRecordedState(*info->enemyPlayer, copy->enemyHeroes, *copy, PlayerOptions::Defender);
+  return info;
+}
+
 void BattleInfo::UpdateSummaryResults() {
   const bool didLocalSideLose = didDefenderWinSummaryMatch == (battleType == BattleType::ReplayBattle);
   if (didLocalSideLose) {

@@ -10,12 +10,14 @@
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/battle/battle_info.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/unadjusted_player_reward.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/battle_verdicts.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/hero_checks.h"
 #include "server/functions/inbox.h"
@@ -370,6 +372,19 @@ Json EndBattle(const FunctionCall& call) {
     Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
   }
   if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
+  // A loss costs only the attacker, so it is taken as said; a win is worked out from the battle's record.
+  if (given == WIN || call.params.Has("battle")) {
+    const std::string attacker = log["attacker"];
+    const Json& defence = log["card"]["party"];
+    const HeldSide attacking{HeroesOf(log["attackingParty"]["characters"]),
+                             StatusesOf(call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"))};
+    const HeldSide defending{HeroesOf(defence.value("characters", Json::array())),
+                             StatusesOf(defence.value("globalStatuses", Json::array()))};
+    const bool isWon = WorkOutBattle(call.params, "battle", attacking, defending) == BattleInfoResult::Victory;
+    if (isWon != (given == WIN)) {
+      Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
+    }
+  }
   Settle(call, place, log, given == WIN);
   return ToTree(EndBattleResponseDTO{.success = true});
 }

@@ -11,6 +11,7 @@
 #include "game/arena/arena_types.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/battle/battle_info.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -22,6 +23,7 @@
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/battle_verdicts.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/hero_checks.h"
 #include "server/functions/inbox.h"
@@ -409,8 +411,11 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, con
                    {"activatedUser", call.userId}});
   call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
   const std::string& group = call.params.Text("group");
-  call.tree.Set(league.Attack(group, tile.key),
-                {{"attacker", call.userId}, {"defender", tile.Owner()}, {"endTime", endTime}});
+  // The guards are kept as they stood, for the battle's record to be fought again against them.
+  call.tree.Set(league.Attack(group, tile.key), {{"attacker", call.userId},
+                                                 {"defender", tile.Owner()},
+                                                 {"endTime", endTime},
+                                                 {"guards", call.tree.Get(tile.extended / "characters")}});
   return Json::object();
 }
 
@@ -544,6 +549,21 @@ bool IsGuarded(TreeStore& tree, const Tile& tile) {
   return guards.is_array() && !guards.empty();
 }
 
+// A battle against guards is worked out from its record, against the guards that stood when it began; a loss may come
+// without one, since it costs only the attacker.
+void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::string& owner, const ArenaMatch& match) {
+  const Json guards = attack.contains("guards") ? attack["guards"] : Json::array();
+  const bool isClaimedWon = match.result == ArenaMatch::ATTACKER_WON;
+  if (!guards.is_array() || guards.empty() || (!isClaimedWon && !call.params.Has("battle"))) return;
+  const HeldSide attacking{std::nullopt,
+                           StatusesOf(call.tree.Get(UserRecords::Record(call.userId) / "globalStatuses"))};
+  const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::Record(owner) / "globalStatuses"))};
+  const bool isWon = WorkOutBattle(call.params, "battle", attacking, defending) == BattleInfoResult::Victory;
+  if (isWon != isClaimedWon) {
+    Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
+  }
+}
+
 // A structure that its owner guards changes hands only by a battle that the server saw start against its owner,
 // reported in time; one that nobody holds, or that no hero guards, is taken at once.
 Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
@@ -574,7 +594,11 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
       Refuse(ErrorCodes::Maps::OwnerChanged, "This battle was not fought against the structure's owner.", NOT_NOW);
     }
     // A battle that ran out of time is the attacker's loss.
-    if (call.now > attack["endTime"].get<int64_t>() + REPORT_GRACE_MS) match.result = ArenaMatch::DEFENDER_WON;
+    if (call.now > attack["endTime"].get<int64_t>() + REPORT_GRACE_MS) {
+      match.result = ArenaMatch::DEFENDER_WON;
+    } else {
+      CheckTileBattle(call, attack, tile.Owner(), match);
+    }
     call.tree.Set(attackPath, nullptr);
   }
   if (match.result == ArenaMatch::ATTACKER_WON) {

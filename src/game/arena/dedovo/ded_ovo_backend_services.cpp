@@ -8,6 +8,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
@@ -82,9 +83,11 @@ Task<BackendResult<IDedOvoBackendServices::StartBattleResult>> DedOvoBackendServ
   return Call(&*backend, ServerContract::Functions::ARENA_START_BATTLE, std::move(params), ToStartedBattle);
 }
 
-Task<BackendResult<bool>> DedOvoBackendServices::EndBattle(int64_t battleLogId, BattleResult battleResult) {
-  return Call(&*backend, ServerContract::Functions::ARENA_END_BATTLE,
-              {{"battleLogId", battleLogId}, {"result", static_cast<int64_t>(battleResult)}}, ToSuccess);
+Task<BackendResult<bool>> DedOvoBackendServices::EndBattle(int64_t battleLogId, BattleResult battleResult,
+                                                           Ref<BattleData> record) {
+  FunctionParams params = {{"battleLogId", battleLogId}, {"result", static_cast<int64_t>(battleResult)}};
+  if (record) params["battle"] = record->LeanText();
+  return Call(&*backend, ServerContract::Functions::ARENA_END_BATTLE, std::move(params), ToSuccess);
 }
 
 Task<BackendResult<std::vector<BattleLogModel>>> DedOvoBackendServices::GetBattleLogs() {

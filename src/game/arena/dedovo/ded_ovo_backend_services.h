@@ -12,7 +12,7 @@ class DedOvoBackendServices final : public IDedOvoBackendServices {
   Task<BackendResult<std::vector<BattleCardModel>>> GeneratePotentialBattles() override;
   Task<BackendResult<std::vector<BattleCardModel>>> GetPotentialBattles() override;
   Task<BackendResult<StartBattleResult>> StartBattle(int64_t potentialBattleId, const Party& attackingParty) override;
-  Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult) override;
+  Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult, Ref<BattleData> record) override;
   Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() override;
   Task<BackendResult<int32_t>> GetPlayerScore() override;
   Task<BackendResult<SessionInitModel>> InitSession() override;

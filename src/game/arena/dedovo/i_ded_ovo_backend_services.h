@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct BattleData;
+
 // The remote functions of the attack-and-defence arena. Every failure, a senseless reply included, is a failed result
 // that has been logged.
 class IDedOvoBackendServices {
@@ -26,8 +28,10 @@ class IDedOvoBackendServices {
   virtual Task<BackendResult<std::vector<BattleCardModel>>> GetPotentialBattles() = 0;
   virtual Task<BackendResult<StartBattleResult>> StartBattle(int64_t potentialBattleId,
                                                              const Party& attackingParty) = 0;
-  // The value is whether the backend accepted the result.
-  virtual Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult) = 0;
+  // The value is whether the backend accepted the result, which it works out from the battle's record where there is
+  // one; a loss may come without.
+  virtual Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult,
+                                              Ref<BattleData> record) = 0;
   // Without the battles that were never finished.
   virtual Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() = 0;
   virtual Task<BackendResult<int32_t>> GetPlayerScore() = 0;

@@ -9,6 +9,7 @@
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
+#include "game/battle/records/battle_data.h"
 #include "game/save/summons/featured_hero_event_dto.h"
 #include "game/shop/live_sale_data.h"
 
@@ -37,11 +38,19 @@ Ref<ArenaMatch> CarriedMatch(const ArenaMessage& message) {
   return message.match;
 }
 
+// The match without its record, which travels beside it for the server to fight again, and later as a file of its
+// own for the defender to watch.
+FunctionParams MatchParams(const ArenaMatch& match) {
+  FunctionParams params = {{"match", ToJson(match)}};
+  if (match.battleData) params["battle"] = match.battleData->LeanText();
+  return params;
+}
+
 }  // namespace
 
 void FirebaseManager::AddArenaMatch(Ref<ArenaMatch> match) {
   ExecuteRemoteFunction(
-      ServerContract::Functions::MATCHES_ADD_USERS_MATCH, {{"match", ToJson(*match)}},
+      ServerContract::Functions::MATCHES_ADD_USERS_MATCH, MatchParams(*match),
       [this, match](const DataSnapshot& reply) { StoreMatchKeyAndUpload(match, reply); }, nullptr);
 }
 
@@ -52,7 +61,7 @@ void FirebaseManager::AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> m
     return CallIfSet(keyCallback, false);
   }
   FunctionParams params = TileParams(league, location, energyUsageLog);
-  params["match"] = ToJson(*match);
+  for (auto& [name, value] : MatchParams(*match)) params[name] = std::move(value);
   ExecuteRemoteFunction(
       ServerContract::Functions::MAPS_ADD_TILE_MATCH, params,
       [=, this](const DataSnapshot& reply) { CallIfSet(keyCallback, StoreMatchKeyAndUpload(match, reply)); },

@@ -39,6 +39,15 @@ const BattleActionData* BattleData::CurrActionData() const {
   return HasIndex(actions, actionsIndex) ? &actions[actionsIndex] : nullptr;
 }
 
+std::string BattleData::LeanText() const {
+  BattleData lean(*this);
+  for (BattleActionData& order : lean.actions) {
+    order.attackerHeroesFull.clear();
+    order.defenderHeroesFull.clear();
+  }
+  return ToJson(lean);
+}
+
 int32_t BattleData::CountHexesOfType(TileType type, int32_t level) const {
   return Count(specialHexes, [&](const HexData& hex) { return hex.type == type && hex.appearInLevel <= level; });
 }

@@ -87,6 +87,9 @@ struct BattleData {
   // Null before the playback starts and after its last action.
   const BattleActionData* CurrActionData() const;
   int32_t CountHexesOfType(TileType type, int32_t level) const;
+  // The record's text without the heroes' full states of its first orders, which only a watcher's checks read: what
+  // a server needs to fight the battle again.
+  std::string LeanText() const;
 
   void Fields(Archive& a);
 };

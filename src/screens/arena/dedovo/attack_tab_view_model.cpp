@@ -311,7 +311,9 @@ Task<> AttackTabViewModel::CompleteWhenBattleSceneIsGone(BattleInfoResult result
 
 Task<AttackTabViewModel::EndResult> AttackTabViewModel::EndBattle(BattleInfoResult battleInfoResult) {
   const BattleResult sent = ToBattleResult(battleInfoResult);
-  BackendResult<bool> reply = co_await backendServices->EndBattle(currentBattleLogId, sent);
+  const Ref<BattleInfo> fought = battleOrchestrator->CurrBattleInfo();
+  BackendResult<bool> reply =
+      co_await backendServices->EndBattle(currentBattleLogId, sent, fought ? fought->GetReplayData() : nullptr);
   if (reply.IsOk() && !reply.Value()) {
     // A refused end changed nothing on the backend, so it changes nothing here either.
     VortisanLogger::LogWarning(Format("Unable to end battle with battleLogId = {0}", currentBattleLogId));

@@ -1,0 +1,143 @@
+#include <nlohmann/json.hpp>
+
+#include "core/json/archive.h"
+#include "core/random/game_random.h"
+#include "game/arena/dedovo/battle_result.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/heroes/character_data.h"
+#include "server/wire_test.h"
+#include "support/battle_test.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int WIN = static_cast<int>(BattleResult::Win);
+constexpr int LOSE = static_cast<int>(BattleResult::Lose);
+const Json REFUSED = ErrorCodes::General::PermissionDenied;
+
+// Ann defends with one side of a battle of five against five and Bob attacks her with the other; the battle is fought
+// on Bob's device by the game's rules, and the server fights its record again.
+class BattleVerdictsTest : public BattleTest {
+ protected:
+  BattleVerdictsTest()
+      : server(Folders::Data() / "server.db",
+               LoadWith({{"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000,
+                                                   "repeatDays": 7, "tiersVersion": 1}])"},
+                         {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}]}])"}})) {}
+
+  static Json Party(const Player& side) {
+    Json heroes = Json::array();
+    for (const Ref<Character>& hero : side.Party()) heroes.push_back(ToJson(*hero->Data()));
+    return heroes;
+  }
+
+  // The battle, not fought yet, with Ann's defence set and Bob's attack begun against it.
+  Ref<BattleInfo> Begin(int64_t seed) {
+    // At the pace of honest play.
+    clock.Advance(TimeSpan::FromMinutes(1));
+    GameRandom::Seed(seed);
+    Ref<BattleInfo> battle = RandomBattle(kinds, 5);
+    EXPECT_EQ(
+        ann.Call("dedovo-player-setDefenseParty",
+                 {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
+        true);
+    const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
+    EXPECT_EQ(card["defenderId"], ann.id);
+    logId = bob.Call("dedovo-battle-start", {{"potentialBattleId", card["potentialBattleId"]},
+                                             {"power", 30},
+                                             {"attackingParty", Party(*battle->localPlayer)}})["battleLog"]["id"];
+    return battle;
+  }
+
+  // Begun and fought to its end.
+  Ref<BattleInfo> Fought(int64_t seed) {
+    Ref<BattleInfo> battle = Begin(seed);
+    FightQuickly(battle);
+    return battle;
+  }
+
+  static int ResultOf(const BattleInfo& battle) { return battle.result == BattleInfoResult::Victory ? WIN : LOSE; }
+
+  Json End(int result, const std::optional<std::string>& record) {
+    Json params = {{"battleLogId", logId}, {"result", result}};
+    if (record) params["battle"] = *record;
+    return bob.Call("dedovo-battle-end", params);
+  }
+  Json End(int result, const BattleData& record) { return End(result, record.LeanText()); }
+
+  int Score(Peer& player) { return player.Call("dedovo-player-getScore")["score"]; }
+
+  const Ids kinds = DefineMotleyKinds();
+  GameServer server;
+  Peer ann{server};
+  Peer bob{server};
+  int64_t logId = 0;
+};
+
+TEST_F(BattleVerdictsTest, AnHonestBattleIsTakenAsItsRecordEnds) {
+  bool sawWin = false;
+  bool sawLoss = false;
+  for (int64_t seed = 1; seed < 40 && !(sawWin && sawLoss); ++seed) {
+    SCOPED_TRACE(seed);
+    const Ref<BattleInfo> battle = Fought(seed);
+    if (battle->result != BattleInfoResult::Victory && battle->result != BattleInfoResult::Defeat) continue;
+    const int before = Score(bob);
+    ASSERT_EQ(End(ResultOf(*battle), *battle->GetReplayData())["success"], true);
+    (battle->result == BattleInfoResult::Victory ? sawWin : sawLoss) = true;
+    if (battle->result == BattleInfoResult::Victory) EXPECT_GT(Score(bob), before);
+  }
+  EXPECT_TRUE(sawWin);
+  EXPECT_TRUE(sawLoss);
+}
+
+// Whatever the game claims, the server takes what the record gives: a result the other way round, a win with no
+// record, and a win whose record stops before anybody has fallen are refused, and leave the battle to be ended truly.
+TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
+  Ref<BattleInfo> battle;
+  for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) battle = Fought(seed);
+  const Ref<BattleData> record = battle->GetReplayData();
+  BattleData cutShort(*record);
+  cutShort.actions.resize(2);
+
+  EXPECT_EQ(End(LOSE, *record), REFUSED);
+  EXPECT_EQ(End(WIN, std::nullopt), REFUSED);
+  EXPECT_EQ(End(WIN, cutShort), REFUSED);
+  EXPECT_EQ(Score(bob), 0);
+  EXPECT_EQ(End(WIN, *record)["success"], true);
+  EXPECT_GT(Score(bob), 0);
+  // A beaten opponent stays on the list as beaten, and cannot be fought again.
+  const Json beaten = bob.Call("dedovo-battle-getPotential")["items"][0];
+  EXPECT_EQ(beaten["battleResult"], WIN);
+  EXPECT_EQ(bob.Call("dedovo-battle-start", {{"potentialBattleId", beaten["potentialBattleId"]},
+                                             {"power", 30},
+                                             {"attackingParty", Party(*battle->localPlayer)}}),
+            REFUSED);
+}
+
+TEST_F(BattleVerdictsTest, ARecordOfOtherHeroesOrOrdersIsRefused) {
+  Ref<BattleInfo> battle;
+  for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) battle = Fought(seed);
+  const std::string honest = battle->GetReplayData()->LeanText();
+  const std::vector<std::pair<const char*, void (*)(BattleData&)>> forgeries = {
+      {"a stronger attacker", [](BattleData& r) { ++r.playerHeroes[0]->level; }},
+      {"a better ability", [](BattleData& r) { ++r.playerHeroes[0]->abilities[0]->damageLevel; }},
+      {"a defender left out", [](BattleData& r) { r.enemyHeroes.pop_back(); }},
+      {"another hero's order", [](BattleData& r) { r.actions[1].heroIndex = (r.actions[1].heroIndex + 1) % 5; }},
+      {"an ability the hero lacks", [](BattleData& r) { r.actions[0].abilityId = 77777; }},
+      {"an order aimed off the board", [](BattleData& r) { r.actions[0].position.row = 40; }},
+      {"health that the battle did not leave", [](BattleData& r) { r.actions[3].liveHeroesHP = {77777}; }},
+      {"no rolls", [](BattleData& r) { r.actionRandomResults.clear(); }},
+  };
+  for (const auto& [forgery, change] : forgeries) {
+    SCOPED_TRACE(forgery);
+    BattleData record = FromJson<BattleData>(honest).Value();
+    change(record);
+    EXPECT_EQ(End(WIN, record), REFUSED);
+  }
+  TakeErrors();
+  EXPECT_EQ(Score(bob), 0);
+  EXPECT_EQ(End(WIN, honest)["success"], true);
+}
+
+}  // namespace
+}  // namespace velmora::server
