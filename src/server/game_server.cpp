@@ -18,6 +18,7 @@
 #include "server/functions/league_functions.h"
 #include "server/functions/user_functions.h"
 #include "server/requests/failures.h"
+#include "server/sql/sqlite_store.h"
 
 namespace velmora::server {
 namespace {
@@ -78,7 +79,10 @@ class GameServer::Connection final : public ICloudConnection {
 };
 
 GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent published)
-    : content(std::move(published)), sql(databaseFile) {
+    : GameServer(std::make_unique<SqliteStore>(databaseFile), std::move(published)) {}
+
+GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published)
+    : content(std::move(published)), store(std::move(opened)) {
   operations[CloudOps::PING] = {Audience::Anybody, [](const Request&) { return Json::object(); }};
   operations[CloudOps::FETCH_CONFIG] = {
       Audience::Anybody, [this](const Request&) { return Json{{"values", ParseTree(content.remoteConfig)}}; }};
@@ -109,7 +113,7 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   batch = std::make_unique<Batch>();
   bool isKept = true;
   try {
-    sql.Transact(serve);
+    store->Transact(serve);
   } catch (const std::exception& failure) {
     tree.TakeChanges();
     VortisanLogger::LogError(std::string("Requests served together could not be committed: ") + failure.what());
@@ -131,7 +135,7 @@ std::vector<TreePath> GameServer::KeepUp() {
   const int64_t now = ToTimestamp(DateTime::Now());
   if (!leagueCycles.IsDue(now) && !eventPayouts.IsDue(now)) return {};
   try {
-    sql.Transact([&] {
+    store->Transact([&] {
       if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
       if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
     });
@@ -155,7 +159,7 @@ void GameServer::Serve(const Client& client, const Deliver& deliver, const Expec
     if (const auto found = parsed->find("id"); found != parsed->end() && IsTooLargeAnId(*found)) id = *found;
     const Arguments request(*parsed);
     id = request.Integer("id", 1);
-    sql.Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });
+    store->Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });
   } catch (const std::exception& failure) {
     tree.TakeChanges();
     reply = ReplyText({{"id", id}, {"error", DescribeFailure(failure)}});
@@ -177,7 +181,7 @@ void GameServer::Announce(const std::vector<TreePath>& changes) {
   try {
     // The listeners' reads share one transaction, which takes the file's lock once instead of once a listener, and
     // fifty listeners of one record read it once.
-    sql.Transact([&] {
+    store->Transact([&] {
       tree.RememberReads();
       const ScopeGuard forget([&] { tree.ForgetReads(); });
       database.Announce(changes);

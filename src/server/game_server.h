@@ -19,7 +19,7 @@
 #include "server/functions/event_scores.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/league_functions.h"
-#include "server/sql/sql_database.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 
@@ -31,8 +31,9 @@ class GameServer final : public ICloudEndpoint {
   // leave another open for a while.
   static constexpr size_t MAX_CONNECTIONS_PER_ACCOUNT = 8;
 
-  // Throws when the file cannot be used.
+  // On a SQLite file of its own; throws when the file cannot be used.
   GameServer(const std::filesystem::path& databaseFile, ServerContent content);
+  GameServer(std::unique_ptr<Store> store, ServerContent content);
   GameServer(const GameServer&) = delete;
   ~GameServer() override;
 
@@ -49,9 +50,9 @@ class GameServer final : public ICloudEndpoint {
   FunctionRegistry& Functions() { return functions; }
   // Backs the store up into the folder now and then every `interval` while it serves, keeping the newest `keep`.
   void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) {
-    sql.KeepBackups(folder, interval, keep);
+    store->KeepBackups(folder, interval, keep);
   }
-  int64_t BackupsTaken() const { return sql.BackupsTaken(); }
+  int64_t BackupsTaken() const { return store->BackupsTaken(); }
 
  private:
   class Connection;
@@ -72,11 +73,11 @@ class GameServer final : public ICloudEndpoint {
 
   const ServerContent content;
   Operations operations;
-  SqlDatabase sql;
-  TreeStore tree{sql};
-  AccountService accounts{sql, operations};
+  const std::unique_ptr<Store> store;
+  TreeStore tree{*store};
+  AccountService accounts{*store, operations};
   DatabaseService database{tree, accounts, operations};
-  FileService files{sql, content.pages, operations};
+  FileService files{*store, content.pages, operations};
   FunctionRegistry functions{tree, operations};
   LeagueCycles leagueCycles{content};
   EventPayouts eventPayouts;

@@ -13,6 +13,7 @@
 #include "core/ownership/scope_guard.h"
 #include "server/database/tree_store.h"
 #include "server/sql/sql_database.h"
+#include "server/sql/sqlite_store.h"
 
 namespace velmora::server {
 namespace {
@@ -164,8 +165,8 @@ TEST(SqlDatabase, BacksItselfUpWhileWrittenAndABackupRestoresIt) {
 // them a deletion.
 TEST(TreeStore, ALeafAboveWhatIsWrittenTurnsIntoAnObject) {
   Folder folder;
-  SqlDatabase sql(folder.path / "store.sqlite");
-  TreeStore tree(sql);
+  SqliteStore store(folder.path / "store.sqlite");
+  TreeStore tree(store);
   tree.Set(TreePath("a"), 1);
   tree.Set(TreePath("p"), 5);
   tree.TakeChanges();
@@ -175,6 +176,21 @@ TEST(TreeStore, ALeafAboveWhatIsWrittenTurnsIntoAnObject) {
   std::vector<std::string> changed;
   for (const TreePath& change : tree.TakeChanges()) changed.push_back(change.Text());
   EXPECT_THAT(changed, testing::UnorderedElementsAre("a", "a/b/x", "a/b/y", "p", "p/m", "p/n"));
+}
+
+// A world's file goes on from the keys that it has pushed, which its counter holds as text.
+TEST(TreeStore, APushGoesOnFromTheKeysThatTheFileHasPushed) {
+  Folder folder;
+  const std::filesystem::path file = folder.path / "store.sqlite";
+  {
+    SqlDatabase sql(file);
+    sql.Run("CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    sql.Run("INSERT INTO counters VALUES ('push', 41)");
+  }
+  SqliteStore store(file);
+  TreeStore tree(store);
+  EXPECT_EQ(tree.Push(TreePath("list"), 1), "k000000000000042");
+  EXPECT_EQ(tree.Push(TreePath("list"), 2), "k000000000000043");
 }
 
 }  // namespace

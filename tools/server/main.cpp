@@ -16,6 +16,7 @@
 #include "server/game_server.h"
 #include "server/network/network_server.h"
 #include "server/network/server_folder_lock.h"
+#include "server/sql/sql_database.h"
 
 namespace velmora::server {
 namespace {

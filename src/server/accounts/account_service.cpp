@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/sql/sql_database.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 namespace {
@@ -41,12 +41,8 @@ const std::string& ReadProvider(const Arguments& args) {
 
 }  // namespace
 
-AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(sql) {
+AccountService::AccountService(Store& store, Operations& operations) : store(store) {
   if (sodium_init() < 0) throw std::runtime_error("There is no secure source of random numbers.");
-  sql.Run("CREATE TABLE IF NOT EXISTS sessions (id BLOB PRIMARY KEY, user BLOB NOT NULL) WITHOUT ROWID");
-  sql.Run(
-      "CREATE TABLE IF NOT EXISTS credentials (provider BLOB, secret_hash BLOB, user BLOB NOT NULL,"
-      " PRIMARY KEY (provider, secret_hash), UNIQUE (user, provider)) WITHOUT ROWID");
 
   using enum Audience;
   operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {Anybody, [this](const Request& r) {
@@ -63,10 +59,10 @@ AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(s
                                     return Unlink(r.caller.userId, ReadProvider(r.args));
                                   }};
   operations[CloudOps::USER] = {SignedIn, [this](const Request& r) { return UserResult(r.caller.userId); }};
-  operations[CloudOps::SIGN_OUT] = {SignedIn, [this, &sql](const Request& r) {
+  operations[CloudOps::SIGN_OUT] = {SignedIn, [this](const Request& r) {
                                       // Counted also when the request fails after all, which only costs a look.
                                       ++signOuts;
-                                      sql.Run("DELETE FROM sessions WHERE id = ?", {r.caller.sessionId});
+                                      this->store.CloseSession(r.caller.sessionId);
                                       return Json::object();
                                     }};
   operations[CloudOps::REGISTER_PUSH] = {
@@ -75,12 +71,12 @@ AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(s
 
 Caller AccountService::Identify(const std::string& token) const {
   const std::string sessionId = Hash(token);
-  const auto userId = sql.Find("SELECT user FROM sessions WHERE id = ?", {sessionId});
+  const auto userId = store.SessionUser(sessionId);
   return userId ? Caller{*userId, sessionId} : Caller();
 }
 
 bool AccountService::IsSessionOpen(const std::string& sessionId) const {
-  return sql.Find("SELECT user FROM sessions WHERE id = ?", {sessionId}).has_value();
+  return store.SessionUser(sessionId).has_value();
 }
 
 AccountService::Credential AccountService::ReadCredential(const Arguments& args) {
@@ -114,16 +110,16 @@ Json AccountService::SignIn(const Request& request, const Credential& credential
 }
 
 Json AccountService::Link(const std::string& userId, const Credential& credential) {
-  if (sql.Find("SELECT user FROM credentials WHERE user = ? AND provider = ?", {userId, credential.provider})) {
+  if (store.HasCredential(userId, credential.provider)) {
     throw CloudError(CloudErrorCode::ProviderAlreadyLinked, PROVIDER_ALREADY_LINKED_MESSAGE);
   }
   if (!OwnerOf(credential).empty()) throw CloudError(CloudErrorCode::CredentialInUse, CREDENTIAL_IN_USE_MESSAGE);
-  sql.Run("INSERT INTO credentials VALUES (?, ?, ?)", {credential.provider, credential.secretHash, userId});
+  store.AddCredential(credential.provider, credential.secretHash, userId);
   return UserResult(userId);
 }
 
 Json AccountService::Unlink(const std::string& userId, const std::string& provider) {
-  if (!sql.Find("DELETE FROM credentials WHERE user = ? AND provider = ? RETURNING user", {userId, provider})) {
+  if (!store.RemoveCredential(userId, provider)) {
     throw CloudError(CloudErrorCode::NotFound, "The provider is not linked.");
   }
   return UserResult(userId);
@@ -131,24 +127,19 @@ Json AccountService::Unlink(const std::string& userId, const std::string& provid
 
 Json AccountService::OpenSession(const std::string& userId) {
   const std::string token = RandomHex(TOKEN_BYTES);
-  sql.Run("INSERT INTO sessions VALUES (?, ?)", {Hash(token), userId});
+  store.OpenSession(Hash(token), userId);
   Json result = UserResult(userId);
   result["token"] = token;
   return result;
 }
 
 std::string AccountService::OwnerOf(const Credential& credential) const {
-  return sql
-      .Find("SELECT user FROM credentials WHERE provider = ? AND secret_hash = ?",
-            {credential.provider, credential.secretHash})
-      .value_or("");
+  return store.CredentialOwner(credential.provider, credential.secretHash).value_or("");
 }
 
 Json AccountService::UserResult(const std::string& userId) const {
   Json providers = Json::array();
-  for (const auto& row : sql.Run("SELECT provider FROM credentials WHERE user = ? ORDER BY provider", {userId})) {
-    providers.push_back(row[0]);
-  }
+  for (std::string& provider : store.Providers(userId)) providers.push_back(std::move(provider));
   return {{"user", {{"id", userId}, {"providers", providers}}}};
 }
 

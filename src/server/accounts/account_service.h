@@ -6,12 +6,12 @@
 
 namespace velmora::server {
 
-class SqlDatabase;
+class Store;
 
 // Users, their sessions and their linked providers. Tokens and credentials are stored only as hashes.
 class AccountService {
  public:
-  AccountService(SqlDatabase& sql, Operations& operations);
+  AccountService(Store& store, Operations& operations);
 
   // Nobody, for a token that is not known.
   Caller Identify(const std::string& token) const;
@@ -37,7 +37,7 @@ class AccountService {
   std::string OwnerOf(const Credential& credential) const;
   Json UserResult(const std::string& userId) const;
 
-  SqlDatabase& sql;
+  Store& store;
   int64_t signOuts = 0;
   // New accounts, of either kind, for the whole server whichever connections they come from: a few hundred at once,
   // then ten a second; and from one address of the network, which a few games share at most.

@@ -1,11 +1,12 @@
 #include "server/database/tree_store.h"
 
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/text/string_functions.h"
 #include "platform/cloud/transport/protocol.h"
-#include "server/sql/sql_database.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 namespace {
@@ -18,10 +19,7 @@ std::string PastLastRow(const TreePath& path) { return RowName(path) + '\xff'; }
 
 }  // namespace
 
-TreeStore::TreeStore(SqlDatabase& sql) : sql(sql) {
-  sql.Run("CREATE TABLE IF NOT EXISTS leaves (name BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID");
-  sql.Run("CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-}
+TreeStore::TreeStore(Store& store) : store(store) {}
 
 struct TreeStore::Remembered {
   std::map<std::string, Json, std::less<>> values;
@@ -40,35 +38,33 @@ Json TreeStore::Get(const TreePath& path) const {
   }
   const std::string name = RowName(path);
   Json tree;
-  for (const auto& row :
-       sql.Run("SELECT name, value FROM leaves WHERE name >= ? AND name < ?", {name, PastLastRow(path)})) {
+  for (const Store::Leaf& leaf : store.Leaves(name, PastLastRow(path))) {
     Json* node = &tree;
-    for (const std::string& key : Split(std::string_view(row[0]).substr(name.size()), '/')) {
+    for (const std::string& key : Split(std::string_view(leaf.name).substr(name.size()), '/')) {
       if (!key.empty()) node = &(*node)[key];
     }
-    *node = Json::parse(row[1]);
+    *node = Json::parse(leaf.value);
   }
   if (remembered) remembered->values.emplace(path.Text(), tree);
   return tree;
 }
 
 bool TreeStore::Has(const TreePath& path) const {
-  return sql.Find("SELECT name FROM leaves WHERE name >= ? AND name < ? LIMIT 1", {RowName(path), PastLastRow(path)})
-      .has_value();
+  return store.HasLeaves(RowName(path), PastLastRow(path));
 }
 
 void TreeStore::Set(const TreePath& path, const Json& value) { Replace(path, value, true); }
 
 void TreeStore::Replace(const TreePath& path, const Json& value, bool mayBeBelowALeaf) {
   remembered.reset();
-  sql.Run("DELETE FROM leaves WHERE name >= ? AND name < ?", {RowName(path), PastLastRow(path)});
+  store.DeleteLeaves(RowName(path), PastLastRow(path));
   changes.push_back(path);
   if (value.is_null()) return;
 
   // A leaf on the way turns into an object.
   TreePath ancestor;
   for (const std::string& key : path.Keys()) {
-    if (mayBeBelowALeaf && sql.Find("DELETE FROM leaves WHERE name = ? RETURNING name", {RowName(ancestor)})) {
+    if (mayBeBelowALeaf && store.DeleteLeaf(RowName(ancestor))) {
       changes.push_back(ancestor);
     }
     ancestor = ancestor / key;
@@ -87,9 +83,8 @@ void TreeStore::Update(const TreePath& path, const Json& members) {
 
 std::string TreeStore::Push(const TreePath& path, const Json& value) {
   remembered.reset();
-  const std::string key = *sql.Find(
-      "INSERT INTO counters VALUES ('push', 1) ON CONFLICT (name) DO UPDATE SET value = value + 1"
-      " RETURNING printf('k%015d', value)");
+  char key[32];
+  std::snprintf(key, sizeof key, "k%015lld", static_cast<long long>(store.NextCount("push")));
   Set(path / key, value);
   return key;
 }
@@ -101,7 +96,7 @@ void TreeStore::Insert(const TreePath& path, const Json& value) {
   if (value.is_object()) {
     for (const auto& [key, member] : value.items()) Insert(path / key, member);
   } else if (!value.is_null()) {
-    sql.Run("INSERT INTO leaves VALUES (?, ?)", {RowName(path), ToJsonText(value)});
+    store.InsertLeaf(RowName(path), ToJsonText(value));
   }
 }
 

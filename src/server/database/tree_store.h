@@ -9,13 +9,13 @@
 
 namespace velmora::server {
 
-class SqlDatabase;
+class Store;
 
 // The database's JSON tree, with no access rules. Each leaf is a row, and a list is a leaf; an object exists only as
 // long as it has a member.
 class TreeStore {
  public:
-  explicit TreeStore(SqlDatabase& sql);
+  explicit TreeStore(Store& store);
   ~TreeStore();
 
   // Null where nothing is stored.
@@ -41,7 +41,7 @@ class TreeStore {
   void Replace(const TreePath& path, const Json& value, bool mayBeBelowALeaf);
   void Insert(const TreePath& path, const Json& value);
 
-  SqlDatabase& sql;
+  Store& store;
   std::vector<TreePath> changes;
   struct Remembered;
   // Set while reads are remembered.

@@ -4,7 +4,7 @@
 
 #include "core/text/string_functions.h"
 #include "server/database/tree_path.h"
-#include "server/sql/sql_database.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 namespace {
@@ -46,9 +46,8 @@ std::string PagePath(std::string_view url) {
 
 }  // namespace
 
-FileService::FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations)
-    : sql(sql), pages(std::move(pages)) {
-  sql.Run("CREATE TABLE IF NOT EXISTS files (path BLOB PRIMARY KEY, metadata BLOB NOT NULL, data BLOB NOT NULL)");
+FileService::FileService(Store& store, std::map<std::string, std::string> pages, Operations& operations)
+    : store(store), pages(std::move(pages)) {
   using enum Audience;
   operations[CloudOps::STORAGE_PUT] = {SignedIn, std::bind_front(&FileService::Put, this)};
   operations[CloudOps::STORAGE_GET_METADATA] = {SignedIn, std::bind_front(&FileService::GetMetadata, this)};
@@ -61,12 +60,8 @@ FileService::FileService(SqlDatabase& sql, std::map<std::string, std::string> pa
 void FileService::CheckQuota(const std::string& userId, const std::string& path, size_t bytes) {
   // The user's files lie between their folder's name with a slash and with the character after it.
   const std::string folder = "UserSaveFiles/" + userId;
-  const std::vector<SqlDatabase::Row> kept =
-      sql.Run("SELECT COUNT(*), COALESCE(SUM(LENGTH(data)), 0) FROM files WHERE path > ? AND path < ? AND path != ?",
-              {folder + "/", folder + "0", path});
-  const size_t files = std::stoull(kept.at(0).at(0));
-  const size_t keptBytes = std::stoull(kept.at(0).at(1));
-  if (files + 1 > MAX_FILES_PER_USER || keptBytes + bytes > MAX_BYTES_PER_USER) {
+  const Store::Usage kept = store.FilesBetween(folder + "/", folder + "0", path);
+  if (kept.files + 1 > MAX_FILES_PER_USER || kept.bytes + bytes > MAX_BYTES_PER_USER) {
     throw CloudError(CloudErrorCode::PermissionDenied, STORAGE_FULL_MESSAGE);
   }
 }
@@ -77,8 +72,7 @@ Json FileService::Put(const Request& request) {
   const std::optional<std::string> bytes = FromBase64(request.args.Text("data", MAX_CLOUD_REQUEST_BYTES));
   if (!bytes || bytes->size() > MAX_FILE_BYTES) Arguments::Reject("data");
   CheckQuota(request.caller.userId, path, bytes->size());
-  sql.Run("INSERT OR REPLACE INTO files VALUES (?, ?, ?)",
-          {path, MergedMetadata(Json::object(), request.args), *bytes});
+  store.PutFile(path, MergedMetadata(Json::object(), request.args), *bytes);
   return Json::object();
 }
 
@@ -89,20 +83,19 @@ Json FileService::GetMetadata(const Request& request) {
 Json FileService::UpdateMetadata(const Request& request) {
   const std::string path = CheckedPath(request, Access::Write);
   if (!changesOf.Take(request.caller.userId, request.now)) RefuseTooFast();
-  sql.Run("UPDATE files SET metadata = ? WHERE path = ?",
-          {MergedMetadata(Json::parse(StoredMetadata(path)), request.args), path});
+  store.SetFileMetadata(path, MergedMetadata(Json::parse(StoredMetadata(path)), request.args));
   return Json::object();
 }
 
 Json FileService::Delete(const Request& request) {
   const std::string path = CheckedPath(request, Access::Write);
-  if (!sql.Find("DELETE FROM files WHERE path = ? RETURNING path", {path})) ThrowNotFound();
+  if (!store.DeleteFile(path)) ThrowNotFound();
   return Json::object();
 }
 
 Json FileService::GetDownloadUrl(const Request& request) {
   const std::string path = CheckedPath(request, Access::Read);
-  if (!sql.Find("SELECT path FROM files WHERE path = ?", {path})) ThrowNotFound();
+  if (!store.HasFile(path)) ThrowNotFound();
   return {{"url", std::string(DOWNLOAD_PREFIX) + path}};
 }
 
@@ -111,7 +104,7 @@ Json FileService::Download(const Request& request) {
   std::optional<std::string> bytes;
   if (url.starts_with(DOWNLOAD_PREFIX)) {
     const std::string path = CheckedPath(request.caller, url.substr(DOWNLOAD_PREFIX.size()), Access::Read);
-    bytes = sql.Find("SELECT data FROM files WHERE path = ?", {path});
+    bytes = store.FileData(path);
   } else if (const auto page = pages.find(PagePath(url)); page != pages.end()) {
     bytes = page->second;
   }
@@ -120,7 +113,7 @@ Json FileService::Download(const Request& request) {
 }
 
 std::string FileService::StoredMetadata(const std::string& path) {
-  const std::optional<std::string> metadata = sql.Find("SELECT metadata FROM files WHERE path = ?", {path});
+  const std::optional<std::string> metadata = store.FileMetadata(path);
   if (!metadata) ThrowNotFound();
   return *metadata;
 }

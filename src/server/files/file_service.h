@@ -7,7 +7,7 @@
 
 namespace velmora::server {
 
-class SqlDatabase;
+class Store;
 
 // The users' files, and the public pages. A save is its owner's alone; a replay can be read by every user.
 class FileService {
@@ -20,7 +20,7 @@ class FileService {
   static constexpr size_t MAX_BYTES_PER_USER = size_t{16} << 20;
 
   // `pages` holds the public texts by their path.
-  FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations);
+  FileService(Store& store, std::map<std::string, std::string> pages, Operations& operations);
 
  private:
   Json Put(const Request& request);
@@ -34,7 +34,7 @@ class FileService {
   // Refuses a file that would take its owner past their quota, counting all they keep but the file it replaces.
   void CheckQuota(const std::string& userId, const std::string& path, size_t bytes);
 
-  SqlDatabase& sql;
+  Store& store;
   std::map<std::string, std::string> pages;
   // Uploads and changes of one user's files: a game saves about once a minute, and after each online battle.
   Paces changesOf{30, 2'000};

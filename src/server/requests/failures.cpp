@@ -4,7 +4,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "server/requests/arguments.h"
-#include "server/sql/sql_database.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 

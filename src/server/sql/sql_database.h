@@ -16,21 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "server/store/store.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace velmora::server {
-
-// The store cannot serve: its file is damaged, or the disk full or failing. The game is told that the server is in
-// trouble, not what went wrong.
-struct StoreTrouble : std::runtime_error {
-  using runtime_error::runtime_error;
-};
-
-// The file is empty or damaged, and is not opened: it may hold what a backup no longer has.
-struct StoreRefused : std::runtime_error {
-  using runtime_error::runtime_error;
-};
 
 // The server's one file. Every value is a string of bytes and is bound, never spliced in. Failures throw.
 //
