@@ -49,9 +49,7 @@ Json TreeStore::Get(const TreePath& path) const {
   return tree;
 }
 
-bool TreeStore::Has(const TreePath& path) const {
-  return store.HasLeaves(RowName(path), PastLastRow(path));
-}
+bool TreeStore::Has(const TreePath& path) const { return store.HasLeaves(RowName(path), PastLastRow(path)); }
 
 void TreeStore::Set(const TreePath& path, const Json& value) { Replace(path, value, true); }
 

@@ -40,10 +40,10 @@ void SqliteStore::InsertLeaf(std::string_view name, std::string_view value) {
 
 int64_t SqliteStore::NextCount(std::string_view counter) {
   // A name bound as bytes would never be the same as the name of text that the file holds.
-  return std::stoll(*sql.Find(
-      "INSERT INTO counters VALUES (CAST(? AS TEXT), 1) ON CONFLICT (name) DO UPDATE SET value = value + 1"
-      " RETURNING value",
-      {counter}));
+  return std::stoll(
+      *sql.Find("INSERT INTO counters VALUES (CAST(? AS TEXT), 1) ON CONFLICT (name) DO UPDATE SET value = value + 1"
+                " RETURNING value",
+                {counter}));
 }
 
 std::optional<std::string> SqliteStore::SessionUser(std::string_view session) {
