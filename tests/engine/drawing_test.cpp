@@ -1,6 +1,5 @@
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <climits>
 #include <cstdlib>
@@ -22,7 +21,6 @@
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 #include "engine/tiles/tile_layer.h"
-#include "engine/window/memory_screen.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
 
@@ -880,143 +878,6 @@ TEST_F(DrawingTest, AScreenCoveredByAnotherHandsTheWindowNothingAndOnlyWhatShows
   frames.SetAmbientPaced(false);
 }
 
-// As a window whose OpenGL draws on the processor shows the kingdom: the game lays the screen in memory and hands the
-// window only the parts laid again, whose pixels must be all that changed, whether a glow pulses, a house moves or
-// the window lost what it showed. The glow and the house that moves are stepped through paced and unpaced frames and
-// a lost window: at each step what `memory` lays is handed to its window, which `shown` reads back (its rows from the
-// top, as the picture's pixels), and must equal a whole redraw. Tells what was handed at each step.
-std::vector<int64_t> HandEachStep(Engine& engine, MemoryScreen& memory,
-                                  const std::function<std::vector<uint32_t>()>& shown) {
-  SceneObject& glow = *engine.Scenes().ActiveScene()->Root().Find("glow");
-  SceneObject& moving = *engine.Scenes().ActiveScene()->Root().Find("moving");
-  memory.Fit(750, 1334);
-  EXPECT_TRUE(memory.Renderer());
-  if (!memory.Renderer()) return {};
-  auto painter = std::make_unique<Painter>(memory.Renderer(), memory.Picture());
-  FrameLoop& frames = engine.Frames();
-  struct Step {
-    float alpha;
-    float x;
-    bool isPaced;
-    bool isLost;
-  };
-  const Step steps[] = {{0.55f, 200, true, false}, {0.7f, 200, true, false},  {0.55f, 200, true, false},
-                        {0.7f, 200, true, false},  {0.7f, 230, false, false}, {0.85f, 230, true, true},
-                        {0.55f, 230, true, false}, {0.7f, 200, true, false}};
-  std::vector<int64_t> handed;
-  for (const auto& [alpha, x, isPaced, isLost] : steps) {
-    frames.SetAmbientPaced(isPaced);
-    glow.SetAlpha(alpha);
-    moving.SetAnchoredPosition({x, -400});
-    if (isLost) {
-      painter->Invalidate();
-      memory.Invalidate();
-    }
-    EXPECT_TRUE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
-    const std::vector<SDL_Rect> laid = painter->DrawChanges();
-    SDL_RenderFlush(memory.Renderer());
-    memory.Hand(laid);
-    handed.push_back(memory.HandedArea());
-    const testing::AssertionResult same = ShowsTheWholeFrame(engine, shown());
-    if (!same) {
-      ADD_FAILURE() << same.message() << " at " << alpha;
-      return handed;
-    }
-  }
-  // Nothing laid again, nothing handed: the window shows what it was handed.
-  EXPECT_FALSE(painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true));
-  return handed;
-}
-
-TEST_F(DrawingTest, AScreenLaidInMemoryHandsTheWindowOnlyWhatChangedAndShowsWhatAWholeFrameDoes) {
-  LoadGlowAndMovingHouse();
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const Surface shown(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(SDL_CreateSoftwareRenderer(shown.get()),
-                                                                      &SDL_DestroyRenderer);
-  const auto read = [&] {
-    std::vector<uint32_t> pixels(750 * 1334);
-    for (int y = 0; y < 1334; ++y)
-      std::memcpy(&pixels[y * 750], static_cast<const char*>(shown->pixels) + y * shown->pitch, 750 * sizeof(uint32_t));
-    return pixels;
-  };
-  const int64_t whole = 750 * 1334;
-  {
-    MemoryScreen memory(window.get());
-    const std::vector<int64_t> handed = HandEachStep(engine, memory, read);
-    ASSERT_EQ(handed.size(), 8u);
-    for (size_t step = 0; step < handed.size(); ++step) {
-      if (step == 0 || step == 5) {
-        EXPECT_EQ(handed[step], whole) << "the first step and a lost window";
-      } else {
-        EXPECT_GT(handed[step], 0) << step;
-        EXPECT_LT(handed[step] * 4, whole) << step;
-      }
-    }
-    memory.Hand({});
-    EXPECT_EQ(memory.HandedArea(), 0);
-    // Made again at another size, the picture is handed whole once more.
-    memory.Fit(740, 1300);
-    ASSERT_TRUE(memory.Renderer());
-    EXPECT_EQ(memory.Picture()->w, 740);
-    memory.Hand({});
-    EXPECT_EQ(memory.HandedArea(), 740 * 1300);
-  }
-  // A window that keeps nothing of its frames, as one that is swapped, is handed all of the picture at every step.
-  MemoryScreen memory(window.get(), false);
-  const auto forgetting = [&] {
-    std::vector<uint32_t> pixels = read();
-    SDL_FillRect(shown.get(), nullptr, 0xff00ff);
-    return pixels;
-  };
-  EXPECT_THAT(HandEachStep(engine, memory, forgetting), testing::Each(whole));
-}
-
-// The same through OpenGL, where it draws on the processor: the window's back buffer, never swapped, is read back.
-// It needs a display, and is skipped without one.
-TEST_F(DrawingTest, AScreenLaidInMemoryIsCopiedByASoftwareOpenGlAsAWholeFrameDraws) {
-  if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
-  // The library's video goes after the window and its renderer.
-  const std::unique_ptr<const char, void (*)(const char*)> video(
-      "video", [](const char*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
-  const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> screen(
-      SDL_CreateWindow("", 0, 0, 750, 1334, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), &SDL_DestroyWindow);
-  const int opengl = [] {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-      if (SDL_RendererInfo info{}; SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) {
-        return i;
-      }
-    }
-    return -1;
-  }();
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> window(
-      screen && opengl >= 0 ? SDL_CreateRenderer(screen.get(), opengl, 0) : nullptr, &SDL_DestroyRenderer);
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!window || !getString || RendererFor(reinterpret_cast<const char*>(getString(GL_RENDERER))) != "software") {
-    GTEST_SKIP() << "no OpenGL on the processor here";
-  }
-  LoadGlowAndMovingHouse();
-  using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
-  using ReadBuffer = void (*)(unsigned);
-  const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-  const auto readBuffer = reinterpret_cast<ReadBuffer>(SDL_GL_GetProcAddress("glReadBuffer"));
-  const auto read = [&] {
-    SDL_RenderFlush(window.get());
-    std::vector<uint32_t> rows(750 * 1334);
-    readBuffer(GL_BACK);
-    readPixels(0, 0, 750, 1334, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
-    // OpenGL's rows count from the bottom.
-    std::vector<uint32_t> pixels(rows.size());
-    for (int y = 0; y < 1334; ++y) std::memcpy(&pixels[y * 750], &rows[(1333 - y) * 750], 750 * sizeof(uint32_t));
-    return pixels;
-  };
-  MemoryScreen memory(window.get());
-  const std::vector<int64_t> handed = HandEachStep(engine, memory, read);
-  ASSERT_EQ(handed.size(), 8u);
-  EXPECT_LT(handed[1] * 4, 750 * 1334) << "only the parts laid again";
-}
-
 // As the altars open over a still hero's card: the parts kept of the screen beneath go as another opens over it, and
 // those of the one in front as it closes, rather than standing beside all that the next screen's first frame makes.
 TEST_F(DrawingTest, ThePartsKeptOfAStillScreenGoWhenAnotherOpensOverItOrClosesInFront) {
@@ -1358,18 +1219,20 @@ class TurnedCopy : public testing::Test {
                                     (flip & SDL_FLIP_VERTICAL) != 0, clip);
   }
 
-  static constexpr int SIDE = 120;
-  Surface picture{SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
-  Surface screen{SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
-};
-
-TEST_F(TurnedCopy, LooksAsTheRenderersTurnedCopyDoesTurnedScaledMirroredAndTinted) {
+  // Where a picture goes, turned and mirrored so, and tinted.
   struct Case {
     SDL_FRect to;
     double angle;
     SDL_RendererFlip flip;
     SDL_Color tint;
   };
+
+  static constexpr int SIDE = 120;
+  Surface picture{SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+  Surface screen{SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
+};
+
+TEST_F(TurnedCopy, LooksAsTheRenderersTurnedCopyDoesTurnedScaledMirroredAndTinted) {
   const Case cases[] = {
       {{30, 40, 37, 23}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
       {{20, 30, 74.5f, 46.2f}, -75, SDL_FLIP_NONE, {255, 255, 255, 255}},
@@ -1447,12 +1310,6 @@ TEST_F(TurnedCopy, TakesTheSamePixelsEightAtATimeAsFourAtATime) {
       Row(*picture, y)[x] = (alpha << 24) | ((seed >> 4) & 0xffffff);
     }
   }
-  struct Case {
-    SDL_FRect to;
-    double angle;
-    SDL_RendererFlip flip;
-    SDL_Color tint;
-  };
   const Case cases[] = {
       {{30, 40, 37, 23}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
       {{20.4f, 30.7f, 74.5f, 46.2f}, -75, SDL_FLIP_NONE, {255, 255, 255, 255}},

@@ -36,5 +36,25 @@ TEST(RendererChoiceTest, OnlyAnAcceleratedOpenGlIsDrawnThrough) {
   EXPECT_EQ(RendererFor("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"), "");
 }
 
+TEST(RendererChoiceTest, OpenGlAskedForIsRefusedWhereItDrawsInSoftware) {
+  struct Case {
+    std::string named;
+    std::string openGl;
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", "software"},
+      {"opengles2", "llvmpipe (LLVM 15.0.6, 256 bits)", "software"},
+      {"opengl", "", "software"},
+      {"opengl", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "opengl"},
+      {"opengles2", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "opengles2"},
+      {"software", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "software"},
+      {"", "llvmpipe (LLVM 15.0.6, 256 bits)", "software"},
+      {"", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", ""},
+  };
+  for (const Case& one : cases)
+    EXPECT_EQ(RendererFor(one.named, one.openGl), one.chosen) << one.named << " on " << one.openGl;
+}
+
 }  // namespace
 }  // namespace velmora::engine

@@ -4,16 +4,17 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
-#include "engine/render/freed_memory.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/frame_stats.h"
+#include "engine/window/scene_turnover.h"
 
 namespace velmora {
 
@@ -22,44 +23,42 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Each frame of a game drawn as a window draws it with the software renderer: only where the picture changed, over
-// the last one, with the pictures of a scene replaced let go of as the window lets go of them; timed from the frame's
-// update to the end of its drawing, and counted by the screen in front, as `--frame-stats` counts them.
+// the last one, with the pictures of the scenes that come and go let go of as the window lets go of them; timed from
+// the frame's update to the end of its drawing, and counted by the screen in front, as `--frame-stats` counts them.
 class WindowFrames {
  public:
-  void Watch(engine::Driver& watched) { driver = &watched; }
+  // From the next frame on, drawn in that driver's game, which is not launched again until Stop.
+  void Watch(engine::Driver& watched) {
+    driver = &watched;
+    drawn = &driver->GetEngine();
+    picture = std::make_unique<engine::Offscreen>(driver->GetEngine());
+    turnover = std::make_unique<engine::SceneTurnover>(driver->GetEngine(), picture->GetPainter());
+  }
+  // While the game still runs.
+  void Stop() {
+    turnover.reset();
+    picture.reset();
+    driver = nullptr;
+  }
   const engine::FrameStats& Stats() const { return stats; }
 
   void operator()(const std::function<void()>& step) {
     if (!driver) return step();
     engine::Engine& engine = driver->GetEngine();
-    if (&engine != drawn) Begin(engine);
+    if (&engine != drawn) throw std::logic_error("The frames are drawn of one game: the script launched another");
     const auto start = Clock::now();
     step();
-    if (engine.Scenes().Replacements() != replacements) {
-      replacements = engine.Scenes().Replacements();
-      picture->GetPainter().LetGoOfShown();
-    }
+    turnover->AfterStep();
     const bool drew = picture->DrawIfChanged(false);
     stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()),
               std::chrono::duration<double>(Clock::now() - start).count(), drew);
   }
 
  private:
-  // A game launched again, as after a restart, has an engine of its own.
-  void Begin(engine::Engine& engine) {
-    drawn = &engine;
-    picture = std::make_unique<engine::Offscreen>(engine);
-    replacements = engine.Scenes().Replacements();
-    engine.Scenes().WhenReplacing([this] {
-      picture->GetPainter().LetGoOfAll();
-      engine::ReturnFreedMemory();
-    });
-  }
-
   engine::Driver* driver = nullptr;
   engine::Engine* drawn = nullptr;
   std::unique_ptr<engine::Offscreen> picture;
-  int64_t replacements = 0;
+  std::unique_ptr<engine::SceneTurnover> turnover;
   engine::FrameStats stats;
 };
 
@@ -80,6 +79,7 @@ void FramesOfTheFirstStage(benchmark::State& state) {
     std::istringstream script("include burning_fields.drive\n");
     std::ostringstream output;
     driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
+    frames.Stop();
     stats = frames.Stats();
   }
   for (const auto& [scene, times] : stats.Scenes()) {

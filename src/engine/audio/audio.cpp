@@ -11,8 +11,8 @@ Audio::Audio(Assets& assets) : assets(assets) {}
 
 Audio::~Audio() = default;
 
-bool Audio::OpenDevice() {
-  speaker = Speaker::Open();
+bool Audio::OpenDevice(std::unique_ptr<Speaker> opened) {
+  speaker = std::move(opened);
   if (speaker) speaker->PlayMusic(Load(music));
   return speaker != nullptr;
 }

@@ -20,8 +20,8 @@ class Audio : public Tracked {
   explicit Audio(Assets& assets);
   ~Audio() override;
 
-  // Returns whether there is a sound device.
-  bool OpenDevice();
+  // Plays on the sound device opened (Speaker::Open), or on none; returns whether there is one.
+  bool OpenDevice(std::unique_ptr<Speaker> opened);
 
   // "" plays nothing.
   void PlayEffect(const std::string& address, float volume = 1);

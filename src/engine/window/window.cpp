@@ -19,10 +19,10 @@
 #include "core/text/format.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/speaker.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/freed_memory.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
@@ -31,7 +31,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/frame_stats.h"
 #include "engine/window/large_blocks.h"
-#include "engine/window/memory_screen.h"
+#include "engine/window/scene_turnover.h"
 #include "platform/device/device_info.h"
 
 namespace velmora::engine {
@@ -65,64 +65,95 @@ std::string CurrentOpenGlName() {
   return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// What OpenGL calls itself on this display, or empty when there is none. It is asked in a child process, before the
-// game opens its own connection to the display, so that the driver it loads never stays in the game's memory.
-std::string AskOpenGlItsName() {
-  int ends[2];
-  if (pipe(ends) != 0) return {};
-  const pid_t child = fork();
-  if (child < 0) {
-    close(ends[0]);
-    close(ends[1]);
-    return {};
-  }
-  if (child == 0) {
-    close(ends[0]);
-    std::string name;
-    ChooseVideoDriver();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-      if (window && SDL_GL_CreateContext(window)) name = CurrentOpenGlName();
+}  // namespace
+
+// What OpenGL calls itself on this display, asked in a child process, before the game opens its own connection to
+// the display, so that the driver it loads never stays in the game's memory. Loading that driver takes a good part of
+// the launch, so the child is asked at once and the answer read only when the renderer is chosen.
+class Window::OpenGlName {
+ public:
+  OpenGlName() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    child = fork();
+    if (child < 0) {
+      close(ends[0]);
+      close(ends[1]);
+      return;
     }
-    if (write(ends[1], name.data(), name.size()) < 0) _exit(1);
-    _exit(0);
+    if (child == 0) {
+      close(ends[0]);
+      std::string name;
+      ChooseVideoDriver();
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window && SDL_GL_CreateContext(window)) name = CurrentOpenGlName();
+      }
+      if (write(ends[1], name.data(), name.size()) < 0) _exit(1);
+      _exit(0);
+    }
+    close(ends[1]);
+    reading = ends[0];
   }
-  close(ends[1]);
+  OpenGlName(const OpenGlName&) = delete;
+  OpenGlName& operator=(const OpenGlName&) = delete;
+  ~OpenGlName() { Finish(); }
+
+  // Empty when there is none.
+  const std::string& Get() {
+    Finish();
+    return name;
+  }
+
+ private:
+  void Finish() {
+    if (reading < 0) return;
+    pollfd ready{reading, POLLIN, 0};
+    for (char part[256]; poll(&ready, 1, PROBE_MILLISECONDS) > 0;) {
+      const ssize_t count = read(reading, part, sizeof(part));
+      if (count <= 0) break;
+      name.append(part, static_cast<size_t>(count));
+    }
+    close(std::exchange(reading, -1));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  pid_t child = -1;
+  int reading = -1;
   std::string name;
-  pollfd reading{ends[0], POLLIN, 0};
-  for (char part[256]; poll(&reading, 1, PROBE_MILLISECONDS) > 0;) {
-    const ssize_t count = read(ends[0], part, sizeof(part));
-    if (count <= 0) break;
-    name.append(part, static_cast<size_t>(count));
-  }
-  close(ends[0]);
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  return name;
+};
+
+namespace {
+
+// The renderer named, by the options or else by SDL_RENDER_DRIVER (which the library reads), or empty.
+std::string NamedRenderer(const WindowOptions& options) {
+  if (!options.renderer.empty()) return options.renderer;
+  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+  return named ? named : "";
 }
 
-// Mesa's software OpenGL draws with a thread for each core, which take more in handing a game's small frames between
-// them than they save: on a still screen with moving glows, 64% of a core with sixteen of them and 57% with two. Where
-// OpenGL is asked for by name and is a software one, it takes two, unless told otherwise.
-constexpr char SOFTWARE_GL_THREADS[] = "2";
-
-void LimitSoftwareGlThreads(const std::string& renderer) {
-  if (SDL_getenv("LP_NUM_THREADS") || renderer.rfind("opengl", 0) != 0 || !HasDisplay()) return;
-  if (RendererFor(AskOpenGlItsName()) == "software") SDL_setenv("LP_NUM_THREADS", SOFTWARE_GL_THREADS, 0);
+// Whether choosing the renderer needs to know what OpenGL calls itself here.
+bool NeedsOpenGlName(const WindowOptions& options) {
+  if (!HasDisplay()) return false;
+  const std::string named = NamedRenderer(options);
+  return named.empty() || named.rfind("opengl", 0) == 0;
 }
 
-// The renderer named, else the one that SDL_RENDER_DRIVER names (the library reads it), else our choice.
-std::string ChosenRenderer(const WindowOptions& options) {
-  if (!options.renderer.empty()) {
-    LimitSoftwareGlThreads(options.renderer);
-    return options.renderer;
+// The renderer named, else the one that SDL_RENDER_DRIVER names (the library reads it, and this is empty), else our
+// choice. `openGl` is what OpenGL calls itself here, where NeedsOpenGlName asked it. OpenGL refused says so.
+std::string ChosenRenderer(const WindowOptions& options, const std::string& openGl) {
+  if (!HasDisplay()) return options.renderer;
+  const std::string named = NamedRenderer(options);
+  const std::string chosen = RendererFor(named, openGl);
+  if (!named.empty() && chosen != named) {
+    std::cerr << Format(
+        "velmora: OpenGL here is {0}, which draws in software: the game draws with its own software renderer "
+        "instead, which is quicker and smaller\n",
+        openGl.empty() ? "missing" : "'" + openGl + "'");
   }
-  if (const char* named = SDL_getenv("SDL_RENDER_DRIVER")) {
-    LimitSoftwareGlThreads(named);
-    return {};
-  }
-  if (!HasDisplay()) return {};
-  return RendererFor(AskOpenGlItsName());
+  // What SDL_RENDER_DRIVER names, the library reads itself.
+  return chosen == named && options.renderer.empty() ? "" : chosen;
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window* window, const std::string& name) {
@@ -170,10 +201,10 @@ bool IsInput(const SDL_Event& event) {
   }
 }
 
-std::vector<const Scene*> SceneList(const Engine& engine) {
-  std::vector<const Scene*> list;
-  for (const auto& scene : engine.Scenes().Scenes()) list.push_back(scene.Get());
-  return list;
+// The library's memory is the game's before it opens anything.
+std::unique_ptr<Speaker> OpenSpeaker() {
+  LargeBlocks::Install();
+  return Speaker::Open();
 }
 
 SDL_Window* OpenWindow(const std::string& title, const WindowOptions& options) {
@@ -201,6 +232,11 @@ std::string RendererFor(const std::string& glRenderer) {
   return isSoftware ? "software" : "";
 }
 
+std::string RendererFor(const std::string& named, const std::string& glRenderer) {
+  if (named.empty()) return RendererFor(glRenderer);
+  return named.rfind("opengl", 0) == 0 && RendererFor(glRenderer) == "software" ? "software" : named;
+}
+
 struct Window::Video {
   Video() {
     LargeBlocks::Install();
@@ -218,20 +254,22 @@ struct Window::Video {
 
 Window::Window(const std::string& title, const WindowOptions& options)
     : options(options),
-      rendererName(ChosenRenderer(options)),
+      openGlName(NeedsOpenGlName(options) ? std::make_unique<OpenGlName>() : nullptr),
+      // The sound device is opened while OpenGL is asked its name, each about a tenth of a second.
+      speaker(OpenSpeaker()),
       video(std::make_unique<Video>()),
       window(OpenWindow(title, options), &SDL_DestroyWindow),
-      renderer(OpenRenderer(window.get(), rendererName), &SDL_DestroyRenderer) {
+      renderer(nullptr, &SDL_DestroyRenderer) {
+  static const std::string none;
+  rendererName = ChosenRenderer(options, openGlName ? openGlName->Get() : none);
+  openGlName.reset();
+  renderer.reset(OpenRenderer(window.get(), rendererName));
   if (!renderer) throw NoDisplayError(SDL_GetError());
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
     rendererName = info.name;
     DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
   }
   if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
-  // OpenGL named where it is a software one: the game lays the screen itself, and OpenGL copies the parts laid again.
-  if (rendererName.rfind("opengl", 0) == 0 && RendererFor(CurrentOpenGlName()) == "software") {
-    memoryScreen = std::make_unique<MemoryScreen>(renderer.get(), backBuffer != nullptr);
-  }
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
@@ -246,138 +284,123 @@ void Window::SetIcon(const Sprite& icon) {
   if (picture) SDL_SetWindowIcon(window.get(), picture.get());
 }
 
-void Window::Run(Engine& engine) {
-  engine.GetAudio().OpenDevice();
-  std::unique_ptr<Painter> painter;
-  // Made again with the picture in memory whenever that is made again, at a new size.
-  const auto makePainter = [&] {
-    if (memoryScreen && memoryScreen->Renderer()) {
-      painter = std::make_unique<Painter>(memoryScreen->Renderer(), memoryScreen->Picture());
-    } else {
-      painter = std::make_unique<Painter>(renderer.get());
-      if (backBuffer) painter->DrawOverLastFrame();
+// The window's loop: it sleeps while nothing is due, then runs a frame, draws it where it changed and presents it.
+class Window::Loop {
+ public:
+  Loop(Window& window, Engine& engine)
+      : window(window),
+        engine(engine),
+        frames(engine.Frames()),
+        painter(window.renderer.get()),
+        turnover(engine, painter) {
+    if (window.backBuffer) painter.DrawOverLastFrame();
+    frames.SetWaker(&PushWakeEvent);
+  }
+  ~Loop() { frames.SetWaker(nullptr); }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  double FrameSeconds() const { return 1.0 / std::max(1, engine.targetFrameRate); }
+
+  // While the pacer lets the loop sleep and nothing is due before the next frame, until something is, or an event
+  // wakes it.
+  void Sleep() {
+    if (!pacer.MaySleep()) return;
+    const double frameSeconds = FrameSeconds();
+    const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS);
+    if (spare <= frameSeconds) return;
+    // The time is spared from the start of the last frame.
+    const double left = spare - Seconds(Clock::now() - last).count();
+    SDL_Event event;
+    // Rounded up: a loop that wakes before the time it was given runs a frame for nothing, and another soon after.
+    if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000)))) == 0) return;
+    // The time slept passes first, so that what woke the loop is handled in a frame of the usual length.
+    const double slept = Seconds(Clock::now() - last).count() - frameSeconds;
+    if (slept > 0) {
+      frames.Step(slept);
+      last += std::chrono::duration_cast<Clock::duration>(Seconds(slept));
     }
-  };
-  // The painter's pictures go before the renderer that made them.
-  const auto fitMemoryScreen = [&] {
-    FitViewport(engine);
-    const Viewport& viewport = engine.GetViewport();
-    if (!memoryScreen || memoryScreen->Fits(viewport.PixelWidth(), viewport.PixelHeight())) return;
-    painter.reset();
-    memoryScreen->Fit(viewport.PixelWidth(), viewport.PixelHeight());
-    makePainter();
-  };
-  fitMemoryScreen();
-  if (!painter) makePainter();
-  const auto invalidate = [&] {
-    painter->Invalidate();
-    if (memoryScreen) memoryScreen->Invalidate();
-  };
-  FrameLoop& frames = engine.Frames();
-  frames.SetWaker(&PushWakeEvent);
-  // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built, within the
-  // frame that replaces them: they took some tens of megabytes, which the next scene's objects and first pictures would
-  // otherwise have been made beside.
-  engine.Scenes().WhenReplacing([&painter] {
-    painter->LetGoOfAll();
-    ReturnFreedMemory();
-  });
-  FrameStats stats;
-  FramePacer pacer;
-  bool hadInput = false;
-  const auto handle = [&](const SDL_Event& event) {
-    if (event.type == wakeEvent) isWakePending = false;
-    // The window was shown again, uncovered or resized, or the renderer lost its pictures: what it showed may be gone.
-    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-        event.type == SDL_RENDER_DEVICE_RESET) {
-      invalidate();
-    }
-    hadInput |= IsInput(event);
-    Handle(event, engine);
-  };
-  std::vector<const Scene*> shown;
-  bool isSceneFreed = false;
-  int64_t replacements = engine.Scenes().Replacements();
-  for (auto last = Clock::now(); !engine.IsQuitRequested();) {
-    const double frameSeconds = 1.0 / std::max(1, engine.targetFrameRate);
-    if (pacer.MaySleep()) {
-      if (const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS); spare > frameSeconds) {
-        // The time is spared from the start of the last frame.
-        const double left = spare - Seconds(Clock::now() - last).count();
-        SDL_Event event;
-        // Rounded up: a loop that wakes before the time it was given runs a frame for nothing, and another soon after.
-        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000)))) != 0) {
-          // The time slept passes first, so that what woke the loop is handled in a frame of the usual length.
-          const double slept = Seconds(Clock::now() - last).count() - frameSeconds;
-          if (slept > 0) {
-            frames.Step(slept);
-            last += std::chrono::duration_cast<Clock::duration>(Seconds(slept));
-          }
-          handle(event);
-        }
-      }
-    }
+    Handle(event);
+  }
+
+  // One frame: the events, the step, the scenes that came and went, the picture drawn where it changed and shown.
+  void Frame() {
     const auto start = Clock::now();
-    if (backBuffer && backBuffer->IsResized()) {
+    if (window.backBuffer && window.backBuffer->IsResized()) {
       // What the back buffer holds is shown as it stands, the last frame, and the driver takes the new size.
-      SDL_RenderPresent(renderer.get());
-      invalidate();
+      SDL_RenderPresent(window.renderer.get());
+      painter.Invalidate();
     }
-    fitMemoryScreen();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    window.FitViewport(engine);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
-    // A screen that replaced all others is drawn in the place of the last one's pictures, not beside them.
-    const bool isReplaced = engine.Scenes().Replacements() != replacements;
-    if (isReplaced) {
-      replacements = engine.Scenes().Replacements();
-      painter->LetGoOfShown();
-    }
-    // A scene left behind is freed by the end of the frame that closed it, and the allocator keeps the pages that its
-    // objects took, in the middle of its heap as well, for the game to take again: they are handed back the frame
-    // after.
-    if (std::exchange(isSceneFreed, false)) ReturnFreedMemory();
-    // A scene that replaced the others may have taken the very place of one of them.
-    if (std::vector<const Scene*> now = SceneList(engine); now != shown || isReplaced) {
-      isSceneFreed = !shown.empty();
-      shown = std::move(now);
-    }
-    bool drew = false;
+    turnover.AfterStep();
     const DrawList* list =
-        (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 ? &engine.BuildDrawList() : nullptr;
-    if (list && painter->Prepare(*list, engine.GetViewport(), false)) {
-      if (memoryScreen && memoryScreen->Renderer()) {
-        const std::vector<SDL_Rect> laid = painter->DrawChanges();
-        SDL_RenderFlush(memoryScreen->Renderer());
-        const std::vector<SDL_Rect> handed = memoryScreen->Hand(laid);
-        if (backBuffer) {
-          Present(handed);
-        } else {
-          SDL_RenderPresent(renderer.get());
-        }
-      } else if (painter->KeepsItsPicture()) {
-        Present(painter->DrawChanges());
-      } else {
-        painter->DrawThroughKept();
-        SDL_RenderPresent(renderer.get());
-      }
-      drew = true;
-    }
+        (SDL_GetWindowFlags(window.window.get()) & SDL_WINDOW_MINIMIZED) == 0 ? &engine.BuildDrawList() : nullptr;
+    const bool drew = list && Draw(*list);
     frames.SetAmbientPaced(pacer.After({.wasPaced = frames.IsAmbientPaced(),
                                         .wasAmbientMoment = frames.IsAmbientMoment(),
                                         .wasKeptAwake = frames.IsKeptAwake(),
                                         .hadInput = std::exchange(hadInput, false),
                                         .drew = drew,
                                         .realTime = frames.RealTime()}));
-    if (options.frameStats)
+    if (window.options.frameStats) {
       stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), Seconds(Clock::now() - start).count(),
                 drew);
+    }
     // A little short, so that a display that paces the frames itself is not missed.
-    std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));
+    std::this_thread::sleep_until(start + Seconds(0.95 * FrameSeconds()));
   }
-  frames.SetWaker(nullptr);
-  engine.Scenes().WhenReplacing(nullptr);
-  if (options.frameStats)
-    std::cout << "Frames with the " << rendererName << " renderer:\n" << stats.Report() << std::flush;
+
+  const FrameStats& Stats() const { return stats; }
+
+ private:
+  void Handle(const SDL_Event& event) {
+    if (event.type == wakeEvent) isWakePending = false;
+    // The window was shown again, uncovered or resized, or the renderer lost its pictures: what it showed may be gone.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      painter.Invalidate();
+    }
+    hadInput |= IsInput(event);
+    window.Handle(event, engine);
+  }
+
+  // Whether the frame differed from the last one drawn, and so was drawn and shown.
+  bool Draw(const DrawList& list) {
+    if (!painter.Prepare(list, engine.GetViewport(), false)) return false;
+    if (painter.KeepsItsPicture()) {
+      window.Present(painter.DrawChanges());
+    } else {
+      painter.DrawThroughKept();
+      SDL_RenderPresent(window.renderer.get());
+    }
+    return true;
+  }
+
+  Window& window;
+  Engine& engine;
+  FrameLoop& frames;
+  Painter painter;
+  SceneTurnover turnover;
+  FramePacer pacer;
+  FrameStats stats;
+  bool hadInput = false;
+  Clock::time_point last = Clock::now();
+};
+
+void Window::Run(Engine& engine) {
+  engine.GetAudio().OpenDevice(std::move(speaker));
+  {
+    Loop loop(*this, engine);
+    while (!engine.IsQuitRequested()) {
+      loop.Sleep();
+      loop.Frame();
+    }
+    if (options.frameStats) {
+      std::cout << "Frames with the " << rendererName << " renderer:\n" << loop.Stats().Report() << std::flush;
+    }
+  }
   engine.Quit();
 }
 

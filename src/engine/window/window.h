@@ -16,8 +16,8 @@ namespace velmora::engine {
 
 class BackBuffer;
 class Engine;
-class MemoryScreen;
 class Painter;
+class Speaker;
 class Sprite;
 
 struct NoDisplayError : std::runtime_error {
@@ -39,6 +39,10 @@ struct WindowOptions {
 // name is "software", or empty to let the library take its first (an accelerated one). `glRenderer` is what OpenGL
 // calls itself here, empty when it cannot be had.
 std::string RendererFor(const std::string& glRenderer);
+// The same where `named` is the renderer asked for ("opengl", "software"...; empty for none): OpenGL asked for where it
+// is a software one, or where there is none, is refused for the software renderer too, which draws the game's frames
+// in less of a core and without the software driver's memory. The name to open, or empty to let the library choose.
+std::string RendererFor(const std::string& named, const std::string& glRenderer);
 
 // The desktop window. The mouse is a finger, Escape the back key, losing focus a pause and closing a quit. A frame
 // that shows nothing new is neither drawn nor presented, and while the screen is still the loop sleeps until input,
@@ -55,6 +59,8 @@ class Window {
 
  private:
   struct Video;
+  class OpenGlName;
+  class Loop;
 
   void Handle(const SDL_Event& event, Engine& engine) const;
   void HandleKey(const SDL_Event& event, Engine& engine) const;
@@ -65,14 +71,15 @@ class Window {
   void Present(const std::vector<SDL_Rect>& parts) const;
 
   WindowOptions options;
+  std::unique_ptr<OpenGlName> openGlName;
+  // Opened before the window, handed to the engine's audio as it runs.
+  std::unique_ptr<Speaker> speaker;
   std::string rendererName;
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   // With OpenGL, where the window keeps its last frame and shows parts of it.
   std::unique_ptr<BackBuffer> backBuffer;
-  // With OpenGL on a software driver, the screen as the game lays it itself, which the painter draws into.
-  std::unique_ptr<MemoryScreen> memoryScreen;
 };
 
 }  // namespace velmora::engine

@@ -14,21 +14,19 @@ class SplashInitBehaviour : public Component {
   Task<> LoadInitScene();
 };
 
-// The init scene's opening: once it has shown itself, the loading begins.
+// The init scene's opening: once it has shown itself, at its first frame drawn, the loading begins.
 class GameInitAnimationEvents : public Component {
  public:
-  static constexpr float OPENING_SECONDS = 0.4f;
-
   void Bind(Binder& b) override;
   void LoadGame();
   void AnimationEnded() {}
 
  protected:
-  void OnStarted() override {
-    After(OPENING_SECONDS, [this] { LoadGame(); });
-  }
+  void OnStarted() override { StartRoutine(Open()); }
 
  private:
+  Task<> Open();
+
   Weak<class GameInitBehavior> initBehavior;
 };
 

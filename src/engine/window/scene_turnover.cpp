@@ -1,0 +1,43 @@
+#include "engine/window/scene_turnover.h"
+
+#include "engine/engine.h"
+#include "engine/render/freed_memory.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_manager.h"
+
+namespace velmora::engine {
+namespace {
+
+std::vector<const Scene*> SceneList(const Engine& engine) {
+  std::vector<const Scene*> list;
+  for (const auto& scene : engine.Scenes().Scenes()) list.push_back(scene.Get());
+  return list;
+}
+
+}  // namespace
+
+SceneTurnover::SceneTurnover(Engine& engine, Painter& painter)
+    : engine(engine), painter(painter), replacements(engine.Scenes().Replacements()) {
+  engine.Scenes().WhenReplacing([&painter] {
+    painter.LetGoOfAll();
+    ReturnFreedMemory();
+  });
+}
+
+SceneTurnover::~SceneTurnover() { engine.Scenes().WhenReplacing(nullptr); }
+
+void SceneTurnover::AfterStep() {
+  const bool isReplaced = engine.Scenes().Replacements() != replacements;
+  if (isReplaced) {
+    replacements = engine.Scenes().Replacements();
+    painter.LetGoOfShown();
+  }
+  if (std::exchange(isSceneFreed, false)) ReturnFreedMemory();
+  // A scene that replaced the others may have taken the very place of one of them.
+  if (std::vector<const Scene*> now = SceneList(engine); now != shown || isReplaced) {
+    isSceneFreed = !shown.empty();
+    shown = std::move(now);
+  }
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Times the game's launch in a real window on a virtual X display, as a new player's first launch, each in a data
+# folder of its own: from the process's start to its first picture, and to the title's full picture, which it learns
+# first from a launch left to settle for six seconds. Nine in ten of a grid of 240 pixels over the screen, within a
+# little, make the title; the screen is read whole every few milliseconds. Needs Xvfb and the X library (packages
+# xvfb, libx11-dev).
+#
+#   tools/bench/launch_in_a_window.sh [RUNS]   RUNS timed launches, 5 unless named, then their median
+#
+# The game chooses its renderer itself, unless RENDERER names one. With BUILD naming a folder of programs, they are
+# played, and nothing is built.
+set -eu
+cd "$(dirname "$0")/../.."
+tool=launch_in_a_window
+runs=${1:-5}
+. tools/drive/in_a_window.sh
+[ -n "${BUILD:-}" ] || cmake --build --preset release -j "${JOBS:-3}" --target velmora-watch > /dev/null
+open_display
+launch() {
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  "$build/velmora-watch" "$@" "$build/velmora" --data-dir "$work/data" ${RENDERER:+--renderer "$RENDERER"}
+}
+launch learn 6 > "$work/pictures"
+times=
+for run in $(seq 1 "$runs"); do
+  line=$(launch time "$work/pictures")
+  echo "launch $run: first picture after ${line% *} s, the title after ${line#* } s"
+  times="$times ${line#* }"
+done
+echo "$times" | tr ' ' '\n' | grep . | sort -n | awk '{t[NR] = $1} END {printf "the title, median of %d: %.3f s\n", NR, t[int((NR + 1) / 2)]}'
+echo "on $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,160 @@
+// Starts a program on the X display of DISPLAY and watches a grid of the screen's pixels until they show the picture
+// that it is given, to tell how long the program took to show it: tools/bench/launch_in_a_window.sh runs it.
+//
+//   velmora-watch learn SECONDS PROGRAM ARGS...   the grid's pixels at the first picture (the first read in which any
+//                                                of them is not black) and SECONDS after the start, to the output
+//   velmora-watch time PICTURES PROGRAM ARGS...   the seconds to the first picture and to the last one learnt: nine in
+//                                                ten of its pixels within a little, and of those that the first
+//                                                picture did not show so, nine in ten as well
+// The program's own output goes nowhere.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int COLUMNS = 12;
+constexpr int ROWS = 20;
+constexpr int NEAR = 40;
+constexpr double PATIENCE_SECONDS = 20;
+
+struct Pixel {
+  int x, y;
+  unsigned long colour;
+};
+
+std::vector<Pixel> Grid(Display* display) {
+  const Screen* screen = DefaultScreenOfDisplay(display);
+  std::vector<Pixel> grid;
+  for (int row = 0; row < ROWS; ++row) {
+    for (int column = 0; column < COLUMNS; ++column) {
+      grid.push_back(
+          {(2 * column + 1) * screen->width / (2 * COLUMNS), (2 * row + 1) * screen->height / (2 * ROWS), 0});
+    }
+  }
+  return grid;
+}
+
+// The whole screen's picture read once, then each point of the grid from it.
+void Read(Display* display, std::vector<Pixel>& grid) {
+  const Screen* screen = DefaultScreenOfDisplay(display);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(screen->width),
+                            static_cast<unsigned>(screen->height), AllPlanes, ZPixmap);
+  if (!image) return;
+  for (Pixel& pixel : grid) pixel.colour = XGetPixel(image, pixel.x, pixel.y) & 0xffffff;
+  XDestroyImage(image);
+}
+
+bool IsNear(unsigned long a, unsigned long b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > NEAR) return false;
+  }
+  return true;
+}
+
+pid_t Start(char** program) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+    execvp(program[0], program);
+    _exit(127);
+  }
+  return child;
+}
+
+void Stop(pid_t child) {
+  kill(child, SIGTERM);
+  for (int tries = 0; tries < 100 && waitpid(child, nullptr, WNOHANG) == 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "usage: velmora-watch learn SECONDS PROGRAM... | velmora-watch time PICTURE PROGRAM...\n";
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::cerr << "velmora-watch: no display\n";
+    return 1;
+  }
+  std::vector<Pixel> grid = Grid(display);
+  const bool learns = std::strcmp(argv[1], "learn") == 0;
+  // The first picture, then the one waited for.
+  std::vector<unsigned long> shown;
+  std::vector<unsigned long> wanted;
+  if (!learns) {
+    std::ifstream pictures(argv[2]);
+    std::vector<unsigned long> both;
+    for (unsigned long colour = 0; pictures >> colour;) both.push_back(colour);
+    if (both.size() != 2 * grid.size()) {
+      std::cerr << "velmora-watch: " << argv[2] << " holds no two pictures of this grid\n";
+      return 1;
+    }
+    shown.assign(both.begin(), both.begin() + static_cast<long>(grid.size()));
+    wanted.assign(both.begin() + static_cast<long>(grid.size()), both.end());
+  }
+  const auto start = Clock::now();
+  const pid_t child = Start(argv + 3);
+  const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  const auto anyShown = [&] {
+    return std::any_of(grid.begin(), grid.end(), [](const Pixel& pixel) { return pixel.colour != 0; });
+  };
+  if (learns) {
+    const double seconds = std::atof(argv[2]);
+    for (Read(display, grid); !anyShown() && since() < seconds; Read(display, grid)) {
+    }
+    for (const Pixel& pixel : grid) std::cout << pixel.colour << '\n';
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds - since()));
+    Read(display, grid);
+    Stop(child);
+    for (const Pixel& pixel : grid) std::cout << pixel.colour << '\n';
+    return 0;
+  }
+  double first = -1;
+  double full = -1;
+  while (full < 0 && since() < PATIENCE_SECONDS) {
+    Read(display, grid);
+    const double now = since();
+    size_t alike = 0;
+    size_t unlike = 0;
+    size_t newAlike = 0;
+    for (size_t i = 0; i < grid.size(); ++i) {
+      const bool isNear = IsNear(grid[i].colour, wanted[i]);
+      alike += isNear;
+      if (!IsNear(shown[i], wanted[i])) {
+        ++unlike;
+        newAlike += isNear;
+      }
+    }
+    if (first < 0 && anyShown()) first = now;
+    if (alike * 10 >= grid.size() * 9 && newAlike * 10 >= unlike * 9) full = now;
+  }
+  Stop(child);
+  XCloseDisplay(display);
+  if (full < 0) {
+    std::cerr << "velmora-watch: the picture did not come\n";
+    return 1;
+  }
+  std::printf("%.3f %.3f\n", first, full);
+  return 0;
+}
