@@ -30,20 +30,25 @@ TEST_F(UserFunctionsTest, AFunctionThatTheServerDoesNotKnowIsNotFound) {
 }
 
 TEST_F(UserFunctionsTest, ABadParameterLeavesTheRecordAsItWas) {
-  ann.SaveRecord("Ann");
+  ann.SaveRecord("Ann", {{"characters", R"([{"baseId": 1, "level": 210, "rank": 6, "ascensionLevel": 6}])"}});
   const Json before = ann.Read("users/" + ann.id);
+  const Json extendedBefore = ann.Read("users/extended/" + ann.id);
+  ASSERT_EQ(extendedBefore["characters"][0]["level"], 210);
   for (const Json& change : std::vector<Json>{{{"name", " "}},
                                               {{"name", "two\nlines"}},
                                               {{"name", std::string(500, 'a')}},
                                               {{"power", -1}},
                                               {{"power", int64_t{1} << 31}},
                                               {{"pushToken", nullptr}},
-                                              {{"characters", "[1]"}}}) {
+                                              {{"characters", "[1]"}},
+                                              {{"characters", R"([{"baseId": 1, "level": 2000000000}])"}},
+                                              {{"characters", R"([{"baseId": 1, "level": 4, "rank": 7}])"}}}) {
     EXPECT_EQ(ann.SaveRecord("Anna", change), MissingParam) << change;
   }
   EXPECT_EQ(ann.Call("users-login", {{"charactersAmount", 1}, {"power", 1}, {"scores", R"([{"name": "mine!"}])"}}),
             MissingParam);
   EXPECT_EQ(ann.Read("users/" + ann.id), before);
+  EXPECT_EQ(ann.Read("users/extended/" + ann.id), extendedBefore);
 }
 
 TEST_F(UserFunctionsTest, OnlyAModeratorAppointsCounselors) {

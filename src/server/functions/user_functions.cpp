@@ -12,6 +12,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/hero_checks.h"
 #include "server/requests/text_checks.h"
 
 namespace velmora::server {
@@ -92,9 +93,12 @@ Json UpdateUserData(const FunctionCall& call) {
     if (!TextChecks::HasNoControls(token)) Arguments::Reject(key);
     changes[key] = token;
   }
+  // Others see these heroes as the player's party, so each holds only tiers that the game's own heroes can reach.
+  const auto party = params.Record<std::vector<Ref<CharacterData>>>("characters");
+  const auto isOfTheGame = [](const Ref<CharacterData>& hero) { return !hero || IsWithinTheGamesTiers(*hero); };
+  if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject("characters");
   UpdateOwnRecord(call, std::move(changes));
-  call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters",
-                ToTree(params.Record<std::vector<Ref<CharacterData>>>("characters")));
+  call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters", ToTree(party));
   return Json::object();
 }
 
