@@ -137,6 +137,17 @@ TEST_F(EpisodeMapTest, ArrowsGoToTheNeighboursOfTheMapsOwnType) {
   EXPECT_EQ(EpisodeMapViewModel::NextArrowText(2), "To Episode 3");
 }
 
+// Any map shown on Normal names the player's place in the story, wherever the map is.
+TEST_F(EpisodeMapTest, AMapShownOnNormalNamesWhereThePlayerStandsInTheStory) {
+  OpenMap(GUILD, 1);
+  OpenMap(STORY, 2);
+  Get<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Hard);
+  OpenMap(STORY, 2);
+  // A new player stands at the prologue's first stage.
+  EXPECT_THAT(Analytics().CallsOf("RefreshEpisodeProperties"),
+              ElementsAre("RefreshEpisodeProperties(0, 1)", "RefreshEpisodeProperties(0, 1)"));
+}
+
 TEST_F(EpisodeMapTest, ThePopupOfAnotherEpisodeLoadsItAndOpensOnceLoaded) {
   Heard<RequestLoadEpisodeSignal> loads(Bus());
   std::vector<std::string> shown;

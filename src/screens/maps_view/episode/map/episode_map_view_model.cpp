@@ -39,6 +39,12 @@ void EpisodeMapViewModel::Init(Ref<EpisodeData> data, EpisodeType type,
   showStagePopup = std::move(showPopup);
   gameProgressManager->SetActiveEpisodeIndex(episodeType, episodeData->episodeNumber);
   signalBus->Subscribe<RequestOpenStagePopupInfoSignal>(this, &EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler);
+  // Where the player stands in the story goes with their later events; the harder roads are played again, later.
+  if (const SagaDifficulty difficulty = Difficulty(); difficulty == SagaDifficulty::Normal) {
+    analyticsManager->RefreshEpisodeProperties(
+        gameProgressManager->GetCurrentEpisodeIndex(EpisodeType::Story, difficulty),
+        gameProgressManager->GetCurrentPartyLocationStageNumber(EpisodeType::Story, difficulty));
+  }
 }
 
 void EpisodeMapViewModel::InitMap(Weak<EpisodeMapNode> root, IEpisodeMapParty* party, IPinchableScrollRect* scrollRect,
