@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "platform/device/rate_prompt.h"
 #include "platform/notifications/notification_center.h"
 
@@ -39,7 +40,13 @@ void RatePromptView::Bind(Binder& b) {
   b("submitButton", submitButton);
   b("Choose", &RatePromptView::Choose);
   b("Submit", &RatePromptView::Submit);
+  b("Later", &RatePromptView::Later);
   b("Close", &RatePromptView::Close);
+}
+
+void RatePromptView::OnCreated() {
+  Choose(0);
+  analytics->ReportAskForRating();
 }
 
 void RatePromptView::Choose(int32_t count) {
@@ -50,7 +57,12 @@ void RatePromptView::Choose(int32_t count) {
 
 void RatePromptView::Submit() {
   prompt->Rate(chosen);
-  Close();
+  Answer(RATED);
+}
+
+void RatePromptView::Answer(int32_t rateResult) {
+  analytics->ReportRatingResult(rateResult);
+  Object().Destroy();
 }
 
 void NotificationBanner::Bind(Binder& b) {

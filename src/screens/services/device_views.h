@@ -6,6 +6,7 @@
 namespace velmora {
 
 class INotificationCenter;
+class IAnalyticsManager;
 class IRatePrompt;
 struct LocalNotification;
 
@@ -27,17 +28,26 @@ class AdvertPanel : public Component {
 // Asks the player for one to five stars.
 class RatePromptView : public Component {
  public:
+  // The answers as the analytics count them.
+  static constexpr int32_t RATED = 1;
+  static constexpr int32_t LATER = 0;
+  static constexpr int32_t NEVER = -1;
+
   void Bind(Binder& b) override;
 
  protected:
-  void OnCreated() override { Choose(0); }
+  void OnCreated() override;
 
  private:
   void Choose(int32_t count);
   void Submit();
-  void Close() { Object().Destroy(); }
+  // "Not now" asks again another time; closing the prompt otherwise, by its cross or the back key, is a refusal.
+  void Later() { Answer(LATER); }
+  void Close() { Answer(NEVER); }
+  void Answer(int32_t rateResult);
 
   Inject<IRatePrompt> prompt;
+  Inject<IAnalyticsManager> analytics;
   std::vector<Weak<Image>> stars;
   Weak<Button> submitButton;
   int32_t chosen = 0;

@@ -19,6 +19,7 @@
 #include "screens/services/device_views.h"
 #include "screens/ui/motion/canvas_safe_rect.h"
 #include "support/engine_test.h"
+#include "support/fakes/fake_analytics_manager.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class ServiceViewsTest : public EngineTest {
     container.Bind<AudioManager>();
     container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
     container.Bind<AskForReviewTrigger>();
+    container.Bind<FakeAnalyticsManager>().As<IAnalyticsManager>();
     container.Start();
   }
 
@@ -123,6 +125,19 @@ TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
   driver.Tap("star4");
   driver.Tap("\"Rate\"");
   EXPECT_EQ(PlayerPrefsHelper::GetLong(LocalRatePrompt::RATING_KEY), 4);
+
+  // Each showing and each answer is counted: rated, later, or closed by its cross for good.
+  auto& prompt = container.Resolve<IRatePrompt>();
+  prompt.Show(true);
+  driver.Tap("\"Not now\"");
+  driver.Gone("\"Not now\"");
+  prompt.Show(true);
+  driver.Tap("closeButton");
+  driver.Gone("\"Not now\"");
+  const auto& analytics = container.Resolve<FakeAnalyticsManager>();
+  EXPECT_EQ(analytics.Count("ReportAskForRating"), 3);
+  EXPECT_THAT(analytics.CallsOf("ReportRatingResult"),
+              testing::ElementsAre("ReportRatingResult(1)", "ReportRatingResult(0)", "ReportRatingResult(-1)"));
 }
 
 TEST_F(ServiceViewsTest, ADueNotificationIsShownWithItsPictureAndOpensOnATap) {
