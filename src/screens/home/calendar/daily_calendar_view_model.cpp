@@ -49,10 +49,8 @@ void DailyCalendarViewModel::CollectReward(int32_t index) {
   gameProgressManager->CollectDailyCalendarTile(calendar.calendarID, index, nextUnlock);
 
   const Ref<PlayerReward>& reward = calendar.tiles[index].reward;
-  analyticsManager->ReportGenericEvent("CalendarRewardCollected", {{"Calendar", calendar.name},
-                                                                   {"Day", index + calendar.startDay},
-                                                                   {"RewardName", reward->NameWithoutQuantity()},
-                                                                   {"RewardAmount", reward->amount}});
+  analyticsManager->ReportDailyCalendarCollected(calendar.name, index + calendar.startDay,
+                                                 reward->NameWithoutQuantity(), reward->amount);
   if (reward->rewardType == RewardType::hero) {
     if (const Ref<Character> hero = reward->GetCharacter()) analyticsManager->ReportRecruit(*hero, "Calendar");
   }
