@@ -14,6 +14,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -129,6 +131,9 @@ TEST_F(ConfirmPurchaseTest, AnItemPaidInHammersNamesTheHammersThatAreMissing) {
   Me().AddItemToInventory(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER, 5);
   dialog->ShowConfirmPurchase(item);
   driver.Run(1);
+  // The dialog's showing is counted by the item's name.
+  EXPECT_THAT(Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr(""),
+              testing::ContainsRegex(R"("event":"ConfirmPurchase","fields":\{[^}]*"ItemName":"Anvil Rental")"));
   driver.Tap("confirmPurchase/buy");
   driver.Wait("\"My lord, we need 3 more Hammers\"");
   EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER), 5);

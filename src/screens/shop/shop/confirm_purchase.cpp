@@ -22,6 +22,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
@@ -76,6 +77,7 @@ void ConfirmPurchase::ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item, 
   ListenToMine(false);
   purchaseable = std::move(item);
   purchaseLocation = mineLocation;
+  analyticsManager->ReportConfirmPurchaseShown(purchaseable->PurchaseAnalyticsName());
   if (purchaseBG) {
     const SpriteRef& background = purchaseLocation.IsInOnlineMap() ? arenaPurchaseBG : regularPurchaseBG;
     if (background) purchaseBG->SetSprite(background);

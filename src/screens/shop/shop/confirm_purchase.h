@@ -14,6 +14,7 @@
 namespace velmora {
 
 class CharacterAlertDialog;
+class IAnalyticsManager;
 class IArenaManager;
 class IAudioManager;
 class IGameFlow;
@@ -88,6 +89,7 @@ class ConfirmPurchase : public ModalPopup {
   Inject<IMinesBackend> backend;
   Inject<IArenaManager> arenaManager;
   Inject<IAudioManager> audioManager;
+  Inject<IAnalyticsManager> analyticsManager;
   Weak<Text> description, amountText;
   std::vector<Weak<Toggle>> amountToggles;
   Weak<SceneObject> amountTogglesRow, ownedBox;
