@@ -44,6 +44,7 @@ class StoreTest : public PlayerTest {
     data->id = std::move(id);
     data->displayName = "Pouch of Gems";
     data->localizedPrice = "$1.99";
+    data->tier = 2;
     data->value = 150;
     data->rewards = {Reward(RewardType::diamond, 150)};
     return MakeRef<StoreItem>(data);
@@ -67,6 +68,7 @@ TEST_F(StoreTest, AnApprovedPurchaseIsGrantedOnceEvenWhenTheGameStopsBeforeTheSt
   EXPECT_EQ(grants, 1);
   EXPECT_THAT(Me().Data().grantedStoreReceipts, ElementsAre("t1"));
   EXPECT_EQ(Session().foregroundSaves, 1) << "saved before the store forgets the receipt";
+  EXPECT_THAT(Analytics().CallsOf("ReportInAppPurchase"), ElementsAre("ReportInAppPurchase(2, USD)"));
 
   // The receipt is still there at the next launch; the save says that it was granted.
   store.forgetsToFinish = false;

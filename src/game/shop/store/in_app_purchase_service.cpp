@@ -154,6 +154,8 @@ void InAppPurchaseService::GrantNow(const StoreReceipt& receipt) {
   saveGameService->SaveOnCurrentThreadNow();
   store->FinishReceipt(receipt.transactionId);
   analytics->ReportIAPTransactionSuccessful(product->AnalyticsIdWithFallback(), product->USDPriceForAnalytics());
+  // The game's store prices in US dollars.
+  analytics->ReportInAppPurchase(product->USDPriceForAnalytics(), "USD");
 
   product->PurchaseProcessCompleted();
   onPurchaseSucceeded(PurchaseGrant{receipt.productId, rewards, product->HeroRewards()});
