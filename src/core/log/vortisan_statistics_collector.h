@@ -70,6 +70,7 @@ struct VortisanStatisticsCollector {
 
   struct FacebookStats {
     bool isInitialized = false;
+    // Read when a snapshot is taken.
     bool isLoggedIn = false;
   };
 

@@ -16,6 +16,8 @@
 #include "game/services/analytics/mix_panel_scratch_file.h"
 #include "game/shop/offers/backend_offer_dto.h"
 #include "game/shop/offers/offer_layout_dto.h"
+#include "platform/cloud/accounts/platform_accounts.h"
+#include "platform/cloud/transport/protocol.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/install_platform.h"
@@ -146,7 +148,7 @@ TEST_F(AnalyticsTest, AnOfferSeenOrBoughtNamesTheBackgroundOfItsLayoutOnly) {
             "Reporting event 'OfferPurchased' offerId=o1;OfferLayout=hero;OfferBackground=Shore;offerGroup=g");
 }
 
-TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThen) {
+TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThenAndTheSocialLogin) {
   FakeSceneNavigation& navigation = Replace<ISceneNavigationService, FakeSceneNavigation>();
   for (const char* scene : {"KingdomScene", "BattleScene"}) {
     navigation.mainSceneName = scene;
@@ -154,6 +156,10 @@ TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThen) {
     EXPECT_THAT(LastEvent(), HasSubstr(std::string("addressablesOpRelease=0;")));
     EXPECT_THAT(LastEvent(), testing::EndsWith(std::string(";currentSceneName=") + scene));
   }
+  EXPECT_THAT(LastEvent(), HasSubstr(";fbIsLoggedIn=False;"));
+  ASSERT_TRUE(Loop().Await(Get<IPlatformAccounts>().SignIn(AuthProviderIds::SOCIAL)));
+  Analytics().ReportMemoryWarning();
+  EXPECT_THAT(LastEvent(), HasSubstr(";fbIsLoggedIn=True;"));
 }
 
 TEST_F(AnalyticsTest, TheScratchFileKeepsAllButStaleQueuedEntries) {

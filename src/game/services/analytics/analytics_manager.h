@@ -18,6 +18,7 @@ class IDeviceNotificationsHelper;
 class IErrorReportService;
 class ILocalPlayerProvider;
 class IMixPanelScratchFile;
+class IPlatformAccounts;
 class IRemoteConfigManager;
 class ISceneNavigationService;
 class ISeasonManager;
@@ -247,6 +248,7 @@ class AnalyticsManager : public IAnalyticsManager, public IInitializable, public
   Inject<IErrorReportService> errorReports;
   Inject<ITimeProvider> time;
   Inject<FacebookSafeExecutor> socialExecutor;
+  Inject<IPlatformAccounts> accounts;
   Inject<IAnalyticsSink> social{IAnalyticsSink::SOCIAL};
   Inject<IAnalyticsSink> backend{IAnalyticsSink::BACKEND};
   Inject<IAttributionService> attribution;

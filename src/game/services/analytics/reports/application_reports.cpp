@@ -6,6 +6,8 @@
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/time/date_time.h"
 #include "game/session/i_scene_navigation_service.h"
+#include "platform/cloud/accounts/platform_accounts.h"
+#include "platform/cloud/transport/protocol.h"
 #include "platform/reporting/attribution_service.h"
 
 namespace velmora {
@@ -58,6 +60,7 @@ void AnalyticsManager::ReportSavedDataValidationError(SaveDataValidationErrorKin
 void AnalyticsManager::ReportMemoryWarning() {
   VortisanStatisticsCollector& statistics = VortisanStatisticsCollector::Current();
   statistics.currentSceneName = sceneNavigationService->GetActiveSceneName();
+  statistics.facebook.isLoggedIn = accounts->CurrentAccount(AuthProviderIds::SOCIAL).has_value();
   AnalyticsParameters parameters;
   for (const auto& [key, value] : statistics.ToMemoryWarningDict()) {
     parameters.emplace_back(key, std::visit(StatisticText(), value));
