@@ -13,9 +13,10 @@ play: build/release/build.ninja
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target programs
 
+# The server's tests play on SQLite and, in a cluster of their own that is stopped after them, on PostgreSQL.
 test: build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	tools/server/with-postgres ctest --preset sanitize -j $(JOBS)
 
 bench: build
 	build/release/bin/velmora-bench

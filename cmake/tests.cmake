@@ -40,6 +40,14 @@ function(velmora_tests name fixtures)
     set(timeout 2400)
   endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+  # The server's tests of its requests play a second time on PostgreSQL, which they skip without a cluster.
+  if(name STREQUAL "server")
+    target_link_libraries(${name}_tests PRIVATE PkgConfig::POSTGRESQL)
+    gtest_discover_tests(
+      ${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "PostgreSQL."
+      TEST_FILTER "AccountsTest.*:ArenaFunctionsTest.*:ChatFunctionsTest.*:ContentTest.*:DatabaseTest.*:FilesTest.*:FloodTest.*:GuildCampaignFunctionsTest.*:GuildFunctionsTest.*:LeagueFunctionsTest.*:TwoLeaguesTest.*:RequestsTest.*:ServedTogetherTest.*:UserFunctionsTest.*:WireTest.*"
+      PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "VELMORA_TEST_STORE=postgresql")
+  endif()
 endfunction()
 
 # One executable for all of tests/<folder>.

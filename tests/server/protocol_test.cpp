@@ -44,6 +44,7 @@ TEST_F(AccountsTest, SigningOutVoidsTheTokenAndSilencesItsListeners) {
 }
 
 TEST_F(AccountsTest, NoSecretReachesTheDisk) {
+  if (store.IsPostgres()) GTEST_SKIP() << "reads the SQLite file";
   ann.Ask(LINK, Credential("social", "proof-of-being-ann"));
   const std::string stored = *Files::Read(File()) + *Files::Read(File().string() + "-wal");
   EXPECT_THAT(stored, HasSubstr(ann.id));

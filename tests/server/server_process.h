@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,11 @@ class ServerProcess {
   ServerProcess(const std::filesystem::path& folder, uint16_t port, const std::vector<std::string>& more = {},
                 rlim_t openFiles = 0)
       : ServerProcess(WithFolder(folder, port, more), true, openFiles) {}
+
+  // Starts one with those arguments alone, such as a database elsewhere, and waits until it says where it listens.
+  static std::unique_ptr<ServerProcess> With(const std::vector<std::string>& arguments) {
+    return std::unique_ptr<ServerProcess>(new ServerProcess(arguments, true));
+  }
 
   ~ServerProcess() {
     if (child > 0) {

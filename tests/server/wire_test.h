@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "server/game_server.h"
+#include "server/test_store.h"
 #include "support/log_capture.h"
 
 namespace velmora::server {
@@ -112,13 +113,16 @@ inline ServerContent LoadWith(const std::map<std::string, std::string>& files) {
 // The real server with two signed-in users.
 class WireTest : public testing::Test {
  protected:
-  explicit WireTest(ServerContent content = {}) : server(File(), std::move(content)) {
+  explicit WireTest(ServerContent content = {}) : server(store.Open(), std::move(content)) {
     server.Functions().Add("seed", [](const FunctionCall& call) {
       call.tree.Set(TreePath(call.params.Text("path")), call.params.Value("value"));
       return DONE;
     });
   }
   ~WireTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+  void SetUp() override {
+    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  }
 
   static std::filesystem::path File() { return Folders::Data() / "server.db"; }
   void Seed(const std::string& path, const Json& value) {
@@ -128,6 +132,7 @@ class WireTest : public testing::Test {
 
   LogCapture log;
   ManualClock clock{DateTime(2024, 3, 13, 12)};
+  TestStore store{File()};
   GameServer server;
   Peer ann{server};
   Peer bob{server};

@@ -16,7 +16,9 @@
 #include "server/game_server.h"
 #include "server/network/network_server.h"
 #include "server/network/server_folder_lock.h"
+#include "server/postgres/postgres_store.h"
 #include "server/sql/sql_database.h"
+#include "server/sql/sqlite_store.h"
 
 namespace velmora::server {
 namespace {
@@ -28,6 +30,8 @@ constexpr char BACKUPS_FOLDER[] = "backups";
 
 struct Options {
   std::string dataFolder;
+  // A PostgreSQL database in place of the folder's SQLite file.
+  std::string database;
   std::string now;
   NetworkOptions network{.port = DEFAULT_PORT};
   // Starts a new world when the database is empty, damaged or missing beside its backups, moving it aside.
@@ -102,6 +106,8 @@ void TakeEveryFileAllowed() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
+int Serve(const Options& options, std::unique_ptr<Store> store, const sigset_t& signals);
+
 int Serve(const Options& options) {
   // The battles that the games report are fought again by the game's own rules. Their runtime is the server's, whose
   // clock the next line may set.
@@ -116,18 +122,25 @@ int Serve(const Options& options) {
   sigaddset(&signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  if (!options.database.empty()) return Serve(options, std::make_unique<PostgresStore>(options.database), signals);
   const std::filesystem::path folder = options.dataFolder;
   const ServerFolderLock lock(folder);
   CheckDatabase(folder, options.create);
-  GameServer game(folder / DATABASE_NAME, ServerContent::Load(BuildPaths::ContentDir() / "server"));
-  if (options.backupHours > 0) {
-    game.KeepBackups(folder / BACKUPS_FOLDER,
+  return Serve(options, std::make_unique<SqliteStore>(folder / DATABASE_NAME), signals);
+}
+
+int Serve(const Options& options, std::unique_ptr<Store> store, const sigset_t& signals) {
+  GameServer game(std::move(store), ServerContent::Load(BuildPaths::ContentDir() / "server"));
+  // Many servers may share a PostgreSQL database, which is backed up with its own tools.
+  if (options.backupHours > 0 && options.database.empty()) {
+    game.KeepBackups(std::filesystem::path(options.dataFolder) / BACKUPS_FOLDER,
                      std::chrono::seconds(std::max<int64_t>(1, std::llround(options.backupHours * 3600))),
                      options.backupsKept);
   }
   NetworkServer network(game, options.network);
-  std::cout << "Serving " << folder.string() << " on ws://" << options.network.address << ':' << network.Port()
-            << std::endl;
+  // The address of a database may hold a password, which is never printed.
+  std::cout << "Serving " << (options.database.empty() ? options.dataFolder : "a PostgreSQL database") << " on ws://"
+            << options.network.address << ':' << network.Port() << std::endl;
 
   const int received = WaitForStop(signals);
   std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
@@ -144,7 +157,18 @@ int main(int argc, char** argv) {
   CLI::App app("Serves Velmora's online play to the games that connect to it; see docs/server.md.", "velmora-server");
   velmora::server::Options options;
   app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
-  app.add_option("--data-dir", options.dataFolder, "The folder of the server's database")->required()->type_name("DIR");
+  CLI::Option* dataDir =
+      app.add_option("--data-dir", options.dataFolder, "The folder of the server's SQLite database")->type_name("DIR");
+  app.add_option(
+         "--database", options.database,
+         "A PostgreSQL database to serve in place of the folder's, as postgresql://USER@HOST/NAME; its password "
+         "is best kept in PGPASSWORD or ~/.pgpass, which PostgreSQL reads itself")
+      ->envname("VELMORA_DATABASE")
+      ->type_name("ADDRESS")
+      ->check([](const std::string& address) {
+        return velmora::server::PostgresStore::IsAddress(address) ? "" : "a PostgreSQL address begins postgresql://";
+      })
+      ->excludes(dataDir);
   app.add_option("--port", options.network.port, "The port to listen on; 0 picks a free one and prints it")
       ->type_name("N")
       ->capture_default_str();
@@ -174,6 +198,10 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.fallthrough();
   CLI11_PARSE(app, argc, argv);
+  if (options.dataFolder.empty() && (options.database.empty() || restore->parsed())) {
+    std::cerr << "velmora-server: --data-dir is required" << (restore->parsed() ? "" : ", or --database") << '\n';
+    return 1;
+  }
   try {
     return restore->parsed() ? velmora::server::Restore(options) : velmora::server::Serve(options);
   } catch (const velmora::server::FolderInUse& refusal) {

@@ -33,11 +33,7 @@ class SqlDatabase {
   using Row = std::vector<std::string>;
   using Values = std::initializer_list<std::string_view>;
 
-  // Only a literal can be a statement.
-  struct Sql {
-    consteval Sql(const char* text) : text(text) {}
-    const char* text;
-  };
+  using Sql = SqlText;
 
   // Makes the file if it is missing. Only the user can read it. Checks the file first, and throws `StoreRefused`,
   // naming it, when it is empty or damaged.

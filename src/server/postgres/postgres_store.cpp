@@ -1,0 +1,247 @@
+#include "server/postgres/postgres_store.h"
+
+#include <libpq-fe.h>
+
+#include <string>
+
+#include "core/ownership/scope_guard.h"
+
+namespace velmora::server {
+namespace {
+
+// Any number: the servers that make or upgrade the tables at once take it in turn.
+constexpr int64_t SCHEMA_LOCK = 7460;
+
+// The connection or the database failed, rather than the statement: class 08 is the connection's, 53 the database's
+// resources, 57 an operator's stop and 58 the system's.
+bool IsTrouble(const char* state) {
+  if (!state) return true;
+  const std::string_view code(state);
+  return code.starts_with("08") || code.starts_with("53") || code.starts_with("57") || code.starts_with("58");
+}
+
+struct ResultRelease {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultRelease>;
+
+// The failure of a result, or of the connection where there is none.
+[[noreturn]] void Fail(pg_conn* connection, const PGresult* result) {
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  if (IsTrouble(state) || PQstatus(connection) != CONNECTION_OK) throw StoreTrouble(message);
+  throw std::runtime_error(message);
+}
+
+}  // namespace
+
+void PostgresStore::Release::operator()(pg_conn* connection) const { PQfinish(connection); }
+
+bool PostgresStore::IsAddress(std::string_view text) {
+  return text.starts_with("postgresql://") || text.starts_with("postgres://");
+}
+
+PostgresStore::PostgresStore(const std::string& address) : connection(PQconnectdb(address.c_str())) {
+  if (!connection) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
+  if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
+  // Its notices (a table that is there already) are no news to the server's log.
+  PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+  MakeTables();
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::MakeTables() {
+  Transact([&] {
+    Run("SELECT pg_advisory_xact_lock($1::text::bigint)", {std::to_string(SCHEMA_LOCK)});
+    Command("CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    const std::optional<std::string> found = Find("SELECT version::text FROM schema_version");
+    const int version = found ? std::stoi(*found) : 0;
+    if (version > SCHEMA_VERSION) {
+      throw StoreRefused("The database's tables are of version " + *found + ", and this server knows them up to " +
+                         std::to_string(SCHEMA_VERSION) + ": run a later server on it");
+    }
+    if (version < 1) {
+      Command("CREATE TABLE leaves (name bytea PRIMARY KEY, value bytea NOT NULL)");
+      Command("CREATE TABLE counters (name text PRIMARY KEY, value bigint NOT NULL)");
+      Command("CREATE TABLE sessions (id bytea PRIMARY KEY, owner bytea NOT NULL)");
+      Command(
+          "CREATE TABLE credentials (provider bytea, secret_hash bytea, owner bytea NOT NULL,"
+          " PRIMARY KEY (provider, secret_hash), UNIQUE (owner, provider))");
+      Command("CREATE TABLE files (path bytea PRIMARY KEY, metadata bytea NOT NULL, data bytea NOT NULL)");
+    }
+    // Each later version upgrades the one before it here, in its turn.
+    if (!found) {
+      Run("INSERT INTO schema_version VALUES ($1::text::integer)", {std::to_string(SCHEMA_VERSION)});
+    } else if (version < SCHEMA_VERSION) {
+      Run("UPDATE schema_version SET version = $1::text::integer", {std::to_string(SCHEMA_VERSION)});
+    }
+  });
+}
+
+void PostgresStore::Command(const char* text) {
+  const Result result(PQexec(connection.get(), text));
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection.get(), result.get());
+}
+
+std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, std::initializer_list<std::string_view> values) {
+  std::vector<const char*> bytes;
+  std::vector<int> lengths;
+  std::vector<int> formats(values.size(), 1);
+  for (const std::string_view value : values) {
+    // A null pointer would be NULL in place of no bytes.
+    bytes.push_back(value.empty() ? "" : value.data());
+    lengths.push_back(static_cast<int>(value.size()));
+  }
+  // Every value goes and comes as its bytes: a text as its characters, bytea as itself; numbers are read as text.
+  const Result result(PQexecParams(connection.get(), sql.text, static_cast<int>(values.size()), nullptr, bytes.data(),
+                                   lengths.data(), formats.data(), 1));
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection.get(), result.get());
+  std::vector<Row> rows(static_cast<size_t>(PQntuples(result.get())));
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (int column = 0; column < PQnfields(result.get()); ++column) {
+      const int r = static_cast<int>(row);
+      rows[row].emplace_back(PQgetvalue(result.get(), r, column),
+                             static_cast<size_t>(PQgetlength(result.get(), r, column)));
+    }
+  }
+  return rows;
+}
+
+std::optional<std::string> PostgresStore::Find(SqlText sql, std::initializer_list<std::string_view> values) {
+  std::vector<Row> rows = Run(sql, values);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front().front());
+}
+
+void PostgresStore::Transact(const std::function<void()>& work) {
+  const bool isNested = depth > 0;
+  if (isNested && PQtransactionStatus(connection.get()) != PQTRANS_INTRANS) {
+    throw std::runtime_error("The transaction around this one was rolled back.");
+  }
+  // A connection that the database lost is made again before a transaction, never within one.
+  if (!isNested && PQstatus(connection.get()) != CONNECTION_OK) {
+    PQreset(connection.get());
+    if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
+  }
+  Command(isNested ? "SAVEPOINT within" : "BEGIN");
+  ++depth;
+  const ScopeGuard leave([this] { --depth; });
+  try {
+    work();
+    Command(isNested ? "RELEASE within" : "COMMIT");
+  } catch (...) {
+    PQclear(PQexec(connection.get(), isNested ? "ROLLBACK TO within; RELEASE within" : "ROLLBACK"));
+    throw;
+  }
+}
+
+std::vector<Store::Leaf> PostgresStore::Leaves(std::string_view from, std::string_view to) {
+  std::vector<Leaf> leaves;
+  for (auto& row : Run("SELECT name, value FROM leaves WHERE name >= $1 AND name < $2 ORDER BY name", {from, to})) {
+    leaves.push_back({std::move(row[0]), std::move(row[1])});
+  }
+  return leaves;
+}
+
+bool PostgresStore::HasLeaves(std::string_view from, std::string_view to) {
+  return Find("SELECT name FROM leaves WHERE name >= $1 AND name < $2 LIMIT 1", {from, to}).has_value();
+}
+
+void PostgresStore::DeleteLeaves(std::string_view from, std::string_view to) {
+  Run("DELETE FROM leaves WHERE name >= $1 AND name < $2", {from, to});
+}
+
+bool PostgresStore::DeleteLeaf(std::string_view name) {
+  return Find("DELETE FROM leaves WHERE name = $1 RETURNING name", {name}).has_value();
+}
+
+void PostgresStore::InsertLeaf(std::string_view name, std::string_view value) {
+  Run("INSERT INTO leaves VALUES ($1, $2)", {name, value});
+}
+
+int64_t PostgresStore::NextCount(std::string_view counter) {
+  return std::stoll(
+      *Find("INSERT INTO counters VALUES ($1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
+            " RETURNING value::text",
+            {counter}));
+}
+
+std::optional<std::string> PostgresStore::SessionUser(std::string_view session) {
+  return Find("SELECT owner FROM sessions WHERE id = $1", {session});
+}
+
+void PostgresStore::OpenSession(std::string_view session, std::string_view user) {
+  Run("INSERT INTO sessions VALUES ($1, $2)", {session, user});
+}
+
+void PostgresStore::CloseSession(std::string_view session) { Run("DELETE FROM sessions WHERE id = $1", {session}); }
+
+std::optional<std::string> PostgresStore::CredentialOwner(std::string_view provider, std::string_view secretHash) {
+  return Find("SELECT owner FROM credentials WHERE provider = $1 AND secret_hash = $2", {provider, secretHash});
+}
+
+bool PostgresStore::HasCredential(std::string_view user, std::string_view provider) {
+  return Find("SELECT owner FROM credentials WHERE owner = $1 AND provider = $2", {user, provider}).has_value();
+}
+
+void PostgresStore::AddCredential(std::string_view provider, std::string_view secretHash, std::string_view user) {
+  Run("INSERT INTO credentials VALUES ($1, $2, $3)", {provider, secretHash, user});
+}
+
+bool PostgresStore::RemoveCredential(std::string_view user, std::string_view provider) {
+  return Find("DELETE FROM credentials WHERE owner = $1 AND provider = $2 RETURNING owner", {user, provider})
+      .has_value();
+}
+
+std::vector<std::string> PostgresStore::Providers(std::string_view user) {
+  std::vector<std::string> providers;
+  for (auto& row : Run("SELECT provider FROM credentials WHERE owner = $1 ORDER BY provider", {user})) {
+    providers.push_back(std::move(row[0]));
+  }
+  return providers;
+}
+
+Store::Usage PostgresStore::FilesBetween(std::string_view after, std::string_view before, std::string_view except) {
+  const std::vector<Row> kept =
+      Run("SELECT COUNT(*)::text, COALESCE(SUM(LENGTH(data)), 0)::text FROM files"
+          " WHERE path > $1 AND path < $2 AND path != $3",
+          {after, before, except});
+  return {std::stoull(kept.at(0).at(0)), std::stoull(kept.at(0).at(1))};
+}
+
+void PostgresStore::PutFile(std::string_view path, std::string_view metadata, std::string_view data) {
+  Run("INSERT INTO files VALUES ($1, $2, $3)"
+      " ON CONFLICT (path) DO UPDATE SET metadata = excluded.metadata, data = excluded.data",
+      {path, metadata, data});
+}
+
+void PostgresStore::SetFileMetadata(std::string_view path, std::string_view metadata) {
+  Run("UPDATE files SET metadata = $1 WHERE path = $2", {metadata, path});
+}
+
+bool PostgresStore::DeleteFile(std::string_view path) {
+  return Find("DELETE FROM files WHERE path = $1 RETURNING path", {path}).has_value();
+}
+
+bool PostgresStore::HasFile(std::string_view path) {
+  return Find("SELECT path FROM files WHERE path = $1", {path}).has_value();
+}
+
+std::optional<std::string> PostgresStore::FileData(std::string_view path) {
+  return Find("SELECT data FROM files WHERE path = $1", {path});
+}
+
+std::optional<std::string> PostgresStore::FileMetadata(std::string_view path) {
+  return Find("SELECT metadata FROM files WHERE path = $1", {path});
+}
+
+void PostgresStore::KeepBackups(const std::filesystem::path&, std::chrono::seconds, int) {
+  throw std::invalid_argument(
+      "A PostgreSQL database is backed up with PostgreSQL's own tools, such as pg_dump; see docs/server.md");
+}
+
+}  // namespace velmora::server

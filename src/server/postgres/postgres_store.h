@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/store/store.h"
+
+struct pg_conn;
+
+namespace velmora::server {
+
+// The store in a PostgreSQL database, which several servers can share. Every value is a parameter of its statement,
+// sent as bytes, never spliced into it. The server makes its tables and upgrades them itself, to `SCHEMA_VERSION`.
+class PostgresStore final : public Store {
+ public:
+  static constexpr int SCHEMA_VERSION = 1;
+
+  // Whether the text names a PostgreSQL database: postgresql://… or postgres://….
+  static bool IsAddress(std::string_view text);
+
+  // Connects to the database at that address (a URI or key=value pairs, as PostgreSQL's own tools take them) and
+  // makes or upgrades its tables. Throws `StoreTrouble` when it cannot be reached, and `StoreRefused` when its tables
+  // are of a later version than this server knows.
+  explicit PostgresStore(const std::string& address);
+  ~PostgresStore() override;
+
+  void Transact(const std::function<void()>& work) override;
+
+  std::vector<Leaf> Leaves(std::string_view from, std::string_view to) override;
+  bool HasLeaves(std::string_view from, std::string_view to) override;
+  void DeleteLeaves(std::string_view from, std::string_view to) override;
+  bool DeleteLeaf(std::string_view name) override;
+  void InsertLeaf(std::string_view name, std::string_view value) override;
+  int64_t NextCount(std::string_view counter) override;
+
+  std::optional<std::string> SessionUser(std::string_view session) override;
+  void OpenSession(std::string_view session, std::string_view user) override;
+  void CloseSession(std::string_view session) override;
+
+  std::optional<std::string> CredentialOwner(std::string_view provider, std::string_view secretHash) override;
+  bool HasCredential(std::string_view user, std::string_view provider) override;
+  void AddCredential(std::string_view provider, std::string_view secretHash, std::string_view user) override;
+  bool RemoveCredential(std::string_view user, std::string_view provider) override;
+  std::vector<std::string> Providers(std::string_view user) override;
+
+  Usage FilesBetween(std::string_view after, std::string_view before, std::string_view except) override;
+  void PutFile(std::string_view path, std::string_view metadata, std::string_view data) override;
+  void SetFileMetadata(std::string_view path, std::string_view metadata) override;
+  bool DeleteFile(std::string_view path) override;
+  bool HasFile(std::string_view path) override;
+  std::optional<std::string> FileData(std::string_view path) override;
+  std::optional<std::string> FileMetadata(std::string_view path) override;
+
+  // A PostgreSQL database is backed up with PostgreSQL's own tools (pg_dump, or a base backup and its log), which
+  // see every server that shares it; this throws.
+  void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) override;
+  int64_t BackupsTaken() const override { return 0; }
+
+ private:
+  using Row = std::vector<std::string>;
+  struct Release {
+    void operator()(pg_conn* connection) const;
+  };
+
+  std::vector<Row> Run(SqlText sql, std::initializer_list<std::string_view> values = {});
+  std::optional<std::string> Find(SqlText sql, std::initializer_list<std::string_view> values = {});
+  // Runs what is not a statement of values, such as BEGIN.
+  void Command(const char* text);
+  void MakeTables();
+
+  std::unique_ptr<pg_conn, Release> connection;
+  // Transactions under way, the outermost first.
+  int depth = 0;
+};
+
+}  // namespace velmora::server

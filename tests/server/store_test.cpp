@@ -1,0 +1,194 @@
+// What the server keeps, the same in each of its stores: SQLite's file and a PostgreSQL database.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+
+#include "game/backend/contract/server_contract.h"
+#include "platform/folders.h"
+#include "server/raw_client.h"
+#include "server/server_process.h"
+#include "server/test_store.h"
+
+namespace velmora::server {
+namespace {
+
+using testing::ElementsAre;
+
+class StoreTest : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "postgresql") {
+      if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+      schema.emplace();
+    }
+    store = Open();
+  }
+
+  std::unique_ptr<Store> Open() const {
+    if (schema) return std::make_unique<PostgresStore>(schema->Address());
+    return std::make_unique<SqliteStore>(Folders::Data() / "store.db");
+  }
+
+  std::optional<TestSchema> schema;
+  std::unique_ptr<Store> store;
+};
+
+std::vector<std::string> Names(const std::vector<Store::Leaf>& leaves) {
+  std::vector<std::string> names;
+  for (const Store::Leaf& leaf : leaves) names.push_back(leaf.name);
+  return names;
+}
+
+// Names sort as bytes, the highest byte past every text; a value holds any bytes, and an empty one is not none.
+TEST_P(StoreTest, LeavesSortAsBytesAndKeepEveryByteOfTheirValues) {
+  const std::string bytes("\0\x01\xff'); DROP TABLE leaves; --", 30);
+  store->Transact([&] {
+    for (const char* name : {"a/b/", "a/", "a/\xc3\xa9/", "a-b/", "ab/", "b/"}) store->InsertLeaf(name, name);
+    store->InsertLeaf("a/z/", bytes);
+    store->InsertLeaf("a/empty/", "");
+  });
+  store->Transact([&] {
+    EXPECT_THAT(Names(store->Leaves("a/", "a/\xff")), ElementsAre("a/", "a/b/", "a/empty/", "a/z/", "a/\xc3\xa9/"));
+    EXPECT_EQ(store->Leaves("a/z/", "a/z/\xff").at(0).value, bytes);
+    EXPECT_EQ(store->Leaves("a/empty/", "a/empty/\xff").at(0).value, "");
+    EXPECT_TRUE(store->HasLeaves("a-", "a."));
+    EXPECT_FALSE(store->HasLeaves("c/", "c/\xff"));
+    EXPECT_TRUE(store->DeleteLeaf("a/b/"));
+    EXPECT_FALSE(store->DeleteLeaf("a/b/"));
+    store->DeleteLeaves("a/", "a/\xff");
+    EXPECT_THAT(Names(store->Leaves("", "\xff")), ElementsAre("a-b/", "ab/", "b/"));
+    EXPECT_ANY_THROW(store->InsertLeaf("b/", "again"));
+  });
+}
+
+// A failure undoes all of its transaction, and within another only its own part, which the outer one then commits
+// without it; what was committed is there once the store is opened again, and a counter goes on from where it was.
+TEST_P(StoreTest, ATransactionKeepsAllOrNothingAndWhatIsCommittedOutlivesTheConnection) {
+  EXPECT_THROW(store->Transact([&] {
+    store->InsertLeaf("lost/", "1");
+    throw std::runtime_error("no");
+  }),
+               std::runtime_error);
+  store->Transact([&] {
+    EXPECT_EQ(store->NextCount("push"), 1);
+    store->InsertLeaf("kept/", "1");
+    EXPECT_ANY_THROW(store->Transact([&] {
+      store->InsertLeaf("undone/", "1");
+      store->InsertLeaf("kept/", "again");
+    }));
+    EXPECT_EQ(store->NextCount("push"), 2);
+    EXPECT_EQ(store->NextCount("other"), 1);
+  });
+  store.reset();
+  store = Open();
+  store->Transact([&] {
+    EXPECT_THAT(Names(store->Leaves("", "\xff")), ElementsAre("kept/"));
+    EXPECT_EQ(store->NextCount("push"), 3);
+  });
+}
+
+TEST_P(StoreTest, SessionsAndCredentialsBelongToOneUserEach) {
+  store->Transact([&] {
+    store->OpenSession("s1", "ann");
+    store->AddCredential("social", "hash-a", "ann");
+    store->AddCredential("openid", "hash-b", "ann");
+    EXPECT_EQ(store->SessionUser("s1"), "ann");
+    EXPECT_EQ(store->SessionUser("s2"), std::nullopt);
+    EXPECT_EQ(store->CredentialOwner("social", "hash-a"), "ann");
+    EXPECT_EQ(store->CredentialOwner("social", "hash-b"), std::nullopt);
+    EXPECT_TRUE(store->HasCredential("ann", "openid"));
+    EXPECT_FALSE(store->HasCredential("bob", "openid"));
+    EXPECT_THAT(store->Providers("ann"), ElementsAre("openid", "social"));
+  });
+  // One credential of a provider a user, and one user a credential.
+  EXPECT_ANY_THROW(store->Transact([&] { store->AddCredential("social", "hash-c", "ann"); }));
+  EXPECT_ANY_THROW(store->Transact([&] { store->AddCredential("social", "hash-a", "bob"); }));
+  store->Transact([&] {
+    EXPECT_TRUE(store->RemoveCredential("ann", "social"));
+    EXPECT_FALSE(store->RemoveCredential("ann", "social"));
+    store->CloseSession("s1");
+    EXPECT_EQ(store->SessionUser("s1"), std::nullopt);
+    EXPECT_THAT(store->Providers("ann"), ElementsAre("openid"));
+  });
+}
+
+TEST_P(StoreTest, AFolderCountsItsFilesAndTheirBytesButTheOneReplaced) {
+  store->Transact([&] {
+    store->PutFile("u/ann/a", "{}", "12345");
+    store->PutFile("u/ann/b", "{}", std::string(1000, 'x'));
+    store->PutFile("u/ann0", "{}", "elsewhere");
+    store->PutFile("u/ann/a", R"({"v":2})", "123");
+    const Store::Usage kept = store->FilesBetween("u/ann/", "u/ann0", "u/ann/b");
+    EXPECT_EQ(kept.files, 1u);
+    EXPECT_EQ(kept.bytes, 3u);
+    EXPECT_EQ(store->FilesBetween("u/bob/", "u/bob0", "").files, 0u);
+    EXPECT_EQ(store->FileData("u/ann/a"), "123");
+    EXPECT_EQ(store->FileMetadata("u/ann/a"), R"({"v":2})");
+    store->SetFileMetadata("u/ann/a", R"({"v":3})");
+    EXPECT_EQ(store->FileMetadata("u/ann/a"), R"({"v":3})");
+    EXPECT_TRUE(store->HasFile("u/ann/b"));
+    EXPECT_TRUE(store->DeleteFile("u/ann/b"));
+    EXPECT_FALSE(store->DeleteFile("u/ann/b"));
+    EXPECT_FALSE(store->HasFile("u/ann/b"));
+    EXPECT_EQ(store->FileData("u/ann/b"), std::nullopt);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStore, StoreTest, testing::Values("sqlite", "postgresql"),
+                         [](const testing::TestParamInfo<std::string>& store) { return store.param; });
+
+// The server makes its tables on a new database, finds them on the next start, and will not serve those of a later
+// version than it knows.
+TEST(PostgresStoreTest, MakesItsTablesOnceAndRefusesThoseOfALaterVersion) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  PostgresStore(schema.Address()).Transact([] {});
+  {
+    PostgresStore again(schema.Address());
+    again.Transact([&] { again.InsertLeaf("a/", "1"); });
+  }
+  {
+    PostgresStore later(schema.Address());
+    later.Transact([&] { EXPECT_EQ(later.Leaves("", "\xff").size(), 1u); });
+  }
+  schema.Command("UPDATE " + schema.Name() + ".schema_version SET version = version + 1");
+  EXPECT_THROW(PostgresStore{schema.Address()}, StoreRefused);
+  EXPECT_THROW(PostgresStore("host=/nonexistent-folder dbname=none connect_timeout=1"), StoreTrouble);
+}
+
+// `velmora-server --database` serves its world from PostgreSQL, and a server started again on it finds every player
+// and file there.
+TEST(PostgresStoreTest, TheServerProgramServesAWorldFromPostgresqlAndFindsItAgainAfterARestart) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  const std::vector<std::string> arguments = {"--database", schema.Uri(), "--port", "0"};
+  std::string token;
+  std::string userId;
+  {
+    const auto server = ServerProcess::With(arguments);
+    EXPECT_THAT(server->Printed(), testing::Not(testing::HasSubstr(schema.Uri())));
+    RawClient ann(server->Port());
+    ann.Handshake();
+    const Json session = ann.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+    token = session["token"];
+    userId = session["user"]["id"];
+    ann.token = token;
+    const Json put =
+        ann.Ask(CloudOps::STORAGE_PUT,
+                {{"path", "UserSaveFiles/" + userId + "/save"}, {"data", "c2F2ZQ=="}, {"metadata", Json::object()}});
+    EXPECT_EQ(put, Json({{"id", 1}, {"result", Json::object()}}));
+    EXPECT_EQ(server->Stop(SIGTERM), 0);
+  }
+  const auto server = ServerProcess::With(arguments);
+  RawClient again(server->Port());
+  again.Handshake();
+  again.token = token;
+  EXPECT_EQ(again.Ask(CloudOps::USER)["result"]["user"]["id"], userId);
+  const Json url = again.Ask(CloudOps::STORAGE_GET_DOWNLOAD_URL, {{"path", "UserSaveFiles/" + userId + "/save"}});
+  EXPECT_EQ(again.Ask(CloudOps::WEB_GET, {{"url", url["result"]["url"]}})["result"]["data"], "c2F2ZQ==");
+}
+
+}  // namespace
+}  // namespace velmora::server
