@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "game/backend/contract/server_contract.h"
 #include "platform/folders.h"
+#include "server/database/tree_store.h"
 #include "server/raw_client.h"
 #include "server/server_process.h"
 #include "server/test_store.h"
@@ -156,6 +159,36 @@ TEST(PostgresStoreTest, MakesItsTablesOnceAndRefusesThoseOfALaterVersion) {
   schema.Command("UPDATE " + schema.Name() + ".schema_version SET version = version + 1");
   EXPECT_THROW(PostgresStore{schema.Address()}, StoreRefused);
   EXPECT_THROW(PostgresStore("host=/nonexistent-folder dbname=none connect_timeout=1"), StoreTrouble);
+}
+
+// Two servers' connections to one database each raise one count, reading it and writing it back: every raise counts
+// and none fails, as if one server had served them all in turn.
+TEST(PostgresStoreTest, TwoServersOnOneDatabaseServeEachTransactionInTurn) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  constexpr int RAISES = 300;
+  std::atomic<int> failures = 0;
+  const auto raise = [&] {
+    PostgresStore store(schema.Address());
+    TreeStore tree(store);
+    for (int i = 0; i < RAISES; ++i) {
+      try {
+        store.Transact([&] {
+          const Json count = tree.Get(TreePath("count"));
+          tree.Set(TreePath("count"), (count.is_null() ? 0 : count.get<int>()) + 1);
+        });
+      } catch (const std::exception&) {
+        ++failures;
+      }
+    }
+  };
+  std::thread first(raise);
+  std::thread second(raise);
+  first.join();
+  second.join();
+  EXPECT_EQ(failures, 0);
+  PostgresStore store(schema.Address());
+  store.Transact([&] { EXPECT_EQ(TreeStore(store).Get(TreePath("count")), 2 * RAISES); });
 }
 
 // `velmora-server --database` serves its world from PostgreSQL, and a server started again on it finds every player

@@ -11,6 +11,10 @@ namespace {
 
 // Any number: the servers that make or upgrade the tables at once take it in turn.
 constexpr int64_t SCHEMA_LOCK = 7460;
+// Each transaction holds the world's lock until it ends, whichever server made it, so that servers sharing the database
+// serve their requests one after the other as one server would: a reward that a request checks and pays is paid once,
+// and a guild's last seat taken once, though the requests came to two servers at the same moment.
+constexpr char TAKE_THE_WORLD[] = "SELECT pg_advisory_xact_lock(7461)";
 
 // The connection or the database failed, rather than the statement: class 08 is the connection's, 53 the database's
 // resources, 57 an operator's stop and 58 the system's.
@@ -128,6 +132,14 @@ void PostgresStore::Transact(const std::function<void()>& work) {
     if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
   }
   Command(isNested ? "SAVEPOINT within" : "BEGIN");
+  if (!isNested) {
+    try {
+      Command(TAKE_THE_WORLD);
+    } catch (...) {
+      PQclear(PQexec(connection.get(), "ROLLBACK"));
+      throw;
+    }
+  }
   ++depth;
   const ScopeGuard leave([this] { --depth; });
   try {
