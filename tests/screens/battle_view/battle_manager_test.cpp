@@ -215,6 +215,20 @@ TEST_F(BattleSceneTest, AHeroTheRegisterDoesNotKnowIsFoundByItsRecordOrGivenAFig
               0, 0.01f);
 }
 
+TEST_F(BattleSceneTest, AHeroLoadedAgainIsKnownByItsNewestFigureAlone) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  HeroesManager& heroes = *manager.Heroes();
+  const Weak<HeroVisuals> first = heroes.Find(*ours[0]);
+  ASSERT_TRUE(first);
+  const size_t figures = heroes.Count();
+  const auto again = heroes.LoadPlayerHero(ours[0], true);
+  ASSERT_TRUE(first) << "the earlier figure is not taken down";
+  EXPECT_EQ(heroes.Find(*ours[0]), again);
+  EXPECT_EQ(heroes.TryGetHeroVisuals(ours[0]), again);
+  EXPECT_EQ(heroes.Count(), figures) << "one figure a hero in the register";
+}
+
 TEST_F(BattleSceneTest, ATilePressIsAClickALongClickOrADragByHowLongAndHowFarItWent) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
   BattleManager& manager = Show();

@@ -1,5 +1,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 
+#include <algorithm>
+
 #include "core/log/vortisan_logger.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
@@ -20,7 +22,14 @@ Weak<HeroVisuals> HeroesManager::LoadPlayerHero(Ref<Character> hero, bool isBatt
   const Ref<Battle> battle = Battle::Instance();
   view->LoadHero(hero, battle->IsPlayerHero(*hero), !battle->Info()->IsScripted());
   view->ShowBars(isBattle);
-  allHeroes.push_back({hero.Get(), view});
+  // A hero loaded again is known by its newest figure: the earlier one, should it still stand, answers no more.
+  const auto known =
+      std::ranges::find_if(allHeroes, [&](const Entry& entry) { return entry.hero.Get() == hero.Get(); });
+  if (known != allHeroes.end()) {
+    known->view = view;
+  } else {
+    allHeroes.push_back({hero.Get(), view});
+  }
   return view;
 }
 
