@@ -46,7 +46,7 @@ std::vector<std::string> Names(const std::vector<Store::Leaf>& leaves) {
 
 // Names sort as bytes, the highest byte past every text; a value holds any bytes, and an empty one is not none.
 TEST_P(StoreTest, LeavesSortAsBytesAndKeepEveryByteOfTheirValues) {
-  const std::string bytes("\0\x01\xff'); DROP TABLE leaves; --", 30);
+  const std::string bytes = std::string("\0\x01\xff", 3) + "'); DROP TABLE leaves; --";
   store->Transact([&] {
     for (const char* name : {"a/b/", "a/", "a/\xc3\xa9/", "a-b/", "ab/", "b/"}) store->InsertLeaf(name, name);
     store->InsertLeaf("a/z/", bytes);
