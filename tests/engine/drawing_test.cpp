@@ -274,6 +274,40 @@ TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {
   EXPECT_EQ(work().second, before.second + 1);
 }
 
+// A first frame's pictures are made together, on other cores, and the frame painted again with them:
+// the same pictures, the same pixels and the same count as one picture at a time, and the next frame, still, makes
+// nothing.
+TEST_F(DrawingTest, AFirstFramesPicturesMadeTogetherAreThoseMadeOneByOne) {
+  LoadUi(R"(<Image color="#204060"/><Image sprite="flag" size="40" x="-300" y="500"/>
+    <Image sprite="flag" size="90" x="-200" y="400"/><Image sprite="flag" size="300" x="100" y="300" rotation="30"/>
+    <Node palette="main=#00ff00"><Image sprite="flag" size="120" x="-150" y="0"/></Node>
+    <Node material="greyscale"><Image sprite="flag" size="120" x="150" y="0"/></Node>
+    <Image sprite="ui/inset" size="400 100" y="-250"/><Image sprite="flag" mode="tiled" size="500 60" y="-400"/>
+    <Image sprite="flag" fillFrom="radial" fillAmount="0.7" size="150" x="-200" y="-550"/>
+    <Image sprite="flag" size="90" x="250" y="500"/>)");
+  driver.Run(1);
+  const auto draw = [&](bool together) {
+    auto picture = std::make_unique<Offscreen>(engine);
+    picture->GetPainter().RasteriseTogether(together);
+    picture->Draw();
+    return picture;
+  };
+  const auto alone = draw(false);
+  const auto together = draw(true);
+  EXPECT_EQ(alone->GetPainter().RasterisedTogetherCount(), 0);
+  EXPECT_GE(together->GetPainter().RasterisedTogetherCount(), 6);
+  EXPECT_EQ(together->RasterisedCount(), alone->RasterisedCount());
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(together->PixelAt(x, y) == alone->PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
+  const int64_t made = together->RasterisedCount();
+  driver.Run(0.1);
+  together->Draw();
+  EXPECT_EQ(together->RasterisedCount(), made);
+}
+
 TEST_F(DrawingTest, APictureFadedOutWhollyIsNotRasterised) {
   const auto rasterised = [&](const std::string& elements) {
     LoadUi(elements);

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <thread>
 #include <tuple>
 
 #include "core/async/frame_loop.h"
@@ -54,7 +56,8 @@ void Recolor(SDL_Surface& surface, Material material) {
   }
 }
 
-SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int longerSide, const Rect* part) {
+// The picture's source as the wearer's palette colours it, of `part` alone where one is given.
+std::string SourceOf(const Sprite& sprite, const SceneObject& wearer, const Rect* part) {
   std::string svg = sprite.Recolored([&wearer](const std::string& name) {
     const auto color = wearer.PaletteColor(name);
     if (!color) return std::string();
@@ -62,13 +65,24 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
     return bytes.a == 0 ? "none" : Format("#{0:x2}{1:x2}{2:x2}", bytes.r, bytes.g, bytes.b);
   });
   if (part) svg = sprite.ShowingPart(svg, *part);
-  const Vector2 shown = part ? sprite.Size() * part->Size() : sprite.Size();
+  return svg;
+}
+
+// Of a source that SourceOf gave, `shown` its size in reference units. It touches nothing but what it is given, and
+// can be run on any thread: null, with `error` set, where the source cannot be drawn.
+SDL_Surface* RasteriseSource(const std::string& svg, Vector2 shown, int longerSide, Material material,
+                             std::string& error) {
   const bool isWide = shown.x >= shown.y;
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
   SDL_RWclose(stream);
-  if (!surface) VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", sprite.Address(), IMG_GetError()));
+  if (!surface) error = IMG_GetError();
+  if (surface && material != Material::Default) Recolor(*surface, material);
   return surface;
+}
+
+void LogUndrawn(const Sprite& sprite, const std::string& error) {
+  VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", sprite.Address(), error));
 }
 
 // The rasteriser turns its surface up, which can leave a last row or column half empty. `shown` is the size of what
@@ -171,33 +185,45 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     turnsBytes = 0;
     partsShown = list.Shown();
   }
-  commands.clear();
-  vertices.clear();
-  screenToPixels = viewport.ScreenToPixels();
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-  const DrawItem backdrop;
-  item = &backdrop;
-  toPixels = screenToPixels;
-  clipPixels = outputPixels;
-  ApplyClip();
-  if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
-  firstDrift = SIZE_MAX;
-  for (const auto& next : list.Items()) {
-    if (!next.graphic || next.tint.a <= 0) continue;
-    item = &next;
-    toPixels = screenToPixels * next.toScreen;
-    clipPixels = screenToPixels.Bounds(next.clip);
-    snaps = true;
-    drifts = false;
+  const auto paint = [&] {
+    commands.clear();
+    vertices.clear();
+    screenToPixels = viewport.ScreenToPixels();
+    outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+    const DrawItem backdrop;
+    item = &backdrop;
+    toPixels = screenToPixels;
+    clipPixels = outputPixels;
     ApplyClip();
-    const size_t before = commands.size();
-    if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
-    if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
+    if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
+    firstDrift = SIZE_MAX;
+    for (const auto& next : list.Items()) {
+      if (!next.graphic || next.tint.a <= 0) continue;
+      item = &next;
+      toPixels = screenToPixels * next.toScreen;
+      clipPixels = screenToPixels.Bounds(next.clip);
+      snaps = true;
+      drifts = false;
+      ApplyClip();
+      const size_t before = commands.size();
+      if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
+      if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
+    }
+    firstDrift = std::min(firstDrift, commands.size());
+  };
+  // A scene's first frame lacks most of its pictures: they are made together, on other cores, once its graphics
+  // have all asked for theirs, and the frame is painted again with them.
+  paint();
+  if (!waiting.empty()) {
+    RasteriseWaiting();
+    const bool together = rasterisesTogether;
+    rasterisesTogether = false;
+    paint();
+    rasterisesTogether = together;
   }
-  firstDrift = std::min(firstDrift, commands.size());
   item = nullptr;
   hasPrepared = false;
   repeats = nullptr;
@@ -1276,11 +1302,60 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     const auto color = item->object->PaletteColor(name);
     identity = MixHash(identity, color ? std::bit_cast<uint32_t>(ToBytes(*color)) : UINT64_MAX);
   }
+  if (const auto found = cache.Find(identity, level)) return *found;
+  const Vector2 size = part ? sprite.Size() * part->Size() : sprite.Size();
+  // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
+  if (rasterisesTogether) {
+    if (std::ranges::none_of(waiting,
+                             [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; })) {
+      waiting.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material, &sprite});
+    }
+    return {};
+  }
   return cache.Get(identity, level, [&](Raster&) {
-    SDL_Surface* surface = RasteriseSvg(sprite, *item->object, level, part);
-    if (surface && item->material != Material::Default) Recolor(*surface, item->material);
+    std::string error;
+    SDL_Surface* surface = RasteriseSource(SourceOf(sprite, *item->object, part), size, level, item->material, error);
+    if (!surface) LogUndrawn(sprite, error);
     return surface;
   });
+}
+
+void Painter::RasteriseWaiting() {
+  struct Made {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+  };
+  std::vector<Made> made(waiting.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t at = next++; at < waiting.size(); at = next++) {
+      const Waiting& wait = waiting[at];
+      made[at].surface = RasteriseSource(wait.source, wait.size, wait.level, wait.material, made[at].error);
+    }
+  };
+  {
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min({waiting.size() - 1, cores - 1, MOST_RASTER_HELPERS});
+    std::vector<std::jthread> helping;
+    helping.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) helping.emplace_back(work);
+    work();
+  }
+  // Kept in the order asked for, as they would have been made one by one.
+  for (size_t at = 0; at < waiting.size(); ++at) {
+    const Waiting& wait = waiting[at];
+    if (!made[at].surface) LogUndrawn(*wait.sprite, made[at].error);
+    bool isKept = false;
+    cache.Get(wait.identity, wait.level, [&](Raster&) {
+      isKept = true;
+      return made[at].surface;
+    });
+    // Another size of the same picture, made just before it, stands in for it as it would have in a frame made one
+    // picture at a time.
+    if (!isKept && made[at].surface) SDL_FreeSurface(made[at].surface);
+  }
+  rasterisedTogether += static_cast<int64_t>(waiting.size());
+  waiting.clear();
 }
 
 void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {

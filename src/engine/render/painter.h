@@ -60,6 +60,10 @@ class Painter {
   // too, and the next frame is drawn whole.
   void LetGoOfAll();
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
+  // Of those, the pictures made together with others of the same frame, on other cores.
+  int64_t RasterisedTogetherCount() const { return rasterisedTogether; }
+  // Whether the pictures that a frame lacks are made together, as they are unless this is turned off.
+  void RasteriseTogether(bool together) { rasterisesTogether = together; }
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
@@ -142,6 +146,8 @@ class Painter {
 
   // Of `part` alone where one is given, as fractions of the picture from its top left.
   Raster RasterOf(const Sprite& sprite, float scale, const Rect* part = nullptr);
+  // Makes the pictures that this frame found waiting, with helpers on other cores, and keeps them.
+  void RasteriseWaiting();
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
   // Puts the upright copies from `first` on, of one raster, together into one picture drawn pixel for pixel, once it
@@ -282,6 +288,21 @@ class Painter {
   // The copies asked for, whole, and of them those scaled: what ComposedOr may put together.
   int64_t copiesMade = 0;
   int64_t scaledCopiesMade = 0;
+  // A picture that the frame lacks, which RasterOf found and left for RasteriseWaiting: its source
+  // as the wearer colours it, worked out as it is found.
+  struct Waiting {
+    uint64_t identity = 0;
+    int level = 0;
+    std::string source;
+    Vector2 size;
+    Material material = Material::Default;
+    const Sprite* sprite = nullptr;
+  };
+  std::vector<Waiting> waiting;
+  bool rasterisesTogether = true;
+  int64_t rasterisedTogether = 0;
+  // The cores that help the game's own: the picture library makes each picture on its own, with nothing shared.
+  static constexpr size_t MOST_RASTER_HELPERS = 3;
   std::vector<Command> commands;
   std::vector<SDL_Vertex> vertices;
   std::vector<Command> drawn;

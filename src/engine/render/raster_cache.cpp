@@ -140,20 +140,30 @@ void RasterCache::LetGoOfAll() {
   ReturnFreedMemory();
 }
 
-Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasterise) {
+Raster* RasterCache::Nearest(uint64_t identity, int level) {
   auto& sizes = rasters[identity];
   Raster* nearest = nullptr;
   for (auto& raster : sizes) {
     const bool isNearer = !nearest || std::abs(raster.level - level) < std::abs(nearest->level - level);
     if (isNearer && CanStandIn(raster, level)) nearest = &raster;
   }
-  if (!nearest || (nearest->level != level && (exactOnly || HasSettled(identity, level)))) {
-    // Making it may let others go, and with them this entry.
-    Raster made = Make(level, rasterise);
-    nearest = &rasters[identity].emplace_back(std::move(made));
-  }
+  if (!nearest || (nearest->level != level && (exactOnly || HasSettled(identity, level)))) return nullptr;
   nearest->lastUsed = frame;
-  return *nearest;
+  return nearest;
+}
+
+std::optional<Raster> RasterCache::Find(uint64_t identity, int level) {
+  if (const Raster* nearest = Nearest(identity, level)) return *nearest;
+  return std::nullopt;
+}
+
+Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasterise) {
+  if (const Raster* nearest = Nearest(identity, level)) return *nearest;
+  // Making it may let others go, and with them this entry.
+  Raster made = Make(level, rasterise);
+  Raster& kept = rasters[identity].emplace_back(std::move(made));
+  kept.lastUsed = frame;
+  return kept;
 }
 
 std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int height, bool isOpaque,

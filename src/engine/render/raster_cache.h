@@ -73,6 +73,9 @@ class RasterCache {
   // With `exact`, nothing stands in during this frame.
   void BeginFrame(bool exact);
   Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
+  // What Get would give without making anything, as a stand-in of another size while this one has not settled; none
+  // where Get would make it.
+  std::optional<Raster> Find(uint64_t identity, int level);
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
   // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
   // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
@@ -90,6 +93,7 @@ class RasterCache {
 
  private:
   bool HasSettled(uint64_t identity, int level);
+  Raster* Nearest(uint64_t identity, int level);
   Raster Make(int level, const Rasteriser& rasterise);
   std::shared_ptr<SDL_Texture> TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling);
   // Lets go of what was last drawn before frame `keptSince`, which for the screen's own pictures is what the last two
