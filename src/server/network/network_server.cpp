@@ -291,7 +291,8 @@ class GatheredStream {
         [this](auto&& handler, const Buffers& buffers) {
           beast::error_code error;
           const size_t taken = write_some(buffers, error);
-          asio::post(stream.get_executor(), beast::bind_front_handler(std::move(handler), error, taken));
+          asio::post(stream.get_executor(),
+                     beast::bind_front_handler(std::forward<decltype(handler)>(handler), error, taken));
         },
         handler, buffers);
   }
@@ -807,7 +808,9 @@ struct NetworkServer::Impl {
         delivery.bytes += bytes;
       }
       for (auto& [address, delivery] : bySession) {
-        asio::post(delivery.session->Executor(), [delivery = std::move(delivery), served]() mutable {
+        // Read before the handler takes the delivery: the order in which a call's arguments are made is not given.
+        const auto executor = delivery.session->Executor();
+        asio::post(executor, [delivery = std::move(delivery), served]() mutable {
           delivery.session->Queue(std::move(delivery.messages), served);
           if (delivery.requests > 0) delivery.session->OnServed(delivery.requests, delivery.bytes);
         });

@@ -56,7 +56,8 @@ class MigrationStepsTest : public PlayerTest {
     data.sagaProgressData = saga;
   }
 
-  void SetUp() override { TestGame::SetUp(); }
+  // Not PlayerTest's: the new game that it starts would run the migrations first.
+  void SetUp() override { TestGame::SetUp(); }  // NOLINT(bugprone-parent-virtual-call)
 
   void Run(std::initializer_list<Migrations> ids) {
     for (const MigrationSteps::Step& step : Get<MigrationSteps>().InDriverOrder()) {
