@@ -331,7 +331,7 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
       ArenaExtendedPlayer owner(defender);
       const EnergyUsageLog energy =
           EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, 10, -1, "Starting battle");
-      if (defender != ArenaPlayer::NO_USER_ID) client.StartTileBattle(*league, structure, energy, nullptr);
+      if (defender != ArenaPlayer::NO_USER_ID) client.StartTileBattle(*league, structure, energy);
       client.AddMinesMatch(*league, MakeRef<ArenaMatch>(attacker, owner, true), structure, energy,
                            [&](bool success) { answer = success; });
     });
@@ -344,13 +344,10 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
   ASSERT_TRUE(capture(ann, annsLeague, ArenaPlayer::NO_USER_ID));
   bob.Until([&] { return ownerSeen[&bob] == annId; }, "bob seeing ann's capture");
 
-  std::optional<int32_t> energyCost;
-  bob.Do([&](IFirebaseManager& client) {
-    client.ValidateMineBeforeMatch(
-        *bobsLeague, structure, annId, [&](int32_t cost) { energyCost = cost; },
-        [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-  });
-  bob.Until([&] { return energyCost.has_value(); }, "the validation");
+  std::optional<Task<BackendResult<int32_t>>> validation;
+  bob.Do([&](IFirebaseManager& client) { validation = client.ValidateMineBeforeMatch(*bobsLeague, structure, annId); });
+  bob.Until([&] { return validation && validation->IsDone(); }, "the validation");
+  EXPECT_TRUE(validation->Get().IsOk()) << validation->Get().Error().message;
   ASSERT_TRUE(capture(bob, bobsLeague, annId));
   ann.Until([&] { return ownerSeen[&ann] == bobId; }, "ann seeing bob take it back");
   EXPECT_EQ(server.Stop(SIGTERM), 0);

@@ -217,20 +217,19 @@ TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndC
                          [&](bool success) { taken = success; });
   Settle();
   EXPECT_EQ(taken, true);
-  std::string tile;
-  Client().SaveCharactersToOnlineTile(league, free, {CharacterDTO(*LocalPlayer()->AllCharacters().front())},
-                                      [&](const std::string& info, const std::string&) { tile = info; });
+  const Task<OnlineTile> saved =
+      Client().SaveCharactersToOnlineTile(league, free, {CharacterDTO(*LocalPlayer()->AllCharacters().front())});
   Settle();
-  EXPECT_THAT(tile, HasSubstr(Client().UserId()));
+  ASSERT_TRUE(saved.IsDone());
+  EXPECT_THAT(saved.Get().tileJson, HasSubstr(Client().UserId()));
 
   clock.Set(clock.Now() + TimeSpan::FromHours(2));
-  std::optional<int32_t> collected;
-  Client().NotifyCollectedMine(
-      *league, free, [&](int32_t amount) { collected = amount; },
-      [](const std::string& error) { ADD_FAILURE() << error; });
+  const Task<BackendResult<int32_t>> collecting = Client().NotifyCollectedMine(*league, free);
   Settle();
-  ASSERT_TRUE(collected);
-  EXPECT_GT(*collected, 0);
+  ASSERT_TRUE(collecting.IsDone());
+  const BackendResult<int32_t> collected = collecting.Get();
+  ASSERT_TRUE(collected.IsOk()) << collected.Error().message;
+  EXPECT_GT(collected.Value(), 0);
 }
 
 TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPlay) {

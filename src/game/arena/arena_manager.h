@@ -39,6 +39,7 @@ struct ArenaMatch;
 struct ArenaMessage;
 struct BattleRule;
 struct GuildItemData;
+struct OnlineTile;
 struct OverworldLocation;
 enum class FirebaseStates : int32_t;
 
@@ -165,6 +166,8 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void ApplyOnlineTile(const Ref<Mine>& mine, const std::string& tileJson, const std::string& extendedInfo);
   void OnlineTileLostHandler(const OverworldLocation& location);
   void RefreshMinesAndLeagues();
+  // The tile as the server took the mine's guards, or a fresh read of it when it did not.
+  Task<> ApplySavedGuards(Task<OnlineTile> saved, Ref<ArenaLeague> league, Ref<Mine> mine);
 
   void MessageReceived(const Ref<ArenaMessage>& message);
   void ListenToPlayersInInbox();

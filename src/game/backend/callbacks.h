@@ -30,7 +30,6 @@ struct BackendClientCallbacks {
   using JsonCallback = std::function<void(const Json&)>;
   using MatchCallback = std::function<void(Ref<ArenaMatch>)>;
   using GuildsCallback = std::function<void(const std::vector<Ref<GuildItemData>>&)>;
-  using TileCallback = std::function<void(const std::string& tileJson, const std::string& extendedJson)>;
 };
 
 }  // namespace velmora

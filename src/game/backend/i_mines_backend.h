@@ -20,6 +20,12 @@ struct CharacterDTO;
 struct ConsumableItemData;
 struct OverworldLocation;
 
+// What the server holds of a mine's tile, as the text of each record; both are empty when the call failed.
+struct OnlineTile {
+  std::string tileJson;
+  std::string extendedJson;
+};
+
 // The backend client's online maps and their mines.
 class IMinesBackend : public BackendClientCallbacks {
  public:
@@ -30,23 +36,25 @@ class IMinesBackend : public BackendClientCallbacks {
   virtual void StopMapRefresh() = 0;
   // Follows the player's next attack, score and tiles in that league.
   virtual void ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) = 0;
-  virtual Task<> RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine, TileCallback onCompletion) = 0;
-  // Both texts are empty when the call fails.
-  virtual void SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
-                                          const std::vector<CharacterDTO>& characters, TileCallback onComplete) = 0;
-  virtual void NotifyCollectedMine(const ArenaLeague& league, const OverworldLocation& location, IntCallback onCollect,
-                                   TextCallback onError) = 0;
-  virtual void StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                               const EnergyUsageLog& energyUsageLog, Callback onFail) = 0;
-  virtual void UpgradeTile(const ArenaLeague& league, const OverworldLocation& location, Callback onFail) = 0;
-  virtual void UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
-                               const ConsumableItemData& item, JsonCallback onSuccess, TextCallback onFail) = 0;
-  virtual void AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
-                           const EnergyUsageLog& energyUsageLog, Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  // `onSuccess` gets the energy cost.
-  virtual void ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
-                                       const std::string& defenderId, IntCallback onSuccess,
-                                       ErrorDataCallback onError) = 0;
+  // Raises `OnOnlineTileChanged` with what it read.
+  virtual Task<OnlineTile> RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine) = 0;
+  virtual Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
+                                                      const std::vector<CharacterDTO>& characters) = 0;
+  // The amount collected, or the server's refusal.
+  virtual Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague& league,
+                                                           const OverworldLocation& location) = 0;
+  // Each is true once the server has taken it.
+  virtual Task<bool> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                                     const EnergyUsageLog& energyUsageLog) = 0;
+  virtual Task<bool> UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) = 0;
+  virtual Task<bool> UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
+                                     const ConsumableItemData& item) = 0;
+  virtual Task<bool> AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
+                                 const EnergyUsageLog& energyUsageLog) = 0;
+  // The energy that the attack costs, or the server's refusal.
+  virtual Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague& league,
+                                                               const OverworldLocation& location,
+                                                               const std::string& defenderId) = 0;
 
   Event<const std::string& /*leagueName*/, int64_t /*nextAttack*/> OnPlayerNextAttackUpdated;
   Event<const OverworldLocation&, const std::string& /*tileJson*/, const std::string& /*extendedJson*/>

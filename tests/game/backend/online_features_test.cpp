@@ -176,8 +176,9 @@ TEST_F(OnlineFeaturesTest, AnOwnedTileIsFollowedUntilItIsLost) {
   Seed(path, R"({"ownerId": "ann"})");
   EXPECT_THAT(Seen(), ElementsAre(tile.ToString()));
 
-  Client().NotifyCollectedMine(*league, tile, nullptr, [&](const std::string& error) { seen.push_back(error); });
-  EXPECT_THAT(Seen(), ElementsAre("Could not collect"));
+  const BackendResult<int32_t> collected = Loop().Await(Client().NotifyCollectedMine(*league, tile));
+  ASSERT_FALSE(collected.IsOk());
+  EXPECT_EQ(collected.Error().message, "Could not collect");
   EXPECT_EQ(
       server->Calls("leagues-performTileAction").at(0),
       Json(

@@ -73,22 +73,24 @@ void ArenaManager::UpdateOnlineMineHeroes(const Ref<Mine>& mine) {
   }
   const Player::Characters guards =
       LocalPlayer()->GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Mining, mine->Location());
-  const auto onReply = [self = Weak<ArenaManager>(this), league, mine](const std::string& tileJson,
-                                                                       const std::string& extendedJson) {
-    if (!self) return;
-    if (!tileJson.empty() && !extendedJson.empty()) {
-      self->OnlineTileUpdatedHandler(mine->Location(), tileJson, extendedJson);
-      return;
-    }
-    VortisanLogger::LogWarning("Could not save characters to tile");
-    mine->waitingForOnlineUpdates = false;
-    self->RefreshMinesAndLeagues();
-    self->backend->RefreshMine(league, mine, {}).StopWith(*self);
-  };
   mine->waitingForOnlineUpdates = true;
-  backend->SaveCharactersToOnlineTile(league, mine->Location(),
-                                      Select(guards, [](const auto& guard) { return CharacterDTO(*guard); }), onReply);
+  ApplySavedGuards(
+      backend->SaveCharactersToOnlineTile(league, mine->Location(),
+                                          Select(guards, [](const auto& guard) { return CharacterDTO(*guard); })),
+      league, mine);
   mine->SetDefenders(Character::ToCharacterData(guards));
+}
+
+Task<> ArenaManager::ApplySavedGuards(Task<OnlineTile> saved, Ref<ArenaLeague> league, Ref<Mine> mine) {
+  const OnlineTile tile = co_await saved;
+  if (!tile.tileJson.empty() && !tile.extendedJson.empty()) {
+    OnlineTileUpdatedHandler(mine->Location(), tile.tileJson, tile.extendedJson);
+    co_return;
+  }
+  VortisanLogger::LogWarning("Could not save characters to tile");
+  mine->waitingForOnlineUpdates = false;
+  RefreshMinesAndLeagues();
+  backend->RefreshMine(league, mine).StopWith(*this);
 }
 
 void ArenaManager::RefreshMinesAndLeagues() {

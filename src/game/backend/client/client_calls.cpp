@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/callbacks.h"
@@ -18,6 +20,14 @@ void FirebaseManager::CallGateway(const std::string& funcName, FunctionParams pa
       funcName, std::move(allParams),
       [onSuccess](const Json& reply) { CallIfSet(onSuccess, DataSnapshot(DatabaseQuery(), reply)); },
       std::move(onFailure), /*isAdminFunction=*/false, loginRequired);
+}
+
+Task<BackendResult<Json>> FirebaseManager::CallGateway(const std::string& funcName, FunctionParams params) {
+  const TaskCompletionSource<BackendResult<Json>> outcome;
+  CallGateway(
+      funcName, std::move(params), [outcome](const DataSnapshot& reply) { outcome.SetResult(reply.Value()); },
+      [outcome](const ErrorData& error) { outcome.SetResult({error, ResultErrorReportMode::None}); });
+  return outcome.GetTask();
 }
 
 void FirebaseManager::ExecuteRemoteFunction(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/log/vortisan_logger.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
@@ -25,6 +27,32 @@ FunctionParams WithAction(FunctionParams params, const char* action) {
 }
 
 std::string RawJsonOf(const std::optional<DataSnapshot>& snapshot) { return snapshot ? snapshot->RawJson() : ""; }
+
+DataSnapshot ReplyOf(const Json& reply) { return DataSnapshot(DatabaseQuery(), reply); }
+
+Task<bool> Succeeds(Task<BackendResult<Json>> call) { co_return (co_await call).IsOk(); }
+
+Task<OnlineTile> SavedTile(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return {};
+  const DataSnapshot reply = ReplyOf(answer.Value());
+  if (!reply.HasChild("tileInfo") || !reply.HasChild("extendedInfo")) co_return {};
+  co_return {reply.Child("tileInfo").RawJson(), reply.Child("extendedInfo").RawJson()};
+}
+
+Task<BackendResult<int32_t>> CollectedAmount(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
+  const DataSnapshot reply = ReplyOf(answer.Value());
+  if (!reply.HasChild("amount")) co_return BackendResult<int32_t>({"Could not collect"}, ResultErrorReportMode::None);
+  co_return BackendRecords::ReadInt(reply.Child("amount"));
+}
+
+Task<BackendResult<int32_t>> EnergyCost(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
+  co_return BackendRecords::ReadInt(ReplyOf(answer.Value()).Child("energyCost"));
+}
 
 }  // namespace
 
@@ -87,87 +115,79 @@ void FirebaseManager::NextAttackUpdated(const DatabaseEvent& event) {
   OnPlayerNextAttackUpdated(event.snapshot.ParentKey(), event.snapshot.AsLong().value_or(0));
 }
 
-Task<> FirebaseManager::RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine, TileCallback onCompletion) {
-  if (!mine) co_return LogError("RefreshMine - Mine to refresh is null");
-  if (!league) co_return LogError("RefreshMine - League is null");
-  if (!league->IsDataValid()) co_return LogError("RefreshMine - League data isn't valid");
+Task<OnlineTile> FirebaseManager::RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine) {
+  const auto refused = [](const char* why) {
+    LogError(why);
+    return OnlineTile();
+  };
+  if (!mine) co_return refused("RefreshMine - Mine to refresh is null");
+  if (!league) co_return refused("RefreshMine - League is null");
+  if (!league->IsDataValid()) co_return refused("RefreshMine - League data isn't valid");
 
   const OverworldLocation location = mine->Location();
   const DatabaseQuery tiles = DynamicTiles(*league, location.mapID);
   mine->waitingForOnlineUpdates = true;
   const auto extendedRead = GetValueAsyncOnce(tiles.Parent().Child("extendedTiles").Child(location.ToString()));
-  const std::string tile = RawJsonOf(co_await GetValueAsyncOnce(tiles.Child(location.ToString())));
-  const std::string extended = RawJsonOf(co_await extendedRead);
+  OnlineTile read{.tileJson = RawJsonOf(co_await GetValueAsyncOnce(tiles.Child(location.ToString())))};
+  read.extendedJson = RawJsonOf(co_await extendedRead);
   mine->waitingForOnlineUpdates = false;
-  OnOnlineTileChanged(location, tile, extended);
-  CallIfSet(onCompletion, tile, extended);
+  OnOnlineTileChanged(location, read.tileJson, read.extendedJson);
+  co_return read;
 }
 
-void FirebaseManager::SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
-                                                 const std::vector<CharacterDTO>& characters, TileCallback onComplete) {
-  if (!league) return LogError("Trying to set characters but league is null");
-  if (!league->IsDataValid()) return LogError("Trying to set characters but league data isn't valid");
-  if (league->SecondsToEndOfCycle() < 1) return LogError("Trying to set characters on an ended league");
-  if (location.IsZero()) return LogError("Trying to set characters to a zeroed location");
+Task<OnlineTile> FirebaseManager::SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
+                                                             const std::vector<CharacterDTO>& characters) {
+  const auto refused = [](const char* why) {
+    LogError(why);
+    return TaskFromResult(OnlineTile());
+  };
+  if (!league) return refused("Trying to set characters but league is null");
+  if (!league->IsDataValid()) return refused("Trying to set characters but league data isn't valid");
+  if (league->SecondsToEndOfCycle() < 1) return refused("Trying to set characters on an ended league");
+  if (location.IsZero()) return refused("Trying to set characters to a zeroed location");
 
   FunctionParams params = TileParams(*league, location);
   params["characters"] = ToJson(characters);
-  const auto onReply = [onComplete](const DataSnapshot& reply) {
-    if (!reply.HasChild("tileInfo") || !reply.HasChild("extendedInfo")) return CallIfSet(onComplete, "", "");
-    CallIfSet(onComplete, reply.Child("tileInfo").RawJson(), reply.Child("extendedInfo").RawJson());
-  };
-  ExecuteRemoteFunction(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, params, onReply,
-                        [onComplete](const std::string&) { CallIfSet(onComplete, "", ""); });
+  return SavedTile(CallGateway(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, std::move(params)));
 }
 
-void FirebaseManager::NotifyCollectedMine(const ArenaLeague& league, const OverworldLocation& location,
-                                          IntCallback onCollect, TextCallback onError) {
-  const auto onReply = [=](const DataSnapshot& reply) {
-    if (!reply.HasChild("amount")) return CallIfSet(onError, "Could not collect");
-    CallIfSet(onCollect, BackendRecords::ReadInt(reply.Child("amount")));
-  };
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                        WithAction(TileParams(league, location), "collect"), onReply, onError);
+Task<BackendResult<int32_t>> FirebaseManager::NotifyCollectedMine(const ArenaLeague& league,
+                                                                  const OverworldLocation& location) {
+  return CollectedAmount(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                                     WithAction(TileParams(league, location), "collect")));
 }
 
-void FirebaseManager::StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                                      const EnergyUsageLog& energyUsageLog, Callback onFail) {
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                        WithAction(TileParams(league, location, energyUsageLog), "startBattle"), nullptr,
-                        [onFail](const std::string&) { CallIfSet(onFail); });
+Task<bool> FirebaseManager::StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                                            const EnergyUsageLog& energyUsageLog) {
+  return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                              WithAction(TileParams(league, location, energyUsageLog), "startBattle")));
 }
 
-void FirebaseManager::UpgradeTile(const ArenaLeague& league, const OverworldLocation& location, Callback onFail) {
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                        WithAction(TileParams(league, location), "levelUp"), nullptr,
-                        [onFail](const std::string&) { CallIfSet(onFail); });
+Task<bool> FirebaseManager::UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) {
+  return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                              WithAction(TileParams(league, location), "levelUp")));
 }
 
-void FirebaseManager::UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
-                                      const ConsumableItemData& item, JsonCallback onSuccess, TextCallback onFail) {
+Task<bool> FirebaseManager::UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
+                                            const ConsumableItemData& item) {
   FunctionParams params = WithAction(TileParams(league, location), "useItem");
   params["value"] = item.value;
   params["itemId"] = item.itemID;
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, params, PassingReply(onSuccess),
-                        onFail);
+  return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, std::move(params)));
 }
 
-void FirebaseManager::AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
-                                  const EnergyUsageLog& energyUsageLog, Callback onSuccess,
-                                  ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::MAPS_ABANDON_TILE, TileParams(league, location, energyUsageLog),
-              IgnoringReply(onSuccess), onFailure);
+Task<bool> FirebaseManager::AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
+                                        const EnergyUsageLog& energyUsageLog) {
+  return Succeeds(
+      CallGateway(ServerContract::Functions::MAPS_ABANDON_TILE, TileParams(league, location, energyUsageLog)));
 }
 
-void FirebaseManager::ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
-                                              const std::string& defenderId, IntCallback onSuccess,
-                                              ErrorDataCallback onError) {
+Task<BackendResult<int32_t>> FirebaseManager::ValidateMineBeforeMatch(const ArenaLeague& league,
+                                                                      const OverworldLocation& location,
+                                                                      const std::string& defenderId) {
   FunctionParams params = TileParams(league, location);
   if (!defenderId.empty()) params["defenderId"] = defenderId;
-  const auto onReply = [onSuccess](const DataSnapshot& reply) {
-    CallIfSet(onSuccess, BackendRecords::ReadInt(reply.Child("energyCost")));
-  };
-  CallGateway(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, params, onReply, onError);
+  return EnergyCost(CallGateway(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, std::move(params)));
 }
 
 }  // namespace velmora

@@ -131,21 +131,20 @@ class FirebaseManager final : public IFirebaseManager,
   bool GetMapOnlineTileData(Ref<ArenaLeague> league, int32_t mapId) override;
   void StopMapRefresh() override;
   void ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) override;
-  Task<> RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine, TileCallback onCompletion) override;
-  void SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
-                                  const std::vector<CharacterDTO>& characters, TileCallback onComplete) override;
-  void NotifyCollectedMine(const ArenaLeague& league, const OverworldLocation& location, IntCallback onCollect,
-                           TextCallback onError) override;
-  void StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                       const EnergyUsageLog& energyUsageLog, Callback onFail) override;
-  void UpgradeTile(const ArenaLeague& league, const OverworldLocation& location, Callback onFail) override;
-  void UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location, const ConsumableItemData& item,
-                       JsonCallback onSuccess, TextCallback onFail) override;
-  void AbandonMine(const ArenaLeague& league, const OverworldLocation& location, const EnergyUsageLog& energyUsageLog,
-                   Callback onSuccess, ErrorDataCallback onFailure) override;
-  void ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
-                               const std::string& defenderId, IntCallback onSuccess,
-                               ErrorDataCallback onError) override;
+  Task<OnlineTile> RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine) override;
+  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
+                                              const std::vector<CharacterDTO>& characters) override;
+  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague& league,
+                                                   const OverworldLocation& location) override;
+  Task<bool> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                             const EnergyUsageLog& energyUsageLog) override;
+  Task<bool> UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) override;
+  Task<bool> UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
+                             const ConsumableItemData& item) override;
+  Task<bool> AbandonMine(const ArenaLeague& league, const OverworldLocation& location,
+                         const EnergyUsageLog& energyUsageLog) override;
+  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
+                                                       const std::string& defenderId) override;
 
   void AddArenaMatch(Ref<ArenaMatch> match) override;
   void AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
@@ -223,6 +222,8 @@ class FirebaseManager final : public IFirebaseManager,
                    ErrorDataCallback onFailure, bool loginRequired = true);
   void ExecuteRemoteFunction(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
                              TextCallback onFailure, bool loginRequired = true);
+  // The reply, or why the call failed; nothing is logged. The call is made before this returns.
+  Task<BackendResult<Json>> CallGateway(const std::string& funcName, FunctionParams params);
   static ReplyCallback IgnoringReply(Callback callback);
   static ReplyCallback PassingReply(JsonCallback callback);
   static FunctionParams LeagueParams(const LiveEvent& liveEvent);

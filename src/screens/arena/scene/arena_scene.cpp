@@ -38,6 +38,13 @@ namespace {
 constexpr char REJOIN[] = "My lord,\nwe need to join this league again";
 constexpr char RETRY[] = "We couldn't enter\nright now my lord,\nlet's try again in a few seconds";
 
+// The attack's cost is kept on the mine whenever the answer comes, also after the scene has gone.
+Task<BackendResult<int32_t>> KeepingAttackCost(Task<BackendResult<int32_t>> validation, Ref<Mine> mine) {
+  BackendResult<int32_t> answer = co_await validation;
+  if (answer.IsOk()) mine->attackEnergyCost = answer.Value();
+  co_return answer;
+}
+
 }  // namespace
 
 namespace ArenaTypesExtensions {
@@ -222,7 +229,7 @@ void ArenaStructureViewModel::OnViewReady() {
   std::string& cycleId = mine->MineData()->onlineCycleId;
   if (!cycleId.empty() && cycleId == league->data->cycle->id) return;
   cycleId = league->data->cycle->id;
-  backend->RefreshMine(league, mine, {}).StopWith(*this);
+  backend->RefreshMine(league, mine).StopWith(*this);
 }
 
 void ArenaStructureViewModel::ShowRejoinAlert(const Ref<ArenaLeague>& league, bool resetOnDismiss) {
@@ -243,7 +250,7 @@ void ArenaStructureViewModel::DisplayDialogAndRefreshMine(const Ref<Mine>& mine,
   const Weak<ArenaStructureViewModel> self = this;
   alertDialog->onDismissed.Add(this, [self, mine, league] {
     if (!self) return;
-    if (mine && league && league->IsDataValid()) self->backend->RefreshMine(league, mine, {}).StopWith(*self);
+    if (mine && league && league->IsDataValid()) self->backend->RefreshMine(league, mine).StopWith(*self);
     self->alertDialog = nullptr;
   });
 }
@@ -259,16 +266,13 @@ Task<> ArenaStructureViewModel::EnterMineAfterRefresh(Ref<Mine> mine, OverworldL
     co_return;
   }
 
-  auto hasExtended = std::make_shared<std::optional<bool>>();
-  backend
-      ->RefreshMine(league, mine,
-                    [hasExtended](const std::string&, const std::string& extended) {
-                      *hasExtended = !extended.empty() && extended != "null";
-                    })
-      .StopWith(*this);
-  co_await WaitUntilWithTimeout([hasExtended] { return hasExtended->has_value(); }, 30);
+  const Task<OnlineTile> refresh = backend->RefreshMine(league, mine);
+  refresh.StopWith(*this);
+  co_await WaitUntilWithTimeout([refresh] { return refresh.IsDone(); }, 30);
   if (leavingScene) co_return;
-  if (!hasExtended->value_or(false) && !mine->DefendingCharacters().empty()) {
+  const std::string extended = refresh.IsDone() && refresh.HasSucceeded() ? refresh.Get().extendedJson : "";
+  const bool hasExtended = !extended.empty() && extended != "null";
+  if (!hasExtended && !mine->DefendingCharacters().empty()) {
     VortisanLogger::LogWarning(Format("Expected extended data for mine but got null (Mine: {0}, Group: {1})",
                                       at.ToString(), league->GroupId()));
     DisplayDialogAndRefreshMine(mine, league);
@@ -277,21 +281,14 @@ Task<> ArenaStructureViewModel::EnterMineAfterRefresh(Ref<Mine> mine, OverworldL
 
   std::optional<ErrorData> failure;
   if (!mine->IsPlayerOwned() && mine->Status() == MineStatus::Locked) {
-    auto answered = std::make_shared<bool>(false);
-    auto error = std::make_shared<std::optional<ErrorData>>();
-    backend->ValidateMineBeforeMatch(
-        *league, at, mine->GetOwnerId(),
-        [mine, answered](int32_t energyCost) {
-          mine->attackEnergyCost = energyCost;
-          *answered = true;
-        },
-        [answered, error](const ErrorData& refusal) {
-          *error = refusal;
-          *answered = true;
-        });
-    co_await WaitUntilWithTimeout([answered] { return *answered; }, 30);
+    const auto validation = KeepingAttackCost(backend->ValidateMineBeforeMatch(*league, at, mine->GetOwnerId()), mine);
+    co_await WaitUntilWithTimeout([validation] { return validation.IsDone(); }, 30);
     if (leavingScene) co_return;
-    failure = *answered ? *error : ErrorData{.message = "No answer"};
+    if (!validation.IsDone()) {
+      failure = ErrorData{.message = "No answer"};
+    } else if (const BackendResult<int32_t> answer = validation.Get(); !answer.IsOk()) {
+      failure = answer.Error();
+    }
   }
   mine->waitingForOnlineUpdates = false;
 

@@ -834,7 +834,7 @@ void BattleEvent::ReportBattleWillStart() {
   const int32_t cost = BattleEnergyCost();
   const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(
       GetEnergyType(), EnergyManager().EnergyRemaining(), -cost, "Starting battle");
-  firebaseManager->StartTileBattle(*league, location, log, {});
+  firebaseManager->StartTileBattle(*league, location, log);
 }
 
 void BattleEvent::AfterValidation(BigActionButton& pressed, std::function<void()> step) {

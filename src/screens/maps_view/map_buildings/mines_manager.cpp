@@ -50,6 +50,17 @@ namespace {
 
 constexpr char GOLD_MINE_SOURCE[] = "GoldMine";
 
+// The server's answer to the hook of the battle's dialog, which waits for one of the two.
+Task<> PassAnswer(Task<BackendResult<int32_t>> validation, std::function<void(int32_t)> onSuccess,
+                  std::function<void(const ErrorData&)> onError) {
+  const BackendResult<int32_t> answer = co_await validation;
+  if (answer.IsOk()) {
+    CallIfSet(onSuccess, answer.Value());
+  } else {
+    CallIfSet(onError, answer.Error());
+  }
+}
+
 }  // namespace
 
 void MinesManager::Bind(Binder& b) {
@@ -263,8 +274,8 @@ void MinesManager::ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::fun
     return;
   }
   const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
-  firebaseManager->ValidateMineBeforeMatch(*league, mine->Location(), mine->GetOwnerId(), std::move(onSuccess),
-                                           std::move(onError));
+  PassAnswer(firebaseManager->ValidateMineBeforeMatch(*league, mine->Location(), mine->GetOwnerId()),
+             std::move(onSuccess), std::move(onError));
 }
 
 void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, const Mine& mine, int32_t amount,
@@ -294,25 +305,30 @@ void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
   const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
   mine->attemptingToCollect = true;
   const Weak<MinesManager> self = this;
-  firebaseManager->NotifyCollectedMine(
-      *league, mine->Location(),
-      [player, animator, mine, league, position, self](int32_t amount) {
-        CreditMineYield(*player, animator, *mine, amount, position);
-        if (amount > 0) {
-          player->AddValueToOnlineScore(*league, amount);
-          if (const auto manager = self.Lock())
-            manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine, {}));
-          player->SideQuestManager().PlayerCollectedInPvP();
-          if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
-            player->SideQuestManager().PlayerScoredPointsInPvP(amount);
-        }
-        mine->attemptingToCollect = false;
-      },
-      [player, mine](const std::string& error) {
-        if (error.find("owner") != std::string::npos) player->ForcePlayerLeftMine(*mine, *player);
-        mine->attemptingToCollect = false;
-        mine->RefreshStatus();
-      });
+  Collect(firebaseManager->NotifyCollectedMine(*league, mine->Location()), player, animator, mine, league, position,
+          this);
+}
+
+Task<> MinesManager::Collect(Task<BackendResult<int32_t>> collected, Ref<Player> player,
+                             Weak<IVictoryAnimationManager> animator, Ref<Mine> mine, Ref<ArenaLeague> league,
+                             Vector2 position, Weak<MinesManager> self) {
+  const BackendResult<int32_t> answer = co_await collected;
+  if (!answer.IsOk()) {
+    if (answer.Error().message.find("owner") != std::string::npos) player->ForcePlayerLeftMine(*mine, *player);
+    mine->attemptingToCollect = false;
+    mine->RefreshStatus();
+    co_return;
+  }
+  const int32_t amount = answer.Value();
+  CreditMineYield(*player, animator, *mine, amount, position);
+  if (amount > 0) {
+    player->AddValueToOnlineScore(*league, amount);
+    if (const auto manager = self.Lock()) manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine));
+    player->SideQuestManager().PlayerCollectedInPvP();
+    if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
+      player->SideQuestManager().PlayerScoredPointsInPvP(amount);
+  }
+  mine->attemptingToCollect = false;
 }
 
 }  // namespace velmora

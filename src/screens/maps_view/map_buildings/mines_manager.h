@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/battle/battle_info.h"
 
 namespace velmora {
 
+class ArenaLeague;
 class ArenaManager;
 class ArenaPlayer;
 class BattleEvent;
@@ -33,7 +35,6 @@ enum class ArenaTypes : int32_t;
 struct ArenaMessage;
 struct CharacterAssignment;
 struct CharacterData;
-struct ErrorData;
 
 // Turns the player's taps on a mine into the next step: a battle for it through the pre-battle dialog, or the
 // collection of what it has gathered.
@@ -84,6 +85,10 @@ class MinesManager : public Component {
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
   std::vector<CharacterAssignment> ArenaParty(const Mine& mine) const;
   static ArenaTypes ArenaTypeOfMine(const Mine& mine);
+  // Credits what the server says was collected, whenever it answers: also after this scene has gone.
+  static Task<> Collect(Task<BackendResult<int32_t>> collected, Ref<Player> player,
+                        Weak<IVictoryAnimationManager> animator, Ref<Mine> mine, Ref<ArenaLeague> league,
+                        Vector2 position, Weak<MinesManager> self);
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   // The scene's presentation is reached through the provider, where its overlay registers itself.

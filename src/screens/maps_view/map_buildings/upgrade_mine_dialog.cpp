@@ -52,6 +52,11 @@ namespace {
 constexpr int32_t DIAMONDS_ADVISOR_ID = 201;
 const Color PRICE_SHORT = {1, 0, 0, 1};
 
+// The sergeant says that the mine could not be abandoned, whenever the server refuses it.
+Task<> SayIfRefused(Task<bool> abandoned) {
+  if (!co_await abandoned) CharacterAlertDialog::LoadGeneralErrorDialog(CharacterAlertDialog::SERGEANT_ID);
+}
+
 bool IsTower(OverworldObject type) {
   return type == OverworldObject::ForestArenaTower || type == OverworldObject::MidlandPitsShip ||
          type == OverworldObject::OasisCamp || type == OverworldObject::IronTourneyMine;
@@ -367,10 +372,7 @@ void UpgradeMineDialog::UpgradeConfirmed() {
       const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
       const Weak<UpgradeMineDialog> self = this;
       const Ref<Mine> upgraded = mine;
-      firebaseManager->UpgradeTile(*league, mine->Location(), [self, upgraded] {
-        upgraded->waitingForOnlineUpdates = false;
-        if (const auto dialog = self.Lock()) dialog->Refund("Try again later");
-      });
+      RefundIfRefused(firebaseManager->UpgradeTile(*league, mine->Location()), self, upgraded);
     } else {
       Refund("Not connected");
     }
@@ -512,13 +514,17 @@ void UpgradeMineDialog::OnAbandonPressed() {
           EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, remaining, -energyCost, "Abandon mine");
       player->ForcePlayerLeftMine(*target, *player);
       const Ref<ArenaLeague> league = arenaManager->GetLeague(target->Location().mapID);
-      firebaseManager->AbandonMine(*league, target->Location(), log, {}, [](const ErrorData&) {
-        CharacterAlertDialog::LoadGeneralErrorDialog(CharacterAlertDialog::SERGEANT_ID);
-      });
+      SayIfRefused(firebaseManager->AbandonMine(*league, target->Location(), log));
       Close();
     });
   });
   SetAlertDialog(dialog);
+}
+
+Task<> UpgradeMineDialog::RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded) {
+  if (co_await upgrade) co_return;
+  upgraded->waitingForOnlineUpdates = false;
+  if (const auto dialog = self.Lock()) dialog->Refund("Try again later");
 }
 
 }  // namespace velmora

@@ -98,6 +98,8 @@ class UpgradeMineDialog : public ModalPopup {
   void UpgradeConfirmed();
   void PurchaseSuccess();
   void Refund(const std::string& reason);
+  // A refused upgrade ends the mine's wait and, while the dialog is open, gives the price back.
+  static Task<> RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded);
   void ShowCastle();
   // Spends tournament energy and then acts; short of it, the energy popup opens instead.
   void UseEnergyAndDo(int32_t amount, const std::string& source, const std::function<void()>& then);

@@ -370,17 +370,20 @@ void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumable
   purchaseButton->SetInteractable(false);
   const Weak<ConfirmPurchase> self(this);
   const Weak<Player> owner(&player);
-  backend->UseItemWithTile(
-      *league, location, purchased->ConsumableItem(),
-      [self, owner, purchased, amount](const Json&) {
-        // Used up on the building.
-        if (!owner) return;
-        owner->SubtractItemFromInventory(purchased->ConsumableItem(), {}, amount);
-        if (self) self->saveGameService->RequestSaveGame(true);
-      },
-      [self, purchased, amount, paid](const std::string&) {
-        if (self) self->TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
-      });
+  UseUpOnTile(backend->UseItemWithTile(*league, location, purchased->ConsumableItem()), self, owner, purchased, amount,
+              paid);
+}
+
+Task<> ConfirmPurchase::UseUpOnTile(Task<bool> used, Weak<ConfirmPurchase> self, Weak<Player> owner,
+                                    Ref<IPurchasableConsumableItem> purchased, int32_t amount, bool paid) {
+  if (!co_await used) {
+    if (self) self->TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
+    co_return;
+  }
+  // Used up on the building.
+  if (!owner) co_return;
+  owner->SubtractItemFromInventory(purchased->ConsumableItem(), {}, amount);
+  if (self) self->saveGameService->RequestSaveGame(true);
 }
 
 void ConfirmPurchase::TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,

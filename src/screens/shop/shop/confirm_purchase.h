@@ -75,6 +75,9 @@ class ConfirmPurchase : public ModalPopup {
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
   // The item goes to the building on the server; what went wrong gives the price back.
   void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid);
+  // Takes the items from the inventory once the server has used them on the building, whenever it answers.
+  static Task<> UseUpOnTile(Task<bool> used, Weak<ConfirmPurchase> self, Weak<Player> owner,
+                            Ref<IPurchasableConsumableItem> purchased, int32_t amount, bool paid);
   void TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,
                       const std::string& error);
   // Whether the player holds, from a purchase that the building never took, as many of the item as it takes now.
