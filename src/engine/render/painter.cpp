@@ -40,7 +40,10 @@ constexpr float LEAST_PART_LEFT_OUT = 0.8f;
 constexpr float FONT_LEVELS_PER_PIXEL = 8;
 constexpr int SECTOR_STEPS = 8;
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+// The channel is clamped first, so that adding a half rounds it to the nearest byte.
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 SDL_Color ToBytes(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 // Rounds up, but not for the sake of a rounding error.
@@ -1047,7 +1050,8 @@ uint64_t Painter::KeyOf(const Command& command) const {
   uint64_t key = MixHash(static_cast<uint64_t>(command.kind), command.serial);
   const auto add = [&key](const auto& value) {
     static_assert(sizeof(value) % sizeof(uint32_t) == 0);
-    std::array<uint32_t, sizeof(value) / sizeof(uint32_t)> words{};
+    // As many words as the value holds, whatever its type; one of a single word divides by its own size.
+    std::array<uint32_t, sizeof(value) / sizeof(uint32_t)> words{};  // NOLINT(bugprone-sizeof-expression)
     std::memcpy(words.data(), &value, sizeof(value));
     for (const uint32_t word : words) key = MixHash(key, word);
   };
