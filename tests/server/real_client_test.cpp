@@ -130,10 +130,9 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
     EXPECT_FALSE(FailureOf(list)) << list;
   }
   EXPECT_TRUE(Loop().Await(Get<ISeasonBackendServices>().GetSeasonsBackendDtos()));
-  bool hasSale = false;
-  Client().GetLiveSales([&](bool ok, const auto& sales) { hasSale = ok && sales.at(0)->AvailableSale(); });
-  Settle();
-  EXPECT_TRUE(hasSale);
+  const auto sales = Loop().Await(Client().GetLiveSales());
+  ASSERT_TRUE(sales);
+  EXPECT_TRUE(sales->at(0)->AvailableSale());
 
   // A typed call hands the refusal to its failure callback, for the screen to show.
   std::optional<ErrorData> guildsRefusal;

@@ -193,11 +193,14 @@ void ArenaManager::ForfeitRunningLeagues() {
 void ArenaManager::RefreshSalesIfNeeded() {
   if (time->Now() - lastSalesRefreshTime <= SALES_REFRESH_INTERVAL) return;
   if (gameFlow->IsQuitting() || !gameFlow->AllowOnlineInteractions()) return;
-  backend->GetLiveSales([self = Weak<ArenaManager>(this)](bool ok, const std::vector<Ref<LiveSaleData>>& sales) {
-    if (!ok || !self || !self->LocalPlayer()) return;
-    self->LocalPlayer()->SalesManager().LoadLiveSales(sales);
-    self->lastSalesRefreshTime = self->time->Now();
-  });
+  LoadLiveSales(backend->GetLiveSales());
+}
+
+Task<> ArenaManager::LoadLiveSales(Task<std::optional<std::vector<Ref<LiveSaleData>>>> fetched) {
+  const std::optional<std::vector<Ref<LiveSaleData>>> sales = co_await fetched;
+  if (!sales || !LocalPlayer()) co_return;
+  LocalPlayer()->SalesManager().LoadLiveSales(*sales);
+  lastSalesRefreshTime = time->Now();
 }
 
 }  // namespace velmora

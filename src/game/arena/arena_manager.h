@@ -39,6 +39,7 @@ struct ArenaMatch;
 struct ArenaMessage;
 struct BattleRule;
 struct GuildItemData;
+struct LiveSaleData;
 struct OnlineTile;
 struct OverworldLocation;
 enum class FirebaseStates : int32_t;
@@ -166,6 +167,7 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void ApplyOnlineTile(const Ref<Mine>& mine, const std::string& tileJson, const std::string& extendedInfo);
   void OnlineTileLostHandler(const OverworldLocation& location);
   void RefreshMinesAndLeagues();
+  Task<> LoadLiveSales(Task<std::optional<std::vector<Ref<LiveSaleData>>>> fetched);
   // The tile as the server took the mine's guards, or a fresh read of it when it did not.
   Task<> ApplySavedGuards(Task<OnlineTile> saved, Ref<ArenaLeague> league, Ref<Mine> mine);
 

@@ -52,7 +52,8 @@ class ILeaguesBackend : public BackendClientCallbacks {
                                 TextCallback onError) = 0;
   virtual void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
                                 TextCallback onError) = 0;
-  virtual void GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) = 0;
+  // None when the call failed or its reply could not be read.
+  virtual Task<std::optional<std::vector<Ref<LiveSaleData>>>> GetLiveSales() = 0;
   virtual void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
                                      ErrorDataCallback onFailure) = 0;
 };

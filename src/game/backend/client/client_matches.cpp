@@ -213,12 +213,13 @@ void FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId, IntC
   ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, params, onReply, onError);
 }
 
-void FirebaseManager::GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) {
-  if (!onSalesData) return;
+Task<std::optional<std::vector<Ref<LiveSaleData>>>> FirebaseManager::GetLiveSales() {
   using Sales = std::vector<Ref<LiveSaleData>>;
-  const auto onSales = [=](const Sales& sales) { onSalesData(true, sales); };
-  const auto onFailure = [=](const ErrorData&) { onSalesData(false, {}); };
+  const TaskCompletionSource<std::optional<Sales>> sales;
+  const auto onSales = [sales](const Sales& read) { sales.SetResult(read); };
+  const auto onFailure = [sales](const ErrorData&) { sales.SetResult(std::nullopt); };
   CallGateway(ServerContract::Functions::SALES_GET, {}, BackendRecords::Parsing<Sales>(onSales, onFailure), onFailure);
+  return sales.GetTask();
 }
 
 void FirebaseManager::GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,

@@ -162,7 +162,7 @@ class FirebaseManager final : public IFirebaseManager,
                         TextCallback onError) override;
   void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
                         TextCallback onError) override;
-  void GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) override;
+  Task<std::optional<std::vector<Ref<LiveSaleData>>>> GetLiveSales() override;
   void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
                              ErrorDataCallback onFailure) override;
 
