@@ -162,9 +162,10 @@ TEST_F(StoryContentTest, EachBlacksmithWaitsOnTheStageThatOpensHisForgeAndComesW
     const Ref<ExploreSceneOutputDto> output = robot->Play();
     ASSERT_TRUE(output);
     ASSERT_EQ(output->result, ExploreSceneResult::Victory);
-    Get<IGameProgressManager>().CompleteStage(input->stageData->stageID, {}, StarsFlags::StageCompleted, {},
-                                              output->progress.Get(), input->stageData.Get(), EpisodeType::Story,
-                                              nullptr);
+    Get<IGameProgressManager>().CompleteStage({.stageID = input->stageData->stageID,
+                                               .starsFlags = StarsFlags::StageCompleted,
+                                               .exploreProgress = output->progress.Get(),
+                                               .stageData = input->stageData.Get()});
     lit.push_back(smith.blacksmithId);
     EXPECT_EQ(player.Data().forgeData->blacksmithIds, lit);
     (*node)->ReleaseStageObject();

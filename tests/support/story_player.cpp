@@ -257,8 +257,12 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
     orbs = Get<IStageDataMutator>().GetOrbRewardForPossibleHeroStage(stage.stageID, difficulty);
     if (orbs) rewards.push_back(orbs);
   }
-  Get<IGameProgressManager>().CompleteStage(stage.stageID, recruited, StarsFlags::StageCompleted, {},
-                                            output.progress.Get(), &stage, EpisodeType::Story, orbs);
+  Get<IGameProgressManager>().CompleteStage({.stageID = stage.stageID,
+                                             .rewardedHeroIds = recruited,
+                                             .starsFlags = StarsFlags::StageCompleted,
+                                             .exploreProgress = output.progress.Get(),
+                                             .stageData = &stage,
+                                             .possibleHeroStageOrbsReward = orbs});
   Keep(std::move(rewards), party, "story");
   Summon();
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);

@@ -77,8 +77,7 @@ TEST_F(RandomAreasTest, AnAreasCampaignOpensOnceTheStoryStageOfItsTypeIsWonOnNor
     return ids;
   };
   const auto win = [&](const std::string& stageId) {
-    Get<IGameProgressManager>().CompleteStage(stageId, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                              EpisodeType::Story, {});
+    Get<IGameProgressManager>().CompleteStage({.stageID = stageId, .starsFlags = StarsFlags::StageCompleted});
   };
   win("0-1");
   EXPECT_THAT(open(), IsEmpty());

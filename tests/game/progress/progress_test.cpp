@@ -55,7 +55,7 @@ Ref<Character> ProgressTest::Recruit(int32_t baseId, int32_t level, int32_t rank
 }
 
 void ProgressTest::Complete(const std::string& stageId, StarsFlags stars) {
-  Progress().CompleteStage(stageId, {}, stars, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+  Progress().CompleteStage({.stageID = stageId, .starsFlags = stars});
 }
 
 void ProgressTest::CompleteEpisode(int32_t number) {

@@ -182,7 +182,12 @@ TEST_F(SagaProgressTest, AnExploredStageGrantsHeroesAndRemembersWhatWasTaken) {
   Get<IProjectContextSignalBus>().Subscribe<StageCompletedSignal>(
       &listener, [&](const StageCompletedSignal& signal) { announced.push_back(signal.stageId); });
 
-  Progress().CompleteStage("0-1", {HEALER}, ALL_STARS_FLAGS, {}, &run, &stage, STORY, nullptr);
+  Progress().CompleteStage({.stageID = "0-1",
+                            .rewardedHeroIds = {HEALER},
+                            .starsFlags = ALL_STARS_FLAGS,
+                            .exploreProgress = &run,
+                            .stageData = &stage,
+                            .episodeType = STORY});
 
   EXPECT_THAT(announced, ElementsAre("0-1"));
   EXPECT_TRUE(Progress().DidCompleteStageForTheFirstTime("0-1"));

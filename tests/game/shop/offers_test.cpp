@@ -228,8 +228,7 @@ TEST_F(OffersTest, TheOffersUnlockOnceTheSaleStageIsWonOnNormal) {
                      {"0-4", SagaDifficulty::Normal, true}};
   IOffersUnlockConditions& conditions = Get<IOffersUnlockConditions>();
   StaticData().milestones.offerBubbleUnlockStageId = "0-1";
-  Get<IGameProgressManager>().CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, {});
+  Get<IGameProgressManager>().CompleteStage({.stageID = "0-1", .starsFlags = StarsFlags::StageCompleted});
   for (const Case& c : cases) {
     StaticData().milestones.saleOfferUnlockStagesId = c.stage;
     EXPECT_FALSE(conditions.AreOffersUnlocked()) << c.stage << " before its win";
@@ -272,7 +271,7 @@ class SessionOffersTest : public OffersTest {
     StaticData().milestones.offerBubbleUnlockStageId = "0-1";
     StaticData().milestones.saleOfferUnlockStagesId = saleStage;
     IGameProgressManager& progress = Get<IGameProgressManager>();
-    progress.CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, {});
+    progress.CompleteStage({.stageID = "0-1", .starsFlags = StarsFlags::StageCompleted});
     const int64_t now = ToTimestamp(clock.Now());
     const auto chests =
         MakeRef<SaleData>(SaleData{"", PurchaseableItemTypes::Chest, SaleType::DoubleChests, 2, 0, 0, 0});

@@ -25,8 +25,7 @@ TEST_F(SummonTest, TheListFollowsTheDefinitionsAndKeepsCounters) {
   Session().Reload();
   EXPECT_THAT(ids(), ElementsAre(1, 3));
 
-  Get<IGameProgressManager>().CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, {});
+  Get<IGameProgressManager>().CompleteStage({.stageID = "0-1", .starsFlags = StarsFlags::StageCompleted});
   EXPECT_THAT(ids(), ElementsAre(1, 3, 2));
   EXPECT_EQ(Daily().summonsSinceLastHero, 4);
 
@@ -48,8 +47,7 @@ TEST_F(SummonTest, EachSeasonBringsItsOwnSummon) {
     season->summonConfig->fixedId = 50 + day;
     Get<FakeSeasonBackend>().seasons.push_back({season});
   }
-  Get<IGameProgressManager>().CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, {});
+  Get<IGameProgressManager>().CompleteStage({.stageID = "0-1", .starsFlags = StarsFlags::StageCompleted});
 
   for (const int32_t fixedId : {50, 51}) {
     Session().Reload();

@@ -333,8 +333,7 @@ TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
 // The blow that fells the last enemy ends the battle while it is still being played: the top bar with the turn order
 // and the retreat stays hidden from then on, and does not come back with the fallen still in the order.
 TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
-  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, nullptr);
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
   BattleManager& manager = Show();
   theirs[0]->SetCurrHealth(1);
@@ -357,8 +356,7 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
 // An auto battle waits while a status met for the first time is explained, so that the player who reads it misses
 // nothing of the fight, and goes on once it is read.
 TEST_F(BattleSceneTest, AnAutoBattleWaitsWhileAStatusIsExplainedAndGoesOnOnceItIsRead) {
-  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, nullptr);
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
   Stage({{{2, 6}}, {{4, 6}}}, {{{3, 2}}});
   BattleManager& manager = Show();
   Afflict(*theirs[0], Affliction::POISONED);

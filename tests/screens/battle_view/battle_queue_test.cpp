@@ -24,8 +24,7 @@ class BattleQueueTest : public BattleSceneTest {
   void SetUp() override {
     BattleSceneTest::SetUp();
     // Past the learning stages the turn order is on show.
-    Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                              EpisodeType::Story, nullptr);
+    Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
   }
 
   BattleQueueVisuals& Queue() {

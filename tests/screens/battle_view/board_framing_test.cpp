@@ -25,8 +25,7 @@ class BoardFramingTest : public BattleSceneTest, public testing::WithParamInterf
   void SetUp() override {
     BattleSceneTest::SetUp();
     // Past the learning stages, so that the turn order and the hero's card are on show.
-    Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                              EpisodeType::Story, nullptr);
+    Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
     Get<engine::Engine>().GetViewport().SetPixelSize(GetParam().first, GetParam().second);
   }
 

@@ -214,8 +214,7 @@ TEST_F(CloseUpTest, ASummonThatBringsNobodyKeepsTheCasterOnTheBoard) {
 
 // Past the learning stages, the first status on the board that the player has not met is explained, one at a time.
 TEST_F(CloseUpTest, AStatusMetForTheFirstTimeIsExplainedOnceAndOneExplanationWaitsForTheOther) {
-  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                                            EpisodeType::Story, nullptr);
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
   Stage({{{3, 4}}}, {{{3, 1}}});
   Player& me = *Get<ILocalPlayerProvider>().LocalPlayer();
   Show();

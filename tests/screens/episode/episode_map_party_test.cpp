@@ -53,8 +53,7 @@ class EpisodeMapPartyTest : public ScreenTest {
   }
   IGameProgressManager& Progress() const { return GetContainer().Resolve<IGameProgressManager>(); }
   void Win(const std::string& stageId) {
-    Progress().CompleteStage(stageId, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story,
-                             nullptr);
+    Progress().CompleteStage({.stageID = stageId, .starsFlags = StarsFlags::StageCompleted});
   }
   // The run of a story stage ends in victory, and the player comes home to it.
   void ReturnFromAWonStage(size_t stage) {
@@ -237,8 +236,7 @@ TEST_F(EpisodeMapPartyTest, AnEpisodeAnnouncedBeforeOnlyWalksToTheEndOfThePath) 
 
 TEST_F(EpisodeMapPartyTest, AStageWonWithAllStarsIsCompletedQuicklyForItsEnergyAndTheMapStays) {
   StartNewPlayer();
-  Progress().CompleteStage(Stages()[0]->StageId(), {}, ALL_STARS_FLAGS, {}, nullptr, nullptr, EpisodeType::Story,
-                           nullptr);
+  Progress().CompleteStage({.stageID = Stages()[0]->StageId(), .starsFlags = ALL_STARS_FLAGS});
   LoadScene("HomeScene");
   IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
   const int32_t before = energy.EnergyRemaining();
@@ -266,8 +264,9 @@ TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
   EXPECT_FALSE(active("2", "starRating"));
   EXPECT_TRUE(active("1", "starRating"));
 
-  Progress().CompleteStage(Stages()[1]->StageId(), {second.recruitCharacterId}, StarsFlags::StageCompleted, {}, nullptr,
-                           nullptr, EpisodeType::Story, nullptr);
+  Progress().CompleteStage({.stageID = Stages()[1]->StageId(),
+                            .rewardedHeroIds = {second.recruitCharacterId},
+                            .starsFlags = StarsFlags::StageCompleted});
   LoadScene("HomeScene");
   EXPECT_FALSE(active("2", "recruitAvatar"));
   EXPECT_TRUE(active("2", "starRating"));

@@ -347,8 +347,7 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
   ASSERT_LT(won, mainLine.size());
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (size_t i = 0; i < won; ++i) {
-    progress.CompleteStage(mainLine[i]->StageId(), {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
-                           EpisodeType::Story, nullptr);
+    progress.CompleteStage({.stageID = mainLine[i]->StageId(), .starsFlags = StarsFlags::StageCompleted});
   }
   progress.ClearFirstTimeCompletedStage();
   // As on the first sight of the episode since the game started: the camera has no place to go back to.

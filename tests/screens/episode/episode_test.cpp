@@ -75,7 +75,7 @@ Ref<Character> EpisodeTest::Recruit(int32_t baseId) {
 }
 
 void EpisodeTest::Complete(const std::string& stageId, StarsFlags stars, EpisodeType type) {
-  Progress().CompleteStage(stageId, {}, stars, {}, nullptr, nullptr, type, nullptr);
+  Progress().CompleteStage({.stageID = stageId, .starsFlags = stars, .episodeType = type});
 }
 
 void EpisodeTest::CompleteEpisode(int32_t number) {

@@ -144,8 +144,7 @@ TEST_F(StagePreviewsTest, TheStarsInfoLightsTheStarsWonAndDoneClosesIt) {
   StartNewPlayer();
   const std::string first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->StageId();
   GetContainer().Resolve<IGameProgressManager>().CompleteStage(
-      first, {}, StarsFlags::StageCompleted | StarsFlags::AllHeroesSurvived, {}, nullptr, nullptr, EpisodeType::Story,
-      nullptr);
+      {.stageID = first, .starsFlags = StarsFlags::StageCompleted | StarsFlags::AllHeroesSurvived});
   LoadScene("HomeScene");
   driver.Tap("stage1/button");
   driver.Tap("infoButton");
@@ -166,7 +165,7 @@ TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamon
   IGameProgressManager& progress = GetContainer().Resolve<IGameProgressManager>();
   const std::string first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->StageId();
   for (int i = 0; i < 3; ++i) {
-    progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+    progress.CompleteStage({.stageID = first, .starsFlags = StarsFlags::StageCompleted});
   }
   Me().CollectReward(PlayerReward(RewardType::diamond, 100), "Test");
   LoadScene("HomeScene");
@@ -174,7 +173,7 @@ TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamon
   driver.Wait("\"Remaining: 0/3\"");
   const auto buy = [&](const std::string& price) {
     for (int i = 0; i < 3; ++i) {
-      progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+      progress.CompleteStage({.stageID = first, .starsFlags = StarsFlags::StageCompleted});
     }
     // The popup on show learns of today's count when it opens.
     driver.Tap("stageInfoPopup/closeButton");
@@ -199,7 +198,7 @@ TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamon
   EXPECT_EQ(Me().Diamonds(), diamonds - 85);
   // Three resets are all a stage has.
   for (int i = 0; i < 3; ++i) {
-    progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+    progress.CompleteStage({.stageID = first, .starsFlags = StarsFlags::StageCompleted});
   }
   driver.Tap("stageInfoPopup/closeButton");
   driver.Tap("stage1/button");

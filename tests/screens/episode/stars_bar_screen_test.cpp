@@ -36,8 +36,8 @@ class StarsBarScreenTest : public ScreenTest {
     PassLessons({TutorialType::Summon, TutorialType::Summon2});
     const auto& stages = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages;
     for (size_t i = 0; i < count; ++i) {
-      GetContainer().Resolve<IGameProgressManager>().CompleteStage(stages[i]->StageId(), {}, ALL_STARS_FLAGS, {},
-                                                                   nullptr, nullptr, EpisodeType::Story, nullptr);
+      GetContainer().Resolve<IGameProgressManager>().CompleteStage(
+          {.stageID = stages[i]->StageId(), .starsFlags = ALL_STARS_FLAGS});
     }
   }
 };

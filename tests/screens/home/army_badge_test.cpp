@@ -20,8 +20,8 @@ class ArmyBadgeTest : public ScreenTest {};
 // A finished expedition marks the army button of the home screen until its rewards are taken on the army screen.
 TEST_F(ArmyBadgeTest, MarksTheArmyButtonWhileAnExpeditionWaitsToBeCollected) {
   StartNewPlayer();
-  GetContainer().Resolve<IGameProgressManager>().CompleteStage(FIRST_STAGE, {}, StarsFlags::StageCompleted, {}, nullptr,
-                                                               nullptr, EpisodeType::Story, nullptr);
+  GetContainer().Resolve<IGameProgressManager>().CompleteStage(
+      {.stageID = FIRST_STAGE, .starsFlags = StarsFlags::StageCompleted});
   const Ref<Expedition> woods = SendAnExplorerToTheWoods().woods;
   LoadScene("HomeScene");
   driver.Wait("armyButton");

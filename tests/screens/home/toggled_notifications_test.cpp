@@ -26,8 +26,8 @@ class ToggledNotificationsTest : public ScreenTest {};
 TEST_F(ToggledNotificationsTest, TheKingdomButtonMarksAReadyChestUntilItIsOpened) {
   StartNewPlayer();
   IGameProgressManager& progress = GetContainer().Resolve<IGameProgressManager>();
-  progress.CompleteStage(progress.Milestones().kingdomSceneUnlockStageId, {}, StarsFlags::StageCompleted, {}, nullptr,
-                         nullptr, EpisodeType::Story, nullptr);
+  progress.CompleteStage(
+      {.stageID = progress.Milestones().kingdomSceneUnlockStageId, .starsFlags = StarsFlags::StageCompleted});
   PlayerChestManager& chests = GetContainer().Resolve<PlayerChestManager>();
   const Ref<UnlockableChest> chest = chests.AddChest(MakeRef<PlayerChest>(ObjectRarity::Common, 1, ChestFaction::All));
   ASSERT_TRUE(chest);

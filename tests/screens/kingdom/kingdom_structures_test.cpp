@@ -149,8 +149,8 @@ class KingdomSceneTest : public ScreenTest {
     StartNewPlayer();
     const std::string opening =
         GetContainer().Resolve<IUnlockConditionsManager>().UnlockStageId(KingdomStructureMineType::Forest);
-    GetContainer().Resolve<IGameProgressManager>().CompleteStage(opening, {}, StarsFlags::StageCompleted, {}, nullptr,
-                                                                 nullptr, EpisodeType::Story, nullptr);
+    GetContainer().Resolve<IGameProgressManager>().CompleteStage(
+        {.stageID = opening, .starsFlags = StarsFlags::StageCompleted});
     const OverworldLocation at{11, 6, 2};
     const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
     mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);

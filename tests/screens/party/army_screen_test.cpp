@@ -553,8 +553,8 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   cards.shown[0].onDismissAction();
 
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
-  progress.CompleteStage(progress.Milestones().minStageForTrainingStageId, {}, StarsFlags::StageCompleted, {}, nullptr,
-                         nullptr, EpisodeType::Story, nullptr);
+  progress.CompleteStage(
+      {.stageID = progress.Milestones().minStageForTrainingStageId, .starsFlags = StarsFlags::StageCompleted});
   driver.Tap("c1/heroInfoButton");
   ASSERT_EQ(cards.shown.size(), 2u);
   EXPECT_EQ(cards.shown[1].state, CardStates::Upgrade);
@@ -593,8 +593,8 @@ TEST_F(ArmyScreenBrowsingTest, AHerosBadgeMarksARankUpAsSoonAsTheOrbsForItCome) 
   const Ref<Character> hero = Recruit(1).front();
   hero->SetLevel(hero->MaxLevel());
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
-  progress.CompleteStage(progress.Milestones().minStageForTrainingStageId, {}, StarsFlags::StageCompleted, {}, nullptr,
-                         nullptr, EpisodeType::Story, nullptr);
+  progress.CompleteStage(
+      {.stageID = progress.Milestones().minStageForTrainingStageId, .starsFlags = StarsFlags::StageCompleted});
   Open();
   const auto badgeOf = [&]() -> Weak<CharacterUpgradeNotification> {
     const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();

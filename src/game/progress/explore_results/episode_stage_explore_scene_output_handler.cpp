@@ -116,9 +116,14 @@ void EpisodeStageExploreSceneOutputHandler::HandleVictory() {
     player->CollectRewards(rewards, "StageExplore");
   }
 
-  gameProgressManager->CompleteStage(stageId, completion.GetAwardedHeroesIds(), starFlags,
-                                     completion.ExperiencePerCharacter(), output.progress.Get(), output.stageData.Get(),
-                                     output.episodeType, possibleOrbsReward);
+  gameProgressManager->CompleteStage({.stageID = stageId,
+                                      .rewardedHeroIds = completion.GetAwardedHeroesIds(),
+                                      .starsFlags = starFlags,
+                                      .rewardsGainedPerCharacter = completion.ExperiencePerCharacter(),
+                                      .exploreProgress = output.progress.Get(),
+                                      .stageData = output.stageData.Get(),
+                                      .episodeType = output.episodeType,
+                                      .possibleHeroStageOrbsReward = possibleOrbsReward});
   saveGameService->RequestSaveGame(true);
 }
 

@@ -135,10 +135,9 @@ Ref<StageData> GameProgressManager::PrepareStageData(const StageData& stageData,
   return stage;
 }
 
-void GameProgressManager::CompleteStage(const std::string& stageID, const std::vector<int32_t>& rewardedHeroIds,
-                                        StarsFlags starsFlags, const ExperienceBySerialId& rewardsGainedPerCharacter,
-                                        const PlayerExploreProgress* exploreProgress, StageData* stageData,
-                                        EpisodeType episodeType, Ref<PlayerReward> possibleHeroStageOrbsReward) {
+void GameProgressManager::CompleteStage(const StageCompletion& completion) {
+  const auto& [stageID, rewardedHeroIds, starsFlags, rewardsGainedPerCharacter, exploreProgress, stageData, episodeType,
+               possibleHeroStageOrbsReward] = completion;
   const SagaDifficulty difficulty = OrCurrent();
   const Ref<StageProgress> progress =
       sagaProgressManager->HandleStageCompletion(episodeType, stageID, difficulty, starsFlags, rewardedHeroIds);

@@ -37,10 +37,7 @@ class GameProgressManager : public Tracked, public IGameProgressManager, public 
   void RunWhenInitialized(std::function<void()> action) override;
   Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                   SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) override;
-  void CompleteStage(const std::string& stageID, const std::vector<int32_t>& rewardedHeroIds, StarsFlags starsFlags,
-                     const ExperienceBySerialId& rewardsGainedPerCharacter,
-                     const PlayerExploreProgress* exploreProgress, StageData* stageData, EpisodeType episodeType,
-                     Ref<PlayerReward> possibleHeroStageOrbsReward) override;
+  void CompleteStage(const StageCompletion& completion) override;
   void CompleteCampaignStage(const std::vector<int32_t>& rewardedHeroIds,
                              const ExperienceBySerialId& rewardsGainedPerCharacter,
                              const PlayerExploreProgress* exploreProgress) override;

@@ -37,6 +37,19 @@ struct StageProgress;
 // Each pair is a hero's serial id and the experience that it earned in a stage.
 using ExperienceBySerialId = std::vector<std::pair<int32_t, int32_t>>;
 
+// A story stage that has been won, as `IGameProgressManager::CompleteStage` records it. The pointers and the reward may
+// be empty.
+struct StageCompletion {
+  std::string stageID;
+  std::vector<int32_t> rewardedHeroIds;
+  StarsFlags starsFlags = StarsFlags::None;
+  ExperienceBySerialId rewardsGainedPerCharacter;
+  const PlayerExploreProgress* exploreProgress = nullptr;
+  StageData* stageData = nullptr;
+  EpisodeType episodeType = EpisodeType::Story;
+  Ref<PlayerReward> possibleHeroStageOrbsReward;
+};
+
 // A story party with the key it is saved under.
 template <class Member>
 struct StoryParty {
@@ -62,11 +75,8 @@ class IGameProgressManager {
   // A copy of the stage, made ready for the local player to play.
   virtual Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                           SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) = 0;
-  // Every story stage ends here. The pointers and the reward may be empty. The caller requests the save.
-  virtual void CompleteStage(const std::string& stageID, const std::vector<int32_t>& rewardedHeroIds,
-                             StarsFlags starsFlags, const ExperienceBySerialId& rewardsGainedPerCharacter,
-                             const PlayerExploreProgress* exploreProgress, StageData* stageData,
-                             EpisodeType episodeType, Ref<PlayerReward> possibleHeroStageOrbsReward) = 0;
+  // Every story stage ends here. The caller requests the save.
+  virtual void CompleteStage(const StageCompletion& completion) = 0;
   virtual void CompleteCampaignStage(const std::vector<int32_t>& rewardedHeroIds,
                                      const ExperienceBySerialId& rewardsGainedPerCharacter,
                                      const PlayerExploreProgress* exploreProgress) = 0;

@@ -227,8 +227,10 @@ StageInfoViewModel::QuickResult StageInfoViewModel::Quick() {
   analyticsManager->ReportStageQuick(config.StageShortDisplayName(), difficulty, HeroStageCharacterId());
 
   std::vector<Ref<PlayerReward>> rewards = progress->playerInventory.Rewards();
-  gameProgressManager->CompleteStage(copy->stageID, {}, StarsFlags::None, {}, progress.Get(), copy.Get(), episodeType,
-                                     nullptr);
+  gameProgressManager->CompleteStage({.stageID = copy->stageID,
+                                      .exploreProgress = progress.Get(),
+                                      .stageData = copy.Get(),
+                                      .episodeType = episodeType});
   UseRequiredEnergy(true);
   saveGameService->RequestSaveGame(false);
   return {.attemptsAndEnergyStatus = status, .rewards = std::move(rewards), .preparedStageData = copy};
