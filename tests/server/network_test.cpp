@@ -362,23 +362,19 @@ struct CampaignWatch : Tracked {
 
   // Lists the guild's campaigns and opens the first open one, which runs whenever the test does, and follows it.
   void Open() {
-    std::string id;
-    game.Do([&](IFirebaseManager&) {
-      Campaigns().GetPresentableCampaigns(
-          [&](const auto& items) {
-            // Last week's, while it is still listed, is closed.
-            id = std::ranges::find(items, false, &GuildCampaignPresentableDto::closed)->id;
-          },
-          [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-    });
-    game.Until([&] { return !id.empty(); }, "the guild's campaigns");
-    campaignId = id;
+    std::optional<Task<BackendResult<std::vector<GuildCampaignPresentableDto>>>> listing;
+    game.Do([&](IFirebaseManager&) { listing = Campaigns().GetPresentableCampaigns(); });
+    game.Until([&] { return listing && listing->IsDone(); }, "the guild's campaigns");
+    const auto listed = listing->Get();
+    ASSERT_TRUE(listed.IsOk()) << listed.Error().message;
+    // Last week's, while it is still listed, is closed.
+    campaignId = std::ranges::find(listed.Value(), false, &GuildCampaignPresentableDto::closed)->id;
     Ref<DetachedRandomArea> loaded;
     game.Do([&](IFirebaseManager&) {
       [](Player& player, std::string id, Ref<DetachedRandomArea>& into) -> Task<> {
         into = co_await player.DetachedRandomAreasManager().GetOrLoadRandomArea(
             {DetachedRandomAreaType::GuildCampaign, id});
-      }(*game.container.Resolve<FakeSession>().LocalPlayer(), id, loaded);
+      }(*game.container.Resolve<FakeSession>().LocalPlayer(), campaignId, loaded);
     });
     game.Until([&] { return loaded != nullptr; }, "the campaign's map");
     const auto entered = game.runtime.Enter();
@@ -589,14 +585,14 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
                  [&](IFirebaseManager& client, auto done, auto failed) { client.LeaveGuild(done, failed); }),
             "");
   annsCampaign->Sees(next->location, CampaignHexState::Available, "");
-  std::optional<std::string> campaignRefusal;
+  std::optional<Task<BackendResult<CampaignDynamicDto>>> campaignRead;
   bob->Do([&](IFirebaseManager&) {
-    bob->container.Resolve<IGuildCampaignsFirebaseManager>().GetDynamicCampaignData(
-        annsCampaign->campaignId, [](const auto&) { ADD_FAILURE() << "bob still reads the campaign"; },
-        [&](const ErrorData& error) { campaignRefusal = error.message; });
+    campaignRead =
+        bob->container.Resolve<IGuildCampaignsFirebaseManager>().GetDynamicCampaignData(annsCampaign->campaignId);
   });
-  bob->Until([&] { return campaignRefusal.has_value(); }, "bob's campaign refusal");
-  EXPECT_EQ(*campaignRefusal, "You are in no guild.");
+  bob->Until([&] { return campaignRead && campaignRead->IsDone(); }, "bob's campaign refusal");
+  ASSERT_FALSE(campaignRead->Get().IsOk()) << "bob still reads the campaign";
+  EXPECT_EQ(campaignRead->Get().Error().message, "You are in no guild.");
   say(*ann, *ann, "Farewell.");
   bob->Until([] { return true; });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -242,10 +242,9 @@ TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPl
   ASSERT_TRUE(founded);
 
   auto& campaigns = Get<IGuildCampaignsFirebaseManager>();
-  std::vector<GuildCampaignPresentableDto> listed;
-  campaigns.GetPresentableCampaigns([&](const auto& items) { listed = items; },
-                                    [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-  Settle();
+  const auto listing = Loop().Await(campaigns.GetPresentableCampaigns());
+  ASSERT_TRUE(listing.IsOk()) << listing.Error().message;
+  const std::vector<GuildCampaignPresentableDto>& listed = listing.Value();
   // Last week's round, which the guild never began, this week's, and one still to come.
   const int64_t now = ToTimestamp(clock.Now());
   ASSERT_EQ(listed.size(), 3u);
@@ -282,12 +281,10 @@ TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPl
               ElementsAre(std::tuple(310, 5, 0), std::tuple(311, 3, 2), std::tuple(50, 3, 2), std::tuple(312, 2, 1)));
 
   // The level's odds by strength come with its definition, as the server keeps them.
-  std::optional<RandomAreaDataDTO> definition;
-  campaigns.GetCampaignDefinition(
-      listed[1].id, [&](const RandomAreaDataDTO& dto) { definition = dto; },
-      [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-  Settle();
-  ASSERT_TRUE(definition && definition->Campaign());
+  const auto reading = Loop().Await(campaigns.GetCampaignDefinition(listed[1].id));
+  ASSERT_TRUE(reading.IsOk()) << reading.Error().message;
+  const std::optional<RandomAreaDataDTO> definition = reading.Value();
+  ASSERT_TRUE(definition->Campaign());
   const auto& bands = definition->Campaign()->campaignEnemySpawnProbabilities;
   ASSERT_EQ(bands.size(), 1u);
   EXPECT_EQ(std::tuple(bands[0].startRange.rank, bands[0].startRange.level), std::tuple(1, 9));

@@ -119,14 +119,18 @@ void GuildEventsListViewModel::OnBeforeLoading() { SetFlags(true, false, false);
 
 void GuildEventsListViewModel::LoadItems() {
   OnBeforeLoading();
-  const int64_t thisRequest = ++request;
-  backend->GetPresentableCampaigns(
-      [self = Weak(this), thisRequest](const std::vector<GuildCampaignPresentableDto>& items) {
-        if (self && self->request == thisRequest) self->OnLoadCompleted(items);
-      },
-      [self = Weak(this), thisRequest](const ErrorData& error) {
-        if (self && self->request == thisRequest) self->OnLoadFailed(error);
-      });
+  ShowLoaded(backend->GetPresentableCampaigns(), ++request);
+}
+
+Task<> GuildEventsListViewModel::ShowLoaded(Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> loading,
+                                            int64_t thisRequest) {
+  const BackendResult<std::vector<GuildCampaignPresentableDto>> loaded = co_await loading;
+  if (request != thisRequest) co_return;
+  if (loaded.IsOk()) {
+    OnLoadCompleted(loaded.Value());
+  } else {
+    OnLoadFailed(loaded.Error());
+  }
 }
 
 void GuildEventsListViewModel::OnLoadCompleted(const std::vector<GuildCampaignPresentableDto>& items) {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/data/consts/campaign_consts.h"
 
 namespace velmora {
@@ -22,7 +24,6 @@ class ITimeProvider;
 class LoadingOverlay;
 class PanelBackgroundsLoader;
 class TextTimerVisuals;
-struct ErrorData;
 
 // Where a guild campaign stands: before its start, running, or over.
 enum class CampaignEventState : int32_t { Starting = 0, InProgress = 1, Ended = 2 };
@@ -93,6 +94,7 @@ class GuildEventsListViewModel : public Tracked {
  private:
   void OnLoadCompleted(const std::vector<GuildCampaignPresentableDto>& items);
   void OnLoadFailed(const ErrorData& error);
+  Task<> ShowLoaded(Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> loading, int64_t thisRequest);
   void SetFlags(bool loading, bool error, bool empty);
 
   bool shouldShowLoading = false;

@@ -157,9 +157,9 @@ TEST_F(OnlineFeaturesTest, CampaignEventsGoOnUntilTheLastOwnerUnregisters) {
   EXPECT_EQ(server->ListenerCount(), 0u);
 
   server->Reply("guildCampaigns-claimTile", {{"success", "maybe"}});
-  campaigns.ClaimTile("7_raid", {4, 7}, nullptr,
-                      [&](const ErrorData& error) { seen.push_back(std::to_string(error.code)); });
-  EXPECT_THAT(Seen(), ElementsAre("-1"));
+  const auto claim = Loop().Await(campaigns.ClaimTile("7_raid", {4, 7}));
+  ASSERT_FALSE(claim.IsOk());
+  EXPECT_EQ(claim.Error().code, -1);
   EXPECT_EQ(server->Calls("guildCampaigns-claimTile").at(0)["location"], "4,7");
 }
 

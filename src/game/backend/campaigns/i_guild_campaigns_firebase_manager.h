@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/hex/offset_coord.h"
 #include "core/ownership/tracked.h"
 #include "game/backend/gateway/error_data.h"
@@ -26,20 +27,17 @@ class IGuildCampaignsFirebaseManager {
 
   virtual ~IGuildCampaignsFirebaseManager() = default;
 
-  virtual void GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
-                                   ErrorDataCallback onFailure) = 0;
-  virtual void GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
-                                     ErrorDataCallback onFailure) = 0;
-  virtual void GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
-                                      ErrorDataCallback onFailure) = 0;
-  virtual void GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
-                                       ErrorDataCallback onFailure) = 0;
-  virtual void ClaimTile(const std::string& campaignId, OffsetCoord location,
-                         Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void AbandonTile(const std::string& campaignId, OffsetCoord location,
-                           Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void CompleteTile(const std::string& campaignId, OffsetCoord location,
-                            Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
+  // Each answers the server's record, or why it could not be had.
+  virtual Task<BackendResult<FullCampaignDto>> GetOrCreateCampaign(const std::string& campaignId) = 0;
+  virtual Task<BackendResult<RandomAreaDataDTO>> GetCampaignDefinition(const std::string& campaignId) = 0;
+  virtual Task<BackendResult<CampaignDynamicDto>> GetDynamicCampaignData(const std::string& campaignId) = 0;
+  virtual Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> GetPresentableCampaigns() = 0;
+  virtual Task<BackendResult<TileOperationResultDto>> ClaimTile(const std::string& campaignId,
+                                                                OffsetCoord location) = 0;
+  virtual Task<BackendResult<TileOperationResultDto>> AbandonTile(const std::string& campaignId,
+                                                                  OffsetCoord location) = 0;
+  virtual Task<BackendResult<TileOperationResultDto>> CompleteTile(const std::string& campaignId,
+                                                                   OffsetCoord location) = 0;
 
   // An owner has one callback for a campaign, and it ends with the owner. Each registration replays the events since
   // the start time of the first one to all who are registered.

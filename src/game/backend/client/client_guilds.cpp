@@ -13,6 +13,15 @@ namespace velmora {
 
 using BackendRecords::Parsing;
 
+template <class Record>
+Task<BackendResult<Record>> FirebaseManager::Fetch(const std::string& funcName, FunctionParams params) {
+  const TaskCompletionSource<BackendResult<Record>> outcome;
+  const auto failed = [outcome](const ErrorData& error) { outcome.SetResult({error, ResultErrorReportMode::None}); };
+  CallGateway(funcName, std::move(params),
+              Parsing<Record>([outcome](const Record& record) { outcome.SetResult(record); }, failed), failed);
+  return outcome.GetTask();
+}
+
 namespace {
 
 DatabaseQuery Guilds() { return DatabaseQuery(ServerContract::Paths::GUILDS_BASE); }
@@ -148,45 +157,41 @@ void FirebaseManager::HandleGuildDeleted(const DatabaseEvent& event) {
   OnGuildDeleted(event.snapshot.Key());
 }
 
-void FirebaseManager::GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
-                                          ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, {{"campaignId", campaignId}},
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<FullCampaignDto>> FirebaseManager::GetOrCreateCampaign(const std::string& campaignId) {
+  return Fetch<FullCampaignDto>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, {{"campaignId", campaignId}});
 }
 
-void FirebaseManager::GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
-                                            ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION, {{"campaignId", campaignId}},
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<RandomAreaDataDTO>> FirebaseManager::GetCampaignDefinition(const std::string& campaignId) {
+  return Fetch<RandomAreaDataDTO>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION,
+                                  {{"campaignId", campaignId}});
 }
 
-void FirebaseManager::GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
-                                             ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA, {{"campaignId", campaignId}},
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<CampaignDynamicDto>> FirebaseManager::GetDynamicCampaignData(const std::string& campaignId) {
+  return Fetch<CampaignDynamicDto>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA,
+                                   {{"campaignId", campaignId}});
 }
 
-void FirebaseManager::GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
-                                              ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE, {}, Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> FirebaseManager::GetPresentableCampaigns() {
+  return Fetch<std::vector<GuildCampaignPresentableDto>>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_PRESENTABLE,
+                                                         {});
 }
 
-void FirebaseManager::ClaimTile(const std::string& campaignId, OffsetCoord location,
-                                Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE, CampaignTileParams(campaignId, location),
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<TileOperationResultDto>> FirebaseManager::ClaimTile(const std::string& campaignId,
+                                                                       OffsetCoord location) {
+  return Fetch<TileOperationResultDto>(ServerContract::Functions::GUILD_CAMPAIGNS_CLAIM_TILE,
+                                       CampaignTileParams(campaignId, location));
 }
 
-void FirebaseManager::AbandonTile(const std::string& campaignId, OffsetCoord location,
-                                  Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE, CampaignTileParams(campaignId, location),
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<TileOperationResultDto>> FirebaseManager::AbandonTile(const std::string& campaignId,
+                                                                         OffsetCoord location) {
+  return Fetch<TileOperationResultDto>(ServerContract::Functions::GUILD_CAMPAIGNS_ABANDON_TILE,
+                                       CampaignTileParams(campaignId, location));
 }
 
-void FirebaseManager::CompleteTile(const std::string& campaignId, OffsetCoord location,
-                                   Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE, CampaignTileParams(campaignId, location),
-              Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<TileOperationResultDto>> FirebaseManager::CompleteTile(const std::string& campaignId,
+                                                                          OffsetCoord location) {
+  return Fetch<TileOperationResultDto>(ServerContract::Functions::GUILD_CAMPAIGNS_COMPLETE_TILE,
+                                       CampaignTileParams(campaignId, location));
 }
 
 void FirebaseManager::RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId,

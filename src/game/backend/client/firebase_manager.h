@@ -166,20 +166,14 @@ class FirebaseManager final : public IFirebaseManager,
   void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
                              ErrorDataCallback onFailure) override;
 
-  void GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
-                           ErrorDataCallback onFailure) override;
-  void GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
-                             ErrorDataCallback onFailure) override;
-  void GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
-                              ErrorDataCallback onFailure) override;
-  void GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
-                               ErrorDataCallback onFailure) override;
-  void ClaimTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
-                 ErrorDataCallback onFailure) override;
-  void AbandonTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
-                   ErrorDataCallback onFailure) override;
-  void CompleteTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
-                    ErrorDataCallback onFailure) override;
+  Task<BackendResult<FullCampaignDto>> GetOrCreateCampaign(const std::string& campaignId) override;
+  Task<BackendResult<RandomAreaDataDTO>> GetCampaignDefinition(const std::string& campaignId) override;
+  Task<BackendResult<CampaignDynamicDto>> GetDynamicCampaignData(const std::string& campaignId) override;
+  Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> GetPresentableCampaigns() override;
+  Task<BackendResult<TileOperationResultDto>> ClaimTile(const std::string& campaignId, OffsetCoord location) override;
+  Task<BackendResult<TileOperationResultDto>> AbandonTile(const std::string& campaignId, OffsetCoord location) override;
+  Task<BackendResult<TileOperationResultDto>> CompleteTile(const std::string& campaignId,
+                                                           OffsetCoord location) override;
   void RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId, int64_t startTimestamp,
                                 const Tracked& owner, Receiver<CampaignEventDto> callback) override;
   void UnregisterFromCampaignEvents(const std::string& guildId, const std::string& campaignId,
@@ -224,6 +218,9 @@ class FirebaseManager final : public IFirebaseManager,
                              TextCallback onFailure, bool loginRequired = true);
   // The reply, or why the call failed; nothing is logged. The call is made before this returns.
   Task<BackendResult<Json>> CallGateway(const std::string& funcName, FunctionParams params);
+  // The same, with the reply read as a record, or a list from its wrapper (client_guilds.cpp).
+  template <class Record>
+  Task<BackendResult<Record>> Fetch(const std::string& funcName, FunctionParams params);
   static ReplyCallback IgnoringReply(Callback callback);
   static ReplyCallback PassingReply(JsonCallback callback);
   static FunctionParams LeagueParams(const LiveEvent& liveEvent);

@@ -18,17 +18,12 @@ namespace velmora {
 
 namespace {
 
-using Backend = IGuildCampaignsFirebaseManager;
-
+// The record, or the server's refusal as the loading's exception.
 template <class Record>
-Task<Record> Fetch(Backend& backend,
-                   void (Backend::*call)(const std::string&, Backend::Receiver<Record>, ErrorDataCallback),
-                   const DetachedRandomAreaId& areaId) {
-  const TaskCompletionSource<Record> answer;
-  (backend.*call)(
-      areaId.id, [answer](const Record& record) { answer.SetResult(record); },
-      [answer](const ErrorData& error) { answer.SetException(std::runtime_error(error.message)); });
-  return answer.GetTask();
+Task<Record> Fetch(Task<BackendResult<Record>> call) {
+  const BackendResult<Record> answer = co_await call;
+  if (!answer.IsOk()) throw std::runtime_error(answer.Error().message);
+  co_return answer.Value();
 }
 
 }  // namespace
@@ -61,8 +56,8 @@ Task<Ref<DetachedRandomArea>> PlayerDetachedRandomAreasManager::GetOrLoadRandomA
 }
 
 Task<Ref<DetachedRandomArea>> PlayerDetachedRandomAreasManager::LoadRandomAreaData(DetachedRandomAreaId areaId) {
-  const FullCampaignDto campaign = co_await Fetch(*backend, &Backend::GetOrCreateCampaign, areaId);
-  const RandomAreaDataDTO definition = co_await Fetch(*backend, &Backend::GetCampaignDefinition, areaId);
+  const FullCampaignDto campaign = co_await Fetch(backend->GetOrCreateCampaign(areaId.id));
+  const RandomAreaDataDTO definition = co_await Fetch(backend->GetCampaignDefinition(areaId.id));
   if (const auto loadedMeanwhile = GetLoadedRandomArea(areaId)) co_return loadedMeanwhile;
 
   const auto area = GuildCampaignRecords::CreateArea(areaId, campaign, definition, *modelMapper);
@@ -72,7 +67,7 @@ Task<Ref<DetachedRandomArea>> PlayerDetachedRandomAreasManager::LoadRandomAreaDa
 }
 
 Task<> PlayerDetachedRandomAreasManager::UpdateRandomAreaDynamicProgress(Ref<DetachedRandomArea> area) {
-  const CampaignDynamicDto update = co_await Fetch(*backend, &Backend::GetDynamicCampaignData, area->id);
+  const CampaignDynamicDto update = co_await Fetch(backend->GetDynamicCampaignData(area->id.id));
   GuildCampaignRecords::ApplyUpdate(*area, update);
 }
 

@@ -28,6 +28,22 @@ using AttemptEnterTileResult = ICampaignLogicStrategy::AttemptEnterTileResult;
 
 bool IsOver(const PlayerCampaignProgress& progress) { return !progress.IsDataValid() || progress.ShouldRefresh(); }
 
+using TileReply = BackendResult<TileOperationResultDto>;
+
+// The reply of a tile's call, or nothing when it failed.
+Task<> FinishWith(Task<TileReply> call, std::function<void(const TileOperationResultDto*)> finish) {
+  const TileReply reply = co_await call;
+  finish(reply.IsOk() ? &reply.Value() : nullptr);
+}
+
+// The reply kept for the loading overlay, which is told whether there was one.
+Task<> Keep(Task<TileReply> call, std::shared_ptr<std::optional<TileOperationResultDto>> kept,
+            std::function<void(bool)> done) {
+  const TileReply reply = co_await call;
+  if (reply.IsOk()) *kept = reply.Value();
+  done(reply.IsOk());
+}
+
 }  // namespace
 
 AreaType OfflineCampaignLogicStrategy::GetAreaType() const { return AreaType::Offline; }
@@ -59,50 +75,34 @@ EnergyType GuildCampaignLogicStrategy::GetEnergyType() const { return EnergyType
 void GuildCampaignLogicStrategy::Attempt(Call call, std::function<void(const TileOperationResultDto*)> finish) {
   IBlockingLoader* overlay = loadingOverlay.TryGet();
   if (!overlay) {
-    call([finish](const TileOperationResultDto& reply) { finish(&reply); }, [finish] { finish(nullptr); });
+    FinishWith(call(), std::move(finish));
     return;
   }
   const auto reply = std::make_shared<std::optional<TileOperationResultDto>>();
-  overlay->Load(
-      [call, reply](std::function<void(bool)> done) {
-        call(
-            [reply, done](const TileOperationResultDto& answer) {
-              *reply = answer;
-              done(true);
-            },
-            [done] { done(false); });
-      },
-      [reply, finish](bool succeeded) { finish(succeeded && *reply ? &**reply : nullptr); });
+  overlay->Load([call, reply](std::function<void(bool)> done) { Keep(call(), reply, std::move(done)); },
+                [reply, finish](bool succeeded) { finish(succeeded && *reply ? &**reply : nullptr); });
 }
 
 void GuildCampaignLogicStrategy::AttemptAbandonTile(const RandomArea& area, OffsetCoord location,
                                                     TileCallback callback) {
-  Attempt(
-      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
-        backend->AbandonTile(id, location, replied, [failed](const ErrorData&) { failed(); });
-      },
-      [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
+  Attempt([this, id = area.detachedRandomAreaId.value().id, location] { return backend->AbandonTile(id, location); },
+          [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
 }
 
 void GuildCampaignLogicStrategy::AttemptEnterTile(const RandomArea& area, OffsetCoord location,
                                                   EnterCallback callback) {
   // A guild's claim is never refused as over: the server answers with the tile as it stands.
-  Attempt(
-      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
-        backend->ClaimTile(id, location, replied, [failed](const ErrorData&) { failed(); });
-      },
-      [callback](const TileOperationResultDto* reply) {
-        callback(reply && reply->success ? AttemptEnterTileResult::Allowed : AttemptEnterTileResult::NotAllowed, reply);
-      });
+  Attempt([this, id = area.detachedRandomAreaId.value().id, location] { return backend->ClaimTile(id, location); },
+          [callback](const TileOperationResultDto* reply) {
+            callback(reply && reply->success ? AttemptEnterTileResult::Allowed : AttemptEnterTileResult::NotAllowed,
+                     reply);
+          });
 }
 
 void GuildCampaignLogicStrategy::AttemptCompleteTile(const RandomArea& area, OffsetCoord location,
                                                      TileCallback callback) {
-  Attempt(
-      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
-        backend->CompleteTile(id, location, replied, [failed](const ErrorData&) { failed(); });
-      },
-      [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
+  Attempt([this, id = area.detachedRandomAreaId.value().id, location] { return backend->CompleteTile(id, location); },
+          [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
 }
 
 Ref<DetachedRandomAreaEventData> GuildCampaignLogicStrategy::EventData(const RandomArea& area) const {

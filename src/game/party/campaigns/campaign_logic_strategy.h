@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "core/hex/offset_coord.h"
+#include "game/backend/gateway/error_data.h"
 
 namespace velmora {
 
@@ -115,7 +117,7 @@ class GuildCampaignLogicStrategy : public ICampaignLogicStrategy {
   void UnregisterFromUpdateEvents(const RandomArea& area, const std::string& guildId, const Tracked& owner) override;
 
  private:
-  using Call = std::function<void(std::function<void(const TileOperationResultDto&)>, std::function<void()>)>;
+  using Call = std::function<Task<BackendResult<TileOperationResultDto>>()>;
   // Runs a tile's remote call under the loading overlay, which offers to try again after a failure. `finish` gets
   // the reply, or nothing once the player gives up.
   void Attempt(Call call, std::function<void(const TileOperationResultDto*)> finish);
