@@ -28,6 +28,7 @@
 #include "screens/rewards/reward_cell.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -326,6 +327,34 @@ TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHe
   EXPECT_EQ(heroes[0]->AscensionLevel(), 1);
   EXPECT_TRUE(heroes[0]->IsSacrificeLocked());
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1)), 1);
+}
+
+// The ascension altar's top bar counts the souls of the rank its hero asks for, and its plus opens the dialog of where
+// to find souls of that rank; before a hero is chosen it counts and asks for souls of every rank.
+TEST_F(AltarsTest, TheAscensionAltarsSoulCounterCountsTheRankAskedForAndLeadsToWhereToFindMore) {
+  Start();
+  const auto heroes = Recruit(1, 1);
+  Me().AddItemToInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1), 3);
+  Me().AddItemToInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(2), 4);
+  Open(AltarType::Ascend, nullptr);
+  driver.Wait("ltr/HeroSoul/pill/amount");
+  EXPECT_TRUE(driver.Sees("ltr/Hero/pill/amount"));
+  const auto soulsShown = [&] {
+    for (const Weak<CurrencyBar>& bar : driver.GetEngine().Scenes().FindAll<CurrencyBar>()) {
+      if (bar->Currency() == TopPanelCurrency::HeroSoul && bar->IsActive()) {
+        return bar->StatText()->StatText()->GetText();
+      }
+    }
+    return std::string("no soul counter");
+  };
+  EXPECT_EQ(soulsShown(), "7") << "souls of every rank before a hero is chosen";
+  Ascension().OnCharacterPressed(heroes[0]);
+  driver.Run(2);
+  ASSERT_EQ(Ascension().SacrificeRankRequired(), 1);
+  EXPECT_EQ(soulsShown(), "3") << "souls of the rank the hero asks for";
+  driver.Tap("ltr/HeroSoul/pill");
+  driver.Wait("\"GET MORE HERO SOULS\"");
+  EXPECT_TRUE(driver.Sees("\"You can find 1★ Hero Souls at\""));
 }
 
 // The altars' lessons find the first hero of the grid by its tag, with a step that presses that hero's cell, and the
