@@ -165,6 +165,7 @@ TEST_F(HeroStatusesTest, ASeasonBoostsItsHeroesInItsOwnColour) {
     bool IsHeroSeasonBoosted(int32_t id) const override { return config && Contains(config->boostedHeroes, id); }
     Ref<PlayerConsumableItem> SeasonalBrewItem() const override { return {}; }
     Task<bool> Refresh() override { co_return true; }
+    bool IsRefreshing() const override { return false; }
     SeasonalChallengesData& GetSeasonalChallengesData() const override {
       throw std::logic_error("Heroes need no challenges");
     }

@@ -137,6 +137,29 @@ TEST_F(SeasonTest, ASeasonWithOnlyDailyQuestsIsNotBegunAgainByEveryRefresh) {
   EXPECT_THAT(Seasons().GetSeasonalChallengesData().collectedSeasonalProgressRewardIndexes, ElementsAre(2));
 }
 
+// The kingdom asks for the season each time it is shown: the season held stays the same object and is not announced
+// again, while a new record of it from the backend is.
+TEST_F(SeasonTest, AnUnchangedSeasonIsAnnouncedOnceAndANewRecordOfItAgain) {
+  Publish(MakeSeason("spring", 0, 10));
+  int announced = 0;
+  Seasons().onSeasonUpdated.Add([&announced] { ++announced; });
+  StartPlaying();
+  ASSERT_EQ(CurrentId(), "spring");
+  const int first = announced;
+  ASSERT_GE(first, 1);
+  const Ref<Season> season = Seasons().CurrentSeason();
+  EXPECT_TRUE(Refresh());
+  EXPECT_TRUE(Refresh());
+  EXPECT_EQ(announced, first);
+  EXPECT_EQ(Seasons().CurrentSeason(), season);
+
+  Backend().seasons = {{MakeSeason("spring", 0, 12)}};
+  clock.Advance(TimeSpan::FromHours(2));
+  EXPECT_TRUE(Refresh());
+  EXPECT_EQ(announced, first + 1);
+  EXPECT_NE(Seasons().CurrentSeason(), season);
+}
+
 TEST_F(SeasonTest, ChangedTargetsReachTheSavedQuests) {
   const Ref<SeasonConfig> season = Publish(MakeSeason("spring", 0, 10));
   StartPlaying();

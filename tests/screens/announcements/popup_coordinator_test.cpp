@@ -32,6 +32,7 @@ class RunningSeason : public ISeasonManager {
   bool IsHeroSeasonBoosted(int32_t) const override { return false; }
   Ref<PlayerConsumableItem> SeasonalBrewItem() const override { return {}; }
   Task<bool> Refresh() override { co_return true; }
+  bool IsRefreshing() const override { return false; }
   SeasonalChallengesData& GetSeasonalChallengesData() const override { return challenges; }
   void HandleChallengeProgressRewardCollected(int32_t) override {}
 

@@ -27,12 +27,14 @@ class ISeasonManager {
 
   // Finds out which season is current. False when that cannot be told; the season then stays as it was.
   virtual Task<bool> Refresh() = 0;
+  // Whether a refresh has been asked for and has not answered yet.
+  virtual bool IsRefreshing() const = 0;
 
   virtual SeasonalChallengesData& GetSeasonalChallengesData() const = 0;
   virtual void HandleChallengeProgressRewardCollected(int32_t rewardIndex) = 0;
 
   Event<> onSeasonEnded;
-  // After each refresh that finds a season.
+  // After a refresh that finds a season other than the one held: a new one, or a new record of it from the backend.
   Event<> onSeasonUpdated;
 };
 

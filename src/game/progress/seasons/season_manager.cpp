@@ -112,6 +112,8 @@ std::vector<std::string> SeasonManager::BundleIds() const {
 }
 
 Task<bool> SeasonManager::Refresh() {
+  ++pendingRefreshes;
+  const ScopeGuard answered([this] { --pendingRefreshes; });
   co_await localPlayerProvider->LocalPlayerAsync();
   while (isRefreshing) co_await NextFrame();
   isRefreshing = true;
@@ -130,13 +132,16 @@ Task<bool> SeasonManager::Refresh() {
 
 void SeasonManager::Adopt(const Ref<SeasonConfig>& config) {
   const Ref<Season> previous = CurrentSeason();
-  season = config && IsUnlocked() ? MakeRef<Season>(config) : nullptr;
+  // The same record again is the same season: it is kept and not announced again, since each announcement hands the
+  // season's summon a new copy of its record and its bubbles and bars their pictures anew.
+  const bool isUnchanged = previous && config && &previous->Config() == config.Get();
+  if (!isUnchanged) season = config && IsUnlocked() ? MakeRef<Season>(config) : nullptr;
   if (!HasActiveSeason()) return;
 
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!previous || previous->Config().id != config->id) RefreshQuestsVar1(*player, *config);
   ScheduleSeasonEnd(config);
-  onSeasonUpdated();
+  if (!isUnchanged) onSeasonUpdated();
   player->SideQuestManager().RefreshQuestListIfNeeded();
 }
 

@@ -25,6 +25,7 @@ class SeasonManager : public Tracked, public ISeasonManager, public ISeasonalBun
   bool IsHeroSeasonBoosted(int32_t characterId) const override;
   Ref<PlayerConsumableItem> SeasonalBrewItem() const override;
   Task<bool> Refresh() override;
+  bool IsRefreshing() const override { return pendingRefreshes > 0; }
   SeasonalChallengesData& GetSeasonalChallengesData() const override;
   void HandleChallengeProgressRewardCollected(int32_t rewardIndex) override;
   std::vector<std::string> BundleIds() const override;
@@ -49,6 +50,7 @@ class SeasonManager : public Tracked, public ISeasonManager, public ISeasonalBun
   Ref<Season> season;
   Ref<SeasonConfig> scheduledSeason;  // The last one whose end was scheduled.
   bool isRefreshing = false;
+  int32_t pendingRefreshes = 0;  // Asked for and not yet answered, also while they wait for the player or each other.
 };
 
 }  // namespace velmora
