@@ -4,6 +4,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
@@ -43,9 +44,13 @@ void KingdomScreenHUDView::OnEnabled() {
   // The castle overview opens each time the popups of newly unlocked features are done.
   signalBus->Subscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
   viewModel->onVisitPlaymode.Add(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
-  RefreshPlayModesIndicator();
   HandleInput();
   audioManager->PushKingdomSceneMusic();
+  RefreshPlayModesIndicator();
+  // A season that the player unlocked since the last look shows without a restart; its bubbles follow its update.
+  // While a season is held, or one is being asked for (as at start-up), its end and that answer keep it current, and
+  // asking once more would only top up the achievements again at each look.
+  if (!seasonManager->HasActiveSeason() && !seasonManager->IsRefreshing()) (void)seasonManager->Refresh();
 }
 
 void KingdomScreenHUDView::OnDisabled() {

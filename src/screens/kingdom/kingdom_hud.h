@@ -20,6 +20,7 @@ class IUnlockConditionsManager;
 class IGameProgressManager;
 class IGameSceneManager;
 class ISceneContextSignalBus;
+class ISeasonManager;
 class PinchableScrollRect;
 
 // Asks the Kingdom scene to open one of its screens, as if it had been loaded with that input.
@@ -94,6 +95,7 @@ class KingdomScreenHUDView : public Component {
   Inject<IAudioManager> audioManager;
   Inject<ISceneContextSignalBus> signalBus;
   Inject<KingdomScreenHUDViewModel> viewModel;
+  Inject<ISeasonManager> seasonManager;
 };
 
 }  // namespace velmora

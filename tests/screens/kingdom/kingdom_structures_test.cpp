@@ -14,6 +14,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
 #include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -24,6 +26,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
@@ -728,6 +731,25 @@ TEST_F(KingdomHudTest, ThePlayButtonLeadsANewPlayerHome) {
   driver.Run(1);
   driver.Tap("\"Play\"");
   driver.Wait("\"World Map\"");
+}
+
+// A season that the player unlocks during a run shows as soon as the kingdom is shown again, not after a restart.
+TEST_F(KingdomHudTest, ASeasonUnlockedDuringTheRunShowsWhenTheKingdomIsShownAgain) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  ISeasonManager& seasons = GetContainer().Resolve<ISeasonManager>();
+  ASSERT_FALSE(seasons.HasActiveSeason()) << "seasons wait for their stage";
+  EXPECT_FALSE(driver.Sees("seasonBubble"));
+
+  WinStoryUpTo(DataLoader::GamesStaticData().SeasonUnlockStage());
+  driver.Run(1);
+  ASSERT_FALSE(seasons.HasActiveSeason()) << "nothing has asked for the season since the stage was won";
+
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  EXPECT_TRUE(seasons.HasActiveSeason());
+  EXPECT_TRUE(driver.Sees("seasonBubble"));
 }
 
 }  // namespace
