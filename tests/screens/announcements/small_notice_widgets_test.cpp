@@ -28,12 +28,12 @@ TEST_F(SmallNoticeWidgetsTest, AnUrgentMarkTakesThePlaceOfABadgesText) {
   badge.SetLowPriorityNotification("3", true);
   EXPECT_TRUE(background.IsActiveSelf());
   EXPECT_EQ(text.GetText(), "3");
-  EXPECT_EQ(background.GetSprite(), Sprite("ui/circle@ui_green"));
+  EXPECT_EQ(background.GetSprite(), Sprite("ui/badge@ui_green"));
 
   badge.SetHighPriorityNotification(true);
   EXPECT_TRUE(background.IsActiveSelf());
   EXPECT_FALSE(text.IsActiveSelf());
-  EXPECT_EQ(background.GetSprite(), Sprite("ui/circle@ui_red"));
+  EXPECT_EQ(background.GetSprite(), Sprite("ui/badge@ui_red"));
 
   badge.SetLowPriorityNotification("3", false);
   EXPECT_FALSE(background.IsActiveSelf());

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
+#include "game/backend/sign_in/auth_providers.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/player/player.h"
 #include "game/save/file/data_saver.h"
@@ -16,6 +17,7 @@
 #include "platform/settings.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
+#include "screens/ui/top_bar/profile_notification_visuals.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -188,6 +190,51 @@ TEST_F(SettingsTest, ARestoreCountsAndStopsSavingOnlyAfterTheFileIsWritten) {
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
   EXPECT_FALSE(Screen().ShouldAllowRestore().allowed);
   EXPECT_THAT(Screen().ShouldAllowRestore().message, HasSubstr("max number of times"));
+}
+
+// The profile's badge invites a player with ten heroes or more to link the account: once in the life of the button,
+// and never a player with fewer heroes or whose account is linked.
+class ProfileBadgeTest : public SettingsTest {
+ protected:
+  static constexpr int32_t TEN = ProfileNotificationVisuals::HEROES_WORTH_LINKING;
+
+  bool BadgeShown() {
+    driver.Run(1);
+    if (!Button().IsActive()) throw std::runtime_error("the profile's button is not shown");
+    return driver.Sees("profile/profileMark/badgeBackground");
+  }
+  SceneObject& Button() const {
+    return driver.GetEngine()
+        .Scenes()
+        .ActiveScene()
+        ->Root()
+        .GetInChildren<ProfileNotificationVisuals>(Search::IncludeInactive)
+        ->Object();
+  }
+};
+
+TEST_F(ProfileBadgeTest, AnArmyUnderTenIsNotAskedToLink) {
+  StartFromSampleSave(TEN - 2);
+  LoadScene("KingdomScene");
+  ASSERT_LT(std::ssize(Me().AllCharacters()), TEN);
+  EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(ProfileBadgeTest, AnUnlinkedArmyOfTenIsAskedOnceAndALinkedOneNever) {
+  StartFromSampleSave(TEN + 2);
+  LoadScene("KingdomScene");
+  ASSERT_GE(std::ssize(Me().AllCharacters()), TEN);
+  EXPECT_TRUE(BadgeShown());
+  Button().SetActive(false);
+  Button().SetActive(true);
+  EXPECT_FALSE(BadgeShown()) << "once in the life of the button";
+
+  std::optional<bool> linked;
+  GetContainer().Resolve<GameFacebookAuthProvider>().SignIn([&](bool ok) { linked = ok; });
+  driver.Run(2);
+  ASSERT_EQ(linked, true);
+  LoadScene("KingdomScene");
+  EXPECT_FALSE(BadgeShown()) << "a linked account";
 }
 
 }  // namespace

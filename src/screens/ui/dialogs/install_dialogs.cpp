@@ -23,6 +23,7 @@
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/tooltips/install_tooltips.h"
+#include "screens/ui/top_bar/profile_notification_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "screens/ui/top_bar/treasure_emitter.h"
 
@@ -69,6 +70,7 @@ void InstallDialogs(Container& container) {
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");
   views.Add<TopPanelController>("TopPanelController");
+  views.Add<ProfileNotificationVisuals>("ProfileNotificationVisuals");
   views.Add<FlyToTargetAnimation>("FlyToTargetAnimation");
 }
 
