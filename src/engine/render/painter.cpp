@@ -1326,15 +1326,18 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
 
 void Painter::RasteriseWaiting() {
   struct Made {
-    SDL_Surface* surface = nullptr;
+    RasterCache::Measured measured;
     std::string error;
   };
   std::vector<Made> made(waiting.size());
   std::atomic<size_t> next = 0;
+  const bool forSoftware = cache.IsSoftware();
+  // What the cache reads of each picture's pixels is read beside it, on the same core.
   const auto work = [&] {
     for (size_t at = next++; at < waiting.size(); at = next++) {
       const Waiting& wait = waiting[at];
-      made[at].surface = RasteriseSource(wait.source, wait.size, wait.level, wait.material, made[at].error);
+      made[at].measured = RasterCache::Measure(
+          RasteriseSource(wait.source, wait.size, wait.level, wait.material, made[at].error), forSoftware);
     }
   };
   {
@@ -1348,15 +1351,10 @@ void Painter::RasteriseWaiting() {
   // Kept in the order asked for, as they would have been made one by one.
   for (size_t at = 0; at < waiting.size(); ++at) {
     const Waiting& wait = waiting[at];
-    if (!made[at].surface) LogUndrawn(*wait.sprite, made[at].error);
-    bool isKept = false;
-    cache.Get(wait.identity, wait.level, [&](Raster&) {
-      isKept = true;
-      return made[at].surface;
-    });
-    // Another size of the same picture, made just before it, stands in for it as it would have in a frame made one
-    // picture at a time.
-    if (!isKept && made[at].surface) SDL_FreeSurface(made[at].surface);
+    if (!made[at].measured.surface) LogUndrawn(*wait.sprite, made[at].error);
+    // Where another size of the same picture, made just before it, stands in for it, as it would in a frame made one
+    // picture at a time, it is let go of.
+    cache.GetMeasured(wait.identity, wait.level, made[at].measured);
   }
   rasterisedTogether += static_cast<int64_t>(waiting.size());
   waiting.clear();

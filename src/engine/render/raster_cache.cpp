@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/render/freed_memory.h"
 
@@ -299,14 +300,10 @@ std::shared_ptr<SDL_Texture> RasterCache::TextureOf(SDL_Surface& surface, SDL_Sc
   return {texture, &SDL_DestroyTexture};
 }
 
-Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
-  Raster raster;
-  raster.level = level;
-  raster.serial = static_cast<uint64_t>(++serials);
-  SDL_Surface* surface = rasterise(raster);
+RasterCache::Measured RasterCache::Measure(SDL_Surface* surface, bool forSoftware) {
   // The software renderer blends a picture quickly only where its pixels are laid out as the screen's are; any other
   // layout goes through a general path that takes each pixel apart and puts it back together.
-  if (surface && isSoftware && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+  if (surface && forSoftware && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
       surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (converted) {
@@ -314,19 +311,51 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
       surface = converted;
     }
   }
+  Measured measured{.surface = surface};
   if (surface) {
-    MakeRoom(int64_t{4} * surface->w * surface->h, frame - 1);
-    raster.width = raster.textureWidth = surface->w;
-    raster.height = raster.textureHeight = surface->h;
-    raster.isOpaque = IsOpaque(*surface);
-    raster.opaqueInside = raster.isOpaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueInside(*surface);
-    if (isSoftware) raster.rows = RowsOf(*surface);
-    raster.texture = TextureOf(*surface, SDL_ScaleModeLinear);
-    SDL_FreeSurface(surface);
+    measured.isOpaque = IsOpaque(*surface);
+    measured.opaqueInside = measured.isOpaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueInside(*surface);
+    if (forSoftware) measured.rows = RowsOf(*surface);
+  }
+  return measured;
+}
+
+Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
+  Raster raster;
+  raster.level = level;
+  raster.serial = static_cast<uint64_t>(++serials);
+  SDL_Surface* surface = rasterise(raster);
+  return MakeFrom(std::move(raster), Measure(surface, isSoftware));
+}
+
+Raster RasterCache::MakeFrom(Raster raster, Measured measured) {
+  if (measured.surface) {
+    MakeRoom(int64_t{4} * measured.surface->w * measured.surface->h, frame - 1);
+    raster.width = raster.textureWidth = measured.surface->w;
+    raster.height = raster.textureHeight = measured.surface->h;
+    raster.isOpaque = measured.isOpaque;
+    raster.opaqueInside = measured.opaqueInside;
+    raster.rows = std::move(measured.rows);
+    raster.texture = TextureOf(*measured.surface, SDL_ScaleModeLinear);
+    SDL_FreeSurface(measured.surface);
   }
   ++rasterised;
   bytes += BytesOf(raster);
   return raster;
+}
+
+Raster RasterCache::GetMeasured(uint64_t identity, int level, Measured measured) {
+  if (const Raster* nearest = Nearest(identity, level)) {
+    if (measured.surface) SDL_FreeSurface(measured.surface);
+    return *nearest;
+  }
+  Raster made;
+  made.level = level;
+  made.serial = static_cast<uint64_t>(++serials);
+  made = MakeFrom(std::move(made), measured);
+  Raster& kept = rasters[identity].emplace_back(std::move(made));
+  kept.lastUsed = frame;
+  return kept;
 }
 
 void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince) {

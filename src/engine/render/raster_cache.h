@@ -67,6 +67,16 @@ class RasterCache {
 
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
+  // A picture's pixels and what the cache reads of them, which can be read on any thread.
+  struct Measured {
+    SDL_Surface* surface = nullptr;
+    bool isOpaque = false;
+    SDL_Rect opaqueInside{};
+    std::shared_ptr<const std::vector<RowExtent>> rows;
+  };
+  // Reads a surface for a renderer that is, or is not, the software one, in the layout that it blends quickly. The
+  // surface goes with it, as a converted copy where it is laid out otherwise.
+  static Measured Measure(SDL_Surface* surface, bool forSoftware);
 
   explicit RasterCache(SDL_Renderer* renderer);
 
@@ -76,6 +86,9 @@ class RasterCache {
   // What Get would give without making anything, as a stand-in of another size while this one has not settled; none
   // where Get would make it.
   std::optional<Raster> Find(uint64_t identity, int level);
+  // As Get, of a picture measured already; where another size stands in for it, its surface is freed.
+  Raster GetMeasured(uint64_t identity, int level, Measured measured);
+  bool IsSoftware() const { return isSoftware; }
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
   // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
   // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
@@ -95,6 +108,8 @@ class RasterCache {
   bool HasSettled(uint64_t identity, int level);
   Raster* Nearest(uint64_t identity, int level);
   Raster Make(int level, const Rasteriser& rasterise);
+  // Of what Measure read: `raster` holds its size asked for, its serial and its origin.
+  Raster MakeFrom(Raster raster, Measured measured);
   std::shared_ptr<SDL_Texture> TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling);
   // Lets go of what was last drawn before frame `keptSince`, which for the screen's own pictures is what the last two
   // frames did not draw, the longest unused first, until `room` more would be within the budget. Called before a
