@@ -2,12 +2,14 @@
 #include "game/arena/dedovo/battle_card_model.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/content/content_store.h"
+#include "game/data/game_static_data_container.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
+#include "game/progress/rewards/chest_orbs_data_object.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/services/ads/i_ads_manager.h"
 #include "game/session/home_signals.h"
@@ -62,6 +64,11 @@ class RewardViewsTest : public EngineTest {
     container.DeclareSignal<VictoryAnimationCompletedSignal>();
     container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
     container.BindInstance(ContentStore(BuildPaths::ContentDir()).LoadOrDefault<AllTileTypes>("data/tile_types"));
+    // A sack's picture is the one its level has in the game's data.
+    const auto data = MakeRef<GameStaticDataContainer>();
+    data->chestOrbsDataObject =
+        ContentStore(BuildPaths::ContentDir()).LoadOrDefault<ChestOrbsDataObject>("data/chest_orbs");
+    container.BindInstance(data);
     RegisterRewardViews(engine.Components());
   }
 

@@ -14,6 +14,7 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/chest_orbs_data_object.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 
 namespace velmora::RewardUtils {
@@ -41,7 +42,7 @@ std::string Item(std::string_view icon, std::string_view palette = {}) {
   return Format("icons/items/{0}{1}{2}", icon, palette.empty() ? "" : "@", palette);
 }
 
-// Sacks and boxes look rarer with each level.
+// Chance boxes look rarer with each level.
 std::string PaletteForLevel(int32_t level) { return ArtName(Add(ObjectRarity::Common, level - 1)); }
 
 std::string Figure(std::string_view picture, int32_t baseId) {
@@ -202,7 +203,8 @@ std::string RewardToSprite(const PlayerReward& reward) {
     case RewardType::structure:
       return Structure(reward.StructureRewardType());
     case RewardType::OrbSack:
-      return Item("orb_sack", PaletteForLevel(PlayerOrbSackProvider::SplitOrbSackRewardVar1Data(reward).level));
+      return DataLoader::GetChestOrbsDataObject().GetOrbSackSprite(
+          PlayerOrbSackProvider::SplitOrbSackRewardVar1Data(reward).level);
     case RewardType::ChanceReward:
       return Item("chance_box", PaletteForLevel(reward.var1));
     default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -22,6 +23,18 @@ std::string ChestOrbsDataObject::GetOrbSackName(int32_t rewardLevel) const {
   if (sack != allOrbSackRaritiesData.end()) return sack->sackName;
   VortisanLogger::LogReportedError(Format("Orb sack for level {0} does not have a name defined", rewardLevel));
   return {};
+}
+
+std::string ChestOrbsDataObject::GetOrbSackSprite(int32_t rewardLevel) const {
+  if (orbSackSprites.empty()) {
+    VortisanLogger::LogReportedError("Orb sack sprites array is empty");
+    return {};
+  }
+  const int32_t levels = Count(orbSackSprites);
+  if (rewardLevel < 1 || rewardLevel > levels) {
+    VortisanLogger::LogReportedError(Format("Orb sack for level {0} does not have a sprite defined", rewardLevel));
+  }
+  return orbSackSprites[std::clamp(rewardLevel, 1, levels) - 1];
 }
 
 void SingleChestSlotDataInternal::Fields(Archive& a) {

@@ -56,6 +56,8 @@ struct ChestOrbsDataObject {
   std::pair<float, float> GetMinMaxRandomMultiplierValues() const;
   // A level without a sack is reported and has no name.
   std::string GetOrbSackName(int32_t rewardLevel) const;
+  // A level without a picture is reported and shows the nearest level's; with no pictures at all, none.
+  std::string GetOrbSackSprite(int32_t rewardLevel) const;
 
   void Fields(Archive& a);
 };

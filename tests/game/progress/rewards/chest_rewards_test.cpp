@@ -1,4 +1,5 @@
 #include "game/player/player_test.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/progress/rewards/chest_orbs_data_object.h"
 #include "game/progress/rewards/chests/i_chest_rewards_provider.h"
 #include "game/progress/rewards/chests/i_chest_structures_manager.h"
@@ -71,6 +72,21 @@ TEST_F(ChestRewardsTest, ASackHoldsOnlyOrbsAndAtLeastOneOfEach) {
   const PlayerRewards rewards = Open(sack);
   ASSERT_EQ(rewards.size(), 1u);
   EXPECT_EQ(*rewards[0], *PlayerReward::PlayerRewardEvoItems(SORCERESS, 1));
+}
+
+// A sack looks as its level's picture says; a level past the pictures is reported and looks like the nearest one.
+TEST_F(ChestRewardsTest, ASackShowsThePictureOfItsLevel) {
+  Orbs().orbSackSprites = {"small", "large"};
+  EXPECT_EQ(RewardUtils::RewardToSprite(PlayerReward(RewardType::OrbSack, 1, 0, 2)), "large");
+  const std::tuple<int32_t, std::string, bool> cases[] = {
+      {1, "small", false}, {2, "large", false}, {0, "small", true}, {3, "large", true}};
+  for (const auto& [level, sprite, reported] : cases) {
+    EXPECT_EQ(Orbs().GetOrbSackSprite(level), sprite) << level;
+    EXPECT_EQ(TakeErrors().size(), reported ? 1u : 0u) << level;
+  }
+  Orbs().orbSackSprites.clear();
+  EXPECT_EQ(Orbs().GetOrbSackSprite(1), "");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Orb sack sprites array is empty")));
 }
 
 TEST_F(ChestRewardsTest, AUsedStructureIsReadyAgainInTheNextPeriod) {
