@@ -34,6 +34,6 @@ VELMORA_ENUM(PlayerViewingContextSource, AbstractChallengesViewModelFormationClo
              RavezezoBalanceEditorWindow = 78, RavezezoLevelListViewModelCreateBattleInfo = 79,
              RavezezoLevelListViewModelExecuteBattle = 80, RavezezoLevelListViewModelOnMadeBattleChoice = 81,
              RavezezoLevelListViewModelReportBattleStart = 82, RavezezoListItemViewModel = 83, RavezezoScreen = 84,
-             IntroStage = 85, HeroUpgradeOfferPopupView = 86);
+             IntroStage = 85, HeroUpgradeOfferPopupView = 86, AbstractSelectionStrategyHeroesStrongestFirst = 87);
 
 }  // namespace velmora

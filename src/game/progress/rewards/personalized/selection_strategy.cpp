@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/party/hero_order.h"
 #include "game/player/configuration/game_configuration.h"
 #include "game/player/player.h"
@@ -36,6 +37,10 @@ void AbstractSelectionStrategy::Remember(const std::string& groupId, CacheKey ke
 
 std::vector<Ref<Character>> AbstractSelectionStrategy::HeroesStrongestFirst() const {
   std::vector<Ref<Character>> heroes = localPlayerProvider->LocalPlayer()->AllCharacters();
+  // A reward may be chosen while no screen shows heroes, as when the events come in: the order is by their power
+  // as they stand, in the default context.
+  const ScopedViewingContext context(PlayerViewingContextSource::AbstractSelectionStrategyHeroesStrongestFirst,
+                                     PushMode::PushIgnoringLock);
   for (const Ref<Character>& hero : heroes) hero->PrecalculatePower();
   StableSort(heroes, [](const auto& a, const auto& b) { return HeroOrder::PowerComparison(*b, *a); });
   return heroes;
