@@ -1,3 +1,5 @@
+#include "core/build_paths.h"
+#include "core/time/timestamps.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/enums/tavern_type.h"
 #include "game/player/chests/chest_xp_per_faction.h"
@@ -6,6 +8,7 @@
 #include "game/progress/rewards/mapping/reward_mappers.h"
 #include "game/progress/rewards/personalized_rewards_data.h"
 #include "game/progress/rewards/selection_strategy_config.h"
+#include "server/content/server_content.h"
 
 namespace velmora {
 namespace {
@@ -102,6 +105,28 @@ TEST_F(PersonalizedRewardsTest, AnArtifactPassesItsFilters) {
       Ask(RewardType::item, 0, static_cast<int32_t>(ItemType::Artifact), Strategy::RandomArtifact, "a", threeStars);
   EXPECT_EQ(Map({dto})[0]->GetArtifactData()->Stars(), 3);
   EXPECT_EQ(dto->itemId, 0);
+}
+
+// The server's summoning festival pays the orbs of the player's strongest hero, and keeps to that hero while the choice
+// is kept, whoever joins later.
+TEST_F(PersonalizedRewardsTest, TheSummoningFestivalPaysTheOrbsOfTheStrongestHero) {
+  const auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+  const auto festivalOrbs = [&] {
+    for (const LiveEventDataDto& event : content.EventsAt(ToTimestamp(clock.Now()))) {
+      if (!event.id.starts_with("summoning-")) continue;
+      for (const ArenaReward& reward :
+           Get<ModelMapper>().MapTo<UnadjustedRewardDTOs, std::vector<ArenaReward>>(event.personalRewards)) {
+        if (reward.rewardType == RewardType::evoItem) return reward.itemId;
+      }
+    }
+    ADD_FAILURE() << "no summoning festival pays orbs";
+    return 0;
+  };
+  Recruit(SWORDSMAN);
+  Recruit(HEALER, 9);
+  EXPECT_EQ(festivalOrbs(), HEALER);
+  Recruit(SORCERESS, 30);
+  EXPECT_EQ(festivalOrbs(), HEALER);
 }
 
 }  // namespace
