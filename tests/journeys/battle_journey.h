@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "engine/controls/control.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/battle.h"
 #include "game/battle/board/battle_hex.h"
@@ -59,6 +65,31 @@ class BattleJourney : public StageJourney {
   bool ReadingUntilOver() { return ReadingUntil("BattleScene/hud", true); }
 
   static std::string TileOf(const BattleHex& hex) { return Format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
+
+  // A tap on the hex where a player sees it: its middle, or where the figure of a hero in front stands over that, the
+  // point of the hex nearest its middle that the figures leave in sight.
+  void TapHexInSight(const BattleHex& hex) {
+    const auto sightings = engine::ScreenReader(driver.GetEngine()).Find(TileOf(hex));
+    if (sightings.empty() || !sightings.front().coveredBy) return driver.Tap(TileOf(hex));
+    const engine::SceneObject& tile = *sightings.front().object;
+    const Rect area = sightings.front().rect;
+    const auto reaches = [&](Vector2 at) {
+      const auto hit = driver.GetEngine().GetInput().ObjectAt(at);
+      if (!hit) return false;
+      const auto standIn = hit->GetInParents<engine::IStandIn>();
+      return hit->IsWithin(tile) || (standIn && standIn->StandsFor().Get() == &tile);
+    };
+    std::optional<Vector2> best;
+    for (float y = area.min.y; y <= area.max.y; y += 4) {
+      for (float x = area.min.x; x <= area.max.x; x += 4) {
+        const Vector2 at{x, y};
+        if (reaches(at) && (!best || Distance(at, area.Center()) < Distance(*best, area.Center()))) best = at;
+      }
+    }
+    if (!best) return driver.Tap(TileOf(hex));
+    // The driver counts from the top.
+    driver.TapAt({best->x, driver.GetEngine().GetViewport().Size().y - best->y});
+  }
 
   std::vector<Ref<Character>> Living(bool ours) {
     std::vector<Ref<Character>> heroes;

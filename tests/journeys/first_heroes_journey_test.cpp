@@ -59,7 +59,7 @@ wait BattleScene/hud 20
     for (const auto& other : foes) {
       if (other->mapPosition->Distance(standing) < foe->Distance(standing)) foe = other->mapPosition.Get();
     }
-    if (map.IsHexInRange(*foe)) return driver.Tap(TileOf(*foe));
+    if (map.IsHexInRange(*foe)) return TapHexInSight(*foe);
     const BattleHex* step = nullptr;
     for (const BattleHex* hex : Manager()->BattleInstance()->Map().AllHexes()) {
       if (!hex->IsAvailableForStanding() || !map.IsHexInRange(*hex)) continue;
@@ -67,7 +67,7 @@ wait BattleScene/hud 20
       if (!step || hex->Distance(*foe) < step->Distance(*foe)) step = hex;
     }
     ASSERT_NE(step, nullptr) << driver.Look();
-    driver.Tap(TileOf(*step));
+    TapHexInSight(*step);
   }
 
   // Plays the fight on the board to its end by plain taps, at once on each turn; a lesson that shows over the board is

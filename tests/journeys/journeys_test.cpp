@@ -99,6 +99,10 @@ TEST(Journeys, ATapOnTheFirstBattlesBoardWhileTheEnemyActsSaysThatItIsTheEnemysT
   Play({"first_battle_enemy_turn.drive"});
 }
 
+TEST(Journeys, ATapOnTheBanditsFigureOverTheHexBehindHimInTheFirstBattleShootsHim) {
+  Play({"first_battle_figure_tap.drive"});
+}
+
 TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
   Play({"tutorial_first_battle_skip.drive"});
 }

@@ -19,6 +19,7 @@
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/battle_view/map/battle_placeable_item_visuals.h"
+#include "screens/battle_view/map/hero_tile_stand_in.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
@@ -113,6 +114,16 @@ bool BattleSceneTest::RunUntilOurTurn(double seconds) {
     Loop().RunFrames(1);
   }
   return false;
+}
+
+Weak<TileVisuals> BattleSceneTest::TileReachedAt(Vector2 screenPoint) {
+  const auto hit = Get<engine::Engine>().GetInput().ObjectAt(screenPoint);
+  if (!hit) return nullptr;
+  if (const auto figure = hit->GetInParents<HeroTileStandIn>()) {
+    const auto tile = figure->StandsFor();
+    return tile ? tile->Get<TileVisuals>() : nullptr;
+  }
+  return hit->GetInParents<TileVisuals>();
 }
 
 void BattleSceneTest::TapHex(OffsetCoord cell, Vector2 offset) {

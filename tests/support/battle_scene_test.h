@@ -12,6 +12,7 @@ namespace engine {
 class Engine;
 }  // namespace engine
 class HeroVisuals;
+class TileVisuals;
 
 // Loads and unloads scenes in place of the game's navigation, and counts what it was asked.
 class FakeGameSceneManager : public IGameSceneManager {
@@ -67,6 +68,9 @@ class BattleSceneTest : public BattleTest {
   bool RunUntilOurTurn(double seconds = 30);
   // At the middle of the hex, or `offset` world units from it.
   void TapHex(OffsetCoord cell, Vector2 offset = {});
+  // The tile that a press there reaches through the real hit test: the hex under the finger, or where a hero's figure
+  // stands over it, the hex that the hero stands on. None where the press reaches no hex.
+  Weak<TileVisuals> TileReachedAt(Vector2 screenPoint);
   void RunUntilOver(double seconds = 600);
 
   FakeGameSceneManager* sceneManager = nullptr;

@@ -65,7 +65,8 @@ TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
   Show();
   TurnOf(ours[0]);
   ASSERT_TRUE(RunUntilOurTurn());
-  TapHex({3, 5});
+  // The upper part of the hex: our hero's figure stands up over its middle, and takes a tap there for its own hex.
+  TapHex({3, 5}, {0, 0.45f});
   Loop().RunFor(3);
   EXPECT_EQ(ours[0]->mapPosition.Get(), &At({3, 5}));
   const auto view = Manager()->Heroes()->Find(*ours[0]);
@@ -73,10 +74,10 @@ TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
               0, 0.05f);
 }
 
-// A hex takes the taps of its own hexagon. The pictures of the hexes are boxes whose corners stand over their
-// neighbours' sides, and the ones drawn later took the taps there: a tap a little right of the middle of an enemy's
-// hex, with our hero in the hex beside it, fell on our hero's hex and did nothing.
-TEST_F(BattleSceneTest, ATapAnywhereOnAHexIsThatHexsAndBesideOurHeroStrikesTheEnemy) {
+// A hex takes the taps of its own hexagon, but where a hero's figure stands over it. The pictures of the hexes are
+// boxes whose corners stand over their neighbours' sides, and the ones drawn later took the taps there: a tap a little
+// right of the middle of an enemy's hex, with our hero in the hex beside it, fell on our hero's hex and did nothing.
+TEST_F(BattleSceneTest, ATapAnywhereOnAHexIsThatHexsOrTheFiguresOverItAndBesideOurHeroStrikesTheEnemy) {
   Stage({{{4, 5}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
   BattleManager& manager = Show();
   TurnOf(ours[0]);
@@ -100,7 +101,9 @@ TEST_F(BattleSceneTest, ATapAnywhereOnAHexIsThatHexsAndBesideOurHeroStrikesTheEn
       for (const Vector2 offset : offsets) {
         const Vector2 at = engine.GetViewport().ToScreen(tile->Object().WorldPosition() + offset);
         const auto hit = engine.GetInput().ObjectAt(at);
-        if (hit && hit->GetInParents<TileVisuals>() == tile) continue;
+        const auto figure = hit ? hit->GetInParents<HeroVisuals>() : nullptr;
+        const auto expected = figure ? map.TileAt(*figure->GetCharacter()->mapPosition) : tile;
+        if (hit && TileReachedAt(at) == expected) continue;
         missed.push_back(
             Format("{0} at {1},{2}: {3}", tile->Object().Name(), offset.x, offset.y, hit ? hit->Path() : "nothing"));
       }
@@ -113,6 +116,29 @@ TEST_F(BattleSceneTest, ATapAnywhereOnAHexIsThatHexsAndBesideOurHeroStrikesTheEn
   Loop().RunFor(3);
   EXPECT_LT(theirs[0]->CurrHealth(), 100);
   EXPECT_EQ(ours[0]->mapPosition.Get(), &At({4, 5}));
+}
+
+// A player taps the enemy's figure, the head too, which stands up over the empty hex behind his own.
+TEST_F(BattleSceneTest, ATapOnTheEnemysHeadOverTheHexBehindHimStrikesHim) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  theirs[0]->ResetCooldown(1000);
+  ASSERT_TRUE(RunUntilOurTurn());
+  auto& engine = Get<engine::Engine>();
+  const Rect figure = FigureRect(engine, *manager.Heroes()->Find(*theirs[0]));
+  const Vector2 head{figure.Center().x, figure.max.y - figure.Height() * 0.15f};
+  // On the screen the hex behind him is the one above.
+  const Vector2 behind = engine.GetViewport().ToScreen(manager.MapVisuals()->TileAt(3, 4)->Object().WorldPosition());
+  const Vector2 his = engine.GetViewport().ToScreen(manager.MapVisuals()->TileAt(3, 5)->Object().WorldPosition());
+  ASSERT_LT(Distance(head, behind), Distance(head, his)) << "the head stands over the hex behind him";
+  EXPECT_EQ(TileReachedAt(head), manager.MapVisuals()->TileAt(3, 5));
+  engine.GetInput().Press(head);
+  Loop().RunFrames(1);
+  engine.GetInput().Release(head);
+  Loop().RunFor(3);
+  EXPECT_LT(theirs[0]->CurrHealth(), 100);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), &At({3, 6}));
 }
 
 TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEnemyStandingOnOne) {
@@ -341,7 +367,8 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
   ASSERT_TRUE(RunUntilOurTurn());
   const Weak<SceneObject> bar = manager.Object().GetScene().Root().Find("topBar");
   ASSERT_TRUE(bar && bar->IsActiveSelf());
-  TapHex({3, 5});
+  // The enemy's body: our hero's head stands over the middle of his hex.
+  TapHex({3, 5}, {0, 0.45f});
   bool over = false;
   for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
     Loop().RunFor(1.0 / 60);

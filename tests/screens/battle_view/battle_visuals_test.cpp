@@ -144,7 +144,7 @@ TEST_F(BattleVisualsTest, TheWordsAndNumbersOfABlowWaitForItsMomentAndTheStruckR
   }
 }
 
-TEST_F(BattleVisualsTest, ANumberRisingOverAHeroLetsATapThroughToTheHexBeneathIt) {
+TEST_F(BattleVisualsTest, ANumberRisingOverAHeroLetsATapThroughToTheFigureOrTheHexBeneathIt) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
   Show();
   OurTurn(ours[0]);
@@ -159,9 +159,11 @@ TEST_F(BattleVisualsTest, ANumberRisingOverAHeroLetsATapThroughToTheHexBeneathIt
       const auto shown = effect->Object().Find(part);
       if (!shown || !shown->IsActive()) continue;
       ++looked;
-      const auto hit = input.ObjectAt(shown->ScreenRect().Center());
+      const Vector2 at = shown->ScreenRect().Center();
+      const auto hit = input.ObjectAt(at);
       ASSERT_TRUE(hit) << part;
-      EXPECT_THAT(hit->Path(), testing::HasSubstr("hexMapVisuals/Tile_")) << part;
+      EXPECT_FALSE(hit->IsWithin(effect->Object())) << part;
+      EXPECT_TRUE(TileReachedAt(at)) << part << " on " << hit->Path();
     }
   }
   EXPECT_EQ(looked, 2);

@@ -72,8 +72,9 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
                       Screen().GetViewport().ToScreen(middle + Vector2{0.8f, 0.685f})};
       EXPECT_LE(rect.max.y, bar.min.y + 0.5f) << col << "," << row;
       EXPECT_GE(rect.min.y, card.max.y - 0.5f) << col << "," << row;
-      EXPECT_FALSE(sightings.front().coveredBy)
-          << col << "," << row << " under " << sightings.front().coveredBy->Path();
+      // Its middle takes the tap for it, or for the hero whose figure stands over it, and not for the bars.
+      EXPECT_TRUE(TileReachedAt(Screen().GetViewport().ToScreen(middle)))
+          << col << "," << row << " under " << (sightings.front().coveredBy ? sightings.front().coveredBy->Path() : "");
     }
   }
   for (const Weak<HeroVisuals>& view : manager.Heroes()->AllViews()) {

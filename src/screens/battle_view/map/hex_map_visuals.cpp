@@ -14,6 +14,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/hero_tile_stand_in.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 
@@ -66,6 +67,7 @@ Weak<SceneObject> HexMapVisuals::LoadTileContent(BattleHex& hexToLoad, HeroesMan
   view->Object().SetParent(Object());
   view->Object().SetWorldPosition(TileAt(hexToLoad)->Object().WorldPosition());
   view->SetSortingRow(hexToLoad.Row());
+  view->Object().GetOrAdd<HeroTileStandIn>()->Setup(*this, *view);
   return &view->Object();
 }
 
