@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 
@@ -22,11 +23,21 @@ bool IsPlaying(const Mix_Chunk* chunk) {
   return false;
 }
 
+// The sound library writes a dozen lines of its own to the standard error when the machine has no sound card; the
+// game says once in its log that it plays silent instead.
+void KeepQuiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+               ...) {}
+
 }  // namespace
 
-std::unique_ptr<Speaker> Speaker::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+std::unique_ptr<Speaker> Speaker::Open(std::string& whyNot) {
+  snd_lib_error_set_handler(&KeepQuiet);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    whyNot = SDL_GetError();
+    return nullptr;
+  }
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    whyNot = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

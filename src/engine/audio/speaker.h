@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/synthesiser.h"
 
@@ -13,8 +14,8 @@ namespace velmora::engine {
 // The sound device. Scores are synthesised once, away from the main thread, and start when they are ready.
 class Speaker {
  public:
-  // Null when there is no device.
-  static std::unique_ptr<Speaker> Open();
+  // Null when there is no device, with the reason in whyNot.
+  static std::unique_ptr<Speaker> Open(std::string& whyNot);
   ~Speaker();
 
   void PlayEffect(const std::shared_ptr<const Score>& score, float volume);

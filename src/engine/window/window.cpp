@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/async/frame_loop.h"
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio.h"
@@ -201,10 +202,12 @@ bool IsInput(const SDL_Event& event) {
   }
 }
 
-// The library's memory is the game's before it opens anything.
-std::unique_ptr<Speaker> OpenSpeaker() {
+// The library's memory is the game's before it opens anything. Without a device the game plays silent, and says so.
+std::unique_ptr<Speaker> OpenSpeaker(std::string& whyNot) {
   LargeBlocks::Install();
-  return Speaker::Open();
+  auto speaker = Speaker::Open(whyNot);
+  if (!speaker) VortisanLogger::LogMessage("No sound device (" + whyNot + "): the game plays silent");
+  return speaker;
 }
 
 SDL_Window* OpenWindow(const std::string& title, const WindowOptions& options) {
@@ -256,7 +259,7 @@ Window::Window(const std::string& title, const WindowOptions& options)
     : options(options),
       openGlName(NeedsOpenGlName(options) ? std::make_unique<OpenGlName>() : nullptr),
       // The sound device is opened while OpenGL is asked its name, each about a tenth of a second.
-      speaker(OpenSpeaker()),
+      speaker(OpenSpeaker(speakerFailure)),
       video(std::make_unique<Video>()),
       window(OpenWindow(title, options), &SDL_DestroyWindow),
       renderer(nullptr, &SDL_DestroyRenderer) {
@@ -390,6 +393,8 @@ class Window::Loop {
 };
 
 void Window::Run(Engine& engine) {
+  // A game started anew in this window opens the device again: the one before went with its engine.
+  if (!speaker && speakerFailure.empty()) speaker = OpenSpeaker(speakerFailure);
   engine.GetAudio().OpenDevice(std::move(speaker));
   {
     Loop loop(*this, engine);

@@ -72,6 +72,8 @@ class Window {
 
   WindowOptions options;
   std::unique_ptr<OpenGlName> openGlName;
+  // Why no sound device opened; empty while one did.
+  std::string speakerFailure;
   // Opened before the window, handed to the engine's audio as it runs.
   std::unique_ptr<Speaker> speaker;
   std::string rendererName;
