@@ -4,6 +4,8 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/flow/quit_retreat_notice.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/saving/unsaved_progress_watch.h"
 
@@ -16,6 +18,15 @@ void GameQuitter::GameQuit(std::source_location caller) {
     if (question) return;
   }
   Quit(caller);
+}
+
+void GameQuitter::CloseWindow() {
+  if (battles->WouldRetreatOnQuit()) {
+    question = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, QuitRetreatNotice::QUESTION, QuitRetreatNotice::QUIT,
+                                          QuitRetreatNotice::KEEP_FIGHTING, [this] { GameQuit(); });
+    if (question) return;
+  }
+  GameQuit();
 }
 
 bool GameQuitter::IsUnderWay() const { return isLeaving || question; }

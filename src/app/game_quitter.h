@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class IBattleOrchestrator;
 class ISceneNavigationService;
 class UnsavedProgressWatch;
 
@@ -17,6 +18,8 @@ class GameQuitter : public IGameQuitter {
       "My lord, your progress is still not saved. If you quit now, it is lost. Quit anyway?";
 
   void GameQuit(std::source_location caller = std::source_location::current()) override;
+  // The window's close button: in a battle that quitting would cost, the player is asked first.
+  void CloseWindow();
   void TransitionToQuitScene();
   // The quit has begun, or waits for the player's answer.
   bool IsUnderWay() const;
@@ -25,6 +28,7 @@ class GameQuitter : public IGameQuitter {
   void Quit(std::source_location caller);
 
   Inject<IAlertDialogs> alertDialogs;
+  Inject<IBattleOrchestrator> battles;
   Inject<ISceneNavigationService> navigation;
   Inject<UnsavedProgressWatch> unsavedProgress;
   Weak<IAlertDialog> question;

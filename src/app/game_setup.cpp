@@ -7,6 +7,7 @@
 #include "app/game_quitter.h"
 #include "app/installers/install_scene_installers.h"
 #include "app/instance_lock.h"
+#include "app/other_copy_watch.h"
 #include "app/session_screens.h"
 #include "app/startup_alerts.h"
 #include "core/build_paths.h"
@@ -17,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/templates/component_registry.h"
 #include "engine/text/text.h"
 #include "game/install_game.h"
 #include "game/save/file/data_saver.h"
@@ -99,6 +101,7 @@ void InstallApplication(Container& container) {
   RegisterExploreViews(engine.Components());
   RegisterRewardViews(engine.Components());
   RegisterPartyViews(engine.Components());
+  engine.Components().Add<OtherCopyWatch>("OtherCopyWatch");
   InstallAltarsProject(container);
   RegisterGuildViews(container);
   RegisterLiveEventsViews(container);
@@ -131,11 +134,11 @@ void StartGame(Container& container) {
   }
   if (SayWhenTheFolderIsUnwritable(container)) return;
   container.Start();
-  // Closing the window is quitting, and asks first in the same case; closing it again while that quit is under way
-  // goes at once, whatever the game is doing.
+  // Closing the window is quitting, and asks first where quitting costs a battle or unsaved progress; closing it again
+  // while that quit is under way goes at once, whatever the game is doing.
   auto& engine = container.Resolve<engine::Engine>();
   engine.closeHandler = [&engine, &quitter = container.Resolve<GameQuitter>()] {
-    quitter.IsUnderWay() ? engine.RequestQuit() : quitter.GameQuit();
+    quitter.IsUnderWay() ? engine.RequestQuit() : quitter.CloseWindow();
   };
   DataLoader::RemoveUnfinishedWrites();
   FPSSettingsCell::UpdateFramerate(engine);

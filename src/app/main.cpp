@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "app/game_setup.h"
 #include "app/instance_lock.h"
@@ -24,24 +26,16 @@ namespace {
 // desktop.
 constexpr char WINDOW_SIZE_SETTING[] = "windowSize";
 
-void Play(const std::string& dataFolder, const std::string& scene, const std::string& server, StartOptions start,
-          engine::WindowOptions options) {
-  Runtime runtime;
-  dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
-  if (start.size.empty()) start.size = Settings::GetString(WINDOW_SIZE_SETTING);
-  if (!start.size.empty()) {
-    const auto size = ParsePixelSize(start.size);
-    options.width = size.width;
-    options.height = size.height;
-  }
-  const auto save = ReadSaveFile(start);
-  engine::Window window("Velmora", options);
-  if (!server.empty()) Settings::Set(SERVER_SETTING, server);
+// One game in the window, until it quits; true when it asked to start anew in the same window, as a second copy does
+// once the first has let go of the save.
+bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<std::string>& save) {
   Container container;
   InstallApplication(container);
   container.Bind<SystemDesktop>().As<IDesktop>();
   // A second copy on this folder leaves its save alone, and says that another plays on it.
-  if (save && container.Resolve<InstanceLock>().TryAcquire()) container.Resolve<engine::IGameProbe>().ImportSave(*save);
+  if (save && container.Resolve<InstanceLock>().TryAcquire()) {
+    container.Resolve<engine::IGameProbe>().ImportSave(*std::exchange(save, std::nullopt));
+  }
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   if (scene.empty()) {
@@ -51,6 +45,30 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
     engine.Scenes().Load(scene);
   }
   window.Run(engine);
+  return engine.IsRestartRequested();
+}
+
+void Play(const std::string& dataFolder, const std::string& scene, const std::string& server, StartOptions start,
+          engine::WindowOptions options) {
+  std::optional<engine::Window> window;
+  std::optional<std::string> save;
+  for (bool again = true; again;) {
+    // Nothing of the game before is left for the next, but the window.
+    Runtime runtime;
+    dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
+    if (!server.empty()) Settings::Set(SERVER_SETTING, server);
+    if (!window) {
+      if (start.size.empty()) start.size = Settings::GetString(WINDOW_SIZE_SETTING);
+      if (!start.size.empty()) {
+        const auto size = ParsePixelSize(start.size);
+        options.width = size.width;
+        options.height = size.height;
+      }
+      save = ReadSaveFile(start);
+      window.emplace("Velmora", options);
+    }
+    again = PlayOnce(*window, scene, save);
+  }
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ class Engine : public Tracked, public IDisposable {
   void RequestClose() { closeHandler ? closeHandler() : RequestQuit(); }
   std::function<void()> closeHandler;
   bool IsQuitRequested() const { return quitRequested; }
+  // Ends this game after this frame, for whoever steps the loop to start it anew in the same window.
+  void RequestRestart() { restartRequested = quitRequested = true; }
+  bool IsRestartRequested() const { return restartRequested; }
   // Raises onQuit, once, while the scenes are still there, and then unloads them.
   void Quit();
   Event<> onQuit;
@@ -78,6 +81,7 @@ class Engine : public Tracked, public IDisposable {
   std::unique_ptr<DrawList> drawList;
   bool focused = true;
   bool quitRequested = false;
+  bool restartRequested = false;
   bool hasQuit = false;
 };
 

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "app/other_copy_watch.h"
 #include "app/startup_fixture.h"
 #include "core/build_info.h"
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
@@ -243,6 +245,22 @@ TEST_F(StartupTest, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheSaveAlone) {
   driver.reset();
   Launch();
   driver->Wait("HomeScene/homeCanvas", 40);
+}
+
+TEST_F(StartupTest, ASecondCopyWaitingOnTheSaveOffersToPlayOnceTheFirstIsClosedAndThenPlaysOnIt) {
+  Launch();
+  PlayNewGame();
+  engine::Driver second({.install = InstallApplication, .start = StartGame, .dataFolder = folder});
+  second.Wait("\"Already playing\"");
+  second.Run(3);
+  EXPECT_FALSE(second.Sees("\"Play\""));
+  driver.reset();
+  second.Wait(Format("\"{0}\"", OtherCopyWatch::FREE), 3);
+  second.Tap("\"Play\"");
+  second.Wait("HomeScene/homeCanvas", 40);
+  // This copy holds the save now.
+  engine::Driver third({.install = InstallApplication, .start = StartGame, .dataFolder = folder});
+  third.Wait("\"Already playing\"");
 }
 
 }  // namespace

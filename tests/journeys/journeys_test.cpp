@@ -103,6 +103,10 @@ TEST(Journeys, ATapOnTheBanditsFigureOverTheHexBehindHimInTheFirstBattleShootsHi
   Play({"first_battle_figure_tap.drive"});
 }
 
+TEST(Journeys, TheWindowClosedInMidBattleAsksFirstThenRetreatsAndSaysSoWhenTheGameOpensAgain) {
+  Play({"closed_in_battle.drive", 1, "mid_story.json"});
+}
+
 TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
   Play({"tutorial_first_battle_skip.drive"});
 }

@@ -167,7 +167,10 @@ TEST_F(TowerLesson, AHeroWhoCanClimbATowerIsShownItAndClimbsItByTheTapThroughThe
 TEST_F(TowerLesson, CutShortByARestartItIsNotPassedAndComesBackAtTheNextTowerFromItsStart) {
   FightOnTheNarrowPass();
   ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
-  Script("restart\nwait KingdomScene/kingdomCanvas 20\ninclude offer_of_the_session.drive\nrun 3\n");
+  // The game was left in mid-battle, whose party retreated, and the advisor says so first.
+  Script(
+      "restart\nwait KingdomScene/kingdomCanvas 20\nwait \"My lord, the game was closed in the middle of a battle*\"\n"
+      "tap \"Ok\"\ninclude offer_of_the_session.drive\nrun 3\n");
   EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
   EXPECT_FALSE(driver.GetContainer().Resolve<TutorialService>().TutorialWasPlayed(TutorialType::BattleTowers));
   FightOnTheNarrowPass();

@@ -139,6 +139,8 @@ void Driver::Step(int frames) {
       step();
     }
     CheckLog();
+    // As the window starts it again.
+    if (GetEngine().IsRestartRequested()) Restart();
   }
 }
 

@@ -75,6 +75,8 @@ class Driver {
   // A line break is Enter and "\b" is Backspace.
   void Type(std::string_view text);
   void Back();
+  // The window's close button: the game's own way out where it has one.
+  void Close();
   void Run(double seconds);
   void Skip(TimeSpan span);
   void Restart();

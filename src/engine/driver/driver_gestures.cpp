@@ -99,6 +99,11 @@ void Driver::Type(std::string_view text) {
   Step();
 }
 
+void Driver::Close() {
+  GetEngine().RequestClose();
+  Step();
+}
+
 void Driver::Back() {
   if (!RunUntil([this] { return GetEngine().GetInput().IsEnabled(); }, PATIENCE_SECONDS))
     throw DriverFailure("Input is off");

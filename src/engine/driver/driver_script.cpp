@@ -117,6 +117,7 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"tap", [&] { words.AtNumber() ? driver.TapAt(words.Pair()) : driver.Tap(words.Next()); }},
       {"type", [&] { driver.Type(WithKeys(words.Text())); }},
       {"back", [&] { driver.Back(); }},
+      {"close", [&] { driver.Close(); }},
       {"run", [&] { driver.Run(words.Number()); }},
       {"skip", [&] { driver.Skip(ParseSpan(words.Next())); }},
       {"restart", [&] { driver.Restart(); }},

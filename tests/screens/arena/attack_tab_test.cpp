@@ -50,6 +50,7 @@ class FakeOrchestrator : public IBattleOrchestrator, public Tracked {
     navigation->loadedScenes.insert(BATTLE_SCENE);
   }
   void ForcePlayerRunIfNeeded() override {}
+  bool WouldRetreatOnQuit() const override { return false; }
   void UpdateBattleResult(BattleInfoResult result) override {
     current->result = result;
     completion->Execute(result, current);

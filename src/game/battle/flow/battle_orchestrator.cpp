@@ -8,6 +8,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/battle/flow/i_battle_screens.h"
+#include "game/battle/flow/quit_retreat_notice.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
@@ -32,9 +33,17 @@ void BattleOrchestrator::StartBattle(bool isAdditive) {
   sceneLoader->LoadBattleScene(isAdditive);
 }
 
+bool BattleOrchestrator::IsPlayerInBattle() const {
+  return currBattleInfo && currBattleInfo->status == BattleStatus::InProgress &&
+         localPlayerProvider->LocalPlayer()->PlayerState() == PlayerStates::Battle;
+}
+
+bool BattleOrchestrator::WouldRetreatOnQuit() const { return IsPlayerInBattle() && currBattleInfo->allowRetreat; }
+
 void BattleOrchestrator::ForcePlayerRunIfNeeded() {
-  if (!currBattleInfo || currBattleInfo->status != BattleStatus::InProgress) return;
-  if (localPlayerProvider->LocalPlayer()->PlayerState() != PlayerStates::Battle) return;
+  if (!IsPlayerInBattle()) return;
+  // The player is told of a retreat only where the battle allows one: the lessons' battles allow none.
+  if (currBattleInfo->allowRetreat) QuitRetreatNotice::Remember();
   // On quitting, the scenes that held the battle's context may be gone already, or may still hold it locked; the
   // wounds are read as they stand either way.
   const ScopedViewingContext wounds(*viewingContexts, PlayerViewingContext::DEFAULT_DONT_HEAL,

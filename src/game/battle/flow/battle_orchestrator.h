@@ -20,11 +20,13 @@ class BattleOrchestrator : public IBattleOrchestrator {
   void PlayerPotentialBattle(Ref<BattleInfo> info) override;
   void StartBattle(bool isAdditive) override;
   void ForcePlayerRunIfNeeded() override;
+  bool WouldRetreatOnQuit() const override;
   void UpdateBattleResult(BattleInfoResult result) override;
   void RestartBattle(bool isRetry, Ref<BattleInfo> battleInfo, bool reloadBattleScene) override;
   void AbortBattle() override;
 
  private:
+  bool IsPlayerInBattle() const;
   void Report(BattleInfoResult result, const BattleInfo& battle);
   void KillWhileRunning(Character& hero);
 

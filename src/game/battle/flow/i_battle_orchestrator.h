@@ -27,6 +27,8 @@ class IBattleOrchestrator {
   virtual void StartBattle(bool isAdditive) = 0;
   // For when the game quits in mid-battle: the party flees, and its badly wounded die.
   virtual void ForcePlayerRunIfNeeded() = 0;
+  // Whether quitting now would cost the player a battle that it may retreat from, as ForcePlayerRunIfNeeded does.
+  virtual bool WouldRetreatOnQuit() const = 0;
   virtual void UpdateBattleResult(BattleInfoResult result) = 0;
   // Readies the same wave again, or else the next one. The heroes of a lost wave are the caller's to revive.
   virtual void RestartBattle(bool isRetry, Ref<BattleInfo> battleInfo, bool reloadBattleScene) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/async/waits.h"
 #include "core/signals/signal_bus.h"
+#include "game/battle/flow/quit_retreat_notice.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
@@ -14,6 +15,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
 
@@ -103,8 +105,14 @@ bool PopupCoordinator::ShowUncollectedRewards() {
   return true;
 }
 
+bool PopupCoordinator::TellOfRetreatOnQuit() {
+  if (!QuitRetreatNotice::Take()) return false;
+  return static_cast<bool>(alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, QuitRetreatNotice::TOLD_ON_RETURN));
+}
+
 void PopupCoordinator::ShowNextPopup() {
   if (isDisposed) return;
+  if (TellOfRetreatOnQuit()) return;
   if (ShowUncollectedRewards()) return;
   if (popupAnnouncementCoordinator->ShowAnnouncement()) return;
   if (!screensStackManager->IsEmpty()) return;

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class IAlertDialogs;
 class IDailyCalendarUIController;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
@@ -24,10 +25,11 @@ struct HomeSceneMessage;
 struct KingdomSceneMessage;
 struct ShowPopupRequestSignal;
 
-// Offers the player, in a home-type scene, what is due, one popup at a time and only while no screen is open: the
-// rewards a former run left uncollected, an announcement not yet seen, the daily calendar when it has a reward to
-// collect, then the offers queued for the session. Each turn comes at least five frames after the screens were all
-// closed, and after any tutorial and loading overlay has ended.
+// Offers the player, in a home-type scene, what is due, one popup at a time and only while no screen is open: the word
+// that the game was closed in mid-battle and its party retreated, the rewards a former run left uncollected, an
+// announcement not yet seen, the daily calendar when it has a reward to collect, then the offers queued for the
+// session. Each turn comes at least five frames after the screens were all closed, and after any tutorial and loading
+// overlay has ended.
 class PopupCoordinator : public IInitializable, public IDisposable, public IEmptyScreenStackListener, public Tracked {
  public:
   enum class WaitTypes { Tutorial = 0, Delay = 1, Loading = 2 };
@@ -52,12 +54,14 @@ class PopupCoordinator : public IInitializable, public IDisposable, public IEmpt
   bool TutorialPlaying() const;
   bool LoadingOverlayShowing() const;
   bool ShowUncollectedRewards();
+  bool TellOfRetreatOnQuit();
 
   std::string sceneName;
   bool isWaiting = false;
   bool isDisposed = false;
   Task<> waiting;
   Inject<IScreensStackManager> screensStackManager;
+  Inject<IAlertDialogs> alertDialogs;
   Inject<PopupAnnouncementCoordinator> popupAnnouncementCoordinator;
   Inject<IProjectContextSignalBus> signalBus;
   Inject<ITutorialService> tutorialService;
