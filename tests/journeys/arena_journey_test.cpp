@@ -397,8 +397,9 @@ TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
 }
 
-// Offline, the arena closes its attack and its log and says so; back online, it comes back by itself.
-TEST_F(ArenaJourney, ALostConnectionLeavesOnlyTheDefenceUntilItComesBack) {
+// Offline, the arena closes its attack and its log and says so; back online, it comes back by itself, to the attack
+// that the player was on.
+TEST_F(ArenaJourney, ALostConnectionLeavesOnlyTheDefenceUntilItComesBackToTheAttack) {
   OpenArena();
   Script(R"(
 offline
@@ -419,9 +420,10 @@ gone "My lord, there's a connection error, please try again."
 wait "Team Power: 0"
 online
 wait "Ends in: *" 90
-tap "Attack"
-wait BattleCardView/attack/BigActionButton
+wait BattleCardView/attack/BigActionButton 1
 )");
+  EXPECT_TRUE(tab("attackTab")->IsOn());
+  EXPECT_FALSE(tab("defenseTab")->IsOn());
 }
 
 }  // namespace

@@ -22,13 +22,14 @@ struct ServerAddress {
 };
 
 // The transport to a server over the network. It connects on a thread of its own and, after a failure or a loss, again
-// and again, waiting longer each time up to half a minute; while it is away the client is offline. Until its first
+// and again, waiting longer each time up to four seconds, so that every screen finds the server again within moments of
+// its return, the arena as soon as the chat; while it is away the client is offline. Until its first
 // attempt has succeeded or failed it counts as connected and keeps what is sent, so that a game that has just started
 // waits for the server instead of finding itself offline. What arrives is handed over on the frame loop, in order.
 class WebSocketTransport final : public ICloudTransport, public Tracked {
  public:
   static constexpr double FIRST_RETRY_SECONDS = 0.5;
-  static constexpr double LONGEST_RETRY_SECONDS = 30;
+  static constexpr double LONGEST_RETRY_SECONDS = 4;
 
   explicit WebSocketTransport(ServerAddress address);
   ~WebSocketTransport() override;

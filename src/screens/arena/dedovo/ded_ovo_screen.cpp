@@ -1,5 +1,7 @@
 #include "screens/arena/dedovo/ded_ovo_screen.h"
 
+#include <utility>
+
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -113,6 +115,8 @@ void DedOvoScreen::InfoButtonClicked() {
 
 void DedOvoScreen::OnCycleInProgress(bool /*isNewSinceLastSession*/, DateTime endDate) {
   SetCycleState(true, false, true);
+  // The connection is back: the player returns to the attack that the loss took them from.
+  if (std::exchange(attackingWhenLost, false)) attackTab->SetOn(true);
   UpdateTimerVisualsUI(ENDS_IN, endDate);
 }
 
@@ -132,6 +136,7 @@ void DedOvoScreen::OnCycleEnded() {
 }
 
 void DedOvoScreen::OnLostConnection() {
+  attackingWhenLost = attackingWhenLost || attackTab->IsOn();
   SetCycleState(false, true, false);
   errorDialogs->DisplayConnectionError();
 }

@@ -63,6 +63,8 @@ class DedOvoScreen : public TabbedModalPopup {
   Weak<ArenaInfoPopupView> arenaInfoPopupView;
   Weak<engine::Toggle> attackTab;
   Weak<engine::Toggle> defenseTab;
+  // The attack tab was shown when the connection was lost, which shows the defence until it is back.
+  bool attackingWhenLost = false;
   Weak<engine::Toggle> battleLogTab;
   Weak<TextTimerVisuals> textTimer;
   Weak<AttackTabView> attackTabView;
