@@ -30,6 +30,7 @@
 #include "platform/device/desktop.h"
 #include "platform/preferences.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -195,6 +196,7 @@ void ChatVisualsManager::OnCreated() {
   textInput->onValueChanged.Add(this, [this](const std::string&) { UpdateSendButton(); });
   // The button follows the connection, so that a line written while the server was away goes once it is back.
   connection->onInternetConnectionChanged.Add(this, &ChatVisualsManager::UpdateSendButton);
+  sendButton->onDisabledClick.Add(this, &ChatVisualsManager::SendRefused);
   // The window is typed into from the desk's own keyboard, which covers none of it: the list keeps its whole height
   // while the player writes, and there is no on-screen keyboard whose height it would make room for.
   textInput->onSubmit.Add(this, [this](const std::string&) { sendChatMessage(); });
@@ -354,6 +356,12 @@ void ChatVisualsManager::UpdateSendButton() {
   const bool ready = !timedOut && textInput->IsInteractable() && !textInput->GetText().empty() && online;
   sendButton->SetInteractable(ready);
   sendButtonIcon->SetSprite(online ? spriteSend : spriteOffline);
+}
+
+void ChatVisualsManager::SendRefused() {
+  if (connection->IsConnectedToInternet()) return;
+  connection->RefreshConnectionStatusIfOffline();
+  QuickAlertDialog::LoadQuickAlert(OFFLINE, Color::WHITE, &textInput->Object());
 }
 
 void ChatVisualsManager::sendChatMessage() {

@@ -103,6 +103,7 @@ class ChatMessageContextMenu : public Component {
 class ChatVisualsManager : public ModalPopup {
  public:
   static constexpr char CHAT_CONSENT_KEY[] = "chatConsentKey";
+  static constexpr char OFFLINE[] = "No connection";
   static constexpr char CHAT_JOIN_DISCORD_KEY[] = "CHAT_JOIN_DISCORD";
 
   void Bind(Binder& b) override;
@@ -136,6 +137,8 @@ class ChatVisualsManager : public ModalPopup {
   void handleChatMessageDeleted(const std::string& groupId, const Ref<ChatMessage>& message);
   void onPlayerChatCooldownUpdated(int64_t cooldownEnd);
   void UpdateSendButton();
+  // The send button is off: while offline it says why, and asks for the connection to be tested again at once.
+  void SendRefused();
   void ScrollToBottom();
   void chatUserPressed(ChatListItem& item);
   void chatMessagePressed(ChatListItem& item);

@@ -203,8 +203,8 @@ TEST_P(ChatTest, ALongTalkKeepsItsNewestLineInView) {
   EXPECT_FALSE(driver.Sees("\"Line 1 of the tale\""));
 }
 
-// A line written while the server is away waits in its field under the offline sign; once the server is back the
-// button says so by itself, and the line goes with a tap.
+// A line written while the server is away waits in its field under the offline sign, whose tap says why; once the
+// server is back the button says so by itself, and the line goes with one tap.
 TEST_P(ChatTest, ALineWrittenWhileTheServerIsAwayGoesOnceItIsBack) {
   Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
   Open();
@@ -214,6 +214,7 @@ TEST_P(ChatTest, ALineWrittenWhileTheServerIsAwayGoesOnceItIsBack) {
   driver.Type("Anyone there?");
   driver.Run(1);
   driver.Tap("send");
+  driver.Wait(Format("\"{0}\"", ChatVisualsManager::OFFLINE), 1);
   driver.Run(1);
   EXPECT_TRUE(Chat().CurrentChannel()->messages.empty()) << "nothing is sent while offline";
 
