@@ -77,7 +77,9 @@ SqlDatabase::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-void SqlDatabase::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+// A connection let go while one of its statements still stands (as when opening fails halfway) is closed once the
+// last of them is finalized, where a plain close would refuse and leave it open for good.
+void SqlDatabase::Release::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 void SqlDatabase::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) {
