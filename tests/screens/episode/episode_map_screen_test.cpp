@@ -333,9 +333,19 @@ TEST_F(EpisodeMapScreenTest, TheMapOpensOnTheActiveEpisode) {
 }
 
 // Wherever the party stands on its first sight of an episode, the camera keeps it and the stage it waits at clear of
-// the HUD's plates above and its buttons below, and so is the stage that it walks to next. The parameter is the number
-// of the prologue's main stages won.
-class CameraStartTest : public EpisodeMapScreenTest, public testing::WithParamInterface<int> {};
+// the HUD's plates above and its buttons below, and so is the stage that it walks to next, in a window of any shape:
+// one wider than the phone's zooms the map in to fill it. The parameters are the number of the prologue's main stages
+// won and the window's size.
+struct CameraStart {
+  int won;
+  int width;
+  int height;
+};
+
+class CameraStartTest : public EpisodeMapScreenTest, public testing::WithParamInterface<CameraStart> {
+ protected:
+  CameraStartTest() : EpisodeMapScreenTest(DateTime::Now(), GetParam().width, GetParam().height) {}
+};
 
 TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
   StartNewPlayer();
@@ -343,7 +353,7 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
   for (const Ref<LightStageData>& stage : GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages) {
     if (!stage->IsSideStage()) mainLine.push_back(stage);
   }
-  const size_t won = static_cast<size_t>(GetParam());
+  const size_t won = static_cast<size_t>(GetParam().won);
   ASSERT_LT(won, mainLine.size());
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (size_t i = 0; i < won; ++i) {
@@ -365,10 +375,21 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
     EXPECT_LE(stage.max.y, title.min.y) << "stage " << mainLine[shown]->StageNumber();
     EXPECT_GE(stage.min.y, buttons.max.y) << "stage " << mainLine[shown]->StageNumber();
   }
-  TakePicture(driver, "episode_map_start_" + std::to_string(won));
+  TakePicture(driver, "episode_map_start_" + std::to_string(won) + "_" + std::to_string(GetParam().width));
 }
 
-INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::Values(0, 1, 2, 3, 4, 5));
+std::vector<CameraStart> CameraStarts() {
+  std::vector<CameraStart> starts;
+  for (const auto& [width, height] :
+       {std::pair(750, 1334), std::pair(900, 1334), std::pair(1300, 900), std::pair(388, 691)})
+    for (int won = 0; won <= 5; ++won) starts.push_back({won, width, height});
+  return starts;
+}
+
+INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::ValuesIn(CameraStarts()), [](const auto& info) {
+  return std::to_string(info.param.won) + "_" + std::to_string(info.param.width) + "x" +
+         std::to_string(info.param.height);
+});
 
 // Where the late player's map opens, at both window shapes, every camp, mine and chest of the episode shows its picture
 // and its name clear of the HUD's title board.

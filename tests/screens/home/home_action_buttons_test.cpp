@@ -12,6 +12,7 @@ namespace {
 
 class HomeActionButtonsTest : public ScreenTest {
  protected:
+  using ScreenTest::ScreenTest;
   engine::Rect RectOf(std::string_view target) const {
     const std::vector<engine::Sighting> seen = engine::ScreenReader(driver.GetEngine()).Find(target);
     return seen.empty() ? engine::Rect{} : seen.front().rect;
@@ -36,6 +37,41 @@ TEST_F(HomeActionButtonsTest, TheButtonsStandOnTheirOwnStripWhereverTheMapLies) 
   }
   TakePicture(driver, "home_action_strip");
 }
+
+// In a window wider than the phone's the buttons once bunched at the strip's left: they spread over the whole strip,
+// evenly, at every shape of window.
+class HomeActionButtonsWindowTest : public HomeActionButtonsTest,
+                                    public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  HomeActionButtonsWindowTest() : HomeActionButtonsTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+};
+
+TEST_P(HomeActionButtonsWindowTest, TheButtonsSpreadOverTheStrip) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("questsButton");
+  driver.Run(1);
+  const engine::Rect strip = RectOf("actionStrip");
+  ASSERT_FALSE(strip.IsEmpty());
+  std::vector<engine::Rect> buttons;
+  for (const char* name : {"shopButton", "guildButton", "questsButton", "settingsButton"}) {
+    buttons.push_back(RectOf(name));
+    ASSERT_FALSE(buttons.back().IsEmpty()) << name;
+  }
+  const float width = strip.Width();
+  EXPECT_LT(buttons.front().min.x - strip.min.x, width / 10);
+  EXPECT_LT(strip.max.x - buttons.back().max.x, width / 10);
+  const float gap = buttons[1].min.x - buttons[0].max.x;
+  for (size_t i = 1; i < buttons.size(); ++i) EXPECT_NEAR(buttons[i].min.x - buttons[i - 1].max.x, gap, 2) << i;
+  TakePicture(driver, "home_action_strip_" + std::to_string(GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomeActionButtonsWindowTest,
+                         testing::Values(std::pair(750, 1334), std::pair(900, 1334), std::pair(1300, 900),
+                                         std::pair(388, 691)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace velmora

@@ -66,7 +66,9 @@ void PinchableScrollRect::OnStarted() {
   // A view whose place was given back keeps its zoom.
   if (wasSpecificCameraPositionSet) return;
   defaultZoom = defaultZoom > 0 ? defaultZoom : MaxZoom();
-  Content().SetScale(std::max(defaultZoom, LowestZoom()));
+  // Zoomed about the middle of the clear part of the view, so that what was already brought into it stays there: a
+  // window wider than the board's picture zooms in to fill it.
+  ZoomAround(Object().LocalToScreen().Point(ClearRect().Center()), std::max(defaultZoom, LowestZoom()));
   currentZoom = Zoom();
   // The objects that keep their size follow the zoom the board starts at.
   MaintainFixedObjectsScale();
