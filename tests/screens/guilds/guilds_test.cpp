@@ -216,7 +216,7 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
   TakePicture(driver, Name("profile"));
   driver.Wait("\"Hawkeye\"");
   // Any guild may be reported: a letter to support names it and its key.
-  driver.Tap("\"REPORT\"");
+  driver.Tap("\"Report\"");
   driver.Run(2);
   const auto& letters = dynamic_cast<RecordingDesktop&>(GetContainer().Resolve<IDesktop>()).OpenedUrls();
   ASSERT_FALSE(letters.empty());

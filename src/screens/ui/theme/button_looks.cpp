@@ -12,9 +12,8 @@ void SetLook(engine::Button& button, const std::string& address) {
   button.SetSprites({.normal = button.GetEngine().GetAssets().LoadSprite(address)});
 }
 
-std::string PaletteOf(PurchaseCurrency currency) {
-  return currency == PurchaseCurrency::Diamonds ? "@ui_purple" : "@ui_gold";
-}
+// Gold pays, in whichever currency: the icon beside the price says which.
+std::string PaletteOf(PurchaseCurrency) { return "@ui_gold"; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@ class Button;
 class Image;
 }  // namespace engine
 
-// The standard looks of buttons that pay, accept and refuse. Whatever is not diamonds looks like gold.
+// The standard looks of buttons that pay, accept and refuse. A button that pays looks like gold, whatever it costs.
 inline namespace ButtonExtensionMethods {
 
 void SetButtonState(engine::Button& button, PurchaseCurrency currency);
