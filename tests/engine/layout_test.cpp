@@ -49,6 +49,24 @@ TEST_F(LayoutTest, FollowsChangesOfTextActivityAndWindow) {
   EXPECT_THAT(Named("box").Size(), IsNear(1000, 60));
 }
 
+// However small the window, no letters are drawn under 11 of its pixels: a small label grows to that, and a label that
+// shrinks to its box stops there, even where it then runs out of it. At the phone's size nothing changes.
+TEST_F(LayoutTest, NoTextIsDrawnUnderElevenPixels) {
+  LoadUi(R"(<Text id="small" size="200 40" fontSize="14" text="2D 23H"/>
+            <Text id="tight" size="120 50" fontSize="40" minFontSize="12" text="Unbreakable"/>)");
+  EXPECT_FLOAT_EQ(Named<Text>("small").ShownFontSize(), 14);
+  EXPECT_NEAR(Named<Text>("tight").ShownFontSize(), 20, 3);
+  for (const auto& [width, height] : {std::pair(388, 691), std::pair(300, 534)}) {
+    engine.GetViewport().SetPixelSize(width, height);
+    const float pixelsPerUnit = static_cast<float>(height) / 1334;
+    EXPECT_NEAR(Named<Text>("small").ShownFontSize() * pixelsPerUnit, 11, 0.05) << width;
+    EXPECT_NEAR(Named<Text>("tight").ShownFontSize() * pixelsPerUnit, 11, 0.05) << width;
+    EXPECT_TRUE(Named<Text>("tight").Fit().overflows) << width;
+  }
+  engine.GetViewport().SetPixelSize(750, 1334);
+  EXPECT_FLOAT_EQ(Named<Text>("small").ShownFontSize(), 14);
+}
+
 TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
   LoadUi(R"(<Text id="tight" size="120 50" fontSize="40" text="Unbreakable"/><Text id="rich" fontSize="40"/>)");
   EXPECT_LT(Named<Text>("tight").ShownFontSize(), 24);

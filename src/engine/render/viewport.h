@@ -22,6 +22,7 @@ class Viewport {
 
   int PixelWidth() const { return pixelWidth; }
   int PixelHeight() const { return pixelHeight; }
+  float PixelsPerUnit() const { return pixelsPerUnit; }
   void SetPixelSize(int width, int height);
   Event<> onResized;
 

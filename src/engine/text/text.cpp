@@ -1,8 +1,11 @@
 #include "engine/text/text.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/render/painter.h"
+#include "engine/render/viewport.h"
 #include "engine/templates/binder.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
@@ -15,11 +18,15 @@ constexpr float SHRINK_STEP = 0.95f;
 // Lines have room above and below their letters, so a box may be a little lower than they are.
 constexpr float SPARE_HEIGHT_IN_EMS = 0.2f;
 constexpr float UNDERLINE_IN_EMS = 0.07f;
+// However small the window, no letters are drawn smaller than this many of its pixels: there a text that would be,
+// even one that shrinks to fit its box, keeps this size.
+constexpr float SMALLEST_PIXELS = 11;
 
 }  // namespace
 
 struct Text::Fitted {
   Vector2 box;
+  float smallest;
   float fontSize;
   TextLayout layout;
   bool fits;
@@ -94,26 +101,33 @@ TextLayout Text::Wrap(float size, float width) const {
   return Measured().Wrap(size, wraps && width > 0 ? width - 2 * outline : UNLIMITED, lineSpacing);
 }
 
+float Text::SmallestSize() const {
+  const float pixelsPerUnit = GetEngine().GetViewport().PixelsPerUnit();
+  return pixelsPerUnit > 0 ? SMALLEST_PIXELS / pixelsPerUnit : 0.0f;
+}
+
 float Text::NaturalWidth(std::optional<float>) const {
-  return text.empty() ? 0 : Wrap(fontSize, UNLIMITED).size.x + 2 * outline;
+  return text.empty() ? 0 : Wrap(std::max(fontSize, SmallestSize()), UNLIMITED).size.x + 2 * outline;
 }
 
 float Text::NaturalHeight(float width) const { return FitInto({width, UNLIMITED}).layout.size.y; }
 
 const Text::Fitted& Text::FitInto(Vector2 box) const {
-  if (fitted && fitted->box == box) return *fitted;
+  const float smallest = SmallestSize();
+  if (fitted && fitted->box == box && fitted->smallest == smallest) return *fitted;
   const auto fits = [&](const TextLayout& layout, float size) {
     return !layout.splitsWord && (box.x <= 0 || layout.size.x + 2 * outline <= box.x + 0.1f) &&
            (box.y <= 0 || layout.size.y - size * SPARE_HEIGHT_IN_EMS <= box.y);
   };
-  float size = fontSize;
+  float size = std::max(fontSize, smallest);
+  const float least = std::max({minFontSize, smallest, 1.0f});
   TextLayout layout = Wrap(size, box.x);
-  while (!fits(layout, size) && size > std::max(minFontSize, 1.0f)) {
-    size = std::max(minFontSize, size * SHRINK_STEP);
+  while (!fits(layout, size) && size > least) {
+    size = std::max(least, size * SHRINK_STEP);
     layout = Wrap(size, box.x);
   }
   const bool fitsBox = fits(layout, size);
-  fitted = std::make_unique<Fitted>(Fitted{box, size, std::move(layout), fitsBox});
+  fitted = std::make_unique<Fitted>(Fitted{box, smallest, size, std::move(layout), fitsBox});
   return *fitted;
 }
 

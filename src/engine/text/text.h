@@ -63,6 +63,8 @@ class Text : public Graphic {
   void Invalidate();
   const MeasuredText& Measured() const;
   TextLayout Wrap(float size, float width) const;
+  // The size under which no letters are drawn in this window, whatever `fontSize` and `minFontSize` say.
+  float SmallestSize() const;
   const Fitted& FitInto(Vector2 box) const;
   Vector2 LineStart(const Rect& rect, const TextLayout& layout, size_t line) const;
 
