@@ -88,7 +88,8 @@ class InputMask : public Component {
   static constexpr float SKIP_DELAY_SECONDS = 5;
   // From the edges of the screen to "Skip", and from the parchment's bottom left corner to its own.
   static constexpr float SKIP_MARGIN = 20;
-  static constexpr Vector2 SKIP_INSIDE_DIALOG{24, 30};
+  // Under the portrait's middle, clear of it and of the advisor's words.
+  static constexpr Vector2 SKIP_INSIDE_DIALOG{35, 26};
 
   void Bind(Binder& b) override;
 

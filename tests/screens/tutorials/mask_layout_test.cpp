@@ -36,8 +36,8 @@ class MaskLayoutTest : public ScreenTest, public testing::WithParamInterface<std
 };
 
 // "Skip" stands on the advisor's parchment below the portrait: it covers neither the stage's name and story that the
-// player reads, nor the hole over "Explore", nor the advisor's face, name and words; and the advisor's ribbon leaves
-// the story in sight.
+// player reads, nor the hole over "Explore", nor the advisor's face, name and words, and leaves room beside the words;
+// and the advisor's ribbon leaves the story in sight.
 TEST_P(MaskLayoutTest, SkipAndTheDialogLeaveThePagesWordsAndTheHoleInSight) {
   driver.Wait("\"Skip\"", InputMask::SKIP_DELAY_SECONDS + 2);
   driver.Run(1);
@@ -53,6 +53,7 @@ TEST_P(MaskLayoutTest, SkipAndTheDialogLeaveThePagesWordsAndTheHoleInSight) {
                                    {&page, "stageDescription"},
                                    {&mask->Object(), "facade"},
                                    {&dialog, "speakerName"},
+                                   {&dialog, "portrait"},
                                    {&dialog, "saying"}}) {
     SCOPED_TRACE(kept);
     const Rect rect = ScreenRectOf(*root, kept);
@@ -60,6 +61,7 @@ TEST_P(MaskLayoutTest, SkipAndTheDialogLeaveThePagesWordsAndTheHoleInSight) {
     EXPECT_FALSE(rect.Overlaps(skip));
   }
   EXPECT_FALSE(ScreenRectOf(dialog, "speakerName").Overlaps(ScreenRectOf(page, "stageDescription")));
+  EXPECT_GE(ScreenRectOf(dialog, "saying").min.x - skip.max.x, 20) << "Skip crowds the advisor's words";
 }
 
 // The mask dims the whole screen, the page and the map beneath it alike, but for the hole over "Explore".
@@ -88,7 +90,9 @@ TEST_P(MaskLayoutTest, TheShadeCoversTheWholeScreenButTheHole) {
   EXPECT_EQ(bare, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MaskLayoutTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MaskLayoutTest,
+                         testing::Values(std::pair{750, 1334}, std::pair{720, 1600}, std::pair{900, 1334},
+                                         std::pair{1300, 900}, std::pair{388, 691}));
 
 }  // namespace
 }  // namespace velmora
