@@ -507,6 +507,17 @@ TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
   for (const auto& member : party.Members()) middle += member->WorldPosition() / static_cast<float>(party.Count());
   EXPECT_LT(Distance(shroud.Object().WorldPosition(), middle), 0.01f);
   EXPECT_FLOAT_EQ(shroud.LightRadius(), 3 * OverworldMapTilesManager::CELL_SIZE);
+  // Its picture reaches past the screen, at a size whose raster keeps its rim smooth, where one forty times the
+  // light's breadth was drawn from a raster too small for it, in hard rings; and it darkens the fog's clouds, which
+  // were white in the night.
+  const auto darkness = shroud.Object().Get<SpriteRenderer>();
+  const Rect dark = Rect::Around(shroud.Object().WorldPosition(), darkness->DrawSize());
+  const Rect seen = driver.GetEngine().GetViewport().MainCamera()->VisibleRect();
+  EXPECT_TRUE(dark.Contains(seen.min) && dark.Contains(seen.max));
+  EXPECT_LT(dark.Width(), 12 * shroud.LightRadius());
+  const auto cloud = Root().Find("fog")->GetInChildren<SpriteRenderer>();
+  ASSERT_TRUE(cloud);
+  EXPECT_GT(darkness->SortingOrder(), cloud->SortingOrder());
   TakePicture(driver, "night");
   shroud.SetShroudRadius(ExploreShroud::DEFAULT_SHROUD_RADIUS);
   shroud.AddDarknessBonus(2);

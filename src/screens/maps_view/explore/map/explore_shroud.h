@@ -14,7 +14,7 @@ class ExploreShroud : public Component {
   static constexpr float DEFAULT_SHROUD_RADIUS = 15;
   static constexpr float DARKNESS_IMMUNITY_SHROUD_RADIUS_ADDITION = 5;
   // The clear middle of the picture is this share of its half-breadth.
-  static constexpr float CLEAR_SHARE = 0.08f;
+  static constexpr float CLEAR_SHARE = 0.3f;
 
   void Bind(Binder& b) override;
 
