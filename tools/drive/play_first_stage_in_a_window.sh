@@ -142,14 +142,15 @@ sleep 4
 [ -z "$pictures" ] || picture title
 
 # A new game: the old guard's battle in the burning village, by the taps its lesson asks for: the advisor's two lines,
-# Tam's step to the lit hex, the archer's shot at the raider, the bandit's blessing on Tam and Tam's blow.
+# Tam's step to the lit hex, the archer's shot at the raider, the bandit's blessing on Tam and Tam's blow, dealt by a
+# tap on the dragon's body: his hex lies behind Tam's helmet, whose figure takes a tap there.
 wait_for 300 1120 113 197 62 60 || fail "no title"
 tap 375 1141 1
 wait_for 611 1257 236 214 166 60 || fail "the old guard's battle did not begin"
 tap 611 1257 1.5
 tap 611 1257 1.5
 sleep 2
-for point in "390 775" "572 648" "375 761" "375 648"; do
+for point in "390 775" "572 648" "375 761" "372 575"; do
   tap $point 4
 done
 [ -z "$pictures" ] || picture first_battle
