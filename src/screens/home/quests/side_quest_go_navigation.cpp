@@ -24,6 +24,7 @@
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
@@ -242,30 +243,16 @@ void SideQuestsVisuals::GoToXpItems(Player& player, MapScreensManager& screens) 
   }
 }
 
-std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& quest, Player& player,
-                                                             MapScreensManager& screens) {
+// Quests of growing heroes: the army screen on a hero, the backpack or the altars.
+bool SideQuestsVisuals::RouteToHeroes(Quests id, Player& player, MapScreensManager& screens) {
   using enum Quests;
-  switch (static_cast<Quests>(quest.QuestID())) {
-    case CollectGold:
-    case CollectGoldLocal:
-      GoToCollectGold(player, screens);
-      break;
-    case SpendGold:
-    case OrbCollect:
-    case PurchaseOrbPack:
-      screens.ShowOrbsShop();
-      break;
+  switch (id) {
     case RankUp:
       GoToRankUp(player, screens, HIGHEST_RANK);
-      break;
+      return true;
     case MonthlyRankup:
       GoToRankUp(player, screens, 2);
-      break;
-    case Completion:
-    case OnlineCompletionist:
-    case CompleteAllWeekly:
-    case CompleteAllMonthly:
-      return "Complete the other quests on this list";
+      return true;
     case Training: {
       const auto& heroes = player.AllCharacters();
       const auto found = std::ranges::find_if(heroes, [&](const Ref<Character>& hero) {
@@ -276,15 +263,11 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         GoToXpItems(player, screens);
       }
-      break;
+      return true;
     }
-    case OpenChest:
-    case UseChestKeys:
-      screens.ShowTreasury();
-      break;
     case Levelup: {
       const auto& heroes = player.AllCharacters();
-      if (heroes.empty()) break;
+      if (heroes.empty()) return true;
       const auto lowest =
           std::ranges::min_element(heroes, {}, [](const Ref<Character>& hero) { return hero->Level(); });
       if ((*lowest)->Level() < MAX_HERO_LEVEL && player.InventoryTotalXP() > 0) {
@@ -292,18 +275,8 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         screens.HidePopups();
       }
-      break;
+      return true;
     }
-    case Recruit:
-    case Summon:
-    case DailySummon:
-    case MonthlySummon:
-    case SummonSpecificRarityHeroes:
-      screens.ShowSummonsList(true);
-      break;
-    case ItemCollect:
-      screens.ShowShop(ShopPanelTypes::Items);
-      break;
     case ItemUse: {
       const auto& heroes = player.AllCharacters();
       const bool canGrow =
@@ -313,21 +286,11 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         (void)partyController->ShowFormation(true);
       }
-      break;
+      return true;
     }
     case GainXp:
       GoToXpItems(player, screens);
-      break;
-    case ExploreArea:
-    case LocalExploreArea:
-    case MonthlyExploreCampaign:
-    case CompleteSpecificCampaignLevel:
-      campaignsUIController->ShowCampaigns(false);
-      break;
-    case Battle:
-    case Login:
-      screens.HidePopups();
-      break;
+      return true;
     case UpgradeArtifact:
     case MonthlyUpgradeArtifact:
     case UpgradeArtifactEvent: {
@@ -341,23 +304,79 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         partyController->ShowBackpack(BackpackTabs::Artifacts);
       }
-      break;
+      return true;
     }
     case BoostHero:
-      break;
+      return true;
+    case ArtifactEquip:
+      HandleArtifactEquipQuestGoTo(player);
+      return true;
+    case SpendGoldInTraining:
+    case TrainingDummiesUse:
+      GoToTrainableCharacter(player, true, false);
+      return true;
+    case TomesUse:
+      GoToTrainableCharacter(player, false, true);
+      return true;
+    case Sacrifice:
+    case UpgradeHero:
+      // The altars open on their own choice of altar, from any scene.
+      projectSignalBus->Fire(AltarOpenSignal{});
+      return true;
+    case Ascend:
+    case MonthlyAscend:
+      projectSignalBus->Fire(AltarOpenSignal(AltarType::Ascend, nullptr));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Quests of buying and summoning.
+bool SideQuestsVisuals::RouteToShops(Quests id, MapScreensManager& screens) {
+  using enum Quests;
+  switch (id) {
+    case SpendGold:
+    case OrbCollect:
+    case PurchaseOrbPack:
+      screens.ShowOrbsShop();
+      return true;
+    case OpenChest:
+    case UseChestKeys:
+      screens.ShowTreasury();
+      return true;
+    case Recruit:
+    case Summon:
+    case DailySummon:
+    case MonthlySummon:
+    case SummonSpecificRarityHeroes:
+      screens.ShowSummonsList(true);
+      return true;
+    case ItemCollect:
+      screens.ShowShop(ShopPanelTypes::Items);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Quests of the tournaments, the attack-and-defence arena and the trials.
+bool SideQuestsVisuals::RouteToArena(const SideQuest& quest, Player& player, MapScreensManager& screens) {
+  using enum Quests;
+  switch (static_cast<Quests>(quest.QuestID())) {
     case OnlineCapture:
     case OnlineUniqueEnemies:
     case OnlineSlayer:
       GoToLeague(quest, player, screens, false);
-      break;
+      return true;
     case OnlineCollectGold:
     case OnlineCollectTrophies:
       GoToLeague(quest, player, screens, true);
-      break;
+      return true;
     case CompleteArenaCycle:
     case MonthlyTournaments:
       screens.ShowArena();
-      break;
+      return true;
     case PvpComplete: {
       // The guards of the first league whose mines the player has opened.
       const std::vector<ArenaTypes> unlocked = arenaManager->GetUnlockedArenaType();
@@ -366,16 +385,50 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         partyController->ShowFormation(unlocked.front());
       }
-      break;
+      return true;
     }
+    case WinArenaFights:
+    case ArenaDefeatSpecificClass:
+    case DailyDedovoBattle:
+    case Dedovo:
+    case MonthlyDedOvo:
+      screens.ShowDedovo();
+      return true;
+    case DailyRavezezoBattle:
+    case GainTomesWisdom:
+    case GainTomesForce:
+    case GainTomesFaith:
+    case GainTomesValor:
+      (void)ravezezoUIController->Show({}, {});
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Quests of the kingdom, its maps and campaigns, the guild and the quest lists.
+bool SideQuestsVisuals::RouteToMaps(Quests id, Player& player, MapScreensManager& screens) {
+  using enum Quests;
+  switch (id) {
+    case CollectGold:
+    case CollectGoldLocal:
+      GoToCollectGold(player, screens);
+      return true;
+    case ExploreArea:
+    case LocalExploreArea:
+    case MonthlyExploreCampaign:
+    case CompleteSpecificCampaignLevel:
+      campaignsUIController->ShowCampaigns(false);
+      return true;
+    case Battle:
+    case Login:
+      screens.HidePopups();
+      return true;
     case NewStoryStage:
     case StageExploreComplete:
     case SpendEnergy:
       screens.TryOpenAvailableStage(EpisodeType::Story);
-      break;
-    case ArtifactEquip:
-      HandleArtifactEquipQuestGoTo(player);
-      break;
+      return true;
     case GuildComplete: {
       const Ref<ArenaPlayer> arenaPlayer = localArenaPlayerProvider->LocalArenaPlayer();
       if (arenaPlayer && arenaPlayer->HasGuild()) {
@@ -383,64 +436,54 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       } else {
         screens.ShowGuildsJoinTab();
       }
-      break;
+      return true;
     }
     case ExpeditionCollect:
     case DailyUpgradeExpedition:
       partyController->ShowFormation(CharacterWorldStatus::Exploring);
-      break;
+      return true;
     case GoldMineCollect:
     case DailyUpgradeMine:
       partyController->ShowFormation(CharacterWorldStatus::Mining);
-      break;
+      return true;
     case CompleteAllDaily:
     case MonthlyCompleteAllDaily:
       screens.ShowQuestsLog();
-      break;
-    case SpendGoldInTraining:
-    case TrainingDummiesUse:
-      GoToTrainableCharacter(player, true, false);
-      break;
-    case TomesUse:
-      GoToTrainableCharacter(player, false, true);
-      break;
+      return true;
     case CompleteGuildCampaigns:
       gameSceneManager->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::CampaignsScreen}, false);
-      break;
-    case WinArenaFights:
-    case ArenaDefeatSpecificClass:
-    case DailyDedovoBattle:
-    case Dedovo:
-    case MonthlyDedOvo:
-      screens.ShowDedovo();
-      break;
-    case DailyRavezezoBattle:
-    case GainTomesWisdom:
-    case GainTomesForce:
-    case GainTomesFaith:
-    case GainTomesValor:
-      (void)ravezezoUIController->Show({}, {});
-      break;
-    case Sacrifice:
-    case UpgradeHero:
-      // The altars open on their own choice of altar, from any scene.
-      projectSignalBus->Fire(AltarOpenSignal{});
-      break;
-    case Ascend:
-    case MonthlyAscend:
-      projectSignalBus->Fire(AltarOpenSignal(AltarType::Ascend, nullptr));
-      break;
+      return true;
     case CompleteAllSeasonal:
       seasonOverviewController->ShowTab(SeasonsScreenTabs::DailyQuests);
-      break;
+      return true;
     case CompleteHeroStage:
       screens.HidePopups();
       gameSceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto, {}, false);
-      break;
+      return true;
     default:
-      VortisanLogger::LogError(Format("Found a quest id which doesn't have a go button ({0})", quest.QuestID()));
-      screens.HidePopups();
+      return false;
   }
+}
+
+std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& quest, Player& player,
+                                                             MapScreensManager& screens) {
+  using enum Quests;
+  const auto id = static_cast<Quests>(quest.QuestID());
+  switch (id) {
+    case Completion:
+    case OnlineCompletionist:
+    case CompleteAllWeekly:
+    case CompleteAllMonthly:
+      return "Complete the other quests on this list";
+    default:
+      break;
+  }
+  if (RouteToHeroes(id, player, screens) || RouteToShops(id, screens) || RouteToArena(quest, player, screens) ||
+      RouteToMaps(id, player, screens)) {
+    return std::nullopt;
+  }
+  VortisanLogger::LogError(Format("Found a quest id which doesn't have a go button ({0})", quest.QuestID()));
+  screens.HidePopups();
   return std::nullopt;
 }
 

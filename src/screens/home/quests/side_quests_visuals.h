@@ -13,6 +13,7 @@
 namespace velmora {
 
 class ArenaManager;
+enum class Quests : int32_t;
 class Character;
 class IAlertDialogs;
 class ICampaignsUIController;
@@ -115,6 +116,11 @@ class SideQuestsVisuals : public ModalPopup {
   void RouteByCondition(const QuestVictoryCondition& condition, Player& player, MapScreensManager& screens);
   // A text for the advisor to say, when the quest has no place to go.
   std::optional<std::string> RouteByQuestId(const SideQuest& quest, Player& player, MapScreensManager& screens);
+  // Each leads the quests of its concern and says whether the quest was one of them.
+  bool RouteToHeroes(Quests id, Player& player, MapScreensManager& screens);
+  bool RouteToShops(Quests id, MapScreensManager& screens);
+  bool RouteToArena(const SideQuest& quest, Player& player, MapScreensManager& screens);
+  bool RouteToMaps(Quests id, Player& player, MapScreensManager& screens);
   void GoToCollectGold(Player& player, MapScreensManager& screens);
   void GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank);
   void GoToTrainableCharacter(Player& player, bool countSkills, bool countStats);
