@@ -113,7 +113,10 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   batch = std::make_unique<Batch>();
   bool isKept = true;
   try {
-    store->Transact(serve);
+    store->Transact([&] {
+      serve();
+      NoteForOthers(batch->changes);
+    });
   } catch (const std::exception& failure) {
     tree.TakeChanges();
     VortisanLogger::LogError(std::string("Requests served together could not be committed: ") + failure.what());
@@ -135,11 +138,14 @@ std::vector<TreePath> GameServer::KeepUp() {
   const int64_t now = ToTimestamp(DateTime::Now());
   if (!leagueCycles.IsDue(now) && !eventPayouts.IsDue(now)) return {};
   try {
+    std::vector<TreePath> changes;
     store->Transact([&] {
       if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
       if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
+      changes = tree.TakeChanges();
+      NoteForOthers(changes);
     });
-    return tree.TakeChanges();
+    return changes;
   } catch (const std::exception& failure) {
     tree.TakeChanges();
     VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
@@ -189,6 +195,30 @@ void GameServer::Announce(const std::vector<TreePath>& changes) {
   } catch (const std::exception& failure) {
     VortisanLogger::LogError(std::string("The listeners could not be told of a change: ") + failure.what());
   }
+}
+
+void GameServer::NoteForOthers(const std::vector<TreePath>& changes) {
+  if (changes.empty()) return;
+  // A key holds no line break, so each place is a line.
+  std::string places;
+  for (const TreePath& change : changes) places += change.Text() + '\n';
+  store->NoteChange(places);
+}
+
+void GameServer::HearOthers() {
+  std::vector<TreePath> changes;
+  try {
+    for (const std::string& places : store->OthersChanges()) {
+      for (size_t start = 0, end; (end = places.find('\n', start)) != std::string::npos; start = end + 1) {
+        changes.emplace_back(std::string_view(places).substr(start, end - start));
+      }
+    }
+  } catch (const std::exception& failure) {
+    VortisanLogger::LogError(std::string("The other servers' changes could not be read: ") + failure.what());
+  }
+  // Each listener reads its place as it stands now, which is past every change read so far: it hears the changes of
+  // every server in the order they were committed, two that came quickly as one.
+  Announce(changes);
 }
 
 Json GameServer::Run(const Client& client, const Arguments& request) {

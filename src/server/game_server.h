@@ -47,6 +47,11 @@ class GameServer final : public ICloudEndpoint {
   // fail, every request is answered with that failure and its listeners hear nothing of it.
   void ServeTogether(const std::function<void()>& serve);
 
+  // Where other servers share the store: calls `wake`, on a thread of the store's, whenever they may have committed a
+  // change, after which `HearOthers` tells this server's listeners of them. An empty one stops it.
+  void WatchOthers(std::function<void()> wake) { store->WatchOthers(std::move(wake)); }
+  void HearOthers();
+
   FunctionRegistry& Functions() { return functions; }
   // Backs the store up into the folder now and then every `interval` while it serves, keeping the newest `keep`.
   void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) {
@@ -67,6 +72,8 @@ class GameServer final : public ICloudEndpoint {
   // Sends a reply to the request of that id, or an event, at once or once the requests served together are committed.
   void Send(const Deliver& deliver, std::string message, Json answers);
   void Announce(const std::vector<TreePath>& changes);
+  // For the listeners on the other servers of the store, within the transaction that made them.
+  void NoteForOthers(const std::vector<TreePath>& changes);
   // Refuses a connection past its account's bound.
   void CountConnection(const Client& client, const std::string& userId);
   void ForgetConnection(const Client& client);

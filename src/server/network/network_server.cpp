@@ -746,6 +746,15 @@ struct NetworkServer::Impl {
     port = acceptor.local_endpoint().port();
     mostConnections = MostConnectionsForFiles();
     Accept();
+    // Other servers' changes are told to this one's listeners on the worker, as its own are; a wake while one is
+    // waiting to be taken up is taken up with it.
+    game.WatchOthers([this] {
+      if (othersWaiting.exchange(true)) return;
+      worker.Post([this] {
+        othersWaiting = false;
+        shared.game.HearOthers();
+      });
+    });
     for (int i = 0; i < std::max(1, options.threads); ++i) {
       threads.emplace_back([this] {
         pthread_setname_np(pthread_self(), "network");
@@ -834,6 +843,7 @@ struct NetworkServer::Impl {
       acceptor.close(ignored);
       acceptPause.cancel();
     });
+    shared.game.WatchOthers(nullptr);
     // Whatever was read before the stop is served, and its replies are queued on their connections.
     worker.Drain();
     FlushDeliveries();
@@ -868,6 +878,7 @@ struct NetworkServer::Impl {
   // Before the next accept, while the system has no file left.
   asio::steady_timer acceptPause;
   bool isOutOfFiles = false;
+  std::atomic<bool> othersWaiting = false;
   size_t mostConnections = SIZE_MAX;
   std::vector<std::thread> threads;
   uint16_t port = 0;

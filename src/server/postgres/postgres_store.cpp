@@ -1,10 +1,14 @@
 #include "server/postgres/postgres_store.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <chrono>
 #include <string>
 
+#include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "core/text/guid.h"
 
 namespace velmora::server {
 namespace {
@@ -15,6 +19,15 @@ constexpr int64_t SCHEMA_LOCK = 7460;
 // serve their requests one after the other as one server would: a reward that a request checks and pays is paid once,
 // and a guild's last seat taken once, though the requests came to two servers at the same moment.
 constexpr char TAKE_THE_WORLD[] = "SELECT pg_advisory_xact_lock(7461)";
+// A change is kept for the servers that follow them this long; one that has not read it by then has lost its
+// listeners with its connections long before.
+constexpr char CHANGES_KEPT[] = "1 hour";
+// The changes are pruned once in so many.
+constexpr int64_t PRUNE_EVERY = 1000;
+// How often the watcher looks for a change whose notification it may have missed, and waits before it connects again.
+constexpr auto WATCHER_LOOKS_EVERY = std::chrono::seconds(5);
+constexpr auto WATCHER_RECONNECTS_AFTER = std::chrono::milliseconds(500);
+constexpr int WATCHER_POLL_MS = 200;
 
 // The connection or the database failed, rather than the statement: class 08 is the connection's, 53 the database's
 // resources, 57 an operator's stop and 58 the system's.
@@ -46,15 +59,18 @@ bool PostgresStore::IsAddress(std::string_view text) {
   return text.starts_with("postgresql://") || text.starts_with("postgres://");
 }
 
-PostgresStore::PostgresStore(const std::string& address) : connection(PQconnectdb(address.c_str())) {
+PostgresStore::PostgresStore(const std::string& address)
+    : address(address), connection(PQconnectdb(address.c_str())), origin(NewGuid()) {
   if (!connection) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
   if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
   // Its notices (a table that is there already) are no news to the server's log.
   PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
   MakeTables();
+  // The changes before this server started are of no listener of its.
+  lastChange = std::stoll(*Find("SELECT COALESCE(MAX(id), 0)::text FROM changes"));
 }
 
-PostgresStore::~PostgresStore() = default;
+PostgresStore::~PostgresStore() { StopWatching(); }
 
 void PostgresStore::MakeTables() {
   Transact([&] {
@@ -76,6 +92,11 @@ void PostgresStore::MakeTables() {
       Command("CREATE TABLE files (path bytea PRIMARY KEY, metadata bytea NOT NULL, data bytea NOT NULL)");
     }
     // Each later version upgrades the one before it here, in its turn.
+    if (version < 2) {
+      Command(
+          "CREATE TABLE changes (id bigserial PRIMARY KEY, origin text NOT NULL, places bytea NOT NULL,"
+          " made timestamptz NOT NULL DEFAULT now())");
+    }
     if (!found) {
       Run("INSERT INTO schema_version VALUES ($1::text::integer)", {std::to_string(SCHEMA_VERSION)});
     } else if (version < SCHEMA_VERSION) {
@@ -127,10 +148,7 @@ void PostgresStore::Transact(const std::function<void()>& work) {
     throw std::runtime_error("The transaction around this one was rolled back.");
   }
   // A connection that the database lost is made again before a transaction, never within one.
-  if (!isNested && PQstatus(connection.get()) != CONNECTION_OK) {
-    PQreset(connection.get());
-    if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
-  }
+  if (!isNested) Reconnect();
   Command(isNested ? "SAVEPOINT within" : "BEGIN");
   if (!isNested) {
     try {
@@ -149,6 +167,88 @@ void PostgresStore::Transact(const std::function<void()>& work) {
     PQclear(PQexec(connection.get(), isNested ? "ROLLBACK TO within; RELEASE within" : "ROLLBACK"));
     throw;
   }
+}
+
+void PostgresStore::Reconnect() {
+  if (PQstatus(connection.get()) == CONNECTION_OK) return;
+  PQreset(connection.get());
+  if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
+}
+
+void PostgresStore::NoteChange(std::string_view change) {
+  const std::string id =
+      *Find("INSERT INTO changes (origin, places) VALUES ($1, $2) RETURNING id::text", {origin, change});
+  // Sent by the database once the transaction is committed, and not at all if it is rolled back.
+  Run("SELECT pg_notify($1, $2)", {CHANGES_CHANNEL, id});
+  if (std::stoll(id) % PRUNE_EVERY == 0) {
+    Run("DELETE FROM changes WHERE made < now() - $1::text::interval", {CHANGES_KEPT});
+  }
+}
+
+std::vector<std::string> PostgresStore::OthersChanges() {
+  // Outside any transaction, so as not to wait for the world's lock: every change read was committed, and none with
+  // a lower number is still to come.
+  Reconnect();
+  std::vector<std::string> changes;
+  for (;;) {
+    const std::vector<Row> rows =
+        Run("SELECT id::text, origin, places FROM changes WHERE id > $1::text::bigint ORDER BY id LIMIT 1000",
+            {std::to_string(lastChange)});
+    for (const Row& row : rows) {
+      lastChange = std::stoll(row[0]);
+      if (row[1] != origin) changes.push_back(row[2]);
+    }
+    if (rows.size() < 1000) return changes;
+  }
+}
+
+void PostgresStore::WatchOthers(std::function<void()> wake) {
+  StopWatching();
+  if (!wake) return;
+  isWatching = true;
+  watcher = std::thread([this, wake = std::move(wake)] {
+    while (isWatching) {
+      const std::unique_ptr<pg_conn, Release> watching(PQconnectdb(address.c_str()));
+      if (watching && PQstatus(watching.get()) == CONNECTION_OK) {
+        PQsetNoticeProcessor(watching.get(), [](void*, const char*) {}, nullptr);
+        const std::string listen =
+            std::string("SET application_name = '") + WATCHER_NAME + "'; LISTEN " + CHANGES_CHANNEL;
+        const Result listening(PQexec(watching.get(), listen.c_str()));
+        if (listening && PQresultStatus(listening.get()) == PGRES_COMMAND_OK) {
+          // What was committed while nobody listened.
+          wake();
+          auto lastLook = std::chrono::steady_clock::now();
+          while (isWatching) {
+            pollfd socket{.fd = PQsocket(watching.get()), .events = POLLIN, .revents = 0};
+            if (socket.fd < 0 || poll(&socket, 1, WATCHER_POLL_MS) < 0) break;
+            if (socket.revents != 0 && PQconsumeInput(watching.get()) == 0) break;
+            bool heard = false;
+            while (PGnotify* notification = PQnotifies(watching.get())) {
+              heard = true;
+              PQfreemem(notification);
+            }
+            if (heard || std::chrono::steady_clock::now() - lastLook > WATCHER_LOOKS_EVERY) {
+              lastLook = std::chrono::steady_clock::now();
+              wake();
+            }
+          }
+        }
+      }
+      if (isWatching) {
+        VortisanLogger::LogWarning("The server lost its connection that hears of other servers' changes: " +
+                                   std::string(watching ? PQerrorMessage(watching.get()) : "no memory"));
+        for (auto waited = std::chrono::milliseconds(0); isWatching && waited < WATCHER_RECONNECTS_AFTER;
+             waited += std::chrono::milliseconds(WATCHER_POLL_MS)) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(WATCHER_POLL_MS));
+        }
+      }
+    }
+  });
+}
+
+void PostgresStore::StopWatching() {
+  isWatching = false;
+  if (watcher.joinable()) watcher.join();
 }
 
 std::vector<Store::Leaf> PostgresStore::Leaves(std::string_view from, std::string_view to) {

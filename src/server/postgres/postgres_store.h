@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "server/store/store.h"
 
@@ -13,7 +15,11 @@ namespace velmora::server {
 // sent as bytes, never spliced into it. The server makes its tables and upgrades them itself, to `SCHEMA_VERSION`.
 class PostgresStore final : public Store {
  public:
-  static constexpr int SCHEMA_VERSION = 1;
+  static constexpr int SCHEMA_VERSION = 2;
+  // The servers of one database are woken by it on this channel when one of them commits a change.
+  static constexpr char CHANGES_CHANNEL[] = "velmora_changes";
+  // The name that the connection on which a server waits for that gives itself.
+  static constexpr char WATCHER_NAME[] = "velmora watch";
 
   // Whether the text names a PostgreSQL database: postgresql://… or postgres://….
   static bool IsAddress(std::string_view text);
@@ -56,6 +62,15 @@ class PostgresStore final : public Store {
   void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) override;
   int64_t BackupsTaken() const override { return 0; }
 
+  // In a table that every server follows: a change is its row, and the others are woken by a notification that
+  // carries its number once it is committed. Each transaction holds the world's lock, so the rows are numbered in the
+  // order their transactions are committed, and a row that is read was never preceded by one still to come.
+  void NoteChange(std::string_view change) override;
+  std::vector<std::string> OthersChanges() override;
+  // Waits on a connection of its own, made again when it is lost; it also wakes now and then, and after each new
+  // connection, for a change whose notification it could have missed.
+  void WatchOthers(std::function<void()> wake) override;
+
  private:
   using Row = std::vector<std::string>;
   struct Release {
@@ -67,8 +82,16 @@ class PostgresStore final : public Store {
   // Runs what is not a statement of values, such as BEGIN.
   void Command(const char* text);
   void MakeTables();
+  void Reconnect();
+  void StopWatching();
 
+  const std::string address;
   std::unique_ptr<pg_conn, Release> connection;
+  // This server's among the changes, and the last change read.
+  const std::string origin;
+  int64_t lastChange = 0;
+  std::thread watcher;
+  std::atomic<bool> isWatching = false;
   // Transactions under way, the outermost first.
   int depth = 0;
 };

@@ -1,0 +1,93 @@
+// Several `velmora-server` processes that serve one world from one PostgreSQL database.
+
+#include <gmock/gmock.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/backend/contract/server_contract.h"
+#include "server/raw_client.h"
+#include "server/server_process.h"
+#include "server/test_store.h"
+
+namespace velmora::server {
+namespace {
+
+// Two servers on one schema of the test cluster.
+class SeveralServersTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+    schema.emplace();
+  }
+
+  std::unique_ptr<ServerProcess> StartServer() const {
+    return ServerProcess::With({"--database", schema->Uri(), "--port", "0"});
+  }
+
+  // Cuts the connections on which the servers hear of each other's changes, as a database that restarts or a network
+  // that drops them would.
+  static void CutWatchers() {
+    PGconn* connection = PQconnectdb(TestCluster()->c_str());
+    PGresult* result = PQexec(connection, (std::string("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                                                       "application_name = '") +
+                                           PostgresStore::WATCHER_NAME + "'")
+                                              .c_str());
+    EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK) << PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+  }
+
+  std::optional<TestSchema> schema;
+};
+
+// A listener on one server hears what is written through another server of its database as well as through its own,
+// in the order the writes were committed, none lost and none heard twice, while the connection on which its server
+// hears of the other's changes is cut twice on the way.
+TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWereCommitted) {
+  const auto a = StartServer();
+  const auto b = StartServer();
+  RawClient listener(a->Port());
+  listener.Handshake();
+  const Json session = listener.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+  listener.token = session["token"];
+  const std::string prefs = "users/prefs/" + session["user"]["id"].get<std::string>();
+  ASSERT_EQ(listener.Ask(CloudOps::DB_LISTEN, {{"path", prefs}, {"listener", 1}})["result"],
+            Json({{"value", nullptr}}));
+
+  RawClient onA(a->Port());
+  RawClient onB(b->Port());
+  for (RawClient* writer : {&onA, &onB}) {
+    writer->Handshake();
+    writer->token = listener.token;
+  }
+  constexpr int WRITES = 60;
+  const auto key = [](int i) { return std::string(i < 10 ? "f0" : "f") + std::to_string(i); };
+  for (int i = 0; i < WRITES; ++i) {
+    if (i == 20 || i == 40) CutWatchers();
+    RawClient& writer = i % 3 == 0 ? onA : onB;
+    ASSERT_EQ(writer.Ask(CloudOps::DB_SET, {{"path", prefs + "/" + key(i)}, {"value", true}})["result"],
+              Json::object());
+  }
+
+  // Each value heard is what the first writes made, and each holds more of them than the one before.
+  size_t heard = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (heard < WRITES && std::chrono::steady_clock::now() < until) {
+    const Json event = listener.Reply();
+    ASSERT_TRUE(event.is_object()) << event;
+    ASSERT_EQ(event["listener"], 1) << event;
+    const Json& value = event["value"];
+    ASSERT_GT(value.size(), heard) << "heard again or out of order: " << event;
+    size_t i = 0;
+    for (const auto& [name, flag] : value.items()) ASSERT_EQ(name, key(static_cast<int>(i++))) << event;
+    heard = value.size();
+  }
+  EXPECT_EQ(heard, static_cast<size_t>(WRITES));
+}
+
+}  // namespace
+}  // namespace velmora::server
