@@ -94,7 +94,10 @@ GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published)
   AddChatFunctions(functions, content);
   AddLeagueFunctions(functions, content);
   PaceFunctions(functions);
-  AcceptEventActivities(database, tree, content, eventPayouts);
+  AcceptEventActivities(database, functions, tree, content, eventPayouts);
+  // Several servers on one store pace each player as one would; each connection's own paces stay on its server.
+  functions.CountPacesIn(*store);
+  database.CountPacesIn(*store);
 }
 
 GameServer::~GameServer() = default;

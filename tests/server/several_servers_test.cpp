@@ -89,5 +89,48 @@ TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWer
   EXPECT_EQ(heard, static_cast<size_t>(WRITES));
 }
 
+// A flood of one player's requests split between two servers is paced as one server paces it: the burst once, and a
+// turn for each interval that passes, where each server alone let its own burst through.
+TEST_F(SeveralServersTest, AFloodSplitOverTwoServersIsPacedAsOne) {
+  const auto a = StartServer();
+  const auto b = StartServer();
+  RawClient onA(a->Port());
+  RawClient onB(b->Port());
+  onA.Handshake();
+  onB.Handshake();
+  const Json session = onA.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+  const std::string userId = session["user"]["id"];
+  onA.token = onB.token = session["token"];
+  struct Flood {
+    const char* op;
+    Json args;
+    // The pace's burst, and its turns a second.
+    int burst;
+    double perSecond;
+  };
+  const std::vector<Flood> floods = {
+      {CloudOps::STORAGE_PUT,
+       {{"path", "UserSaveFiles/" + userId + "/save"}, {"data", "c2F2ZQ=="}, {"metadata", Json::object()}},
+       30,
+       0.5},
+      {CloudOps::DB_GET, {{"path", "users/prefs/" + userId}}, 300, 20},
+  };
+  for (const Flood& flood : floods) {
+    int taken = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2 * flood.burst; ++i) {
+      const Json reply = (i % 2 == 0 ? onA : onB).Ask(flood.op, flood.args);
+      if (reply.contains("result")) {
+        ++taken;
+      } else {
+        ASSERT_EQ(reply["error"]["code"], "permission-denied") << reply;
+      }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(taken, flood.burst) << flood.op;
+    EXPECT_LE(taken, flood.burst + 1 + static_cast<int>(seconds * flood.perSecond)) << flood.op;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::server

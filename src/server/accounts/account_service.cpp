@@ -43,6 +43,11 @@ const std::string& ReadProvider(const Arguments& args) {
 
 AccountService::AccountService(Store& store, Operations& operations) : store(store) {
   if (sodium_init() < 0) throw std::runtime_error("There is no secure source of random numbers.");
+  // A connection's own paces stay with it, on its one server.
+  newAccounts.CountIn(store, "new accounts");
+  newAccountsFrom.CountIn(store, "new accounts from");
+  signInsFrom.CountIn(store, "sign-ins from");
+  linksOf.CountIn(store, "links of");
 
   using enum Audience;
   operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {Anybody, [this](const Request& r) {
@@ -94,7 +99,7 @@ void AccountService::PaceSignIn(const Request& request, bool makesAccount) {
   }
   if (!makesAccount) return;
   if (!request.client.newAccounts.Take(request.now) || (isNetwork && !newAccountsFrom.Take(from, request.now)) ||
-      !newAccounts.Take(request.now)) {
+      !newAccounts.Take("", request.now)) {
     throw CloudError(CloudErrorCode::PermissionDenied, "Too many new players at once; try again later.");
   }
 }

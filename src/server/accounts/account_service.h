@@ -41,7 +41,7 @@ class AccountService {
   int64_t signOuts = 0;
   // New accounts, of either kind, for the whole server whichever connections they come from: a few hundred at once,
   // then ten a second; and from one address of the network, which a few games share at most.
-  RateLimit newAccounts{500, 100};
+  Paces newAccounts{500, 100};
   Paces newAccountsFrom{20, 30'000};
   // Sign-ins of every kind from one address.
   Paces signInsFrom{60, 1'000};

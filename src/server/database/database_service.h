@@ -16,6 +16,7 @@
 namespace velmora::server {
 
 class AccountService;
+class Store;
 class TreeStore;
 
 // The database as clients meet it: reads, writes and listeners, under the access rules.
@@ -41,6 +42,8 @@ class DatabaseService {
   // Tells the listeners of what has been committed at those places.
   void Announce(const std::vector<TreePath>& changes);
   void RemoveListenersOf(const Client& client);
+  // Where servers share the store, they count an account's reads and listens together in it.
+  void CountPacesIn(Store& store) { readsOf.CountIn(store, "reads of"); }
 
  private:
   struct Query {

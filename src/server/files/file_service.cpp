@@ -48,6 +48,7 @@ std::string PagePath(std::string_view url) {
 
 FileService::FileService(Store& store, std::map<std::string, std::string> pages, Operations& operations)
     : store(store), pages(std::move(pages)) {
+  changesOf.CountIn(store, "file changes of");
   using enum Audience;
   operations[CloudOps::STORAGE_PUT] = {SignedIn, std::bind_front(&FileService::Put, this)};
   operations[CloudOps::STORAGE_GET_METADATA] = {SignedIn, std::bind_front(&FileService::GetMetadata, this)};

@@ -14,6 +14,7 @@
 #include "server/database/database_service.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
 #include "server/functions/inbox.h"
 
 namespace velmora::server {
@@ -133,12 +134,12 @@ void EventPayouts::Pay(TreeStore& tree, int64_t now) {
   nextEnd = next;
 }
 
-void AcceptEventActivities(DatabaseService& database, TreeStore& tree, const ServerContent& content,
-                           EventPayouts& payouts) {
+void AcceptEventActivities(DatabaseService& database, FunctionRegistry& functions, TreeStore& tree,
+                           const ServerContent& content, EventPayouts& payouts) {
   // A game sends an activity for what the player did in a battle or a summon, a few a minute.
-  auto paces = std::make_shared<Paces>(20, 5'000);
-  database.AcceptAppends("events/activities/*/*", [&, paces](const Request& request, const TreePath& list) {
-    if (!paces->Take(request.caller.userId + "/" + list.Keys()[2], request.now)) RefuseTooFast();
+  Paces& paces = functions.PaceOfItsOwn("event activities", 20, 5'000);
+  database.AcceptAppends("events/activities/*/*", [&](const Request& request, const TreePath& list) {
+    if (!paces.Take(request.caller.userId + "/" + list.Keys()[2], request.now)) RefuseTooFast();
     LiveEventActivityData activity = ReadActivity(request.args);
     const std::vector<LiveEventDataDto> events = content.EventsAt(request.now);
     const auto event = std::ranges::find(events, list.Keys()[2], &LiveEventDataDto::id);

@@ -6,6 +6,7 @@
 namespace velmora::server {
 
 class DatabaseService;
+class FunctionRegistry;
 class TreeStore;
 struct ServerContent;
 
@@ -13,8 +14,8 @@ class EventPayouts;
 
 // Takes the activity that players report in a live event, and keeps the event's board from it. The first points of
 // an event's group put it among those that `payouts` pays when the event ends.
-void AcceptEventActivities(DatabaseService& database, TreeStore& tree, const ServerContent& content,
-                           EventPayouts& payouts);
+void AcceptEventActivities(DatabaseService& database, FunctionRegistry& functions, TreeStore& tree,
+                           const ServerContent& content, EventPayouts& payouts);
 
 // Pays the places of every ranked event that has ended, once: each player on its board gets a message in the inbox
 // with what the place wins, and the event is closed in the same transaction.

@@ -24,6 +24,15 @@ void FunctionRegistry::Pace(const std::string& name, int32_t burst, int64_t inte
   functions.at(GameConsts::System::Server::FUNCTIONS_PREFIX + name).paces = Paces(burst, intervalMs);
 }
 
+Paces& FunctionRegistry::PaceOfItsOwn(const std::string& name, int32_t burst, int64_t intervalMs) {
+  return ownPaces.try_emplace(name, burst, intervalMs).first->second;
+}
+
+void FunctionRegistry::CountPacesIn(Store& store) {
+  for (auto& [name, function] : functions) function.paces.CountIn(store, name);
+  for (auto& [name, paces] : ownPaces) paces.CountIn(store, name);
+}
+
 Json FunctionRegistry::Call(const Request& request) {
   const auto function = functions.find(request.args.Text("name"));
   // As for any call of a name that the server does not know: the game may be newer than its server.

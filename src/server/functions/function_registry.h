@@ -10,6 +10,7 @@
 
 namespace velmora::server {
 
+class Store;
 class TreeStore;
 
 struct FunctionCall {
@@ -38,6 +39,11 @@ class FunctionRegistry {
   // Each user calls it `burst` times at once, and once more each `intervalMs`; past that it is refused with
   // `ErrorCodes::General::PermissionDenied`. A function without a pace of its own has `DEFAULT_PACE`.
   void Pace(const std::string& name, int32_t burst, int64_t intervalMs);
+  // A pace of a function's own beside the one of each call, such as of one player against another; held here, and
+  // shared as the calls' paces are.
+  Paces& PaceOfItsOwn(const std::string& name, int32_t burst, int64_t intervalMs);
+  // Where servers share the store, they count every pace of the functions together in it.
+  void CountPacesIn(Store& store);
   static constexpr int32_t DEFAULT_BURST = 60;
   static constexpr int64_t DEFAULT_INTERVAL_MS = 250;
 
@@ -51,6 +57,8 @@ class FunctionRegistry {
 
   TreeStore& tree;
   std::map<std::string, Paced> functions;
+  // A map's entries stay where they are, so that a function may hold one.
+  std::map<std::string, Paces> ownPaces;
 };
 
 // `function` as the registry calls it, given what it reads beside the call: `held` points at the server's content,

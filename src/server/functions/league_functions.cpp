@@ -733,9 +733,8 @@ void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& conten
   functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, With(AddTileMatch, &content));
   functions.Add(ServerContract::Functions::MAPS_ABANDON_TILE, With(AbandonTile, &content));
   functions.Add(ServerContract::Functions::MATCHES_ADD_USERS_MATCH,
-                [betweenTwo = std::make_shared<Paces>(3, 10 * 60'000)](const FunctionCall& call) {
-                  return AddUsersMatch(call, *betweenTwo);
-                });
+                [&betweenTwo = functions.PaceOfItsOwn("matches between two", 3, 10 * 60'000)](
+                    const FunctionCall& call) { return AddUsersMatch(call, betweenTwo); });
 }
 
 }  // namespace velmora::server

@@ -96,6 +96,7 @@ void PostgresStore::MakeTables() {
       Command(
           "CREATE TABLE changes (id bigserial PRIMARY KEY, origin text NOT NULL, places bytea NOT NULL,"
           " made timestamptz NOT NULL DEFAULT now())");
+      Command("CREATE TABLE paces (name bytea PRIMARY KEY, full_at bigint NOT NULL)");
     }
     if (!found) {
       Run("INSERT INTO schema_version VALUES ($1::text::integer)", {std::to_string(SCHEMA_VERSION)});
@@ -112,6 +113,11 @@ void PostgresStore::Command(const char* text) {
 }
 
 std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, std::initializer_list<std::string_view> values) {
+  return RunOn(connection.get(), sql, values);
+}
+
+std::vector<PostgresStore::Row> PostgresStore::RunOn(pg_conn* on, SqlText sql,
+                                                     std::initializer_list<std::string_view> values) {
   std::vector<const char*> bytes;
   std::vector<int> lengths;
   std::vector<int> formats(values.size(), 1);
@@ -121,10 +127,10 @@ std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, std::initializer
     lengths.push_back(static_cast<int>(value.size()));
   }
   // Every value goes and comes as its bytes: a text as its characters, bytea as itself; numbers are read as text.
-  const Result result(PQexecParams(connection.get(), sql.text, static_cast<int>(values.size()), nullptr, bytes.data(),
-                                   lengths.data(), formats.data(), 1));
+  const Result result(PQexecParams(on, sql.text, static_cast<int>(values.size()), nullptr, bytes.data(), lengths.data(),
+                                   formats.data(), 1));
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection.get(), result.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(on, result.get());
   std::vector<Row> rows(static_cast<size_t>(PQntuples(result.get())));
   for (size_t row = 0; row < rows.size(); ++row) {
     for (int column = 0; column < PQnfields(result.get()); ++column) {
@@ -244,6 +250,37 @@ void PostgresStore::WatchOthers(std::function<void()> wake) {
       }
     }
   });
+}
+
+bool PostgresStore::TakeTurn(std::string_view pace, int32_t burst, int64_t intervalMs, int64_t now) {
+  if (!turns || PQstatus(turns.get()) != CONNECTION_OK) {
+    turns.reset(PQconnectdb(address.c_str()));
+    if (!turns) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
+    if (PQstatus(turns.get()) != CONNECTION_OK) Fail(turns.get(), nullptr);
+    PQsetNoticeProcessor(turns.get(), [](void*, const char*) {}, nullptr);
+  }
+  const std::string at = std::to_string(now);
+  const std::string interval = std::to_string(intervalMs);
+  const std::string most = std::to_string(int64_t{burst} * intervalMs);
+  // As `RateLimit::Take`: when the pace is full again, moved on by one interval for each turn taken; a clock set back
+  // starts it from now.
+  const bool taken = !RunOn(turns.get(),
+                            "INSERT INTO paces AS p VALUES ($1, $2::text::bigint + $3::text::bigint)"
+                            " ON CONFLICT (name) DO UPDATE SET full_at = (CASE WHEN p.full_at - $2::text::bigint >"
+                            " $4::text::bigint THEN $2::text::bigint ELSE GREATEST(p.full_at, $2::text::bigint) END)"
+                            " + $3::text::bigint"
+                            " WHERE (CASE WHEN p.full_at - $2::text::bigint > $4::text::bigint THEN $2::text::bigint"
+                            " ELSE GREATEST(p.full_at, $2::text::bigint) END) + $3::text::bigint <="
+                            " $2::text::bigint + $4::text::bigint"
+                            " RETURNING 1",
+                            {pace, at, interval, most})
+                          .empty();
+  // Those whose turns have all come back are as if they had never taken one.
+  if (now >= nextSweep) {
+    nextSweep = now + 60'000;
+    RunOn(turns.get(), "DELETE FROM paces WHERE full_at < $1::text::bigint", {at});
+  }
+  return taken;
 }
 
 void PostgresStore::StopWatching() {

@@ -71,6 +71,11 @@ class PostgresStore final : public Store {
   // connection, for a change whose notification it could have missed.
   void WatchOthers(std::function<void()> wake) override;
 
+  // On a connection of its own, outside the transaction of the request, so that a request that fails after it took
+  // its turn has still taken it, as on one server.
+  bool SharesPaces() const override { return true; }
+  bool TakeTurn(std::string_view pace, int32_t burst, int64_t intervalMs, int64_t now) override;
+
  private:
   using Row = std::vector<std::string>;
   struct Release {
@@ -78,6 +83,7 @@ class PostgresStore final : public Store {
   };
 
   std::vector<Row> Run(SqlText sql, std::initializer_list<std::string_view> values = {});
+  std::vector<Row> RunOn(pg_conn* on, SqlText sql, std::initializer_list<std::string_view> values);
   std::optional<std::string> Find(SqlText sql, std::initializer_list<std::string_view> values = {});
   // Runs what is not a statement of values, such as BEGIN.
   void Command(const char* text);
@@ -87,6 +93,9 @@ class PostgresStore final : public Store {
 
   const std::string address;
   std::unique_ptr<pg_conn, Release> connection;
+  // For the paces; made on the first turn.
+  std::unique_ptr<pg_conn, Release> turns;
+  int64_t nextSweep = 0;
   // This server's among the changes, and the last change read.
   const std::string origin;
   int64_t lastChange = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cloud/transport/protocol.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 
@@ -17,12 +18,20 @@ bool RateLimit::Take(int64_t now) {
 }
 
 bool Paces::Take(const std::string& who, int64_t now) {
+  // A name holds no line break.
+  if (shared) return shared->TakeTurn(name + '\n' + who, each.Burst(), each.IntervalMs(), now);
   // Those whose turns have all come back are as if they had never taken one.
   if (now >= nextSweep) {
     std::erase_if(taken, [now](const auto& entry) { return entry.second.IsFull(now); });
     nextSweep = now + each.Burst() * each.IntervalMs();
   }
   return taken.try_emplace(who, each).first->second.Take(now);
+}
+
+void Paces::CountIn(Store& store, std::string paceName) {
+  if (!store.SharesPaces()) return;
+  shared = &store;
+  name = std::move(paceName);
 }
 
 void RefuseTooFast() { throw CloudError(CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE); }

@@ -6,6 +6,8 @@
 
 namespace velmora::server {
 
+class Store;
+
 // Allows `burst` at once, and one more for each `intervalMs` that passes, up to `burst` again.
 class RateLimit {
  public:
@@ -32,9 +34,15 @@ class Paces {
   Paces(int32_t burst, int64_t intervalMs) : each(burst, intervalMs) {}
 
   bool Take(const std::string& who, int64_t now);
+  // Where several servers share the store, counts the turns there under that name, which each server gives the same
+  // pace, so that a player whose requests go to several servers is paced as on one. Otherwise they stay here.
+  void CountIn(Store& store, std::string name);
 
  private:
   RateLimit each;
+  // Where the turns are counted, when not here.
+  Store* shared = nullptr;
+  std::string name;
   std::unordered_map<std::string, RateLimit> taken;
   int64_t nextSweep = 0;
 };
