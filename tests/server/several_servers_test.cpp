@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/backend/contract/server_contract.h"
+#include "game/backend/gateway/error_codes.h"
 #include "server/raw_client.h"
 #include "server/server_process.h"
 #include "server/test_store.h"
@@ -39,6 +40,29 @@ class SeveralServersTest : public testing::Test {
     EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK) << PQerrorMessage(connection);
     PQclear(result);
     PQfinish(connection);
+  }
+
+  // A new player on that server, signed in from an address of its own and with a record, as a game makes one.
+  static std::unique_ptr<RawClient> NewPlayer(uint16_t port, int number) {
+    const std::string from = "127.1." + std::to_string(number / 250) + "." + std::to_string(1 + number % 250);
+    auto player = std::make_unique<RawClient>(port, from.c_str());
+    player->Handshake();
+    player->SignIn();
+    const Json record = {{"name", "Player " + std::to_string(number)},
+                         {"power", 100},
+                         {"totalArmyPower", 100},
+                         {"pushToken", ""},
+                         {"facebookId", ""},
+                         {"appsflyerId", ""},
+                         {"characters", "[]"},
+                         {"appVersion", "1.0"},
+                         {"buildNumber", 1},
+                         {"platform", "desktop"}};
+    EXPECT_TRUE(Call(*player, "users-updateUserData", record).contains("result"));
+    return player;
+  }
+  static Json Call(RawClient& player, const std::string& name, const Json& data) {
+    return player.Ask(CloudOps::CALL_FUNCTION, {{"name", "main-" + name}, {"data", data}});
   }
 
   std::optional<TestSchema> schema;
@@ -129,6 +153,56 @@ TEST_F(SeveralServersTest, AFloodSplitOverTwoServersIsPacedAsOne) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(taken, flood.burst) << flood.op;
     EXPECT_LE(taken, flood.burst + 1 + static_cast<int>(seconds * flood.perSecond)) << flood.op;
+  }
+}
+
+// Two players who ask two servers at the same moment for a guild's last seat: one of them has it, and the guild holds
+// ten members, not eleven. The world's lock makes each request see the one before it, whichever server served it.
+TEST_F(SeveralServersTest, AGuildsLastSeatAskedOfTwoServersAtOnceIsTakenOnce) {
+  const auto a = StartServer();
+  const auto b = StartServer();
+  int players = 0;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<RawClient>> members;
+    members.push_back(NewPlayer(a->Port(), players++));
+    const Json founded = Call(*members[0], "guilds-create",
+                              {{"name", "Wolves " + std::to_string(round)},
+                               {"description", "We hold the pass."},
+                               {"requiredPower", 0},
+                               {"joinType", 0},
+                               {"bannerSymbol", 2},
+                               {"bannerColor", "3366ccff"},
+                               {"bannerShape", 1}});
+    ASSERT_TRUE(founded.contains("result")) << founded;
+    const std::string guildId = founded["result"]["data"]["guildId"];
+    for (int seat = 1; seat < 9; ++seat) {
+      members.push_back(NewPlayer(seat % 2 == 0 ? a->Port() : b->Port(), players++));
+      ASSERT_EQ(Call(*members.back(), "guilds-join", {{"guildId", guildId}})["result"]["data"], Json::object());
+    }
+    std::unique_ptr<RawClient> onA = NewPlayer(a->Port(), players++);
+    std::unique_ptr<RawClient> onB = NewPlayer(b->Port(), players++);
+    for (RawClient* joiner : {onA.get(), onB.get()}) {
+      joiner->Send(Json{{"id", 7},
+                        {"op", CloudOps::CALL_FUNCTION},
+                        {"token", joiner->token},
+                        {"args", {{"name", "main-guilds-join"}, {"data", {{"guildId", guildId}}}}}}
+                       .dump());
+    }
+    const Json replies[] = {onA->Reply(), onB->Reply()};
+    int seated = 0;
+    for (const Json& reply : replies) {
+      if (reply.contains("result")) {
+        ++seated;
+      } else {
+        ASSERT_EQ(Json::parse(reply["error"]["message"].get<std::string>())["code"], ErrorCodes::Guilds::GuildIsFull)
+            << reply;
+      }
+    }
+    EXPECT_EQ(seated, 1) << replies[0] << replies[1];
+    const Json summary = onA->Ask(CloudOps::DB_GET, {{"path", "guilds/base/" + guildId}})["result"]["value"];
+    EXPECT_EQ(summary["memberCount"], 10);
+    const Json seats = onA->Ask(CloudOps::DB_GET, {{"path", "guilds/extended/" + guildId + "/members"}});
+    EXPECT_EQ(seats["result"]["value"].size(), 10u);
   }
 }
 
