@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/audio/audio.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
@@ -352,6 +353,26 @@ TEST_F(ArenaSelectionTest, AStructuresDefendersAreShownAtLeastAtTheLowestLevelAn
   EXPECT_EQ(bare->level, 0);
   EXPECT_EQ(bare->rank, 0);
   EXPECT_EQ(structure.ViewModel().DefenderHeads().size(), 2u);
+}
+
+// Two taps on a structure before the first has been answered enter it once: the way in that gets there first stops
+// the other.
+TEST_F(ArenaSelectionTest, TwoTapsOnAStructureEnterItOnce) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  auto& structure = *Find("structure_3_4").front().object->Get<ArenaStructureView>();
+  Tracked listener;
+  int previews = 0;
+  driver.GetEngine().GetAudio().onEffectPlayed.Add(&listener, [&](const std::string& effect) {
+    if (effect == "music/pre_battle") ++previews;
+  });
+  structure.OnStructureClickedHandler();
+  structure.OnStructureClickedHandler();
+  driver.Wait("\"Battle!\"", 10);
+  driver.Run(3);
+  EXPECT_EQ(previews, 1) << "the battle's preview was shown again over itself";
 }
 
 // While a league's map is shown the story's episode is the arena's own, and the one before comes back with the scene.

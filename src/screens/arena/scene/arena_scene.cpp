@@ -147,9 +147,10 @@ void ArenaScreenHudView::Refresh() {
 
 // ---- A structure ----
 
-void ArenaStructureViewModel::Init(const OverworldLocation& at) {
+void ArenaStructureViewModel::Init(const OverworldLocation& at, Component& view) {
   signalBus->Subscribe<LoadSceneRequestedSignal>(this, &ArenaStructureViewModel::OnLoadSceneRequested);
   location = at;
+  host = &view;
   subscribedMine = GetMine();
   if (subscribedMine) subscribedMine->onOnlineRelatedDataChanged.Add(this, [this] { Refresh(); });
   Refresh();
@@ -320,6 +321,8 @@ Task<> ArenaStructureViewModel::EnterMineAfterRefresh(Ref<Mine> mine, OverworldL
   }
   if (player->Data().currentEventLocation != at) co_return;
   if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->PlayerEnteredMine(mine);
+  // A second tap on this structure runs a way in of its own, which must not enter again; this one ends here too.
+  if (host) host->StopAllRoutines();
 }
 
 // ---- Its view ----
@@ -338,7 +341,7 @@ void ArenaStructureView::Bind(Binder& b) {
 void ArenaStructureView::OnCreated() {
   Component::OnCreated();
   viewModel->onRefreshRequired.Add(this, [this] { Refresh(); });
-  viewModel->Init(location);
+  viewModel->Init(location, *this);
 }
 
 void ArenaStructureView::OnStarted() { viewModel->OnViewReady(); }

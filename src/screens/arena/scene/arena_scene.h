@@ -87,7 +87,8 @@ class ArenaScreenHudView : public Component {
 // What one structure of the map shows and does: its owner, its guards, whether it may be fought over, and the way in.
 class ArenaStructureViewModel : public Tracked {
  public:
-  void Init(const OverworldLocation& location);
+  // `host` runs the structure's entering routines, which all stop once one of them has entered.
+  void Init(const OverworldLocation& location, Component& host);
   void Dispose();
   Ref<Mine> GetMine() const;
   Ref<ArenaLeague> League() const;
@@ -113,6 +114,7 @@ class ArenaStructureViewModel : public Tracked {
   void DisplayDialogAndRefreshMine(const Ref<Mine>& mine, const Ref<ArenaLeague>& league);
 
   OverworldLocation location;
+  Weak<Component> host;
   Ref<Mine> subscribedMine;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IMinesBackend> backend;
