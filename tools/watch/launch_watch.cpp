@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -92,7 +93,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: velmora-watch learn SECONDS PROGRAM... | velmora-watch time PICTURE PROGRAM...\n";
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
+  // Closed on every way out, or the display's connection is left to the process's end.
+  const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+  Display* display = connection.get();
   if (!display) {
     std::cerr << "velmora-watch: no display\n";
     return 1;
@@ -150,7 +153,6 @@ int main(int argc, char** argv) {
     if (alike * 10 >= grid.size() * 9 && newAlike * 10 >= unlike * 9) full = now;
   }
   Stop(child);
-  XCloseDisplay(display);
   if (full < 0) {
     std::cerr << "velmora-watch: the picture did not come\n";
     return 1;
