@@ -551,7 +551,7 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   listen(*bob);
   const auto say = [&](Game& speaker, Game& listener, const std::string& text) {
     const auto sent = std::chrono::steady_clock::now();
-    speaker.Do([&](IFirebaseManager& client) { client.SendChatMessage(text, channel, nullptr, nullptr); });
+    speaker.Do([&](IFirebaseManager& client) { client.SendChatMessage(text, channel); });
     listener.Until([&] { return std::ranges::count(heard[&listener], text) > 0; }, "the line arriving");
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1)) << text;
   };
@@ -598,11 +598,10 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   bob->Until([] { return true; });
   EXPECT_THAT(heard[bob.get()], testing::Not(testing::Contains("Farewell.")));
-  std::optional<std::string> refused;
-  bob->Do([&](IFirebaseManager& client) {
-    client.SendChatMessage("Let me back in", channel, nullptr, [&](const std::string& error) { refused = error; });
-  });
-  bob->Until([&] { return refused.has_value(); }, "bob's refusal");
+  std::optional<Task<BackendResult<std::string>>> refused;
+  bob->Do([&](IFirebaseManager& client) { refused = client.SendChatMessage("Let me back in", channel); });
+  bob->Until([&] { return refused && refused->IsDone(); }, "bob's refusal");
+  EXPECT_FALSE(refused->Get().IsOk()) << "bob's line went to the guild he left";
   annsCampaign.reset();
   EXPECT_EQ(server->Stop(SIGTERM), 0);
 }

@@ -114,7 +114,7 @@ TEST_F(RealClientTest, AMessageArrivesUntilItIsCollected) {
   for (size_t posted = 1; posted <= 2; ++posted) {
     FailureOf("post");
     ASSERT_EQ(keys.size(), posted);
-    Client().SetMessageAsCollcted(keys.back(), nullptr, nullptr);
+    Client().SetMessageAsCollcted(keys.back());
   }
   EXPECT_NE(keys[0], keys[1]);
 }

@@ -4,9 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "core/async/task.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "game/backend/callbacks.h"
+#include "game/backend/gateway/error_data.h"
 
 namespace velmora {
 
@@ -19,15 +21,14 @@ class IChatBackend : public BackendClientCallbacks {
  public:
   virtual ~IChatBackend() = default;
 
-  // `onSuccess` gets the path of the new message.
-  virtual void SendChatMessage(const std::string& msg, const ChatChannel& channel, TextCallback onSuccess,
-                               TextCallback onError) = 0;
-  virtual void DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
-                                 TextCallback onError) = 0;
+  // The path of the new message, or why it was not sent.
+  virtual Task<BackendResult<std::string>> SendChatMessage(const std::string& msg, const ChatChannel& channel) = 0;
+  // Each is true once the server has taken it.
+  virtual Task<bool> DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message) = 0;
   virtual void ListenToChatChannel(const ChatChannel& channel, bool shouldListen) = 0;
   virtual void ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) = 0;
-  virtual void SetChatCooldown(const std::string& userId, int64_t endTime, BoolCallback onComplete) = 0;
-  virtual void SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess, TextCallback onFailed) = 0;
+  virtual Task<bool> SetChatCooldown(const std::string& userId, int64_t endTime) = 0;
+  virtual Task<bool> SetMessageAsCollcted(const std::string& messageId) = 0;
 
   // Every change of the inbox repeats all uncollected messages.
   Event<Ref<ArenaMessage>> OnArenaMessageReceived;

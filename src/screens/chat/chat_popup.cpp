@@ -380,20 +380,25 @@ void ChatVisualsManager::sendChatMessage() {
 void ChatVisualsManager::SendMessage(const Ref<ChatMessage>& message) {
   if (!currChannel) return;
   analytics->ReportGenericEvent("ChatMSG", {{"msgChannel", currChannel->channel}});
-  const Weak<ChatVisualsManager> self = this;
-  backend->SendChatMessage(
-      message->text, *currChannel, [message](const std::string& path) { message->key = LastPathComponent(path); },
-      [self, message](const std::string&) {
-        message->errorSending = true;
-        message->key = ChatMessage::LOCAL_ONLY_KEY;
-        if (!self) return;
-        self->ReloadScreenData();
-        self->ScrollToBottom();
-      });
+  KeepWhatWasSent(backend->SendChatMessage(message->text, *currChannel), this, message);
+}
+
+Task<> ChatVisualsManager::KeepWhatWasSent(Task<BackendResult<std::string>> sending, Weak<ChatVisualsManager> self,
+                                           Ref<ChatMessage> message) {
+  const BackendResult<std::string> sent = co_await sending;
+  if (sent.IsOk()) {
+    message->key = LastPathComponent(sent.Value());
+    co_return;
+  }
+  message->errorSending = true;
+  message->key = ChatMessage::LOCAL_ONLY_KEY;
+  if (!self) co_return;
+  self->ReloadScreenData();
+  self->ScrollToBottom();
 }
 
 void ChatVisualsManager::DeleteMessage(const ChatMessage& message) {
-  if (currChannel) backend->DeleteChatMessage(*currChannel, message, nullptr, nullptr);
+  if (currChannel) backend->DeleteChatMessage(*currChannel, message);
 }
 
 void ChatVisualsManager::chatUserPressed(ChatListItem& item) {

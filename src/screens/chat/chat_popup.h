@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "core/time/date_time.h"
 #include "engine/view.h"
 #include "game/arena/arena_types.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
@@ -117,6 +120,9 @@ class ChatVisualsManager : public ModalPopup {
   Weak<ChatTabButton> findChatButton(const std::string& groupId) const;
   void sendChatMessage();
   void SendMessage(const Ref<ChatMessage>& message);
+  // Gives the line its key once the server has it, or marks it unsent, whenever the server answers.
+  static Task<> KeepWhatWasSent(Task<BackendResult<std::string>> sending, Weak<ChatVisualsManager> self,
+                                Ref<ChatMessage> message);
   void DeleteMessage(const ChatMessage& message);
   void AcceptChatRules();
   void JoinDiscordPressed();

@@ -91,7 +91,7 @@ TEST_F(OnlineFeaturesTest, AChatChannelIsFollowedUntilItIsLeft) {
   Seed("chats/guilds/g1/k", R"({"text": "hi", "time": 1})");
   Client().ListenToChatChannel(channel, true);
   Seed("chats/guilds/g1/k", "null");
-  Client().SendChatMessage("yo", channel, nullptr, [&](const std::string& error) { seen.push_back(error); });
+  seen.push_back(Loop().Await(Client().SendChatMessage("yo", channel)).Error().message);
   EXPECT_THAT(Seen(), ElementsAre("g1+k", "g1-hi", "Unknown"));
   EXPECT_EQ(server->Calls("chats-addChatMessage").at(0),
             Json({{"text", "yo"}, {"channel", "guilds"}, {"group", "g1"}}));

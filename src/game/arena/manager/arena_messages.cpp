@@ -14,12 +14,12 @@ void ArenaManager::MessageReceived(const Ref<ArenaMessage>& message) {
   if (player->MessagesManager().AddMessageToCache(message, /*increaseActionCounter=*/true)) {
     markAsReadMessages.push_back(message->key);
   } else if (!Contains(markAsReadMessages, message->key)) {
-    backend->SetMessageAsCollcted(message->key, {}, {});
+    backend->SetMessageAsCollcted(message->key);
   }
 }
 
 void ArenaManager::UpdateMessagesOnServer() {
-  for (const std::string& key : std::exchange(markAsReadMessages, {})) backend->SetMessageAsCollcted(key, {}, {});
+  for (const std::string& key : std::exchange(markAsReadMessages, {})) backend->SetMessageAsCollcted(key);
 }
 
 void ArenaManager::ListenToPlayersInInbox() {

@@ -36,6 +36,8 @@ void FirebaseManager::ExecuteRemoteFunction(const std::string& funcName, Functio
   CallGateway(funcName, std::move(params), std::move(onSuccess), passMessage, loginRequired);
 }
 
+Task<bool> FirebaseManager::Succeeds(Task<BackendResult<Json>> call) { co_return (co_await call).IsOk(); }
+
 FirebaseManager::ReplyCallback FirebaseManager::IgnoringReply(Callback callback) {
   return [callback](const DataSnapshot&) { CallIfSet(callback); };
 }

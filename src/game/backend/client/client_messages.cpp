@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/log/vortisan_logger.h"
 #include "core/mapping/model_mapper.h"
 #include "game/arena/arena_match.h"
@@ -33,22 +35,25 @@ std::vector<Ref<PlayerReward>> MapRewards(const ModelMapper& mapper,
   return mapper.MapCollection<Ref<UnadjustedPlayerRewardDTO>, Ref<PlayerReward>>(sent);
 }
 
-}  // namespace
-
-void FirebaseManager::SendChatMessage(const std::string& msg, const ChatChannel& channel, TextCallback onSuccess,
-                                      TextCallback onError) {
-  const auto onReply = [=](const DataSnapshot& reply) {
-    reply.HasChild("path") ? CallIfSet(onSuccess, reply.Child("path").AsText().value_or(""))
-                           : CallIfSet(onError, "Unknown");
-  };
-  ExecuteRemoteFunction(ServerContract::Functions::CHATS_ADD_MESSAGE, ChannelParams(channel, "text", msg), onReply,
-                        onError);
+// A reply without the path is no message sent.
+Task<BackendResult<std::string>> PathOfMessage(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return BackendResult<std::string>(answer.Error(), ResultErrorReportMode::None);
+  const DataSnapshot reply(DatabaseQuery(), answer.Value());
+  if (!reply.HasChild("path"))
+    co_return BackendResult<std::string>({.message = "Unknown"}, ResultErrorReportMode::None);
+  co_return reply.Child("path").AsText().value_or("");
 }
 
-void FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
-                                        TextCallback onError) {
-  ExecuteRemoteFunction(ServerContract::Functions::CHATS_DELETE_MESSAGE, ChannelParams(channel, "key", message.key),
-                        IgnoringReply(onSuccess), onError);
+}  // namespace
+
+Task<BackendResult<std::string>> FirebaseManager::SendChatMessage(const std::string& msg, const ChatChannel& channel) {
+  return PathOfMessage(CallGateway(ServerContract::Functions::CHATS_ADD_MESSAGE, ChannelParams(channel, "text", msg)));
+}
+
+Task<bool> FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message) {
+  return Succeeds(
+      CallGateway(ServerContract::Functions::CHATS_DELETE_MESSAGE, ChannelParams(channel, "key", message.key)));
 }
 
 void FirebaseManager::ListenToChatChannel(const ChatChannel& channel, bool shouldListen) {
@@ -90,17 +95,13 @@ void FirebaseManager::UserChatCooldownChanged(const DatabaseEvent& event) {
   if (!event.error) CallIfSet(LongCallback(onChatCooldownUpdated), event.snapshot.AsLong().value_or(0));
 }
 
-void FirebaseManager::SetChatCooldown(const std::string& id, int64_t endTime, BoolCallback onComplete) {
-  ExecuteRemoteFunction(
-      ServerContract::Functions::CHATS_SET_USER_COOLDOWN, {{"userId", id}, {"endTime", endTime}},
-      [=](const DataSnapshot&) { CallIfSet(onComplete, true); },
-      [=](const std::string&) { CallIfSet(onComplete, false); });
+Task<bool> FirebaseManager::SetChatCooldown(const std::string& id, int64_t endTime) {
+  return Succeeds(
+      CallGateway(ServerContract::Functions::CHATS_SET_USER_COOLDOWN, {{"userId", id}, {"endTime", endTime}}));
 }
 
-void FirebaseManager::SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess,
-                                           TextCallback onFailed) {
-  ExecuteRemoteFunction(ServerContract::Functions::MESSAGES_MARK_AS_READ, {{"messageId", messageId}},
-                        PassingReply(onSuccess), onFailed);
+Task<bool> FirebaseManager::SetMessageAsCollcted(const std::string& messageId) {
+  return Succeeds(CallGateway(ServerContract::Functions::MESSAGES_MARK_AS_READ, {{"messageId", messageId}}));
 }
 
 void FirebaseManager::ListenForUncollectedMessages() {

@@ -30,8 +30,6 @@ std::string RawJsonOf(const std::optional<DataSnapshot>& snapshot) { return snap
 
 DataSnapshot ReplyOf(const Json& reply) { return DataSnapshot(DatabaseQuery(), reply); }
 
-Task<bool> Succeeds(Task<BackendResult<Json>> call) { co_return (co_await call).IsOk(); }
-
 Task<OnlineTile> SavedTile(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return {};

@@ -103,14 +103,12 @@ class FirebaseManager final : public IFirebaseManager,
   bool StopListeningToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner,
                                         const std::string& userId) override;
 
-  void SendChatMessage(const std::string& msg, const ChatChannel& channel, TextCallback onSuccess,
-                       TextCallback onError) override;
-  void DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
-                         TextCallback onError) override;
+  Task<BackendResult<std::string>> SendChatMessage(const std::string& msg, const ChatChannel& channel) override;
+  Task<bool> DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message) override;
   void ListenToChatChannel(const ChatChannel& channel, bool shouldListen) override;
   void ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) override;
-  void SetChatCooldown(const std::string& userId, int64_t endTime, BoolCallback onComplete) override;
-  void SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess, TextCallback onFailed) override;
+  Task<bool> SetChatCooldown(const std::string& userId, int64_t endTime) override;
+  Task<bool> SetMessageAsCollcted(const std::string& messageId) override;
 
   void GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
   void SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
@@ -221,6 +219,8 @@ class FirebaseManager final : public IFirebaseManager,
   // The same, with the reply read as a record, or a list from its wrapper (client_guilds.cpp).
   template <class Record>
   Task<BackendResult<Record>> Fetch(const std::string& funcName, FunctionParams params);
+  // Whether the call was answered without an error.
+  static Task<bool> Succeeds(Task<BackendResult<Json>> call);
   static ReplyCallback IgnoringReply(Callback callback);
   static ReplyCallback PassingReply(JsonCallback callback);
   static FunctionParams LeagueParams(const LiveEvent& liveEvent);

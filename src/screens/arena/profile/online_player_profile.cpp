@@ -123,10 +123,12 @@ void OnlinePlayerProfileVisuals::TimeoutPlayerPressed() {
   if (!player) return;
   timeoutButton->SetInteractable(false);
   const int64_t endTime = ToTimestamp(DateTime::Now() + TimeSpan::FromDays(CHAT_TIMEOUT_DAYS));
-  const Weak<OnlinePlayerProfileVisuals> self = this;
-  chat->SetChatCooldown(player->userId, endTime, [self](bool success) {
-    if (self) self->timeoutButton->SetInteractable(!success);
-  });
+  AfterTimeout(chat->SetChatCooldown(player->userId, endTime), this);
+}
+
+Task<> OnlinePlayerProfileVisuals::AfterTimeout(Task<bool> timeout, Weak<OnlinePlayerProfileVisuals> self) {
+  const bool success = co_await timeout;
+  if (self) self->timeoutButton->SetInteractable(!success);
 }
 
 void OnlinePlayerProfileVisuals::PromotePlayerPressed() {

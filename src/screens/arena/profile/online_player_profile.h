@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
@@ -30,6 +31,8 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   void MutePlayerPressed();
   void ReportPlayerPressed();
   void TimeoutPlayerPressed();
+  // The timeout button stays off once the server has taken the timeout.
+  static Task<> AfterTimeout(Task<bool> timeout, Weak<OnlinePlayerProfileVisuals> self);
   void PromotePlayerPressed();
   void OnKickFromGuildClicked();
   // A tap outside goes first to the no-guild panel's open alert.
