@@ -12,6 +12,7 @@
 #include "server/database/tree_store.h"
 #include "server/raw_client.h"
 #include "server/server_process.h"
+#include "server/store/store_copy.h"
 #include "server/test_store.h"
 
 namespace velmora::server {
@@ -139,6 +140,34 @@ TEST_P(StoreTest, AFolderCountsItsFilesAndTheirBytesButTheOneReplaced) {
   });
 }
 
+// A copy holds every row of every table, also past the pages it reads them in, byte for byte; a store that holds
+// anything is not copied into.
+TEST_P(StoreTest, ACopyHoldsEveryRowOfEveryTableAndGoesOnlyIntoAnEmptyStore) {
+  const std::string bytes = std::string("\0\x01\xff", 3) + "'); DROP TABLE files; --";
+  store->Transact([&] {
+    for (int i = 0; i < 600; ++i) store->InsertLeaf("users/" + std::to_string(i) + "\xc3\xa9/", bytes);
+    for (int i = 0; i < 3; ++i) store->NextCount("pushes");
+    store->OpenSession("session", "ann");
+    store->AddCredential("social", bytes, "ann");
+    for (int i = 0; i < 300; ++i) store->PutFile("UserSaveFiles/ann/" + std::to_string(i), "{}", bytes);
+  });
+  SqliteStore copy(Folders::Data() / "copy.db");
+  EXPECT_THAT(CopyStore(*store, copy), ElementsAre(600, 1, 1, 1, 300));
+  copy.Transact([&] {
+    EXPECT_EQ(Names(copy.Leaves("", "\xff")), Names(store->Leaves("", "\xff")));
+    EXPECT_EQ(copy.Leaves("users/7\xc3\xa9/", "users/7\xc3\xa9/\xff").at(0).value, bytes);
+    EXPECT_EQ(copy.NextCount("pushes"), 4);
+    EXPECT_EQ(copy.SessionUser("session"), "ann");
+    EXPECT_EQ(copy.CredentialOwner("social", bytes), "ann");
+    const Store::Usage files = copy.FilesBetween("UserSaveFiles/ann/", "UserSaveFiles/ann/\xff", "");
+    EXPECT_EQ(files.files, 300u);
+    EXPECT_EQ(files.bytes, 300 * bytes.size());
+    EXPECT_EQ(copy.FileData("UserSaveFiles/ann/299"), bytes);
+  });
+  EXPECT_THROW(CopyStore(*store, copy), StoreRefused);
+  EXPECT_THROW(CopyStore(copy, *store), StoreRefused);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStore, StoreTest, testing::Values("sqlite", "postgresql"),
                          [](const testing::TestParamInfo<std::string>& store) { return store.param; });
 
@@ -221,6 +250,66 @@ TEST(PostgresStoreTest, TheServerProgramServesAWorldFromPostgresqlAndFindsItAgai
   EXPECT_EQ(again.Ask(CloudOps::USER)["result"]["user"]["id"], userId);
   const Json url = again.Ask(CloudOps::STORAGE_GET_DOWNLOAD_URL, {{"path", "UserSaveFiles/" + userId + "/save"}});
   EXPECT_EQ(again.Ask(CloudOps::WEB_GET, {{"url", url["result"]["url"]}})["result"]["data"], "c2F2ZQ==");
+}
+
+// `velmora-server --copy-to` moves the world of a server.db into an empty PostgreSQL database: a server on that
+// database knows each player by the token they kept, with their records and files; the database is not copied into
+// twice.
+TEST(PostgresStoreTest, CopyToMovesEveryPlayerAndFileOfAServerFileIntoAnEmptyDatabase) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  const std::filesystem::path folder = Folders::Data() / "world";
+  struct Player {
+    std::string token;
+    std::string id;
+  };
+  std::vector<Player> players;
+  {
+    ServerProcess server(folder, 0);
+    for (int i = 0; i < 3; ++i) {
+      RawClient player(server.Port());
+      player.Handshake();
+      const Json session = player.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+      player.token = session["token"];
+      players.push_back({session["token"], session["user"]["id"]});
+      const std::string& id = players.back().id;
+      ASSERT_EQ(player.Ask(CloudOps::DB_SET, {{"path", "users/prefs/" + id + "/sound"}, {"value", i % 2 == 0}}),
+                Json({{"id", 1}, {"result", Json::object()}}));
+      const Json put = player.Ask(CloudOps::STORAGE_PUT, {{"path", "UserSaveFiles/" + id + "/save"},
+                                                          {"data", "c2F2ZQ=="},
+                                                          {"metadata", {{"actions", std::to_string(i)}}}});
+      ASSERT_EQ(put, Json({{"id", 1}, {"result", Json::object()}}));
+    }
+    ASSERT_EQ(server.Stop(SIGTERM), 0);
+  }
+  const std::vector<std::string> copy = {"--data-dir", folder.string(), "--copy-to", schema.Uri()};
+  const auto [copied, said] = ServerProcess::RunToEnd(copy);
+  ASSERT_EQ(copied, 0) << said;
+  const auto [again, refused] = ServerProcess::RunToEnd(copy);
+  EXPECT_EQ(again, 1);
+  EXPECT_THAT(refused, testing::HasSubstr("already holds a world"));
+  EXPECT_THAT(refused, testing::Not(testing::HasSubstr(schema.Uri())));
+
+  const auto server = ServerProcess::With({"--database", schema.Uri(), "--port", "0"});
+  for (size_t i = 0; i < players.size(); ++i) {
+    RawClient player(server->Port());
+    player.Handshake();
+    player.token = players[i].token;
+    const std::string& id = players[i].id;
+    EXPECT_EQ(player.Ask(CloudOps::USER)["result"]["user"]["id"], id);
+    EXPECT_EQ(player.Ask(CloudOps::DB_GET, {{"path", "users/prefs/" + id}})["result"]["value"],
+              Json({{"sound", i % 2 == 0}}));
+    const std::string save = "UserSaveFiles/" + id + "/save";
+    EXPECT_EQ(player.Ask(CloudOps::STORAGE_GET_METADATA, {{"path", save}})["result"]["metadata"]["actions"],
+              std::to_string(i));
+    const Json url = player.Ask(CloudOps::STORAGE_GET_DOWNLOAD_URL, {{"path", save}});
+    EXPECT_EQ(player.Ask(CloudOps::WEB_GET, {{"url", url["result"]["url"]}})["result"]["data"], "c2F2ZQ==");
+  }
+  // A new player's id is not one that the copied world has handed out already.
+  RawClient newcomer(server->Port());
+  newcomer.Handshake();
+  const std::string newId = newcomer.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"]["user"]["id"];
+  for (const Player& player : players) EXPECT_NE(newId, player.id);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include "server/postgres/postgres_store.h"
 #include "server/sql/sql_database.h"
 #include "server/sql/sqlite_store.h"
+#include "server/store/store_copy.h"
 
 namespace velmora::server {
 namespace {
@@ -40,6 +42,8 @@ struct Options {
   int backupsKept = 8;
   // For `restore`.
   std::string backup;
+  // A PostgreSQL database to copy the folder's world into, in place of serving.
+  std::string copyTo;
 };
 
 bool HasBackups(const std::filesystem::path& folder) {
@@ -75,6 +79,28 @@ int Restore(const Options& options) {
   SqlDatabase::Restore(options.backup, file);
   std::cout << "Restored " << file.string() << " from " << options.backup
             << (wasThere ? "; the file it replaced was moved aside beside it" : "") << std::endl;
+  return 0;
+}
+
+// Copies the folder's world, every player and file of it, into an empty PostgreSQL database, while no server runs on
+// the folder; the folder keeps its file.
+int CopyTo(const Options& options) {
+  const std::filesystem::path folder = options.dataFolder;
+  const ServerFolderLock lock(folder);
+  const std::filesystem::path file = folder / DATABASE_NAME;
+  if (!std::filesystem::exists(file)) throw StoreRefused(file.string() + " is missing");
+  CheckDatabase(folder, false);
+  SqliteStore from(file);
+  PostgresStore into(options.copyTo);
+  std::array<int64_t, std::size(Store::TABLES)> copied{};
+  try {
+    copied = CopyStore(from, into);
+  } catch (const StoreRefused& refusal) {
+    throw StoreRefused(std::string("the PostgreSQL database ") + refusal.what());
+  }
+  std::cout << "Copied " << file.string() << " into the PostgreSQL database: " << copied[0] << " leaves of the tree, "
+            << copied[1] << " counters, " << copied[2] << " sessions, " << copied[3] << " credentials and " << copied[4]
+            << " files. Serve it with --database." << std::endl;
   return 0;
 }
 
@@ -169,6 +195,14 @@ int main(int argc, char** argv) {
         return velmora::server::PostgresStore::IsAddress(address) ? "" : "a PostgreSQL address begins postgresql://";
       })
       ->excludes(dataDir);
+  app.add_option("--copy-to", options.copyTo,
+                 "Copy the world of --data-dir, every player and file, into this empty PostgreSQL database, as "
+                 "postgresql://USER@HOST/NAME, and end; the folder keeps its file")
+      ->type_name("ADDRESS")
+      ->check([](const std::string& address) {
+        return velmora::server::PostgresStore::IsAddress(address) ? "" : "a PostgreSQL address begins postgresql://";
+      })
+      ->needs(dataDir);
   app.add_option("--port", options.network.port, "The port to listen on; 0 picks a free one and prints it")
       ->type_name("N")
       ->capture_default_str();
@@ -203,12 +237,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return restore->parsed() ? velmora::server::Restore(options) : velmora::server::Serve(options);
+    if (restore->parsed()) return velmora::server::Restore(options);
+    if (!options.copyTo.empty()) return velmora::server::CopyTo(options);
+    return velmora::server::Serve(options);
   } catch (const velmora::server::FolderInUse& refusal) {
     std::cerr << "velmora-server: will not start: " << refusal.what() << '\n';
   } catch (const velmora::server::StoreRefused& refusal) {
-    if (restore->parsed()) {
-      std::cerr << "velmora-server: will not restore: " << refusal.what() << '\n';
+    if (restore->parsed() || !options.copyTo.empty()) {
+      std::cerr << "velmora-server: will not " << (restore->parsed() ? "restore" : "copy") << ": " << refusal.what()
+                << '\n';
       return 1;
     }
     std::cerr << "velmora-server: will not start: " << refusal.what()

@@ -57,6 +57,10 @@ class PostgresStore final : public Store {
   std::optional<std::string> FileData(std::string_view path) override;
   std::optional<std::string> FileMetadata(std::string_view path) override;
 
+  void ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) override;
+  void SetCount(std::string_view counter, int64_t value) override;
+  bool IsEmpty() override;
+
   // A PostgreSQL database is backed up with PostgreSQL's own tools (pg_dump, or a base backup and its log), which
   // see every server that shares it; this throws.
   void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) override;

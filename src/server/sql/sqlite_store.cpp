@@ -112,4 +112,48 @@ std::optional<std::string> SqliteStore::FileMetadata(std::string_view path) {
   return sql.Find("SELECT metadata FROM files WHERE path = ?", {path});
 }
 
+void SqliteStore::ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) {
+  // The leaves and the files a page at a time, by their names, which are their keys; the rest are few.
+  constexpr size_t PAGE = 256;
+  const auto paged = [&](SqlText first, SqlText next) {
+    ReadByPages(
+        PAGE,
+        [&](const std::string* after) {
+          return after ? sql.Run(next, {*after, std::to_string(PAGE)}) : sql.Run(first, {std::to_string(PAGE)});
+        },
+        take);
+  };
+  switch (table) {
+    case Table::Leaves:
+      return paged("SELECT name, value FROM leaves ORDER BY name LIMIT CAST(? AS INTEGER)",
+                   "SELECT name, value FROM leaves WHERE name > ? ORDER BY name LIMIT CAST(? AS INTEGER)");
+    case Table::Files:
+      return paged("SELECT path, metadata, data FROM files ORDER BY path LIMIT CAST(? AS INTEGER)",
+                   "SELECT path, metadata, data FROM files WHERE path > ? ORDER BY path LIMIT CAST(? AS INTEGER)");
+    case Table::Counters:
+      for (const SqlDatabase::Row& row : sql.Run("SELECT name, value FROM counters ORDER BY name")) take(row);
+      return;
+    case Table::Sessions:
+      for (const SqlDatabase::Row& row : sql.Run("SELECT id, user FROM sessions ORDER BY id")) take(row);
+      return;
+    case Table::Credentials:
+      for (const SqlDatabase::Row& row :
+           sql.Run("SELECT provider, secret_hash, user FROM credentials ORDER BY provider, secret_hash")) {
+        take(row);
+      }
+      return;
+  }
+}
+
+void SqliteStore::SetCount(std::string_view counter, int64_t value) {
+  sql.Run("INSERT OR REPLACE INTO counters VALUES (CAST(? AS TEXT), CAST(? AS INTEGER))",
+          {counter, std::to_string(value)});
+}
+
+bool SqliteStore::IsEmpty() {
+  return !sql.Find(
+      "SELECT 1 WHERE EXISTS (SELECT 1 FROM leaves) OR EXISTS (SELECT 1 FROM counters) OR EXISTS (SELECT 1 FROM "
+      "sessions) OR EXISTS (SELECT 1 FROM credentials) OR EXISTS (SELECT 1 FROM files)");
+}
+
 }  // namespace velmora::server

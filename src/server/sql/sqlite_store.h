@@ -41,6 +41,10 @@ class SqliteStore final : public Store {
   std::optional<std::string> FileData(std::string_view path) override;
   std::optional<std::string> FileMetadata(std::string_view path) override;
 
+  void ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) override;
+  void SetCount(std::string_view counter, int64_t value) override;
+  bool IsEmpty() override;
+
   void KeepBackups(const std::filesystem::path& folder, std::chrono::seconds interval, int keep) override {
     sql.KeepBackups(folder, interval, keep);
   }
