@@ -438,12 +438,10 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   const std::string annId = ann->Client().UserId();
   const std::string bobId = bob->Client().UserId();
   const auto call = [](Game& game, const char* what, auto start) {
-    std::optional<std::string> outcome;
-    game.Do([&](IFirebaseManager& client) {
-      start(client, [&] { outcome = ""; }, [&](const ErrorData& error) { outcome = error.message; });
-    });
-    game.Until([&] { return outcome.has_value(); }, what);
-    return *outcome;
+    std::optional<Task<BackendResult<bool>>> outcome;
+    game.Do([&](IFirebaseManager& client) { outcome = start(client); });
+    game.Until([&] { return outcome && outcome->IsDone(); }, what);
+    return outcome->Get().IsOk() ? std::string() : outcome->Get().Error().message;
   };
   const auto logIn = [](Game& game) {
     game.Do([&](IFirebaseManager& client) {
@@ -461,14 +459,14 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   founded.description = "We hold the pass.";
   founded.joinType = GuildJoinType::InviteOnly;
   founded.banner = {.shape = 1, .color = "3366CCFF", .symbol = 2};
-  ASSERT_EQ(call(*ann, "the founding",
-                 [&](IFirebaseManager& client, auto done, auto failed) { client.CreateGuild(founded, done, failed); }),
-            "");
+  ASSERT_EQ(call(*ann, "the founding", [&](IFirebaseManager& client) { return client.CreateGuild(founded); }), "");
   std::vector<Ref<GuildItemData>> found;
   bob->Do([&](IFirebaseManager& client) {
-    client.SearchGuilds(
-        "wolves", [&](const auto& guilds) { found = guilds; },
-        [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+    [](Task<BackendResult<IGuildsBackend::GuildList>> searching, std::vector<Ref<GuildItemData>>& into) -> Task<> {
+      const BackendResult<IGuildsBackend::GuildList> guilds = co_await searching;
+      if (!guilds.IsOk()) ADD_FAILURE() << guilds.Error().message;
+      into = guilds.Value();
+    }(client.SearchGuilds("wolves"), found);
   });
   bob->Until([&] { return !found.empty(); }, "bob finding the guild");
   const std::string guildId = found[0]->guildId;
@@ -484,27 +482,20 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
     client.OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) { bobsInbox.push_back(message); });
     client.StartListeningToUpdates();
   });
-  EXPECT_EQ(call(*bob, "the request",
-                 [&](IFirebaseManager& client, auto done, auto failed) {
-                   client.RequestInviteToGuild(guildId, done, failed);
-                 }),
+  EXPECT_EQ(call(*bob, "the request", [&](IFirebaseManager& client) { return client.RequestInviteToGuild(guildId); }),
             "");
   ann->Until([&] { return !annsInbox.empty(); }, "ann hearing of the request");
   EXPECT_EQ(annsInbox.back()->type, ArenaMessageType::GuildJoinRequest);
   EXPECT_EQ(annsInbox.back()->requestedBy, bobId);
   EXPECT_EQ(call(*ann, "the invitation",
-                 [&](IFirebaseManager& client, auto done, auto failed) {
-                   client.InviteToGuild(annsInbox.back()->requestedBy, done, failed);
-                 }),
+                 [&](IFirebaseManager& client) { return client.InviteToGuild(annsInbox.back()->requestedBy); }),
             "");
   bob->Until([&] { return !bobsInbox.empty(); }, "bob's invitation");
   const Ref<ArenaMessage> invitation = bobsInbox.back();
   EXPECT_EQ(invitation->type, ArenaMessageType::GuildInvite);
   EXPECT_EQ(invitation->displayName, "Wolves of the Vale");
   EXPECT_EQ(call(*bob, "the join",
-                 [&](IFirebaseManager& client, auto done, auto failed) {
-                   client.JoinGuild(invitation->guildId, invitation->key, done, failed);
-                 }),
+                 [&](IFirebaseManager& client) { return client.JoinGuild(invitation->guildId, invitation->key); }),
             "");
   for (Game* game : {ann.get(), bob.get()}) {
     Ref<GuildExtendedData> members;
@@ -581,9 +572,7 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   annsCampaign = std::make_unique<CampaignWatch>(*ann, guildId);
   annsCampaign->Open();
   EXPECT_EQ(annsCampaign->Hex(next->location)->userId, bobId);
-  EXPECT_EQ(call(*bob, "the leave",
-                 [&](IFirebaseManager& client, auto done, auto failed) { client.LeaveGuild(done, failed); }),
-            "");
+  EXPECT_EQ(call(*bob, "the leave", [&](IFirebaseManager& client) { return client.LeaveGuild(); }), "");
   annsCampaign->Sees(next->location, CampaignHexState::Available, "");
   std::optional<Task<BackendResult<CampaignDynamicDto>>> campaignRead;
   bob->Do([&](IFirebaseManager&) {

@@ -135,12 +135,10 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   EXPECT_TRUE(sales->at(0)->AvailableSale());
 
   // A typed call hands the refusal to its failure callback, for the screen to show.
-  std::optional<ErrorData> guildsRefusal;
-  Client().LeaveGuild([] { ADD_FAILURE(); }, [&](const ErrorData& error) { guildsRefusal = error; });
-  Settle();
-  ASSERT_TRUE(guildsRefusal);
-  EXPECT_EQ(guildsRefusal->code, ErrorCodes::Guilds::NotAMember);
-  EXPECT_EQ(guildsRefusal->message, "You are in no guild.");
+  const BackendResult<bool> guildsRefusal = Loop().Await(Client().LeaveGuild());
+  ASSERT_FALSE(guildsRefusal.IsOk());
+  EXPECT_EQ(guildsRefusal.Error().code, ErrorCodes::Guilds::NotAMember);
+  EXPECT_EQ(guildsRefusal.Error().message, "You are in no guild.");
 }
 
 TEST_F(RealClientTest, ASlowOrLostServerEndsACallWithAnError) {
@@ -236,10 +234,8 @@ TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPl
   GuildItemData guild;
   guild.displayName = "Wolves";
   guild.banner.color = "FF0000FF";
-  bool founded = false;
-  Client().CreateGuild(guild, [&] { founded = true; }, [](const ErrorData& error) { ADD_FAILURE() << error.message; });
-  Settle();
-  ASSERT_TRUE(founded);
+  const BackendResult<bool> founded = Loop().Await(Client().CreateGuild(guild));
+  ASSERT_TRUE(founded.IsOk()) << founded.Error().message;
 
   auto& campaigns = Get<IGuildCampaignsFirebaseManager>();
   const auto listing = Loop().Await(campaigns.GetPresentableCampaigns());

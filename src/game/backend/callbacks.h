@@ -12,7 +12,6 @@
 namespace velmora {
 
 struct ArenaMatch;
-struct GuildItemData;
 
 // The callbacks of the backend's operations are all optional.
 template <class Callback, class... Args>
@@ -29,7 +28,6 @@ struct BackendClientCallbacks {
   using LongCallback = std::function<void(int64_t)>;
   using JsonCallback = std::function<void(const Json&)>;
   using MatchCallback = std::function<void(Ref<ArenaMatch>)>;
-  using GuildsCallback = std::function<void(const std::vector<Ref<GuildItemData>>&)>;
 };
 
 }  // namespace velmora

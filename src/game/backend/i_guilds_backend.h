@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/async/task.h"
 #include "core/ownership/event.h"
@@ -20,18 +21,19 @@ class IGuildsBackend : public BackendClientCallbacks {
  public:
   virtual ~IGuildsBackend() = default;
 
-  virtual void GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess, ErrorDataCallback onFailure) = 0;
-  // The key is empty without an invitation.
-  virtual void JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
-                         ErrorDataCallback onFailure) = 0;
-  virtual void LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void RequestInviteToGuild(const std::string& guildId, Callback onSuccess, ErrorDataCallback onFailure) = 0;
-  virtual void KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
-                             ErrorDataCallback onFailure) = 0;
+  using GuildList = std::vector<Ref<GuildItemData>>;
+
+  // The guilds, or why the server gave none.
+  virtual Task<BackendResult<GuildList>> GetGuildsForUser() = 0;
+  virtual Task<BackendResult<GuildList>> SearchGuilds(const std::string& searchPhrase) = 0;
+  // Each of these is true once the server has done it, or the server's refusal. The key is empty without an invitation.
+  virtual Task<BackendResult<bool>> JoinGuild(const std::string& guildId, const std::string& inviteMessageKey) = 0;
+  virtual Task<BackendResult<bool>> LeaveGuild() = 0;
+  virtual Task<BackendResult<bool>> CreateGuild(const GuildItemData& guild) = 0;
+  virtual Task<BackendResult<bool>> UpdateGuild(const GuildItemData& guild) = 0;
+  virtual Task<BackendResult<bool>> InviteToGuild(const std::string& inviteeId) = 0;
+  virtual Task<BackendResult<bool>> RequestInviteToGuild(const std::string& guildId) = 0;
+  virtual Task<BackendResult<bool>> KickFromGuild(const std::string& guildId, const std::string& kickedUserId) = 0;
   // Both throw when the record is missing or does not come within a second.
   virtual Task<Ref<GuildItemData>> GetGuildBaseData(std::string guildId) = 0;
   virtual Task<Ref<GuildExtendedData>> GetGuildExtendedData(std::string guildId) = 0;

@@ -28,14 +28,10 @@ Task<BackendResult<bool>> GuildJoiningService::Join(std::string guildId, std::st
   gameFlow->SetAllowGuildInteractions(false);
   // The member list copies the player's name and power as the server has them.
   arena->SaveLocalPlayer();
-  const TaskCompletionSource<std::optional<ErrorData>> answer;
-  backend->JoinGuild(
-      guildId, inviteMessageKey, [answer] { answer.SetResult(std::nullopt); },
-      [answer](const ErrorData& error) { answer.SetResult(error); });
-  const std::optional<ErrorData> refusal = co_await answer.GetTask();
-  if (refusal) {
+  const BackendResult<bool> joined = co_await backend->JoinGuild(guildId, inviteMessageKey);
+  if (!joined.IsOk()) {
     gameFlow->SetAllowGuildInteractions(true);
-    co_return BackendResult<bool>(*refusal, ResultErrorReportMode::None);
+    co_return joined;
   }
   // Should the summary not be read, the record's change brings the guild later.
   if (!guild) guild = co_await arena->GetGuildsManager().GetGuildBaseData(guildId);

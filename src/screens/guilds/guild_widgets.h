@@ -111,14 +111,6 @@ class GuildMemberList : public Component {
   Inject<IGuildsBackend> backend;
 };
 
-// A callback of the server's that does nothing once its screen is gone.
-template <class Owner, class Callback>
-auto Guarded(Owner* owner, Callback callback) {
-  return [self = Weak<Owner>(owner), callback = std::move(callback)](auto&&... arguments) {
-    if (self) callback(std::forward<decltype(arguments)>(arguments)...);
-  };
-}
-
 // Rows made from one template and used again in order; those past the list are hidden.
 template <class Row, class Make>
 Weak<Row> TakeRow(std::vector<Weak<Row>>& rows, size_t index, Make make) {

@@ -42,21 +42,20 @@ namespace {
 
 // Asks the server from a button of `owner`: the button spins until the answer and stays off once the server granted
 // it, and the guild's dialog for the answer is held as `owner`'s alert.
-template <class Owner, class Ask>
-void AskFromButton(Owner* owner, Weak<BigActionButton> button, Weak<CharacterAlertDialog>& alert, Ask ask,
-                   Weak<CharacterAlertDialog> (*grantedDialog)(),
-                   Weak<CharacterAlertDialog> (*refusedDialog)(const ErrorData&)) {
+// Nothing is done once `owner` is gone, whose task this is.
+template <class Owner>
+Task<> AskFromButton(Owner& owner, Task<BackendResult<bool>> asking, Weak<BigActionButton> button,
+                     Weak<CharacterAlertDialog>* alert, Weak<CharacterAlertDialog> (*grantedDialog)(),
+                     Weak<CharacterAlertDialog> (*refusedDialog)(const ErrorData&)) {
   button->SetIsLoading(true);
-  ask(Guarded(owner,
-              [owner, button, &alert, grantedDialog] {
-                button->SetIsLoading(false);
-                button->SetIsInteractable(false);
-                GuildDialogHelper::Hold(*owner, alert, grantedDialog());
-              }),
-      Guarded(owner, [owner, button, &alert, refusedDialog](const ErrorData& error) {
-        button->SetIsLoading(false);
-        GuildDialogHelper::Hold(*owner, alert, refusedDialog(error));
-      }));
+  const BackendResult<bool> granted = co_await asking;
+  button->SetIsLoading(false);
+  if (granted.IsOk()) {
+    button->SetIsInteractable(false);
+    GuildDialogHelper::Hold(owner, *alert, grantedDialog());
+  } else {
+    GuildDialogHelper::Hold(owner, *alert, refusedDialog(granted.Error()));
+  }
 }
 
 // Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
@@ -195,25 +194,25 @@ void GuildCreate::CreateGuild() {
   createButton->SetIsLoading(true);
   const GuildItemData guild = form->GuildData();
   arena->SaveLocalPlayer();
-  backend->CreateGuild(guild,
-                       Guarded(this,
-                               [this] {
-                                 if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-                                   player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
-                                 }
-                                 createButton->SetIsLoading(false);
-                                 if (const auto dialog = GuildDialogHelper::Hold(
-                                         *this, alert, GuildDialogHelper::GuildCreatedDialog())) {
-                                   dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
-                                 } else {
-                                   OnGuildCreated();
-                                 }
-                               }),
-                       Guarded(this, [this](const ErrorData& error) {
-                         createButton->SetIsLoading(false);
-                         createButton->SetIsInteractable(form->IsSubmittable());
-                         GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreateErrorDialog(error));
-                       }));
+  Found(backend->CreateGuild(guild));
+}
+
+Task<> GuildCreate::Found(Task<BackendResult<bool>> founding) {
+  const BackendResult<bool> founded = co_await founding;
+  createButton->SetIsLoading(false);
+  if (!founded.IsOk()) {
+    createButton->SetIsInteractable(form->IsSubmittable());
+    GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreateErrorDialog(founded.Error()));
+    co_return;
+  }
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+    player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
+  }
+  if (const auto dialog = GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreatedDialog())) {
+    dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
+  } else {
+    OnGuildCreated();
+  }
 }
 
 void GuildCreate::OnGuildCreated() {
@@ -261,13 +260,7 @@ void GuildsList::LoadGuilds() {
   BeforeLoading();
   const Ref<int64_t> number = loadNumber;
   const int64_t thisLoad = ++*number;
-  backend->GetGuildsForUser(
-      [this, number, thisLoad](const std::vector<Ref<GuildItemData>>& guilds) {
-        if (*number == thisLoad) Show(guilds);
-      },
-      [this, number, thisLoad](const ErrorData& failure) {
-        if (*number == thisLoad) Fail(failure);
-      });
+  ShowAnswer(backend->GetGuildsForUser(), number, thisLoad);
 }
 
 void GuildsList::SearchGuilds() {
@@ -276,14 +269,18 @@ void GuildsList::SearchGuilds() {
   BeforeLoading();
   const Ref<int64_t> number = loadNumber;
   const int64_t thisLoad = ++*number;
-  backend->SearchGuilds(
-      text,
-      [this, number, thisLoad](const std::vector<Ref<GuildItemData>>& guilds) {
-        if (*number == thisLoad) Show(guilds);
-      },
-      [this, number, thisLoad](const ErrorData& failure) {
-        if (*number == thisLoad) Fail(failure);
-      });
+  ShowAnswer(backend->SearchGuilds(text), number, thisLoad);
+}
+
+Task<> GuildsList::ShowAnswer(Task<BackendResult<IGuildsBackend::GuildList>> answer, Ref<int64_t> number,
+                              int64_t thisLoad) {
+  const BackendResult<IGuildsBackend::GuildList> guilds = co_await answer;
+  if (*number != thisLoad) co_return;
+  if (guilds.IsOk()) {
+    Show(guilds.Value());
+  } else {
+    Fail(guilds.Error());
+  }
 }
 
 void GuildsList::Show(const std::vector<Ref<GuildItemData>>& guilds) {
@@ -379,27 +376,27 @@ void GuildMembersProfile::Leave() {
   const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
   const Ref<GuildItemData> former = local ? local->guildItemData : nullptr;
   arena->RemoveGuildForLocalPlayer();
-  const Weak<GuildMembersProfile> self = this;
-  IGameFlow* flow = &*gameFlow;
-  ArenaManager* hub = &*arena;
-  backend->LeaveGuild(
-      [this, self, flow] {
-        flow->SetAllowGuildInteractions(true);
-        if (!self) return;
-        analytics->ReportGenericEvent("LeaveGuild", {}, GUILD_SINKS);
-        sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
-      },
-      [this, self, flow, hub, former](const ErrorData& error) {
-        flow->SetAllowGuildInteractions(true);
-        // A server that says the player was in no guild is right to leave them without one.
-        if (former && !former->guildId.empty() && error.code != ErrorCodes::Guilds::NotAMember) {
-          hub->SetGuildForLocalPlayer(former);
-        }
-        if (!self) return;
-        GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildLeaveErrorDialog());
-        if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
-      });
+  AfterLeaving(backend->LeaveGuild(), this, &*gameFlow, &*arena, former);
   if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
+}
+
+Task<> GuildMembersProfile::AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self,
+                                         IGameFlow* flow, ArenaManager* hub, Ref<GuildItemData> former) {
+  const BackendResult<bool> left = co_await leaving;
+  flow->SetAllowGuildInteractions(true);
+  if (left.IsOk()) {
+    if (!self) co_return;
+    self->analytics->ReportGenericEvent("LeaveGuild", {}, GUILD_SINKS);
+    self->sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
+    co_return;
+  }
+  // A server that says the player was in no guild is right to leave them without one.
+  if (former && !former->guildId.empty() && left.Error().code != ErrorCodes::Guilds::NotAMember) {
+    hub->SetGuildForLocalPlayer(former);
+  }
+  if (!self) co_return;
+  GuildDialogHelper::Hold(*self, self->alert, GuildDialogHelper::GuildLeaveErrorDialog());
+  if (const auto guilds = self->GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
 }
 
 bool GuildMembersProfile::OnBackgroundTapped() {
@@ -598,10 +595,8 @@ void GuildProfile::OnRequestInviteClicked() {
     if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
     return;
   }
-  AskFromButton(
-      this, requestButton, alert,
-      [&](auto granted, auto refused) { backend->RequestInviteToGuild(shownGuild.guildId, granted, refused); },
-      GuildDialogHelper::GuildRequestInviteSuccessDialog, GuildDialogHelper::GuildRequestInviteErrorDialog);
+  AskFromButton(*this, backend->RequestInviteToGuild(shownGuild.guildId), requestButton, &alert,
+                GuildDialogHelper::GuildRequestInviteSuccessDialog, GuildDialogHelper::GuildRequestInviteErrorDialog);
 }
 
 void GuildProfile::OnReportClicked() { reporter->ReportGuild(shownGuild); }
@@ -644,9 +639,8 @@ void NoGuildPanel::Init(const std::string& player, bool showInvite) {
 }
 
 void NoGuildPanel::OnInviteClicked() {
-  AskFromButton(
-      this, inviteButton, alert, [&](auto granted, auto refused) { backend->InviteToGuild(userId, granted, refused); },
-      GuildDialogHelper::GuildInvitedDialog, GuildDialogHelper::GuildInvitedErrorDialog);
+  AskFromButton(*this, backend->InviteToGuild(userId), inviteButton, &alert, GuildDialogHelper::GuildInvitedDialog,
+                GuildDialogHelper::GuildInvitedErrorDialog);
 }
 
 bool NoGuildPanel::OnBackgroundTapped() { return Object().IsActive() && GuildDialogHelper::TakeBackgroundTap(alert); }
@@ -790,16 +784,18 @@ void GuildEdit::InitAndDisplay(const GuildItemData& guild) {
 void GuildEdit::OnSaveChangesPressed() {
   saveButton->SetInteractable(false);
   const GuildItemData guild = form->GuildData();
-  backend->UpdateGuild(guild,
-                       Guarded(this,
-                               [this, guild] {
-                                 onGuildUpdated(guild);
-                                 Close();
-                               }),
-                       Guarded(this, [this](const ErrorData& error) {
-                         GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildEditErrorDialog(error));
-                         saveButton->SetInteractable(true);
-                       }));
+  Save(backend->UpdateGuild(guild), guild);
+}
+
+Task<> GuildEdit::Save(Task<BackendResult<bool>> saving, GuildItemData guild) {
+  const BackendResult<bool> saved = co_await saving;
+  if (saved.IsOk()) {
+    onGuildUpdated(guild);
+    Close();
+  } else {
+    GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildEditErrorDialog(saved.Error()));
+    saveButton->SetInteractable(true);
+  }
 }
 
 void GuildEdit::OnEditBannerPressed() { ChooseBanner(*this, form); }

@@ -7,6 +7,8 @@
 #include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/backend/i_guilds_backend.h"
 #include "game/guilds/guild_form.h"
 #include "screens/guilds/guild_joining.h"
 #include "screens/guilds/guild_widgets.h"
@@ -21,13 +23,11 @@ class IAnalyticsManager;
 class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
-class IGuildsBackend;
 class ILocalPlayerProvider;
 class IReporter;
 class ITimeProvider;
 class Player;
 struct ArenaMessage;
-struct ErrorData;
 
 namespace engine {
 class ScrollView;
@@ -88,6 +88,8 @@ class GuildCreate : public Component {
 
  private:
   void CreateGuild();
+  // The gold goes once the server has founded the guild, whenever it answers while the form is shown.
+  Task<> Found(Task<BackendResult<bool>> founding);
   void OnGuildCreated();
 
   Weak<BigActionButton> createButton;
@@ -115,6 +117,7 @@ class GuildsList : public Component {
 
  private:
   void BeforeLoading();
+  Task<> ShowAnswer(Task<BackendResult<IGuildsBackend::GuildList>> answer, Ref<int64_t> number, int64_t thisLoad);
   void Show(const std::vector<Ref<GuildItemData>>& guilds);
   void Fail(const ErrorData& error);
 
@@ -143,6 +146,9 @@ class GuildMembersProfile : public Component {
 
  private:
   void Leave();
+  // The player may act on guilds again whenever the server answers; the rest only while the tab is shown.
+  static Task<> AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self, IGameFlow* flow,
+                             ArenaManager* hub, Ref<GuildItemData> former);
   void OnMembersLoaded(const GuildExtendedData& detail);
   void OnLocalPlayerUpdated();
 
@@ -331,6 +337,8 @@ class GuildEdit : public ModalPopup {
   void OnCreated() override;
 
  private:
+  Task<> Save(Task<BackendResult<bool>> saving, GuildItemData guild);
+
   Weak<Button> saveButton;
   Weak<GuildInfoForm> form;
   Weak<CharacterAlertDialog> alert;

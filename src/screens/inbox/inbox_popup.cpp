@@ -286,19 +286,17 @@ void GuildInboxInviteRequestMessage::RefreshUI() {
 void GuildInboxInviteRequestMessage::OnInvitePressed() {
   if (!message) return;
   inviteButton->SetInteractable(false);
-  backend->InviteToGuild(message->requestedBy,
-                         Guarded(this,
-                                 [this] {
-                                   inviteButton->SetInteractable(true);
-                                   if (const auto dialog = GuildDialogHelper::Hold(
-                                           *this, alert, GuildDialogHelper::GuildInvitedDialog())) {
-                                     dialog->onDismiss.Add(this, [this] { Close(); });
-                                   }
-                                 }),
-                         Guarded(this, [this](const ErrorData& error) {
-                           inviteButton->SetInteractable(true);
-                           GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedErrorDialog(error));
-                         }));
+  AfterInvite(backend->InviteToGuild(message->requestedBy));
+}
+
+Task<> GuildInboxInviteRequestMessage::AfterInvite(Task<BackendResult<bool>> inviting) {
+  const BackendResult<bool> invited = co_await inviting;
+  inviteButton->SetInteractable(true);
+  if (!invited.IsOk()) {
+    GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedErrorDialog(invited.Error()));
+  } else if (const auto dialog = GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildInvitedDialog())) {
+    dialog->onDismiss.Add(this, [this] { Close(); });
+  }
 }
 
 void GuildInboxInviteRequestMessage::BackgroundTapped() {

@@ -5,6 +5,7 @@
 #include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/backend/gateway/error_data.h"
 #include "screens/guilds/guild_joining.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -129,6 +130,8 @@ class GuildInboxInviteRequestMessage : public ModalPopup {
   void OnDisabled() override;
 
  private:
+  Task<> AfterInvite(Task<BackendResult<bool>> inviting);
+
   Weak<Button> inviteButton;
   Weak<Text> nameText, armyPowerText, heroCountText;
   Ref<ArenaMessage> message;

@@ -83,7 +83,7 @@ TEST_F(BrokenDeviceTest, TheClientEndsInErrorAndSignInGivesUp) {
 }
 
 TEST_F(GatewayTest, CallsWaitForTheLogin) {
-  Client().LeaveGuild(nullptr, nullptr);
+  Client().LeaveGuild();
   SignIn();
   Settle();
   EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
@@ -97,20 +97,20 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
   // Once signed out the server no longer knows the player, so a call waits for the next login again.
   Client().SignOutOfFirebase();
   EXPECT_FALSE(Client().IsLoggedIn());
-  Client().LeaveGuild(nullptr, nullptr);
+  Client().LeaveGuild();
   Settle();
   EXPECT_EQ(server->Calls("guilds-leave").size(), 1u);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {
-  std::string failure;
-  Client().LeaveGuild(nullptr, [&](const ErrorData& error) { failure = error.message; });
+  const Task<BackendResult<bool>> leaving = Client().LeaveGuild();
   IDatabaseServices& database = Get<IDatabaseServices>();
   const auto write = database.SetData("a", "1", IDatabaseServices::SetDataMode::ToPath);
   EXPECT_THROW(Loop().Await(database.GetDataInt("a"), 90), CloudError);
   Settle();
-  EXPECT_EQ(failure, "Connection issue, please try again later");
+  ASSERT_TRUE(leaving.IsDone());
+  EXPECT_EQ(leaving.Get().Error().message, "Connection issue, please try again later");
   EXPECT_FALSE(write.Get().Value());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in IDatabaseServices.SetData")));
 
@@ -121,10 +121,9 @@ TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {
 TEST_F(GatewayTest, EveryKindOfFailureReachesTheCaller) {
   SignInAndLogIn();
   const auto failure = [&] {
-    std::string text;
-    Client().LeaveGuild(nullptr, [&](const ErrorData& error) { text = error.ToString(); });
-    EXPECT_TRUE(Loop().RunUntil([&] { return !text.empty(); }));
-    return text;
+    const Task<BackendResult<bool>> leaving = Client().LeaveGuild();
+    EXPECT_TRUE(Loop().RunUntil([&] { return leaving.IsDone(); }));
+    return leaving.IsDone() ? leaving.Get().Error().ToString() : "";
   };
   server->Refuse("guilds-leave", "full", 507, 2);
   EXPECT_EQ(failure(), "(507) (2) full");
@@ -153,10 +152,10 @@ TEST_F(GatewayTest, TheGameIsOfflineFromTheLossOfTheServerUntilItIsBack) {
   Get<LocalTransport>().SetOnline(false);
   Settle();
   EXPECT_THAT(changes, ElementsAre(false));
-  std::string text;
-  Client().LeaveGuild(nullptr, [&](const ErrorData& error) { text = error.message; });
+  const Task<BackendResult<bool>> leaving = Client().LeaveGuild();
   Settle();
-  EXPECT_EQ(text, "Connection issue, please try again later");
+  ASSERT_TRUE(leaving.IsDone());
+  EXPECT_EQ(leaving.Get().Error().message, "Connection issue, please try again later");
   EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
   Get<LocalTransport>().SetOnline(true);
   Settle();

@@ -40,17 +40,12 @@ class ChatTest : public SocialScreenTest {
   }
   // The player founds a guild of their own.
   void FoundTheWolves() {
-    bool founded = false;
-    GetContainer().Resolve<IFirebaseManager>().CreateGuild(
-        [] {
-          GuildItemData guild;
-          guild.displayName = "Wolves";
-          guild.banner = {.shape = 0, .color = "D9433BFF", .symbol = 1};
-          return guild;
-        }(),
-        [&] { founded = true; }, [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+    GuildItemData guild;
+    guild.displayName = "Wolves";
+    guild.banner = {.shape = 0, .color = "D9433BFF", .symbol = 1};
+    const Task<BackendResult<bool>> founding = GetContainer().Resolve<IFirebaseManager>().CreateGuild(guild);
     driver.Run(2);
-    ASSERT_TRUE(founded);
+    ASSERT_TRUE(founding.IsDone() && founding.Get().IsOk());
   }
   // With the chat agreed to, the player joins a league of this type and waits for the server's answer, which comes
   // behind what the session asks for as it starts.

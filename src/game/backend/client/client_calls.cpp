@@ -38,12 +38,14 @@ void FirebaseManager::ExecuteRemoteFunction(const std::string& funcName, Functio
 
 Task<bool> FirebaseManager::Succeeds(Task<BackendResult<Json>> call) { co_return (co_await call).IsOk(); }
 
-FirebaseManager::ReplyCallback FirebaseManager::IgnoringReply(Callback callback) {
-  return [callback](const DataSnapshot&) { CallIfSet(callback); };
+Task<BackendResult<bool>> FirebaseManager::Done(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return BackendResult<bool>(answer.Error(), ResultErrorReportMode::None);
+  co_return true;
 }
 
-FirebaseManager::ReplyCallback FirebaseManager::PassingReply(JsonCallback callback) {
-  return [callback](const DataSnapshot& reply) { CallIfSet(callback, reply.Value()); };
+FirebaseManager::ReplyCallback FirebaseManager::IgnoringReply(Callback callback) {
+  return [callback](const DataSnapshot&) { CallIfSet(callback); };
 }
 
 FunctionParams FirebaseManager::LeagueParams(const LiveEvent& liveEvent) {

@@ -54,52 +54,45 @@ std::optional<DatabaseQuery> CampaignEventsPath(const std::string& guildId, cons
 
 }  // namespace
 
-void FirebaseManager::GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_GET_FOR_USER, {}, Parsing(onSuccess, onFailure), onFailure);
+Task<BackendResult<IGuildsBackend::GuildList>> FirebaseManager::GetGuildsForUser() {
+  return Fetch<GuildList>(ServerContract::Functions::GUILDS_GET_FOR_USER, {});
 }
 
-void FirebaseManager::SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess,
-                                   ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, {{"name", searchPhrase}}, Parsing(onSuccess, onFailure),
-              onFailure);
+Task<BackendResult<IGuildsBackend::GuildList>> FirebaseManager::SearchGuilds(const std::string& searchPhrase) {
+  return Fetch<GuildList>(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, {{"name", searchPhrase}});
 }
 
-void FirebaseManager::JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
-                                ErrorDataCallback onFailure) {
+Task<BackendResult<bool>> FirebaseManager::JoinGuild(const std::string& guildId, const std::string& inviteMessageKey) {
   FunctionParams params = {{"guildId", guildId}};
   if (!inviteMessageKey.empty()) params["inviteMessageKey"] = inviteMessageKey;
-  CallGateway(ServerContract::Functions::GUILDS_JOIN, params, IgnoringReply(onSuccess), onFailure);
+  return Done(CallGateway(ServerContract::Functions::GUILDS_JOIN, std::move(params)));
 }
 
-void FirebaseManager::LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_LEAVE, {}, IgnoringReply(onSuccess), onFailure);
+Task<BackendResult<bool>> FirebaseManager::LeaveGuild() {
+  return Done(CallGateway(ServerContract::Functions::GUILDS_LEAVE, {}));
 }
 
-void FirebaseManager::CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_CREATE, GuildParams(guild), IgnoringReply(onSuccess), onFailure);
+Task<BackendResult<bool>> FirebaseManager::CreateGuild(const GuildItemData& guild) {
+  return Done(CallGateway(ServerContract::Functions::GUILDS_CREATE, GuildParams(guild)));
 }
 
-void FirebaseManager::UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
+Task<BackendResult<bool>> FirebaseManager::UpdateGuild(const GuildItemData& guild) {
   FunctionParams params = GuildParams(guild);
   params["guildId"] = guild.guildId;
-  CallGateway(ServerContract::Functions::GUILDS_UPDATE, params, IgnoringReply(onSuccess), onFailure);
+  return Done(CallGateway(ServerContract::Functions::GUILDS_UPDATE, std::move(params)));
 }
 
-void FirebaseManager::InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_INVITE_MEMBER, {{"userId", inviteeId}}, IgnoringReply(onSuccess),
-              onFailure);
+Task<BackendResult<bool>> FirebaseManager::InviteToGuild(const std::string& inviteeId) {
+  return Done(CallGateway(ServerContract::Functions::GUILDS_INVITE_MEMBER, {{"userId", inviteeId}}));
 }
 
-void FirebaseManager::RequestInviteToGuild(const std::string& guildId, Callback onSuccess,
-                                           ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_REQUEST_INVITE, {{"guildId", guildId}}, IgnoringReply(onSuccess),
-              onFailure);
+Task<BackendResult<bool>> FirebaseManager::RequestInviteToGuild(const std::string& guildId) {
+  return Done(CallGateway(ServerContract::Functions::GUILDS_REQUEST_INVITE, {{"guildId", guildId}}));
 }
 
-void FirebaseManager::KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
-                                    ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::GUILDS_KICK_MEMBER, {{"guildId", guildId}, {"userId", kickedUserId}},
-              IgnoringReply(onSuccess), onFailure);
+Task<BackendResult<bool>> FirebaseManager::KickFromGuild(const std::string& guildId, const std::string& kickedUserId) {
+  return Done(
+      CallGateway(ServerContract::Functions::GUILDS_KICK_MEMBER, {{"guildId", guildId}, {"userId", kickedUserId}}));
 }
 
 Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) {

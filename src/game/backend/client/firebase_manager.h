@@ -110,17 +110,15 @@ class FirebaseManager final : public IFirebaseManager,
   Task<bool> SetChatCooldown(const std::string& userId, int64_t endTime) override;
   Task<bool> SetMessageAsCollcted(const std::string& messageId) override;
 
-  void GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
-  void SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
-  void JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
-                 ErrorDataCallback onFailure) override;
-  void LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) override;
-  void CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) override;
-  void UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) override;
-  void InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) override;
-  void RequestInviteToGuild(const std::string& guildId, Callback onSuccess, ErrorDataCallback onFailure) override;
-  void KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
-                     ErrorDataCallback onFailure) override;
+  Task<BackendResult<GuildList>> GetGuildsForUser() override;
+  Task<BackendResult<GuildList>> SearchGuilds(const std::string& searchPhrase) override;
+  Task<BackendResult<bool>> JoinGuild(const std::string& guildId, const std::string& inviteMessageKey) override;
+  Task<BackendResult<bool>> LeaveGuild() override;
+  Task<BackendResult<bool>> CreateGuild(const GuildItemData& guild) override;
+  Task<BackendResult<bool>> UpdateGuild(const GuildItemData& guild) override;
+  Task<BackendResult<bool>> InviteToGuild(const std::string& inviteeId) override;
+  Task<BackendResult<bool>> RequestInviteToGuild(const std::string& guildId) override;
+  Task<BackendResult<bool>> KickFromGuild(const std::string& guildId, const std::string& kickedUserId) override;
   Task<Ref<GuildItemData>> GetGuildBaseData(std::string guildId) override;
   Task<Ref<GuildExtendedData>> GetGuildExtendedData(std::string guildId) override;
   bool ListenToGuildChanges(const std::string& guildId) override;
@@ -221,8 +219,9 @@ class FirebaseManager final : public IFirebaseManager,
   Task<BackendResult<Record>> Fetch(const std::string& funcName, FunctionParams params);
   // Whether the call was answered without an error.
   static Task<bool> Succeeds(Task<BackendResult<Json>> call);
+  // True once the call was answered without an error, or the error.
+  static Task<BackendResult<bool>> Done(Task<BackendResult<Json>> call);
   static ReplyCallback IgnoringReply(Callback callback);
-  static ReplyCallback PassingReply(JsonCallback callback);
   static FunctionParams LeagueParams(const LiveEvent& liveEvent);
   static FunctionParams LeagueParams(const ArenaLeague& league);
   static FunctionParams TileParams(const ArenaLeague& league, const OverworldLocation& location,

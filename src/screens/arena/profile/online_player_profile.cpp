@@ -154,19 +154,18 @@ void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
   confirm->onAccept.Add(this, [self] {
     if (!self || !self->player) return;
     self->kickButton->SetIsLoading(true);
-    self->backend->KickFromGuild(
-        self->player->GuildId(), self->player->userId,
-        [self] {
-          if (!self) return;
-          self->kickButton->SetIsLoading(false);
-          self->ReloadScreenData();
-        },
-        [self](const ErrorData& error) {
-          if (!self) return;
-          self->kickButton->SetIsLoading(false);
-          self->SetAlertDialog(GuildDialogHelper::GuildKickMemberErrorDialog(error));
-        });
+    self->AfterKick(self->backend->KickFromGuild(self->player->GuildId(), self->player->userId));
   });
+}
+
+Task<> OnlinePlayerProfileVisuals::AfterKick(Task<BackendResult<bool>> kicking) {
+  const BackendResult<bool> kicked = co_await kicking;
+  kickButton->SetIsLoading(false);
+  if (kicked.IsOk()) {
+    ReloadScreenData();
+  } else {
+    SetAlertDialog(GuildDialogHelper::GuildKickMemberErrorDialog(kicked.Error()));
+  }
 }
 
 void OnlinePlayerProfileUIController::ShowPlayerProfile(const std::string& userId) { (void)Open(userId); }

@@ -2,6 +2,7 @@
 
 #include "core/async/task.h"
 #include "core/di/inject.h"
+#include "game/backend/gateway/error_data.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -35,6 +36,8 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   static Task<> AfterTimeout(Task<bool> timeout, Weak<OnlinePlayerProfileVisuals> self);
   void PromotePlayerPressed();
   void OnKickFromGuildClicked();
+  // Whenever the server answers, while the profile is shown.
+  Task<> AfterKick(Task<BackendResult<bool>> kicking);
   // A tap outside goes first to the no-guild panel's open alert.
   void BackgroundTapped() override;
 
