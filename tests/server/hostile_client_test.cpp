@@ -71,6 +71,35 @@ TEST(HostileClientTest, ConnectionsAndUnfinishedHandshakesAreBoundedPerAddress) 
   EXPECT_EQ(later.Handshake().Ask(CloudOps::PING), PONG);
 }
 
+// Behind a load balancer, each connection is bounded by the client that the balancer's first line names, not by the
+// balancer's address, which all of them share; a connection from the balancer whose first line names nobody is closed.
+TEST(HostileClientTest, BehindABalancerEachClientThatItNamesIsBoundedByItsOwnAddress) {
+  LogCapture log;
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {.maxHandshakesPerAddress = 3, .balancer = "127.0.0.9"}};
+  const auto via = [&](const std::string& line) {
+    auto client = std::make_unique<RawClient>(network.Port(), "127.0.0.9");
+    client->SendRaw(line);
+    return client;
+  };
+  const auto naming = [](const char* client) { return Format("PROXY TCP4 {0} 127.0.0.1 50000 7460\r\n", client); };
+
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < 3; ++i) silent.push_back(via(naming("10.0.0.1")));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(via(naming("10.0.0.1"))->IsClosedByServer());
+  EXPECT_EQ(via(naming("10.0.0.2"))->Handshake().Ask(CloudOps::PING), PONG);
+  // The balancer's own checks name nobody in particular.
+  EXPECT_EQ(via("PROXY UNKNOWN\r\n")->Handshake().Ask(CloudOps::PING), PONG);
+  for (const std::string& line :
+       {std::string("GET / HTTP/1.1\r\n"), std::string("PROXY TCP4 nobody 127.0.0.1 1 2\r\n"), std::string(200, 'x')}) {
+    EXPECT_TRUE(via(line)->IsClosedByServer()) << line;
+  }
+  // A client that comes directly is its own.
+  RawClient direct(network.Port(), "127.0.0.8");
+  EXPECT_EQ(direct.Handshake().Ask(CloudOps::PING), PONG);
+}
+
 // Connections take every file that the server leaves them, under a small limit of open files: the accept loop waits
 // instead of spinning a processor, keeps the files that the rest of the server needs (the sanitizer build's checker
 // among them, which stopped the server out of files), and takes players again as soon as files are free.

@@ -3,11 +3,19 @@
 #include <gmock/gmock.h>
 #include <libpq-fe.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/build_paths.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "server/raw_client.h"
@@ -17,6 +25,50 @@
 namespace velmora::server {
 namespace {
 
+// The sample configuration of HAProxy under tools/server, run in front of the servers at those addresses.
+class Balancer {
+ public:
+  static constexpr char PROGRAM[] = "/usr/sbin/haproxy";
+
+  Balancer(const std::vector<std::string>& servers) : port(FreePort()) {
+    const std::string configuration = (BuildPaths::SourceDir() / "tools/server/haproxy.cfg").string();
+    child = fork();
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      setenv("VELMORA_LISTEN", ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
+      setenv("VELMORA_SERVER_A", servers.at(0).c_str(), 1);
+      setenv("VELMORA_SERVER_B", servers.at(1).c_str(), 1);
+      execl(PROGRAM, PROGRAM, "-db", "-q", "-f", configuration.c_str(), nullptr);
+      _exit(127);
+    }
+    // Until it takes connections.
+    for (int tries = 0; tries < 100; ++tries) {
+      try {
+        RawClient probe(port);
+        return;
+      } catch (const std::exception&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    ADD_FAILURE() << "the balancer did not start";
+  }
+  ~Balancer() {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  const uint16_t port;
+
+ private:
+  static uint16_t FreePort() {
+    asio::io_context context;
+    tcp::acceptor acceptor(context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    return acceptor.local_endpoint().port();
+  }
+
+  pid_t child = -1;
+};
+
 // Two servers on one schema of the test cluster.
 class SeveralServersTest : public testing::Test {
  protected:
@@ -25,8 +77,10 @@ class SeveralServersTest : public testing::Test {
     schema.emplace();
   }
 
-  std::unique_ptr<ServerProcess> StartServer() const {
-    return ServerProcess::With({"--database", schema->Uri(), "--port", "0"});
+  std::unique_ptr<ServerProcess> StartServer(const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> arguments = {"--database", schema->Uri(), "--port", "0"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return ServerProcess::With(arguments);
   }
 
   // Cuts the connections on which the servers hear of each other's changes, as a database that restarts or a network
@@ -43,9 +97,11 @@ class SeveralServersTest : public testing::Test {
   }
 
   // A new player on that server, signed in from an address of its own and with a record, as a game makes one.
+  static std::string AddressOf(int number) {
+    return "127.1." + std::to_string(number / 250) + "." + std::to_string(1 + number % 250);
+  }
   static std::unique_ptr<RawClient> NewPlayer(uint16_t port, int number) {
-    const std::string from = "127.1." + std::to_string(number / 250) + "." + std::to_string(1 + number % 250);
-    auto player = std::make_unique<RawClient>(port, from.c_str());
+    auto player = std::make_unique<RawClient>(port, AddressOf(number).c_str());
     player->Handshake();
     player->SignIn();
     const Json record = {{"name", "Player " + std::to_string(number)},
@@ -204,6 +260,103 @@ TEST_F(SeveralServersTest, AGuildsLastSeatAskedOfTwoServersAtOnceIsTakenOnce) {
     const Json seats = onA->Ask(CloudOps::DB_GET, {{"path", "guilds/extended/" + guildId + "/members"}});
     EXPECT_EQ(seats["result"]["value"].size(), 10u);
   }
+}
+
+// Fifty games play through the balancer in front of two servers, each from an address of its own, which the servers
+// know it by. One server is killed outright while their writes are under way: nothing that was answered is lost, and
+// the games whose connection it held connect again, through the balancer to the other, and go on.
+TEST_F(SeveralServersTest, BehindTheBalancerTheGamesOfAKilledServerGoOnOnTheOtherAndLoseNothingAnswered) {
+  if (access(Balancer::PROGRAM, X_OK) != 0) GTEST_SKIP() << "HAProxy is not installed (packages.txt names it)";
+  auto a = StartServer({"--balancer", "127.0.0.1"});
+  const auto b = StartServer({"--balancer", "127.0.0.1"});
+  const Balancer balancer({"127.0.0.1:" + std::to_string(a->Port()), "127.0.0.1:" + std::to_string(b->Port())});
+  constexpr int GAMES = 50;
+  constexpr int WRITES = 12;
+  constexpr int KILLED_IN = 4;
+  struct Game {
+    std::unique_ptr<RawClient> client;
+    std::string prefs;
+    // The writes answered, and the next one to make.
+    std::vector<int> answered;
+    int next = 0;
+    int reconnections = 0;
+  };
+  std::vector<Game> games(GAMES);
+  for (int i = 0; i < GAMES; ++i) {
+    // More new players from one address than it may make at once would be refused, were they counted by the
+    // balancer's.
+    games[i].client = NewPlayer(balancer.port, i);
+    const Json user = games[i].client->Ask(CloudOps::USER)["result"]["user"];
+    games[i].prefs = "users/prefs/" + user["id"].get<std::string>();
+  }
+  // The game connects again with the token it kept, trying again a moment later while the balancer has nowhere to
+  // send it, as the game's own transport does.
+  const auto reconnect = [&](int i) {
+    Game& game = games[i];
+    const std::string token = game.client->token;
+    ++game.reconnections;
+    for (int tries = 0;; ++tries) {
+      try {
+        game.client = std::make_unique<RawClient>(balancer.port, AddressOf(i).c_str());
+        game.client->Handshake();
+        game.client->token = token;
+        return;
+      } catch (const std::exception&) {
+        if (tries == 50) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < 3 * WRITES && std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
+       ++round) {
+    bool isDone = true;
+    for (int i = 0; i < GAMES; ++i) {
+      Game& game = games[i];
+      if (game.next == WRITES) continue;
+      isDone = false;
+      const std::string write =
+          Json{{"id", game.next + 1},
+               {"op", CloudOps::DB_SET},
+               {"token", game.client->token},
+               {"args", {{"path", game.prefs + "/w" + std::to_string(game.next)}, {"value", true}}}}
+              .dump();
+      try {
+        game.client->Send(write);
+      } catch (const std::exception&) {
+        // Its server went away after its last reply.
+        reconnect(i);
+        game.client->Send(write);
+      }
+    }
+    if (isDone) break;
+    if (round == KILLED_IN) EXPECT_EQ(a->Stop(SIGKILL), 128 + SIGKILL);
+    for (int i = 0; i < GAMES; ++i) {
+      Game& game = games[i];
+      if (game.next == WRITES) continue;
+      const Json reply = game.client->Reply();
+      if (reply.is_object() && reply.contains("result")) {
+        game.answered.push_back(game.next++);
+        continue;
+      }
+      // Lost with its server: the game writes it again.
+      ASSERT_TRUE(reply.is_string()) << "game " << i << " round " << round << ": " << reply;
+      reconnect(i);
+    }
+  }
+  int reconnected = 0;
+  for (int i = 0; i < GAMES; ++i) {
+    Game& game = games[i];
+    EXPECT_EQ(game.next, WRITES) << "game " << i << " did not go on";
+    reconnected += game.reconnections > 0 ? 1 : 0;
+    RawClient reader(balancer.port, AddressOf(i).c_str());
+    reader.Handshake();
+    reader.token = game.client->token;
+    const Json kept = reader.Ask(CloudOps::DB_GET, {{"path", game.prefs}})["result"]["value"];
+    for (const int write : game.answered) EXPECT_TRUE(kept.contains("w" + std::to_string(write))) << write << kept;
+  }
+  // The balancer gave the first server its share of the games.
+  EXPECT_GT(reconnected, GAMES / 4);
 }
 
 }  // namespace

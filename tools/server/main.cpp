@@ -209,6 +209,10 @@ int main(int argc, char** argv) {
   app.add_option("--listen", options.network.address, "The address to listen on")
       ->type_name("ADDRESS")
       ->capture_default_str();
+  app.add_option("--balancer", options.network.balancer,
+                 "The address of a TCP load balancer in front of the server, which begins each connection by naming "
+                 "its client (the PROXY protocol); the bounds of an address count by that client")
+      ->type_name("ADDRESS");
   app.add_option("--now", options.now, "Start the clock at this local time, as 2027-03-01T09:00")->type_name("TIME");
   app.add_flag("--create", options.create,
                "Start a new world when the database is empty, damaged, or missing beside its backups; the old file is "

@@ -8,6 +8,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read_until.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
@@ -31,6 +32,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "core/time/duration_histogram.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/game_server.h"
@@ -52,6 +54,10 @@ using Stream = beast::basic_stream<tcp, Strand>;
 
 // Requests read from one connection and not yet served. Past it the connection is read no further for a while.
 constexpr size_t MAX_UNANSWERED = 32;
+// The longest line of version 1 of the PROXY protocol, with its line break, and how long it may take to come: as
+// long as a WebSocket's handshake.
+constexpr size_t MAX_PROXY_LINE_BYTES = 107;
+constexpr auto HANDSHAKE_PATIENCE = std::chrono::seconds(30);
 // How long the accept loop waits when the system has no file left for a new connection.
 constexpr auto FULL_FILE_TABLE_PAUSE = std::chrono::milliseconds(100);
 // Files that the connections leave to the rest of the server, beside those it holds when it starts: its store's
@@ -514,8 +520,9 @@ struct Shared {
 // One client. Its network side runs on its strand, its server side on the worker.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(Socket socket, Shared& shared, asio::ip::address address)
-      : ws(std::move(socket)), shared(shared), address(std::move(address)) {}
+  // `isAdmitted` once its address has been let in; one from the balancer is let in by the address that it names.
+  Session(Socket socket, Shared& shared, asio::ip::address address, bool isAdmitted)
+      : ws(std::move(socket)), shared(shared), address(std::move(address)), isAdmitted(isAdmitted) {}
 
   void Start() {
     asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
@@ -524,7 +531,8 @@ class Session : public std::enable_shared_from_this<Session> {
           [self = self.get()](beast::error_code error, const std::vector<Clock::time_point>& made) {
             self->OnSent(error, made);
           });
-      self->Accept();
+      if (self->isAdmitted) return self->Accept();
+      self->ReadProxyLine();
     });
   }
 
@@ -609,15 +617,47 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
  private:
+  // A connection from the balancer begins with the line in which it names the client whose connection it passes on
+  // (version 1 of the PROXY protocol: "PROXY TCP4 <client> <server> <client's port> <server's port>"), and that
+  // client's address is the connection's from then on, which its bounds count by.
+  void ReadProxyLine() {
+    Stream& stream = ws.next_layer().next_layer();
+    stream.expires_after(HANDSHAKE_PATIENCE);
+    asio::async_read_until(
+        stream, asio::dynamic_buffer(proxyLine, MAX_PROXY_LINE_BYTES), "\r\n",
+        [self = shared_from_this()](beast::error_code error, size_t length) { self->OnProxyLine(error, length); });
+  }
+
+  void OnProxyLine(beast::error_code error, size_t length) {
+    ws.next_layer().next_layer().expires_never();
+    if (error) return End();
+    const std::vector<std::string> words = Split(std::string_view(proxyLine).substr(0, length - 2), ' ');
+    if (words.empty() || words[0] != "PROXY") return End();
+    // "PROXY UNKNOWN", as for the balancer's own checks, leaves the balancer's address.
+    if (words.size() >= 3 && (words[1] == "TCP4" || words[1] == "TCP6")) {
+      beast::error_code malformed;
+      const asio::ip::address client = asio::ip::make_address(words[2], malformed);
+      if (malformed) return End();
+      address = client;
+    }
+    if (!shared.Admit(address)) return End();
+    isAdmitted = true;
+    proxyLine.erase(0, length);
+    Accept();
+  }
+
   void Accept() {
     ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     ws.set_option(websocket::stream_base::decorator(
         [](websocket::response_type& response) { response.set(beast::http::field::server, "velmora-server"); }));
     ws.read_message_max(shared.options.maxRequestBytes);
-    ws.async_accept([self = shared_from_this()](beast::error_code error) { self->OnAccepted(error); });
+    // What the balancer's line was read with of the handshake.
+    ws.async_accept(asio::buffer(proxyLine),
+                    [self = shared_from_this()](beast::error_code error) { self->OnAccepted(error); });
   }
 
   void OnAccepted(beast::error_code error) {
+    proxyLine = {};
     shared.Handshaken(address);
     if (error || shared.stopping) return End();
     {
@@ -696,7 +736,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ended) return;
     ended = true;
     isOpen = false;
-    shared.Closed(address);
+    if (isAdmitted) shared.Closed(address);
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
     // The server forgets it after whatever it had already been sent.
@@ -712,7 +752,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
   websocket::stream<GatheredStream> ws;
   Shared& shared;
-  const asio::ip::address address;
+  asio::ip::address address;
+  bool isAdmitted;
+  // The balancer's line, and what was read after it.
+  std::string proxyLine;
   beast::flat_buffer buffer;
   size_t unanswered = 0;
   // What its requests read and not yet served hold.
@@ -745,6 +788,7 @@ struct NetworkServer::Impl {
     acceptor.listen(asio::socket_base::max_listen_connections);
     port = acceptor.local_endpoint().port();
     mostConnections = MostConnectionsForFiles();
+    if (!options.balancer.empty()) balancer = asio::ip::make_address(options.balancer);
     Accept();
     // Other servers' changes are told to this one's listeners on the worker, as its own are; a wake while one is
     // waiting to be taken up is taken up with it.
@@ -774,9 +818,11 @@ struct NetworkServer::Impl {
         isOutOfFiles = false;
         beast::error_code unknown;
         const tcp::endpoint from = socket.remote_endpoint(unknown);
-        if (!unknown && shared.Admit(from.address())) {
+        // The balancer's connections are let in by the address of the client that each passes on.
+        const bool isBalancer = !unknown && balancer && from.address() == *balancer;
+        if (!unknown && (isBalancer || shared.Admit(from.address()))) {
           socket.set_option(tcp::no_delay(true), unknown);
-          std::make_shared<Session>(std::move(socket), shared, from.address())->Start();
+          std::make_shared<Session>(std::move(socket), shared, from.address(), !isBalancer)->Start();
         }
       }
       Accept();
@@ -879,6 +925,8 @@ struct NetworkServer::Impl {
   asio::steady_timer acceptPause;
   bool isOutOfFiles = false;
   std::atomic<bool> othersWaiting = false;
+  // Whose connections name the client that each passes on.
+  std::optional<asio::ip::address> balancer;
   size_t mostConnections = SIZE_MAX;
   std::vector<std::thread> threads;
   uint16_t port = 0;

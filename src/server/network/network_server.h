@@ -30,6 +30,10 @@ struct NetworkOptions {
   // new connection from there is closed at once.
   size_t maxConnectionsPerAddress = 64;
   size_t maxHandshakesPerAddress = 8;
+  // The address of a TCP load balancer in front of the server, whose connections each begin by naming the client
+  // that it passes on (the PROXY protocol), by whose address the connection is then bounded and paced; a connection
+  // from anywhere else is taken as its own client's. Empty for none.
+  std::string balancer;
 };
 
 // Serves the game's server over WebSocket, one connection a client. The server is only ever called from one thread of
