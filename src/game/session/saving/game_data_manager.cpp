@@ -5,6 +5,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/ownership/scope_guard.h"
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "game/backend/i_firebase_manager.h"
@@ -62,6 +63,8 @@ Task<> GameDataManager::Load() {
     ProgressUpdate(LoadingState::StartComparing);
     co_await UpdateFromFirebaseStorage(false);
   }
+  // The game is built from the copy that the player chooses, and a restored copy can only be written before it is.
+  co_await WaitWhile([this] { return isAskingPlayer; });
   ProgressUpdate(LoadingState::Done);
   if (firebaseManager->Status() == FirebaseStates::Error) {
     // A server that cannot be reached is the player's network, not a fault: the game goes on offline and signs in
@@ -91,7 +94,16 @@ void GameDataManager::ProgressUpdate(LoadingState state) {
   onProgress(state, 1);
 }
 
+// The player's answer stands: a comparison that does not ask gives way to one that does, so that a copy that the
+// player chose to keep is never replaced behind the question. One cloud copy is restored at a time.
 Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
+  if (!shouldAskPlayer && wasPlayerAsked) co_return false;
+  ScopeGuard asking;
+  if (shouldAskPlayer) {
+    wasPlayerAsked = isAskingPlayer = true;
+    asking = ScopeGuard([this] { isAskingPlayer = false; });
+  }
+  co_await WaitWhile([this] { return isRestoring; });
   const auto span = ErrorReportWrapper::StartSpan("GameDataManager.UpdateFromFirebaseStorage");
   IFirebaseStorageManager& storage = firebaseManager->StorageManager();
   AddToStartupLog("GameData-CompareRefreshMeta");
@@ -106,7 +118,13 @@ Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
       ValidateRemoteMetaDataState(metaData, storage.Status(), DataLoader::LoadPlayerData());
   if (cloudCopy == MetadataEquality::Block) OnBlocked();
   if (cloudCopy != MetadataEquality::Newer) co_return false;
+  if (!shouldAskPlayer && wasPlayerAsked) {
+    AddToStartupLog("GameData-CompareLeftToThePlayer");
+    co_return false;
+  }
 
+  isRestoring = true;
+  const ScopeGuard restored([this] { isRestoring = false; });
   AddToStartupLog("GameData-CompareWaitForOnlineLoading");
   const bool isWanted =
       !shouldAskPlayer ||

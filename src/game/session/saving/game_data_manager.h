@@ -67,6 +67,11 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   Inject<ITimeProvider> timeProvider;
 
   bool didFinishLoading = false;
+  // The player has been asked which copy to keep, in this run.
+  bool wasPlayerAsked = false;
+  bool isAskingPlayer = false;
+  // A cloud copy is being asked for or written over the save.
+  bool isRestoring = false;
   std::optional<Upload> requestedUpload;
   DateTime timeSinceLastCloudSave;
   DateTime timeSinceLastLocalSave;

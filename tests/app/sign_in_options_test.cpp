@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/startup_fixture.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/i_game_probe.h"
+#include "engine/engine.h"
+
+namespace velmora {
+namespace {
+
+constexpr char HOME[] = "HomeScene/homeCanvas";
+constexpr char ASKED[] = "\"Found newer saved data in cloud, which saved data should we load?\"";
+
+// The start's sign-in panel, with the advisor's own dialogs on the screen and the game's own server behind it.
+class SignInOptionsTest : public StartupTest {
+ protected:
+  SignInOptionsTest() { recordsAlerts = false; }
+
+  void SignInWithTheSocialNetwork() {
+    driver->Tap("\"Sign in\"");
+    driver->Wait("\"Facebook\"");
+    driver->Tap("\"Facebook\"");
+  }
+  // A player who began on this device signed in with the social network, and whose game is in the cloud.
+  nlohmann::json PlayerInTheCloud() {
+    Launch();
+    driver->Wait("\"New Game\"");
+    SignInWithTheSocialNetwork();
+    PlayFirstBattle(*driver);
+    driver->Wait("\"Choose\"");
+    driver->Tap("Wren/selectButton");
+    driver->Wait(HOME, 10);
+    // The game saves in the foreground, and so uploads, when it goes out of view.
+    driver->GetEngine().SetFocused(false);
+    driver->Run(1);
+    auto record = nlohmann::json::parse(driver->GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
+    driver.reset();
+    return record;
+  }
+  // Another device of the same person: the server and the social network's account are what it shares.
+  void MoveToAnotherDevice() {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const auto name = entry.path().filename();
+      if (name != "server.db" && name != "platform_accounts.json") std::filesystem::remove_all(entry.path());
+    }
+  }
+};
+
+// On a new device the player signs in with the social network and is offered the game of the cloud; "Cloud" brings
+// it back, and the game goes on with it from the start.
+TEST_F(SignInOptionsTest, ANewDeviceTakesTheGameBackFromTheCloud) {
+  const auto cloud = PlayerInTheCloud();
+  MoveToAnotherDevice();
+  Launch();
+  driver->Wait("\"New Game\"");
+  SignInWithTheSocialNetwork();
+  driver->Wait(ASKED);
+  driver->Tap("\"Cloud\"");
+  driver->Wait(HOME, 30);
+  driver->Expect("/playerData/characters/0/baseId", "279");
+  driver->Expect("/playerData/actionsCounter", cloud["playerData"]["actionsCounter"].dump());
+}
+
+// A device whose save is behind the cloud's, signed out: the player who signs in is asked which of the two to play,
+// and the answer holds, also when it is the device's.
+TEST_F(SignInOptionsTest, TheCopyThePlayerChoosesIsTheOneThatIsPlayed) {
+  const auto cloud = PlayerInTheCloud();
+  const int64_t cloudActions = cloud["playerData"]["actionsCounter"];
+  auto behind = cloud;
+  behind["playerData"]["actionsCounter"] = cloudActions - 5;
+  for (const std::string answer : {"Local", "Cloud"}) {
+    SCOPED_TRACE(answer);
+    MoveToAnotherDevice();
+    Launch(nlohmann::json::object(), behind.dump());
+    driver->Wait("\"Continue\"");
+    SignInWithTheSocialNetwork();
+    driver->Wait(ASKED);
+    driver->Tap("\"" + answer + "\"");
+    driver->Wait(HOME, 30);
+    driver->Expect("/playerData/actionsCounter", std::to_string(answer == "Local" ? cloudActions - 5 : cloudActions));
+    driver.reset();
+  }
+}
+
+}  // namespace
+}  // namespace velmora
