@@ -7,6 +7,7 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
+#include "platform/cloud/transport/protocol.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +84,25 @@ TEST_F(SignInOptionsTest, TheCopyThePlayerChoosesIsTheOneThatIsPlayed) {
     driver->Expect("/playerData/actionsCounter", std::to_string(answer == "Local" ? cloudActions - 5 : cloudActions));
     driver.reset();
   }
+}
+
+// A sign-in that the server refuses says so and leaves the panel open for another choice, with the New Game panel
+// behind it; the player who gives up on it still begins a game.
+TEST_F(SignInOptionsTest, ARefusedSignInSaysSoAndTheNewGameStillBegins) {
+  backend.Fail(CloudOps::SIGN_IN, CloudErrorCode::Unavailable);
+  Launch();
+  driver->Wait("\"New Game\"");
+  SignInWithTheSocialNetwork();
+  driver->Wait("\"Could not connect.*please use the support button\"");
+  driver->Tap("\"Ok\"");
+  driver->Wait("\"Guest\"");
+  driver->Tap("\"Close\"");
+  driver->Tap("\"New Game\"");
+  PlayFirstBattle(*driver);
+  driver->Wait("\"Choose\"");
+  driver->Tap("Wren/selectButton");
+  driver->Wait(HOME, 10);
+  driver->Expect("/playerData/characters/0/baseId", "279");
 }
 
 }  // namespace
