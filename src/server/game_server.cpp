@@ -78,21 +78,21 @@ class GameServer::Connection final : public ICloudConnection {
   const Client client;
 };
 
-GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent published)
-    : GameServer(std::make_unique<SqliteStore>(databaseFile), std::move(published)) {}
+GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent published, BattleDice seeds)
+    : GameServer(std::make_unique<SqliteStore>(databaseFile), std::move(published), seeds) {}
 
-GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published)
-    : content(std::move(published)), store(std::move(opened)) {
+GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published, BattleDice seeds)
+    : content(std::move(published)), dice(seeds), store(std::move(opened)) {
   operations[CloudOps::PING] = {Audience::Anybody, [](const Request&) { return Json::object(); }};
   operations[CloudOps::FETCH_CONFIG] = {
       Audience::Anybody, [this](const Request&) { return Json{{"values", ParseTree(content.remoteConfig)}}; }};
   AddUserFunctions(functions);
   AddContentFunctions(functions, content);
-  AddArenaFunctions(functions, content);
+  AddArenaFunctions(functions, content, dice);
   AddGuildFunctions(functions, content);
   AddGuildCampaignFunctions(functions, content);
   AddChatFunctions(functions, content);
-  AddLeagueFunctions(functions, content);
+  AddLeagueFunctions(functions, content, dice);
   PaceFunctions(functions);
   AcceptEventActivities(database, functions, tree, content, eventPayouts);
   // Several servers on one store pace each player as one would; each connection's own paces stay on its server.

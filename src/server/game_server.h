@@ -16,6 +16,7 @@
 #include "server/database/database_service.h"
 #include "server/database/tree_store.h"
 #include "server/files/file_service.h"
+#include "server/functions/battle_dice.h"
 #include "server/functions/event_scores.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/league_functions.h"
@@ -31,9 +32,9 @@ class GameServer final : public ICloudEndpoint {
   // leave another open for a while.
   static constexpr size_t MAX_CONNECTIONS_PER_ACCOUNT = 8;
 
-  // On a SQLite file of its own; throws when the file cannot be used.
-  GameServer(const std::filesystem::path& databaseFile, ServerContent content);
-  GameServer(std::unique_ptr<Store> store, ServerContent content);
+  // On a SQLite file of its own; throws when the file cannot be used. The battles it opens roll dice of `dice`'s seeds.
+  GameServer(const std::filesystem::path& databaseFile, ServerContent content, BattleDice dice = {});
+  GameServer(std::unique_ptr<Store> store, ServerContent content, BattleDice dice = {});
   GameServer(const GameServer&) = delete;
   ~GameServer() override;
 
@@ -79,6 +80,7 @@ class GameServer final : public ICloudEndpoint {
   void ForgetConnection(const Client& client);
 
   const ServerContent content;
+  BattleDice dice;
   Operations operations;
   const std::unique_ptr<Store> store;
   TreeStore tree{*store};

@@ -23,7 +23,8 @@ class BattleVerdictsTest : public BattleTest {
       : server(Folders::Data() / "server.db",
                LoadWith({{"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000,
                                                    "repeatDays": 7, "tiersVersion": 1}])"},
-                         {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}]}])"}})) {}
+                         {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}]}])"}}),
+               BattleDice(Random(7))) {}
 
   static Json Party(const Player& side) {
     Json heroes = Json::array();
@@ -43,9 +44,12 @@ class BattleVerdictsTest : public BattleTest {
         true);
     const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
     EXPECT_EQ(card["defenderId"], ann.id);
-    logId = bob.Call("dedovo-battle-start", {{"potentialBattleId", card["potentialBattleId"]},
-                                             {"power", 30},
-                                             {"attackingParty", Party(*battle->localPlayer)}})["battleLog"]["id"];
+    const Json started = bob.Call("dedovo-battle-start", {{"potentialBattleId", card["potentialBattleId"]},
+                                                          {"power", 30},
+                                                          {"attackingParty", Party(*battle->localPlayer)}});
+    logId = started["battleLog"]["id"];
+    diceSeed = started["seed"];
+    battle->RollServerDice(diceSeed);
     return battle;
   }
 
@@ -58,12 +62,22 @@ class BattleVerdictsTest : public BattleTest {
 
   static int ResultOf(const BattleInfo& battle) { return battle.result == BattleInfoResult::Victory ? WIN : LOSE; }
 
-  Json End(int result, const std::optional<std::string>& record) {
+  Json End(int result, const std::optional<std::string>& record, std::optional<int64_t> seed = {}) {
     Json params = {{"battleLogId", logId}, {"result", result}};
     if (record) params["battle"] = *record;
+    if (record) params["seed"] = seed.value_or(diceSeed);
     return bob.Call("dedovo-battle-end", params);
   }
-  Json End(int result, const BattleData& record) { return End(result, record.LeanText()); }
+  Json End(int result, const BattleData& record, std::optional<int64_t> seed = {}) {
+    return End(result, record.LeanText(), seed);
+  }
+
+  // A battle that the attacker wins.
+  Ref<BattleInfo> Won() {
+    Ref<BattleInfo> battle;
+    for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) battle = Fought(seed);
+    return battle;
+  }
 
   int Score(Peer& player) { return player.Call("dedovo-player-getScore")["score"]; }
 
@@ -72,6 +86,7 @@ class BattleVerdictsTest : public BattleTest {
   Peer ann{server};
   Peer bob{server};
   int64_t logId = 0;
+  int64_t diceSeed = 0;
 };
 
 TEST_F(BattleVerdictsTest, AnHonestBattleIsTakenAsItsRecordEnds) {
@@ -93,8 +108,7 @@ TEST_F(BattleVerdictsTest, AnHonestBattleIsTakenAsItsRecordEnds) {
 // Whatever the game claims, the server takes what the record gives: a result the other way round, a win with no
 // record, and a win whose record stops before anybody has fallen are refused, and leave the battle to be ended truly.
 TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
-  Ref<BattleInfo> battle;
-  for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) battle = Fought(seed);
+  const Ref<BattleInfo> battle = Won();
   const Ref<BattleData> record = battle->GetReplayData();
   BattleData cutShort(*record);
   cutShort.actions.resize(2);
@@ -115,14 +129,13 @@ TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
 }
 
 TEST_F(BattleVerdictsTest, ARecordOfOtherHeroesOrOrdersIsRefused) {
-  Ref<BattleInfo> battle;
-  for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) battle = Fought(seed);
+  const Ref<BattleInfo> battle = Won();
   const std::string honest = battle->GetReplayData()->LeanText();
   const std::vector<std::pair<const char*, void (*)(BattleData&)>> forgeries = {
       {"a stronger attacker", [](BattleData& r) { ++r.playerHeroes[0]->level; }},
       {"a better ability", [](BattleData& r) { ++r.playerHeroes[0]->abilities[0]->damageLevel; }},
       {"a defender left out", [](BattleData& r) { r.enemyHeroes.pop_back(); }},
-      {"another hero's order", [](BattleData& r) { r.actions[1].heroIndex = (r.actions[1].heroIndex + 1) % 5; }},
+      {"an order of a hero not on the board", [](BattleData& r) { r.actions[0].heroIndex = 5; }},
       {"an ability the hero lacks", [](BattleData& r) { r.actions[0].abilityId = 77777; }},
       {"an order aimed off the board", [](BattleData& r) { r.actions[0].position.row = 40; }},
       {"health that the battle did not leave", [](BattleData& r) { r.actions[3].liveHeroesHP = {77777}; }},
@@ -137,6 +150,41 @@ TEST_F(BattleVerdictsTest, ARecordOfOtherHeroesOrOrdersIsRefused) {
   TakeErrors();
   EXPECT_EQ(Score(bob), 0);
   EXPECT_EQ(End(WIN, honest)["success"], true);
+}
+
+// The dice are the server's: a record whose rolls were changed to suit, or an end that names dice of another seed, is
+// refused; the honest end is taken once, and a battle is ended only once.
+TEST_F(BattleVerdictsTest, ABattleIsWonOnceWithTheServersDice) {
+  const Ref<BattleInfo> battle = Won();
+  const BattleData honest = *battle->GetReplayData();
+  BattleData luckier = honest;
+  for (PrecalcRandomResults& rolls : luckier.actionRandomResults) rolls.criticalValue = 0;
+
+  EXPECT_EQ(End(WIN, luckier), REFUSED);
+  EXPECT_EQ(End(WIN, honest, diceSeed + 1), REFUSED);
+  EXPECT_EQ(End(WIN, honest.LeanText(), std::nullopt)["success"], true);
+  const int won = Score(bob);
+  EXPECT_GT(won, 0);
+  EXPECT_EQ(End(WIN, honest), REFUSED);
+  EXPECT_EQ(Score(bob), won);
+}
+
+// A battle that the game fights with dice of a seed of its choosing is refused whatever seed its end names, as is the
+// end of a battle that the server never opened.
+TEST_F(BattleVerdictsTest, ABattleFoughtWithTheGamesOwnDiceIsRefused) {
+  Ref<BattleInfo> battle;
+  for (int64_t seed = 1; !battle || battle->result != BattleInfoResult::Victory; ++seed) {
+    battle = Begin(seed);
+    battle->RollServerDice(diceSeed + 1);
+    FightQuickly(battle);
+  }
+  const BattleData record = *battle->GetReplayData();
+  EXPECT_EQ(End(WIN, record), REFUSED);
+  EXPECT_EQ(End(WIN, record, diceSeed + 1), REFUSED);
+  logId += 1;
+  EXPECT_EQ(End(LOSE, std::nullopt), REFUSED);
+  TakeErrors();
+  EXPECT_EQ(Score(bob), 0);
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
             ErrorCodes::Maps::OwnerChanged);
   EXPECT_TRUE(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", ann.id}}))
                   .contains("energyCost"));
-  ASSERT_EQ(bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}})), DONE);
+  ASSERT_TRUE(bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}}))
+                  .contains("seed"));
   const Json locked = TileAt(ann, anns, FREE_TILE);
   EXPECT_EQ(locked["items"][0]["activatedUser"], bob.id);
   EXPECT_EQ(ann.Call("maps-validateTileBeforeMatch", With(Params(anns, FREE_TILE), {{"defenderId", ann.id}})),
@@ -229,12 +230,14 @@ TEST_F(LeagueFunctionsTest, AHeldStructureThatNoHeroGuardsIsTakenAtOnceFromItsOw
 
 TEST_F(LeagueFunctionsTest, ABattleReportedAfterItsLockRanOutIsTheAttackersLossAndALostOneLeavesTheOwner) {
   const Json anns = Join(ann);
-  ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
+  ASSERT_TRUE(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}}))
+                  .contains("seed"));
   Pass(10 * 60'000);
   ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "forest-bot-1").contains("matchKey"));
   EXPECT_EQ(TileAt(ann, anns, BOT_TILE)["ownerId"], "forest-bot-1");
 
-  ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
+  ASSERT_TRUE(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}}))
+                  .contains("seed"));
   ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "forest-bot-1", ArenaMatch::DEFENDER_WON).contains("matchKey"));
   const Json kept = TileAt(ann, anns, BOT_TILE);
   EXPECT_EQ(kept["ownerId"], "forest-bot-1");
@@ -272,7 +275,7 @@ TEST_F(LeagueFunctionsTest, AProtectionBoughtByTheOwnerKeepsAttackersAwayUntilIt
   EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["items"][0]["amount"], 2);
   EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["items"][0]["endTime"], Now() + 30 * 60'000);
   Pass(31 * 60'000);
-  EXPECT_EQ(bob.Call("leagues-performTileAction", startBattle), DONE) << "run out";
+  EXPECT_TRUE(bob.Call("leagues-performTileAction", startBattle).contains("seed")) << "run out";
 }
 
 // 100 protections bought in a tenth of a second were all taken, and twelve levels at once raised a tower from one to

@@ -344,7 +344,7 @@ TEST(NetworkServerProcessTest, AGuardedGoldMineOfALeagueIsCollectedOntoTheBoardB
   attack["defenderId"] = id;
   EXPECT_GT(call(bob, "maps-validateTileBeforeMatch", attack).value("energyCost", 0), 0);
   attack["action"] = "startBattle";
-  EXPECT_EQ(call(bob, "leagues-performTileAction", attack), Json::object());
+  EXPECT_TRUE(call(bob, "leagues-performTileAction", attack)["seed"].is_number_integer());
 }
 
 TEST(WebSocketTransportTest, AGameWaitsForItsFirstConnectionAndComesBackWhenTheServerDoes) {

@@ -239,7 +239,7 @@ TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
         [&](auto& arena) { return arena.StartBattle(card.potentialBattleId, attackers); });
     ASSERT_TRUE(started.IsOk());
     const auto ended = bob.Arena<BackendResult<bool>>(
-        [&](auto& arena) { return arena.EndBattle(started.Value().battleLogId, result, nullptr); });
+        [&](auto& arena) { return arena.EndBattle(started.Value().battleLogId, result, nullptr, 0); });
     if (result == BattleResult::Win) {
       ASSERT_FALSE(ended.IsOk());
       EXPECT_EQ(ended.Error().code, ErrorCodes::General::PermissionDenied);

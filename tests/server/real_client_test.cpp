@@ -173,10 +173,10 @@ TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTh
   ASSERT_TRUE(started.IsOk());
   const int64_t logId = started.Value().battleLogId;
   // A win comes with the battle's record, which the server fights again; a loss is taken as it is said.
-  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Win, nullptr)).Error().code,
+  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Win, nullptr, 0)).Error().code,
             ErrorCodes::General::PermissionDenied);
-  EXPECT_TRUE(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr)).Value());
-  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr)).Error().code,
+  EXPECT_TRUE(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr, 0)).Value());
+  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Lose, nullptr, 0)).Error().code,
             ErrorCodes::General::PermissionDenied);
   TakeErrors();
   EXPECT_EQ(Loop().Await(arena.GetPlayerScore()).Value(), 0);

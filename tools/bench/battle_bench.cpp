@@ -67,7 +67,8 @@ void ComputerDecision(benchmark::State& state) {
 BENCHMARK(ComputerDecision)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The server's check of a reported win: a battle of five against five, fought on the device, is fought again from its
-// record, as `dedovo-battle-end` does, against the heroes that the server holds. Budget: 5 ms.
+// record, as `dedovo-battle-end` does, against the heroes that the server holds and the dice that it gave the battle.
+// Budget: 5 ms.
 void ServerReplay(benchmark::State& state) {
   Battlefield field;
   size_t orders = 0;
@@ -82,10 +83,13 @@ void ServerReplay(benchmark::State& state) {
     };
     const server::HeldSide attacker = held(*info->localPlayer);
     const server::HeldSide defender = held(*info->enemyPlayer);
+    const int64_t seed = static_cast<int64_t>(orders) + 1;
+    info->RollServerDice(seed);
     Battlefield::FightQuickly(info);
-    const Json params = {{"battle", info->GetReplayData()->LeanText()}};
+    const Json params = {{"battle", info->GetReplayData()->LeanText()}, {"seed", seed}};
     state.ResumeTiming();
-    const BattleInfoResult replayed = server::WorkOutBattle(server::Arguments(params), "battle", attacker, defender);
+    const BattleInfoResult replayed =
+        server::WorkOutBattle(server::Arguments(params), "battle", attacker, defender, seed);
     if (replayed != info->result) state.SkipWithError("The replay ended otherwise than the battle");
     orders += info->recordedActions.size();
   }

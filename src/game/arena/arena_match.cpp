@@ -30,6 +30,7 @@ ArenaMatch::ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedP
                        const BattleInfo& battle)
     : ArenaMatch(attacker, defender, battle.result == BattleInfoResult::Victory) {
   battleData = battle.GetReplayData();
+  diceSeed = battle.ServerDiceSeed().value_or(0);
   defenderEndHP = HealthOf(defender);
   attackerEndHP = HealthOf(attacker);
   defenderStartChars = Character::ToCharacterData(battle.enemyPlayerStartingArmyCopy);

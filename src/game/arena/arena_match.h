@@ -36,6 +36,8 @@ struct ArenaMatch {
   std::vector<PotentialStatus> attackerGlobalStatuses;
   // The replay, which travels as a file of its own. Not stored.
   Ref<BattleData> battleData;
+  // The seed of the server's dice that the battle was fought with, which the server checks the replay by. Not stored.
+  int64_t diceSeed = 0;
 
   ArenaMatch() = default;
   ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, bool didAttackerWin);

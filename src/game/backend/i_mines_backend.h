@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ class IMinesBackend : public BackendClientCallbacks {
   // The amount collected, or the server's refusal.
   virtual Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague& league,
                                                            const OverworldLocation& location) = 0;
+  // The seed of the dice that the battle is to be fought with, once the server has opened it; nothing when it has not.
+  virtual Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                                                       const EnergyUsageLog& energyUsageLog) = 0;
   // Each is true once the server has taken it.
-  virtual Task<bool> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                                     const EnergyUsageLog& energyUsageLog) = 0;
   virtual Task<bool> UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) = 0;
   virtual Task<bool> UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
                                      const ConsumableItemData& item) = 0;

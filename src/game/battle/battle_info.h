@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
+#include "core/random/random.h"
 #include "core/text/enum.h"
 #include "game/arena/dedovo/attack_stats.h"
 #include "game/battle/battle_type.h"
@@ -115,6 +116,14 @@ class BattleInfo : public Tracked {
   // Empty unless something was done, on a stored board of the standard size.
   Ref<BattleData> GetReplayData() const;
 
+  // ---- Dice ----
+
+  // A battle that the server opened rolls the dice of the seed it gave, with which the server fights its record
+  // again; any other battle rolls the game's own.
+  void RollServerDice(int64_t seed);
+  const std::optional<int64_t>& ServerDiceSeed() const { return serverDiceSeed; }
+  Random& Dice();
+
   // ---- Rewards (battle_info_rewards.cpp) ----
 
   // Drawn on the first call.
@@ -194,6 +203,8 @@ class BattleInfo : public Tracked {
   int32_t ExperienceForKills() const;
   int32_t GoldForKills() const;
 
+  std::optional<int64_t> serverDiceSeed;
+  std::optional<Random> serverDice;
   mutable std::optional<Waves> remainingLocalArmies;
   mutable std::optional<Waves> remainingEnemyArmies;
   std::optional<Rewards> calculatedRewards;

@@ -3,6 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/battle/board/battle_hex_map.h"
@@ -168,6 +169,13 @@ void BattleInfo::UpdateSummaryResults() {
   remainingLocalArmies = remainingEnemyArmies = Waves();
   result = didLocalSideLose ? BattleInfoResult::Defeat : BattleInfoResult::Victory;
 }
+
+void BattleInfo::RollServerDice(int64_t seed) {
+  serverDiceSeed = seed;
+  serverDice.emplace(seed);
+}
+
+Random& BattleInfo::Dice() { return serverDice ? *serverDice : GameRandom::GetRandom(); }
 
 Ref<BattleData> BattleInfo::GetReplayData() const {
   if (recordedActions.empty()) return {};

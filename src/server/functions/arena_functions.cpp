@@ -17,6 +17,7 @@
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/battle_dice.h"
 #include "server/functions/battle_verdicts.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/hero_checks.h"
@@ -280,7 +281,8 @@ Json GetPotential(const FunctionCall& call, const ServerContent& content) {
 
 void SettleUnfinishedBattles(const FunctionCall& call);
 
-Json StartBattle(const FunctionCall& call, const ServerContent& content) {
+// The battle is fought with dice of the server's seed, which the log keeps for its end.
+Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
   const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
   const Json party = ReadParty(call.params, "attackingParty", 1);
   const int32_t power = call.params.Count("power");
@@ -295,13 +297,15 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   call.tree.Set(OPEN_ROUNDS / round.key,
                 {{"endTime", round.event.endDate}, {"tiersVersion", round.event.definition.tiersVersion}});
   const int32_t logId = NewId(call.tree);
+  const int64_t seed = dice.NextSeed();
   call.tree.Set(LOGS / std::to_string(logId), {{"attacker", call.userId},
                                                {"defender", (*offer)["defender"]},
                                                {"round", round.key},
                                                {"offerId", offerId},
                                                {"result", NO_RESULT},
                                                {"attackingParty", {{"power", power}, {"characters", party}}},
-                                               {"card", (*offer)["card"]}});
+                                               {"card", (*offer)["card"]},
+                                               {"seed", seed}});
   for (const Json& userId : {Json(call.userId), (*offer)["defender"]}) {
     if (!userId.get_ref<const std::string&>().empty()) {
       call.tree.Set(USER_LOGS / userId.get<std::string>() / std::to_string(logId), true);
@@ -309,6 +313,7 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   }
   StartBattleResponseDTO reply;
   reply.battleLog.id = logId;
+  reply.seed = seed;
   return ToTree(reply);
 }
 
@@ -380,7 +385,8 @@ Json EndBattle(const FunctionCall& call) {
                              StatusesOf(call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"))};
     const HeldSide defending{HeroesOf(defence.value("characters", Json::array())),
                              StatusesOf(defence.value("globalStatuses", Json::array()))};
-    const bool isWon = WorkOutBattle(call.params, "battle", attacking, defending) == BattleInfoResult::Victory;
+    const bool isWon =
+        WorkOutBattle(call.params, "battle", attacking, defending, KeptSeed(log)) == BattleInfoResult::Victory;
     if (isWon != (given == WIN)) {
       Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
     }
@@ -463,7 +469,7 @@ void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t 
   }
 }
 
-void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content) {
+void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content, BattleDice& dice) {
   // Any call of the arena's pays the rounds that have ended first.
   const auto paying = [&content](FunctionRegistry::Function function) {
     return [function = std::move(function), &content](const FunctionCall& call) {
@@ -476,7 +482,8 @@ void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content
   functions.Add(ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, paying(SetDefenseParty));
   functions.Add(ServerContract::Functions::ARENA_GENERATE_POTENTIAL, paying(With(GeneratePotential, &content)));
   functions.Add(ServerContract::Functions::ARENA_GET_POTENTIAL, paying(With(GetPotential, &content)));
-  functions.Add(ServerContract::Functions::ARENA_START_BATTLE, paying(With(StartBattle, &content)));
+  functions.Add(ServerContract::Functions::ARENA_START_BATTLE,
+                paying([&content, &dice](const FunctionCall& call) { return StartBattle(call, content, dice); }));
   functions.Add(ServerContract::Functions::ARENA_END_BATTLE, paying(EndBattle));
   functions.Add(ServerContract::Functions::ARENA_GET_LOGS, paying(GetLogs));
 }

@@ -77,15 +77,23 @@ std::vector<PotentialStatus> StatusesOf(const Json& statuses) {
   return read ? *read : std::vector<PotentialStatus>();
 }
 
+int64_t KeptSeed(const Json& opened) {
+  const Json& seed = opened.is_object() && opened.contains("seed") ? opened["seed"] : Json();
+  return seed.is_number_integer() ? seed.get<int64_t>() : 0;
+}
+
 BattleInfoResult WorkOutBattle(const Arguments& params, const char* param, const HeldSide& attacker,
-                               const HeldSide& defender) {
+                               const HeldSide& defender, int64_t seed) {
   using ErrorCodes::General::PermissionDenied;
   if (!params.Has(param)) Refuse(PermissionDenied, "A battle's end comes with its record.");
+  if (!params.Has("seed") || params.Integer("seed", INT64_MIN, INT64_MAX) != seed) {
+    Refuse(PermissionDenied, "The battle was not fought with the dice that it was given.");
+  }
   const auto record = params.Record<BattleData>(param);
   if (!AreTheirOwn(record.playerHeroes, attacker) || !AreTheirOwn(record.enemyHeroes, defender)) {
     Refuse(PermissionDenied, "The battle's record holds other heroes than those who fought.");
   }
-  const Expected<BattleInfoResult> outcome = ReplayedOutcome(record, attacker.statuses, defender.statuses);
+  const Expected<BattleInfoResult> outcome = ReplayedOutcome(record, attacker.statuses, defender.statuses, seed);
   if (!outcome) Refuse(PermissionDenied, DOES_NOT_REPLAY);
   return *outcome;
 }

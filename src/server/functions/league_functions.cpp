@@ -23,6 +23,7 @@
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/battle_dice.h"
 #include "server/functions/battle_verdicts.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/hero_checks.h"
@@ -393,8 +394,9 @@ Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& cont
   return {{"energyCost", energy.cost}};
 }
 
-// An attack on a held structure locks it for the attacker while the battle is fought.
-Json StartTileBattle(const FunctionCall& call, const ServerContent& content, const League& league, const Tile& tile) {
+// An attack on a held structure locks it for the attacker while the battle is fought, with dice of the server's seed.
+Json StartTileBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice, const League& league,
+                     const Tile& tile) {
   if (tile.Owner().empty() || tile.IsOwnedBy(call.userId)) {
     Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure to fight.", NOT_NOW);
   }
@@ -411,12 +413,14 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, con
                    {"activatedUser", call.userId}});
   call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
   const std::string& group = call.params.Text("group");
-  // The guards are kept as they stood, for the battle's record to be fought again against them.
+  // The guards are kept as they stood, and the seed, for the battle's record to be fought again against them.
+  const int64_t seed = dice.NextSeed();
   call.tree.Set(league.Attack(group, tile.key), {{"attacker", call.userId},
                                                  {"defender", tile.Owner()},
                                                  {"endTime", endTime},
-                                                 {"guards", call.tree.Get(tile.extended / "characters")}});
-  return Json::object();
+                                                 {"guards", call.tree.Get(tile.extended / "characters")},
+                                                 {"seed", seed}});
+  return {{"seed", seed}};
 }
 
 // What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
@@ -467,12 +471,12 @@ Json LevelUpTile(const FunctionCall& call, const League& league, const Tile& til
   return Json::object();
 }
 
-Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
+Json PerformTileAction(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   const std::string& action = call.params.Text("action");
-  if (action == "startBattle") return StartTileBattle(call, content, league, tile);
+  if (action == "startBattle") return StartTileBattle(call, content, dice, league, tile);
   if (action == "collect") return CollectTile(call, content, league, tile);
   if (action == "useItem") return UseTileItem(call, tile);
   if (action == "levelUp") return LevelUpTile(call, league, tile);
@@ -558,7 +562,8 @@ void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::st
   const HeldSide attacking{std::nullopt,
                            StatusesOf(call.tree.Get(UserRecords::Record(call.userId) / "globalStatuses"))};
   const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::Record(owner) / "globalStatuses"))};
-  const bool isWon = WorkOutBattle(call.params, "battle", attacking, defending) == BattleInfoResult::Victory;
+  const bool isWon =
+      WorkOutBattle(call.params, "battle", attacking, defending, KeptSeed(attack)) == BattleInfoResult::Victory;
   if (isWon != isClaimedWon) {
     Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
   }
@@ -723,11 +728,12 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
   nextChange = next;
 }
 
-void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content) {
+void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content, BattleDice& dice) {
   functions.Add(ServerContract::Functions::LEAGUES_JOIN, With(JoinLeague, &content));
   functions.Add(ServerContract::Functions::LEAGUES_VALIDATE, With(ValidateLeague, &content));
   functions.Add(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, With(ChooseHeroReward, &content));
-  functions.Add(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, With(PerformTileAction, &content));
+  functions.Add(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+                [&content, &dice](const FunctionCall& call) { return PerformTileAction(call, content, dice); });
   functions.Add(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, With(ValidateTileBeforeMatch, &content));
   functions.Add(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, With(SetCharactersOnTile, &content));
   functions.Add(ServerContract::Functions::MAPS_ADD_TILE_MATCH, With(AddTileMatch, &content));

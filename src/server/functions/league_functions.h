@@ -5,13 +5,14 @@
 
 namespace velmora::server {
 
+class BattleDice;
 class FunctionRegistry;
 class TreeStore;
 struct ServerContent;
 
 // The leagues of the arena maps: joining a round and its group, the structures that members take, guard and collect,
 // and the battles between players.
-void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content);
+void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content, BattleDice& dice);
 
 // Keeps each league's current round published and pays the rounds that have ended, each once. Nothing happens
 // between the times when a round starts or ends.

@@ -52,7 +52,7 @@ std::vector<BattleLogModel> ToLogs(const BattleLogsDTO& reply) {
 }
 
 IDedOvoBackendServices::StartBattleResult ToStartedBattle(const StartBattleResponseDTO& reply) {
-  return {reply.battleLog.id};
+  return {reply.battleLog.id, reply.seed};
 }
 
 bool ToSuccess(const EndBattleResponseDTO& reply) { return reply.success; }
@@ -84,9 +84,12 @@ Task<BackendResult<IDedOvoBackendServices::StartBattleResult>> DedOvoBackendServ
 }
 
 Task<BackendResult<bool>> DedOvoBackendServices::EndBattle(int64_t battleLogId, BattleResult battleResult,
-                                                           Ref<BattleData> record) {
+                                                           Ref<BattleData> record, int64_t seed) {
   FunctionParams params = {{"battleLogId", battleLogId}, {"result", static_cast<int64_t>(battleResult)}};
-  if (record) params["battle"] = record->LeanText();
+  if (record) {
+    params["battle"] = record->LeanText();
+    params["seed"] = seed;
+  }
   return Call(&*backend, ServerContract::Functions::ARENA_END_BATTLE, std::move(params), ToSuccess);
 }
 

@@ -12,7 +12,8 @@ class DedOvoBackendServices final : public IDedOvoBackendServices {
   Task<BackendResult<std::vector<BattleCardModel>>> GeneratePotentialBattles() override;
   Task<BackendResult<std::vector<BattleCardModel>>> GetPotentialBattles() override;
   Task<BackendResult<StartBattleResult>> StartBattle(int64_t potentialBattleId, const Party& attackingParty) override;
-  Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult, Ref<BattleData> record) override;
+  Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult, Ref<BattleData> record,
+                                      int64_t seed) override;
   Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() override;
   Task<BackendResult<int32_t>> GetPlayerScore() override;
   Task<BackendResult<SessionInitModel>> InitSession() override;

@@ -89,7 +89,10 @@ void PotentialBattlesDTO::Fields(Archive& a) { a("items", items); }
 
 void StartBattleResponseDTO::PartialBattleLog::Fields(Archive& a) { a("id", id); }
 
-void StartBattleResponseDTO::Fields(Archive& a) { a("battleLog", battleLog); }
+void StartBattleResponseDTO::Fields(Archive& a) {
+  a("battleLog", battleLog);
+  a("seed", seed);
+}
 
 void BattleLogDTO::Fields(Archive& a) {
   a("id", id);

@@ -137,6 +137,8 @@ struct StartBattleResponseDTO {
   };
 
   PartialBattleLog battleLog;
+  // Of the dice that the battle is fought with.
+  int64_t seed = 0;
 
   void Fields(Archive& a);
 };

@@ -18,6 +18,8 @@ class IDedOvoBackendServices {
  public:
   struct StartBattleResult {
     int64_t battleLogId = 0;
+    // Of the dice that the battle is to be fought with.
+    int64_t seed = 0;
   };
   using Party = std::vector<Ref<Character>>;
 
@@ -29,9 +31,9 @@ class IDedOvoBackendServices {
   virtual Task<BackendResult<StartBattleResult>> StartBattle(int64_t potentialBattleId,
                                                              const Party& attackingParty) = 0;
   // The value is whether the backend accepted the result, which it works out from the battle's record where there is
-  // one; a loss may come without.
-  virtual Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult,
-                                              Ref<BattleData> record) = 0;
+  // one, fought with the dice of the seed that its start gave; a loss may come without.
+  virtual Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult, Ref<BattleData> record,
+                                              int64_t seed) = 0;
   // Without the battles that were never finished.
   virtual Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() = 0;
   virtual Task<BackendResult<int32_t>> GetPlayerScore() = 0;

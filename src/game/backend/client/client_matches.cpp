@@ -42,7 +42,10 @@ Ref<ArenaMatch> CarriedMatch(const ArenaMessage& message) {
 // own for the defender to watch.
 FunctionParams MatchParams(const ArenaMatch& match) {
   FunctionParams params = {{"match", ToJson(match)}};
-  if (match.battleData) params["battle"] = match.battleData->LeanText();
+  if (match.battleData) {
+    params["battle"] = match.battleData->LeanText();
+    params["seed"] = match.diceSeed;
+  }
   return params;
 }
 

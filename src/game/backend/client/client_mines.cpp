@@ -30,6 +30,12 @@ std::string RawJsonOf(const std::optional<DataSnapshot>& snapshot) { return snap
 
 DataSnapshot ReplyOf(const Json& reply) { return DataSnapshot(DatabaseQuery(), reply); }
 
+Task<std::optional<int64_t>> DiceSeed(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return std::nullopt;
+  co_return ReplyOf(answer.Value()).Child("seed").AsLong();
+}
+
 Task<OnlineTile> SavedTile(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return {};
@@ -155,9 +161,10 @@ Task<BackendResult<int32_t>> FirebaseManager::NotifyCollectedMine(const ArenaLea
                                      WithAction(TileParams(league, location), "collect")));
 }
 
-Task<bool> FirebaseManager::StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                                            const EnergyUsageLog& energyUsageLog) {
-  return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
+Task<std::optional<int64_t>> FirebaseManager::StartTileBattle(const ArenaLeague& league,
+                                                              const OverworldLocation& location,
+                                                              const EnergyUsageLog& energyUsageLog) {
+  return DiceSeed(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
                               WithAction(TileParams(league, location, energyUsageLog), "startBattle")));
 }
 

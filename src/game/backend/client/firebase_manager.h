@@ -132,8 +132,8 @@ class FirebaseManager final : public IFirebaseManager,
                                               const std::vector<CharacterDTO>& characters) override;
   Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague& league,
                                                    const OverworldLocation& location) override;
-  Task<bool> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
-                             const EnergyUsageLog& energyUsageLog) override;
+  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                                               const EnergyUsageLog& energyUsageLog) override;
   Task<bool> UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) override;
   Task<bool> UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
                              const ConsumableItemData& item) override;

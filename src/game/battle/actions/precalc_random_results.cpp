@@ -13,12 +13,14 @@ PrecalcRandomResults::PrecalcRandomResults(HeroActionResultType result)
       quickValue(NEVER),
       blockValue(result == HeroActionResultType::Blocked ? 0 : NEVER) {}
 
-PrecalcRandomResults PrecalcRandomResults::Calc() {
+PrecalcRandomResults PrecalcRandomResults::Calc() { return Calc(GameRandom::GetRandom()); }
+
+PrecalcRandomResults PrecalcRandomResults::Calc(Random& dice) {
   PrecalcRandomResults rolls;
   rolls.didCalculate = true;
   for (int32_t* roll :
        {&rolls.missValue, &rolls.criticalValue, &rolls.effectSuccess, &rolls.quickValue, &rolls.blockValue}) {
-    *roll = GameRandom::NextIntInRange(0, 100);
+    *roll = dice.Next(0, NEVER);
   }
   return rolls;
 }

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class Archive;
+class Random;
 
 // The five rolls of one action, each from 0 to 100. They are all the chance there is in a battle.
 struct PrecalcRandomResults {
@@ -27,6 +28,8 @@ struct PrecalcRandomResults {
 
   // Draws from the game's random source.
   static PrecalcRandomResults Calc();
+  // Draws from these dice, as a battle that the server opened does from the seed it gave.
+  static PrecalcRandomResults Calc(Random& dice);
 
   bool operator==(const PrecalcRandomResults&) const = default;
   void Fields(Archive& a);

@@ -39,7 +39,8 @@ bool Battle::IsRecordedStateValid() {
 // even where the main target needs no rolls, since the others in the area may.
 ActionValueResult Battle::SettleRolls(HeroAction& action) {
   const auto keepOrTake = [&](const PrecalcRandomResults* recorded) {
-    if (!action.randomOdds.didCalculate) action.randomOdds = recorded ? *recorded : PrecalcRandomResults::Calc();
+    if (!action.randomOdds.didCalculate)
+      action.randomOdds = recorded ? *recorded : PrecalcRandomResults::Calc(battleInfo->Dice());
   };
   if (!battleInfo->IsScripted()) {
     keepOrTake(nullptr);

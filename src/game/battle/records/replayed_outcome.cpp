@@ -7,11 +7,25 @@
 #include "game/heroes/viewing/scoped_viewing_context.h"
 
 namespace velmora {
+namespace {
+
+// A battle rolls its dice once for each attack that it performs, in the order performed, and for nothing else.
+bool WereRolledWith(const BattleData& record, int64_t seed) {
+  Random dice(seed);
+  for (const PrecalcRandomResults& rolls : record.actionRandomResults) {
+    if (rolls != PrecalcRandomResults::Calc(dice)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 Expected<BattleInfoResult> ReplayedOutcome(const BattleData& record,
                                            const std::vector<PotentialStatus>& attackerStatuses,
-                                           const std::vector<PotentialStatus>& defenderStatuses) {
+                                           const std::vector<PotentialStatus>& defenderStatuses,
+                                           std::optional<int64_t> diceSeed) {
   if (!IsEngineVersionPlayable(record)) return Unexpected{"The record is of another engine"};
+  if (diceSeed && !WereRolledWith(record, *diceSeed)) return Unexpected{"The record's rolls are not its battle's dice"};
   if (auto checked = CheckBattleRecord(record); !checked) return Unexpected{checked.Error()};
   if (record.actions.empty()) return Unexpected{"The record holds no order"};
 

@@ -286,6 +286,8 @@ Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
   const auto reply = co_await backendServices->StartBattle(model.potentialBattleId, battle->localPlayerStartingArmy);
   if (reply.IsOk()) {
     currentBattleLogId = reply.Value().battleLogId;
+    // The battle is fought with the server's dice, which it fights the record again with.
+    battle->RollServerDice(reply.Value().seed);
     co_return true;
   }
   InvokeOnError(ErrorSource::StartBattle, reply.Error().code);
@@ -312,8 +314,9 @@ Task<> AttackTabViewModel::CompleteWhenBattleSceneIsGone(BattleInfoResult result
 Task<AttackTabViewModel::EndResult> AttackTabViewModel::EndBattle(BattleInfoResult battleInfoResult) {
   const BattleResult sent = ToBattleResult(battleInfoResult);
   const Ref<BattleInfo> fought = battleOrchestrator->CurrBattleInfo();
+  const int64_t seed = fought && fought->ServerDiceSeed() ? *fought->ServerDiceSeed() : 0;
   BackendResult<bool> reply =
-      co_await backendServices->EndBattle(currentBattleLogId, sent, fought ? fought->GetReplayData() : nullptr);
+      co_await backendServices->EndBattle(currentBattleLogId, sent, fought ? fought->GetReplayData() : nullptr, seed);
   if (reply.IsOk() && !reply.Value()) {
     // A refused end changed nothing on the backend, so it changes nothing here either.
     VortisanLogger::LogWarning(Format("Unable to end battle with battleLogId = {0}", currentBattleLogId));

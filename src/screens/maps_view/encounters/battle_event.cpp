@@ -790,9 +790,13 @@ void BattleEvent::FightButtonPressed() {
   HandleBattlePressedSuccess([this] {
     AfterValidation(*mainFightButton, [this] {
       RemoveBusyIndicators();
-      Report(PlayerBattleChoice::Standard);
+      if (!IsOpenedOnServer()) {
+        Report(PlayerBattleChoice::Standard);
+        SpendBattleEnergy();
+        return;
+      }
       SpendBattleEnergy();
-      ReportBattleWillStart();
+      StartRoutine(OpenOnServerThen([this] { Report(PlayerBattleChoice::Standard); }));
     });
   });
 }
@@ -806,8 +810,11 @@ void BattleEvent::QuickBattlePressed() {
       PreQuickInit();
       SetBattleButtonsInteractable(false);
       SpendBattleEnergy();
-      ReportBattleWillStart();
-      StartRoutine(StartQuickBattleAfterDelay());
+      if (!IsOpenedOnServer()) {
+        StartRoutine(StartQuickBattleAfterDelay());
+        return;
+      }
+      StartRoutine(OpenOnServerThen([this] { StartRoutine(StartQuickBattleAfterDelay()); }));
     });
   });
 }
@@ -822,19 +829,23 @@ void BattleEvent::PreQuickInit() {
   }
 }
 
-// The backend hears of an attack on another warlord's mine as it starts.
-void BattleEvent::ReportBattleWillStart() {
+bool BattleEvent::IsOpenedOnServer() const {
   const BattleInfo& battle = *battleInfo;
   const OverworldLocation location = battle.EnemyOverworldLocation();
-  if (battle.battleType != BattleType::MineBattle || !IsMapIdOnline(location.mapID) ||
-      !gameFlow->AllowOnlineInteractions())
-    return;
+  return battle.battleType == BattleType::MineBattle && IsMapIdOnline(location.mapID) &&
+         gameFlow->AllowOnlineInteractions() && arenaManager->GetLeague(location.mapID);
+}
+
+// The battle waits for the backend's dice; one that the backend would not open is fought with the game's own, and
+// its end is refused there as before.
+Task<> BattleEvent::OpenOnServerThen(std::function<void()> then) {
+  const OverworldLocation location = battleInfo->EnemyOverworldLocation();
   const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
-  if (!league) return;
-  const int32_t cost = BattleEnergyCost();
   const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(
-      GetEnergyType(), EnergyManager().EnergyRemaining(), -cost, "Starting battle");
-  firebaseManager->StartTileBattle(*league, location, log);
+      GetEnergyType(), EnergyManager().EnergyRemaining(), -BattleEnergyCost(), "Starting battle");
+  const std::optional<int64_t> seed = co_await firebaseManager->StartTileBattle(*league, location, log);
+  if (seed) battleInfo->RollServerDice(*seed);
+  then();
 }
 
 void BattleEvent::AfterValidation(BigActionButton& pressed, std::function<void()> step) {

@@ -167,7 +167,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void SetupTreasuryFull();
   void SetupTopPanel();
   void ShowEmptyTopPanel();
-  void ReportBattleWillStart();
+  // An attack on another warlord's mine is opened on the backend, which gives the dice that it is fought with.
+  bool IsOpenedOnServer() const;
+  // Runs `then` once the backend has answered.
+  Task<> OpenOnServerThen(std::function<void()> then);
   void PreQuickInit();
   void SayAdvisor(const std::string& text);
   void BackPressed();
