@@ -9,6 +9,7 @@
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
@@ -216,6 +217,18 @@ TEST_F(StageInfoTest, AQuickCompletionPaysTwentyAndCountsTowardsTheDailyLimit) {
   EXPECT_NE(result.preparedStageData, stage);
   EXPECT_EQ(Progress().GetOrCreateStageProgress("1-2")->completionsTodayCount, 1);
   EXPECT_THAT(Analytics().CallsOf("ReportStageQuick"), ElementsAre("ReportStageQuick(Stage 1-2, Normal, none)"));
+}
+
+TEST_F(StageInfoTest, AQuickCompletionShowsAStackOfChestsAsOneChestEach) {
+  Progress().SetRegularPlusReward("1-2", MakeRef<PlayerReward>(RewardType::chest, 2, 1, 0), "");
+  Show(1, "2", ALL_STARS_FLAGS);
+  const StageInfoViewModel::QuickResult result = popup->Quick();
+  ASSERT_EQ(result.attemptsAndEnergyStatus, Valid);
+  std::vector<std::pair<RewardType, int32_t>> chests;
+  for (const auto& reward : result.rewards) {
+    if (reward->IsChest()) chests.emplace_back(reward->rewardType, reward->amount);
+  }
+  EXPECT_THAT(chests, ElementsAre(std::pair(RewardType::chest, 1), std::pair(RewardType::chest, 1)));
 }
 
 }  // namespace

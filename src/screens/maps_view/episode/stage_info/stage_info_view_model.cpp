@@ -37,6 +37,7 @@
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/rewards/completion/stage_completion_rewards_handler.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
@@ -226,7 +227,9 @@ StageInfoViewModel::QuickResult StageInfoViewModel::Quick() {
   }
   analyticsManager->ReportStageQuick(config.StageShortDisplayName(), difficulty, HeroStageCharacterId());
 
+  // A stack of chests is shown and opened one chest at a time, as after a run.
   std::vector<Ref<PlayerReward>> rewards = progress->playerInventory.Rewards();
+  StageCompletionRewardsHandler::UnmergeUniqueRewards(rewards);
   gameProgressManager->CompleteStage({.stageID = copy->stageID,
                                       .exploreProgress = progress.Get(),
                                       .stageData = copy.Get(),
