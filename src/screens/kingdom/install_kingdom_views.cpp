@@ -67,6 +67,7 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<CastleScreenBenefitListItem>("CastleScreenBenefitListItem");
   views.Add<UpgradeableKingdomStructure>("UpgradeableKingdomStructure");
   views.Add<UpgradeableKingdomStructurePrefab>("UpgradeableKingdomStructurePrefab");
+  views.Add<KingdomStructureDailyDiamonds>("KingdomStructureDailyDiamonds");
   views.Add<KingdomStructureMine>("KingdomStructureMine");
   views.Add<KingdomStructureExpedition>("KingdomStructureExpedition");
   views.Add<KingdomStructureLockedIndication>("KingdomStructureLockedIndication");

@@ -306,6 +306,18 @@ void KingdomStructure::UpdateUI() {
   UpdatedSpecificUI();
 }
 
+void KingdomStructureDailyDiamonds::Bind(Binder& b) {
+  KingdomStructure::Bind(b);
+  b("structureAnimator", structureAnimator);
+}
+
+void KingdomStructureDailyDiamonds::UpdatedSpecificUI() {
+  const auto* diamonds = dynamic_cast<const KingdomStructureViewModelDailyDiamonds*>(viewModel.Get());
+  if (!diamonds || diamonds->IsPackActive() == isStructureAnimationActive) return;
+  isStructureAnimationActive = diamonds->IsPackActive();
+  structureAnimator->SetBool("IsActive", isStructureAnimationActive);
+}
+
 void KingdomStructure::UpdateProgressBar() {
   const KingdomProgressBarType type = viewModel->ProgressBarType();
   if (type == KingdomProgressBarType::None || viewModel->ShouldShowNewIndication()) {

@@ -133,6 +133,21 @@ class KingdomStructure : public Component {
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
+// The diamond mine, whose crystals glint while a pack of daily diamonds pays: its animator's "IsActive" follows the
+// pack, and changes only when the pack starts or ends.
+class KingdomStructureDailyDiamonds : public KingdomStructure {
+ public:
+  void Bind(Binder& b) override;
+  bool IsStructureAnimationActive() const { return isStructureAnimationActive; }
+
+ protected:
+  void UpdatedSpecificUI() override;
+
+ private:
+  Weak<Animator> structureAnimator;
+  bool isStructureAnimationActive = false;
+};
+
 // The root of a building's picture that is made from a template: the picture itself and the clouds around it, which
 // the castle's screens show and the kingdom hides.
 class UpgradeableKingdomStructurePrefab : public Component {

@@ -13,6 +13,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/consts/shop_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
@@ -33,6 +34,7 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
+#include "game/save/shops/player_rewards_pack_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
@@ -510,6 +512,33 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   TakePicture(driver, "kingdom_late");
   EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
+}
+
+// The diamond mine's crystals glint while a pack of daily diamonds pays, and rest again once it has ended.
+TEST_F(KingdomSceneTest, TheDiamondMinesCrystalsGlintWhileAPackPays) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const auto mine = driver.GetEngine().Scenes().FindFirst<KingdomStructureDailyDiamonds>();
+  ASSERT_TRUE(mine);
+  EXPECT_FALSE(mine->IsStructureAnimationActive());
+  EXPECT_FALSE(driver.Sees("diamond_mine/glints"));
+
+  Me().AddRewardsPack(PlayerRewardsPackData::CreatePack(GameConsts::DailyDiamonds::BASIC_PACK_SERIAL_ID, 0));
+  driver.Run(1.5);
+  EXPECT_TRUE(mine->IsStructureAnimationActive());
+  EXPECT_TRUE(driver.Sees("diamond_mine/glints"));
+  driver.Run(0.35);
+  TakePicture(driver, "kingdom_diamond_mine_glinting");
+
+  // Its last day collected, the pack has ended.
+  const Ref<PlayerRewardsPackData> pack = Me().GetRewardPack(GameConsts::DailyDiamonds::BASIC_PACK_ID);
+  for (size_t i = 0; i + 1 < pack->tiers.size(); ++i) pack->tiers[i]->didCollect = true;
+  pack->nextUnlock = 0;
+  Me().CollectRewardPack(GameConsts::DailyDiamonds::BASIC_PACK_ID);
+  driver.Run(1.5);
+  EXPECT_FALSE(mine->IsStructureAnimationActive());
+  EXPECT_FALSE(driver.Sees("diamond_mine/glints"));
 }
 
 // Each mine and expedition wears the emblem of the only people who may work there.
