@@ -135,7 +135,7 @@ constexpr Door LATE_ARMY[] = {
     {"expeditions tab", "tap tabExpedition", "\"Haunted Woods Lv. * Expedition\"", "tap tabMain\nrun 0.5"},
     {"training tab", "tap tabTraining", "\"Training Grounds Lv. *\"", "tap tabMain\nrun 0.5"},
     {"arena tab", "tap tabArena", "\"Arena Defense\"", "tap tabMain\nrun 0.5"},
-    {"reserves tab", "tap tabReserves", "\"Reserves 1\"", "tap tabMain\nrun 0.5"},
+    {"reserves tab", "tap tabReserves", "\"Page 1\"", "tap tabMain\nrun 0.5"},
     {"inventory", "tap inventory/Row/stateToggle", "\"Book Of Heroes\"", "tap inventory/Row/stateToggle\nrun 0.5"},
     {"more heroes", "tap AllHeroesRow/more/heroInfoButton", "summonsList/window"},
     {"hero card", "tap AllHeroesRow/c0/heroInfoButton", "CharacterCardScene/characterCard"},

@@ -393,6 +393,10 @@ TEST(Journeys, APlayerLevelsAHeroFromTheArmysInventoryAndKeepsItAfterARestart) {
   Play({"inventory.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerBrowsingTheArmyTapsAHeroInTheGridAndSeesItsCardWithNoHeroMoved) {
+  Play({"army_roster_card.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTrainsAHeroOnItsCardWithATrainingDummyAndKeepsItAfterARestart) {
   Play({"hero_card_training.drive", 1, "late_game.json"});
 }

@@ -498,6 +498,12 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
   recentlyUsed->UseCharacterBaseData(hero->BaseData());
   if (!isChallengeMode) {
+    // Browsing the roster, a page of the reserves is no place being filled: the hero tapped is the one to look at,
+    // paging through the heroes as the grid shows them. A page the screen was opened to fill takes the hero.
+    if (currAssignmentPanel && currAssignmentPanel->IsReserves() && !isFillingHerePanel) {
+      ShowCharacterCard(hero, allHeroesVisuals->PresentedCharacters());
+      return;
+    }
     if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
       std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
       if (!position) position = currAssignmentPanel->FirstEmptyPosition();

@@ -306,7 +306,7 @@ void PartyMgmtPanel::InitDedOvoArena() {
 
 void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
   reservesIndex = pageIndex;
-  Init(CharacterWorldStatus::Reserves, OverworldLocation::Zero, Format("Reserves {0}", pageIndex + 1),
+  Init(CharacterWorldStatus::Reserves, OverworldLocation::Zero, Format("Page {0}", pageIndex + 1),
        static_cast<int32_t>(cells.size()));
   icon->SetSprite("icons/symbols/tent");
 }

@@ -106,7 +106,7 @@ TEST_F(ArmyDragTest, AGuardDroppedOnAPlaceOfTheReservesKeepsItsWorkAndTakesThatP
   const auto recruits = Recruit(2, ForestFaction());
   Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Mining, ForestMine());
   mine->SetDefenders(Character::ToCharacterData(std::vector{recruits[0]}));
-  Open(CharacterWorldStatus::Reserves, "Reserves 1");
+  Open(CharacterWorldStatus::Reserves, "Page 1");
   const int32_t target = Me().GetMaxReservesPosition() + 1;
   Carry(Place(Format("r{0}", recruits[0]->ReservesPosition())), Place(Format("r{0}", target)));
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Mining);

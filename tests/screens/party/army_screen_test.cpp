@@ -361,7 +361,7 @@ TEST_F(ArmyScreenBrowsingTest, TheFirstTabShowsTheReservesWithTheirHeroes) {
   EXPECT_THAT(shownHeroes(), testing::UnorderedElementsAreArray(onPage(0)));
   TakePicture(driver, "army_first_tab");
   driver.GetEngine().Scenes().FindFirst<PartyMgmtPages>()->SelectPage(1);
-  driver.Wait("\"Reserves 2\"");
+  driver.Wait("\"Page 2\"");
   EXPECT_THAT(shownHeroes(), testing::UnorderedElementsAreArray(onPage(1)));
   driver.Back();
   driver.Gone("\"Heroes\"");
@@ -992,8 +992,8 @@ TEST_F(ArmyScreenMinesTest, EachSecondOnlyTheWorksOfTheTabShownRunOn) {
     int mineRefreshes;
     bool expeditionsRefreshed;
   };
-  for (const Case& c : {Case{"\"Party\"", 0, false}, Case{"\"Reserves\"", 0, false}, Case{"\"Mines\"", 3, false},
-                        Case{"\"Expeditions\"", 0, true}, Case{"\"Party\"", 0, false}}) {
+  for (const Case& c : {Case{"\"Army\"", 0, false}, Case{"\"Reserves\"", 0, false}, Case{"\"Mines\"", 3, false},
+                        Case{"\"Expeditions\"", 0, true}, Case{"\"Army\"", 0, false}}) {
     SCOPED_TRACE(c.tab);
     driver.Tap(c.tab);
     driver.Run(0.5);
@@ -1332,7 +1332,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   driver.Run(0.5);
   // A hero picked in the reserves is not put where another trains.
   driver.Tap("\"Reserves\"");
-  driver.Wait("\"Reserves 1\"");
+  driver.Wait("\"Page 1\"");
   driver.Tap(Format("r{0}", recruits[1]->ReservesPosition()));
   driver.Wait("\"1 selected\"");
   driver.Tap("\"Training\"");
@@ -1355,7 +1355,7 @@ TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother)
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Reserves);
-  driver.Wait("\"Reserves 1\"");
+  driver.Wait("\"Page 1\"");
   driver.Tap(Format("r{0}", first));
   driver.Tap(Format("r{0}", second));
   driver.Run(0.5);
@@ -1392,7 +1392,7 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
   EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->PresentedCharacters().size(), 500u);
   TakePicture(driver, "army_late_player");
   driver.Tap("\"Reserves\"");
-  driver.Wait("\"Reserves 1\"");
+  driver.Wait("\"Page 1\"");
   const auto pages = driver.GetEngine().Scenes().FindFirst<PartyMgmtPages>();
   ASSERT_TRUE(pages);
   const int32_t count = pages->PageCount();
@@ -1412,7 +1412,7 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
   }
   // The last page is far beyond the screen's edge; chosen, its tab is scrolled into view.
   pages->SelectPage(count - 1);
-  driver.Wait(Format("\"Reserves {0}\"", count));
+  driver.Wait(Format("\"Page {0}\"", count));
   driver.Tap(Format("\"{0}\"", count));
   TakePicture(driver, "army_late_reserves");
 }
@@ -1424,7 +1424,7 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
   Recruit(45);
   Open();
   driver.Tap("\"Reserves\"");
-  driver.Wait("\"Reserves 1\"");
+  driver.Wait("\"Page 1\"");
   const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
   ASSERT_TRUE(manager);
   // The last row of the second page.
@@ -1432,7 +1432,7 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
   ASSERT_NE(found, Me().AllCharacters().end());
   const Ref<Character> far = *found;
   manager->ChangeReservedPageBaseOnCharacterIndex(far->ReservesPosition());
-  driver.Wait(Format("\"Reserves {0}\"", far->ReservesPosition() / 20 + 1));
+  driver.Wait(Format("\"Page {0}\"", far->ReservesPosition() / 20 + 1));
   Weak<PartyMgmtCell> place;
   for (const auto& cell : driver.GetEngine().Scenes().FindAll<PartyMgmtCell>()) {
     if (cell->GetCharacter() == far) place = cell;
