@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/driver/screen_reader.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -66,12 +67,7 @@ TEST_P(HomeActionButtonsWindowTest, TheButtonsSpreadOverTheStrip) {
   TakePicture(driver, "home_action_strip_" + std::to_string(GetParam().first));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HomeActionButtonsWindowTest,
-                         testing::Values(std::pair(750, 1334), std::pair(900, 1334), std::pair(1300, 900),
-                                         std::pair(388, 691)),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, HomeActionButtonsWindowTest, LookWindows(), WindowName);
 
 }  // namespace
 }  // namespace velmora

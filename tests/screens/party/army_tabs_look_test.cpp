@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/di/container.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "journeys/saved_game.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "support/look_windows.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// The badges of the army's tabs once stood over the tabs' words, cut off by the strip's edge above them. At every
+// shape of window each badge shown stands clear of the words of its tab.
+class ArmyTabsLookTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ArmyTabsLookTest()
+      : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().first, GetParam().second) {}
+
+  std::vector<engine::Sighting> Seen(std::string_view target) const {
+    return engine::ScreenReader(driver.GetEngine()).Find(target);
+  }
+
+  // Where the letters of a one-line label are drawn, about its middle.
+  engine::Rect Letters(const engine::Sighting& label) const {
+    const Weak<engine::Text> text = label.object->Get<engine::Text>();
+    const Vector2 end = label.object->LocalToScreen().Point(text->EndPosition());
+    const Vector2 middle = label.rect.Center();
+    const float halfWidth = std::abs(end.x - middle.x);
+    const float height = text->ShownFontSize() * driver.GetEngine().GetViewport().PixelsPerUnit() * 0.7f;
+    return engine::Rect::Around({middle.x, end.y}, {2 * halfWidth, height});
+  }
+};
+
+TEST_P(ArmyTabsLookTest, EveryTabsBadgeStandsClearOfItsWords) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  LoadScene("HomeScene");
+  driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Wait("PartyMgmtScene/partyMgmt/window");
+  driver.Run(1);
+  std::vector<engine::Rect> badges;
+  for (const char* tab : {"tabMain", "tabReserves", "tabMines", "tabExpedition", "tabTraining", "tabArena"}) {
+    const std::vector<engine::Sighting> label = Seen(std::string(tab) + "/label");
+    ASSERT_FALSE(label.empty()) << tab;
+    const std::vector<engine::Sighting> badge = Seen(std::string(tab) + "/badge/background");
+    if (badge.empty()) continue;
+    badges.push_back(badge.front().rect);
+    const engine::Rect letters = Letters(label.front());
+    EXPECT_FALSE(badge.front().rect.Overlaps(letters))
+        << tab << ": badge " << engine::ScreenReader(driver.GetEngine()).DescribeRect(badge.front().rect)
+        << " over the words " << engine::ScreenReader(driver.GetEngine()).DescribeRect(letters);
+  }
+  ASSERT_GE(badges.size(), 3u);
+  // Each is seen whole, none cut off by the strip: a badge is round at its narrowest, as tall as it is wide.
+  const float narrowest = std::ranges::min(badges, {}, &engine::Rect::Width).Width();
+  for (const engine::Rect& badge : badges) EXPECT_NEAR(badge.Height(), narrowest, 0.5f);
+  TakePicture(driver, "army_tabs_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArmyTabsLookTest, LookWindows(), WindowName);
+
+}  // namespace
+}  // namespace velmora
