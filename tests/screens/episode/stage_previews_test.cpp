@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/di/container.h"
 #include "engine/assets/sprite.h"
 #include "engine/engine.h"
@@ -18,6 +23,7 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -115,6 +121,36 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
 
   Rewards().SetRewards(std::vector<Ref<PlayerReward>>{energy(1)}, StageRewardType::Regular);
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));
+}
+
+// The badge that says why a reward is offered once spilled out of its tile over the next: each of them stands within
+// its tile.
+TEST_F(StagePreviewsTest, EveryRewardsBadgeStandsWithinItsTile) {
+  OpenFirstStage();
+  const std::vector<StageRewardType> kinds = {StageRewardType::Today, StageRewardType::NewHero,
+                                              StageRewardType::Completion, StageRewardType::ThreeStarCompletion,
+                                              StageRewardType::Guaranteed};
+  std::map<StageRewardType, std::vector<Ref<PlayerReward>>> rewards;
+  // Rewards told apart by their item, so that none is shown under an earlier kind.
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    rewards[kinds[i]] = {MakeRef<PlayerReward>(RewardType::energy, 1, static_cast<int32_t>(i))};
+  }
+  Rewards().SetRewards(rewards, kinds);
+  driver.Run(0.5);
+  int badges = 0;
+  for (const Weak<RewardPreviewCell>& cell : Rewards().ShownCells()) {
+    const Weak<SceneObject> badge = cell->Object().Find("badge");
+    if (!badge || !badge->IsActive()) continue;
+    ++badges;
+    const Rect tile = cell->Object().ScreenRect();
+    const Rect within = badge->ScreenRect().Intersection(tile);
+    const Weak<Text> words = badge->Find("badgeText")->Get<Text>();
+    const std::string title = words->GetText();
+    EXPECT_GE(within.min.x, tile.min.x - 0.5f) << title;
+    EXPECT_NEAR(within.Width(), badge->ScreenRect().Width(), 0.5f) << title << " spills out of its tile";
+  }
+  EXPECT_EQ(badges, 5);
+  TakePicture(driver, "stage_reward_badges");
 }
 
 // A tile's treasure paid by the level table shows what its level pays; a reward of no amount shows no "0".
