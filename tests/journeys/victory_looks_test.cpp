@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/driver/screen_reader.h"
-#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "journeys/stage_journey.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "support/drawn_figure.h"
 
 namespace velmora {
 namespace {
@@ -22,20 +22,15 @@ TEST_F(VictoryLooksJourney, TheExperienceAHeroGainsPopsUpBesideItsFace) {
   const engine::ScreenReader reader(driver.GetEngine());
   const std::vector<engine::Sighting> xp = reader.Find("QuickRewardCell/icon");
   ASSERT_FALSE(xp.empty());
-  // The hero standing over the victory's experience bar, as it is drawn, piece by piece.
+  // The hero standing over the victory's experience bar.
   std::optional<engine::Rect> drawn;
   for (const Weak<LoadCharacterAvatar>& avatar : driver.GetEngine().Scenes().FindAll<LoadCharacterAvatar>()) {
-    if (!avatar->Hero() || avatar->Object().Path().find("VictoryAnimationManager") == std::string::npos) continue;
-    for (const Weak<engine::SpriteGraphic>& piece :
-         avatar->Hero()->GetAllInChildren<engine::SpriteGraphic>(Search::ActiveOnly)) {
-      for (const engine::Sighting& seen : reader.Find(piece->Object())) {
-        drawn = drawn ? drawn->Including(seen.rect.min).Including(seen.rect.max) : seen.rect;
-      }
+    if (avatar->Hero() && avatar->Object().Path().find("VictoryAnimationManager") != std::string::npos) {
+      drawn = DrawnFigure(driver.GetEngine(), *avatar->Hero());
     }
   }
   ASSERT_TRUE(drawn) << driver.Look();
-  // The face is in the upper third of the figure, about its middle: what it holds reaches out on either side.
-  const engine::Rect face{drawn->At({0.25f, 2 / 3.0f}), drawn->At({0.75f, 1})};
+  const engine::Rect face = FaceOf(*drawn);
   EXPECT_FALSE(xp.front().rect.Overlaps(face))
       << "experience " << reader.DescribeRect(xp.front().rect) << " over the face " << reader.DescribeRect(face);
 }
