@@ -947,6 +947,25 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
 }
 
+// Opening the bag switches auto explore off, as leaving does: the party ends the walk it is on and sets out for no
+// other goal while the player looks through the bag.
+TEST_F(ExploreSceneTest, OpeningTheLootBagSwitchesAutoExploreOff) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  Enter(input);
+  driver.Wait("\"Auto: On\"");
+  driver.Tap("lootBagButton");
+  driver.Wait("\"Loot\"");
+  EXPECT_FALSE(Scene().Resolve<IAutoExploreManager>().IsAutoExploreOn());
+  EXPECT_FALSE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, true));
+  const auto& movement = Scene().Resolve<PartyMovement>();
+  for (int second = 0; second < 30 && movement.IsMoving(); ++second) driver.Run(1);
+  const OverworldLocation stopped = input->player->GetOverworldLocation();
+  driver.Run(3);
+  EXPECT_EQ(input->player->GetOverworldLocation(), stopped);
+  EXPECT_FALSE(movement.IsMoving());
+}
+
 // Rewards rise over their tile one after another, 0.9 s apart and 1.5 s each; a chest is larger. While the map is
 // hidden they are not shown at all.
 TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {

@@ -23,12 +23,19 @@ void AbandonPopup::OnConfirmClickedHandler() {
 void ExploreScreens::Bind(Binder& b) {
   ScreensManager::Bind(b);
   b("abandonPopup", abandonPopup);
-  b.Optional("lootSackPopup", lootSackPopup);
-  b("quickAlert", quickAlert);  // the explore scene may have no sack
+  b.Optional("lootSackPopup", lootSackPopup);  // the scene that holds the encounters gives it
+  b("quickAlert", quickAlert);
 }
 
 void ExploreScreens::ShowAbandonPopup() {
   if (abandonPopup) ShowPopup(abandonPopup, true);
+}
+
+// The party waits while the player looks through the bag: auto explore would walk it on under the popup, into a
+// battle's preview over it.
+void ExploreScreens::ShowLootSack() {
+  autoExploreManager->SetAutoExploreToggleState(false, false);
+  if (lootSackPopup) ShowPopup(lootSackPopup, true);
 }
 
 void ExploreScreens::ShowQuickAlert(const std::string& text, Color color, const std::string& sound) {

@@ -33,6 +33,8 @@ class ExploreScreens : public ScreensManager {
   static constexpr float QUICK_ALERT_RISE = 80;
 
   void ShowAbandonPopup();
+  // Auto explore stops first.
+  void ShowLootSack();
   // A line that rises over the map and fades, with its sound; a new one takes the place of the last.
   void ShowQuickAlert(const std::string& text, Color color, const std::string& sound = "");
 

@@ -465,7 +465,8 @@ void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds, bo
 
 Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
-  if (blockInteractions || movement->IsMoving()) co_return;
+  // Auto explore may have been switched off while the step waited.
+  if (blockInteractions || movement->IsMoving() || !autoExploreManager->IsAutoExploreOn()) co_return;
   // A step that comes while the pre-battle dialog is still closing waits for it, a while.
   const auto dialogShown = [this] { return battleDialog && battleDialog->IsActive(); };
   for (float waited = 0; dialogShown() && waited < AUTO_EXPLORE_DIALOG_WAIT; waited += DeltaTime())

@@ -14,13 +14,12 @@ void ExploreHudManager::Bind(Binder& b) {
   Component::Bind(b);
   b("abandonButton", abandonButton);
   b("lootBagButton", lootBagButton);
-  b("lootBag", lootBag);
   b("LootBag", &ExploreHudManager::LootBagClicked);
   b("autoExploreContainer", autoExploreContainer);
   b("autoExploreText", autoExploreText);
 }
 
-void ExploreHudManager::LootBagClicked() { lootBag->Show(); }
+void ExploreHudManager::LootBagClicked() { exploreScreens->ShowLootSack(); }
 
 void ExploreHudManager::OnStarted() {
   const auto& input = intraSceneMessage->input;

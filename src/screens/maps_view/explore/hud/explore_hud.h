@@ -7,7 +7,6 @@ namespace velmora {
 
 class ExploreScreens;
 class IAutoExploreManager;
-class LootBagView;
 class ISceneContextSignalBus;
 struct AutoExploreStateChangedSignal;
 struct ExploreSceneMessage;
@@ -31,9 +30,9 @@ class ExploreHudManager : public Component {
   Inject<ExploreSceneMessage> intraSceneMessage;
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<ISceneContextSignalBus> signalBus;
+  Inject<ExploreScreens> exploreScreens;
   Weak<SceneObject> abandonButton;
   Weak<SceneObject> lootBagButton;
-  Weak<LootBagView> lootBag;
   Weak<SceneObject> autoExploreContainer;
   Weak<Text> autoExploreText;
 };
