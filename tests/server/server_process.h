@@ -51,6 +51,15 @@ class ServerProcess {
     return std::unique_ptr<ServerProcess>(new ServerProcess(arguments, true));
   }
 
+  // Starts several with those arguments at the same moment, as a machine's servers start together, so that clocks
+  // that `--now` sets agree, and waits until each says where it listens.
+  static std::vector<std::unique_ptr<ServerProcess>> Together(const std::vector<std::vector<std::string>>& each) {
+    std::vector<std::unique_ptr<ServerProcess>> started;
+    for (const auto& arguments : each) started.emplace_back(new ServerProcess(arguments, false));
+    for (const auto& process : started) process->ReadAddress();
+    return started;
+  }
+
   ~ServerProcess() {
     if (child > 0) {
       kill(child, SIGKILL);

@@ -26,6 +26,7 @@
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "server/server_process.h"
+#include "server/test_store.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -374,15 +375,53 @@ void FindGuild(Warlord& warlord, const std::string& search, const std::string& n
 // board shows its banner and opens it. Then the server and both games start again, and the chat still holds its
 // lines; the one who joined leaves, and the guild's chat, its map and its campaign are closed to him at once.
 // The server's clock starts at the games' own, an hour after the save.
-TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart) {
+// Where the two games of a play meet: one server program on a folder of its own, or two on one PostgreSQL database,
+// each game on one of them.
+class Servers {
+ public:
+  // Each game lays out a data folder of its own, so the server's is named before they start.
+  Servers() : folder(Folders::Data() / "server") {}
+  explicit Servers(const server::TestSchema& schema) : schema(&schema) {}
+
+  // At that time of the servers' clocks; again on the same ports.
+  void Start(DateTime now) {
+    const std::vector<std::string> clock = {"--now", Clock(now)};
+    if (!schema) {
+      processes.push_back(std::make_unique<ServerProcess>(folder, ports.empty() ? 0 : ports[0], clock));
+    } else {
+      // At one moment, so that their clocks agree as those of one machine would: each line of chat has its server's
+      // time, by which the game orders them.
+      std::vector<std::vector<std::string>> each;
+      for (size_t i = 0; i < 2; ++i) {
+        each.push_back({"--database", schema->Uri(), "--port", std::to_string(ports.empty() ? 0 : ports[i])});
+        each.back().insert(each.back().end(), clock.begin(), clock.end());
+      }
+      processes = ServerProcess::Together(each);
+    }
+    ports.clear();
+    for (const auto& process : processes) ports.push_back(process->Port());
+  }
+  void Stop() {
+    for (const auto& process : processes) EXPECT_EQ(process->Stop(SIGTERM), 0);
+    processes.clear();
+  }
+  // Of the game's server.
+  std::string AddressFor(size_t game) const { return processes.at(game % processes.size())->Address(); }
+
+ private:
+  std::filesystem::path folder;
+  const server::TestSchema* schema = nullptr;
+  std::vector<std::unique_ptr<ServerProcess>> processes;
+  std::vector<uint16_t> ports;
+};
+
+void MeetAndPlay(Servers& servers) {
   const std::string save = ReadSavedGame("late_game.json");
   const DateTime now = HourAfterSaving(save);
-  // Each game lays out a data folder of its own, so the server's is named before they start.
-  const std::filesystem::path folder = Folders::Data() / "server";
-  auto server = std::make_unique<ServerProcess>(folder, 0, std::vector<std::string>{"--now", Clock(now)});
+  servers.Start(now);
   // One plays on a tall phone, the other on a small one.
-  Warlord ann("Annick", server->Address(), save, now, 750, 1334);
-  Warlord bob("Bertram", server->Address(), save, now, 375, 667);
+  Warlord ann("Annick", servers.AddressFor(0), save, now, 750, 1334);
+  Warlord bob("Bertram", servers.AddressFor(1), save, now, 375, 667);
   // Bob's name holds a sign that tags are made of, which every view draws as he typed it; the server takes no name
   // that a text could read as a tag.
   const std::string bertram = "Bertram <3";
@@ -640,9 +679,8 @@ run 3
 
   // Everything starts again, the server and both games: the guild's chat still holds its two lines, in their order.
   const DateTime later = std::max(ann.Now(), bob.Now());
-  const uint16_t port = server->Port();
-  EXPECT_EQ(server->Stop(SIGTERM), 0);
-  server = std::make_unique<ServerProcess>(folder, port, std::vector<std::string>{"--now", Clock(later)});
+  servers.Stop();
+  servers.Start(later);
   for (Warlord* warlord : {&ann, &bob}) {
     warlord->Restart();
     OpenTheStoryMap(*warlord);
@@ -689,7 +727,21 @@ run 1
       "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
       "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"1/10\"\ngone \"" +
       bertram + "\"\n");
-  EXPECT_EQ(server->Stop(SIGTERM), 0);
+  servers.Stop();
+}
+
+TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart) {
+  Servers one;
+  MeetAndPlay(one);
+}
+
+// The same play with each game on a server of its own, the two sharing one PostgreSQL database: each hears the other's
+// changes, and sees one world.
+TEST(TwoWarlords, MeetTheSameWayOnTwoServersOfOnePostgresqlDatabase) {
+  if (!server::TestCluster()) GTEST_SKIP() << server::NO_CLUSTER;
+  const server::TestSchema schema;
+  Servers two(schema);
+  MeetAndPlay(two);
 }
 
 // The guilds' live event from its last half hour to its end, scored by both members: each wins a battle in the arena,

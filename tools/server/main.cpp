@@ -111,13 +111,16 @@ int WaitForStop(const sigset_t& signals) {
   return received;
 }
 
+// The moment the program began, from which a clock set by `--now` runs: servers started together on one database keep
+// one time, however long each then takes to load its content and reach its store.
+const auto LAUNCHED = std::chrono::steady_clock::now();
+
 // From `now` on the clock runs at its own pace: for games played from a save of another day.
 void StartClockAt(const std::string& now) {
   const auto start = DateTime::Parse(now);
   if (!start) throw std::invalid_argument("--now is written 2027-03-01T09:00");
-  const auto started = std::chrono::steady_clock::now();
-  DeviceClock::SetSource([start = *start, started] {
-    const auto elapsed = std::chrono::steady_clock::now() - started;
+  DeviceClock::SetSource([start = *start] {
+    const auto elapsed = std::chrono::steady_clock::now() - LAUNCHED;
     return start.AddMilliseconds(
         static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
   });
