@@ -130,6 +130,10 @@ class BattleManager : public Component {
   void DecideAlreadyOver();
 
   Task<> PerformActionSequence(BattleEventArgs args);
+  Task<> AnimateAbility(Ref<HeroAction> action, Weak<HeroVisuals> view, BattleEventArgs args,
+                        std::vector<Ref<Character>> affected, BattleEventArgs result, BattleHex* startHex,
+                        Weak<SceneObject> targetObject);
+  Task<> ShowSpawned(Ref<HeroAction> action, Weak<HeroVisuals> view);
   Task<> PerformAbilityScreenEffect(int32_t screenEffectId);
   Task<> HandleSpecialEvent(Ref<BattleSpecialEvent> event);
   Task<> ShowPrecisionModeIfNeeded(BattleHex* hex);

@@ -185,6 +185,47 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   battleSequenceManager->PrepareForSequence(args, affected);
   const BattleEventArgs result = battleInstance->PerformHeroAbility(action);
   if (!hexMapVisuals) co_return;
+  co_await AnimateAbility(action, view, args, affected, result, startHex, targetObject);
+  hexMapVisuals->HighlightHexesForAction(nullptr);
+  co_await NextFrame();
+
+  if (ability.GetAbilityType() == AbilityType::Spawn) co_await ShowSpawned(action, view);
+
+  if (view) view->PresentStatsUpdatesIfAvailable(targetHex && hero->mapPosition.Get() == targetHex);
+  heroesManager->ShowUpdates(!battleSequenceManager->Focus());
+  if (battleSequenceManager->Focus()) {
+    battleSequenceManager->PresentStatUpdates(true);
+    co_await WaitSeconds(1);
+  }
+
+  while (const Ref<BattleSpecialEvent> event = battleInstance->GetSpecialEventToRun())
+    co_await HandleSpecialEvent(event);
+
+  battleInstance->CleanAllDeadHeroes();
+  heroesManager->ShowUpdates(true);
+  precisionTarget = nullptr;
+  hexMapVisuals->SelectionChanged(playerHeroToAct);
+  EndSequenceFocus(result);
+
+  if (const Ref<HeroAction> next = battleInstance->NextAction();
+      next && gameState == GameState::Running && !isGameOver) {
+    co_await WaitSeconds(0.1);
+    PerformHeroAction(
+        {.player = RefTo(&battleInstance->GetOwnerForHero(*next->hero)), .hero = next->hero, .action = next});
+    co_return;
+  }
+  isAnimating = false;
+  actingHero = nullptr;
+  StartRoutine(WaitForNextReadyPlayer(0.1f));
+}
+
+// The acting figure plays the ability, by its walk, its battle sequence or its blow, and then its screen effect.
+Task<> BattleManager::AnimateAbility(Ref<HeroAction> action, Weak<HeroVisuals> view, BattleEventArgs args,
+                                     std::vector<Ref<Character>> affected, BattleEventArgs result, BattleHex* startHex,
+                                     Weak<SceneObject> targetObject) {
+  const Ref<Character> hero = action->hero;
+  const Ability& ability = *action->ability;
+  BattleHex* targetHex = action->targetHex.Get();
   if (view) {
     view->HeroPerformedAction(*action, action->IsDerivedAction() ? 0 : hero->CooldownRemainingSeconds());
     const auto animations = view->Animations();
@@ -216,65 +257,39 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   } else {
     co_await PerformAbilityScreenEffect(static_cast<int32_t>(ability.BaseData().screenEffectId));
   }
-  hexMapVisuals->HighlightHexesForAction(nullptr);
-  co_await NextFrame();
+}
 
-  if (ability.GetAbilityType() == AbilityType::Spawn) {
-    // A spawn that brought nobody in keeps the caster as it is.
-    const bool hasSpawned = !action->spawnedObjects.empty();
-    const bool left = hasSpawned && action->spawnedObjects.front() == hero;
-    if (hasSpawned && !left) {
-      for (const Ref<Character>& spawned : action->spawnedObjects) {
-        BattleHex* at = spawned->mapPosition.Get();
-        if (!at) continue;
-        const auto object = hexMapVisuals->LoadTileContent(*at, *heroesManager);
-        if (!object) continue;
-        const auto spawnedView = object->Get<HeroVisuals>();
-        if (const auto params = spawnedView->Animations()->AnimationParams()) {
-          params->Object().GetOrAdd<RenderChilderenColor>()->FadeIn();
-        }
-        if (spawned->spawningMaster) {
-          const bool cannibal = ability.Id() == Ability::SPAWN_ENEMY_CANNIBAL;
-          spawnedView->Animations()->ToggleCannibal(cannibal);
-          if (cannibal) spawnedView->Animations()->HeroRiseFromDeath();
-        }
+// The heroes that a spawn brought in fade in on their hexes; a caster that the spawn takes away fades out.
+Task<> BattleManager::ShowSpawned(Ref<HeroAction> action, Weak<HeroVisuals> view) {
+  const Ref<Character> hero = action->hero;
+  const Ability& ability = *action->ability;
+  // A spawn that brought nobody in keeps the caster as it is.
+  const bool hasSpawned = !action->spawnedObjects.empty();
+  const bool left = hasSpawned && action->spawnedObjects.front() == hero;
+  if (hasSpawned && !left) {
+    for (const Ref<Character>& spawned : action->spawnedObjects) {
+      BattleHex* at = spawned->mapPosition.Get();
+      if (!at) continue;
+      const auto object = hexMapVisuals->LoadTileContent(*at, *heroesManager);
+      if (!object) continue;
+      const auto spawnedView = object->Get<HeroVisuals>();
+      if (const auto params = spawnedView->Animations()->AnimationParams()) {
+        params->Object().GetOrAdd<RenderChilderenColor>()->FadeIn();
       }
-      co_await WaitSeconds(1.5);
-    } else if (left && view) {
-      view->ShowBars(false);
-      if (const auto params = view->Animations()->AnimationParams()) {
-        co_await params->Object().GetOrAdd<RenderChilderenColor>()->FadeOut();
+      if (spawned->spawningMaster) {
+        const bool cannibal = ability.Id() == Ability::SPAWN_ENEMY_CANNIBAL;
+        spawnedView->Animations()->ToggleCannibal(cannibal);
+        if (cannibal) spawnedView->Animations()->HeroRiseFromDeath();
       }
-      if (view) view->Object().Destroy();
     }
+    co_await WaitSeconds(1.5);
+  } else if (left && view) {
+    view->ShowBars(false);
+    if (const auto params = view->Animations()->AnimationParams()) {
+      co_await params->Object().GetOrAdd<RenderChilderenColor>()->FadeOut();
+    }
+    if (view) view->Object().Destroy();
   }
-
-  if (view) view->PresentStatsUpdatesIfAvailable(targetHex && hero->mapPosition.Get() == targetHex);
-  heroesManager->ShowUpdates(!battleSequenceManager->Focus());
-  if (battleSequenceManager->Focus()) {
-    battleSequenceManager->PresentStatUpdates(true);
-    co_await WaitSeconds(1);
-  }
-
-  while (const Ref<BattleSpecialEvent> event = battleInstance->GetSpecialEventToRun())
-    co_await HandleSpecialEvent(event);
-
-  battleInstance->CleanAllDeadHeroes();
-  heroesManager->ShowUpdates(true);
-  precisionTarget = nullptr;
-  hexMapVisuals->SelectionChanged(playerHeroToAct);
-  EndSequenceFocus(result);
-
-  if (const Ref<HeroAction> next = battleInstance->NextAction();
-      next && gameState == GameState::Running && !isGameOver) {
-    co_await WaitSeconds(0.1);
-    PerformHeroAction(
-        {.player = RefTo(&battleInstance->GetOwnerForHero(*next->hero)), .hero = next->hero, .action = next});
-    co_return;
-  }
-  isAnimating = false;
-  actingHero = nullptr;
-  StartRoutine(WaitForNextReadyPlayer(0.1f));
 }
 
 Weak<HeroVisuals> BattleManager::FigureToAct(const Ref<Character>& hero) {
