@@ -569,21 +569,7 @@ void AbilityParam::Refresh() {
   std::string description = valueDescriptionText->GetText();
   SpriteRef sprite = icon ? icon->GetSprite() : SpriteRef();
   if (characterStat && character) {
-    switch (*characterStat) {
-      case CharacterStats::Strength:
-        value = std::to_string(RoundToInt(character->Attack()));
-        break;
-      case CharacterStats::Defense:
-        value = std::to_string(RoundToInt(character->Defense()));
-        break;
-      case CharacterStats::Vitality:
-        value = std::to_string(character->MaxHealth());
-        break;
-      case CharacterStats::Agility:
-        value = std::to_string(character->Agility());
-        break;
-    }
-    description = GameConsts::Characters::CharacterCard::StatToShortString(*characterStat);
+    ReadStat(value, description);
   } else if (GetRowType() == RowType::Status && type != AbilityParamTypes::BattleStatus && character) {
     value.clear();
     description.clear();
@@ -592,85 +578,111 @@ void AbilityParam::Refresh() {
     value.clear();
     RefreshStatusRow(value, description, sprite);
   } else if (ability) {
-    value.clear();
-    description.clear();
-    switch (type) {
-      case AbilityParamTypes::Damage:
-        value = std::to_string(std::abs(ability->Damage()));
-        description = ability->Damage() > 0 ? "DMG" : "HP";
-        sprite = ability->Damage() < 1 ? sprites.healSprite : sprites.damageSprite;
-        break;
-      case AbilityParamTypes::Cooldown:
-        value = Format("{0:0.0}", ability->Cooldown());
-        description = "SEC";
-        break;
-      case AbilityParamTypes::CriticalChance:
-        value = std::to_string(ability->CriticalChance());
-        description = "%";
-        break;
-      case AbilityParamTypes::Range:
-        value = ability->RangeType() == AbilityRangeType::Mass ? "All " : std::to_string(ability->Range().max);
-        description = "RNG";
-        break;
-      case AbilityParamTypes::RangeType:
-        value = RangeTypeName(ability->RangeType());
-        description = ToUpper("Range Type");
-        sprite = RangeTypeSprite(ability->RangeType());
-        break;
-      case AbilityParamTypes::BattleStatus:
-        if (const auto status = ability->GetCurrentBattleStatus()) {
-          value = status->Name();
-          battleStatus = status;
-          description = Format("LV{0}", status->Level() + 1);
-          sprite = sprites.SpriteForStatus(status->Id());
-        }
-        break;
-      case AbilityParamTypes::Var:
-        if (const auto* data = ability->VarData(varId)) {
-          value = Format("{0}", ability->VarValue(*data));
-          if (const auto* base = ability->VarBase(varId)) description = base->label;
-          sprite = sprites.SpriteForAbilityVar(data->type);
-        }
-        break;
-      case AbilityParamTypes::Passive:
-        value = "0";
-        description = ToUpper("Passive Ability");
-        break;
-      case AbilityParamTypes::RetaliatePower:
-        value = std::to_string(RoundToInt(ability->RetaliatePower() * 100));
-        description = "%";
-        break;
-      case AbilityParamTypes::RetaliateSupress:
-        description = ToUpper("No Enemy Retaliation");
-        break;
-      case AbilityParamTypes::RetaliateMulti:
-        description = ToUpper("Multiple Retaliations");
-        break;
-      case AbilityParamTypes::RepeatTimes: {
-        const int32_t times = ability->RepeatTimes() + 1;
-        value = std::to_string(times);
-        description = times >= 2 ? "Times" : "Time";
-        break;
-      }
-      case AbilityParamTypes::DerivedAbility:
-        if (const auto& derived = ability->DerivedAbility()) {
-          description = AbilityParamInfo::GetDerivedAbilityDescription(*ability, *derived);
-          sprite = sprites.SpriteForAbility(*derived, AllAbilitySprites::Strength::Normal);
-        }
-        break;
-      case AbilityParamTypes::Accuracy:
-        value = std::to_string(RoundToInt(ability->Accuracy()));
-        description = "ACR";
-        break;
-      default:
-        VortisanLogger::LogWarning(Format("AbilityParam Refresh: Missing display info for {0}", type));
-        break;
-    }
+    ReadAbility(sprites, value, description, sprite);
   }
   valueText->SetText(value);
   valueDescriptionText->SetText(description);
   if (icon && sprite) icon->SetSprite(sprite);
+  ShowLevelsAndModifiers();
+}
 
+void AbilityParam::ReadStat(std::string& value, std::string& description) const {
+  switch (*characterStat) {
+    case CharacterStats::Strength:
+      value = std::to_string(RoundToInt(character->Attack()));
+      break;
+    case CharacterStats::Defense:
+      value = std::to_string(RoundToInt(character->Defense()));
+      break;
+    case CharacterStats::Vitality:
+      value = std::to_string(character->MaxHealth());
+      break;
+    case CharacterStats::Agility:
+      value = std::to_string(character->Agility());
+      break;
+  }
+  description = GameConsts::Characters::CharacterCard::StatToShortString(*characterStat);
+}
+
+void AbilityParam::ReadAbility(const AllAbilitySprites& sprites, std::string& value, std::string& description,
+                               SpriteRef& sprite) {
+  value.clear();
+  description.clear();
+  switch (type) {
+    case AbilityParamTypes::Damage:
+      value = std::to_string(std::abs(ability->Damage()));
+      description = ability->Damage() > 0 ? "DMG" : "HP";
+      sprite = ability->Damage() < 1 ? sprites.healSprite : sprites.damageSprite;
+      break;
+    case AbilityParamTypes::Cooldown:
+      value = Format("{0:0.0}", ability->Cooldown());
+      description = "SEC";
+      break;
+    case AbilityParamTypes::CriticalChance:
+      value = std::to_string(ability->CriticalChance());
+      description = "%";
+      break;
+    case AbilityParamTypes::Range:
+      value = ability->RangeType() == AbilityRangeType::Mass ? "All " : std::to_string(ability->Range().max);
+      description = "RNG";
+      break;
+    case AbilityParamTypes::RangeType:
+      value = RangeTypeName(ability->RangeType());
+      description = ToUpper("Range Type");
+      sprite = RangeTypeSprite(ability->RangeType());
+      break;
+    case AbilityParamTypes::BattleStatus:
+      if (const auto status = ability->GetCurrentBattleStatus()) {
+        value = status->Name();
+        battleStatus = status;
+        description = Format("LV{0}", status->Level() + 1);
+        sprite = sprites.SpriteForStatus(status->Id());
+      }
+      break;
+    case AbilityParamTypes::Var:
+      if (const auto* data = ability->VarData(varId)) {
+        value = Format("{0}", ability->VarValue(*data));
+        if (const auto* base = ability->VarBase(varId)) description = base->label;
+        sprite = sprites.SpriteForAbilityVar(data->type);
+      }
+      break;
+    case AbilityParamTypes::Passive:
+      value = "0";
+      description = ToUpper("Passive Ability");
+      break;
+    case AbilityParamTypes::RetaliatePower:
+      value = std::to_string(RoundToInt(ability->RetaliatePower() * 100));
+      description = "%";
+      break;
+    case AbilityParamTypes::RetaliateSupress:
+      description = ToUpper("No Enemy Retaliation");
+      break;
+    case AbilityParamTypes::RetaliateMulti:
+      description = ToUpper("Multiple Retaliations");
+      break;
+    case AbilityParamTypes::RepeatTimes: {
+      const int32_t times = ability->RepeatTimes() + 1;
+      value = std::to_string(times);
+      description = times >= 2 ? "Times" : "Time";
+      break;
+    }
+    case AbilityParamTypes::DerivedAbility:
+      if (const auto& derived = ability->DerivedAbility()) {
+        description = AbilityParamInfo::GetDerivedAbilityDescription(*ability, *derived);
+        sprite = sprites.SpriteForAbility(*derived, AllAbilitySprites::Strength::Normal);
+      }
+      break;
+    case AbilityParamTypes::Accuracy:
+      value = std::to_string(RoundToInt(ability->Accuracy()));
+      description = "ACR";
+      break;
+    default:
+      VortisanLogger::LogWarning(Format("AbilityParam Refresh: Missing display info for {0}", type));
+      break;
+  }
+}
+
+void AbilityParam::ShowLevelsAndModifiers() {
   if (upgradeButton && upgradeButton->IsActiveSelf()) upgradeButton->UpdateButtonState();
   if (levelBar && HasLevels(type) && (ability || characterStat)) {
     const Levels levels = GetCurrAndMaxLevels();

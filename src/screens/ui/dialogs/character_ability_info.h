@@ -14,6 +14,7 @@ class Character;
 class CharacterBattleStatus;
 class IAlertDialog;
 class IHeroTrainingPointsUnlockCondition;
+struct AllAbilitySprites;
 struct ArtifactData;
 struct StatModifier;
 
@@ -88,6 +89,12 @@ class AbilityParam : public Component {
   void UpdateDowngradeButton();
   void UpdateLevel(int32_t delta);
   void RefreshStatusRow(std::string& value, std::string& description, SpriteRef& sprite);
+  // What a hero stat's row shows.
+  void ReadStat(std::string& value, std::string& description) const;
+  // What an ability's row shows of its parameter; a parameter with nothing to show is warned of.
+  void ReadAbility(const AllAbilitySprites& sprites, std::string& value, std::string& description, SpriteRef& sprite);
+  // The levels bar, the value's colour, the downgrade button and the artifact's marks.
+  void ShowLevelsAndModifiers();
   void ShowModifiersForArtifact();
   void ShowModifier(ModifierMode mode);
   void ShowSubModifiers();
