@@ -8,8 +8,8 @@
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
-#include "screens/kingdom/benefits_assets_data.h"
 #include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/tables/benefits_assets_data.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "screens/figures/pickable_display_params.h"
-#include "screens/kingdom/benefits_assets_data.h"
 #include "screens/ui/dialogs/feature_unlocked_popup_data.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/tables/all_ability_sprites.h"
+#include "screens/ui/tables/benefits_assets_data.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/small_sprite_tables.h"
 

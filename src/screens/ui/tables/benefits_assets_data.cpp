@@ -1,4 +1,4 @@
-#include "screens/kingdom/benefits_assets_data.h"
+#include "screens/ui/tables/benefits_assets_data.h"
 
 #include <algorithm>
 
