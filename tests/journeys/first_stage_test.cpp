@@ -32,5 +32,26 @@ TEST_F(FirstStageJourney, ANewPlayerWalksThroughTheFogToTheScoutsFleesOnceAndThe
   EXPECT_TRUE(Explore());
 }
 
+// With the harvest saved the stage's last goal is the way out, at the map's top edge: the view shows it between the
+// stage's panel and the bottom bar, beside the party, and a tap on it there ends the stage.
+TEST_F(FirstStageJourney, WithTheGoalsDoneTheWayOutShowsClearOfTheStagesPanel) {
+  Script("include scouts_beaten.drive\ninclude harvest_gathered.drive\nrun 2\n");
+  const auto& conditions = Explore()->GetContainer().Resolve<ExploreStateManager>().VictoryConditions();
+  ASSERT_EQ(conditions.size(), 1u);
+  const OverworldLocation exit = conditions.begin()->first;
+  const Rect tile = *Tiles().GetBoundsByLocation(exit);
+  const Rect panel = Explore()->Root().Find("stagePanel")->WorldRect();
+  const Rect bar = Explore()->Root().Find("bottomBar")->WorldRect();
+  EXPECT_LT(tile.max.y, panel.min.y);
+  EXPECT_GT(tile.min.y, bar.max.y);
+  const Vector2 party = *Tiles().GetPositionByLocation(Party().GetOverworldLocation());
+  EXPECT_LT(party.y, panel.min.y);
+  EXPECT_GT(party.y, bar.max.y);
+  const auto point = OnScreen(exit);
+  ASSERT_TRUE(point);
+  driver.TapAt(*point);
+  Script("wait \"We won!\" 20\n");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/time/time_provider.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
@@ -393,10 +394,15 @@ void ExploreMapVisuals::UpdateQuestDirection() {
   }
   if (!target) {
     targetDirectionManager->DisableQuestDirection();
+    overworldCamera->KeepInSight(std::nullopt);
     return;
   }
-  targetDirectionManager->EnableQuestDirection(*tiles->GetPositionByLocation(*target),
-                                               *tiles->GetBoundsByLocation(*target));
+  const Rect bounds = *tiles->GetBoundsByLocation(*target);
+  targetDirectionManager->EnableQuestDirection(*tiles->GetPositionByLocation(*target), bounds);
+  // With the goals done, the view shows the way out beside the party where the screen has room for both.
+  const Ref<StageState>& state = exploreStateManager->CurrentState();
+  const bool isWayOut = state && state->label == GameConsts::StageString::EXIT_STAGE_LABEL;
+  overworldCamera->KeepInSight(isWayOut ? std::optional<Rect>(bounds) : std::nullopt);
 }
 
 bool ExploreMapVisuals::TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const {
@@ -438,7 +444,7 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
     if (isInteresting) consider(GetPathToLocation(tile->Location()), true);
   }
   const Ref<StageState>& state = exploreStateManager->CurrentState();
-  const bool isExit = state && state->label == "Exit";
+  const bool isExit = state && state->label == GameConsts::StageString::EXIT_STAGE_LABEL;
   for (const auto& [location, condition] : exploreStateManager->VictoryConditions())
     consider(GetPathToLocation(location), !isExit);
   if (!best || best->empty()) return start;

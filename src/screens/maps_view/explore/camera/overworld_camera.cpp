@@ -1,5 +1,6 @@
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/log/vortisan_logger.h"
@@ -17,6 +18,8 @@ void OverworldCamera::Bind(Binder& b) {
   Component::Bind(b);
   b("camera", camera);
   b.Optional("party", party);
+  b.Optional("topHud", topHud);
+  b.Optional("bottomHud", bottomHud);
   b("minZoom", ZoomBounds[0]);
   b("maxZoom", ZoomBounds[1]);
 }
@@ -149,6 +152,31 @@ Vector2 OverworldCamera::PartyPoint() const {
   return point;
 }
 
+// The view's middle moves up by the least that brings the box out from under the panel at the top, and not at all
+// when that would put the party's point under the bar at the foot. The panel is the HUD's deepest part; the bar
+// leaves what lies above it in sight, and the sides are open.
+Vector2 OverworldCamera::FollowPoint() const {
+  const Vector2 follow = PartyPoint();
+  if (!inSight) return follow;
+  const Rect visible = camera->VisibleRect();
+  const Vector2 eye = Object().WorldPosition();
+  // The open part, measured from the view's middle; the HUD moves with the view.
+  float top = visible.max.y - eye.y;
+  float bottom = visible.min.y - eye.y;
+  if (topHud && topHud->IsActive()) top = std::min(top, topHud->WorldRect().min.y - eye.y);
+  if (bottomHud && bottomHud->IsActive()) bottom = std::max(bottom, bottomHud->WorldRect().max.y - eye.y);
+  // A box off to a side stays out of sight however far the view goes up: the quest arrow shows the way there.
+  if (inSight->max.x < follow.x + visible.min.x - eye.x || inSight->min.x > follow.x + visible.max.x - eye.x)
+    return follow;
+  const float gap = camera->OrthographicSize() * BOX_ROOM;
+  const float shift = inSight->max.y + gap - (follow.y + top);
+  if (shift <= 0) return follow;
+  // The party's figure stands above its point, and needs room around it.
+  const float room = camera->OrthographicSize() * PARTY_ROOM;
+  if (follow.y - room < follow.y + shift + bottom) return follow;
+  return {follow.x, follow.y + shift};
+}
+
 void OverworldCamera::CenterScreenOnParty(bool shouldAnimate) {
   if (!BoundsX || !BoundsY) UpdateBounds(true);
   didUserScrolled = false;
@@ -162,7 +190,7 @@ void OverworldCamera::CenterScreenOnParty(bool shouldAnimate) {
       UpdateBounds(false);
     }
   }
-  const Vector2 target = Clamped(PartyPoint());
+  const Vector2 target = Clamped(FollowPoint());
   const Vector2 eye = Object().WorldPosition();
   const float step = DeltaTime() * PAN_SPEED_ANIMATE;
   const float left = Distance(eye, target);

@@ -19,8 +19,9 @@ class OverworldParty;
 // The explore map's camera. Between gestures it follows the party; the player drags it with a finger and zooms it
 // with a pinch or the wheel, and it then stays where it was left until the party next sets out or the centre button
 // is pressed. The map's edge may come a margin past the screen's edge and no further; zoomed out, the player sees the
-// whole map at most. While following, it can zoom itself back in. While one of the scene's popups is up the fingers
-// and the wheel leave the map alone, as its taps do.
+// whole map at most. While following, it can zoom itself back in, and it brings a tile that it was asked to keep in
+// sight out from under the HUD's panel at the top, as far as it can with the party in sight too. While one of the
+// scene's popups is up the fingers and the wheel leave the map alone, as its taps do.
 class OverworldCamera : public Component {
  public:
   // World units. A drag the width of the screen moves the view PAN_SPEED.
@@ -34,6 +35,10 @@ class OverworldCamera : public Component {
   // How far beyond the map's edge the screen may show.
   static constexpr float MARGIN_X = 4.5f;
   static constexpr float MARGIN_Y = 4.2f;
+  // The share of the view's half-height kept between the party's point and the bottom bar when a tile is kept in sight.
+  static constexpr float PARTY_ROOM = 0.15f;
+  // And the share kept between the box and the HUD.
+  static constexpr float BOX_ROOM = 0.08f;
   // The largest zoom leaves this much around half the map's height.
   static constexpr float ZOOM_OUT_BASE = 7.0f;
   // Player settings, on by default.
@@ -67,6 +72,11 @@ class OverworldCamera : public Component {
   // Looks at the party at once.
   void SnapToTarget() { CenterScreenOnParty(false); }
   void SetCameraOffset(std::optional<Vector2> value) { cameraOffset = value; }
+  // While following, the view moves up off the party as little as it must to show this box clear of the panel at the
+  // top, and only while the party stays clear of the bar at the foot. Empty: the party alone.
+  void KeepInSight(std::optional<Rect> box) { inSight = box; }
+  // Where the view looks while it follows the party.
+  Vector2 FollowPoint() const;
   // While an encounter is shown the view holds still.
   void SetPaused(bool value) { isPaused = value; }
 
@@ -91,6 +101,10 @@ class OverworldCamera : public Component {
 
   Weak<engine::Camera> camera;
   Weak<OverworldParty> party;
+  // The HUD's panel over the map and its bar under it, whose parts of the screen show none of the map.
+  Weak<SceneObject> topHud;
+  Weak<SceneObject> bottomHud;
+  std::optional<Rect> inSight;
   Inject<ExploreScreens> exploreScreens;
   // The allowed half-heights of the view, the largest made anew for each map; and the allowed centres, once a map has
   // given them, each as its least and its greatest.

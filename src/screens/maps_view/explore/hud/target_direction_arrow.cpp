@@ -58,7 +58,11 @@ Vector2 TargetDirectionArrow::EdgePoint(const Rect& rect, Vector2 target, float 
 void TargetDirectionArrow::LateUpdate() {
   if (!target || !cameraToUse) return;
   const Rect visible = cameraToUse->VisibleRect();
-  const bool onScreen = visible.Overlaps(bounds);
+  // A tile under the panel or the bar shows nothing of itself, and is as good as off the screen.
+  Rect open = visible;
+  if (topHud && topHud->IsActive()) open.max.y = std::min(open.max.y, topHud->WorldRect().min.y);
+  if (bottomHud && bottomHud->IsActive()) open.min.y = std::max(open.min.y, bottomHud->WorldRect().max.y);
+  const bool onScreen = open.Overlaps(bounds);
   arrow->SetAlpha(onScreen ? 0.0f : 1.0f);
   if (onScreen) return;
   // The canvas's corners; its height in reference units grows with a taller screen.

@@ -12,7 +12,8 @@ class Camera;
 }
 class TargetDirection;
 
-// Points from the edge of the screen at the tile that the party should head for, while that tile is off screen.
+// Points from the edge of the screen at the tile that the party should head for, while that tile is off screen or
+// hidden under the HUD's panels.
 class TargetDirectionArrow : public Component {
  public:
   // Margins from the screen's edges, in reference units.
