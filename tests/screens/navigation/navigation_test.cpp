@@ -160,12 +160,18 @@ TEST_F(NavigationTest, TheOverlayShowsPercentagesAndFreesOnlyItsOwnHoldOnInput) 
   EXPECT_FALSE(IsInputOn());
 }
 
+// A stop that no start went before is not counted, so that the next start still shows the overlay.
 TEST_F(NavigationTest, ACountedLocalOverlayStaysUntilItsLastStop) {
   LoadUi(R"(<Include id="wait" template="ui/loading/local_overlay" referenceCounted="true"/>)");
   auto& overlay = Named<LocalLoadingOverlay>("wait");
   overlay.StartLoading();
   overlay.StartLoading();
   overlay.StopLoading();
+  EXPECT_TRUE(overlay.IsActive());
+  overlay.StopLoading();
+  EXPECT_FALSE(overlay.IsActive());
+  overlay.StopLoading();
+  overlay.StartLoading();
   EXPECT_TRUE(overlay.IsActive());
   overlay.StopLoading();
   EXPECT_FALSE(overlay.IsActive());

@@ -94,8 +94,10 @@ void LocalLoadingOverlay::StartLoading() {
   if (!referenceCounted || refCount++ == 0) SetActive(true);
 }
 
+// A stop that no start went before is not counted, or the next start would leave the overlay hidden.
 void LocalLoadingOverlay::StopLoading() {
-  if (!referenceCounted || refCount-- == 1) SetActive(false);
+  if (referenceCounted && refCount == 0) return;
+  if (!referenceCounted || --refCount == 0) SetActive(false);
 }
 
 }  // namespace velmora
