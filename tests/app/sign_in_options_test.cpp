@@ -50,11 +50,12 @@ class SignInOptionsTest : public StartupTest {
   }
 };
 
-// On a new device the player signs in with the social network and is offered the game of the cloud; "Cloud" brings
-// it back, and the game goes on with it from the start.
+// On a new device, one with the taller screen, the player signs in with the social network and is offered the game of
+// the cloud; "Cloud" brings it back, and the game goes on with it from the start.
 TEST_F(SignInOptionsTest, ANewDeviceTakesTheGameBackFromTheCloud) {
   const auto cloud = PlayerInTheCloud();
   MoveToAnotherDevice();
+  screenSize = {720, 1600};
   Launch();
   driver->Wait("\"New Game\"");
   SignInWithTheSocialNetwork();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -103,7 +104,9 @@ class StartupTest : public testing::Test {
                                          .start = StartGame,
                                          .dataFolder = folder,
                                          .save = std::move(save),
-                                         .now = now});
+                                         .now = now,
+                                         .width = screenSize.first,
+                                         .height = screenSize.second});
   }
 
   // The newest of the scenes that the game moves through. A screen's own scene, loaded as a child of the scene that it
@@ -142,6 +145,8 @@ class StartupTest : public testing::Test {
   // Without it the advisor's own dialogs open on the screen.
   bool recordsAlerts = true;
   bool clockIsWrong = false;
+  // The device's screen, in pixels.
+  std::pair<int, int> screenSize = {750, 1334};
   // Runs in the game's runtime before it starts.
   std::function<void()> onInstall;
   std::optional<engine::Driver> driver;
