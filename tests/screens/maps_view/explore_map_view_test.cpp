@@ -418,43 +418,47 @@ TEST_F(ExploreMapViewTest, WithFollowingOffOnlyTheCentreButtonBringsTheViewToThe
   EXPECT_NEAR(Named("camera").WorldPosition().y, std::clamp(goal.y, limits.min.y, limits.max.y), 0.01);
 }
 
-// Asked to keep a tile in sight, the following view moves up off the party by just enough to bring it out from under
-// the stage's panel, and not at all where the party would then stand under the bar; asked no more, it looks at the
-// party again.
+// Asked to keep a tile in sight, on a tall screen as on the reference one, the following view moves up off the party
+// by just enough to bring it out from under the stage's panel, and not at all where the party would then stand under
+// the bar; asked no more, it looks at the party again.
 TEST_F(ExploreMapViewTest, TheFollowingViewBringsATileKeptInSightOutFromUnderThePanelWhileThePartyStaysClear) {
-  const auto& tiles = LoadHamlet(true, "", true);
-  auto& camera = Named<OverworldCamera>("camera");
-  auto& party = Named<OverworldParty>("map/party");
-  camera.SetParty(&party);
-  const Vector2 middle = tiles.MapBounds().Center();
-  party.PlaceAt(middle);
-  driver.Run(1);
-  ASSERT_NEAR(Named("camera").WorldPosition().y, middle.y, 0.01);
-  const float toPanel = Named("hud/panel").WorldRect().min.y - middle.y;
-  const float toBar = middle.y - Named("hud/bar").WorldRect().max.y;
-  const float gap = camera.Zoom() * OverworldCamera::BOX_ROOM;
-  struct Case {
-    const char* what;
-    Vector2 at;
-    float expectedY;
-  };
-  const Case cases[] = {
-      {"already clear", middle + Vector2{0, toPanel - 1.5f}, middle.y},
-      {"under the panel", middle + Vector2{0, toPanel}, middle.y + 0.5f + gap},
-      {"under the bar, which leaves it half in sight", middle - Vector2{0, toBar}, middle.y},
-      {"too far for the party to stay in view", middle + Vector2{0, 3 * toPanel}, middle.y},
-      {"off to a side", middle + Vector2{20, toPanel}, middle.y},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    camera.KeepInSight(Rect::Around(c.at, {1, 1}));
+  for (const Vector2Int size : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
+    engine.GetViewport().SetPixelSize(size.x, size.y);
+    SCOPED_TRACE(size.y);
+    const auto& tiles = LoadHamlet(true, "", true);
+    auto& camera = Named<OverworldCamera>("camera");
+    auto& party = Named<OverworldParty>("map/party");
+    camera.SetParty(&party);
+    const Vector2 middle = tiles.MapBounds().Center();
+    party.PlaceAt(middle);
     driver.Run(1);
-    EXPECT_NEAR(Named("camera").WorldPosition().y, c.expectedY, 0.01);
-    EXPECT_NEAR(Named("camera").WorldPosition().x, middle.x, 0.01);
+    ASSERT_NEAR(Named("camera").WorldPosition().y, middle.y, 0.01);
+    const float toPanel = Named("hud/panel").WorldRect().min.y - middle.y;
+    const float toBar = middle.y - Named("hud/bar").WorldRect().max.y;
+    const float gap = camera.Zoom() * OverworldCamera::BOX_ROOM;
+    struct Case {
+      const char* what;
+      Vector2 at;
+      float expectedY;
+    };
+    const Case cases[] = {
+        {"already clear", middle + Vector2{0, toPanel - 1.5f}, middle.y},
+        {"under the panel", middle + Vector2{0, toPanel}, middle.y + 0.5f + gap},
+        {"under the bar, which leaves it half in sight", middle - Vector2{0, toBar}, middle.y},
+        {"too far for the party to stay in view", middle + Vector2{0, 3 * toPanel}, middle.y},
+        {"off to a side", middle + Vector2{20, toPanel}, middle.y},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      camera.KeepInSight(Rect::Around(c.at, {1, 1}));
+      driver.Run(1);
+      EXPECT_NEAR(Named("camera").WorldPosition().y, c.expectedY, 0.01);
+      EXPECT_NEAR(Named("camera").WorldPosition().x, middle.x, 0.01);
+    }
+    camera.KeepInSight(std::nullopt);
+    driver.Run(1);
+    EXPECT_NEAR(Named("camera").WorldPosition().y, middle.y, 0.01);
   }
-  camera.KeepInSight(std::nullopt);
-  driver.Run(1);
-  EXPECT_NEAR(Named("camera").WorldPosition().y, middle.y, 0.01);
 }
 
 // The screen may show a margin beyond the map's edge and no more; zoomed out, a little more than the whole map.
@@ -874,22 +878,25 @@ TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {
   EXPECT_FLOAT_EQ(twice.y, 1334 - 280) << "margins in reference units of a larger world";
 }
 
-// A goal under the stage's panel or the bar is out of sight as much as one off the screen, and the arrow shows the way
-// to it; one between them shows itself, and the arrow fades.
+// On a tall screen as on the reference one, a goal under the stage's panel or the bar is out of sight as much as one
+// off the screen, and the arrow shows the way to it; one between them shows itself, and the arrow fades.
 TEST_F(ExploreMapViewTest, TheQuestArrowPointsAtAGoalHiddenUnderTheHud) {
-  LoadScene(std::string(ARROW_SCENE) + HUD);
-  auto& arrow = Named<TargetDirectionArrow>("direction");
-  const Rect panel = Named("hud/panel").WorldRect();
-  const Rect bar = Named("hud/bar").WorldRect();
-  const Vector2 underPanel{0, (panel.min.y + panel.max.y) / 2};
-  const Vector2 underBar{0, (bar.min.y + bar.max.y) / 2};
-  for (const Vector2 goal : {underPanel, underBar, Vector2{0, 0}}) {
-    SCOPED_TRACE(testing::Message() << "towards " << goal.y);
-    arrow.EnableQuestDirection(goal, Rect::Around(goal, {0.4f, 0.4f}));
-    driver.Run(0.05);
-    const SceneObject& shown = Named("direction/questArrow");
-    EXPECT_FLOAT_EQ(shown.Alpha(), goal.y == 0 ? 0.0f : 1.0f);
-    if (goal.y != 0) EXPECT_EQ(shown.WorldPosition().y > 0, goal.y > 0) << "the arrow stands on the goal's side";
+  for (const Vector2Int size : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
+    engine.GetViewport().SetPixelSize(size.x, size.y);
+    LoadScene(std::string(ARROW_SCENE) + HUD);
+    auto& arrow = Named<TargetDirectionArrow>("direction");
+    const Rect panel = Named("hud/panel").WorldRect();
+    const Rect bar = Named("hud/bar").WorldRect();
+    const Vector2 underPanel{0, (panel.min.y + panel.max.y) / 2};
+    const Vector2 underBar{0, (bar.min.y + bar.max.y) / 2};
+    for (const Vector2 goal : {underPanel, underBar, Vector2{0, 0}}) {
+      SCOPED_TRACE(testing::Message() << size.y << " towards " << goal.y);
+      arrow.EnableQuestDirection(goal, Rect::Around(goal, {0.4f, 0.4f}));
+      driver.Run(0.05);
+      const SceneObject& shown = Named("direction/questArrow");
+      EXPECT_FLOAT_EQ(shown.Alpha(), goal.y == 0 ? 0.0f : 1.0f);
+      if (goal.y != 0) EXPECT_EQ(shown.WorldPosition().y > 0, goal.y > 0) << "the arrow stands on the goal's side";
+    }
   }
 }
 
