@@ -99,6 +99,10 @@ TEST(Journeys, ATapOnTheFirstBattlesBoardWhileTheEnemyActsSaysThatItIsTheEnemysT
   Play({"first_battle_enemy_turn.drive"});
 }
 
+TEST(Journeys, ATapOffTheOneOrderThatTheFirstBattlesScriptTakesSaysToTapTheLitHex) {
+  Play({"first_battle_scripted_order.drive"});
+}
+
 TEST(Journeys, ATapOnTheBanditsFigureOverTheHexBehindHimInTheFirstBattleShootsHim) {
   Play({"first_battle_figure_tap.drive"});
 }

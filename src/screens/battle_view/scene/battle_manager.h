@@ -122,6 +122,9 @@ class BattleManager : public Component {
   // A tap while no hero of the player's waits for an order gives none, as ever, but over the enemy that acts it is
   // told why.
   void TellItIsTheEnemysTurn();
+  // In a scripted battle a tap off the one order that the script takes gives none, but over the hero it is told where
+  // the order lies, once a turn.
+  void TellWhereTheOrderLies();
   void UpdateAutoBattlePanel();
   // The first status on the board that the player has not met yet is explained, once.
   void ShowNewStatusIfExists();
@@ -192,6 +195,7 @@ class BattleManager : public Component {
   // has already been answered that it is.
   Ref<Character> actingHero;
   bool toldWhoseTurn = false;
+  bool toldWhereToTap = false;
   Ref<BattleInfo> battleInfo;
   Ref<Mine> onlineMine;
   bool lockWasRunning = false;

@@ -31,6 +31,8 @@ namespace velmora {
 namespace {
 
 constexpr char ENEMY_TURN[] = "Enemy's turn";
+// The lesson's own words for the one order a scripted battle takes.
+constexpr char TAP_THE_LIT_HEX[] = "Tap the lit hex";
 
 }  // namespace
 
@@ -108,6 +110,8 @@ void BattleManager::HexClicked(BattleHex& hex) {
     if (!battleInfo->IsScripted()) {
       Character* standing = hex.GetCharacter();
       HeroSelected(standing ? RefTo(standing) : playerHeroToAct);
+    } else {
+      TellWhereTheOrderLies();
     }
   } else {
     TellItIsTheEnemysTurn();
@@ -124,12 +128,24 @@ void BattleManager::TellItIsTheEnemysTurn() {
   }
 }
 
+void BattleManager::TellWhereTheOrderLies() {
+  if (gameState != GameState::Running || isGameOver || toldWhereToTap || !playerHeroToAct) return;
+  if (const auto view = heroesManager->Find(*playerHeroToAct)) {
+    view->FloatText(TAP_THE_LIT_HEX, Color::WHITE);
+    toldWhereToTap = true;
+  }
+}
+
 void BattleManager::SkipClicked() {
   if (playerHeroToAct && !isAnimating) ActionRequested(HeroAction::HeroDefendAction(*localPlayer, playerHeroToAct));
 }
 
 void BattleManager::ActionRequested(Ref<HeroAction> action) {
-  if (!battleInstance->AddHeroActionRequest(action)) return;
+  if (!battleInstance->AddHeroActionRequest(action)) {
+    if (battleInfo->IsScripted()) TellWhereTheOrderLies();
+    return;
+  }
+  toldWhereToTap = false;
   if (const auto view = heroesManager->Find(*action->hero)) view->SetReadyEffect(false);
   playerHeroToAct = nullptr;
   HeroSelected(nullptr);
