@@ -87,6 +87,25 @@ TEST_F(SignInOptionsTest, TheCopyThePlayerChoosesIsTheOneThatIsPlayed) {
   }
 }
 
+// The same panel on the profile: the linked provider reads "Unlink", and choosing it unlinks the account and signs the
+// provider out, with no sign-in in its place; the panel stays open with the provider offered again.
+TEST_F(SignInOptionsTest, ALinkedProviderChosenAgainIsUnlinked) {
+  PlayerInTheCloud();
+  Launch();
+  driver->Wait(HOME, 30);
+  driver->Tap("\"Profile\"");
+  driver->Tap("\"Manage\"");
+  driver->Wait("\"Unlink\"");
+  const int32_t signIns = backend.Count(CloudOps::SIGN_IN) + backend.Count(CloudOps::LINK);
+  driver->Tap("\"Unlink\"");
+  driver->Gone("\"Unlink\"");
+  EXPECT_TRUE(driver->Sees("\"Facebook\""));
+  EXPECT_EQ(backend.Count(CloudOps::UNLINK), 1);
+  EXPECT_EQ(backend.Count(CloudOps::SIGN_IN) + backend.Count(CloudOps::LINK), signIns);
+  driver->Tap("\"Close\"");
+  driver->Wait("\"Sign in to keep your progress safe\"");
+}
+
 // A sign-in that the server refuses says so and leaves the panel open for another choice, with the New Game panel
 // behind it; the player who gives up on it still begins a game.
 TEST_F(SignInOptionsTest, ARefusedSignInSaysSoAndTheNewGameStillBegins) {
