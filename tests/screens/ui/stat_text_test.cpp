@@ -1,11 +1,17 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "core/time/time_formatter.h"
+#include "core/time/time_provider.h"
 #include "dialog_fixture.h"
 #include "engine/audio/audio.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/party/campaigns/character_filtered_counter.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
+#include "game/progress/revive/i_revive_timing_manager.h"
+#include "game/save/player_data.h"
+#include "game/save/player_health_refresh_data.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/ui/stats/item_stat_texts.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
@@ -152,6 +158,25 @@ TEST_F(StatTextTest, OrbsWithNoHeroChosenIgnoreTheProvider) {
   orbs.SetCharacterBaseId(hero);
   driver.Run(1.5);
   EXPECT_EQ(text->CurrentPresentedValue(), before + 12);
+}
+
+TEST_F(StatTextTest, TheReviveCountdownIsThatOfTheCampaignOnShow) {
+  auto& counter = container.Resolve<CharacterFilteredCounter>();
+  const auto& timing = container.Resolve<IReviveTimingManager>();
+  const DateTime now = container.Resolve<ITimeProvider>().Now();
+  PlayerHealthRefreshData& times = *player->Data().playerHealthRefreshData;
+  for (const char* label : {"Campaigns", "G_Campaign"}) times.AddOrSetHealthLabelData(label, now.ToFileTime(), 0);
+  times.AddRefreshOnDateForHealthLabel("G_Campaign", now.AddHours(1).ToFileTime());
+  ASSERT_NE(timing.RemainingSeconds("Campaigns"), timing.RemainingSeconds("G_Campaign"));
+
+  const auto countdownOf = [&](const char* label) {
+    return TimeFormatter::FormatSecondsText(timing.RemainingSeconds(label));
+  };
+  counter.SetMatchData({.healthLabel = "G_Campaign"});
+  EXPECT_EQ(Shown(TextOf(TopPanelCurrency::CampaignHeroesRevivalTimer)), countdownOf("G_Campaign"))
+      << "a guild campaign's heroes stand again on its own day";
+  counter.SetMatchData({});
+  EXPECT_EQ(Shown(TextOf(TopPanelCurrency::CampaignHeroesRevivalTimer)), countdownOf("Campaigns"));
 }
 
 }  // namespace

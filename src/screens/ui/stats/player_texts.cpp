@@ -163,7 +163,10 @@ void PlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
 }
 
 std::string PlayerCampaignHeroesRefreshText::StatFormat() const {
-  const int64_t seconds = reviveTimingManager ? reviveTimingManager->RemainingSeconds("Campaigns") : 0;
+  // The campaign on show sets the counter's label: a guild campaign's heroes stand again on its own day.
+  const std::string label = characterFilteredCounter ? characterFilteredCounter->MatchData().healthLabel
+                                                     : CharacterFilteredCounter::BaseMatchData{}.healthLabel;
+  const int64_t seconds = reviveTimingManager ? reviveTimingManager->RemainingSeconds(label) : 0;
   return TimeFormatter::FormatSecondsText(seconds);
 }
 

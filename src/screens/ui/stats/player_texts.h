@@ -206,6 +206,7 @@ class PlayerCampaignHeroesRefreshText : public PlayerStatText {
  private:
   Inject<HealthReviveTimerHandler> healthReviveTimerHandler;
   Inject<IReviveTimingManager> reviveTimingManager;
+  Inject<CharacterFilteredCounter> characterFilteredCounter;
 };
 
 }  // namespace velmora
