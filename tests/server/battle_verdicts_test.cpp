@@ -2,9 +2,14 @@
 
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
+#include "core/text/string_functions.h"
 #include "game/arena/dedovo/battle_result.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
 #include "server/wire_test.h"
 #include "support/battle_test.h"
 
@@ -80,6 +85,22 @@ class BattleVerdictsTest : public BattleTest {
   }
 
   int Score(Peer& player) { return player.Call("dedovo-player-getScore")["score"]; }
+
+  // The player's cloud save, holding these heroes, uploaded as the game uploads it.
+  static void UploadSave(Peer& player, const std::vector<Ref<CharacterData>>& heroes) {
+    PlayerSaveData save;
+    save.playerData = MakeRef<PlayerData>(heroes);
+    const std::string file = DataLoader::Zip(DataLoader::ZipBase64(ToJson(save)));
+    ASSERT_EQ(player.Ask(CloudOps::STORAGE_PUT,
+                         {{"path", "UserSaveFiles/" + player.id + "/data.sd"}, {"data", ToBase64(file)}}),
+              Json::object());
+  }
+
+  static void Login(Peer& player, int64_t power) {
+    const Json scores = Json::array({{{"name", "power"}, {"score", power}}});
+    ASSERT_EQ(player.Call("users-login", {{"charactersAmount", 5}, {"power", power}, {"scores", scores.dump()}}),
+              Json::object());
+  }
 
   const Ids kinds = DefineMotleyKinds();
   GameServer server;
@@ -185,6 +206,55 @@ TEST_F(BattleVerdictsTest, ABattleFoughtWithTheGamesOwnDiceIsRefused) {
   EXPECT_EQ(End(LOSE, std::nullopt), REFUSED);
   TakeErrors();
   EXPECT_EQ(Score(bob), 0);
+}
+
+// A power reported above what the heroes of the player's cloud save give is taken as what they give, in the record
+// and on the board; one within it is taken as said. Without a save the server holds no hero to weigh, and takes the
+// word.
+TEST_F(BattleVerdictsTest, ThePowerReportedIsNoMoreThanTheSavedHeroesGive) {
+  const auto reported = [&] { return ann.Read("users/" + ann.id + "/totalArmyPower"); };
+  Login(ann, INT32_MAX);
+  EXPECT_EQ(reported(), INT32_MAX);
+
+  GameRandom::Seed(3);
+  const std::vector<Ref<Character>> heroes = RandomBattle(kinds, 5)->localPlayer->Party();
+  UploadSave(ann, Character::ToCharacterData(heroes));
+  const int32_t held = AutoBattleSystem::CalcArmyStrength(heroes);
+  ASSERT_GT(held, 1);
+  Login(ann, INT32_MAX);
+  EXPECT_EQ(reported(), held);
+  EXPECT_EQ(ann.Read("leaderboards/global/power/" + ann.id + "/score"), held);
+  Login(ann, held - 1);
+  EXPECT_EQ(reported(), held - 1);
+}
+
+// Where the server holds the attacker's cloud save, an attacking party of a hero that the save lacks, or that has grown
+// past it, is refused; the saved heroes are taken.
+TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
+  GameRandom::Seed(1);
+  const Ref<BattleInfo> battle = RandomBattle(kinds, 5);
+  EXPECT_EQ(ann.Call("dedovo-player-setDefenseParty",
+                     {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
+            true);
+  std::vector<Ref<CharacterData>> saved = Character::ToCharacterData(battle->localPlayer->Party());
+  const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
+  const auto start = [&](const Json& party) {
+    return bob.Call("dedovo-battle-start",
+                    {{"potentialBattleId", card["potentialBattleId"]}, {"power", 30}, {"attackingParty", party}});
+  };
+  const Json party = Party(*battle->localPlayer);
+  const auto changed = [&](auto change) {
+    Json forged = party;
+    auto hero = FromJson<CharacterData>(forged[0].get<std::string>()).Value();
+    change(hero);
+    forged[0] = ToJson(hero);
+    return forged;
+  };
+  UploadSave(bob, saved);
+  EXPECT_EQ(start(changed([](CharacterData& hero) { ++hero.level; })), REFUSED);
+  EXPECT_EQ(start(changed([](CharacterData& hero) { ++hero.statLevels.at(0); })), REFUSED);
+  EXPECT_EQ(start(changed([](CharacterData& hero) { hero.serialId += 1000; })), REFUSED);
+  EXPECT_TRUE(start(party).contains("seed"));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class TreeStore {
   // Adds a child whose key sorts after all that were made before, and gives that key.
   std::string Push(const TreePath& path, const Json& value);
 
+  // The store that the tree stands in, whose files the functions read too.
+  Store& Backing() const { return store; }
+
   // The places written since the last call.
   std::vector<TreePath> TakeChanges();
 

@@ -20,6 +20,7 @@
 #include "server/functions/battle_dice.h"
 #include "server/functions/battle_verdicts.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/held_heroes.h"
 #include "server/functions/hero_checks.h"
 #include "server/functions/inbox.h"
 
@@ -285,6 +286,14 @@ void SettleUnfinishedBattles(const FunctionCall& call);
 Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
   const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
   const Json party = ReadParty(call.params, "attackingParty", 1);
+  // The attackers are of the player's cloud save, where the server holds one; the save is the game's own upload.
+  if (const auto saved = SavedHeroes(call.tree, call.userId); !saved.empty()) {
+    for (const Ref<CharacterData>& hero : HeroesOf(party)) {
+      if (!IsOfTheSavedHeroes(*hero, saved)) {
+        Refuse(ErrorCodes::General::PermissionDenied, "A hero of the party is not one of your saved heroes.");
+      }
+    }
+  }
   const int32_t power = call.params.Count("power");
   const Round round = RunningRound(call, content);
   const Json offers = OffersOf(call, round);

@@ -12,6 +12,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/held_heroes.h"
 #include "server/functions/hero_checks.h"
 #include "server/requests/text_checks.h"
 
@@ -54,19 +55,25 @@ bool IsLifetimeBoard(const std::string& name) {
   return name == "power" || std::ranges::any_of(ALL_ARENA_TYPES, isItsLeague);
 }
 
-void RecordLifetimeScores(const FunctionCall& call) {
-  for (const auto& [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
+// The power board takes no more than the heroes that the server holds of the player give.
+void RecordLifetimeScores(const FunctionCall& call, const std::optional<int32_t>& heldPower) {
+  for (auto [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
     // The game keeps these scores as 32-bit numbers.
     if (!IsLifetimeBoard(board) || score > std::numeric_limits<int32_t>::max()) Arguments::Reject("scores");
+    if (board == "power") score = BoundByHeldPower(score, heldPower);
     const Json entry = score > 0 ? Json{{"score", score}} : Json();
     call.tree.Set(TreePath(ServerContract::Paths::LEADERBOARDS_GLOBAL) / board / call.userId, entry);
   }
 }
 
+// The power that the game reports is taken up to what the game's own rules give for the heroes of the player's cloud
+// save, which is the most that it can honestly be; the save is the game's own upload, and a player who has none yet
+// is taken at their word.
 Json Login(const FunctionCall& call) {
+  const std::optional<int32_t> held = HeldPower(call.tree, call.userId);
   UpdateOwnRecord(call, {{"charactersAmount", call.params.Count("charactersAmount")},
-                         {"totalArmyPower", call.params.Count("power")}});
-  RecordLifetimeScores(call);
+                         {"totalArmyPower", BoundByHeldPower(call.params.Count("power"), held)}});
+  RecordLifetimeScores(call, held);
   return Json::object();
 }
 
@@ -85,18 +92,21 @@ const std::string& ReadName(const Arguments& params) {
 
 Json UpdateUserData(const FunctionCall& call) {
   const Arguments& params = call.params;
+  // Others see these heroes as the player's party, so each holds only tiers that the game's own heroes can reach.
+  const auto party = params.Record<std::vector<Ref<CharacterData>>>("characters");
+  const auto isOfTheGame = [](const Ref<CharacterData>& hero) { return !hero || IsWithinTheGamesTiers(*hero); };
+  if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject("characters");
   Json changes = {{"name", ReadName(params)}, {"power", params.Count("power")}};
-  // A game that has yet to work this out sends 0, which must not replace the login's figure.
-  if (const int32_t total = params.Count("totalArmyPower"); total > 0) changes["totalArmyPower"] = total;
+  // A game that has yet to work this out sends 0, which must not replace the login's figure; the army's power is no
+  // more than the heroes of the player's cloud save give.
+  if (const int32_t total = params.Count("totalArmyPower"); total > 0) {
+    changes["totalArmyPower"] = BoundByHeldPower(total, HeldPower(call.tree, call.userId));
+  }
   for (const char* key : UserRecords::PRIVATE_KEYS) {
     const std::string& token = params.Text(key);
     if (!TextChecks::HasNoControls(token)) Arguments::Reject(key);
     changes[key] = token;
   }
-  // Others see these heroes as the player's party, so each holds only tiers that the game's own heroes can reach.
-  const auto party = params.Record<std::vector<Ref<CharacterData>>>("characters");
-  const auto isOfTheGame = [](const Ref<CharacterData>& hero) { return !hero || IsWithinTheGamesTiers(*hero); };
-  if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject("characters");
   UpdateOwnRecord(call, std::move(changes));
   call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters", ToTree(party));
   return Json::object();

@@ -1,0 +1,70 @@
+#include "server/functions/held_heroes.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/json/archive.h"
+#include "core/text/string_functions.h"
+#include "game/backend/storage/firebase_storage_manager.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/player/statuses/fake_player.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/battle_verdicts.h"
+#include "server/store/store.h"
+
+namespace velmora::server {
+
+std::vector<Ref<CharacterData>> SavedHeroes(const TreeStore& tree, const std::string& userId) {
+  const std::optional<std::string> file =
+      tree.Backing().FileData("UserSaveFiles/" + userId + "/" + std::string(FirebaseStorageManager::FILE_NAME_REGULAR));
+  if (!file) return {};
+  try {
+    // The game uploads its save zipped, around the Base64 text of its zipped record or around the record itself.
+    const std::string text = DataLoader::Unzip(*file);
+    const std::optional<std::string> zipped = FromBase64(text);
+    PlayerSaveData save;
+    if (!ReadJson(zipped ? DataLoader::Unzip(*zipped) : text, save) || !save.playerData) return {};
+    std::vector<Ref<CharacterData>> heroes = save.playerData->characters;
+    std::erase(heroes, nullptr);
+    return heroes;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<CharacterData>>& saved) {
+  const auto match = std::ranges::find_if(saved, [&](const Ref<CharacterData>& held) {
+    return held->serialId == hero.serialId && held->baseId == hero.baseId;
+  });
+  if (match == saved.end()) return false;
+  const CharacterData& held = **match;
+  if (hero.level > held.level || hero.rank > held.rank || hero.ascensionLevel > held.ascensionLevel) return false;
+  for (size_t stat = 0; stat < hero.statLevels.size(); ++stat) {
+    if (hero.statLevels[stat] > (stat < held.statLevels.size() ? held.statLevels[stat] : 0)) return false;
+  }
+  return true;
+}
+
+std::optional<int32_t> HeldPower(const TreeStore& tree, const std::string& userId) {
+  const std::vector<Ref<CharacterData>> heroes = SavedHeroes(tree, userId);
+  if (heroes.empty()) return std::nullopt;
+  // Weighed as the game weighs them when it signs in.
+  const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
+                                     PlayerViewingContextSource::ArenaManagerLoginToFirebase,
+                                     PushMode::PushIgnoringLock);
+  const auto player = MakeRef<FakePlayer>(StatusesOf(tree.Get(UserRecords::Record(userId) / "globalStatuses")));
+  return AutoBattleSystem::CalcArmyStrength(heroes, player);
+}
+
+int32_t BoundByHeldPower(int64_t claimed, const std::optional<int32_t>& held) {
+  return static_cast<int32_t>(std::clamp<int64_t>(claimed, 0, held.value_or(INT32_MAX)));
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+
+namespace velmora {
+struct CharacterData;
+}  // namespace velmora
+
+namespace velmora::server {
+
+class TreeStore;
+
+// The heroes of the player's cloud save as the game reads it back; none without a save that reads.
+std::vector<Ref<CharacterData>> SavedHeroes(const TreeStore& tree, const std::string& userId);
+
+// Whether a hero that the player sends into a battle is one of the saved heroes, the same kind and no further grown:
+// no higher in level, rank, ascension or any stat.
+bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<CharacterData>>& saved);
+
+// What the game's own rules give as the power of all the heroes of the player's cloud save, with the global statuses
+// that the player stands with: the most that the player can report. Nothing without a save that reads.
+std::optional<int32_t> HeldPower(const TreeStore& tree, const std::string& userId);
+// `claimed`, or less where the heroes that the server holds of the player give less.
+int32_t BoundByHeldPower(int64_t claimed, const std::optional<int32_t>& held);
+
+}  // namespace velmora::server
