@@ -15,7 +15,6 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/consts/item_consts.h"
 #include "game/data/consts/tile_consts.h"
-#include "game/data/data_loader.h"
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
@@ -34,14 +33,12 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/revive/revive_timing_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/progress/unlocks/unlock_item_type.h"
-#include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "game/tutorials/i_tutorial_service.h"
@@ -50,9 +47,7 @@
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
-#include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -1316,107 +1311,8 @@ void PartyMgmtManager::StoreAssignments(CharacterWorldStatus status, const Overw
   saveGameService->RequestSaveGame(false);
 }
 
-void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
-  if (panel.GetMine()) {
-    CollectSingleMine(panel);
-  } else if (panel.GetExpedition()) {
-    CollectAllExpeditions();
-  }
-}
-
-void PartyMgmtManager::OnProgressBarPressed(PartyMgmtPanel& panel) {
-  // The bar takes what its Collect button takes, while there is something to take.
-  if (panel.CanCollect()) CollectPressed(panel);
-}
-
-void PartyMgmtManager::GoToPressed(PartyMgmtPanel& panel) {
-  const Ref<Mine>& mine = panel.GetMine();
-  if (!mine) return;
-  if (mine->Status() == MineStatus::Contested) {
-    // As on the map: the player goes to win the mine back.
-    if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->PlayerEnteredMine(mine);
-  } else if (mine->Status() == MineStatus::Offline) {
-    internetConnection->RefreshConnectionStatusIfNeeded(true);
-    DefaultCharacterAlertDialog("My lord, please connect to the internet to access this area");
-  }
-}
-
 void PartyMgmtManager::OnExplainRequested(const std::string& text) {
   SetAlertDialog(alerts->LoadDefaultDialog(EXPLAINING_SPEAKER, text));
-}
-
-void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location,
-                                            bool isInfoState) {
-  const auto mines = sceneManager->FindFirst<MinesManager>();
-  const Weak<UpgradeMineDialog> dialog = mines ? mines->UpgradeDialog() : Weak<UpgradeMineDialog>{};
-  if (!dialog) return;
-  dialog->onUpgraded.Remove(this, &PartyMgmtManager::BuildingUpgraded);
-  dialog->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
-  switch (panel.Status()) {
-    case CharacterWorldStatus::Mining:
-      if (panel.GetMine()) return dialog->LoadWithMine(panel.GetMine(), isInfoState);
-      break;
-    case CharacterWorldStatus::Exploring:
-      if (panel.GetExpedition()) return dialog->LoadWithExpedition(panel.GetExpedition(), isInfoState);
-      break;
-    case CharacterWorldStatus::TrainingGrounds:
-      return dialog->LoadWithKingdomStructure(KingdomStructureType::TrainingGrounds, isInfoState);
-    default:
-      break;
-  }
-  VortisanLogger::LogError(
-      Format("Trying to upgrade a non-upgradeable panel - {0} : {1}", EnumName(panel.Status()), location.ToString()));
-}
-
-void PartyMgmtManager::BuildingUpgraded() {
-  if (isChallengeMode || !Object().IsActive()) return;
-  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
-}
-
-void PartyMgmtManager::PanelBoostPressed(PartyMgmtPanel& panel, const OverworldLocation& location) {
-  if (panel.Status() != CharacterWorldStatus::Mining || !panel.GetMine() || !panel.GetMine()->IsOnlineMine()) return;
-  StoreAssignments(CharacterWorldStatus::Mining, location);
-  const Ref<ConsumableItemData> protection = DataLoader::GetAnyInventoryItemData(
-      PurchaseableItemTypes::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION);
-  if (!protection) return VortisanLogger::LogError("The mine's protection is missing from the items");
-  confirmPurchase->ShowConfirmPurchase(protection, location);
-}
-
-void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {
-  LocalPlayer()->SideQuestManager().PlayerCollectedMine();
-  if (panel.GetMine()->IsOnlineMine()) StoreAssignments(CharacterWorldStatus::Mining, panel.Location());
-  // The scene's mines hand out the yield, so that it flies from the panel like it does from the map.
-  if (const auto mines = sceneManager->FindFirst<MinesManager>()) {
-    mines->PresentCollectMine(panel.GetMine(), panel.CollectButtonPosition());
-  }
-  panel.Refresh(*LocalPlayer());
-  UpdateFilterBadges();
-  UpdateHomeArmyBadge();
-}
-
-void PartyMgmtManager::UpdateHomeArmyBadge() {
-  if (const auto buttons = sceneManager->FindFirst<HomeActionButtons>()) buttons->UpdateArmyNotification();
-}
-
-void PartyMgmtManager::CollectAllExpeditions() {
-  const Ref<Player> player = LocalPlayer();
-  std::vector<Ref<PlayerReward>> collected;
-  int32_t count = 0;
-  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
-    const Ref<Expedition>& expedition = panel->GetExpedition();
-    // Collecting credits the time gone by first.
-    if (!expedition || !expedition->HasFinishedExploring()) continue;
-    ++count;
-    for (const Ref<PlayerReward>& reward : expedition->CollectAutoExplore()) collected.push_back(reward);
-    panel->Refresh(*player);
-  }
-  if (!collected.empty()) player->SideQuestManager().PlayerCollectedExpeditions(count);
-  if (const auto presentation = victoryAnimationManagerProvider->Get(); presentation.IsOk()) {
-    presentation.Value()->PresentRewards(GoldSystem::GetMergedRewards(collected), "Expedition");
-  }
-  saveGameService->RequestSaveGame(false);
-  UpdateFilterBadges();
-  UpdateHomeArmyBadge();
 }
 
 }  // namespace velmora
