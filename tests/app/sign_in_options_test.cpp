@@ -25,8 +25,8 @@ class SignInOptionsTest : public StartupTest {
     driver->Wait("\"Facebook\"");
     driver->Tap("\"Facebook\"");
   }
-  // A player who began on this device signed in with the social network, and whose game is in the cloud.
-  nlohmann::json PlayerInTheCloud() {
+  // A new game on this device, signed in with the social network, played up to the home screen.
+  void BeginSignedIn() {
     Launch();
     driver->Wait("\"New Game\"");
     SignInWithTheSocialNetwork();
@@ -34,13 +34,38 @@ class SignInOptionsTest : public StartupTest {
     driver->Wait("\"Choose\"");
     driver->Tap("Wren/selectButton");
     driver->Wait(HOME, 10);
-    // The game saves in the foreground, and so uploads, when it goes out of view.
+  }
+  // The game saves in the foreground, and so uploads, when it goes out of view.
+  nlohmann::json SaveAsItGoesOutOfView() {
     driver->GetEngine().SetFocused(false);
     driver->Run(1);
-    auto record = nlohmann::json::parse(driver->GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
+    driver->GetEngine().SetFocused(true);
+    return SaveRecord();
+  }
+  // A player who began on this device signed in with the social network, and whose game is in the cloud.
+  nlohmann::json PlayerInTheCloud() {
+    BeginSignedIn();
+    auto record = SaveAsItGoesOutOfView();
     driver.reset();
     return record;
   }
+  // The day's free hero summon in the tavern: a recruit, which counts for many actions and costs nothing.
+  void RecruitForFree() {
+    driver->Tap("\"Recruit\"");
+    driver->Wait("\"Tavern\"");
+    driver->Run(1);
+    driver->Tap("\"Hero Summon\"");
+    driver->Wait("\"FREE!\"");
+    driver->Run(1.5);
+    driver->Tap("\"FREE!\"");
+    driver->Wait("summonReveal/Column/collectButton", 5);
+    driver->Tap("summonReveal/Column/collectButton");
+    driver->Gone("summonReveal/Column/collectButton");
+  }
+  nlohmann::json SaveRecord() {
+    return nlohmann::json::parse(driver->GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
+  }
+  void KeepTheDevicesCopyPlayAndRestart(bool isFirstUploadRefused);
   // Another device of the same person: the server and the social network's account are what it shares.
   void MoveToAnotherDevice() {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -73,7 +98,8 @@ TEST_F(SignInOptionsTest, TheCopyThePlayerChoosesIsTheOneThatIsPlayed) {
   const int64_t cloudActions = cloud["playerData"]["actionsCounter"];
   auto behind = cloud;
   behind["playerData"]["actionsCounter"] = cloudActions - 5;
-  for (const std::string answer : {"Local", "Cloud"}) {
+  // "Local" makes the device's copy the cloud's, so it goes last.
+  for (const std::string answer : {"Cloud", "Local"}) {
     SCOPED_TRACE(answer);
     MoveToAnotherDevice();
     Launch(nlohmann::json::object(), behind.dump());
@@ -85,6 +111,47 @@ TEST_F(SignInOptionsTest, TheCopyThePlayerChoosesIsTheOneThatIsPlayed) {
     driver->Expect("/playerData/actionsCounter", std::to_string(answer == "Local" ? cloudActions - 5 : cloudActions));
     driver.reset();
   }
+}
+
+// The player who keeps the device's copy over the cloud's newer one and plays on finds that game at the next start: the
+// start's own comparison, which asks nobody, does not bring the cloud's copy back over it, though the play done since
+// the choice left the device's copy with fewer actions than the cloud's. When the upload at the choice is refused,
+// the next one takes its place.
+void SignInOptionsTest::KeepTheDevicesCopyPlayAndRestart(bool isFirstUploadRefused) {
+  BeginSignedIn();
+  // This device last saw the game, as saved, a few steps before the recruit that another device then made and
+  // uploaded.
+  auto device = SaveAsItGoesOutOfView();
+  device["playerData"]["actionsCounter"] = device["playerData"]["actionsCounter"].get<int64_t>() - 5;
+  RecruitForFree();
+  const int64_t cloudActions = SaveAsItGoesOutOfView()["playerData"]["actionsCounter"];
+  driver.reset();
+
+  MoveToAnotherDevice();
+  Launch(nlohmann::json::object(), device.dump());
+  driver->Allow("Could not upload to cloud");
+  driver->Wait("\"Continue\"");
+  SignInWithTheSocialNetwork();
+  driver->Wait(ASKED);
+  if (isFirstUploadRefused) backend.Fail(CloudOps::STORAGE_PUT, CloudErrorCode::Unavailable);
+  driver->Tap("\"Local\"");
+  driver->Wait(HOME, 30);
+  backend.Mend(CloudOps::STORAGE_PUT);
+  RecruitForFree();
+  const auto played = SaveAsItGoesOutOfView();
+  ASSERT_LT(played["playerData"]["actionsCounter"].get<int64_t>(), cloudActions);
+  driver->Restart();
+  driver->Wait(HOME, 30);
+  driver->Expect("/playerData/actionsCounter", played["playerData"]["actionsCounter"].dump());
+  driver->Expect("/playerData/characters/1/baseId", played["playerData"]["characters"][1]["baseId"].dump());
+}
+
+TEST_F(SignInOptionsTest, TheDevicesCopyKeptOverTheCloudsIsStillPlayedAfterARestart) {
+  KeepTheDevicesCopyPlayAndRestart(false);
+}
+
+TEST_F(SignInOptionsTest, TheDevicesCopyKeptIsStillPlayedWhenItsFirstUploadWasRefused) {
+  KeepTheDevicesCopyPlayAndRestart(true);
 }
 
 // The same panel on the profile: the linked provider reads "Unlink", and choosing it unlinks the account and signs the

@@ -248,11 +248,23 @@ TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten)
 
 TEST_F(SessionTest, ThePlayerChoosesBetweenTheLocalSaveAndANewerCloudCopy) {
   FallBehindTheCloud();
-  EXPECT_FALSE(Restore(true));
-  EXPECT_EQ(GoldOnDisk(), 100);
   shell.accepts = true;
   EXPECT_TRUE(Restore(true));
   EXPECT_EQ(GoldOnDisk(), 900);
+}
+
+// The local save that the player keeps becomes the cloud's copy, though it has fewer actions, so that the comparison
+// that asks nobody does not bring the other back over it.
+TEST_F(SessionTest, ALocalSaveThatThePlayerKeepsBecomesTheCloudCopy) {
+  FallBehindTheCloud();
+  const std::string kept = *Files::Read(DataLoader::UserDataFilePath());
+  EXPECT_FALSE(Restore(true));
+  Settle();
+  EXPECT_EQ(GoldOnDisk(), 100);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "100");
+  EXPECT_EQ(DataLoader::Unzip(CloudSave().bytes), kept);
+  EXPECT_FALSE(Restore());
+  EXPECT_EQ(GoldOnDisk(), 100);
 }
 
 TEST_F(SessionTest, AForcedRestoreStaysDueUntilItHasWorked) {

@@ -12,6 +12,7 @@
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/backend/storage/firebase_storage_manager.h"
 #include "game/data/consts/system_consts.h"
+#include "game/save/file/caching_zip_provider.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
@@ -19,6 +20,7 @@
 #include "game/session/i_game_flow.h"
 #include "game/session/i_session_screens.h"
 #include "game/session/saving/cloud_save_comparison.h"
+#include "platform/files.h"
 
 namespace velmora {
 namespace {
@@ -114,8 +116,8 @@ Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
   AddToStartupLog("GameData-CompareStorageDone");
 
   const std::optional<FileMetadata> metaData = storage.OnlineMetaData();
-  const MetadataEquality cloudCopy =
-      ValidateRemoteMetaDataState(metaData, storage.Status(), DataLoader::LoadPlayerData());
+  const Ref<PlayerSaveData> localSave = DataLoader::LoadPlayerData();
+  const MetadataEquality cloudCopy = ValidateRemoteMetaDataState(metaData, storage.Status(), localSave);
   if (cloudCopy == MetadataEquality::Block) OnBlocked();
   if (cloudCopy != MetadataEquality::Newer) co_return false;
   if (!shouldAskPlayer && wasPlayerAsked) {
@@ -129,6 +131,7 @@ Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
   const bool isWanted =
       !shouldAskPlayer ||
       co_await screens->Ask("Found newer saved data in cloud, which saved data should we load?", "Cloud", "Local");
+  if (!isWanted) KeepDeviceCopy(localSave);
   const bool wasSuccessful = isWanted && co_await RestoreFromCloud(IsForcedBySupport(*metaData));
   AddToStartupLog("GameData-CompareOnlineLoadingDone");
   co_return wasSuccessful;
@@ -144,9 +147,23 @@ Task<bool> GameDataManager::RestoreFromCloud(bool isForced) {
     co_return false;
   }
   requestedUpload.reset();
+  shouldReplaceCloudCopy = false;
   if (isForced)
     storage.OverrideMetaData(firebaseManager->UserId(), {{FirebaseStorageManager::META_DATA_FORCE_LOAD_KEY, "false"}});
   co_return true;
+}
+
+// The cloud's copy would otherwise stay ahead in actions, so that no upload of this device's would pass it until the
+// player had made up the difference, and the next start's comparison, which asks nobody, would bring it back over the
+// game that the player chose and went on with. A device with no game of its own to keep leaves the cloud's copy alone.
+void GameDataManager::KeepDeviceCopy(const Ref<PlayerSaveData>& localSave) {
+  if (!PlayerSaveData::IsSavedDataValid(localSave)) return;
+  const Expected<std::string> text =
+      Files::Read(DataLoader::UserDataFilePath(), CachingZipProvider::MAX_UNZIPPED_BYTES);
+  if (!text) return;
+  AddToStartupLog("GameData-CompareKeptLocal");
+  shouldReplaceCloudCopy = true;
+  requestedUpload = {*text, FirebaseStorageManager::GetMetaData(localSave)};
 }
 
 // A save too old to be continued starts a new game, so the title must not offer to continue it.
@@ -179,7 +196,13 @@ bool GameDataManager::IsBackgroundUploadDue() const {
 void GameDataManager::UploadSaveToCloud() {
   const std::optional<Upload> upload = std::exchange(requestedUpload, std::nullopt);
   if (!upload || firebaseManager->Status() != FirebaseStates::Ready) return;
-  firebaseManager->StorageManager().UploadSaveFile(DataLoader::Zip(upload->text), upload->metaData, true, nullptr);
+  // Until one upload has replaced the cloud's copy that the player turned down, each one goes up whatever that copy's
+  // count of actions.
+  firebaseManager->StorageManager().UploadSaveFile(
+      DataLoader::Zip(upload->text), upload->metaData, !shouldReplaceCloudCopy,
+      [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
+        if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
+      });
 }
 
 int32_t GameDataManager::SecondsSinceLastSave() const {
@@ -190,6 +213,7 @@ void GameDataManager::DeleteDataForNewGame() {
   // The saver goes first, or a save under way could bring the file back.
   dataSaver->ClearData();
   requestedUpload.reset();
+  shouldReplaceCloudCopy = false;
   DataLoader::DeletePlayerData();
   firebaseManager->SignOutOfFirebase();
   SignInPreferences::SetSignInStatus(SignInMethods::Unknown);

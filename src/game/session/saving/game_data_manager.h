@@ -55,6 +55,8 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   };
 
   Task<bool> RestoreFromCloud(bool isForced);
+  // The player answered the question with the device's copy: it becomes the cloud's.
+  void KeepDeviceCopy(const Ref<PlayerSaveData>& localSave);
   // Tells `onProgress` how far loading has come at that state.
   void ProgressUpdate(LoadingState state);
   bool IsBackgroundUploadDue() const;
@@ -73,6 +75,8 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   // A cloud copy is being asked for or written over the save.
   bool isRestoring = false;
   std::optional<Upload> requestedUpload;
+  // The player kept this device's copy over the cloud's, and no upload has replaced that yet.
+  bool shouldReplaceCloudCopy = false;
   DateTime timeSinceLastCloudSave;
   DateTime timeSinceLastLocalSave;
 };
