@@ -47,15 +47,12 @@ class ILeaguesBackend : public BackendClientCallbacks {
                               std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) = 0;
   virtual void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
                           TextCallback onError) = 0;
-  // `onComplete` gets the hero id that the server confirms.
-  virtual void ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
-                                TextCallback onError) = 0;
-  virtual void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
-                                TextCallback onError) = 0;
+  // The hero id that the server confirms, or why it did not.
+  virtual Task<BackendResult<int32_t>> ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) = 0;
+  virtual Task<BackendResult<int32_t>> ChooseHeroReward(const ArenaLeague& league, int32_t heroId) = 0;
   // None when the call failed or its reply could not be read.
   virtual Task<std::optional<std::vector<Ref<LiveSaleData>>>> GetLiveSales() = 0;
-  virtual void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
-                                     ErrorDataCallback onFailure) = 0;
+  virtual Task<BackendResult<std::vector<FeaturedHeroEventDto>>> GetFeaturedHeroEvents() = 0;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/backend/client/fetch.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
@@ -10,17 +11,6 @@
 #include "game/social/guilds/guild_item_data.h"
 
 namespace velmora {
-
-using BackendRecords::Parsing;
-
-template <class Record>
-Task<BackendResult<Record>> FirebaseManager::Fetch(const std::string& funcName, FunctionParams params) {
-  const TaskCompletionSource<BackendResult<Record>> outcome;
-  const auto failed = [outcome](const ErrorData& error) { outcome.SetResult({error, ResultErrorReportMode::None}); };
-  CallGateway(funcName, std::move(params),
-              Parsing<Record>([outcome](const Record& record) { outcome.SetResult(record); }, failed), failed);
-  return outcome.GetTask();
-}
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/text/string_functions.h"
@@ -5,6 +7,7 @@
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/client/fetch.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
@@ -47,6 +50,17 @@ FunctionParams MatchParams(const ArenaMatch& match) {
     params["seed"] = match.diceSeed;
   }
   return params;
+}
+
+// A reply without the hero is no choice taken.
+Task<BackendResult<int32_t>> ChosenHero(Task<BackendResult<Json>> call) {
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
+  const DataSnapshot reply(DatabaseQuery(), answer.Value());
+  if (!reply.HasChild("heroId")) {
+    co_return BackendResult<int32_t>({.message = "Didn't get an hero id from the server"}, ResultErrorReportMode::None);
+  }
+  co_return BackendRecords::ReadInt(reply.Child("heroId"));
 }
 
 }  // namespace
@@ -196,24 +210,17 @@ void FirebaseManager::JoinLeague(ArenaTypes arenaType, std::function<void(Ref<Ar
                         onReply, onError);
 }
 
-void FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
-                                       TextCallback onError) {
-  SendHeroChoice(LeagueParams(liveEvent), heroId, onComplete, onError);
+Task<BackendResult<int32_t>> FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) {
+  return SendHeroChoice(LeagueParams(liveEvent), heroId);
 }
 
-void FirebaseManager::ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
-                                       TextCallback onError) {
-  SendHeroChoice(LeagueParams(league), heroId, onComplete, onError);
+Task<BackendResult<int32_t>> FirebaseManager::ChooseHeroReward(const ArenaLeague& league, int32_t heroId) {
+  return SendHeroChoice(LeagueParams(league), heroId);
 }
 
-void FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId, IntCallback onComplete,
-                                     TextCallback onError) {
+Task<BackendResult<int32_t>> FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId) {
   params["heroId"] = heroId;
-  const auto onReply = [=](const DataSnapshot& reply) {
-    if (!reply.HasChild("heroId")) return CallIfSet(onError, "Didn't get an hero id from the server");
-    CallIfSet(onComplete, BackendRecords::ReadInt(reply.Child("heroId")));
-  };
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, params, onReply, onError);
+  return ChosenHero(CallGateway(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, std::move(params)));
 }
 
 Task<std::optional<std::vector<Ref<LiveSaleData>>>> FirebaseManager::GetLiveSales() {
@@ -225,10 +232,8 @@ Task<std::optional<std::vector<Ref<LiveSaleData>>>> FirebaseManager::GetLiveSale
   return sales.GetTask();
 }
 
-void FirebaseManager::GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
-                                            ErrorDataCallback onFailure) {
-  CallGateway(ServerContract::Functions::FEATURED_HEROES_GET, {}, BackendRecords::Parsing(onSuccess, onFailure),
-              onFailure);
+Task<BackendResult<std::vector<FeaturedHeroEventDto>>> FirebaseManager::GetFeaturedHeroEvents() {
+  return Fetch<std::vector<FeaturedHeroEventDto>>(ServerContract::Functions::FEATURED_HEROES_GET, {});
 }
 
 }  // namespace velmora

@@ -154,13 +154,10 @@ class FirebaseManager final : public IFirebaseManager,
                       std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) override;
   void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
                   TextCallback onError) override;
-  void ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
-                        TextCallback onError) override;
-  void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
-                        TextCallback onError) override;
+  Task<BackendResult<int32_t>> ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) override;
+  Task<BackendResult<int32_t>> ChooseHeroReward(const ArenaLeague& league, int32_t heroId) override;
   Task<std::optional<std::vector<Ref<LiveSaleData>>>> GetLiveSales() override;
-  void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
-                             ErrorDataCallback onFailure) override;
+  Task<BackendResult<std::vector<FeaturedHeroEventDto>>> GetFeaturedHeroEvents() override;
 
   Task<BackendResult<FullCampaignDto>> GetOrCreateCampaign(const std::string& campaignId) override;
   Task<BackendResult<RandomAreaDataDTO>> GetCampaignDefinition(const std::string& campaignId) override;
@@ -214,7 +211,7 @@ class FirebaseManager final : public IFirebaseManager,
                              TextCallback onFailure, bool loginRequired = true);
   // The reply, or why the call failed; nothing is logged. The call is made before this returns.
   Task<BackendResult<Json>> CallGateway(const std::string& funcName, FunctionParams params);
-  // The same, with the reply read as a record, or a list from its wrapper (client_guilds.cpp).
+  // The same, with the reply read as a record, or a list from its wrapper (fetch.h).
   template <class Record>
   Task<BackendResult<Record>> Fetch(const std::string& funcName, FunctionParams params);
   // Whether the call was answered without an error.
@@ -274,7 +271,7 @@ class FirebaseManager final : public IFirebaseManager,
   Task<Ref<ArenaMatch>> GetMatch(Ref<ArenaMessage> message);
   Ref<ArenaPlayer> GetRandomPlayerFromResult(const DataSnapshot& result) const;
   Task<Ref<ArenaPlayerExtendedInfo>> GetPlayerExtendedInfo(std::string playerId);
-  void SendHeroChoice(FunctionParams params, int32_t heroId, IntCallback onComplete, TextCallback onError);
+  Task<BackendResult<int32_t>> SendHeroChoice(FunctionParams params, int32_t heroId);
 
   Inject<ICloudDependencies> dependencies;
   Inject<CloudAuth> auth;

@@ -28,13 +28,12 @@ Task<> PlayerSummonManager::LoadFeaturedHeroEvents() {
   if (!backend || std::exchange(isWaitingForSignIn, true)) co_return;
   co_await WaitUntil([this] { return backend->IsLoggedIn(); });
   isWaitingForSignIn = false;
-  backend->GetFeaturedHeroEvents(
-      [self = Weak<PlayerSummonManager>(this)](const std::vector<FeaturedHeroEventDto>& events) {
-        if (self) self->ReceiveFeaturedHeroEvents(events);
-      },
-      [](const ErrorData& error) {
-        VortisanLogger::LogError(Format("Failed to get featured hero events ({0})", error.ToString()));
-      });
+  const BackendResult<std::vector<FeaturedHeroEventDto>> events = co_await backend->GetFeaturedHeroEvents();
+  if (!events.IsOk()) {
+    VortisanLogger::LogError(Format("Failed to get featured hero events ({0})", events.Error().ToString()));
+    co_return;
+  }
+  ReceiveFeaturedHeroEvents(events.Value());
 }
 
 void PlayerSummonManager::ReceiveFeaturedHeroEvents(const std::vector<FeaturedHeroEventDto>& events) {

@@ -192,30 +192,26 @@ void ChooseHeroRewardDialog::DonePressed() {
   if (heroId < 1) return;
   SetSending(true);
   if (!shouldUpdateServer || (!league && !liveEvent)) return Succeeded();
-  const Weak<ChooseHeroRewardDialog> self = this;
-  const auto failed = [self](const std::string&) {
-    if (!self) return;
-    self->SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
-                                                                 "Sorry my lord, please try again later"));
-    self->SetSending(false);
-  };
   if (const Ref<ArenaLeague> chosenFor = league) {
-    return backend->ChooseHeroReward(
-        *chosenFor, heroId,
-        [self, chosenFor](int32_t chosen) {
-          chosenFor->ChooseHeroReward(chosen);
-          if (self) self->Succeeded();
-        },
-        failed);
+    KeepChoice(backend->ChooseHeroReward(*chosenFor, heroId), this, chosenFor);
+    return;
   }
-  const Ref<LiveEvent> chosenFor = liveEvent;
-  backend->ChooseHeroReward(
-      *chosenFor, heroId,
-      [self, chosenFor](int32_t chosen) {
-        chosenFor->ChooseHeroReward(chosen);
-        if (self) self->Succeeded();
-      },
-      failed);
+  KeepChoice(backend->ChooseHeroReward(*liveEvent, heroId), this, liveEvent);
+}
+
+template <class ChosenFor>
+Task<> ChooseHeroRewardDialog::KeepChoice(Task<BackendResult<int32_t>> choosing, Weak<ChooseHeroRewardDialog> self,
+                                          Ref<ChosenFor> chosenFor) {
+  const BackendResult<int32_t> chosen = co_await choosing;
+  if (chosen.IsOk()) {
+    chosenFor->ChooseHeroReward(chosen.Value());
+    if (self) self->Succeeded();
+    co_return;
+  }
+  if (!self) co_return;
+  self->SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
+                                                               "Sorry my lord, please try again later"));
+  self->SetSending(false);
 }
 
 void ChooseHeroRewardDialog::Succeeded() {

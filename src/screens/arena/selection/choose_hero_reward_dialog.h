@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
+#include "game/backend/gateway/error_data.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -64,6 +66,10 @@ class ChooseHeroRewardDialog : public ModalPopup {
  private:
   void SetSending(bool sending);
   void Succeeded();
+  // The league or the event keeps the hero that the server confirms, also once the dialog has gone.
+  template <class ChosenFor>
+  static Task<> KeepChoice(Task<BackendResult<int32_t>> choosing, Weak<ChooseHeroRewardDialog> self,
+                           Ref<ChosenFor> chosenFor);
 
   Weak<Text> title, description, timerText, doneButtonText;
   Weak<Image> titleIcon;
