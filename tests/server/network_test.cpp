@@ -325,18 +325,17 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
     });
   }
   const auto capture = [&](Game& game, const Ref<ArenaLeague>& league, const std::string& defender) {
-    std::optional<bool> answer;
+    std::optional<Task<bool>> answer;
     game.Do([&](IFirebaseManager& client) {
       ArenaExtendedPlayer attacker(client.UserId());
       ArenaExtendedPlayer owner(defender);
       const EnergyUsageLog energy =
           EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, 10, -1, "Starting battle");
       if (defender != ArenaPlayer::NO_USER_ID) client.StartTileBattle(*league, structure, energy);
-      client.AddMinesMatch(*league, MakeRef<ArenaMatch>(attacker, owner, true), structure, energy,
-                           [&](bool success) { answer = success; });
+      answer = client.AddMinesMatch(*league, MakeRef<ArenaMatch>(attacker, owner, true), structure, energy);
     });
-    game.Until([&] { return answer.has_value(); }, "the match's answer");
-    return *answer;
+    game.Until([&] { return answer && answer->IsDone(); }, "the match's answer");
+    return answer->Get();
   };
   const std::string annId = ann.Client().UserId();
   const std::string bobId = bob.Client().UserId();

@@ -209,11 +209,10 @@ TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndC
   const OverworldLocation free("10,6:7");
   ArenaExtendedPlayer me(Client().UserId());
   ArenaExtendedPlayer nobody(ArenaPlayer::NO_USER_ID);
-  std::optional<bool> taken;
-  Client().AddMinesMatch(*league, MakeRef<ArenaMatch>(me, nobody, true), free, std::nullopt,
-                         [&](bool success) { taken = success; });
+  const Task<bool> taken = Client().AddMinesMatch(*league, MakeRef<ArenaMatch>(me, nobody, true), free, std::nullopt);
   Settle();
-  EXPECT_EQ(taken, true);
+  ASSERT_TRUE(taken.IsDone());
+  EXPECT_TRUE(taken.Get());
   const Task<OnlineTile> saved =
       Client().SaveCharactersToOnlineTile(league, free, {CharacterDTO(*LocalPlayer()->AllCharacters().front())});
   Settle();

@@ -119,6 +119,8 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   // `callback` learns whether the backend took the match.
   void CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, const BattleInfo& info,
                        std::optional<EnergyUsageLog> energyUsageLog, std::function<void(bool)> callback);
+  // The mine waits for its online updates until the server has answered, whenever that is while the manager lives.
+  Task<> AfterMineMatch(Task<bool> adding, Ref<Mine> mine, std::function<void(bool)> callback);
   int32_t GetLocalPlayerVictories() const override;
 
   // ---- The inbox (manager/arena_messages.cpp) ----

@@ -11,8 +11,6 @@
 
 namespace velmora {
 
-struct ArenaMatch;
-
 // The callbacks of the backend's operations are all optional.
 template <class Callback, class... Args>
 void CallIfSet(const Callback& callback, Args&&... args) {
@@ -27,7 +25,6 @@ struct BackendClientCallbacks {
   using IntCallback = std::function<void(int32_t)>;
   using LongCallback = std::function<void(int64_t)>;
   using JsonCallback = std::function<void(const Json&)>;
-  using MatchCallback = std::function<void(Ref<ArenaMatch>)>;
 };
 
 }  // namespace velmora

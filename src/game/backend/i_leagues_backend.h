@@ -34,10 +34,11 @@ class ILeaguesBackend : public BackendClientCallbacks {
 
   // Both give the match its key and upload its replay.
   virtual void AddArenaMatch(Ref<ArenaMatch> match) = 0;
-  virtual void AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
-                             const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) = 0;
-  // The message's match, with its replay if that could be had.
-  virtual void GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) = 0;
+  // True once the server has taken the match and given it its key.
+  virtual Task<bool> AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
+                                   const std::optional<EnergyUsageLog>& energyUsageLog) = 0;
+  // The message's match, with its replay if that could be had; empty when the message brings none.
+  virtual Task<Ref<ArenaMatch>> GetMatchBattleData(Ref<ArenaMessage> message) = 0;
   // Somebody of about the same power; empty when there is nobody.
   virtual Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) = 0;
   virtual Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) = 0;

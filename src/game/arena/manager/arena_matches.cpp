@@ -26,17 +26,19 @@ void ArenaManager::CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExt
   attacker.UpdatePartyFromSpecificPlayer(info.localPlayer);
   const auto match = MakeRef<ArenaMatch>(attacker, defender, info);
   const Ref<Mine> mine = LocalPlayer()->GetOrCreatePlayerMine(info.EnemyOverworldLocation());
-  const auto onAnswer = [self = Weak<ArenaManager>(this), mine, callback](bool success) {
-    if (!self) return;
-    mine->waitingForOnlineUpdates = false;
-    if (!success) {
-      VortisanLogger::LogWarning("Could not save mine match");
-      self->RefreshMinesAndLeagues();
-    }
-    if (callback) callback(success);
-  };
   mine->waitingForOnlineUpdates = true;
-  backend->AddMinesMatch(*info.league, match, mine->Location(), energyUsageLog, onAnswer);
+  AfterMineMatch(backend->AddMinesMatch(*info.league, match, mine->Location(), energyUsageLog), mine,
+                 std::move(callback));
+}
+
+Task<> ArenaManager::AfterMineMatch(Task<bool> adding, Ref<Mine> mine, std::function<void(bool)> callback) {
+  const bool success = co_await adding;
+  mine->waitingForOnlineUpdates = false;
+  if (!success) {
+    VortisanLogger::LogWarning("Could not save mine match");
+    RefreshMinesAndLeagues();
+  }
+  if (callback) callback(success);
 }
 
 int32_t ArenaManager::GetLocalPlayerVictories() const { return IsReady() ? localArenaPlayer->victories : 0; }

@@ -71,18 +71,21 @@ void FirebaseManager::AddArenaMatch(Ref<ArenaMatch> match) {
       [this, match](const DataSnapshot& reply) { StoreMatchKeyAndUpload(match, reply); }, nullptr);
 }
 
-void FirebaseManager::AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
-                                    const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) {
+Task<bool> FirebaseManager::AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match,
+                                          const OverworldLocation& location,
+                                          const std::optional<EnergyUsageLog>& energyUsageLog) {
   if (!league.IsDataValid()) {
     LogError("Tried to add a mines match but the league data is invalid");
-    return CallIfSet(keyCallback, false);
+    return TaskFromResult(false);
   }
   FunctionParams params = TileParams(league, location, energyUsageLog);
   for (auto& [name, value] : MatchParams(*match)) params[name] = std::move(value);
-  ExecuteRemoteFunction(
-      ServerContract::Functions::MAPS_ADD_TILE_MATCH, params,
-      [=, this](const DataSnapshot& reply) { CallIfSet(keyCallback, StoreMatchKeyAndUpload(match, reply)); },
-      [=](const std::string&) { CallIfSet(keyCallback, false); });
+  return KeyedAndUploaded(CallGateway(ServerContract::Functions::MAPS_ADD_TILE_MATCH, std::move(params)), match);
+}
+
+Task<bool> FirebaseManager::KeyedAndUploaded(Task<BackendResult<Json>> call, Ref<ArenaMatch> match) {
+  const BackendResult<Json> answer = co_await call;
+  co_return answer.IsOk() && StoreMatchKeyAndUpload(match, DataSnapshot(DatabaseQuery(), answer.Value()));
 }
 
 bool FirebaseManager::StoreMatchKeyAndUpload(const Ref<ArenaMatch>& match, const DataSnapshot& reply) {
@@ -103,11 +106,15 @@ Task<Ref<ArenaMatch>> FirebaseManager::GetMatch(Ref<ArenaMessage> message) {
   }
 }
 
-void FirebaseManager::GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) {
-  const Ref<ArenaMatch> match = CarriedMatch(message);
+Task<Ref<ArenaMatch>> FirebaseManager::GetMatchBattleData(Ref<ArenaMessage> message) {
+  const Ref<ArenaMatch> match = CarriedMatch(*message);
   if (!match) LogError("Tried to get match battle data without a  match, aborting");
-  if (!match || match->matchKey.empty()) return CallIfSet(onComplete, match);
-  storageManager->DownloadMatchBattleData(match, [=](bool) { CallIfSet(onComplete, match); });
+  if (!match || match->matchKey.empty()) co_return match;
+  // Whether or not the replay came, the match is what there is.
+  const TaskCompletionSource<bool> downloaded;
+  storageManager->DownloadMatchBattleData(match, [downloaded](bool done) { downloaded.SetResult(done); });
+  co_await downloaded.GetTask();
+  co_return match;
 }
 
 Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) {

@@ -143,9 +143,9 @@ class FirebaseManager final : public IFirebaseManager,
                                                        const std::string& defenderId) override;
 
   void AddArenaMatch(Ref<ArenaMatch> match) override;
-  void AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
-                     const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) override;
-  void GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) override;
+  Task<bool> AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
+                           const std::optional<EnergyUsageLog>& energyUsageLog) override;
+  Task<Ref<ArenaMatch>> GetMatchBattleData(Ref<ArenaMessage> message) override;
   Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) override;
   Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) override;
   Task<> GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) override;
@@ -268,6 +268,8 @@ class FirebaseManager final : public IFirebaseManager,
 
   // client_matches.cpp
   bool StoreMatchKeyAndUpload(const Ref<ArenaMatch>& match, const DataSnapshot& reply);
+  // Whether the call was answered with the match's key, which the match then keeps.
+  Task<bool> KeyedAndUploaded(Task<BackendResult<Json>> call, Ref<ArenaMatch> match);
   Task<Ref<ArenaMatch>> GetMatch(Ref<ArenaMessage> message);
   Ref<ArenaPlayer> GetRandomPlayerFromResult(const DataSnapshot& result) const;
   Task<Ref<ArenaPlayerExtendedInfo>> GetPlayerExtendedInfo(std::string playerId);

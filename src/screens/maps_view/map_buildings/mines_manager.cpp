@@ -342,15 +342,15 @@ Weak<IVictoryAnimationManager> MinesManager::Presentation() const {
   return {};
 }
 
+Task<> MinesManager::KeepMatch(Task<Ref<ArenaMatch>> fetching, Ref<ArenaMessage> message) {
+  if (Ref<ArenaMatch> match = co_await fetching) message->match = std::move(match);
+}
+
 Task<> MinesManager::ShowMineMatch(Ref<Mine>, Ref<ArenaMessage> message, bool allowVictoryAnimation,
                                    std::function<void()> onLoadingComplete) {
   requestedMatchToShow = message;
-  const auto fetched = std::make_shared<bool>(false);
-  leagues->GetMatchBattleData(*message, [message, fetched](Ref<ArenaMatch> match) {
-    if (match) message->match = std::move(match);
-    *fetched = true;
-  });
-  co_await WaitUntilWithTimeout([fetched] { return *fetched; }, MATCH_FETCH_SECONDS);
+  const Task<> fetched = KeepMatch(leagues->GetMatchBattleData(message), message);
+  co_await WaitUntilWithTimeout([fetched] { return fetched.IsDone(); }, MATCH_FETCH_SECONDS);
   if (onLoadingComplete) onLoadingComplete();
   if (requestedMatchToShow != message || battleDialog->IsDisplayedInStack()) co_return;
 

@@ -32,6 +32,7 @@ class Mine;
 class Player;
 class UpgradeMineDialog;
 enum class ArenaTypes : int32_t;
+struct ArenaMatch;
 struct ArenaMessage;
 struct CharacterAssignment;
 struct CharacterData;
@@ -64,6 +65,8 @@ class MinesManager : public Component {
   void UpdateMinesStatus();
   // Fetches the battle of an inbox message about a mine and shows it as a replay when someone else attacked; the
   // mine is not used. Ends once the dialog and any reward presentation are gone.
+  // The message keeps the match that was fetched for it, also once the mines' routine has stopped waiting.
+  static Task<> KeepMatch(Task<Ref<ArenaMatch>> fetching, Ref<ArenaMessage> message);
   Task<> ShowMineMatch(Ref<Mine> mine, Ref<ArenaMessage> message, bool allowVictoryAnimation,
                        std::function<void()> onLoadingComplete);
   // The scene's dialog of mines, expedition camps and the training grounds.
