@@ -112,7 +112,8 @@ file(WRITE ${PROJECT_BINARY_DIR}/test_costs.cmake ${costs})
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/test_costs.cmake)
 
 if(TARGET velmora-bench)
-  target_link_libraries(velmora-bench PRIVATE velmora_test_support)
+  # ServerScale plays on a PostgreSQL cluster of the tests' own.
+  target_link_libraries(velmora-bench PRIVATE velmora_test_support PkgConfig::POSTGRESQL)
 endif()
 
 # The network tests start the real server program.

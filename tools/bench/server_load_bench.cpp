@@ -27,6 +27,7 @@
 #include "core/text/string_functions.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/server_process.h"
+#include "server/test_store.h"
 #include "server/web_socket_writes.h"
 
 namespace velmora {
@@ -38,8 +39,6 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-constexpr int CLIENTS = 200;
-constexpr int LISTENING_CLIENTS = 50;
 constexpr size_t SAVE_BYTES = 100'000;
 constexpr int WRITES_EACH = 5;
 // How far apart the games begin each step, and how long each waits between its requests, on average.
@@ -49,6 +48,17 @@ constexpr int THINK_MS = 200;
 constexpr auto PHASE_PATIENCE = std::chrono::seconds(60);
 constexpr double BUDGET_P99_MS = 50;
 constexpr int64_t BUDGET_PEAK_MB = 400;
+
+// The games of a run, and of them those that listen to the others' records.
+struct Crowd {
+  int games = 200;
+  int listening = 50;
+  // The records that each of those listens to: of the first games, and no more than one account may read at once.
+  int heard = 200;
+  // Over which they sign in: a server makes 500 new players at once, then ten a second.
+  int signInSpreadMs = START_SPREAD_MS;
+  int Heard() const { return std::min(games, heard); }
+};
 
 // Counts down the clients that are still busy with a phase.
 class Phase {
@@ -74,6 +84,11 @@ class Phase {
 
 // One game as the server sees it: requests one after the other, each sent when the last is answered, and listener
 // events in between.
+std::minstd_rand SeedOf(uint32_t seed) {
+  std::seed_seq sequence{seed};
+  return std::minstd_rand(sequence);
+}
+
 class LoadClient : public std::enable_shared_from_this<LoadClient> {
  public:
   LoadClient(asio::io_context& context, Phase& phase, uint32_t seed)
@@ -82,7 +97,9 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
         pause(ws.get_executor()),
         phase(phase),
         seed(seed),
-        random(seed) {}
+        // Through a seed sequence: the first numbers of this generator seeded 1, 2, 3 directly lie within a hundredth
+        // of its range, so that every game began its step in the first hundredth of the spread.
+        random(SeedOf(seed)) {}
 
   void Connect(uint16_t port) {
     // From an address of its own on the loopback, as a game on a device of its own would come, so that the server's
@@ -106,15 +123,16 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
 
   // Sends each in turn, with the token and an id of its own.
   // `thinkMs` apart on average, or each as soon as the last is answered.
-  void Run(std::vector<Json> requests, int thinkMs) {
-    asio::post(ws.get_executor(), [self = shared_from_this(), requests = std::move(requests), thinkMs]() mutable {
-      self->think = thinkMs;
-      self->script = std::move(requests);
-      self->next = 0;
-      ++self->phaseIndex;
-      // The games do not start at the same moment.
-      self->SendLater(std::uniform_int_distribution<int>(0, START_SPREAD_MS)(self->random));
-    });
+  void Run(std::vector<Json> requests, int thinkMs, int spreadMs) {
+    asio::post(ws.get_executor(),
+               [self = shared_from_this(), requests = std::move(requests), thinkMs, spreadMs]() mutable {
+                 self->think = thinkMs;
+                 self->script = std::move(requests);
+                 self->next = 0;
+                 ++self->phaseIndex;
+                 // The games do not start at the same moment.
+                 self->SendLater(std::uniform_int_distribution<int>(0, spreadMs)(self->random));
+               });
   }
 
   // What a game that has not finished its phase still waits for; asked once the network has stopped.
@@ -135,6 +153,7 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
   int64_t lost = 0;
   int64_t repeated = 0;
   int64_t refused = 0;
+  std::string firstRefusal;
 
  private:
   void SendLater(int milliseconds) {
@@ -176,7 +195,7 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
     awaiting = 0;
     latenciesMs.at(phaseIndex).push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
     if (message.contains("error")) {
-      ++refused;
+      if (refused++ == 0) firstRefusal = Format("phase {0}: {1}", phaseIndex, message["error"].dump());
     } else if (const Json& result = message["result"]; result.contains("token")) {
       token = result["token"];
       userId = result["user"]["id"];
@@ -242,14 +261,17 @@ constexpr const char* PHASES[] = {"sign_in", "upload", "listen", "write"};
 // so on. Each phase is a step that all of them take, and that ends when all of them have.
 class Games {
  public:
-  Games(uint16_t port, int first, int step, int threadCount) {
-    for (int i = first; i < CLIENTS; i += step) {
+  // Game `i` plays on the server of `ports[i % ports.size()]`.
+  Games(const std::vector<uint16_t>& ports, Crowd crowd, int first, int step, int threadCount) : crowd(crowd) {
+    for (int i = first; i < crowd.games; i += step) {
       indices.push_back(i);
       clients.push_back(std::make_shared<LoadClient>(context, phase, static_cast<uint32_t>(i + 1)));
     }
     for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { context.run(); });
     phase.Begin(static_cast<int>(clients.size()));
-    for (const auto& client : clients) client->Connect(port);
+    for (size_t slot = 0; slot < clients.size(); ++slot) {
+      clients[slot]->Connect(ports[static_cast<size_t>(indices[slot]) % ports.size()]);
+    }
     connected = phase.Wait();
   }
 
@@ -264,7 +286,8 @@ class Games {
     const std::string name = step["step"];
     if (name == "connect") return {{"inTime", connected}};
     if (name == "signIn") {
-      const bool inTime = Run([](int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; });
+      const bool inTime = Run([](int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; }, THINK_MS,
+                              crowd.signInSpreadMs);
       Json users = Json::array();
       for (const auto& client : clients) users.push_back(client->userId);
       return {{"inTime", inTime}, {"users", users}};
@@ -285,8 +308,8 @@ class Games {
       const bool inTime = Run(
           [&](int slot) {
             std::vector<Json> listens;
-            if (indices[slot] >= LISTENING_CLIENTS) return listens;
-            for (int i = 0; i < CLIENTS; ++i) {
+            if (indices[slot] >= crowd.listening) return listens;
+            for (int i = 0; i < crowd.Heard(); ++i) {
               listens.push_back(
                   {{"op", CloudOps::DB_LISTEN}, {"args", {{"listener", i + 1}, {"path", "users/" + users[i]}}}});
             }
@@ -313,7 +336,7 @@ class Games {
     }
     // The last events may still be on their way; then what each game counted.
     int64_t expected = 0;
-    for (const int index : indices) expected += index < LISTENING_CLIENTS ? int64_t{CLIENTS} * WRITES_EACH : 0;
+    for (const int index : indices) expected += index < crowd.listening ? int64_t{crowd.Heard()} * WRITES_EACH : 0;
     for (const auto deadline = Clock::now() + std::chrono::seconds(10);
          Events() < expected && Clock::now() < deadline;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -329,15 +352,19 @@ class Games {
                          {"lost", client->lost},
                          {"repeated", client->repeated},
                          {"refused", client->refused},
+                         {"firstRefusal", client->firstRefusal},
                          {"waiting", client->Waiting()}});
     }
     return {{"inTime", true}, {"events", Events()}, {"games", counted}};
   }
 
  private:
-  bool Run(const std::function<std::vector<Json>(int slot)>& script, int thinkMs = THINK_MS) {
+  bool Run(const std::function<std::vector<Json>(int slot)>& script, int thinkMs = THINK_MS,
+           int spreadMs = START_SPREAD_MS) {
     phase.Begin(static_cast<int>(clients.size()));
-    for (size_t slot = 0; slot < clients.size(); ++slot) clients[slot]->Run(script(static_cast<int>(slot)), thinkMs);
+    for (size_t slot = 0; slot < clients.size(); ++slot) {
+      clients[slot]->Run(script(static_cast<int>(slot)), thinkMs, spreadMs);
+    }
     return phase.Wait();
   }
 
@@ -347,6 +374,7 @@ class Games {
     return sum;
   }
 
+  const Crowd crowd;
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
   std::vector<std::thread> threads;
@@ -362,7 +390,7 @@ class Games {
 // answers each on a line; it ends with the benchmark.
 class GamesApart {
  public:
-  GamesApart(uint16_t port, int first, int step) {
+  GamesApart(const std::vector<uint16_t>& ports, Crowd crowd, int first, int step) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket pair");
     child = fork();
@@ -371,7 +399,7 @@ class GamesApart {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       close(ends[0]);
       try {
-        Serve(ends[1], port, first, step);
+        Serve(ends[1], ports, crowd, first, step);
       } catch (const std::exception&) {
         // The benchmark hears no answer and says so.
       }
@@ -394,8 +422,8 @@ class GamesApart {
   }
 
  private:
-  static void Serve(int line, uint16_t port, int first, int step) {
-    Games games(port, first, step, 1);
+  static void Serve(int line, const std::vector<uint16_t>& ports, Crowd crowd, int first, int step) {
+    Games games(ports, crowd, first, step, 1);
     std::string buffer;
     for (std::string text; !(text = ReadLine(line, buffer)).empty();)
       WriteLine(line, games.Step(Json::parse(text)).dump());
@@ -610,29 +638,62 @@ class Attacker {
   int ready = -1;
 };
 
-// Two hundred games on a real server over loopback: each signs in, uploads a 100 kB save and then writes its
-// record five times, while fifty of them listen to every record. Budget: the 99th percentile of a request's
-// latency under 50 ms, with no request lost or answered twice. The games run in so many processes of their own, or
-// with 0 on two threads of the benchmark's own.
-void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack) {
+// How a run is played: its games, in so many processes of their own or with 0 on two threads of the benchmark's own,
+// on so many servers of one PostgreSQL database or on the SQLite file of one.
+struct Play {
+  Crowd crowd;
+  int apart = 8;
+  bool isUnderAttack = false;
+  bool onPostgres = false;
+  int servers = 1;
+};
+
+// Games on real servers over loopback: each signs in, uploads a 100 kB save and then writes its record five times,
+// while fifty of them listen to the records of the first two hundred. Budget: the 99th percentile of a request's
+// latency under 50 ms, with no request lost, refused or answered twice.
+void PlayGames(benchmark::State& state, const Play& play) {
+  const Crowd crowd = play.crowd;
   for (auto _ : state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-load-" + NewGuid());
-    ServerProcess server(folder, 0);
-    const int64_t idleKilobytes = ResidentKilobytes(server.Pid());
+    std::optional<server::TestSchema> schema;
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    if (play.onPostgres) {
+      if (!server::TestCluster()) {
+        state.SkipWithError("No PostgreSQL cluster was given: run it under tools/server/with-postgres");
+        return;
+      }
+      schema.emplace();
+      // Together, as a machine's servers start.
+      servers = ServerProcess::Together(std::vector<std::vector<std::string>>(
+          static_cast<size_t>(play.servers), {"--database", schema->Uri(), "--port", "0"}));
+    } else {
+      servers.push_back(std::make_unique<ServerProcess>(folder, 0));
+    }
+    ServerProcess& server = *servers.front();
+    std::vector<uint16_t> ports;
+    for (const auto& each : servers) ports.push_back(each->Port());
+    // Of all the servers together.
+    const auto sum = [&](auto of) {
+      decltype(of(server.Pid())) total = 0;
+      for (const auto& each : servers) total += of(each->Pid());
+      return total;
+    };
+    const int64_t idleKilobytes = sum(ResidentKilobytes);
     std::unique_ptr<Attacker> attacker;
-    if (isUnderAttack) {
+    if (play.isUnderAttack) {
       attacker = std::make_unique<Attacker>(server.Port());
       // Its listeners are in place and its floods under way before the games come.
       attacker->WaitUntilReady();
     }
 
     // The games of group g are those of index g, g + groups, g + 2 * groups and so on.
+    const int apart = play.apart;
     const int groups = std::max(apart, 1);
     std::unique_ptr<Games> here;
     std::vector<std::unique_ptr<GamesApart>> away;
-    if (apart == 0) here = std::make_unique<Games>(server.Port(), 0, 1, 2);
+    if (apart == 0) here = std::make_unique<Games>(ports, crowd, 0, 1, 2);
     for (int group = 0; group < apart; ++group)
-      away.push_back(std::make_unique<GamesApart>(server.Port(), group, apart));
+      away.push_back(std::make_unique<GamesApart>(ports, crowd, group, apart));
     // Each group takes the step, all at once; their answers in the order of the groups.
     const auto step = [&](const Json& step) {
       std::vector<Json> answers;
@@ -650,10 +711,10 @@ void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack)
     };
 
     stepInTime({{"step", "connect"}});
-    const int64_t connectedKilobytes = ResidentKilobytes(server.Pid());
+    const int64_t connectedKilobytes = sum(ResidentKilobytes);
     const auto started = Clock::now();
-    const double processorAtStart = ProcessorSeconds(server.Pid());
-    std::vector<std::string> users(CLIENTS);
+    const double processorAtStart = sum(ProcessorSeconds);
+    std::vector<std::string> users(static_cast<size_t>(crowd.games));
     const std::vector<Json> signedIn = stepInTime({{"step", "signIn"}});
     for (size_t group = 0; group < signedIn.size(); ++group) {
       const Json& theirs = signedIn[group]["users"];
@@ -664,24 +725,30 @@ void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack)
     stepInTime({{"step", "write"}});
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const std::vector<Json> finished = step({{"step", "finish"}});
-    const int64_t finalKilobytes = ResidentKilobytes(server.Pid());
-    const int64_t peakKilobytes = PeakKilobytes(server.Pid());
-    const double processorSeconds = ProcessorSeconds(server.Pid()) - processorAtStart;
+    const int64_t finalKilobytes = sum(ResidentKilobytes);
+    const int64_t peakKilobytes = sum(PeakKilobytes);
+    const double processorSeconds = sum(ProcessorSeconds) - processorAtStart;
     attacker.reset();
-    // On stopping, the server says where its requests' time went.
-    server.Stop(SIGTERM);
-    const std::string printed = server.Printed();
-    const size_t account = printed.find("Served ");
-    const std::string serverAccount =
-        account == std::string::npos ? "nothing" : printed.substr(account, printed.find('\n', account) - account);
-    // The server logs only its failures.
-    if (const std::string complaints = server.Complained(); !complaints.empty()) {
-      std::cerr << "The server logged:\n" << complaints;
+    // On stopping, each server says where its requests' time went.
+    std::string serverAccount;
+    for (const auto& each : servers) {
+      each->Stop(SIGTERM);
+      const std::string printed = each->Printed();
+      const size_t account = printed.find("Served ");
+      serverAccount += account == std::string::npos
+                           ? "nothing. "
+                           : printed.substr(account, printed.find('\n', account) - account) + ' ';
+      // The server logs only its failures.
+      if (const std::string complaints = each->Complained(); !complaints.empty()) {
+        std::cerr << "The server logged:\n" << complaints;
+      }
     }
 
     std::vector<double> latencies;
     std::array<std::vector<double>, 4> phases;
     int64_t lost = 0, repeated = 0, refused = 0, events = 0;
+    // The first refusals, which say why.
+    std::vector<std::string> refusals;
     bool counted = finished.size() == static_cast<size_t>(groups);
     for (const Json& group : finished) {
       if (!group.contains("games")) {
@@ -698,6 +765,7 @@ void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack)
         lost += game["lost"].get<int64_t>();
         repeated += game["repeated"].get<int64_t>();
         refused += game["refused"].get<int64_t>();
+        if (const std::string why = game["firstRefusal"]; !why.empty() && refusals.size() < 3) refusals.push_back(why);
         if (const std::string waiting = game["waiting"]; !inTime && !waiting.empty()) std::cerr << waiting << '\n';
       }
     }
@@ -725,27 +793,32 @@ void PlayTwoHundredGames(benchmark::State& state, int apart, bool isUnderAttack)
     }
     state.counters["max_ms"] = latencies.empty() ? 0 : latencies.back();
     state.counters["events"] = static_cast<double>(events);
-    state.counters["events_missing"] = static_cast<double>(int64_t{LISTENING_CLIENTS} * CLIENTS * WRITES_EACH - events);
+    state.counters["events_missing"] =
+        static_cast<double>(int64_t{crowd.listening} * crowd.Heard() * WRITES_EACH - events);
     state.counters["lost"] = static_cast<double>(lost);
     state.counters["answered_twice"] = static_cast<double>(repeated);
     state.counters["refused"] = static_cast<double>(refused);
-    state.counters["kB_a_connection"] = static_cast<double>(connectedKilobytes - idleKilobytes) / CLIENTS;
+    state.counters["kB_a_connection"] = static_cast<double>(connectedKilobytes - idleKilobytes) / crowd.games;
     state.counters["server_cpu_ms_a_request"] =
         latencies.empty() ? 0 : processorSeconds * 1000 / static_cast<double>(latencies.size());
     state.counters["server_MB_at_end"] = static_cast<double>(finalKilobytes) / 1024;
     state.counters["server_peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
-    if (isUnderAttack && peakKilobytes > BUDGET_PEAK_MB * 1024) {
+    if (play.isUnderAttack && peakKilobytes > BUDGET_PEAK_MB * 1024) {
       std::cerr << Format("The server's memory, {0} MB at its peak, is past its budget of {1} MB.\n",
                           peakKilobytes / 1024, BUDGET_PEAK_MB);
     }
     if (!counted) state.SkipWithError("A process of games ended before it said what it counted");
     if (!inTime) state.SkipWithError("A phase took more than a minute");
-    if (lost + repeated + refused > 0) state.SkipWithError("A request was lost, refused or answered twice");
+    if (lost + repeated + refused > 0) {
+      std::cerr << Format("{0} requests lost, {1} refused and {2} answered twice.\n", lost, refused, repeated);
+      for (const std::string& why : refusals) std::cerr << "Refused in " << why << '\n';
+      state.SkipWithError("A request was lost, refused or answered twice");
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
 }
-void ServerLoad(benchmark::State& state) { PlayTwoHundredGames(state, static_cast<int>(state.range(0)), false); }
+void ServerLoad(benchmark::State& state) { PlayGames(state, {.apart = static_cast<int>(state.range(0))}); }
 // The games in processes of their own, as on devices of their own, on which the budget is judged; and all of them in
 // the benchmark's own process.
 BENCHMARK(ServerLoad)->ArgName("processes")->Arg(8)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
@@ -753,8 +826,28 @@ BENCHMARK(ServerLoad)->ArgName("processes")->Arg(8)->Arg(0)->Unit(benchmark::kSe
 // The same two hundred games, in eight processes, while one account attacks the server in every way it bounds at
 // once. Budget: the games' 99th percentile under 50 ms, no request of theirs lost, refused or answered twice, and the
 // server under 400 MB at its peak.
-void ServerUnderAttack(benchmark::State& state) { PlayTwoHundredGames(state, 8, true); }
+void ServerUnderAttack(benchmark::State& state) { PlayGames(state, {.isUnderAttack = true}); }
 BENCHMARK(ServerUnderAttack)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// Six hundred games, in eight processes, spread over one, two and three servers of one PostgreSQL database, game by
+// game, so that most of what a listener hears was written on another server; and beside them the same on one server
+// of its SQLite file. Budget: the 99th percentile under 50 ms on each, with no request lost, refused or answered
+// twice and every event heard. VELMORA_SCALE_GAMES plays fewer, as CI does under the sanitizers.
+void ServerScale(benchmark::State& state) {
+  const char* games = std::getenv("VELMORA_SCALE_GAMES");
+  PlayGames(state, {.crowd = {.games = games ? std::max(1, std::atoi(games)) : 600, .signInSpreadMs = 12'000},
+                    .onPostgres = state.range(1) == 1,
+                    .servers = static_cast<int>(state.range(0))});
+}
+BENCHMARK(ServerScale)
+    ->ArgNames({"servers", "postgresql"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace velmora
