@@ -19,6 +19,8 @@
 #include "game/player/player_test.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/quest_progress.h"
+#include "game/progress/quests/quests_data.h"
+#include "game/progress/quests/side_quest_data.h"
 #include "game/progress/quests/side_quest_progress.h"
 #include "game/progress/quests/side_quest_type.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -327,6 +329,33 @@ TEST_F(MigrationStepsTest, TheCastleFollowsFromTheStory) {
   EXPECT_THAT(saga->completedTutorialsId, ElementsAre(TutorialType::KingdomCastle));
   EXPECT_THAT(Select(data.infiniteMapsProgress, [](const auto& area) { return area->wasVisited; }),
               ElementsAre(true, false, false));
+}
+
+// The castle's achievement begins at the first level that the castle has not reached; a castle that has reached its
+// last level has had the whole achievement, as though it had claimed every level, and is not offered it again.
+TEST_F(MigrationStepsTest, TheCastlesAchievementBeginsAtTheFirstLevelNotReached) {
+  SideQuestData& achievement = *StaticData().sideQuestsData->sideQuests.emplace_back(MakeRef<SideQuestData>());
+  achievement.questID = ToQuestId(Quests::KingdomLevel);
+  achievement.type = SideQuestType::Lifetime;
+  achievement.variable1Levels = {2, 3, 4, 5};
+  const struct {
+    int32_t kingdomLevel;
+    int32_t level;
+    QuestStatus status;
+  } cases[] = {{1, 0, QuestStatus::InProgress},
+               {3, 2, QuestStatus::InProgress},
+               {5, 4, QuestStatus::NotStarted},
+               {9, 4, QuestStatus::NotStarted}};
+  for (const auto& [kingdomLevel, level, status] : cases) {
+    SCOPED_TRACE(kingdomLevel);
+    data.sideQuestsProgress.clear();
+    data.kingdomData.kingdomLevel = kingdomLevel;
+    Run({MIGRATION_KINGDOM_LEVEL_ACHIEVEMENT});
+    ASSERT_EQ(data.sideQuestsProgress.size(), 1u);
+    EXPECT_EQ(data.sideQuestsProgress[0]->sideQuestId, ToQuestId(Quests::KingdomLevel));
+    EXPECT_EQ(data.sideQuestsProgress[0]->level, level);
+    EXPECT_EQ(data.sideQuestsProgress[0]->status, status);
+  }
 }
 
 TEST_F(MigrationStepsTest, OpenOffersAreWithdrawnAndTheRestGetALayout) {

@@ -92,8 +92,13 @@ void MigrationKingdomLevelAchievement(PlayerData& data) {
   const Ref<SideQuestData> quest = DataLoader::GetSideQuestsData().SideQuestById(QUEST_ID);
   const int32_t firstUnmet =
       quest ? FindIndex(quest->variable1Levels, [=](int32_t target) { return kingdomLevel < target; }) : 0;
+  // The levels below the first that the castle has not reached count as had. A castle that has reached them all has
+  // had the whole achievement, and is left as the last claim leaves it, where it would start again from the first
+  // level and pay every level that a smaller castle is denied.
+  const bool hasReachedAll = quest && !quest->variable1Levels.empty() && firstUnmet < 0;
   data.sideQuestsProgress.push_back(
-      MakeRef<SideQuestProgress>(QUEST_ID, QuestStatus::InProgress, std::max(firstUnmet, 0)));
+      hasReachedAll ? MakeRef<SideQuestProgress>(QUEST_ID, QuestStatus::NotStarted, Count(quest->variable1Levels))
+                    : MakeRef<SideQuestProgress>(QUEST_ID, QuestStatus::InProgress, std::max(firstUnmet, 0)));
   CountersOf(data, SideQuestType::Lifetime).AddCounter(QUEST_ID, kingdomLevel);
 }
 
