@@ -331,6 +331,25 @@ TEST_F(MigrationStepsTest, TheCastleFollowsFromTheStory) {
               ElementsAre(true, false, false));
 }
 
+// A castle begun before the tavern counts the player's heroes for its recruit missions, and what the player's other
+// quests and achievements had counted stays.
+TEST_F(MigrationStepsTest, TheRecruitMissionsCountTheHeroesAndTheOtherCountsStay) {
+  for (int hero = 0; hero < 3; ++hero) AddHero();
+  const auto counters = [&](SideQuestType type) -> PlayerActionCounters& { return StepTools::CountersOf(data, type); };
+  constexpr int32_t BATTLE = ToQuestId(Quests::Battle);
+  constexpr int32_t RECRUIT = ToQuestId(Quests::Recruit);
+  counters(SideQuestType::DailyTemplate).SetCounter(BATTLE, 4);
+  counters(SideQuestType::Lifetime).SetCounter(BATTLE, 7);
+  counters(SideQuestType::Lifetime).SetCounter(RECRUIT, 1);
+
+  Run({MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES, MIGRATION_KINGDOM_LEVEL});
+
+  EXPECT_EQ(counters(SideQuestType::DailyTemplate).GetActionCount(BATTLE), 4);
+  EXPECT_EQ(counters(SideQuestType::Lifetime).GetActionCount(BATTLE), 7);
+  EXPECT_EQ(counters(SideQuestType::Lifetime).GetActionCount(RECRUIT), 3);
+  EXPECT_EQ(counters(SideQuestType::KingdomLevel).GetActionCount(RECRUIT), 3);
+}
+
 // The castle's achievement begins at the first level that the castle has not reached; a castle that has reached its
 // last level has had the whole achievement, as though it had claimed every level, and is not offered it again.
 TEST_F(MigrationStepsTest, TheCastlesAchievementBeginsAtTheFirstLevelNotReached) {

@@ -196,11 +196,12 @@ void MigrateCastleStructureLevel(PlayerData& data) {
       MakeRef<KingdomStructureUpgradeLevelData>(KingdomStructureType::Castle, data.kingdomData.kingdomLevel));
 }
 
+// The recruit missions count the heroes that the player has. The other counters stay: they are the progress of the
+// player's quests and achievements.
 void MigrateRecruitMissionCounter(PlayerData& data) {
   if (DidCompleteStage(NormalSaga(data), TAVERN_STAGE)) return;
-  data.actionCounters.clear();
   for (const SideQuestType type : {SideQuestType::KingdomLevel, SideQuestType::Lifetime})
-    CountersOf(data, type).AddCounter(ToQuestId(Quests::Recruit), Count(data.characters));
+    CountersOf(data, type).SetCounter(ToQuestId(Quests::Recruit), Count(data.characters));
 }
 
 void MigrateKingdomLevel(PlayerData& data) {
