@@ -111,6 +111,46 @@ TEST_F(RasterCacheBudget, AReplacedScreensPicturesGiveWayToTheNextScreensWithinT
   EXPECT_EQ(cache.RasterisedCount(), 2 * large) << "the next screen's own pictures were made again";
 }
 
+// The large pictures of the scenes replaced, which take long to make, are kept for a scene that comes back, within a
+// bound of their own and the last drawn first, and taken back only where they would have been made again at that very
+// size; a small one is made again.
+TEST_F(RasterCacheBudget, KeepsTheLargePicturesOfReplacedScenesForTheirReturn) {
+  const int fitting = static_cast<int>(RasterCache::RETURNING_BYTES / (MEGABYTE + 256));
+  ASSERT_GE(int64_t{SIDE} * SIDE, RasterCache::RETURNING_PIXELS);
+  const auto small = [](Raster&) { return SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888); };
+  ShowFrame(0, fitting);
+  ShowFrame(1000, fitting);
+  cache.Get(5000, 64, small);
+  const Raster shown = cache.Get(1000, SIDE, Square);
+  cache.LetGoOfAll();
+  EXPECT_EQ(cache.HeldBytes(), 0);
+  EXPECT_LE(cache.ReturningBytes(), RasterCache::RETURNING_BYTES);
+  EXPECT_GT(cache.ReturningBytes(), RasterCache::RETURNING_BYTES - 2 * MEGABYTE);
+
+  int64_t made = cache.RasterisedCount();
+  cache.BeginFrame(true);
+  const Raster back = cache.Get(1000, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), made) << "the last drawn was made again";
+  EXPECT_EQ(back.texture, shown.texture);
+  EXPECT_NE(back.serial, shown.serial) << "taken back as if made now";
+  EXPECT_EQ(cache.HeldBytes(), MEGABYTE + 256);
+  cache.Get(1001, SIDE / 2, Square);
+  EXPECT_EQ(cache.RasterisedCount(), ++made) << "taken back at another size";
+  for (const int picture : {0, 5000}) {
+    cache.Get(picture, picture == 0 ? SIDE : 64, picture == 0 ? RasterCache::Rasteriser(Square) : small);
+    EXPECT_EQ(cache.RasterisedCount(), ++made) << "picture " << picture << " was kept";
+  }
+
+  // What was kept and not taken back is kept again, beside the next scene's, within the bound.
+  ShowFrame(2000, fitting / 2);
+  cache.LetGoOfAll();
+  EXPECT_LE(cache.ReturningBytes(), RasterCache::RETURNING_BYTES);
+  cache.BeginFrame(true);
+  cache.Get(2000, SIDE, Square);
+  cache.Get(1000 + fitting - 1, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), made + fitting / 2) << "what was kept was made again";
+}
+
 // A picture put together from the parts of another only spares drawing them: it is made where it fits beside what the
 // screen shows, and not where the screen's own pictures leave no room for it in the budget.
 TEST_F(RasterCacheBudget, PutsAPictureTogetherOnlyWithinTheBudget) {

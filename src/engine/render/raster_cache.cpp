@@ -131,6 +131,7 @@ void RasterCache::LetGoOfShown() {
 }
 
 void RasterCache::LetGoOfAll() {
+  KeepForReturn();
   rasters.clear();
   wantedBefore.clear();
   wantedNow.clear();
@@ -148,9 +149,46 @@ Raster* RasterCache::Nearest(uint64_t identity, int level) {
     const bool isNearer = !nearest || std::abs(raster.level - level) < std::abs(nearest->level - level);
     if (isNearer && CanStandIn(raster, level)) nearest = &raster;
   }
-  if (!nearest || (nearest->level != level && (exactOnly || HasSettled(identity, level)))) return nullptr;
+  if (!nearest || (nearest->level != level && (exactOnly || HasSettled(identity, level)))) {
+    return returning.empty() ? nullptr : TakeBack(identity, level);
+  }
   nearest->lastUsed = frame;
   return nearest;
+}
+
+void RasterCache::KeepForReturn() {
+  std::vector<Returning> kept = std::move(returning);
+  returning.clear();
+  returningBytes = 0;
+  for (auto& [identity, sizes] : rasters) {
+    for (auto& raster : sizes) {
+      if (!raster.isComposed && raster.texture && int64_t{raster.width} * raster.height >= RETURNING_PIXELS) {
+        kept.push_back({identity, std::move(raster)});
+      }
+    }
+  }
+  std::ranges::sort(kept, std::greater{},
+                    [](const Returning& one) { return std::pair{one.raster.lastUsed, one.raster.serial}; });
+  for (Returning& picture : kept) {
+    if (returningBytes + BytesOf(picture.raster) > RETURNING_BYTES) continue;
+    returningBytes += BytesOf(picture.raster);
+    returning.push_back(std::move(picture));
+  }
+}
+
+Raster* RasterCache::TakeBack(uint64_t identity, int level) {
+  const auto found = std::ranges::find_if(
+      returning, [&](const Returning& kept) { return kept.identity == identity && kept.raster.level == level; });
+  if (found == returning.end()) return nullptr;
+  Raster raster = std::move(found->raster);
+  returning.erase(found);
+  returningBytes -= BytesOf(raster);
+  // As it would have been made now: room made for it first, and a serial of this moment.
+  MakeRoom(int64_t{4} * raster.width * raster.height, frame - 1);
+  raster.serial = static_cast<uint64_t>(++serials);
+  raster.lastUsed = frame;
+  bytes += BytesOf(raster);
+  return &rasters[identity].emplace_back(std::move(raster));
 }
 
 std::optional<Raster> RasterCache::Find(uint64_t identity, int level) {

@@ -64,6 +64,12 @@ class RasterCache {
   // Once rasters of this much have been let go, the memory that they took is handed back to the system: the
   // allocator would keep it for the game, and a late player's screens come and go through far more than this.
   static constexpr int64_t RETURNED_BYTES = 8 << 20;
+  // Of the pictures let go of with all the scenes, the large ones, such as a map's land or a battle's sky, which take
+  // tens to hundreds of milliseconds each to make, are kept for a scene that comes back: those of at least
+  // RETURNING_PIXELS, the last drawn first, up to RETURNING_BYTES beside the budget. One is taken back only where it
+  // would have been made again at that very size, so that what is drawn is as it would be without it.
+  static constexpr int64_t RETURNING_PIXELS = 1 << 17;
+  static constexpr int64_t RETURNING_BYTES = 24 << 20;
 
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
@@ -103,10 +109,15 @@ class RasterCache {
   void LetGoOfAll();
   int64_t RasterisedCount() const { return rasterised; }
   int64_t HeldBytes() const { return bytes; }
+  // What is kept for a scene that comes back.
+  int64_t ReturningBytes() const { return returningBytes; }
 
  private:
   bool HasSettled(uint64_t identity, int level);
   Raster* Nearest(uint64_t identity, int level);
+  // The picture kept for a scene that comes back, at that very size, back among those held; null where none is.
+  Raster* TakeBack(uint64_t identity, int level);
+  void KeepForReturn();
   Raster Make(int level, const Rasteriser& rasterise);
   // Of what Measure read: `raster` holds its size asked for, its serial and its origin.
   Raster MakeFrom(Raster raster, Measured measured);
@@ -133,6 +144,12 @@ class RasterCache {
   static constexpr int64_t RECURRING_FRAMES = 180;
   std::unordered_map<uint64_t, int64_t> composedAsked;
   std::unordered_map<uint64_t, int64_t> composedAskedBefore;
+  struct Returning {
+    uint64_t identity = 0;
+    Raster raster;
+  };
+  std::vector<Returning> returning;
+  int64_t returningBytes = 0;
   int64_t frame = 0;
   int64_t bytes = 0;
   int64_t unreturned = 0;
