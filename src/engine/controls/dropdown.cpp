@@ -51,6 +51,7 @@ void Dropdown::Activate() {
     });
   }
   PlacePanel(*list->Find("panel"));
+  onOpened();
 }
 
 // Below the control, or above it where there is no room.

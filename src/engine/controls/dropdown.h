@@ -18,9 +18,13 @@ class Dropdown : public Control {
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
   bool IsOpen() const { return static_cast<bool>(list); }
+  // The list while it is open.
+  Weak<SceneObject> OpenList() const { return list; }
   void Close();
 
   Event<int> onValueChanged;
+  // Its list has opened, with every option in it.
+  Event<> onOpened;
 
  protected:
   void OnInjected() override;

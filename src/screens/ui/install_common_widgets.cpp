@@ -17,6 +17,7 @@
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/motion/canvas_safe_rect.h"
+#include "screens/ui/motion/dropdown_scroll_to_selected.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
 #include "screens/ui/notifications/queued_notices.h"
@@ -51,6 +52,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
   views.Add<CustomSpriteColor>("CustomSpriteColor");
   views.Add<DestoryOnDisappear>("DestoryOnDisappear");
+  views.Add<DropdownScrollToSelected>("DropdownScrollToSelected");
   views.Add<DualHeroBars>("DualHeroBars");
   views.Add<EnvironmentEffectsManager>("EnvironmentEffectsManager");
   views.Add<ExperienceSlider>("ExperienceSlider");

@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/controls/dropdown.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_types.h"
@@ -227,6 +229,35 @@ TEST_F(CommonWidgetsTest, APickersChoicesShowTheirColourAndACountWhileOpenOrALoc
   EXPECT_FALSE(driver.Sees("\"4/12\""));
   EXPECT_TRUE(Named("item/locked").IsActive());
   EXPECT_EQ(Named<Image>("item").GetColor(), Color::WHITE);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A long list opens where its chosen option stands, however often it is opened.
+TEST_F(CommonWidgetsTest, ADropdownsLongListOpensAtTheChosenOption) {
+  std::string options = "All";
+  for (int i = 1; i < 12; ++i) options += "|Option " + std::to_string(i);
+  LoadUi(R"(<DropdownField id="long" component="DropdownScrollToSelected" options=")" + options + R"("/>)");
+  auto& dropdown = Named<Dropdown>("long");
+  dropdown.SetValueWithoutNotify(10);
+  driver.Tap("long");
+  driver.Run(0.1);
+  const auto scroll = dropdown.OpenList()->GetInChildren<ScrollView>();
+  EXPECT_NEAR(scroll->NormalizedPosition().y, 1 - 10.0f / 11, 0.001f);
+
+  dropdown.Close();
+  dropdown.SetValueWithoutNotify(4);
+  driver.Tap("long");
+  driver.Run(0.1);
+  EXPECT_NEAR(dropdown.OpenList()->GetInChildren<ScrollView>()->NormalizedPosition().y, 1 - 4.0f / 11, 0.001f);
+  dropdown.Close();
+
+  LoadUi(R"(<Column component="DropdownScrollToSelected"/>)");
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Can't assign DropdownScrollToSelected to non Dropdowns"));
 }
 
 }  // namespace
