@@ -7,7 +7,9 @@
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -55,7 +57,8 @@ class MapEditorJourney : public testing::TestWithParam<std::pair<int, int>> {
     fs::remove_all(work);
   }
 
-  // A finger on the middle of a tile of the map that the scene shows, wherever its camera stands.
+  // A finger on a tile of the map that the scene shows, wherever its camera stands: on its middle, unless the explore
+  // HUD hides that.
   void TapTile(const std::string& sceneName, int32_t row, int32_t col) {
     const auto scene = driver->GetEngine().Scenes().Find(sceneName);
     ASSERT_TRUE(scene) << sceneName << " is not loaded";
@@ -63,11 +66,21 @@ class MapEditorJourney : public testing::TestWithParam<std::pair<int, int>> {
     const auto camera = scene->Root().GetInChildren<engine::Camera>();
     ASSERT_TRUE(tiles && camera);
     const auto world = tiles->GetPositionByLocation({row, col, NEW_MAP_ID});
-    ASSERT_TRUE(world);
-    // The screen counts upwards, a finger from the top.
-    const Vector2 screen = camera->WorldToScreen(*world);
-    driver->TapAt({screen.x, driver->GetEngine().GetViewport().Size().y - screen.y});
-    driver->Run(0.3);
+    const auto bounds = tiles->GetBoundsByLocation({row, col, NEW_MAP_ID});
+    ASSERT_TRUE(world && bounds);
+    // The screen counts upwards, a finger from the top. Where the HUD's panel or bar hides the tile's middle, the
+    // finger goes to a part of it that shows, as a player's would.
+    const float height = camera->WorldToScreen(bounds->max).y - camera->WorldToScreen(bounds->min).y;
+    for (const float share : {0.0f, 0.2f, -0.2f, 0.4f, -0.4f}) {
+      const Vector2 screen = camera->WorldToScreen(*world) + Vector2{0, share * height};
+      const Vector2 finger{screen.x, driver->GetEngine().GetViewport().Size().y - screen.y};
+      const Weak<SceneObject> hit = driver->GetEngine().GetInput().ObjectAt(finger);
+      if (sceneName == "ExploreScene" && hit && hit->GetInParents<engine::Canvas>()) continue;
+      driver->TapAt(finger);
+      driver->Run(0.3);
+      return;
+    }
+    FAIL() << "tile " << row << "," << col << " lies under the HUD";
   }
 
   void Brush(const std::string& name) {

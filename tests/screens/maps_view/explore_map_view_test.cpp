@@ -165,6 +165,31 @@ TEST_F(ExploreMapViewTest, APressThatAControlTookIsNoTapOnTheMap) {
   EXPECT_THAT(clicked, testing::ElementsAre(*shown));
 }
 
+// The HUD's panel stands over the map and hides the tiles under it: a press on it, though no control takes it, is no
+// tap on the tile beneath; a picture on a canvas in the world, over a tile, hides nothing.
+TEST_F(ExploreMapViewTest, APressOnTheHudsPanelIsNoTapOnTheTileUnderIt) {
+  auto& tiles = LoadHamlet(true, R"(<Canvas><Image id="panel" color="white" anchor="fill"/></Canvas>
+    <Canvas id="inWorld" space="world" scale="0.01"><Image id="label" color="white" size="100000 100000"/></Canvas>)");
+  std::optional<OverworldLocation> shown;
+  for (int row = 1; row < 7 && !shown; ++row) {
+    for (int col = 1; col < 9 && !shown; ++col) {
+      if (engine.GetViewport().ScreenRect().Contains(ScreenPointOf(tiles, At(row, col)))) shown = At(row, col);
+    }
+  }
+  ASSERT_TRUE(shown);
+  const OverworldLocation middle = *shown;
+  const Vector2 point = ScreenPointOf(tiles, middle);
+  const Vector2 at{point.x, engine.GetViewport().Size().y - point.y};
+  ASSERT_EQ(engine.GetInput().ObjectAt(at), &Named("panel"));
+  driver.TapAt(at);
+  EXPECT_THAT(clicked, testing::IsEmpty());
+
+  Named("panel").SetActive(false);
+  ASSERT_EQ(engine.GetInput().ObjectAt(at), &Named("inWorld/label"));
+  driver.TapAt(at);
+  EXPECT_THAT(clicked, testing::ElementsAre(middle));
+}
+
 // Each hidden tile has a cloud of its own, drifting one of two ways, until the party sees it.
 TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
   LoadHamlet(false);

@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/data/data_loader.h"
@@ -510,6 +511,19 @@ Rect OverworldMapTilesManager::GetPartyBoundsByLocation(const OverworldLocation&
   return {corner + area.min * size, corner + area.max * size};
 }
 
+// The HUD's panels and bar stand over the map, a button or not, and hide the tiles under them: a tap there is theirs.
+// What stands on a canvas in the world, over a tile, does not hide it.
+bool OverworldMapTilesManager::IsOnTheScreensUi(const SceneObject* hit) {
+  bool isOnCanvas = false;
+  for (const SceneObject* at = hit; at; at = at->Parent().Get()) {
+    const Weak<engine::Canvas> canvas = at->Get<engine::Canvas>();
+    if (!canvas) continue;
+    if (!canvas->IsScreenCanvas()) return false;
+    isOnCanvas = true;
+  }
+  return isOnCanvas;
+}
+
 void OverworldMapTilesManager::HandleTaps() {
   clock += UnscaledDeltaTime();
   if (!map || !onClick || !shouldEnableTileClicks) return;
@@ -519,6 +533,7 @@ void OverworldMapTilesManager::HandleTaps() {
     originalScreenPosition = input.PointerPosition();
   }
   if (!input.WasReleasedThisFrame() || eventSystem->CurrentSelectedObject()) return;
+  if (IsOnTheScreensUi(input.ObjectAt(input.PointerPosition()).Get())) return;
   if (Distance(originalScreenPosition, input.PointerPosition()) > TAP_DISTANCE) return;
   if (clock - clickStartTime > TAP_SECONDS) return;
   const engine::Camera* camera = cameraToUse ? cameraToUse.Get() : nullptr;

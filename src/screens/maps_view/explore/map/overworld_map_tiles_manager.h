@@ -165,6 +165,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   void OnEnabled() override;
 
  private:
+  // Whether the pressed object stands on a canvas over the screen, not on one in the world.
+  static bool IsOnTheScreensUi(const SceneObject* hit);
   void FitFrame(const Rect& bounds);
   // The land past the frame: the ground that most of the map's outer tiles stand on, carried on around it.
   void FitSurroundings(const Rect& bounds);
