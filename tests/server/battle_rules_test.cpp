@@ -55,6 +55,13 @@ TEST(BattleRulesTest, TheShippedRulesFightABattleOfTheShippedHeroesAgainToItsEnd
     const Expected<BattleInfoResult> outcome = ReplayedOutcome(*record);
     ASSERT_TRUE(outcome) << outcome.Error();
     EXPECT_EQ(*outcome, fought->result);
+    // The first order claimed for a hero of the other side, or for another hero of the same one.
+    BattleData claimed = *record;
+    claimed.actions[0].isPlayerHero = !claimed.actions[0].isPlayerHero;
+    EXPECT_FALSE(ReplayedOutcome(claimed));
+    claimed = *record;
+    claimed.actions[0].heroIndex = (claimed.actions[0].heroIndex + 1) % 5;
+    EXPECT_FALSE(ReplayedOutcome(claimed));
     ++replayed;
   }
   EXPECT_GT(replayed, 6);

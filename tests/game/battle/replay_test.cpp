@@ -94,6 +94,7 @@ TEST_F(ReplayTest, APlaybackThatGoesAstrayEndsWithTheStoredOutcome) {
   const std::vector<void (*)(BattleData&)> damages = {
       [](BattleData& r) { r.actions[1].heroIndex = 5; },
       [](BattleData& r) { r.actions[1].abilityId = 77777; },
+      [](BattleData& r) { r.actions[1].isPlayerHero = !r.actions[1].isPlayerHero; },
       [](BattleData& r) { r.actions[0].position = r.playerStartPositions[0], r.actions[0].abilityId = Skill::WALK; },
       [](BattleData& r) { r.actions[1].liveHeroesHP = {77777}; },
       [](BattleData& r) { r.actionRandomResults.clear(); },
@@ -108,6 +109,25 @@ TEST_F(ReplayTest, APlaybackThatGoesAstrayEndsWithTheStoredOutcome) {
     EXPECT_EQ(replay->result, BattleInfoResult::Defeat);
   }
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Missing action stats - skipping replay")));
+}
+
+TEST_F(ReplayTest, AnOrderIsGivenAgainOnlyOnTheTurnOfTheHeroItNames) {
+  Stage({{{0, 2}, {Skill::ARROW}}, {{0, 4}, {Skill::ARROW}}}, {{{6, 3}}});
+  struct Case {
+    bool isPlayerHero;
+    int32_t heroIndex;
+    bool given;
+  };
+  for (const Case& order : {Case{true, 0, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << order.isPlayerHero << " " << order.heroIndex);
+    info->data->actions = {BattleActionData(order.isPlayerHero, order.heroIndex, Skill::ARROW, {6, 3})};
+    info->data->actionsIndex = 0;
+    const Ref<HeroAction> action =
+        ScriptedAI(battle->LocalPlayer(), info->data, battle->Map()).GetNewPlayerActionsForHero(ours[0]);
+    EXPECT_EQ(action != nullptr, order.given);
+    if (action) EXPECT_EQ(action->hero, ours[0]);
+  }
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("whose turn it is")));
 }
 
 TEST_F(ReplayTest, ARecordCutShortEndsInRetreat) {

@@ -13,9 +13,22 @@
 namespace velmora {
 
 Ref<HeroAction> ScriptedAI::GetNewPlayerActionsForHero(const Ref<Character>& hero) {
-  if (ValidateData()) return FindBestActionForHero(hero);
-  VortisanLogger::LogError("Could not validate data for hero");
-  return {};
+  if (!ValidateData()) {
+    VortisanLogger::LogError("Could not validate data for hero");
+    return {};
+  }
+  // An order given to whoever's turn it is would let a record claim what another hero did.
+  if (!IsOrderFor(*hero)) {
+    VortisanLogger::LogError(Format("Replay: The order is not for {0}, whose turn it is", hero->Name()));
+    return {};
+  }
+  return FindBestActionForHero(hero);
+}
+
+bool ScriptedAI::IsOrderFor(const Character& hero) const {
+  const BattleActionData& order = *CurrentOrder();
+  const auto& heroes = ControlledPlayer().heroes;
+  return order.isPlayerHero == ControlledPlayer().isLocalPlayer && heroes[order.heroIndex].Get() == &hero;
 }
 
 const BattleActionData* ScriptedAI::CurrentOrder() const { return data ? data->CurrActionData() : nullptr; }

@@ -21,6 +21,8 @@ class ScriptedAI : public AIPlayer {
  private:
   const BattleActionData* CurrentOrder() const;
   bool ValidateData() const;
+  // Whether the current order names this hero of the side it plays for. Only once the order is valid.
+  bool IsOrderFor(const Character& hero) const;
 
   Ref<BattleData> data;
   const BattleHexMap& map;
