@@ -52,6 +52,19 @@ void ModalPopup::OnDisabled() {
   onClosed();
 }
 
+void ModalPopup::OnGainedFocus() {
+  PresentableScreen::OnGainedFocus();
+  if (const Weak<SceneObject> cross = std::exchange(hiddenCross, nullptr)) cross->SetActive(true);
+}
+
+void ModalPopup::OnLostFocus() {
+  PresentableScreen::OnLostFocus();
+  const Weak<SceneObject> cross = Object().Find("window/closeButton");
+  if (!cross || !cross->IsActiveSelf()) return;
+  cross->SetActive(false);
+  hiddenCross = cross;
+}
+
 void ModalPopup::BackgroundTapped() {
   if (alertDialog) {
     if (alertDialog->IsBlockingPanelInteractable()) alertDialog->BackgroundTapped();

@@ -18,6 +18,10 @@ class ModalPopup : public PresentableScreen {
   virtual std::string AnalyticsName() const;
   // Fills the popup, each time it is shown.
   virtual void ReloadScreenData() {}
+  // A popup covered by another screen shows no cross of its own beside that screen's; the cross that it hid comes
+  // back with the focus.
+  void OnGainedFocus() override;
+  void OnLostFocus() override;
 
   // The advisor says this above the popup.
   void DefaultCharacterAlertDialog(const std::string& text);
@@ -42,6 +46,7 @@ class ModalPopup : public PresentableScreen {
   bool dismissParent = false;
   Weak<ModalPopup> modalPopupParentPopup;
   Weak<IAlertDialog> alertDialog;
+  Weak<SceneObject> hiddenCross;
 };
 
 // Sounds as its object is shown and hidden. An empty address is silence.

@@ -22,16 +22,30 @@
 namespace velmora {
 namespace {
 
-// The badges of the army's tabs once stood over the tabs' words, cut off by the strip's edge above them. At every
-// shape of window each badge shown stands clear of the words of its tab.
-class ArmyTabsLookTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+// The late player's army, opened from the episode map, in a window of its own size.
+class LateArmyLookTest : public ScreenTest {
  protected:
-  ArmyTabsLookTest()
-      : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().first, GetParam().second) {}
+  LateArmyLookTest(int width, int height)
+      : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), width, height) {}
+
+  void OpenArmy() {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("HomeScene");
+    driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
+    driver.Wait("PartyMgmtScene/partyMgmt/window");
+    driver.Run(1);
+  }
 
   std::vector<engine::Sighting> Seen(std::string_view target) const {
     return engine::ScreenReader(driver.GetEngine()).Find(target);
   }
+};
+
+// The badges of the army's tabs once stood over the tabs' words, cut off by the strip's edge above them. At every
+// shape of window each badge shown stands clear of the words of its tab.
+class ArmyTabsLookTest : public LateArmyLookTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ArmyTabsLookTest() : LateArmyLookTest(GetParam().first, GetParam().second) {}
 
   // Where the letters of a one-line label are drawn, about its middle.
   engine::Rect Letters(const engine::Sighting& label) const {
@@ -45,11 +59,7 @@ class ArmyTabsLookTest : public ScreenTest, public testing::WithParamInterface<s
 };
 
 TEST_P(ArmyTabsLookTest, EveryTabsBadgeStandsClearOfItsWords) {
-  StartFromSave(ReadSavedGame("late_game.json"));
-  LoadScene("HomeScene");
-  driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
-  driver.Wait("PartyMgmtScene/partyMgmt/window");
-  driver.Run(1);
+  OpenArmy();
   std::vector<engine::Rect> badges;
   for (const char* tab : {"tabMain", "tabReserves", "tabMines", "tabExpedition", "tabTraining", "tabArena"}) {
     const std::vector<engine::Sighting> label = Seen(std::string(tab) + "/label");
@@ -70,6 +80,32 @@ TEST_P(ArmyTabsLookTest, EveryTabsBadgeStandsClearOfItsWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArmyTabsLookTest, LookWindows(), WindowName);
+
+// A hero's card opened over the army showed its cross beside the army's, two crosses a finger apart: the screen
+// underneath hides its own while it is covered, and shows it again once it is on top.
+class CoveredPopupTest : public LateArmyLookTest {
+ protected:
+  CoveredPopupTest() : LateArmyLookTest(750, 1334) {}
+
+  // The theme's crosses, named or not.
+  size_t CrossesSeen() const { return Seen("closeButton").size() + Seen("CloseButton").size(); }
+};
+
+TEST_F(CoveredPopupTest, OnlyTheTopScreensCrossIsShown) {
+  OpenArmy();
+  EXPECT_EQ(CrossesSeen(), 1u);
+  driver.Tap("c0/heroInfoButton");
+  driver.Wait("characterCard/window");
+  driver.Run(1);
+  EXPECT_EQ(CrossesSeen(), 1u) << driver.Look();
+  TakePicture(driver, "card_over_the_army");
+  driver.Back();
+  driver.Gone("characterCard/window");
+  driver.Run(1);
+  ASSERT_EQ(CrossesSeen(), 1u);
+  driver.Tap("partyMgmt/window/closeButton");
+  driver.Gone("PartyMgmtScene/partyMgmt/window");
+}
 
 }  // namespace
 }  // namespace velmora
