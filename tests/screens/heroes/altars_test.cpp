@@ -126,6 +126,28 @@ TEST_F(AltarsTest, TheLevelUpAltarPaysTheOfferingsXpForItsGoldAndRemovesTheHero)
   EXPECT_TRUE(altar.SacrificedCharacters().empty());
 }
 
+// A hero kept from sacrifice wore its padlock over its face in the altar's grid: the padlock stands in a corner of the
+// portrait, clear of the face in its middle.
+TEST_F(AltarsTest, AKeptHerosPadlockStandsClearOfItsFace) {
+  Start();
+  const auto heroes = Recruit(3, 1);
+  heroes[1]->ToggleSacrificeLockedState();
+  ASSERT_TRUE(heroes[1]->IsSacrificeLocked());
+  Open(AltarType::LevelUp, heroes[0]);
+  int locks = 0;
+  for (const Weak<AllHeroesAltarCell>& cell : driver.GetEngine().Scenes().FindAll<AllHeroesAltarCell>()) {
+    const Weak<SceneObject> lock = cell->Object().Find("sacrificeLock");
+    if (!lock || !lock->IsActive()) continue;
+    ++locks;
+    const Rect portrait = cell->Object().Find("portrait")->ScreenRect();
+    const Rect face{portrait.At({0.3f, 0.35f}), portrait.At({0.7f, 0.9f})};
+    EXPECT_FALSE(lock->ScreenRect().Overlaps(face));
+  }
+  // The first hero of a new game is kept too.
+  EXPECT_GE(locks, 1);
+  TakePicture(driver, "altar_kept_hero");
+}
+
 // XP that exactly completes a partly filled level previews that level, as the upgrade gains it.
 TEST_F(AltarsTest, XpThatExactlyCompletesAPartlyFilledLevelPreviewsIt) {
   Start();
