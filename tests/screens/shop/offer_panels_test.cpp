@@ -67,6 +67,21 @@ class OfferPanelsTest : public ScreenTest {
   }
 };
 
+// Gold pays, in real money as in the game's currencies: the buttons that take real money were green.
+TEST_F(OfferPanelsTest, EveryRealMoneyPriceIsOnAGoldButton) {
+  for (const char* panel :
+       {"shop/offer_panel", "shop/offer_panel_artifacts", "shop/offer_panel_daily", "shop/offer_panel_hero",
+        "shop/offer_panel_upgrade_hero", "shop/daily_diamonds_pack", "shop/seasonal_pack_item"}) {
+    const Weak<SceneObject> shown = driver.Show(panel);
+    ASSERT_TRUE(shown) << panel;
+    const Weak<Image> button = shown->Find("buy")->Get<Image>();
+    ASSERT_TRUE(button) << panel;
+    EXPECT_EQ(button->GetSprite()->Address(), "ui/button@ui_gold") << panel;
+    shown->Destroy();
+    driver.Run(0.1);
+  }
+}
+
 TEST_F(OfferPanelsTest, OneRewardStandsLargerInTheMiddleAndAFullRowRaisesItsMiddleCell) {
   CommonOfferPanelView& panel = Show("shop/offer_panel");
   const auto alone = ViewModel({Reward(RewardType::gold, 1500)});
