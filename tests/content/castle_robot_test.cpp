@@ -62,7 +62,8 @@ class CastleRobotTest : public ShippedGame {
     player.Data().lastSaveTime = ToTimestamp(clock.Now());
     const nlohmann::json played =
         AsStoredSave(nlohmann::json::parse(ToJson(*player.SavedData())), Get<IGameFlow>().UserId());
-    ASSERT_EQ(played.at("playerData").at("name"), SAVED_PLAYER_NAME) << "the climb starts from the late game's player";
+    ASSERT_EQ(played.at("playerData").at("name"), SavedPlayerName("late_game.json"))
+        << "the climb starts from the late game's player";
     ExpectStoredSaveFollows(played, "castle_top.json", TopFacts);
   }
 

@@ -77,7 +77,6 @@ void Play(const Journey& journey) {
     if (!journey.writes.empty()) {
       nlohmann::json played =
           AsStoredSave(nlohmann::json::parse(driver.Get("")), driver.GetContainer().Resolve<IGameFlow>().UserId());
-      played.at("playerData")["name"] = SAVED_PLAYER_NAME;
       ExpectStoredSaveFollows(played, journey.writes, StoryFacts);
     }
   } catch (const engine::DriverFailure& failure) {

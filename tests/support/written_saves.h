@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,9 +45,17 @@ inline nlohmann::json LessonsOf(const nlohmann::json& save) {
   return nlohmann::json::array();
 }
 
-// The game names a new player after the account, which the server makes anew at every run; the player of a written
-// save keeps the name that the first save was written with, or each writing would change it.
+// The game names a new player after the account, which the server makes anew at every run; a play that writes a save
+// names its player so, or each writing would change it.
 inline constexpr char SAVED_PLAYER_NAME[] = "Jack Wick9482";
+
+// The name that the written save `name` keeps: one of its own, so that the players of two saves met on one server are
+// told apart, and the same at every writing.
+inline std::string SavedPlayerName(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+  return "Jack Wick" + std::to_string(1000 + hash % 9000);
+}
 
 using SaveFactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
 
@@ -68,8 +77,10 @@ inline nlohmann::json AsStoredSave(nlohmann::json played, std::string_view accou
 inline void ExpectStoredSaveFollows(const nlohmann::json& played, const std::string& name,
                                     const SaveFactsReader& facts) {
   const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
+  nlohmann::json named = played;
+  named.at("playerData")["name"] = SavedPlayerName(name);
   // Written aside and renamed, as the next leg of the road may be reading it beside this play.
-  if (std::getenv("VELMORA_WRITE_SAVES")) Files::WriteAtomically(path, played.dump(1) + '\n').OrThrow();
+  if (std::getenv("VELMORA_WRITE_SAVES")) Files::WriteAtomically(path, named.dump(1) + '\n').OrThrow();
   std::ifstream stored(path);
   ASSERT_TRUE(stored) << "no " << path;
   const nlohmann::json storedSave = nlohmann::json::parse(stored);
@@ -77,6 +88,8 @@ inline void ExpectStoredSaveFollows(const nlohmann::json& played, const std::str
       << name << " no longer lists the lessons of its play: write it again with VELMORA_WRITE_SAVES=1";
   EXPECT_EQ(facts(storedSave).dump(1), facts(played).dump(1))
       << name << " no longer follows from its play: write it again with VELMORA_WRITE_SAVES=1";
+  EXPECT_EQ(storedSave.at("playerData").at("name"), SavedPlayerName(name))
+      << name << " keeps another name than its own: write it again with VELMORA_WRITE_SAVES=1";
 }
 
 }  // namespace velmora
