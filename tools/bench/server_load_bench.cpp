@@ -834,8 +834,11 @@ BENCHMARK(ServerUnderAttack)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTi
 // of its SQLite file. Budget: the 99th percentile under 50 ms on each, with no request lost, refused or answered
 // twice and every event heard. VELMORA_SCALE_GAMES plays fewer, as CI does under the sanitizers.
 void ServerScale(benchmark::State& state) {
-  const char* games = std::getenv("VELMORA_SCALE_GAMES");
-  PlayGames(state, {.crowd = {.games = games ? std::max(1, std::atoi(games)) : 600, .signInSpreadMs = 12'000},
+  const char* asked = std::getenv("VELMORA_SCALE_GAMES");
+  const int games = asked ? std::max(1, std::atoi(asked)) : 600;
+  // Past the 500 new players that a server makes at once, ten a second: the rest sign in over that much longer.
+  const int signInSpreadMs = START_SPREAD_MS + std::max(0, games - 500) * 100;
+  PlayGames(state, {.crowd = {.games = games, .signInSpreadMs = signInSpreadMs},
                     .onPostgres = state.range(1) == 1,
                     .servers = static_cast<int>(state.range(0))});
 }
