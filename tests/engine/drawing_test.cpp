@@ -1371,14 +1371,21 @@ TEST_F(TurnedCopy, TakesTheSamePixelsEightAtATimeAsFourAtATime) {
   }
 }
 
-TEST_F(TurnedCopy, ScaledPastTheScreenIsTheRenderersOwnPixelsHoweverItIsClipped) {
+TEST_F(TurnedCopy, ScaledIsTheRenderersOwnPixelsWhereverItLiesHoweverItIsClipped) {
   struct Case {
     SDL_FRect to;
     SDL_Color tint;
   };
   // Larger than the screen on every side, as the night's dark is, with its edges out of sight or in it; past one or
-  // two sides; faded and tinted.
+  // two sides; faded and tinted; within the screen, grown, shrunk, stretched one way, between pixels, as a popup
+  // scaling in and a picture standing in for another size are.
   const Case cases[] = {
+      {{10, 12, 55, 31}, {255, 255, 255, 255}},
+      {{30.7f, 40.2f, 31, 19}, {255, 255, 255, 255}},
+      {{4.5f, 6.5f, 111.4f, 100.9f}, {200, 150, 255, 180}},
+      {{60.5f, 70.9f, 37, 11}, {255, 255, 255, 255}},
+      {{1, 100, 118, 19}, {255, 255, 255, 90}},
+      {{50, 20, 19, 70}, {90, 255, 160, 255}},
       {{-30.6f, -20.2f, 190.7f, 161.9f}, {255, 255, 255, 255}},
       {{-5, 12.5f, 97, 131}, {255, 255, 255, 255}},
       {{-3.4f, -2.2f, 127, 125}, {255, 255, 255, 255}},

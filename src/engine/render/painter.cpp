@@ -1164,15 +1164,13 @@ Painter::Direct Painter::DirectWayOf(const Command& command) const {
   }
   if (isTurned) return Direct::Turned;
   if (!isPixelForPixel) {
-    // Scaled smoothly, a picture that reaches past the screen, as the night's dark around the party does, is scaled
-    // whole by the renderer into a copy of itself each time it moves: it is scaled here straight onto the screen.
+    // Scaled smoothly, a picture is scaled whole by the renderer into a copy of itself, which it then blends: a
+    // picture that reaches past the screen, as the night's dark around the party does, each time it moves, and one
+    // within it, as a popup scaling in or a picture standing in for another size is, at each frame. It is scaled here
+    // straight onto the screen, in the renderer's own pixels, at a fraction of the cost.
     SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-    const SDL_Rect to{static_cast<int>(command.to.x), static_cast<int>(command.to.y), static_cast<int>(command.to.w),
-                      static_cast<int>(command.to.h)};
-    const SDL_Surface* screen = DirectTarget();
-    if (!screen || SDL_GetTextureScaleMode(command.texture.get(), &scaling) != 0 || scaling != SDL_ScaleModeLinear ||
-        to.w < 1 || to.h < 1 || command.from.w < 2 ||
-        (to.x >= 0 && to.y >= 0 && to.x + to.w <= screen->w && to.y + to.h <= screen->h)) {
+    if (SDL_GetTextureScaleMode(command.texture.get(), &scaling) != 0 || scaling != SDL_ScaleModeLinear ||
+        static_cast<int>(command.to.w) < 1 || static_cast<int>(command.to.h) < 1 || command.from.w < 2) {
       return Direct::None;
     }
     return Direct::Scaled;
