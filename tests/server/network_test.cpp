@@ -299,10 +299,11 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
       FakeSession& session = game.container.Resolve<FakeSession>();
       session.StartNewGame();
       client.Login(session.LocalPlayer(), nullptr);
-      client.JoinLeague(
-          ArenaTypes::GoldenVale,
-          [&](Ref<ArenaLeagueData> data) { league = MakeRef<ArenaLeague>(data, session.LocalPlayer()); },
-          [](const std::string& error) { ADD_FAILURE() << error; });
+      [](Task<BackendResult<Ref<ArenaLeagueData>>> joining, Ref<Player> player, Ref<ArenaLeague>& into) -> Task<> {
+        const BackendResult<Ref<ArenaLeagueData>> joined = co_await joining;
+        if (!joined.IsOk()) ADD_FAILURE() << joined.Error().message;
+        if (joined.IsOk()) into = MakeRef<ArenaLeague>(joined.Value(), player);
+      }(client.JoinLeague(ArenaTypes::GoldenVale), session.LocalPlayer(), league);
     });
     game.Until([&] { return league != nullptr; }, "the join");
     return league;

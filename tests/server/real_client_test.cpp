@@ -190,20 +190,15 @@ TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTh
 }
 
 TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndCollectsWhatItMade) {
-  Ref<ArenaLeagueData> membership;
-  Client().JoinLeague(
-      ArenaTypes::GoldenVale, [&](Ref<ArenaLeagueData> data) { membership = data; },
-      [](const std::string& error) { ADD_FAILURE() << error; });
-  Settle();
+  const BackendResult<Ref<ArenaLeagueData>> joined = Loop().Await(Client().JoinLeague(ArenaTypes::GoldenVale));
+  ASSERT_TRUE(joined.IsOk()) << joined.Error().message;
+  const Ref<ArenaLeagueData> membership = joined.Value();
   ASSERT_TRUE(membership);
   EXPECT_EQ(membership->user, Client().UserId());
   ASSERT_TRUE(membership->cycle);
   EXPECT_EQ(membership->cycle->displayName, "Golden Vale");
   const auto league = MakeRef<ArenaLeague>(membership, LocalPlayer());
-  std::optional<bool> isValid;
-  Client().ValidateLeague(*league, [&](bool valid, const std::string&) { isValid = valid; });
-  Settle();
-  EXPECT_EQ(isValid, true);
+  EXPECT_TRUE(Loop().Await(Client().ValidateLeague(*league)).IsOk());
 
   // The bots hold the first half of the structures; the next is free.
   const OverworldLocation free("10,6:7");

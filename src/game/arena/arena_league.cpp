@@ -23,15 +23,6 @@ bool HasGroupInCycle(const ArenaLeagueData& data) {
 
 int64_t WholeSecondsLeft(TimeSpan left) { return std::max<int64_t>(0, left.Ticks() / TimeSpan::TICKS_PER_SECOND); }
 
-// A callback for the backend that does nothing once the league is gone, or has joined or left a group.
-template <class Handler>
-auto WhileInSameGroup(ArenaLeague& league, Handler handler) {
-  return [self = Weak<ArenaLeague>(&league), data = league.data, group = league.GroupId(),
-          handler](const auto&... answer) {
-    if (self && self->data == data && data->group == group) handler(answer...);
-  };
-}
-
 }  // namespace
 
 ArenaLeague::ArenaLeague(ArenaTypes arenaType, const Ref<Player>& localPlayer)
@@ -71,16 +62,25 @@ void ArenaLeague::ValidateMembership() {
     ClearData(/*shouldRefresh=*/true);
     return;
   }
-  backend->ValidateLeague(*this, WhileInSameGroup(*this, [this](bool isValid, const std::string& reason) {
-    if (isValid) {
-      OnMembershipConfirmed();
-    } else if (Exists(VOID_MEMBERSHIP_REASONS,
-                      [&](const char* phrase) { return reason.find(phrase) != reason.npos; })) {
-      ClearData(/*shouldRefresh=*/true);
-    } else {
-      SetStatus(ArenaLeagueStatus::Unknown);
-    }
-  }));
+  AfterValidation(backend->ValidateLeague(*this), data, GroupId());
+}
+
+bool ArenaLeague::IsStill(const Ref<ArenaLeagueData>& asked, const std::string& group) const {
+  return data == asked && asked->group == group;
+}
+
+Task<> ArenaLeague::AfterValidation(Task<BackendResult<bool>> validating, Ref<ArenaLeagueData> asked,
+                                    std::string group) {
+  const BackendResult<bool> valid = co_await validating;
+  if (!IsStill(asked, group)) co_return;
+  const std::string& reason = valid.Error().message;
+  if (valid.IsOk()) {
+    OnMembershipConfirmed();
+  } else if (Exists(VOID_MEMBERSHIP_REASONS, [&](const char* phrase) { return reason.find(phrase) != reason.npos; })) {
+    ClearData(/*shouldRefresh=*/true);
+  } else {
+    SetStatus(ArenaLeagueStatus::Unknown);
+  }
 }
 
 void ArenaLeague::OnMembershipConfirmed() {
@@ -106,9 +106,13 @@ void ArenaLeague::LookForCycleToJoin() {
     GetCycleData(/*isCurr=*/false);
     return;
   }
-  backend->IsCurrCycle(RefTo(this), WhileInSameGroup(*this, [this](bool isCurrent) {
-                         isCurrent ? OfferCycle() : GetCycleData(/*isCurr=*/false);
-                       }));
+  AfterCycleCheck(backend->IsCurrCycle(RefTo(this)), data, GroupId());
+}
+
+Task<> ArenaLeague::AfterCycleCheck(Task<bool> checking, Ref<ArenaLeagueData> asked, std::string group) {
+  const bool isCurrent = co_await checking;
+  if (!IsStill(asked, group)) co_return;
+  isCurrent ? OfferCycle() : GetCycleData(/*isCurr=*/false);
 }
 
 void ArenaLeague::GetCycleData(bool isCurr) {
@@ -116,9 +120,13 @@ void ArenaLeague::GetCycleData(bool isCurr) {
     isFetchingCycle = true;
     ClearData(/*shouldRefresh=*/false);
   }
-  backend->GetLeagueCurrCycle(GetArenaType(), WhileInSameGroup(*this, [this, isCurr](const Ref<ArenaCycle>& cycle) {
-                                OnCycleRead(cycle, isCurr);
-                              }));
+  AfterCycleRead(backend->GetLeagueCurrCycle(GetArenaType()), isCurr, data, GroupId());
+}
+
+Task<> ArenaLeague::AfterCycleRead(Task<Ref<ArenaCycle>> reading, bool isCurr, Ref<ArenaLeagueData> asked,
+                                   std::string group) {
+  const Ref<ArenaCycle> cycle = co_await reading;
+  if (IsStill(asked, group)) OnCycleRead(cycle, isCurr);
 }
 
 void ArenaLeague::OnCycleRead(const Ref<ArenaCycle>& cycle, bool isCurr) {

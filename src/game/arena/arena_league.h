@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/weak.h"
 #include "game/arena/arena_types.h"
 #include "game/arena/leagues/general_arena_leaderboard.h"
+#include "game/backend/gateway/error_data.h"
 
 namespace velmora {
 
@@ -143,6 +145,11 @@ class ArenaLeague : public GeneralArenaLeaderboard {
 
  private:
   void ValidateMembership();
+  // The answers of the server go to the membership they were asked for, and only while the league still holds it.
+  bool IsStill(const Ref<ArenaLeagueData>& asked, const std::string& group) const;
+  Task<> AfterValidation(Task<BackendResult<bool>> validating, Ref<ArenaLeagueData> asked, std::string group);
+  Task<> AfterCycleCheck(Task<bool> checking, Ref<ArenaLeagueData> asked, std::string group);
+  Task<> AfterCycleRead(Task<Ref<ArenaCycle>> reading, bool isCurr, Ref<ArenaLeagueData> asked, std::string group);
   void OnMembershipConfirmed();
   void LookForCycleToJoin();
   void OnCycleRead(const Ref<ArenaCycle>& cycle, bool isCurr);

@@ -14,6 +14,7 @@
 #include "core/time/date_time.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/player/energy/energy_usage_log.h"
 
 namespace velmora {
@@ -161,6 +162,10 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void LoadLocalLeagues();
   void DropLeagues();
   Task<> CompleteJoin(Ref<ArenaLeagueData> joined, std::function<void()> onLeagueJoined);
+  // The league goes back to be joined when the server refuses, also once the manager has gone.
+  static Task<> AfterJoining(Task<BackendResult<Ref<ArenaLeagueData>>> joining, Weak<ArenaManager> self,
+                             Weak<ArenaLeague> league, std::function<void()> onLeagueJoined,
+                             std::function<void(const std::string&)> onError);
   void SaveLeagueEndedToPlayerIfNeeded(const Ref<ArenaLeagueData>& data);
   void ResetEndedCyclesActionCounters();
 

@@ -42,12 +42,13 @@ class ILeaguesBackend : public BackendClientCallbacks {
   // Somebody of about the same power; empty when there is nobody.
   virtual Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) = 0;
   virtual Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) = 0;
-  virtual Task<> GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) = 0;
-  virtual Task<> IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) = 0;
-  virtual void ValidateLeague(const ArenaLeague& league,
-                              std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) = 0;
-  virtual void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
-                          TextCallback onError) = 0;
+  // The arena's current cycle; empty when it could not be read.
+  virtual Task<Ref<ArenaCycle>> GetLeagueCurrCycle(ArenaTypes arenaType) = 0;
+  virtual Task<bool> IsCurrCycle(Ref<ArenaLeague> league) = 0;
+  // True while the membership holds, or the server's reason why not.
+  virtual Task<BackendResult<bool>> ValidateLeague(const ArenaLeague& league) = 0;
+  // The new membership, or why the server gave none.
+  virtual Task<BackendResult<Ref<ArenaLeagueData>>> JoinLeague(ArenaTypes arenaType) = 0;
   // The hero id that the server confirms, or why it did not.
   virtual Task<BackendResult<int32_t>> ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) = 0;
   virtual Task<BackendResult<int32_t>> ChooseHeroReward(const ArenaLeague& league, int32_t heroId) = 0;

@@ -94,14 +94,19 @@ void ArenaManager::JoinLeague(ArenaTypes arenaType, std::function<void()> onLeag
                               std::function<void(const std::string&)> onError) {
   const Ref<ArenaLeague> league = GetLeague(arenaType);
   league->SetStatus(ArenaLeagueStatus::Refreshing);
-  const auto onJoined = [self = Weak<ArenaManager>(this), onLeagueJoined](Ref<ArenaLeagueData> joined) {
-    if (self) self->CompleteJoin(std::move(joined), onLeagueJoined);
-  };
-  const auto onRefused = [league = Weak<ArenaLeague>(league), onError](const std::string& reason) {
-    if (league) league->SetStatus(ArenaLeagueStatus::JoinNeeded);
-    if (onError) onError(reason);
-  };
-  backend->JoinLeague(arenaType, onJoined, onRefused);
+  AfterJoining(backend->JoinLeague(arenaType), this, league, std::move(onLeagueJoined), std::move(onError));
+}
+
+Task<> ArenaManager::AfterJoining(Task<BackendResult<Ref<ArenaLeagueData>>> joining, Weak<ArenaManager> self,
+                                  Weak<ArenaLeague> league, std::function<void()> onLeagueJoined,
+                                  std::function<void(const std::string&)> onError) {
+  const BackendResult<Ref<ArenaLeagueData>> joined = co_await joining;
+  if (joined.IsOk()) {
+    if (self) self->CompleteJoin(joined.Value(), onLeagueJoined);
+    co_return;
+  }
+  if (league) league->SetStatus(ArenaLeagueStatus::JoinNeeded);
+  if (onError) onError(joined.Error().message);
 }
 
 Task<> ArenaManager::CompleteJoin(Ref<ArenaLeagueData> joined, std::function<void()> onLeagueJoined) {

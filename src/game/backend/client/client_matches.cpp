@@ -52,6 +52,23 @@ FunctionParams MatchParams(const ArenaMatch& match) {
   return params;
 }
 
+// A reply that is no membership is refused with what it said.
+Task<BackendResult<Ref<ArenaLeagueData>>> Membership(Task<BackendResult<Json>> call, ArenaTypes arenaType) {
+  using Joined = BackendResult<Ref<ArenaLeagueData>>;
+  const BackendResult<Json> answer = co_await call;
+  if (!answer.IsOk()) co_return Joined(answer.Error(), ResultErrorReportMode::None);
+  const DataSnapshot reply(DatabaseQuery(), answer.Value());
+  if (!reply.Exists()) co_return Joined({.message = "(empty)"}, ResultErrorReportMode::None);
+  const Expected<Ref<ArenaLeagueData>> data = FromJson<Ref<ArenaLeagueData>>(reply.RawJson());
+  if (!data) {
+    const std::string text = reply.AsText().value_or(reply.RawJson());
+    LogError("JoinLeague: Could not parse league data:" + text + "-" + reply.RawJson());
+    co_return Joined({.message = text}, ResultErrorReportMode::None);
+  }
+  (*data)->arenaType = arenaType;
+  co_return *data;
+}
+
 // A reply without the hero is no choice taken.
 Task<BackendResult<int32_t>> ChosenHero(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
@@ -166,55 +183,41 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetArenaExtendedPlayer(Ref<Arena
   co_return MakeRef<ArenaExtendedPlayer>(*playerToGet, info ? &*info : nullptr);
 }
 
-Task<> FirebaseManager::GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) {
+Task<Ref<ArenaCycle>> FirebaseManager::GetLeagueCurrCycle(ArenaTypes arenaType) {
   Ref<ArenaCycle> cycle;
   try {
     cycle = BackendRecords::Read<ArenaCycle>(co_await database->Get(CurrentCycle(arenaType)));
   } catch (const std::exception&) {
     LogError("Could not curr cycle");
   }
-  CallIfSet(onCycle, cycle);
+  co_return cycle;
 }
 
-Task<> FirebaseManager::IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) {
-  if (!IsDBReady() || !league) co_return CallIfSet(isCurrCycle, false);
+Task<bool> FirebaseManager::IsCurrCycle(Ref<ArenaLeague> league) {
+  if (!IsDBReady() || !league) co_return false;
   std::optional<std::string> currentId;
   try {
     currentId = (co_await database->Get(CurrentCycle(league->GetArenaType()).Child("id"))).AsText();
   } catch (const CloudError&) {
     LogError("Could not get curr cycle data");
   }
-  CallIfSet(isCurrCycle, HasCycle(*league) && currentId == league->data->cycle->id);
+  co_return HasCycle(*league) && currentId == league->data->cycle->id;
 }
 
-void FirebaseManager::ValidateLeague(const ArenaLeague& league,
-                                     std::function<void(bool, const std::string&)> isLeagueDataValid) {
+Task<BackendResult<bool>> FirebaseManager::ValidateLeague(const ArenaLeague& league) {
   if (!HasCycle(league)) {
     LogWarning("ValidateLeague: missing league data");
-    return CallIfSet(isLeagueDataValid, false, "invalid");
+    return TaskFromResult(BackendResult<bool>({.message = "invalid"}, ResultErrorReportMode::None));
   }
-  ExecuteRemoteFunction(
-      ServerContract::Functions::LEAGUES_VALIDATE,
-      {{"name", league.LeagueName()}, {"cycle", league.data->cycle->id}, {"group", league.data->group}},
-      [=](const DataSnapshot&) { CallIfSet(isLeagueDataValid, true, ""); },
-      [=](const std::string& reason) { CallIfSet(isLeagueDataValid, false, reason); });
+  return Done(
+      CallGateway(ServerContract::Functions::LEAGUES_VALIDATE,
+                  {{"name", league.LeagueName()}, {"cycle", league.data->cycle->id}, {"group", league.data->group}}));
 }
 
-void FirebaseManager::JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
-                                 TextCallback onError) {
-  const auto onReply = [=](const DataSnapshot& reply) {
-    if (!reply.Exists()) return CallIfSet(onError, "(empty)");
-    const Expected<Ref<ArenaLeagueData>> data = FromJson<Ref<ArenaLeagueData>>(reply.RawJson());
-    if (!data) {
-      const std::string text = reply.AsText().value_or(reply.RawJson());
-      LogError("JoinLeague: Could not parse league data:" + text + "-" + reply.RawJson());
-      return CallIfSet(onError, text);
-    }
-    (*data)->arenaType = arenaType;
-    CallIfSet(onLeagueJoined, *data);
-  };
-  ExecuteRemoteFunction(ServerContract::Functions::LEAGUES_JOIN, {{"name", GetArenaDefinition(arenaType).leagueName}},
-                        onReply, onError);
+Task<BackendResult<Ref<ArenaLeagueData>>> FirebaseManager::JoinLeague(ArenaTypes arenaType) {
+  return Membership(
+      CallGateway(ServerContract::Functions::LEAGUES_JOIN, {{"name", GetArenaDefinition(arenaType).leagueName}}),
+      arenaType);
 }
 
 Task<BackendResult<int32_t>> FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) {

@@ -148,12 +148,10 @@ class FirebaseManager final : public IFirebaseManager,
   Task<Ref<ArenaMatch>> GetMatchBattleData(Ref<ArenaMessage> message) override;
   Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) override;
   Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) override;
-  Task<> GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) override;
-  Task<> IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) override;
-  void ValidateLeague(const ArenaLeague& league,
-                      std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) override;
-  void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
-                  TextCallback onError) override;
+  Task<Ref<ArenaCycle>> GetLeagueCurrCycle(ArenaTypes arenaType) override;
+  Task<bool> IsCurrCycle(Ref<ArenaLeague> league) override;
+  Task<BackendResult<bool>> ValidateLeague(const ArenaLeague& league) override;
+  Task<BackendResult<Ref<ArenaLeagueData>>> JoinLeague(ArenaTypes arenaType) override;
   Task<BackendResult<int32_t>> ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) override;
   Task<BackendResult<int32_t>> ChooseHeroReward(const ArenaLeague& league, int32_t heroId) override;
   Task<std::optional<std::vector<Ref<LiveSaleData>>>> GetLiveSales() override;
