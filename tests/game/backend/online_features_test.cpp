@@ -119,7 +119,7 @@ TEST_F(OnlineFeaturesTest, GuildsAreReadFollowedAndGivenUpOnWhenSlow) {
   // A guild that the server does not have is missing; one that could not be read says why, as a lost connection.
   const auto failure = [&](const std::string& guildId) {
     const auto read = Client().GetGuildExtendedData(guildId);
-    Loop().RunFor(1.5);
+    Loop().RunFor(5.5);
     EXPECT_TRUE(read.IsDone());
     try {
       read.Get();
@@ -131,7 +131,7 @@ TEST_F(OnlineFeaturesTest, GuildsAreReadFollowedAndGivenUpOnWhenSlow) {
     return std::string("read");
   };
   EXPECT_EQ(failure("g2"), "missing: Unable to find guild extended data for g2");
-  Get<LocalTransport>().SetDelay(5);
+  Get<LocalTransport>().SetDelay(10);
   EXPECT_EQ(failure("g1"), "lost: Unable to read guild extended data for g1: The server did not answer in time.");
   Get<LocalTransport>().SetDelay(0);
   Get<LocalTransport>().SetOnline(false);

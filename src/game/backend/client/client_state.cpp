@@ -20,7 +20,9 @@ using ErrorReportWrapper::Breadcrumb;
 
 namespace {
 
-constexpr double SINGLE_READ_SECONDS = 1;
+// A single read waits this long for its answer, and then takes none. Longer than an answer takes when a busy
+// server's database queues the request, so that a slow answer is not taken for a lost one.
+constexpr double SINGLE_READ_SECONDS = 5;
 
 template <class T>
 Task<T> InSpan(std::string name, Task<T> work) {
