@@ -24,25 +24,32 @@ int32_t RoundToAtLeastOne(float value) { return std::max(1, RoundToInt(value)); 
 
 float Grow(float factor, int32_t steps) { return std::pow(factor, static_cast<float>(steps)); }
 
-float PowerFromProgression(const Character& hero) {
-  float power = hero.BasePower();
+// Each step of a hero's power takes the running value and changes it in place.
+void AddPowerPointsPerUpgradePoints(const Character& hero, float& power) {
   power *= Grow(PowerConsts::SKILL_UPGRADE_EXP, ProgressionSystem::AmountOfSkillUpgradesPerCharacter(hero));
+}
+
+void AddPowerPointsPerHeroPoints(const Character& hero, float& power) {
   power *= Grow(PowerConsts::STAT_UPGRADE_EXP, ProgressionSystem::AmountOfHeroUpgradesPerCharacter(hero));
   power *= Grow(PowerConsts::RANK_EXP, hero.Rank() - 1);
   power *= Grow(PowerConsts::LEVEL_EXP, hero.Level() - 1);
-  return power * Grow(PowerConsts::ASCEND_EXP, hero.AscensionLevel());
+  power *= Grow(PowerConsts::ASCEND_EXP, hero.AscensionLevel());
 }
 
-float PowerFromArtifacts(const Character& hero) {
-  int32_t power = 0;
-  for (const auto& [position, artifact] : hero.EquippedArtifacts()) power += artifact->Power();
-  return static_cast<float>(power);
+void AddPowerPointsPerEquippedArtifacts(const Character& hero, float& power) {
+  int32_t artifactsPower = 0;
+  for (const auto& [position, artifact] : hero.EquippedArtifacts()) artifactsPower += artifact->Power();
+  power += static_cast<float>(artifactsPower);
 }
 
-float PowerFactorOfOverworldStatuses(const Character& hero) {
+void AddPowerPointsPerOverworldStatuses(const Character& hero, float& power) {
   float powerDiff = 0;
   for (const auto& status : hero.ActiveOverworldStatuses()) powerDiff += status->PowerDiff();
-  return 1 + powerDiff;
+  power *= 1 + powerDiff;
+}
+
+void AddPowerPointsPerStatusProvider(const Character& hero, float& power) {
+  if (const auto& player = hero.GetPlayer()) player->AdjustPowerByStatuses(hero, power);
 }
 
 }  // namespace
@@ -105,8 +112,12 @@ void Character::UpdateVitalityLevel(int32_t addedValue) {
 float Character::BasePower() const { return baseData->baseXpMultiplier * PowerConsts::POWER_INDICATION_MULTIPLIER; }
 
 int32_t Character::Power() const {
-  float power = (PowerFromProgression(*this) + PowerFromArtifacts(*this)) * PowerFactorOfOverworldStatuses(*this);
-  if (player) player->AdjustPowerByStatuses(*this, power);
+  float power = BasePower();
+  AddPowerPointsPerUpgradePoints(*this, power);
+  AddPowerPointsPerHeroPoints(*this, power);
+  AddPowerPointsPerEquippedArtifacts(*this, power);
+  AddPowerPointsPerOverworldStatuses(*this, power);
+  AddPowerPointsPerStatusProvider(*this, power);
   return RoundToAtLeastOne(power);
 }
 
