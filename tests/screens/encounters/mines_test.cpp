@@ -3,11 +3,14 @@
 #include "engine/driver/screen_reader.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
+#include "game/arena/i_arena_manager.h"
+#include "game/backend/i_mines_backend.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
@@ -68,6 +71,50 @@ struct Outbox : ISupportMail {
   std::vector<SupportMail> sent;
 };
 
+// The server's side of the tournament places, as far as a collection asks it.
+struct MinesServer : IMinesBackend {
+  bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
+  void StopMapRefresh() override {}
+  void ListenToLeagueOwnerTiles(Ref<ArenaLeague>) override {}
+  Task<OnlineTile> RefreshMine(Ref<ArenaLeague>, Ref<Mine>) override { co_return OnlineTile{}; }
+  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague>, const OverworldLocation&,
+                                              const std::vector<CharacterDTO>&) override {
+    co_return OnlineTile{};
+  }
+  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague&, const OverworldLocation& location) override {
+    collected.push_back(location);
+    co_return answer;
+  }
+  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
+                                               const EnergyUsageLog&) override {
+    co_return std::nullopt;
+  }
+  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override { co_return false; }
+  Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
+    co_return false;
+  }
+  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation&, const EnergyUsageLog&) override {
+    co_return false;
+  }
+  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
+                                                       const std::string&) override {
+    co_return 0;
+  }
+  BackendResult<int32_t> answer{0};
+  std::vector<OverworldLocation> collected;
+};
+
+// The tournaments the player is in: one league, or none.
+struct Leagues : IArenaManager {
+  Ref<ArenaLeague> GetLeague(ArenaTypes) override { return league; }
+  Ref<ArenaLeague> GetLeague(int32_t) override { return league; }
+  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation&) override { return {}; }
+  int32_t GetLocalPlayerVictories() const override { return 0; }
+  int32_t FriendsCount() const override { return 0; }
+  void UpdateOnlineMineHeroes(const Ref<Mine>&) override {}
+  Ref<ArenaLeague> league;
+};
+
 class MinesTest : public EncountersTest {
  protected:
   MinesTest() {
@@ -125,6 +172,37 @@ TEST_F(MinesTest, OnlyGoldMinesPayInGold) {
   EXPECT_EQ(Me().Gold(), gold + 40);
   CreditMineYield(Me(), {}, *OfflineMine(OverworldObject::MineGold, 0), 0, {});
   EXPECT_EQ(Me().Gold(), gold + 40);
+}
+
+// A tournament place is collected only through the server of a league the player is in; one that the player no longer
+// holds is given up, and the advisor says so.
+TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
+  MinesServer server;
+  Leagues leagues;
+  project.BindReference<IMinesBackend>(server);
+  project.BindReference<IArenaManager>(leagues);
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  const auto mine = MakeRef<Mine>(data);
+
+  project.Resolve<FakeSession>().isOnline = false;
+  mines->PresentCollectMine(mine, {});
+  Run();
+  project.Resolve<FakeSession>().isOnline = true;
+  mines->PresentCollectMine(mine, {});  // no league holds the place
+  Run();
+  EXPECT_TRUE(server.collected.empty());
+  EXPECT_FALSE(mine->attemptingToCollect);
+
+  driver.Allow("Pending");  // this scene has no reward presentation to play the yield
+  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+  server.answer = BackendResult<int32_t>(ErrorData{.message = "caller is not the owner"}, ResultErrorReportMode::None);
+  mines->PresentCollectMine(mine, {});
+  Run();
+  EXPECT_THAT(server.collected, testing::ElementsAre(mine->Location()));
+  driver.Wait("\"We are no longer controlling this spot\"");
+  EXPECT_FALSE(mine->attemptingToCollect);
 }
 
 // An offline mine is the player's to guard as soon as it is entered; the guards are picked on the army screen.

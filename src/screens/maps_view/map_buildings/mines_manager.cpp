@@ -291,6 +291,11 @@ void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, co
 }
 
 void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
+  // A tournament place is only collected through the server, and only from a league the player is in.
+  const Ref<ArenaLeague> league = mine->IsOnlineMine() && gameFlow->AllowOnlineInteractions()
+                                      ? arenaManager->GetLeague(mine->Location().mapID)
+                                      : nullptr;
+  if (mine->IsOnlineMine() && !league) return;
   // Captured now: an online answer may come after this scene has gone.
   const Ref<Player> player = LocalPlayer();
   Weak<IVictoryAnimationManager> animator;
@@ -302,9 +307,7 @@ void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
     mine->attemptingToCollect = false;
     return;
   }
-  const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
   mine->attemptingToCollect = true;
-  const Weak<MinesManager> self = this;
   Collect(firebaseManager->NotifyCollectedMine(*league, mine->Location()), player, animator, mine, league, position,
           this);
 }
@@ -314,7 +317,11 @@ Task<> MinesManager::Collect(Task<BackendResult<int32_t>> collected, Ref<Player>
                              Vector2 position, Weak<MinesManager> self) {
   const BackendResult<int32_t> answer = co_await collected;
   if (!answer.IsOk()) {
-    if (answer.Error().message.find("owner") != std::string::npos) player->ForcePlayerLeftMine(*mine, *player);
+    if (answer.Error().message.find("owner") != std::string::npos) {
+      CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
+                                              GameConsts::System::ErrorMessages::SYSTEM_ERROR_COLLECT_MINE_DISPLAY);
+      player->ForcePlayerLeftMine(*mine, *player);
+    }
     mine->attemptingToCollect = false;
     mine->RefreshStatus();
     co_return;
