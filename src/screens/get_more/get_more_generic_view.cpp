@@ -3,6 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "game/data/consts/get_more_consts.h"
 #include "game/player/player.h"
+#include "screens/get_more/get_more_sprites_provider.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/sprite_list.h"
@@ -30,6 +31,7 @@ void GetMoreGenericView::Bind(Binder& b) {
   b("mainImage", mainImage);
   b("heroOrbsSlider", heroOrbsSlider);
   b("spriteHolder", spriteHolder);
+  b("spritesProvider", spritesProvider);
   b("contentContainer", contentContainer);
   b("listItemPrefab", listItemPrefab);
   b("itemSprites", itemSprites);
@@ -37,6 +39,7 @@ void GetMoreGenericView::Bind(Binder& b) {
 
 void GetMoreGenericView::Init(Ref<GetMoreGenericViewModel> model) {
   viewModel = std::move(model);
+  viewModel->SetSpritesProvider(spritesProvider);
   viewModel->GenerateListItemViewModels();
   Refresh();
 }

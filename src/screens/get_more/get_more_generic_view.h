@@ -6,6 +6,7 @@
 namespace velmora {
 
 class AddressableSpriteHolder;
+class GetMoreSpritesProvider;
 class HeroOrbsSlider;
 
 // One source of a get-more dialog: its picture, its text and its button.
@@ -43,6 +44,7 @@ class GetMoreGenericView : public ModalPopup {
   Weak<Image> mainImage;
   Weak<HeroOrbsSlider> heroOrbsSlider;
   Weak<AddressableSpriteHolder> spriteHolder;
+  Weak<GetMoreSpritesProvider> spritesProvider;
   Weak<SceneObject> contentContainer;
   TemplateRef listItemPrefab;
   // The kinds' own pictures, by kind.

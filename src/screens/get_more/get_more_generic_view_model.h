@@ -7,6 +7,7 @@
 
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
+#include "core/ownership/weak.h"
 #include "game/player/rewards/reward_type.h"
 #include "screens/get_more/get_more_types.h"
 #include "screens/ui/sprites/sprite_address_locator.h"
@@ -22,6 +23,7 @@ class IOfferScreenUIController;
 class IOffersViewModel;
 class IScreensStackManager;
 class MapScreensManager;
+class GetMoreSpritesProvider;
 class Offer;
 class Player;
 struct ArenaReward;
@@ -58,6 +60,8 @@ class GetMoreGenericViewModel : public Tracked {
   void ReportGetMoreScreenOpened() const;
 
   AnalyticsSource AnalyticsSourceType = AnalyticsSource::UIButton;
+  // The view's pictures, set when the view binds the model.
+  void SetSpritesProvider(Weak<GetMoreSpritesProvider> provider) { spritesProvider = std::move(provider); }
 
  protected:
   Ref<Player> LocalPlayer() const;
@@ -87,6 +91,7 @@ class GetMoreGenericViewModel : public Tracked {
   Inject<IOffersViewModel> offersViewModel;
   Inject<IOfferScreenUIController> offerScreenUIController;
   Ref<Offer> suggestedOffer;
+  Weak<GetMoreSpritesProvider> spritesProvider;
 
  private:
   GetMoreViewType getMoreViewType;

@@ -52,6 +52,7 @@
 #include "game/shop/summons/summon_definitions.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "screens/get_more/get_more_sources.h"
+#include "screens/get_more/get_more_sprites_provider.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -548,10 +549,10 @@ int32_t GetMoreTomesViewModel::AnalyticsItemsCount() const {
 void GetMoreTomesViewModel::GenerateListItemViewModels() {
   ClearList();
   if (tomeType != TomeType::Basic) {
-    // The lesser tomes of the class, which the exchange turns into greater ones.
-    AddGetMoreItemViewModel(
-        GetMoreGenericListItemViewModel(GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES,
-                                        tomesSpriteProvider->SpriteForTome(tomeClass, TomeType::Basic)));
+    // The exchange turns the class's lesser tomes into greater ones: it shows the class's pack of tomes.
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(
+        GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES,
+        spritesProvider ? spritesProvider->GetTomesSprite(tomeClass) : engine::SpriteRef{}));
   }
   const TomeClass tomesOf = tomeClass;
   const std::optional<TomeType> ofType = tomeType;

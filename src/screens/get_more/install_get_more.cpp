@@ -5,6 +5,7 @@
 #include "screens/get_more/get_more_army_size_cap.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_sources.h"
+#include "screens/get_more/get_more_sprites_provider.h"
 #include "screens/shop/tomes_exchange/exchange_tomes_views.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ void InstallGetMore(Container& scene) {
 void RegisterGetMoreViews(engine::ComponentRegistry& views) {
   views.Add<GetMoreGenericView>("GetMoreGenericView");
   views.Add<MoreOrbsButtonContainer>("MoreOrbsButtonContainer");
+  views.Add<GetMoreSpritesProvider>("GetMoreSpritesProvider");
   views.Add<GetMoreArmySizeCapScreen>("GetMoreArmySizeCapScreen");
   views.Add<ExchangeTomesView>("ExchangeTomesView");
   views.Add<TomesPicker>("TomesPicker");

@@ -17,10 +17,12 @@
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"
+#include "screens/get_more/get_more_sprites_provider.h"
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/sprite_list.h"
 #include "support/go_outcome.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -110,6 +112,17 @@ TEST_F(GetMoreTest, AHerosOrbsLeadToTheSummonMostLikelyToGiveThemAndTomesOfTheLe
   // The class's own tomes, in its colours.
   EXPECT_EQ(tomes->MainSprite(),
             GetContainer().Resolve<ITomesSpriteProvider>().SpriteForTome(TomeClass::Force, TomeType::Expert));
+  // The exchange shows the class's pack of tomes, not one of its tomes; a value that is no class is a fault.
+  const auto& entries = tomes->AllGetMoreViewModels();
+  const auto exchange =
+      std::ranges::find(entries, GetMoreSourceType::TomesExchange, &GetMoreGenericListItemViewModel::type);
+  ASSERT_NE(exchange, entries.end());
+  EXPECT_TRUE(exchange->sprite);
+  EXPECT_EQ(exchange->sprite, SpriteAt("icons/items/tome_pack@force"));
+  auto& packs = *View().Object().GetInChildren<GetMoreSpritesProvider>();
+  EXPECT_EQ(packs.GetTomesSprite(TomeClass::Valor), SpriteAt("icons/items/tome_pack@valor"));
+  EXPECT_NE(packs.GetTomesSprite(TomeClass::Valor), exchange->sprite);
+  EXPECT_THROW(packs.GetTomesSprite(static_cast<TomeClass>(7)), std::out_of_range);
   TakePicture(driver, "get_more_tomes");
 }
 
