@@ -16,6 +16,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/game_colors.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
@@ -25,6 +26,7 @@
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/player_party_key_provider.h"
+#include "game/rewards/presentation/victory_presentation.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/session/i_support_mail.h"
 #include "game/social/guilds/guild_item_data.h"
@@ -115,6 +117,17 @@ struct Leagues : IArenaManager {
   Ref<ArenaLeague> league;
 };
 
+// A presentation that notes what rises without a reward behind it.
+struct PointsShown : VictoryPresentation {
+  void QuickRewardAnimationOnly(const std::string& sprite, Color color, const std::string& text, Vector2,
+                                std::optional<Color> outline) override {
+    EXPECT_EQ(color, GameColors::CommonColorPalette::GOLD);
+    EXPECT_FALSE(outline);
+    shown.push_back(sprite + " " + text);
+  }
+  std::vector<std::string> shown;
+};
+
 class MinesTest : public EncountersTest {
  protected:
   MinesTest() {
@@ -202,6 +215,15 @@ TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
   Run();
   EXPECT_THAT(server.collected, testing::ElementsAre(mine->Location()));
   driver.Wait("\"We are no longer controlling this spot\"");
+  EXPECT_FALSE(mine->attemptingToCollect);
+
+  const auto shown = MakeRef<PointsShown>();
+  project.Resolve<IMutableVictoryAnimationManagerProvider>().Set(shown.Get());
+  server.answer = 25;
+  mines->PresentCollectMine(mine, {40, 50});
+  Run();
+  ASSERT_EQ(shown->shown.size(), 1u) << "the tower's points rise over it";
+  EXPECT_EQ(shown->shown[0], mine->CurrencySprite() + " 25");
   EXPECT_FALSE(mine->attemptingToCollect);
 }
 

@@ -20,6 +20,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/game_colors.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/statuses/list_statuses_provider.h"
 #include "game/heroes/character.h"
@@ -329,6 +330,10 @@ Task<> MinesManager::Collect(Task<BackendResult<int32_t>> collected, Ref<Player>
   const int32_t amount = answer.Value();
   CreditMineYield(*player, animator, *mine, amount, position);
   if (amount > 0) {
+    // A tournament tower pays in points, which only rise over it.
+    if (const auto shown = animator.Lock(); shown && !GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
+      shown->QuickRewardAnimationOnly(mine->CurrencySprite(), GameColors::CommonColorPalette::GOLD,
+                                      std::to_string(amount), position);
     player->AddValueToOnlineScore(*league, amount);
     if (const auto manager = self.Lock()) manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine));
     player->SideQuestManager().PlayerCollectedInPvP();
