@@ -1,5 +1,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/data/consts/energy_consts.h"
@@ -11,6 +13,8 @@
 #include "game/player/player.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "screens/shop/shop/shop_manager.h"
+#include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
@@ -186,6 +190,30 @@ TEST_F(EnergyPopupTest, TheRefillWithoutAPotionSaysWhyItIsOff) {
   EXPECT_TRUE(driver.Sees("\"Out of Refills\""));
   driver.Tap("useRefillButton");
   driver.Wait("\"The bag holds no refill potion, my lord\"");
+}
+
+// Diamonds bought in the shop that a short purchase opened are weighed against the price once the popup is back on top.
+TEST_F(EnergyPopupTest, ThePriceTakesTheDiamondsBoughtInTheShopThatAShortPurchaseOpened) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining());
+  Me().SpendDiamonds(static_cast<int32_t>(Me().Diamonds()), "test");
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::GetEnergy);
+  ASSERT_TRUE(popup && popup->IsDisplayedInStack());
+  const auto priceColor = [&] { return popup->Object().Find("buyEnergyButton/label")->Get<Text>()->GetColor(); };
+  EXPECT_EQ(priceColor(), ButtonWithHeader::DetermineButtonTextColor(false));
+
+  popup->BuyEnergyTapped();
+  Accept("DiamondsButton");
+  const Weak<ShopManager> shop = driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<ShopManager>();
+  ASSERT_TRUE(shop && shop->IsDisplayedInStack()) << "short of diamonds, the shop opens";
+  EXPECT_EQ(World().EnergyRemaining(), 0);
+  Me().AddDiamonds(popup->GetEnergyPopupCostInDiamonds());
+  driver.Back();
+  driver.Run(0.5);
+  ASSERT_FALSE(shop->IsDisplayedInStack());
+  ASSERT_TRUE(popup->IsDisplayedInStack());
+  EXPECT_EQ(priceColor(), ButtonWithHeader::DetermineButtonTextColor(true));
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ void GetMoreEnergyPopup::ReloadScreenData() {
     Init(ViewState::GetEnergy, player->GetEnergyManagerProvider().GetEnergyManager(EnergyType::World), player, {});
 }
 
+void GetMoreEnergyPopup::OnGainedFocus() {
+  ModalPopup::OnGainedFocus();
+  if (energyManager) SetupActionButtons();
+}
+
 // Which energy ran short, and how much of it was left, is told with the opening.
 void GetMoreEnergyPopup::OnEnabled() {
   ModalPopup::OnEnabled();

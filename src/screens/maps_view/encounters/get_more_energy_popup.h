@@ -37,6 +37,8 @@ class GetMoreEnergyPopup : public ModalPopup {
 
   void Init(ViewState state, IPlayerEnergyManager& manager, Ref<Player> player, std::function<void()> onDisableAction);
   void ReloadScreenData() override;
+  // Back on top, as when the shop that a short purchase opened closes, the price is weighed against the new balance.
+  void OnGainedFocus() override;
 
   bool RefillOptionAllowed() const { return energyTypeAllowsRefills && viewState == ViewState::OutOfEnergy; }
   bool DidReachRefillLimit() const;

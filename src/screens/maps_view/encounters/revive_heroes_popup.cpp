@@ -34,6 +34,11 @@ void ReviveHeroesPopup::ReloadScreenData() {
   if (PlayerRevivePopupManager* manager = scenePopupManager.TryGet()) Init(*manager, source);
 }
 
+void ReviveHeroesPopup::OnGainedFocus() {
+  ModalPopup::OnGainedFocus();
+  if (playerRevivePopupManager) SetupBuyButton();
+}
+
 void ReviveHeroesPopup::RefreshTexts() {
   currentReviveText->SetText(playerRevivePopupManager->AliveOutOfTotalString());
   timerVisuals->Object().SetActive(true);

@@ -20,6 +20,8 @@ class ReviveHeroesPopup : public ModalPopup {
 
   void Init(PlayerRevivePopupManager& manager, std::string source);
   void ReloadScreenData() override;
+  // Back on top, as when the shop that a short purchase opened closes, the price is weighed against the new balance.
+  void OnGainedFocus() override;
   void ReviveTapped();
   void DismissDialogIfNeeded() { CloseIfShowing(); }
 
