@@ -10,6 +10,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
@@ -148,6 +149,19 @@ TEST_F(BattleEventTest, QuickBattleIsLockedForUnknownEnemies) {
   const auto markers = Named("newEnemyMarkers").Children();
   EXPECT_TRUE(markers.at(0)->IsActiveSelf()) << "the stranger is marked";
   EXPECT_FALSE(markers.at(1)->IsActiveSelf());
+}
+
+// A foe that the book of heroes leaves out can never be met in it: it is fought and quick-battled as one known, and
+// bears no stranger's mark, where it was marked at every meeting.
+TEST_F(BattleEventTest, AFoeLeftOutOfTheBookIsNoStranger) {
+  const Ref<CharacterBaseData> foe = DataLoader::GetCharactersBaseDataByID(UNKNOWN);
+  foe->shouldExcludeFromBookOfHeroes = true;
+  Present(Battle({UNKNOWN}));
+  Run();
+  foe->shouldExcludeFromBookOfHeroes = false;
+  ASSERT_FALSE(Me().DoesPlayerKnowHero(UNKNOWN));
+  EXPECT_TRUE(NamedButton("quickButton").IsInteractable());
+  EXPECT_FALSE(Named("newEnemyMarkers").Children().at(0)->IsActiveSelf());
 }
 
 TEST_F(BattleEventTest, AQuickBattleIsPlayedHereAndReportedOnce) {

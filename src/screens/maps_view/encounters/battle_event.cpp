@@ -363,7 +363,9 @@ bool BattleEvent::IsViewOnly() const {
   return battleInfo->battleType == BattleType::SummaryBattle || battleInfo->battleType == BattleType::ReplayBattle;
 }
 
-bool BattleEvent::DoesPlayerKnowHero(int32_t baseId) const {
+bool BattleEvent::IsHeroKnown(const Character& hero) const {
+  if (hero.BaseData().ShouldExcludeFromBookOfHeroes()) return true;
+  const int32_t baseId = hero.BaseId();
   const Ref<Player> local = LocalPlayer();
   const Ref<Player> context = contextPlayerProvider ? contextPlayerProvider->ContextPlayer() : nullptr;
   return (local && local->DoesPlayerKnowHero(baseId)) || (context && context->DoesPlayerKnowHero(baseId));
@@ -444,7 +446,7 @@ void BattleEvent::PlaceNewEnemyMarkers() {
       hero = heroes[static_cast<size_t>(place)];
     }
     SceneObject& marker = *newEnemyNotifications[static_cast<size_t>(place)];
-    marker.SetActive(hero && !DoesPlayerKnowHero(hero->BaseId()));
+    marker.SetActive(hero && !IsHeroKnown(*hero));
     marker.SetWorldPosition(slots[static_cast<size_t>(place)]->Object().ToWorld(NEW_ENEMY_MARKER_OFFSET));
   }
 }
@@ -529,9 +531,8 @@ void BattleEvent::RefreshButtonStates() {
                                    : "Quick battle is only available for campaign battles";
   } else {
     battleNotAvailableReason = "Quick battle is locked for unknown enemies";
-    canQuick = std::ranges::all_of(battle.enemyPlayer->Party(), [this](const Ref<Character>& hero) {
-      return hero->BaseData().ShouldExcludeFromBookOfHeroes() || DoesPlayerKnowHero(hero->BaseId());
-    });
+    canQuick = std::ranges::all_of(battle.enemyPlayer->Party(),
+                                   [this](const Ref<Character>& hero) { return IsHeroKnown(*hero); });
   }
   mainFightButton->SetIsInteractable(canFight);
   quickButton->SetIsInteractable(canQuick);

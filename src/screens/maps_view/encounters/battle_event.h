@@ -141,7 +141,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool IsQuickButtonWanted() const;
   bool IsAutoExploreOn() const;
   bool CanAutoQuickBattle() const;
-  bool DoesPlayerKnowHero(int32_t baseId) const;
+  // A hero that the book of heroes leaves out is never a stranger.
+  bool IsHeroKnown(const Character& hero) const;
   IPlayerEnergyManager& EnergyManager() const;
 
   void RefreshHeroes();
