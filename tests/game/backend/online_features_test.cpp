@@ -205,5 +205,18 @@ TEST_F(OnlineFeaturesTest, AFailedReadOfTheOwnRecordDoesNotCreateANewOne) {
   EXPECT_TRUE(server->Calls("users-updateUserData").at(0)["characters"].is_string());
 }
 
+// Before sign-in the board is read all the same, but nobody on it is the player.
+TEST_F(BackendTest, AGlobalBoardReadBeforeSignInHasNoOwnEntry) {
+  server->Put("leaderboards/global/power", Json::parse(R"({"a": {"score": 50}})"));
+  std::vector<std::string> seen;
+  Client().GetStaticLeaderboard("power", 3, [&](std::vector<ArenaScoreData> rows, const ArenaScoreData& own) {
+    rows.push_back(own);
+    for (const ArenaScoreData& row : rows) seen.push_back(Format("{0} {1} {2}", row.userId, row.score, row.rank));
+  });
+  Settle();
+  EXPECT_THAT(seen, ElementsAre("a 50 1", " 0 2147483647"));
+}
+
 }  // namespace
+
 }  // namespace velmora

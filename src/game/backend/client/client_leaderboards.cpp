@@ -63,7 +63,8 @@ Task<> FirebaseManager::GetStaticLeaderboard(
     if (entry.userId == userId) personal = entry;
   }
   if (!personal) {
-    personal = ReadEntry(co_await database->Get(board.Child(userId)));
+    // Without a user the path would be the board's own, and the whole board would come back as the player.
+    personal = userId.empty() ? ArenaScoreData{} : ReadEntry(co_await database->Get(board.Child(userId)));
     personal->rank = ArenaScoreData::UNRANKED;
   }
   CallIfSet(onComplete, top, *personal);
