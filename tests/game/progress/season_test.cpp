@@ -219,6 +219,21 @@ TEST_F(SeasonTest, OfflineTheShippedAndTheLastReceivedSeasonsStillServe) {
   EXPECT_EQ(CurrentId(), "published");
 }
 
+TEST_F(SeasonTest, OfflineASeasonThatRunsOutIsOverAllTheSame) {
+  Publish(MakeSeason("spring", 0, 1));
+  int ended = 0;
+  Seasons().onSeasonEnded.Add([&ended] { ++ended; });
+  StartPlaying();
+  Backend().isOnline = false;
+
+  PassDays(0.5);
+  EXPECT_TRUE(Refresh());
+  EXPECT_EQ(CurrentId(), "spring");
+  PassDays(1);
+  EXPECT_EQ(CurrentId(), "");
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(SeasonTest, OnlyValidPacksAreSold) {
   Publish(MakeSeason("spring", 0, 1))->brewIaps = {
       {"pack.seasonal.1", 5, {}}, {"pack.2", 5, {}}, {"pack.seasonal.3", 0, {}}};

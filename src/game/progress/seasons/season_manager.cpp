@@ -122,6 +122,8 @@ Task<bool> SeasonManager::Refresh() {
   const Expected<Ref<SeasonConfig>> config = co_await configManager->GetCurrentSeasonConfig();
   if (!config) {
     VortisanLogger::LogWarning("Could not refresh the season: " + config.Error());
+    // Without an answer a season that has run out is still over: its summon and quests go with it.
+    if (season && ToRoundedTimestamp(timeProvider->Now()) >= season->EndDate()) Adopt(nullptr);
     co_return false;
   }
   Adopt(*config);
