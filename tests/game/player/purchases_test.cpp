@@ -169,6 +169,8 @@ TEST_F(PurchasesTest, TheBestItemsReachTheGoalWithLittleWaste) {
   }
   EXPECT_THAT(Stacks(ConsumableItemSystem::LevelUpItemsNeeded(Me(), 100, true)), ElementsAre(Pair(21, 1)))
       << "the shop sells no scrolls";
+  EXPECT_THAT(Stacks(ConsumableItemSystem::LevelUpItemsNeeded(Me(), -9000, true)), ElementsAre(Pair(23, 0)))
+      << "a goal that the inventory overshot buys nothing";
 }
 
 TEST(ItemIdsTest, ConversionsRoundTripAndRefuseStrangers) {

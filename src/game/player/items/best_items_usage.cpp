@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -55,7 +56,8 @@ ItemsUsage Pick(int32_t goal, std::span<const Candidate> candidates, bool isShop
   const std::span<const Candidate> smaller = candidates.first(candidates.size() - 1);
   const float ratio = static_cast<float>(goal) / static_cast<float>(largest.value);
   const int32_t wanted = smaller.empty() ? CeilToInt(ratio) : isShop ? RoundToInt(ratio) : FloorToInt(ratio);
-  const int32_t amount = std::min(wanted, largest.available);
+  // A goal already passed wants none; a negative count would hand its overshoot to the smaller items.
+  const int32_t amount = std::clamp(wanted, 0, largest.available);
   const int32_t rest = goal - largest.value * amount;
   if (rest <= 0 || smaller.empty()) return {rest, {largest.Stack(amount)}};
 
