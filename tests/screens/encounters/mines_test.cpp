@@ -34,6 +34,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
@@ -91,7 +92,9 @@ struct MinesServer : IMinesBackend {
                                                const EnergyUsageLog&) override {
     co_return std::nullopt;
   }
-  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override { co_return false; }
+  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override {
+    co_return co_await upgradeAnswer.GetTask();
+  }
   Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
     co_return false;
   }
@@ -104,6 +107,7 @@ struct MinesServer : IMinesBackend {
   }
   BackendResult<int32_t> answer{0};
   std::vector<OverworldLocation> collected;
+  TaskCompletionSource<bool> upgradeAnswer;
 };
 
 // The tournaments the player is in: one league, or none.
@@ -225,6 +229,75 @@ TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
   ASSERT_EQ(shown->shown.size(), 1u) << "the tower's points rise over it";
   EXPECT_EQ(shown->shown[0], mine->CurrencySprite() + " 25");
   EXPECT_FALSE(mine->attemptingToCollect);
+}
+
+// An online place's upgrade is the server's to take: its button waits for the answer, and a refusal gives back what
+// the place's upgrade cost, to the player who paid it, whatever the dialog shows by then.
+TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn) {
+  MinesServer server;
+  Leagues leagues;
+  project.BindReference<IMinesBackend>(server);
+  project.BindReference<IArenaManager>(leagues);
+  // The forest arena's board, whose hexes the tower's rows count.
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  data->ownerUserId = project.Resolve<FakeSession>().UserId();
+  const auto tower = MakeRef<Mine>(data);
+  ASSERT_TRUE(tower->AllowUpgrade());
+  const Weak<UpgradeMineDialog> dialog = mines->UpgradeDialog();
+  Me().AddGold(100000);
+  const int64_t gold = Me().Gold();
+
+  dialog->LoadWithMine(tower, false);
+  Run();
+  const int32_t price = dialog->UpgradeCost();
+  ASSERT_GT(price, 0);
+  dialog->OnUpgradeClickedHandler();
+  Run();
+  EXPECT_EQ(Me().Gold(), gold - price);
+  EXPECT_TRUE(tower->waitingForOnlineUpdates);
+  EXPECT_FALSE(dialog->Object().Find("upgradeButton")->Get<Button>()->IsInteractable()) << "one upgrade at a time";
+  EXPECT_EQ(tower->Level(), 1) << "the new level comes with the server's tile";
+
+  dialog->LoadWithMine(OfflineMine(OverworldObject::MineGold, 0), false);
+  Run();
+  ASSERT_NE(dialog->UpgradeCost(), price);
+  driver.Allow("Try again later");
+  server.upgradeAnswer.SetResult(false);
+  driver.Wait("\"Could not complete purchase (refunded) - Try again later\"");
+  EXPECT_EQ(Me().Gold(), gold);
+  EXPECT_FALSE(tower->waitingForOnlineUpdates);
+  EXPECT_EQ(tower->Level(), 1);
+}
+
+// An online place opened to look at offers what its holder can do there: the player's own can be abandoned, another
+// warlord's captured; neither sheet has the done button of an offline building.
+TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
+  Leagues leagues;
+  project.BindReference<IArenaManager>(leagues);
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  data->ownerUserId = "another-warlord";
+  const auto tower = MakeRef<Mine>(data);
+  const Weak<UpgradeMineDialog> dialog = mines->UpgradeDialog();
+  const auto shown = [&](const char* button) { return dialog->Object().Find(button)->IsActive(); };
+
+  dialog->LoadWithMine(tower, true);
+  Run();
+  EXPECT_TRUE(shown("captureButton"));
+  EXPECT_FALSE(shown("abandonButton"));
+  EXPECT_FALSE(shown("doneButton"));
+  data->ownerUserId = project.Resolve<FakeSession>().UserId();
+  dialog->Refresh();
+  EXPECT_FALSE(shown("captureButton"));
+  EXPECT_TRUE(shown("abandonButton"));
+  EXPECT_FALSE(shown("doneButton"));
+  EXPECT_FALSE(shown("upgradeButton"));
 }
 
 // An offline mine is the player's to guard as soon as it is entered; the guards are picked on the army screen.

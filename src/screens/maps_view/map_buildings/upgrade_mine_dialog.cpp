@@ -370,9 +370,7 @@ void UpgradeMineDialog::UpgradeConfirmed() {
       // The new level comes with the server's update of the tile, which also ends the wait.
       mine->waitingForOnlineUpdates = true;
       const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
-      const Weak<UpgradeMineDialog> self = this;
-      const Ref<Mine> upgraded = mine;
-      RefundIfRefused(firebaseManager->UpgradeTile(*league, mine->Location()), self, upgraded);
+      RefundIfRefused(firebaseManager->UpgradeTile(*league, mine->Location()), this, mine, player, cost);
     } else {
       Refund("Not connected");
     }
@@ -396,13 +394,23 @@ void UpgradeMineDialog::UpgradeConfirmed() {
       SetAlertDialog(dialog);
     }
   }
+  // An online upgrade now waits for the server, and its button with it, so that a second tap cannot pay twice.
+  UpdateCostText();
   UpdateLayout();
 }
 
 void UpgradeMineDialog::Refund(const std::string& reason) {
+  if (const Ref<Player> player = LocalPlayer()) Refund(*player, UpgradeCost(), reason, this);
+}
+
+void UpgradeMineDialog::Refund(Player& payer, int32_t price, const std::string& reason, Weak<UpgradeMineDialog> self) {
   VortisanLogger::LogError(reason);
-  if (const Ref<Player> player = LocalPlayer()) player->AddGold(UpgradeCost());
-  Say(REFUND_TEXT + reason);
+  payer.AddGold(price);
+  if (self) {
+    self->Say(REFUND_TEXT + reason);
+  } else {
+    CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, REFUND_TEXT + reason);
+  }
 }
 
 void UpgradeMineDialog::PurchaseSuccess() {
@@ -521,10 +529,12 @@ void UpgradeMineDialog::OnAbandonPressed() {
   SetAlertDialog(dialog);
 }
 
-Task<> UpgradeMineDialog::RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded) {
+Task<> UpgradeMineDialog::RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded,
+                                          Ref<Player> payer, int32_t price) {
   if (co_await upgrade) co_return;
   upgraded->waitingForOnlineUpdates = false;
-  if (const auto dialog = self.Lock()) dialog->Refund("Try again later");
+  Refund(*payer, price, "Try again later", self);
+  if (self && self->currStats) self->UpdateCostText();
 }
 
 }  // namespace velmora

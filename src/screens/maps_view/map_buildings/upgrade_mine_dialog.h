@@ -22,6 +22,7 @@ class IKingdomStructureUpgradeManager;
 class IUnlockConditionsManager;
 class IVictoryAnimationManagerProvider;
 class Mine;
+class Player;
 class PanelBackgroundsLoader;
 class TopPanelController;
 class UpgradeArenaTowerStats;
@@ -98,8 +99,11 @@ class UpgradeMineDialog : public ModalPopup {
   void UpgradeConfirmed();
   void PurchaseSuccess();
   void Refund(const std::string& reason);
-  // A refused upgrade ends the mine's wait and, while the dialog is open, gives the price back.
-  static Task<> RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded);
+  // A refused upgrade ends the mine's wait and gives its price back to whoever paid it, also when the dialog has been
+  // closed or shows another building by then.
+  static Task<> RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded, Ref<Player> payer,
+                                int32_t price);
+  static void Refund(Player& payer, int32_t price, const std::string& reason, Weak<UpgradeMineDialog> self);
   void ShowCastle();
   // Spends tournament energy and then acts; short of it, the energy popup opens instead.
   void UseEnergyAndDo(int32_t amount, const std::string& source, const std::function<void()>& then);
