@@ -1253,6 +1253,28 @@ class TurnedCopy : public testing::Test {
                                     (flip & SDL_FLIP_VERTICAL) != 0, clip);
   }
 
+  // Draws onto a copy of the screen eight pixels at a time and onto another four or one at a time, expects the two
+  // alike to the last bit, and tells how many pixels of the screen the drawing changed.
+  int64_t WideAsNarrow(const std::function<void(SDL_Surface&)>& draw) const {
+    const Surface wide = Copy();
+    draw(*wide);
+    engine::PixelBlend::AllowWide(false);
+    const Surface narrow = Copy();
+    draw(*narrow);
+    engine::PixelBlend::AllowWide(true);
+    int64_t changed = 0;
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        if (Row(*wide, y)[x] != Row(*narrow, y)[x]) {
+          ADD_FAILURE() << "apart at " << x << ", " << y;
+          return 0;
+        }
+        changed += Row(*wide, y)[x] != Row(*screen, y)[x];
+      }
+    }
+    return changed;
+  }
+
   // Where a picture goes, turned and mirrored so, and tinted.
   struct Case {
     SDL_FRect to;
@@ -1354,19 +1376,8 @@ TEST_F(TurnedCopy, TakesTheSamePixelsEightAtATimeAsFourAtATime) {
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(Format("{0} degrees, {1}x{2}", one.angle, one.to.w, one.to.h));
-    const Surface wide = Copy();
-    Ours(*wide, one.to, one.angle, one.flip, one.tint, {3, 5, SIDE - 9, SIDE - 7});
-    engine::PixelBlend::AllowWide(false);
-    const Surface narrow = Copy();
-    Ours(*narrow, one.to, one.angle, one.flip, one.tint, {3, 5, SIDE - 9, SIDE - 7});
-    engine::PixelBlend::AllowWide(true);
-    int64_t changed = 0;
-    for (int y = 0; y < SIDE; ++y) {
-      for (int x = 0; x < SIDE; ++x) {
-        ASSERT_EQ(Row(*wide, y)[x], Row(*narrow, y)[x]) << x << ", " << y;
-        changed += Row(*wide, y)[x] != Row(*screen, y)[x];
-      }
-    }
+    const int64_t changed = WideAsNarrow(
+        [&](SDL_Surface& onto) { Ours(onto, one.to, one.angle, one.flip, one.tint, {3, 5, SIDE - 9, SIDE - 7}); });
     EXPECT_GT(changed, 20);
   }
 }
@@ -1413,6 +1424,52 @@ TEST_F(TurnedCopy, ScaledIsTheRenderersOwnPixelsWhereverItLiesHoweverItIsClipped
       }
     }
     EXPECT_GT(changed, 250);
+  }
+}
+
+// Eight pixels at a time, a scaled copy takes the very pixels that it takes one at a time: pictures of noise with every
+// coverage, wholly clear and wholly covering among them, of odd sizes down to two pixels across and one high; grown,
+// shrunk, stretched one way and running off the screen's edges; plain, faded, tinted and copied; in clipped pieces of
+// odd widths.
+TEST_F(TurnedCopy, ScaledTakesTheSamePixelsEightAtATimeAsOneAtATime) {
+  struct Case {
+    int width;
+    int height;
+    SDL_Rect to;
+    SDL_Color tint;
+    bool isCopied;
+  };
+  const Case cases[] = {
+      {37, 23, {10, 12, 55, 31}, {255, 255, 255, 255}, false},
+      {37, 23, {30, 40, 19, 13}, {255, 255, 255, 255}, false},
+      {37, 23, {-30, -20, 190, 161}, {200, 150, 255, 180}, false},
+      {53, 9, {3, 100, 117, 19}, {255, 255, 255, 90}, false},
+      {5, 41, {50, 20, 13, 70}, {90, 255, 160, 255}, false},
+      {2, 1, {7, 7, 101, 3}, {255, 255, 255, 255}, false},
+      {3, 2, {-5, 60, 61, 29}, {255, 255, 255, 255}, true},
+      {37, 23, {21, 33, 77, 49}, {255, 255, 255, 255}, true},
+      {61, 47, {1, 1, 29, 17}, {255, 255, 255, 255}, false},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(Format("{0}x{1} onto {2},{3} {4}x{5}", one.width, one.height, one.to.x, one.to.y, one.to.w, one.to.h));
+    const Surface noise{SDL_CreateRGBSurfaceWithFormat(0, one.width, one.height, 32, SDL_PIXELFORMAT_ARGB8888),
+                        &SDL_FreeSurface};
+    uint32_t seed = static_cast<uint32_t>(one.width * 7919 + one.height);
+    for (int y = 0; y < noise->h; ++y) {
+      for (int x = 0; x < noise->w; ++x) {
+        seed = seed * 1664525 + 1013904223;
+        const uint32_t alpha = (seed >> 24) < 64 ? 0 : (seed >> 24) < 128 ? 255 : seed >> 24;
+        Row(*noise, y)[x] = one.isCopied ? 0xff000000 | (seed >> 4) : (alpha << 24) | ((seed >> 4) & 0xffffff);
+      }
+    }
+    const auto draw = [&](SDL_Surface& onto) {
+      for (const SDL_Rect& piece :
+           {SDL_Rect{0, 0, 51, 47}, SDL_Rect{51, 0, 69, 47}, SDL_Rect{0, 47, 61, 73}, SDL_Rect{61, 47, 59, 73}}) {
+        engine::PixelBlend::BlendScaled(static_cast<const uint32_t*>(noise->pixels), noise->pitch, noise->w, noise->h,
+                                        one.tint, one.isCopied, onto, one.to, piece);
+      }
+    };
+    EXPECT_GT(WideAsNarrow(draw), 150);
   }
 }
 

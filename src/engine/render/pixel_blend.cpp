@@ -453,6 +453,135 @@ uint32_t Across(const Smoothed& first, const Smoothed& second, int fraction) {
   return static_cast<uint32_t>(even | (even >> 16) | (odd << 8) | (odd >> 8)) & 0xffffffff;
 }
 
+#if defined(__x86_64__)
+// The same smoothing with each channel of a pixel in a word of its own, blue, green, red and coverage in turn, so that
+// a pixel and the next lie side by side for the wider registers: the arithmetic of Down and Across, channel by channel.
+void DownWords(const uint32_t* upper, const uint32_t* lower, int from, int to, uint32_t keep, uint32_t take,
+               uint16_t* out) {
+  for (int column = from; column < to; ++column) {
+    for (int channel = 0; channel < 4; ++channel) {
+      const int shift = channel * 8;
+      out[column * 4 + channel] =
+          static_cast<uint16_t>(((upper[column] >> shift) & 0xff) * keep + ((lower[column] >> shift) & 0xff) * take);
+    }
+  }
+}
+
+// `weight` holds the share kept of the first in its low half and the share taken of the second in its high one.
+uint32_t AcrossWords(const uint16_t* first, uint32_t weight) {
+  const uint32_t keep = weight & 0xffff;
+  const uint32_t take = weight >> 16;
+  uint32_t pixel = 0;
+  for (int channel = 0; channel < 4; ++channel) {
+    pixel |= ((first[channel] * keep + first[channel + 4] * take) >> (2 * SCALE_PRECISION)) << (channel * 8);
+  }
+  return pixel;
+}
+
+#define VELMORA_WIDE __attribute__((target("avx2")))
+
+// DownWords for four columns from `column`.
+VELMORA_WIDE inline void DownFour(const uint32_t* upper, const uint32_t* lower, int column, __m256i keeps,
+                                  __m256i takes, uint16_t* out) {
+  const __m256i above = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + column)));
+  const __m256i below = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + column)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column * 4),
+                      _mm256_add_epi16(_mm256_mullo_epi16(above, keeps), _mm256_mullo_epi16(below, takes)));
+}
+
+// DownWords eight columns at a time from `from`, while they lie within `to`; tells where it stopped.
+VELMORA_WIDE int DownEights(const uint32_t* upper, const uint32_t* lower, int from, int to, uint32_t keep,
+                            uint32_t take, uint16_t* out) {
+  const __m256i keeps = _mm256_set1_epi16(static_cast<int16_t>(keep));
+  const __m256i takes = _mm256_set1_epi16(static_cast<int16_t>(take));
+  int column = from;
+  for (; column + 8 <= to; column += 8) {
+    DownFour(upper, lower, column, keeps, takes, out);
+    DownFour(upper, lower, column + 4, keeps, takes, out);
+  }
+  return column;
+}
+
+// AcrossWords for two pixels of the screen, whose first columns of the picture lie at `first` and `second` of the
+// words, by the weights in lanes `at` and `at + 1` of `weights`: each channel in 32 bits, the first pixel's in the low
+// half.
+VELMORA_WIDE inline __m256i AcrossTwo(const uint16_t* first, const uint16_t* second, __m256i weights, int at) {
+  // A column's four words beside the next column's, each channel of the two side by side, as the pairs that one
+  // multiply-and-add weighs.
+  const __m256i sideBySide = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
+                                              10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+  const __m256i pairs = _mm256_shuffle_epi8(_mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(second)),
+                                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                            sideBySide);
+  const __m256i weighed =
+      _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(at, at, at, at, at + 1, at + 1, at + 1, at + 1));
+  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weighed), 2 * SCALE_PRECISION);
+}
+
+// AcrossWords for eight pixels of the screen at a time, the first of each pair of the picture's columns that the
+// `count` pixels take at `offsets` (in words) of `down`, each by its `weights`; tells how many it took.
+VELMORA_WIDE int AcrossEights(const uint16_t* down, const int* offsets, const uint32_t* weights, int count,
+                              uint32_t* out) {
+  // The packing leaves the even pixels in the low half and the odd ones in the high half.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
+    const int* at = offsets + i;
+    const __m256i low = _mm256_packs_epi32(AcrossTwo(down + at[0], down + at[1], weight, 0),
+                                           AcrossTwo(down + at[2], down + at[3], weight, 2));
+    const __m256i high = _mm256_packs_epi32(AcrossTwo(down + at[4], down + at[5], weight, 4),
+                                            AcrossTwo(down + at[6], down + at[7], weight, 6));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order));
+  }
+  return i;
+}
+
+#undef VELMORA_WIDE
+
+// BlendScaled's rows with the wider registers: the very pixels of the one-pixel way.
+void ScaledWide(const uint32_t* source, int sourcePitch, int nextRow, const std::vector<ScaledStep>& columns,
+                const std::vector<ScaledStep>& rows, SDL_Color tint, bool isCopied, SDL_Surface& target,
+                const SDL_Rect& to, int left, int right, int top, int bottom) {
+  const int firstColumn = columns[static_cast<size_t>(left - to.x)].index;
+  const int lastColumn = columns[static_cast<size_t>(right - 1 - to.x)].index + 1;
+  const int taken = lastColumn - firstColumn + 1;
+  const int count = right - left;
+  std::vector<int> offsets(static_cast<size_t>(count));
+  std::vector<uint32_t> weights(static_cast<size_t>(count));
+  for (int x = left; x < right; ++x) {
+    const ScaledStep& column = columns[static_cast<size_t>(x - to.x)];
+    offsets[static_cast<size_t>(x - left)] = (column.index - firstColumn) * 4;
+    weights[static_cast<size_t>(x - left)] =
+        static_cast<uint32_t>(SCALE_ONE - column.fraction) | static_cast<uint32_t>(column.fraction) << 16;
+  }
+  std::vector<uint16_t> down(static_cast<size_t>(taken) * 4);
+  std::vector<uint32_t> scaled(static_cast<size_t>(count));
+  for (int y = top; y < bottom; ++y) {
+    const ScaledStep& row = rows[static_cast<size_t>(y - to.y)];
+    const auto* upper =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + row.index * sourcePitch) +
+        firstColumn;
+    const auto* lower = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(upper) + nextRow);
+    const auto take = static_cast<uint32_t>(row.fraction);
+    const auto keep = static_cast<uint32_t>(SCALE_ONE) - take;
+    DownWords(upper, lower, DownEights(upper, lower, 0, taken, keep, take, down.data()), taken, keep, take,
+              down.data());
+    for (int x = AcrossEights(down.data(), offsets.data(), weights.data(), count, scaled.data()); x < count; ++x) {
+      scaled[static_cast<size_t>(x)] =
+          AcrossWords(down.data() + offsets[static_cast<size_t>(x)], weights[static_cast<size_t>(x)]);
+    }
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + y * target.pitch) + left;
+    if (isCopied) {
+      std::memcpy(out, scaled.data(), scaled.size() * sizeof(uint32_t));
+    } else {
+      BlendRow(scaled.data(), out, count, tint);
+    }
+  }
+}
+#endif
+
 }  // namespace
 
 void PixelBlend::BlendScaled(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
@@ -466,6 +595,12 @@ void PixelBlend::BlendScaled(const uint32_t* source, int sourcePitch, int width,
   const std::vector<ScaledStep> rows = ScaledSteps(height, to.h);
   // A picture one pixel high has no second row to smooth towards.
   const int nextRow = height > 1 ? sourcePitch : 0;
+#if defined(__x86_64__)
+  if (HasWideRegisters()) {
+    return ScaledWide(source, sourcePitch, nextRow, columns, rows, tint, isCopied, target, to, left, right, top,
+                      bottom);
+  }
+#endif
   std::vector<uint32_t> scaled(static_cast<size_t>(right - left));
   // Each row smooths the few columns of the picture that it takes down once, then across for each pixel.
   const int firstColumn = columns[static_cast<size_t>(left - to.x)].index;

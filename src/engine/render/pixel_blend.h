@@ -50,8 +50,8 @@ class PixelBlend {
                           const SDL_Rect& clip);
   // The same for a picture scaled, unturned, to `to`'s whole pixels, smoothed as the renderer smooths it: it scales the
   // whole picture to that size first and lays the scaled one, so each pixel of the screen is the same however it is
-  // clipped. Scaled here straight into the screen's rows, within `clip`, with no scaled copy of the whole. At least two
-  // pixels across.
+  // clipped. Scaled here straight into the screen's rows, within `clip`, with no scaled copy of the whole, eight pixels
+  // at a time where the processor can. At least two pixels across.
   static void BlendScaled(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint, bool isCopied,
                           SDL_Surface& target, const SDL_Rect& to, const SDL_Rect& clip);
   // Whether the blends may take eight pixels at a time where the processor can: with false they take four, which
