@@ -5,6 +5,7 @@
 #include "game/arena/dedovo/battle_card_model.h"
 #include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_object.h"
@@ -16,9 +17,14 @@
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_data.h"
+#include "game/progress/quests/side_quest_progress.h"
 #include "game/progress/rewards/bundles/reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/rewards/chance/chance_reward_data_manager.h"
+#include "game/progress/rewards/chest_orbs_data_object.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
@@ -320,6 +326,79 @@ TEST_F(VictoryPresentationTest, TitlesAndHintsFollowTheType) {
   presentation->PresentInnReward(OverworldObject::Inn, "Inn");
   EXPECT_TRUE(presentation->GetLayout().look.isEnergyStructureReason);
   EXPECT_EQ(presentation->GetLayout().look.title, "Inn Found!");
+}
+
+// A chest's and a chance reward's presentation keeps the sound of the one before it; the others name their own.
+TEST_F(VictoryPresentationTest, EachEntryPointTitlesWhatItShowsAndChoosesItsSound) {
+  const VictoryPresentation::Sounds sounds;
+  const auto chest = MakeRef<PlayerChest>(ObjectRarity::Common, 3, ChestFaction::Forest);
+  OrbsPerSackRarityData named;
+  named.sackName = "Small";
+  named.rewardLevel = 2;
+  StaticData().chestOrbsDataObject->allOrbSackRaritiesData.push_back(named);
+  const auto sack = MakeRef<PlayerOrbSack>(2, ChestFaction::Forest);
+  const auto mineBattle =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(std::vector<Ref<CharacterData>>{}, false));
+  mineBattle->battleType = BattleType::MineBattle;
+  const auto replay =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(std::vector<Ref<CharacterData>>{}, false));
+  replay->battleType = BattleType::ReplayBattle;
+  struct Case {
+    std::function<void()> present;
+    VictoryAnimationType type;
+    std::string subtitle;
+    std::string sound;
+  };
+  const std::vector<Case> cases = {
+      {[&] { presentation->PresentChestOpened({Gold(1)}, chest, 1, false, "Test"); }, VictoryAnimationType::ChestOpen,
+       "Common chest level 3 found!", sounds.battleWonRef},
+      {[&] { presentation->PresentOrbSackOpened({Gold(1)}, sack, 1, false, "Test"); },
+       VictoryAnimationType::OrbSackOpen, "Small Forest Orb Sack found!", sounds.chestOpenRef},
+      {[&] { presentation->PresentLeagueFinished("Forest Battlegrounds", {Gold(1)}); }, VictoryAnimationType::Rewards,
+       "Forest Battlegrounds claimed!", sounds.questCompleteRef},
+      {[&] { presentation->PresentChestOpened({Gold(1)}, chest, 3, false, "Test"); }, VictoryAnimationType::ChestOpen,
+       "3 common chests level 3!", sounds.questCompleteRef},
+      {[&] { presentation->PresentOrbSackOpened({Gold(1)}, sack, 2, false, "Test"); },
+       VictoryAnimationType::OrbSackOpen, "2 Small Forest Orb Sacks found!", sounds.chestOpenRef},
+      {[&] { presentation->PresentBattleWon(mineBattle, 0); }, VictoryAnimationType::BattleWon,
+       "The mine is yours, my lord", sounds.battleWonRef},
+      {[&] { presentation->PresentBattleWon(replay, 0); }, VictoryAnimationType::BattleWon, "Glorious victory my lord!",
+       sounds.battleWonRef},
+  };
+  for (const Case& c : cases) {
+    c.present();
+    EXPECT_EQ(presentation->AnimationType(), c.type) << c.subtitle;
+    EXPECT_EQ(presentation->GetLayout().subtitle, c.subtitle);
+    EXPECT_EQ(presentation->Sound(), c.sound) << c.subtitle;
+  }
+  EXPECT_EQ(presentation->GetReason().heroPlayer, replay->enemyPlayer) << "a replay shows the other side's heroes";
+  AcceptAll();
+}
+
+// Only the quests that close a set are always shown in full; any other quest of quick rewards flies them in.
+TEST_F(VictoryPresentationTest, AQuestThatClosesASetGetsTheOverlayWhereAnotherFliesItsRewardsIn) {
+  int flyIns = 0;
+  presentation->onFlyIn.Add([&](const Rewards&, const std::vector<Vector2>&, bool) { ++flyIns; });
+  const auto quest = [](Quests counter) {
+    auto data = MakeRef<SideQuestData>();
+    data->questID = static_cast<int32_t>(counter);
+    data->type = SideQuestType::DailyTemplate;
+    return MakeRef<SideQuest>(data, MakeRef<SideQuestProgress>(), Ref<PlayerReward>());
+  };
+  const int64_t gold = Local().Gold();
+  presentation->PresentSideQuestFinished(quest(Quests::CollectGold), {Gold(15)}, {Vector2{}});
+  EXPECT_EQ(flyIns, 1);
+  EXPECT_FALSE(presentation->IsPlaying());
+  EXPECT_EQ(Local().Gold(), gold + 15);
+
+  for (const Quests closing : PlayerSideQuestManager::FLOATING_QUEST_IDS) {
+    presentation->PresentSideQuestFinished(quest(closing), {Gold(5)}, {Vector2{}});
+    EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::SideQuestComplete) << ToString(closing);
+    EXPECT_EQ(presentation->RewardSource(), "DailyQuest");
+    AcceptAll();
+  }
+  EXPECT_EQ(flyIns, 1);
+  EXPECT_EQ(Local().Gold(), gold + 30);
 }
 
 TEST_F(VictoryPresentationTest, TheProviderAnswersTheLatestManagerAndOnlyItsOwnerClearsIt) {
