@@ -14,6 +14,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
@@ -215,6 +216,19 @@ TEST_F(BattleVisualsTest, TheDeadFallOnceWithTheirSoundAndAFigureLoadedDeadStays
   ghost->PresentStatsUpdatesIfAvailable(true);
   Loop().RunFor(4);
   EXPECT_TRUE(ghost) << "a ghost is never given the fall";
+}
+
+// The figure on the board follows its hero, as every figure of a hero does: it wears the skin the hero wears.
+TEST_F(BattleVisualsTest, AHerosFigureOnTheBoardWearsItsSkin) {
+  Stage({{{3, 6}}}, {{{3, 2}}});
+  Show();
+  ours[0]->Data()->skinId = 1;
+  Dress(ours[0], "Wren");
+  Loop().RunFrames(2);
+  const auto figure = View(ours[0]).Avatar()->GetInChildren<AvatarAnimationParams>();
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->GetCharacter(), ours[0]);
+  EXPECT_EQ(figure->PresentedSkinId(), 1);
 }
 
 TEST_F(BattleVisualsTest, AShotIsHeardAsItLeavesAndShowsItsImpactOnlyWhenItHits) {

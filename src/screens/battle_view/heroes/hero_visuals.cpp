@@ -66,6 +66,8 @@ void HeroVisuals::LoadHero(Ref<Character> heroToLoad, bool isLocal, bool shouldS
   HideClassEffect();
   isDying = hero->CurrHealth() <= 0;
   if (isDying) animations->HeroDead(true);
+  // The figure then wears the hero's skin and its boost's flames, as it does everywhere else.
+  if (model) model->SetCharacter(hero);
 }
 
 void HeroVisuals::LoadAvatar(const std::string& heroClass) {
