@@ -15,12 +15,15 @@
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
+#include "game/data/consts/general_strings.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/game_colors.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/map_ids.h"
+#include "game/player/energy/energy_data.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
@@ -98,7 +101,9 @@ struct MinesServer : IMinesBackend {
   Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
     co_return false;
   }
-  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation&, const EnergyUsageLog&) override {
+  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation& location, const EnergyUsageLog& log) override {
+    abandoned.push_back(location);
+    abandonLogs.push_back(log);
     co_return false;
   }
   Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
@@ -108,6 +113,8 @@ struct MinesServer : IMinesBackend {
   BackendResult<int32_t> answer{0};
   std::vector<OverworldLocation> collected;
   TaskCompletionSource<bool> upgradeAnswer;
+  std::vector<OverworldLocation> abandoned;
+  std::vector<EnergyUsageLog> abandonLogs;
 };
 
 // The tournaments the player is in: one league, or none.
@@ -272,6 +279,17 @@ TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn
   EXPECT_EQ(Me().Gold(), gold);
   EXPECT_FALSE(tower->waitingForOnlineUpdates);
   EXPECT_EQ(tower->Level(), 1);
+
+  // Offline, nothing is asked of the server and the price comes back at once.
+  driver.Tap("\"Ok\"");
+  project.Resolve<FakeSession>().isOnline = false;
+  dialog->LoadWithMine(tower, false);
+  Run();
+  driver.Allow("Not connected");
+  dialog->OnUpgradeClickedHandler();
+  driver.Wait("\"Could not complete purchase (refunded) - Not connected\"");
+  EXPECT_EQ(Me().Gold(), gold);
+  EXPECT_FALSE(tower->waitingForOnlineUpdates);
 }
 
 // An online place opened to look at offers what its holder can do there: the player's own can be abandoned, another
@@ -298,6 +316,46 @@ TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
   EXPECT_TRUE(shown("abandonButton"));
   EXPECT_FALSE(shown("doneButton"));
   EXPECT_FALSE(shown("upgradeButton"));
+}
+
+// Abandoning the player's own place costs its tournament energy, sends its guards back to the reserves and tells the
+// server; the advisor says so when the server does not take it.
+TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer) {
+  MinesServer server;
+  Leagues leagues;
+  project.BindReference<IMinesBackend>(server);
+  project.BindReference<IArenaManager>(leagues);
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  data->ownerUserId = project.Resolve<FakeSession>().UserId();
+  const auto tower = MakeRef<Mine>(data);
+  const auto guard = MakeRef<Character>(1, 5);
+  Me().AddCharacterToPlayer(guard);
+  guard->SetStatus(CharacterWorldStatus::Mining);
+  guard->SetUniqueAssignmentLocation(tower->Location());
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::Tournament);
+  energy.RefillEnergy();
+  const int32_t before = energy.EnergyRemaining();
+  const Weak<UpgradeMineDialog> dialog = mines->UpgradeDialog();
+
+  dialog->LoadWithMine(tower, true);
+  Run();
+  ASSERT_GT(dialog->EnergyCost(), 0);
+  dialog->OnAbandonPressed();
+  driver.Wait("\"Abandon\"");
+  EXPECT_EQ(energy.EnergyRemaining(), before) << "nothing is spent before the player agrees";
+  driver.Tap("\"Abandon\"");
+  driver.Wait("\"" + std::string(GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR) + "\"");
+  EXPECT_EQ(energy.EnergyRemaining(), before - dialog->EnergyCost());
+  EXPECT_EQ(guard->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_THAT(server.abandoned, testing::ElementsAre(tower->Location()));
+  const EnergyUsageLog& log = server.abandonLogs.at(0);
+  EXPECT_EQ(std::pair(log.prevEnergy, log.currEnergy), std::pair(before, energy.EnergyRemaining()));
+  EXPECT_FALSE(dialog->Object().IsActive());
 }
 
 // An offline mine is the player's to guard as soon as it is entered; the guards are picked on the army screen.
