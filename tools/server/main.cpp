@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <array>
@@ -6,7 +8,10 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 
 #include "core/build_info.h"
 #include "core/build_paths.h"
@@ -111,16 +116,44 @@ int WaitForStop(const sigset_t& signals) {
   return received;
 }
 
-// The moment the program began, from which a clock set by `--now` runs: servers started together on one database keep
-// one time, however long each then takes to load its content and reach its store.
-const auto LAUNCHED = std::chrono::steady_clock::now();
+// The time since the system booted, on the clock by which it notes when each process began.
+std::chrono::nanoseconds SinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// The moment the program began, from which a clock set by `--now` runs, as the system noted it when the process was
+// made (to a hundredth of a second): servers started together on one database keep one time, however long each then
+// takes to load its libraries and content and to reach its store, which under a busy machine may differ by a good
+// part of a second, enough for a line of chat to be timed before the one it answers. Where that note cannot be read,
+// the moment this program's own code first ran.
+std::chrono::nanoseconds Launched() {
+  std::ifstream stat("/proc/self/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t name = text.rfind(')');
+  if (name != std::string::npos) {
+    // The 22nd field, the 20th after the name, which may hold spaces: in ticks of the system's clock since boot.
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    for (int i = 0; i < 19; ++i) fields >> field;
+    long long ticks = -1;
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    if (fields >> ticks && ticks >= 0 && perSecond > 0) {
+      return std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::duration<double>(static_cast<double>(ticks) / static_cast<double>(perSecond)));
+    }
+  }
+  return SinceBoot();
+}
+const std::chrono::nanoseconds LAUNCHED = Launched();
 
 // From `now` on the clock runs at its own pace: for games played from a save of another day.
 void StartClockAt(const std::string& now) {
   const auto start = DateTime::Parse(now);
   if (!start) throw std::invalid_argument("--now is written 2027-03-01T09:00");
   DeviceClock::SetSource([start = *start] {
-    const auto elapsed = std::chrono::steady_clock::now() - LAUNCHED;
+    const auto elapsed = SinceBoot() - LAUNCHED;
     return start.AddMilliseconds(
         static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
   });
