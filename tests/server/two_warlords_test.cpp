@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -181,12 +181,22 @@ class Warlord {
     EXPECT_TRUE(CollectUntilTheCampaignsMap(driver)) << name << "'s stage did not end in a win\n" << driver.Look();
   }
 
-  // The game closed and opened again on its own save: back in the kingdom, the announcement of the guilds' event,
-  // which a player in a guild sees now, and the session's offer closed.
+  // The game closed and opened again on its own save: back in the kingdom, the announcements of the live events that
+  // the player has not seen yet, each closed as it shows, and the session's offer closed. The guilds' event, which a
+  // player in a guild sees now, is among them. So may be another event of the save: the first run announces only the
+  // events that it had listed when it first greeted the player, and a server that answered the events' fetch after
+  // that moment leaves them to the next run.
   void Restart() {
     Script("restart\ngone \"Continue\" 1\nwait KingdomScene/kingdomCanvas 20\nrun 2\n");
-    Script(
-        "wait eventAnnouncement/closeButton\ntap eventAnnouncement/closeButton\ngone eventAnnouncement/closeButton\n");
+    std::vector<std::string> announced;
+    while (announced.size() < 8 && Either("eventAnnouncement/closeButton", "offerScreen/window/closeButton") ==
+                                       "eventAnnouncement/closeButton") {
+      announced.push_back(TextAt("eventAnnouncement/window/eventTitle"));
+      Script("tap eventAnnouncement/closeButton\ngone eventAnnouncement/closeButton\n");
+    }
+    EXPECT_THAT(announced, testing::Contains("Clash of Banners")) << name;
+    EXPECT_EQ(std::set<std::string>(announced.begin(), announced.end()).size(), announced.size())
+        << name << ": an event announced twice";
     Script(SESSION_OFFER_CLOSED);
   }
 
@@ -738,14 +748,8 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
 
 // The same play with each game on a server of its own, the two sharing one PostgreSQL database: each hears the other's
 // changes, and sees one world.
-// It still fails now and then, and so plays only when VELMORA_TWO_SERVERS_JOURNEY is set: after a restart one game may
-// see the guilds' event announced a second time over the offer it waits for.
 TEST(TwoWarlords, MeetTheSameWayOnTwoServersOfOnePostgresqlDatabase) {
   if (!server::TestCluster()) GTEST_SKIP() << server::NO_CLUSTER;
-  if (!std::getenv("VELMORA_TWO_SERVERS_JOURNEY")) {
-    GTEST_SKIP() << "A second announcement of the guilds' event may stand over the offer after a restart; set "
-                    "VELMORA_TWO_SERVERS_JOURNEY=1 to play it";
-  }
   const server::TestSchema schema;
   Servers two(schema);
   MeetAndPlay(two);
