@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "game/battle/actions/hero_action.h"
@@ -229,6 +230,61 @@ TEST_F(BattleVisualsTest, AHerosFigureOnTheBoardWearsItsSkin) {
   ASSERT_TRUE(figure);
   EXPECT_EQ(figure->GetCharacter(), ours[0]);
   EXPECT_EQ(figure->PresentedSkinId(), 1);
+}
+
+// A chain's first shot leaves the shooter and each next one the target before, once the shot before has landed. A shot
+// that appears on the enemy lands where it appears, drawn with the figure it strikes.
+TEST_F(BattleVisualsTest, AChainLeapsFromTargetToTargetAndAShotOnTheEnemyLandsOnEachInItsPlace) {
+  Stage({{{3, 6}, {Skill::ARROW}}}, {{{2, 2}}, {{3, 2}}, {{4, 2}}});
+  Show();
+  Dress(ours[0], "Wren");
+  HeroAnimations& animations = *View(ours[0]).Animations();
+  std::vector<Weak<SceneObject>> targets;
+  for (const auto& enemy : theirs) targets.push_back(&View(enemy).Object());
+  const Vector2 shooter = View(ours[0]).Object().WorldPosition();
+  SceneObject& root = Manager()->Object().GetScene().Root();
+  std::vector<std::pair<Weak<SceneObject>, Vector2>> launched;
+  const auto watch = [&] {
+    for (const auto& child : root.Children()) {
+      const bool known = std::ranges::any_of(launched, [&](const auto& shot) { return shot.first == child; });
+      if (child->Get<Projectile>() && !known) launched.emplace_back(child, child->WorldPosition());
+    }
+  };
+  animations.attackKeyFrameWasSet = true;
+  auto chain = animations.FireProjectile(targets, AbilityRangeType::Chain, AbilityType::Ranged, true, shooter, false);
+  for (int frame = 0; frame < 600 && !chain.IsDone(); ++frame) {
+    watch();
+    Loop().RunFrames(1);
+  }
+  ASSERT_TRUE(chain.IsDone());
+  ASSERT_EQ(launched.size(), 3u);
+  // Each is seen one step along its way, as a shot takes its first step when it is fired.
+  const float step = 30 * FrameLoop::FIXED_DELTA_TIME;
+  for (size_t leg = 0; leg < launched.size(); ++leg) {
+    const Vector2 start = leg == 0 ? shooter : targets[leg - 1]->WorldPosition();
+    EXPECT_NEAR(Distance(launched[leg].second, start), std::min(step, Distance(start, targets[leg]->WorldPosition())),
+                1e-3)
+        << "leg " << leg;
+  }
+
+  Loop().RunFor(3);
+  ASSERT_TRUE(RootChildren("Impact").empty());
+  animations.attackKeyFrameWasSet = true;
+  auto appear = animations.FireProjectileSpawnOnEnemy(targets, AbilityRangeType::Single, AbilityType::Ranged, true);
+  const auto impacts = RootChildren("Impact");
+  ASSERT_EQ(impacts.size(), targets.size()) << "each lands at once, where it appeared";
+  for (const auto& target : targets) {
+    const auto sorting = target->Get<SortingGroup>();
+    const bool struck = std::ranges::any_of(impacts, [&](const Weak<SceneObject>& impact) {
+      const auto drawn = impact->Get<SortingGroup>();
+      return impact->WorldPosition() == target->WorldPosition() && drawn &&
+             drawn->GetSortingLayer() == sorting->GetSortingLayer() &&
+             drawn->SortingOrder() == sorting->SortingOrder() + 3;
+    });
+    EXPECT_TRUE(struck) << target->Name();
+  }
+  Loop().RunFrames(2);
+  EXPECT_TRUE(appear.IsDone());
 }
 
 TEST_F(BattleVisualsTest, AShotIsHeardAsItLeavesAndShowsItsImpactOnlyWhenItHits) {
