@@ -36,6 +36,9 @@ bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<st
   if (save && container.Resolve<InstanceLock>().TryAcquire()) {
     container.Resolve<engine::IGameProbe>().ImportSave(*std::exchange(save, std::nullopt));
   }
+  // The game's services are made while the window learns which renderer to draw with; the game's start reports
+  // the device's graphics.
+  window.ChooseRenderer();
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   if (scene.empty()) {

@@ -258,11 +258,19 @@ struct Window::Video {
 Window::Window(const std::string& title, const WindowOptions& options)
     : options(options),
       openGlName(NeedsOpenGlName(options) ? std::make_unique<OpenGlName>() : nullptr),
-      // The sound device is opened while OpenGL is asked its name, each about a tenth of a second.
-      speaker(OpenSpeaker(speakerFailure)),
       video(std::make_unique<Video>()),
       window(OpenWindow(title, options), &SDL_DestroyWindow),
       renderer(nullptr, &SDL_DestroyRenderer) {
+  if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
+  SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+}
+
+Window::~Window() = default;
+
+void Window::ChooseRenderer() {
+  if (renderer) return;
+  // The sound device is opened while OpenGL is asked its name, each about a tenth of a second.
+  if (!speaker && speakerFailure.empty()) speaker = OpenSpeaker(speakerFailure);
   static const std::string none;
   rendererName = ChosenRenderer(options, openGlName ? openGlName->Get() : none);
   openGlName.reset();
@@ -273,11 +281,7 @@ Window::Window(const std::string& title, const WindowOptions& options)
     DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
   }
   if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
-  if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
-  SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
-
-Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& icon) {
   const std::string svg = icon.Recolored([](const std::string&) { return std::string(); });
@@ -393,6 +397,7 @@ class Window::Loop {
 };
 
 void Window::Run(Engine& engine) {
+  ChooseRenderer();
   // A game started anew in this window opens the device again: the one before went with its engine.
   if (!speaker && speakerFailure.empty()) speaker = OpenSpeaker(speakerFailure);
   engine.GetAudio().OpenDevice(std::move(speaker));

@@ -54,6 +54,10 @@ class Window {
   ~Window();
 
   void SetIcon(const Sprite& icon);
+  // Chooses the renderer and opens it, once; Run does so if nobody has. OpenGL's name, which the choice needs, is
+  // asked as the window opens and takes a good part of the launch to come: whatever is made before this is made
+  // while it comes. The device's graphics are known from here on.
+  void ChooseRenderer();
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
 
@@ -74,7 +78,7 @@ class Window {
   std::unique_ptr<OpenGlName> openGlName;
   // Why no sound device opened; empty while one did.
   std::string speakerFailure;
-  // Opened before the window, handed to the engine's audio as it runs.
+  // Opened as the renderer is chosen, handed to the engine's audio as it runs.
   std::unique_ptr<Speaker> speaker;
   std::string rendererName;
   std::unique_ptr<Video> video;

@@ -28,6 +28,11 @@ void GameInitAnimationEvents::Bind(Binder& b) {
   b("AnimationEnded", &GameInitAnimationEvents::AnimationEnded);
 }
 
+Task<> GameInitAnimationEvents::Open() {
+  co_await NextFrame();
+  LoadGame();
+}
+
 void GameInitAnimationEvents::LoadGame() { initBehavior->LoadGame(); }
 
 }  // namespace velmora

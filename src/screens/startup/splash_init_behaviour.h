@@ -14,22 +14,20 @@ class SplashInitBehaviour : public Component {
   Task<> LoadInitScene();
 };
 
-// The init scene's opening: once it has shown itself, the loading begins. Its length is in the clock of every game
-// played from the title on, so the pictures taken of a played game, the README's among them, follow it.
+// The init scene's opening: once it has shown itself, at its first frame drawn, the loading begins. Nothing stands
+// still before it: the title comes as soon as the loading and the backend allow.
 class GameInitAnimationEvents : public Component {
  public:
-  static constexpr float OPENING_SECONDS = 0.4f;
-
   void Bind(Binder& b) override;
   void LoadGame();
   void AnimationEnded() {}
 
  protected:
-  void OnStarted() override {
-    After(OPENING_SECONDS, [this] { LoadGame(); });
-  }
+  void OnStarted() override { StartRoutine(Open()); }
 
  private:
+  Task<> Open();
+
   Weak<class GameInitBehavior> initBehavior;
 };
 
