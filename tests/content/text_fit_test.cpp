@@ -335,5 +335,36 @@ TEST_F(TextFitTest, EveryLabelOfEveryTemplateFitsAtBothWindowSizes) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// In the README's 375x667 window a text is drawn at no less than 22 of the game's units (11 pixels), where at the
+// phone's size a hero cell's labels were smaller: the cells of the heroes' grids are laid out for that size, and their
+// level and power, as a late game has them, share a row without running over each other.
+TEST_F(TextFitTest, HeroCellsFitInTheReadmesWindow) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  driver.GetEngine().GetViewport().SetPixelSize(375, 667);
+  LoadScene("HomeScene");
+  driver.Run(SETTLING_SECONDS);
+  CloseEverything();
+  for (const char* address : {"heroes/all_heroes_row", "heroes/altars/altar_row", "heroes/inventory/backpack"}) {
+    const auto root = driver.Show(address);
+    ASSERT_TRUE(root) << address;
+    driver.Run(SETTLING_SECONDS);
+    TryLongestValues(*root);
+    // A level of two figures and a power of three, as most of a late game's heroes have.
+    for (const auto& text : root->GetAllInChildren<Text>(engine::Search::ActiveOnly)) {
+      if (text->Object().Name() == "level") text->SetText("LV. 88");
+      if (text->Object().Name() == "power") text->SetText("888");
+    }
+    driver.Run(SETTLING_SECONDS);
+    const auto faults = Faults(*root);
+    for (const auto& fault : faults) ADD_FAILURE() << address << " " << fault;
+    if (!faults.empty()) {
+      // Without the announcements that the scene offers meanwhile.
+      GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
+      TakePicture(driver, Format("small_window_{0}", std::regex_replace(address, std::regex("/"), "-")));
+    }
+    CloseEverything();
+  }
+}
+
 }  // namespace
 }  // namespace velmora
