@@ -55,7 +55,7 @@ class StagePreviewsTest : public ScreenTest {
   }
 };
 
-TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingInGoldAndExperience) {
+TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingInItsGoldAndExperience) {
   OpenFirstStage();
   const StageEnemiesContainerView& enemies = *Home().Root().GetInChildren<StageEnemiesContainerView>();
   ASSERT_FALSE(enemies.StrongestEnemies().empty());
@@ -70,8 +70,9 @@ TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingI
   EXPECT_EQ(cards, static_cast<int32_t>(enemies.StrongestEnemies().size()));
   const std::vector<std::string> shown = Shown();
   ASSERT_GE(shown.size(), 2u);
-  // Their icons alone: a count there would read as the amount won.
-  EXPECT_EQ(shown[shown.size() - 2], "gold");
+  // The gold that the stage's fixed rewards give; its experience comes in items, shown for what they are, and so the
+  // experience's icon stands alone, with no count of one that would read as the amount won.
+  EXPECT_EQ(shown[shown.size() - 2], "gold 150");
   EXPECT_EQ(shown.back(), "xp");
 }
 
@@ -117,7 +118,15 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
                         {StageRewardType::Today, {energy(5)}},
                         {StageRewardType::Guaranteed, {MakeRef<PlayerReward>(RewardType::diamond, 2)}}},
                        {StageRewardType::Today});
-  EXPECT_THAT(Shown(), ElementsAre("energy 5 Today", "diamond 2", "gold", "xp"));
+  EXPECT_THAT(Shown(), ElementsAre("energy 5 Today", "diamond 2", "gold 500", "xp"));
+
+  // Gold and experience that two kinds hold are counted as the first of them holds them.
+  Rewards().SetRewards({{StageRewardType::Regular, {MakeRef<PlayerReward>(RewardType::gold, 25)}},
+                        {StageRewardType::Guaranteed,
+                         {MakeRef<PlayerReward>(RewardType::gold, 300), MakeRef<PlayerReward>(RewardType::xp, 40)}},
+                        {StageRewardType::Completion, {MakeRef<PlayerReward>(RewardType::xp, 90)}}},
+                       {StageRewardType::Completion});
+  EXPECT_THAT(Shown(), ElementsAre("gold 300", "xp 90"));
 
   Rewards().SetRewards(std::vector<Ref<PlayerReward>>{energy(1)}, StageRewardType::Regular);
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));

@@ -33,7 +33,7 @@ TEST_F(ShopOffersTabTest, AStoreThatDoesNotStartLeavesTheOffersTabSayingSoAndNoS
   driver.Wait("\"We've encountered an issue, offers unavailable. Please come back later!\"");
   EXPECT_FALSE(Overlay().IsActive());
   // The game's own goods are sold all the same.
-  driver.Tap("\"Gold\"");
+  driver.Tap("goldTab");
   driver.Wait("\"Pile of Gold\"");
 }
 

@@ -90,12 +90,13 @@ TEST_F(InfoTooltipTest, TheManagerOpensTheTooltipAndClosingItUnloadsItsScene) {
   manager.ShowTooltip(PlayerReward(RewardType::gold, 50));
   driver.Run(0.5);
   ASSERT_TRUE(IsLoaded());
-  EXPECT_TRUE(Sees("Gold"));
+  // The tooltip's own title: the top bar's gold is labelled Gold as well.
+  EXPECT_TRUE(driver.Sees("titleRow/titleText"));
   if (const char* file = std::getenv("VELMORA_SHOT")) driver.Shot(file);
   driver.Back();
   driver.Run(0.5);
   EXPECT_FALSE(IsLoaded());
-  EXPECT_FALSE(Sees("Gold"));
+  EXPECT_FALSE(driver.Sees("titleRow/titleText"));
 
   // Asked for again at once, while the last one's scene may still be going: it opens anew.
   manager.ShowTooltip(PlayerReward(RewardType::item, 1, DAILY_BREW));

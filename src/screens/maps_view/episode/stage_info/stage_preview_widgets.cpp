@@ -27,27 +27,45 @@ void RewardPreviewsList::Bind(Binder& b) {
 void RewardPreviewsList::SetRewards(const RewardsByType& rewards,
                                     const std::vector<StageRewardType>& rewardTypesWithBadge) {
   size_t position = 0;
+  // The gold and experience that the kinds hold, the first of each in the kinds' order, as a reward held by two kinds
+  // shows under the first.
+  Ref<PlayerReward> gold;
+  Ref<PlayerReward> xp;
   for (const StageRewardType type : REWARD_TYPES_ORDER) {
     const auto found = rewards.find(type);
     if (found == rewards.end()) continue;
     std::vector<Ref<PlayerReward>> shown;
-    std::ranges::copy_if(found->second, std::back_inserter(shown), [](const Ref<PlayerReward>& reward) {
-      return reward && reward->rewardType != RewardType::gold && reward->rewardType != RewardType::xp;
-    });
+    for (const Ref<PlayerReward>& reward : found->second) {
+      if (!reward) continue;
+      if (reward->rewardType == RewardType::gold) {
+        if (!gold) gold = reward;
+      } else if (reward->rewardType == RewardType::xp) {
+        if (!xp) xp = reward;
+      } else {
+        shown.push_back(reward);
+      }
+    }
     PopulatePreviewCells(shown, type, std::ranges::find(rewardTypesWithBadge, type) != rewardTypesWithBadge.end(),
                          position);
   }
-  PresentGoldAndXpRewards(position);
+  PresentGoldAndXpRewards(position, gold, xp);
   HideFrom(position);
 }
 
-// Gold and experience come from every stage: always shown, once, at the end, as their icons alone. The cells say what
-// kind of reward comes, and no count that would read as how much.
-void RewardPreviewsList::PresentGoldAndXpRewards(size_t& position) {
+// Gold and experience come from every stage: always shown, once, at the end. Each cell counts what the stage's rewards
+// name of it; a stage that names none shows the icon alone, with no count that would read as how much.
+void RewardPreviewsList::PresentGoldAndXpRewards(size_t& position, const Ref<PlayerReward>& gold,
+                                                 const Ref<PlayerReward>& xp) {
   const size_t first = position;
-  PopulatePreviewCells({MakeRef<PlayerReward>(RewardType::gold, 1), MakeRef<PlayerReward>(RewardType::xp, 1)},
-                       StageRewardType::Guaranteed, false, position);
-  for (size_t i = first; i < position; ++i) rewardPreviews[i]->HideAmount();
+  const auto cellOf = [](RewardType type, const Ref<PlayerReward>& named) {
+    return MakeRef<PlayerReward>(type, named && named->amount > 0 ? named->amount : 1);
+  };
+  PopulatePreviewCells({cellOf(RewardType::gold, gold), cellOf(RewardType::xp, xp)}, StageRewardType::Guaranteed, false,
+                       position);
+  for (size_t i = first; i < position; ++i) {
+    const Ref<PlayerReward>& named = rewardPreviews[i]->MyReward()->rewardType == RewardType::gold ? gold : xp;
+    if (!named || named->amount < 1) rewardPreviews[i]->HideAmount();
+  }
 }
 
 void RewardPreviewsList::SetRewards(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType) {

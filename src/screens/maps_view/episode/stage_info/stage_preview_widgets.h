@@ -37,7 +37,7 @@ class RewardPreviewsList : public Component {
  private:
   void PopulatePreviewCells(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType,
                             bool shouldShowBadge, size_t& position);
-  void PresentGoldAndXpRewards(size_t& position);
+  void PresentGoldAndXpRewards(size_t& position, const Ref<PlayerReward>& gold, const Ref<PlayerReward>& xp);
   void HideFrom(size_t position);
   void ExplainReward(RewardCell& cell);
 
