@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/build_paths.h"
@@ -525,7 +526,8 @@ TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
 
 // Past the frame lies the ground that most of the map's edge stands on, and a wood where the edge stands in one,
 // wherever the camera can be taken. Walls, like open water, end at the frame.
-TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundAndTheWoodsOfTheMapsEdgeAsFarAsTheCameraSees) {
+// The map's edge is its own outer tiles, with nothing laid along it over their trees; past it the land goes on.
+TEST_F(ExploreMapViewTest, TheLandPastTheMapsEdgeIsTheGroundAndTheWoodsOfItsOuterTilesAsFarAsTheCameraSees) {
   struct Case {
     std::string_view grid;
     OverworldTerrainBaseType ground;
@@ -558,6 +560,10 @@ TEST_F(ExploreMapViewTest, TheLandPastTheFrameIsTheGroundAndTheWoodsOfTheMapsEdg
       const Rect drawn = Rect::Around(strip.WorldPosition(), renderer->DrawSize());
       beyond = {{std::min(beyond.min.x, drawn.min.x), std::min(beyond.min.y, drawn.min.y)},
                 {std::max(beyond.max.x, drawn.max.x), std::max(beyond.max.y, drawn.max.y)}};
+    }
+    for (const auto& laid : Named("map/frame").Children()) {
+      const Weak<SpriteRenderer> renderer = laid->Get<SpriteRenderer>();
+      EXPECT_TRUE(renderer && renderer->GetSprite() && renderer->GetSprite()->Address() == ground) << laid->Name();
     }
     // The trees of the edge, as the map draws them.
     const auto& blocking = Named<engine::TileLayer>("map/blocking");
@@ -848,6 +854,35 @@ TEST_F(ExploreMapViewTest, EachRegionsMapFindsAllItsPictures) {
     driver.Run(0.1);
     TakePicture(driver, "region_map_" + std::to_string(mapId));
   }
+}
+
+// The first stage's fields burn, as its name and its advisor say: stooks in flames stand where bushes stood, and the
+// stubble smoulders, so that where the party may walk is as it was.
+TEST_F(ExploreMapViewTest, TheBurningFieldsBurn) {
+  LoadScene(MAP_SCENE);
+  const std::string legend = *Files::Read(BuildPaths::ContentDir() / "maps" / "legend.txt");
+  map = MakeRef<OverworldMap>(MapFile::Parse(1, legend, *Files::Read(BuildPaths::ContentDir() / "maps" / "map_1.txt")));
+  map->SetMapVisible();
+  auto& tiles = Named<OverworldMapTilesManager>("map");
+  tiles.LoadMap(map, {});
+  std::map<std::string, int> burning;
+  for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+    for (const OverworldTerrainGroups group : {OverworldTerrainGroups::Decorations, OverworldTerrainGroups::Blocking}) {
+      const engine::Tile* drawn = tiles.GetLayerByGroup(group)->map->GetTile(tiles.CellOf(tile->Location()));
+      if (!drawn || !drawn->sprite) continue;
+      const std::string& picture = drawn->sprite->Address();
+      if (picture.starts_with("explore/props/burning_stook")) {
+        ++burning["stook"];
+        EXPECT_TRUE(tile->IsBlocked()) << tile->Location().ToString();
+      }
+      if (picture.starts_with("explore/decorations/scorched")) {
+        ++burning["stubble"];
+        EXPECT_FALSE(tile->IsBlocked()) << tile->Location().ToString();
+      }
+    }
+  }
+  EXPECT_GE(burning["stook"], 3);
+  EXPECT_GE(burning["stubble"], 3);
 }
 
 TEST(ExploreTileArtTest, EachGroundIsDrawnInItsOwnPalette) {

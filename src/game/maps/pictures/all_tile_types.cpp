@@ -42,20 +42,20 @@ std::vector<std::vector<std::string>> AllTileTypes::DefaultBaseTerrain() {
 
 TileOverlaySprites AllTileTypes::DefaultOverlayTerrain() {
   TileOverlaySprites table;
-  table.decorations = {"explore/decorations/tufts_0",   "explore/decorations/tufts_1",
-                       "explore/decorations/tufts_2",   "explore/decorations/flowers_0",
-                       "explore/decorations/flowers_1", "explore/decorations/pebbles",
-                       "explore/decorations/crops",     "explore/decorations/bones",
-                       "explore/decorations/mushrooms", "explore/decorations/reeds"};
+  table.decorations = {
+      "explore/decorations/tufts_0",   "explore/decorations/tufts_1",   "explore/decorations/tufts_2",
+      "explore/decorations/flowers_0", "explore/decorations/flowers_1", "explore/decorations/pebbles",
+      "explore/decorations/crops",     "explore/decorations/bones",     "explore/decorations/mushrooms",
+      "explore/decorations/reeds",     "explore/decorations/scorched"};
   // Up to the whirlpool, 28, which its own motion draws.
   table.decorations.resize(29);
-  table.blocking = {"explore/trees/{tree}_0",      "explore/trees/{tree}_1",  "explore/trees/{tree}_2",
-                    "explore/trees/{tree}_3",      "explore/props/bush_0",    "explore/props/bush_1",
-                    "explore/props/boulder_0",     "explore/props/boulder_1", "explore/props/mountain",
-                    "explore/props/house_0",       "explore/props/house_1",   "explore/props/house_2",
-                    "explore/walls/fence_{joins}", "explore/props/crates",    "explore/props/tent",
-                    "explore/props/grave",         "explore/props/pillar",    "explore/trees/dead_0",
-                    "explore/props/well",          "explore/props/statue",    "explore/props/campfire"};
+  table.blocking = {
+      "explore/trees/{tree}_0",      "explore/trees/{tree}_1",     "explore/trees/{tree}_2",  "explore/trees/{tree}_3",
+      "explore/props/bush_0",        "explore/props/bush_1",       "explore/props/boulder_0", "explore/props/boulder_1",
+      "explore/props/mountain",      "explore/props/house_0",      "explore/props/house_1",   "explore/props/house_2",
+      "explore/walls/fence_{joins}", "explore/props/crates",       "explore/props/tent",      "explore/props/grave",
+      "explore/props/pillar",        "explore/trees/dead_0",       "explore/props/well",      "explore/props/statue",
+      "explore/props/campfire",      "explore/props/burning_stook"};
   table.walls = {"explore/walls/wall_{joins}"};
   table.arenaWalls = {"explore/walls/palisade_{joins}"};
   table.paths = {"explore/roads/{road}", "explore/roads/bridge", "explore/roads/paving"};

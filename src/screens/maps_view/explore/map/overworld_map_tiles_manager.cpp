@@ -34,16 +34,13 @@ namespace velmora {
 
 namespace {
 
-// The frame over the fog.
-constexpr int32_t FRAME_ORDER = 11;
-constexpr float FRAME_THICKNESS = 0.32f;
-// The land past the frame, drawn with the map's own ground and after it, since it lies wholly outside the map: the
+// The land past the map's edge, drawn with the map's own ground and after it, since it lies wholly outside the map: the
 // map's first picture stays a tile of its ground, where a tap or a drag on the map is aimed. It reaches as far again as
 // the map is long, and some tiles more, which is farther than the camera ever looks past a map's edge.
 constexpr int32_t SURROUNDINGS_ORDER = 0;
 constexpr int32_t SURROUNDINGS_TILES = 12;
-// What stands on that land, trees, rocks or hills, goes this many tiles out from the frame, past what the camera shows
-// below a map zoomed out as far as it goes.
+// What stands on that land, trees, rocks or hills, goes this many tiles out from the map's edge, past what the camera
+// shows below a map zoomed out as far as it goes.
 constexpr int32_t BEYOND_TILES = 9;
 
 // A picture that stays as it was made, whatever its neighbours.
@@ -167,7 +164,6 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   const Vector2 first = TerrainLayer().CellToWorld({0, 0});
   const Vector2 last = TerrainLayer().CellToWorld({map->Cols() - 1, -(map->Rows() - 1)});
   const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
-  FitFrame(bounds);
   FitSurroundings(bounds);
   onMapBoundsChanged(bounds);
   mapBounds = bounds;
@@ -220,39 +216,8 @@ OverworldMapTileVisuals* OverworldMapTilesManager::GetTileVisualsForLocation(con
   return tileVisuals.at(static_cast<size_t>(location.row * map->Cols() + location.col)).get();
 }
 
-// A plank along each side, so that only the rim is drawn and not the map's whole breadth.
-void OverworldMapTilesManager::FitFrame(const Rect& bounds) {
-  if (!mapFrame) return;
-  const Rect outer{bounds.min - Vector2{FRAME_MARGIN, FRAME_MARGIN}, bounds.max + Vector2{FRAME_MARGIN, FRAME_MARGIN}};
-  const float inset = FRAME_THICKNESS / 2;
-  struct Side {
-    const char* name;
-    Vector2 middle;
-    float length;
-    float rotation;
-  };
-  const Side sides[] = {
-      {"top", {outer.Center().x, outer.max.y - inset}, outer.Width(), 0},
-      {"bottom", {outer.Center().x, outer.min.y + inset}, outer.Width(), 0},
-      {"left", {outer.min.x + inset, outer.Center().y}, outer.Height() - 2 * FRAME_THICKNESS, 90},
-      {"right", {outer.max.x - inset, outer.Center().y}, outer.Height() - 2 * FRAME_THICKNESS, 90},
-  };
-  for (const Side& side : sides) {
-    Weak<SceneObject> plank = mapFrame->Find(side.name);
-    if (!plank) {
-      plank = mapFrame->CreateChild(side.name);
-      const auto renderer = plank->Add<SpriteRenderer>();
-      renderer->SetSprite("explore/frame_plank");
-      renderer->SetSortingOrder(FRAME_ORDER);
-    }
-    plank->Get<SpriteRenderer>()->SetDrawSize({side.length, FRAME_THICKNESS});
-    plank->SetWorldPosition(side.middle);
-    plank->SetRotation(side.rotation);
-  }
-}
-
 // Four strips of the ground, tiled in step with the map's own tiles and drawn only where they are seen, so the
-// camera never shows the void past the frame, however near an edge it looks.
+// camera never shows the void past the map's edge, however near an edge it looks.
 void OverworldMapTilesManager::FitSurroundings(const Rect& bounds) {
   if (!mapFrame || map->AllTiles().empty()) return;
   std::map<OverworldTerrainBaseType, int32_t> grounds;
@@ -289,10 +254,10 @@ void OverworldMapTilesManager::FitSurroundings(const Rect& bounds) {
   FitLandBeyond(most->first);
 }
 
-// Each tile past the frame looks like one of the map's outer tiles on that ground, chosen by its place: a map whose
-// edge stands in a wood, among rocks or under hills goes on among them, with its clearings where the edge has open
-// ground. Walls and roads end at the frame. The row just below the map stays open, or its trees would reach over the
-// frame into the map's last row.
+// Each tile past the map's edge looks like one of the map's outer tiles on that ground, chosen by its place: a map
+// whose edge stands in a wood, among rocks or under hills goes on among them, with its clearings where the edge has
+// open ground. Walls and roads end at the map's edge. The row just below the map stays open, or its trees would reach
+// over the edge into the map's last row.
 void OverworldMapTilesManager::FitLandBeyond(OverworldTerrainBaseType ground) {
   if (!beyond) return;
   beyond->Clear();

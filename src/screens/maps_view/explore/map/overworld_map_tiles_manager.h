@@ -62,8 +62,6 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
  public:
   // A tile is this many world units square.
   static constexpr float CELL_SIZE = 1.1f;
-  // The frame around the map reaches this far past its outer tiles.
-  static constexpr float FRAME_MARGIN = 0.15f;
   // A release this close to its press, this soon after it, is a tap on the map; anything else is a drag.
   static constexpr float TAP_DISTANCE = 40;
   static constexpr float TAP_SECONDS = 1.0f;
@@ -167,10 +165,9 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
  private:
   // Whether the pressed object stands on a canvas over the screen, not on one in the world.
   static bool IsOnTheScreensUi(const SceneObject* hit);
-  void FitFrame(const Rect& bounds);
-  // The land past the frame: the ground that most of the map's outer tiles stand on, carried on around it.
+  // The land past the map's edge: the ground that most of the map's outer tiles stand on, carried on around it.
   void FitSurroundings(const Rect& bounds);
-  // What stands on the land past the frame, as on the map's outer tiles of that ground.
+  // What stands on the land past the map's edge, as on the map's outer tiles of that ground.
   void FitLandBeyond(OverworldTerrainBaseType ground);
   // The tile asset of a mapped picture, made once; the layer's own where nothing is mapped.
   Ref<engine::ScriptedTile> MappedTile(const std::string& mapped, const Ref<OverworldMapTileTerrain>& tile);
@@ -191,7 +188,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Weak<engine::Camera> cameraToUse;
   // Drawn around the map, a little larger than its tiles.
   Weak<SceneObject> mapFrame;
-  // The trees, rocks and hills past the frame.
+  // The trees, rocks and hills past the map's edge.
   Weak<engine::TileLayer> beyond;
   Weak<ExploreShroud> exploreShroud;
   // Asked for the quests that the people on a tile give.
