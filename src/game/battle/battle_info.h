@@ -182,6 +182,8 @@ class BattleInfo : public Tracked {
   BattleMapConfig mapConfig;
   bool allowRetreat = true;
   EnvironmentEffectsConfig environmentEffectsConfig;
+  // Fought on a stage played by night, whose dark lies over its scenery too.
+  bool byNight = false;
   bool replayIssueFound = false;
   // How a summary or a replay ends.
   std::vector<int32_t> localPlayerEndHP;

@@ -34,7 +34,7 @@ void BattleSequenceManager::Bind(Binder& b) {
   b("parralaxBackgroundPrefabs", parralaxBackgroundPrefabs);
 }
 
-void BattleSequenceManager::SetBackground(int32_t backgroundIndex) {
+void BattleSequenceManager::SetBackground(int32_t backgroundIndex, Color tint) {
   if (parralaxBackgroundPrefabs.empty()) return;
   // Sceneries without a picture of their own take the first one in their own colours.
   const bool own = backgroundIndex >= 0 && backgroundIndex < std::ssize(parralaxBackgroundPrefabs);
@@ -50,6 +50,7 @@ void BattleSequenceManager::SetBackground(int32_t backgroundIndex) {
     const std::string& name = picture->Object().Name();
     if (name == "vista") picture->SetSprite("vistas/" + scenery);
     if (name == "ground") picture->SetSprite("battle/closeup/ground@" + scenery);
+    picture->SetColor(tint);
     sceneryRest.emplace_back(&picture->Object(), picture->Object().LocalPosition());
   }
   parralax = background->GetInChildren<ParallaxContainer>(Search::IncludeInactive);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/view.h"
 
@@ -30,7 +31,8 @@ class BattleSequenceManager : public Component {
   bool Focus() const { return Object().IsActiveSelf(); }
   void SetFocus(bool value) { Object().SetActive(value); }
 
-  void SetBackground(int32_t backgroundIndex);
+  // The tint lies over the scenery, as the night does.
+  void SetBackground(int32_t backgroundIndex, Color tint = Color::WHITE);
   // Before the battle resolves the action: makes the copies, or turns the two round for a retaliation.
   void PrepareForSequence(const BattleEventArgs& args, const std::vector<Ref<Character>>& affected);
   Task<> PerformActionSequance(Ref<HeroAction> action);

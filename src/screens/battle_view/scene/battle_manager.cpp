@@ -42,6 +42,13 @@
 
 namespace velmora {
 
+namespace {
+
+// The colours that the night leaves of a scenery: a deep blue dusk, as over a stage's map by night.
+constexpr Color NIGHT_LIGHT{0.42f, 0.44f, 0.72f, 1};
+
+}  // namespace
+
 BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
@@ -127,7 +134,10 @@ void BattleManager::GameDataReady() {
   }
 
   background->SetSprite("sceneries/" + ToString(battleInfo->scenery));
-  battleSequenceManager->SetBackground(static_cast<int32_t>(battleInfo->scenery));
+  // A stage played by night is fought under its night: the scenery and the board lie in its dark, the heroes do not.
+  const Color light = battleInfo->byNight ? NIGHT_LIGHT : Color::WHITE;
+  background->SetColor(light);
+  battleSequenceManager->SetBackground(static_cast<int32_t>(battleInfo->scenery), light);
   battleSequenceManager->SetFocus(false);
   placeableObjects->Init(battleInfo);
   hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(),

@@ -11,7 +11,9 @@
 #include "game/data/consts/reward_consts.h"
 #include "game/data/enums/character_types.h"
 #include "game/data/heroes/character_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
@@ -46,6 +48,9 @@ bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTi
                                           PlayerOptions::Attacker, PlayerOptions::Defender);
   battle->allowRetreat = false;
   battle->environmentEffectsConfig = content.environmentEffectsConfig;
+  const ExploreSceneMessage* message = exploreSceneMessage.TryGet();
+  battle->byNight =
+      message && message->input && message->input->stageData && message->input->stageData->isShroudEnabled;
   battleOrchestrator->PlayerPotentialBattle(battle);
   const Ref<Player> saved = localPlayerProvider->LocalPlayer();
   if (saved && !saved->AllCharacters().empty() && bundle.battleDialog) {

@@ -9,6 +9,7 @@ namespace velmora {
 class IBattleOrchestrator;
 class ICharacterCardUIController;
 class ILocalPlayerProvider;
+struct ExploreSceneMessage;
 
 // A fixed battle of the story: its dialog allows only a fight, and with no heroes of one's own it starts at once.
 class CharRouteScriptedEnemyBattle : public IEventRoute {
@@ -22,6 +23,8 @@ class CharRouteScriptedEnemyBattle : public IEventRoute {
  private:
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  // Only the explore scene has a stage, which may be played by night.
+  Inject<ExploreSceneMessage> exploreSceneMessage;
   PresentedEventRefBundle* refBundle = nullptr;
 };
 

@@ -159,6 +159,7 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
   // Rewards of the stage lie on the board, to be picked up on the way.
   const ExploreSceneInputDto& input = *exploreSceneMessage->input;
   battle->difficulty = input.playerViewingContextDifficulty;
+  battle->byNight = input.stageData && input.stageData->isShroudEnabled;
   if (input.stageData)
     battle->AddInBattleRewards(*rewardDataContainer,
                                *input.stageData->GetStageRewardsForDifficulty(input.difficulty, *stageDataMutator));
