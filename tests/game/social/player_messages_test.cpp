@@ -6,7 +6,9 @@
 #include "game/player/player_test.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/saga_progress_data.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/save/player_data.h"
 #include "game/social/inbox/player_messages_manager.h"
 
 namespace velmora {
@@ -105,6 +107,37 @@ TEST_F(PlayerMessagesTest, SystemMessagesActOnceAndAreNeverListed) {
   EXPECT_TRUE(Session().GameRestartRequested());
   EXPECT_THAT(Listed(), IsEmpty());
   EXPECT_FALSE(Inbox().HasUnclaimedMessages());
+}
+
+// Completing a stage from the server moves the player's place in the story on to the episode of the stage that follows,
+// but never back; a stage that the map does not know changes nothing.
+TEST_F(PlayerMessagesTest, AStageCompletedByTheServerMovesTheStoryOnButNeverBack) {
+  const auto storyEpisode = [&] {
+    for (const KeyAndEpisodeIndex& current :
+         Me().Data().GetSagaProgressData(SagaDifficulty::Normal)->currentEpisodeIndexes)
+      if (current.episodeType == EpisodeType::Story) return current.episodeIndex;
+    return -1;
+  };
+  // Each order has a key of its own, as the server gives them.
+  const auto complete = [&](const std::string& stageId) {
+    const Ref<ArenaMessage> order = Message("complete-" + stageId);
+    order->type = ArenaMessageType::SystemMessage;
+    order->sysType = SystemMessageTypes::CompleteStage;
+    order->infoPath = stageId;
+    ASSERT_TRUE(Inbox().AddMessageToCache(order, true));
+  };
+  Me().Data().GetSagaProgressData(SagaDifficulty::Normal)->currentEpisodeIndexes = {{EpisodeType::Story, 0}};
+  auto& progress = Get<IGameProgressManager>();
+
+  complete("0-2");
+  EXPECT_TRUE(progress.GetOrCreateStageProgress("1-1")->unlocked);
+  EXPECT_EQ(storyEpisode(), 1);
+  complete("0-1");
+  EXPECT_EQ(storyEpisode(), 1) << "an early stage does not take a later episode away";
+
+  complete("no-such-stage");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unable to find stageId (no-such-stage) for completion")));
+  EXPECT_EQ(storyEpisode(), 1);
 }
 
 }  // namespace

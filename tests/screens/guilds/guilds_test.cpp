@@ -29,8 +29,10 @@
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guild_widgets.h"
+#include "screens/guilds/guilds_popup.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/guilds/social_screen_test.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -361,6 +363,47 @@ TEST_P(GuildsTest, ARefusedFoundingChangesNothing) {
     EXPECT_FALSE(LocalOnline()->HasGuild()) << example.name;
     EXPECT_EQ(form->GuildData().displayName, example.name);
   }
+}
+
+// A guild costs 25,000 gold, paid once the server has founded it. A player a coin short is offered the gold for
+// diamonds; a back tap then closes that offer and not the popup, and the button may be pressed again. The create tab
+// starts blank each time it is shown.
+TEST_P(GuildsTest, APlayerACoinShortIsOfferedTheGoldAndOneWithTheGoldFoundsAtOnce) {
+  Open();
+  auto& scene = SceneRoot("GuildsScene");
+  const auto create = scene.GetInChildren<GuildCreate>(Search::IncludeInactive);
+  const auto button = create->Object().Find("createButton")->Get<BigActionButton>();
+  const auto popup = scene.GetInChildren<Guilds>(Search::IncludeInactive);
+  const int64_t diamonds = Me().Diamonds();
+  Me().AddGold(static_cast<int32_t>(24999 - Me().Gold()));
+  driver.Tap("create/form/name");
+  driver.Type("Wolves");
+  driver.Run(0.5);
+  ASSERT_TRUE(button->IsInteractable());
+  driver.Tap("createButton");
+  driver.Wait("\"My lord, buy missing gold?\"");
+  EXPECT_FALSE(button->IsInteractable());
+  popup->BackgroundTapped();
+  driver.Gone("\"My lord, buy missing gold?\"");
+  EXPECT_TRUE(popup->IsActive());
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_FALSE(LocalOnline()->HasGuild());
+  EXPECT_EQ(Me().Gold(), 24999);
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+
+  driver.Tap("joinToggle");
+  driver.Tap("createToggle");
+  driver.Run(0.5);
+  EXPECT_EQ(create->Form()->GuildData().displayName, "");
+  EXPECT_FALSE(button->IsInteractable());
+
+  Me().AddGold(1);
+  driver.Tap("create/form/name");
+  driver.Type("Wolves");
+  driver.Tap("createButton");
+  driver.Wait("\"Congratulations! You\u2019ve created a new guild!\"");
+  EXPECT_EQ(Me().Gold(), 0);
+  EXPECT_EQ(Me().Diamonds(), diamonds);
 }
 
 // A member's events tab lists the guild's campaigns: the one to come is greyed and closed, the running one opens on

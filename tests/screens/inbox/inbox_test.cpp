@@ -81,6 +81,24 @@ class InboxTest : public SocialScreenTest {
     return *seen.front().object->Get<Button>();
   }
   Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
+  // Hawkeye founds the invite-only Vale Hawks and invites the player. The guild's id, or empty when the server refused.
+  std::string InvitedByValeHawks(int32_t requiredPower) {
+    server::Peer& stranger = Stranger();
+    stranger.SaveRecord("Hawkeye", {{"power", 4000}});
+    const Json founded = stranger.Call("guilds-create", {{"name", "Vale Hawks"},
+                                                         {"description", "We watch the skies."},
+                                                         {"requiredPower", requiredPower},
+                                                         {"joinType", 1},
+                                                         {"bannerSymbol", 8},
+                                                         {"bannerColor", "3F7FD9FF"},
+                                                         {"bannerShape", 1}});
+    if (!founded.contains("guildId")) {
+      ADD_FAILURE() << founded;
+      return "";
+    }
+    if (stranger.Call("guilds-inviteMember", {{"userId", LocalOnline()->userId}}) != server::DONE) return "";
+    return founded["guildId"].get<std::string>();
+  }
   int Blacksmiths(int32_t baseId) {
     return static_cast<int>(std::ranges::count(Me().Data().forgeData->blacksmithIds, baseId));
   }
@@ -250,18 +268,8 @@ TEST_P(InboxTest, AMessagesLineIsDrawnAsItStands) {
 
 TEST_P(InboxTest, AnInvitationFromTheServerIsAcceptedInTheInbox) {
   Begin();
-  server::Peer& stranger = Stranger();
-  stranger.SaveRecord("Hawkeye", {{"power", 4000}});
-  const Json founded = stranger.Call("guilds-create", {{"name", "Vale Hawks"},
-                                                       {"description", "We watch the skies."},
-                                                       {"requiredPower", 90000000},
-                                                       {"joinType", 1},
-                                                       {"bannerSymbol", 8},
-                                                       {"bannerColor", "3F7FD9FF"},
-                                                       {"bannerShape", 1}});
-  ASSERT_TRUE(founded.contains("guildId")) << founded;
-  const std::string myId = GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->userId;
-  ASSERT_EQ(stranger.Call("guilds-inviteMember", {{"userId", myId}}), server::DONE);
+  const std::string guildId = InvitedByValeHawks(90000000);
+  ASSERT_FALSE(guildId.empty());
   const auto note = Add("welcome", ArenaMessageType::Announcement);
   note->infoPath = "Welcome back, my lord. The realm kept your seat warm.";
   driver.Wait("inboxBubble/inboxBadge");
@@ -289,8 +297,54 @@ TEST_P(InboxTest, AnInvitationFromTheServerIsAcceptedInTheInbox) {
   TakePicture(driver, Name("invitation"));
   driver.Tap("\"Join\"");
   driver.Wait("\"Congratulations! You\u2019re now a member of Vale Hawks!\"");
-  EXPECT_EQ(GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->GuildId(),
-            founded["guildId"].get<std::string>());
+  EXPECT_EQ(LocalOnline()->GuildId(), guildId);
+}
+
+// An invitation is no way round the wait between guilds: within it the player is told how long is left, and nothing
+// reaches the server. One that the guild never sent is refused in the guild's own words, and an invitation without
+// a description shows no empty box for one.
+TEST_P(InboxTest, AnInvitationWaitsOutTheIntervalAndOneNeverSentIsRefused) {
+  Begin();
+  server::Peer& stranger = Stranger();
+  const std::string guildId = InvitedByValeHawks(0);
+  ASSERT_FALSE(guildId.empty());
+  const auto forged = Add("forged", ArenaMessageType::GuildInvite);
+  forged->guildId = guildId;
+  forged->displayName = "Vale Hawks";
+  driver.Wait("inboxBubble/inboxBadge");
+  Open();
+  auto& popup = *SceneRoot("InboxScene").GetInChildren<GuildInboxInviteMessage>(Search::IncludeInactive);
+  const auto descriptionShown = [&] { return popup.Object().Find("descriptionBox")->IsActive(); };
+
+  Me().Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+  Ref<ArenaMessage> invitation;
+  for (const auto& message : Me().MessagesManager().GetInboxMessages()) {
+    if (message->type == ArenaMessageType::GuildInvite && message->key != "forged") invitation = message;
+  }
+  ASSERT_TRUE(invitation) << "the invitation did not arrive";
+  Press(invitation->key);
+  driver.Wait("\"We watch the skies.\"");
+  EXPECT_TRUE(descriptionShown());
+  driver.Tap("\"Join\"");
+  driver.Wait("\"You have recently joined a guild. You'll be able to join one in *\"");
+  driver.Tap("\"OK\"");
+  driver.Run(1);
+  EXPECT_FALSE(LocalOnline()->HasGuild());
+  EXPECT_EQ(stranger.Read("guilds/base/" + guildId + "/memberCount"), 1);
+  popup.Close();
+  driver.Run(0.5);
+
+  Me().Data().lastGuildJoinRoundedTimestamp = 0;
+  Press("forged");
+  driver.Run(0.5);
+  EXPECT_FALSE(descriptionShown());
+  driver.Tap("\"Join\"");
+  driver.Wait("\"My lord, we need an invitation to join this guild.\"");
+  driver.Tap("\"OK\"");
+  driver.Run(1);
+  EXPECT_FALSE(LocalOnline()->HasGuild());
+  EXPECT_EQ(Me().Data().lastGuildJoinRoundedTimestamp, 0);
+  EXPECT_EQ(stranger.Read("guilds/base/" + guildId + "/memberCount"), 1);
 }
 
 // A what's-new text that cannot be fetched shows the text that stands in for it; and a slow fetch for an announcement
