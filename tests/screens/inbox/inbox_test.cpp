@@ -371,6 +371,42 @@ TEST_P(InboxTest, AnAnnouncementShowsItsOwnTextWhateverAnEarlierOneBrings) {
   EXPECT_EQ(detailed.ShownText(), "Welcome back, my lord.");
 }
 
+// A defence that held pays its battle's rewards the first time its report is pressed, and shows nothing else then;
+// pressed again, it opens the battle and pays nothing more.
+TEST_P(InboxTest, ADefenceThatHeldPaysOnceAndThenShowsItsBattle) {
+  Begin();
+  ASSERT_FALSE(Me().Mines().empty());
+  const Ref<ArenaMessage> message = Add("held", ArenaMessageType::Match);
+  message->overworldLocation = Me().Mines().front()->Location();
+  message->match = MakeRef<ArenaMatch>();
+  message->match->attackerId = "raider";
+  message->match->defenderId = LocalOnline()->userId;
+  message->match->result = ArenaMatch::DEFENDER_WON;
+  for (const Ref<Character>& hero : Me().AllCharacters()) {
+    if (message->match->attackerStartChars.size() == 3) break;
+    message->match->attackerStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+    message->match->defenderStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+    message->match->attackerEndHP.push_back(0);
+    message->match->defenderEndHP.push_back(hero->CurrHealth());
+  }
+  Open();
+  const int64_t gold = Me().Gold();
+  Press("held");
+  driver.Run(1);
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
+  EXPECT_FALSE(driver.Sees("\"SUMMARY\""));
+  AcceptPresentation();
+  const int64_t paid = Me().Gold();
+  EXPECT_GT(paid, gold);
+
+  Press("held");
+  driver.Wait("\"SUMMARY\"");
+  driver.Tap("\"RUN\"");
+  driver.Gone("\"SUMMARY\"");
+  AcceptPresentation();
+  EXPECT_EQ(Me().Gold(), paid);
+}
+
 VELMORA_AT_BOTH_WINDOW_SIZES(InboxTest);
 
 }  // namespace
