@@ -1,5 +1,4 @@
 #include "game/guilds/guild_form.h"
-#include "core/text/format.h"
 #include "game/guilds/guild_consts.h"
 
 #include <algorithm>
@@ -31,6 +30,6 @@ void GuildForm::SetRequiredPower(const std::string& text) {
   if (error == std::errc() && end == text.data() + text.size() && value >= 0) guild.requiredPower = value;
 }
 
-std::string BannerColorString(const Color& color) { return Format("{0:X8}", color.ToRgba()); }
+std::string BannerColorString(const Color& color) { return color.ToHexRgba(); }
 
 }  // namespace velmora

@@ -156,8 +156,10 @@ Task<> InboxDetailedMessage::LoadContent(Ref<ArenaMessage> shown, int64_t load) 
     text = GetAssets().ReadText(shown->infoPath);
   }
   if (load != loadNumber) co_return;
-  if (!text && InboxRules::IsOnline(*shown)) VortisanLogger::LogWarning("Could not load message text");
-  textDescription->SetText(InboxRules::ShownText(*shown, text));
+  const std::string body = InboxRules::ShownText(*shown, text);
+  // A what's-new text that did not come has words of its own to stand in; only a message left without any is a fault.
+  if (body == InboxRules::CONTENT_ERROR) VortisanLogger::LogWarning("Could not load message text");
+  textDescription->SetText(body);
 }
 
 void InboxDetailedMessage::LoadRewards() {
