@@ -18,6 +18,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/stage_on_screen.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -62,20 +63,7 @@ TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
     double waited = 0;
     bool pictured = false;
     while (!progress.IsComplete(stage->StageID()) && waited < STAGE_PATIENCE_SECONDS) {
-      // A stage played for the first time tells its story even under auto explore; the player reads on. Lines that
-      // stand under an announcement may turn by themselves before it goes.
-      if (driver.Sees("\"Skip\"")) {
-        try {
-          driver.Tap("\"Skip\"");
-        } catch (const engine::DriverFailure&) {
-          if (driver.Sees("\"Skip\"")) throw;
-        }
-      }
-      // A status met for the first time is explained over the battle's board, and the auto battle waits for the player
-      // to read it and tap it away.
-      if (driver.Sees("abilityDialog/BlockingPanel")) driver.Tap("\"Ok\"");
-      // A hero met on the road waits on the hero card for the player to take them in.
-      if (driver.Sees("characterCard/window/recruitButton")) driver.Tap("characterCard/window/recruitButton");
+      AnswerWhatTheStageAsks(driver);
       // Each map as the party sets out on it, once its opening lines are read.
       if (!pictured && !driver.Sees("\"Skip\"")) {
         std::string name = node->DefinitionName().substr(std::string("data/stages/").size());
