@@ -1,3 +1,4 @@
+#include "game/player/energy/i_player_energy_manager.h"
 #include "journeys/stage_journey.h"
 
 namespace velmora {
@@ -30,6 +31,21 @@ TEST_F(FirstStageJourney, ANewPlayerWalksThroughTheFogToTheScoutsFleesOnceAndThe
   walkToTheScouts();
   Script("tap \"FIGHT\"\nwait BattleScene/hud 20\n");
   EXPECT_TRUE(Explore());
+}
+
+// A new player who comes back with the day's energy spent elsewhere is given what the first stage costs by its lesson,
+// and goes in by the lesson's hole rather than to the energy's shop.
+TEST_F(FirstStageJourney, TheFirstStagesLessonMakesSureOfTheEnergyItsWayInCosts) {
+  StartNewGame("Wren");
+  const auto energy = [&]() -> IPlayerEnergyManager& {
+    return driver.GetContainer().Resolve<IEnergyManagerProvider>().GetEnergyManager(EnergyType::World);
+  };
+  energy().UseEnergy(energy().EnergyRemaining());
+  Script("restart\nwait stage1/button\n");
+  ASSERT_EQ(energy().EnergyRemaining(), 3);
+  Script("tap stage1/button\ninclude lessons/Stage.drive\nwait \"Skip\"\n");
+  EXPECT_TRUE(Explore());
+  EXPECT_EQ(energy().EnergyRemaining(), 0) << "the way in took what the lesson gave";
 }
 
 // With the harvest saved the stage's last goal is the way out, at the map's top edge: the view shows it between the
