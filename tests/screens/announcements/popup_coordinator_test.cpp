@@ -12,7 +12,11 @@
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/save/player_data.h"
+#include "game/services/notifications/i_device_notifications_helper.h"
 #include "game/session/i_scene_navigation_service.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/season_overview/view/season_overview_screen.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
@@ -43,6 +47,8 @@ class RunningSeason : public ISeasonManager {
 
 class PopupCoordinatorTest : public ScreenTest {
  protected:
+  using ScreenTest::ScreenTest;
+
   // A new player, in a game that runs a season or not.
   void Begin(bool withSeason) {
     if (withSeason) RunSeason();
@@ -173,6 +179,59 @@ TEST_F(PopupCoordinatorTest, NoTurnWhileAScreenIsOpenAndASecondRequestStartsNoSe
   EXPECT_EQ(announcements.QueuedCount(), 0u) << "nothing is queued before the wait ends";
   driver.Wait("\"Season of the Harvest\"");
 }
+
+// The answers to the question whether the game may send word while it is closed, as the product's analytics has them.
+std::vector<bool> PushAnswers() {
+  const std::string log = Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr("");
+  std::vector<bool> answers;
+  for (size_t at = log.find("\"AskPushDialog\""); at != std::string::npos; at = log.find("\"AskPushDialog\"", at + 1)) {
+    answers.push_back(log.substr(at, log.find('\n', at) - at).find("\"True\"") != std::string::npos);
+  }
+  return answers;
+}
+
+class PushPermissionsTest : public PopupCoordinatorTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  PushPermissionsTest() : PopupCoordinatorTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+
+  // A player whom the device has not asked yet (the game's start asks at once on this platform), in a scene where
+  // nothing else is open.
+  void AskANewPlayer(const std::string& scene) {
+    Begin(false);
+    Preferences::SetInt("NotificationsStatus", 0);
+    Preferences::SetInt("NotificationsPeriodically", 0);
+    (void)GetContainer().Resolve<ISceneNavigationService>().LoadScene(
+        {.sceneId = scene, .loadMode = LoadMode::SingleReload});
+    driver.Wait("\"Stay Informed\"");
+    driver.Run(1);
+  }
+  IDeviceNotificationsHelper& Notifications() const { return GetContainer().Resolve<IDeviceNotificationsHelper>(); }
+};
+
+// A player never asked is asked once, and "Later" is kept: the question is not put again.
+TEST_P(PushPermissionsTest, LaterIsKeptAndTheQuestionIsNotPutAgain) {
+  AskANewPlayer("HomeScene");
+  TakePicture(driver, "push_permissions_" + std::to_string(GetParam().first));
+  EXPECT_TRUE(Notifications().ShouldRequestNotificationsPeriodically());
+  driver.Tap("\"Later\"");
+  driver.Gone("\"Stay Informed\"");
+  EXPECT_FALSE(Notifications().DidAskUserForNotification());
+  EXPECT_THAT(PushAnswers(), testing::ElementsAre(false));
+  Load("KingdomScene");
+  driver.Run(2);
+  EXPECT_FALSE(IsShown("Stay Informed"));
+}
+
+TEST_P(PushPermissionsTest, YesAllowsWordAtOnce) {
+  AskANewPlayer("KingdomScene");
+  driver.Tap("\"Yes!\"");
+  driver.Gone("\"Stay Informed\"");
+  EXPECT_TRUE(Notifications().AreNotificationsAllowed());
+  EXPECT_THAT(PushAnswers(), testing::ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PushPermissionsTest, testing::Values(std::pair(750, 1334), std::pair(720, 1600)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
 
 }  // namespace
 }  // namespace velmora

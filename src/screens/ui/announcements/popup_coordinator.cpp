@@ -6,6 +6,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/services/notifications/i_device_notifications_helper.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
@@ -15,6 +16,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
@@ -110,12 +112,25 @@ bool PopupCoordinator::TellOfRetreatOnQuit() {
   return static_cast<bool>(alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, QuitRetreatNotice::TOLD_ON_RETURN));
 }
 
+// The popup marks, as it shows, that the game is to ask again after a stage; so a player who says "Later" is not asked
+// by it again.
+bool PopupCoordinator::AskForPushPermissions() {
+  const IDeviceNotificationsHelper* notifications = deviceNotificationsHelper.TryGet();
+  if (!notifications || notifications->DidAskUserForNotification() ||
+      notifications->ShouldRequestNotificationsPeriodically()) {
+    return false;
+  }
+  const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance();
+  return screens && screens->ShowPushPermissionsPopup();
+}
+
 void PopupCoordinator::ShowNextPopup() {
   if (isDisposed) return;
   if (TellOfRetreatOnQuit()) return;
   if (ShowUncollectedRewards()) return;
   if (popupAnnouncementCoordinator->ShowAnnouncement()) return;
   if (!screensStackManager->IsEmpty()) return;
+  if (AskForPushPermissions()) return;
   IDailyCalendarUIController* calendar = dailyCalendarUIController.TryGet();
   if (calendar && calendar->HasAnItemToCollect()) {
     (void)calendar->Show(false);

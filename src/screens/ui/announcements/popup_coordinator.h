@@ -12,6 +12,7 @@ namespace velmora {
 
 class IAlertDialogs;
 class IDailyCalendarUIController;
+class IDeviceNotificationsHelper;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
 class IOffersViewModel;
@@ -27,7 +28,8 @@ struct ShowPopupRequestSignal;
 
 // Offers the player, in a home-type scene, what is due, one popup at a time and only while no screen is open: the word
 // that the game was closed in mid-battle and its party retreated, the rewards a former run left uncollected, an
-// announcement not yet seen, the daily calendar when it has a reward to collect, then the offers queued for the
+// announcement not yet seen, the question whether the game may send word while it is closed (once, to a player never
+// asked), the daily calendar when it has a reward to collect, then the offers queued for the
 // session. Each turn comes at least five frames after the screens were all closed, and after any tutorial and loading
 // overlay has ended.
 class PopupCoordinator : public IInitializable, public IDisposable, public IEmptyScreenStackListener, public Tracked {
@@ -55,6 +57,7 @@ class PopupCoordinator : public IInitializable, public IDisposable, public IEmpt
   bool LoadingOverlayShowing() const;
   bool ShowUncollectedRewards();
   bool TellOfRetreatOnQuit();
+  bool AskForPushPermissions();
 
   std::string sceneName;
   bool isWaiting = false;
@@ -66,6 +69,7 @@ class PopupCoordinator : public IInitializable, public IDisposable, public IEmpt
   Inject<IProjectContextSignalBus> signalBus;
   Inject<ITutorialService> tutorialService;
   Inject<IDailyCalendarUIController> dailyCalendarUIController;
+  Inject<IDeviceNotificationsHelper> deviceNotificationsHelper;
   Inject<HomeSceneMessage> homeSceneMessage;
   Inject<KingdomSceneMessage> kingdomSceneMessage;
   Inject<ExploreSceneMessage> exploreSceneMessage;

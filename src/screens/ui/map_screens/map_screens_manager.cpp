@@ -110,6 +110,7 @@ void MapScreensManager::Bind(Binder& b) {
   b.Optional("forgeScreen", forgeScreen);
   b.Optional("inboxScreen", inboxScreen);
   b.Optional("featureUnlockedScreen", featureUnlockedScreen);
+  b.Optional("pushPermissionsPopup", pushPermissionsPopup);
   b.Optional("challengesScreen", challengesScreen);
   b.Optional("castleScreen", castleScreen);
   b.Optional("castleUpgradeScreen", castleUpgradeScreen);
@@ -219,12 +220,12 @@ void MapScreensManager::OnDestroyed() {
 std::vector<Weak<SceneObject>> MapScreensManager::ListPopups() {
   // The shop is not among them, so hiding the others never closes it.
   std::vector<Weak<SceneObject>> all{
-      tavernScreen,          arenaScreen,        questsLogScreen,    guildsScreen,          guildProfileScreen,
-      guildGuardPopup,       upgradeMinePopup,   leaderboardScreen,  liveEventsScreen,      profileScreen,
-      pvpAreaScreen,         chatScreen,         energyPopup,        revivePopup,           defeatPopup,
-      guildLiveEventsScreen, genericGetMoreView, summonsList,        eventAnnouncementView, seasonAnnouncementView,
-      playModesView,         treasuryScreen,     forgeScreen,        inboxScreen,           featureUnlockedScreen,
-      challengesScreen,      castleScreen,       castleUpgradeScreen};
+      tavernScreen,          arenaScreen,        questsLogScreen,     guildsScreen,          guildProfileScreen,
+      guildGuardPopup,       upgradeMinePopup,   leaderboardScreen,   liveEventsScreen,      profileScreen,
+      pvpAreaScreen,         chatScreen,         energyPopup,         revivePopup,           defeatPopup,
+      guildLiveEventsScreen, genericGetMoreView, summonsList,         eventAnnouncementView, seasonAnnouncementView,
+      playModesView,         treasuryScreen,     forgeScreen,         inboxScreen,           featureUnlockedScreen,
+      challengesScreen,      castleScreen,       castleUpgradeScreen, pushPermissionsPopup};
   std::erase_if(all, [](const Weak<SceneObject>& popup) { return !popup; });
   return all;
 }
@@ -544,6 +545,12 @@ void MapScreensManager::ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unl
   if (unlockedItems.empty() || !popup) return FireFeaturesFinished();
   popup->Setup(std::move(unlockedItems));
   ShowPopup(featureUnlockedScreen, true);
+}
+
+bool MapScreensManager::ShowPushPermissionsPopup() {
+  if (!pushPermissionsPopup) return false;
+  ShowPopup(pushPermissionsPopup, true);
+  return true;
 }
 
 // Stages.

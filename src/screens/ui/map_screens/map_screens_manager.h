@@ -178,6 +178,8 @@ class MapScreensManager : public ScreensManager,
   // XP items for a hero's next level; `onSuccess` runs once the hero has it.
   void ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess);
   void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) override;
+  // The question whether the game may send word while it is closed, where the scene holds it.
+  bool ShowPushPermissionsPopup();
   // Opens the popup of the first stage still to play, trying the difficulties in order when none is given.
   bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {});
   std::optional<StageDescriptor> GetAvailableStageInDifficulty(EpisodeType episodeType, SagaDifficulty difficulty);
@@ -246,7 +248,7 @@ class MapScreensManager : public ScreensManager,
       liveEventsScreen, guildLiveEventsScreen, pvpAreaScreen, upgradeMinePopup, leaderboardScreen, profileScreen,
       chatScreen, guildsScreen, guildProfileScreen, guildGuardPopup, summonsList, genericGetMoreView,
       eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
-      featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen;
+      featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, pushPermissionsPopup;
   // Made the first time a box is previewed.
   Weak<ChanceRewardPreviewPopupView> chanceRewardView;
   Weak<TopPanel> topPanel;
