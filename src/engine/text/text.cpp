@@ -64,6 +64,12 @@ void Text::Apply(const TextStyle& style) {
   outlineColor = style.outlineColor;
 }
 
+void Text::SetOutline(float width) {
+  if (outline == width) return;
+  outline = width;
+  Invalidate();
+}
+
 void Text::Invalidate() {
   fitted.reset();
   measured.reset();

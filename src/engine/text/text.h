@@ -40,6 +40,9 @@ class Text : public Graphic {
   float FontSize() const { return fontSize; }
   void SetFontSize(float value);
   void SetOutlineColor(Color value) { outlineColor = value; }
+  // The width of the outline around the letters, at the font's own size; 0 draws none.
+  float Outline() const { return outline; }
+  void SetOutline(float width);
   void SetAlign(TextAlign value) { align = value; }
 
   // The value of the <link=...> under a screen point, or "".

@@ -88,6 +88,7 @@ void GuildMemberListItem::Bind(Binder& b) {
   b("power", power);
   b("statusDot", statusDot);
   b("button", button);
+  b("onlineOutline", onlineOutline);
 }
 
 void GuildMemberListItem::OnCreated() {
@@ -134,6 +135,7 @@ void GuildMemberListItem::RefreshStatus() {
   statusDot->SetColor(isOnline ? Item::StatusDotOnline : Item::StatusDotOffline);
   lastActiveText->SetColor(isOnline ? Item::OnlineTextColor : Item::LastActiveTextColor);
   lastActiveText->SetText(isOnline ? Item::OnlineText : TimeFormatter::FormatTimeAgo(player->LastSeenDelta()));
+  lastActiveText->SetOutline(isOnline ? onlineOutline : 0);
 }
 
 void GuildMemberListItem::OpenProfile() {

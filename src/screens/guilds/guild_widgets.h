@@ -85,6 +85,8 @@ class GuildMemberListItem : public Component {
   std::string userId;
   bool displayStatus = false;
   bool following = false;
+  // The outline that the last-active text wears while the member is online.
+  float onlineOutline = 0;
   Inject<ArenaManager> arena;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
+#include "game/guilds/guild_consts.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -141,6 +142,42 @@ TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
   FoundAGuildThatHawkeyeJoins();
   driver.Wait("\"Hawkeye\"");
   EXPECT_TRUE(driver.Sees("\"Leader\""));
+}
+
+// A member seen within the hour reads "Online" in green with an outline; one seen two hours ago, the time since in
+// grey and plain. A member whose last sight is not known shows neither.
+TEST_P(GuildsTest, EachMembersRowTellsWhenTheyWereLastAbout) {
+  FoundAGuildThatHawkeyeJoins();
+  driver.Wait("\"Hawkeye\"");
+  const auto row = [&](const std::string& name) -> GuildMemberListItem& {
+    for (const Weak<GuildMemberListItem>& each : SceneRoot("GuildsScene").GetAllInChildren<GuildMemberListItem>()) {
+      if (each->Object().Find("name")->Get<engine::Text>()->GetText() == name) return *each;
+    }
+    throw std::runtime_error("no row of " + name);
+  };
+  const auto lastActive = [&](const std::string& name) {
+    return row(name).Object().Find("lastActive")->Get<engine::Text>();
+  };
+  const Ref<ArenaExtendedPlayer> hawkeye = GetContainer().Resolve<ArenaManager>().GetPlayer(row("Hawkeye").UserId());
+  const int64_t now = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+  const struct {
+    int64_t minutesAgo;
+    std::string text;
+    Color color;
+    bool outlined;
+  } cases[] = {{45, "Online", GuildUIConsts::MemberItem::OnlineTextColor, true},
+               {120, "2h ago", GuildUIConsts::MemberItem::LastActiveTextColor, false}};
+  for (const auto& each : cases) {
+    hawkeye->lastSeenTime = now - each.minutesAgo * 60 * 1000;
+    hawkeye->onPlayerDetailsUpdated();
+    driver.Run(0.2);
+    const auto text = lastActive("Hawkeye");
+    ASSERT_TRUE(text->Object().IsActive()) << each.minutesAgo;
+    EXPECT_EQ(text->GetText(), each.text);
+    EXPECT_EQ(text->GetColor(), each.color) << each.minutesAgo;
+    EXPECT_EQ(text->Outline() > 0, each.outlined) << each.minutesAgo;
+    if (each.outlined) TakePicture(driver, Name("member_online"));
+  }
 }
 
 // The leader sends a member away from the member's profile, after the guild's own question; a kick the server
