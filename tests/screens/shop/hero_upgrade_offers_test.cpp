@@ -16,6 +16,8 @@
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "journeys/late_kingdom_test.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_panel_view.h"
@@ -25,6 +27,16 @@
 
 namespace velmora {
 namespace {
+
+// How often analytics was told that the offer of this id came into view.
+int32_t OffersSeen(const std::string& analyticsId) {
+  const std::string log = Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr("");
+  int32_t count = 0;
+  for (size_t at = log.find("\"OfferOnScreen\""); at != std::string::npos; at = log.find("\"OfferOnScreen\"", at + 1)) {
+    count += log.substr(at, log.find('\n', at) - at).find("\"" + analyticsId + "\"") != std::string::npos;
+  }
+  return count;
+}
 
 // At both window shapes.
 class HeroUpgradeOffersScreenTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
@@ -93,6 +105,9 @@ TEST_P(HeroUpgradeOffersScreenTest, TheCardOfAHeroWithAnUpgradeOfferOpensItScrol
   EXPECT_EQ(shown->BaseId(), epic->BaseId());
   EXPECT_GT(shown->Rank(), epic->Rank()) << "the hero as its orbs would leave it";
   TakePicture(driver, "hero_upgrade_offers_" + std::to_string(GetParam().first));
+  // The offer scrolled to is reported as seen, once however long it stays in view.
+  driver.Run(1);
+  EXPECT_EQ(OffersSeen(popup->OfferPanels()[1]->ShownOffer()->AnalyticsIdWithFallback()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeroUpgradeOffersScreenTest,

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/scene_manager.h"
 #include "journeys/late_kingdom_test.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/settings.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/loading/loading_overlay.h"
@@ -49,6 +53,13 @@ TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpi
   driver.Run(1);
   EXPECT_FALSE(Overlay().IsActive());
   driver.Gone("\"We've encountered an issue, offers unavailable. Please come back later!\"");
+  // Each offer in view is reported once as seen.
+  const std::string log = Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr("");
+  EXPECT_THAT(log, testing::HasSubstr("\"OfferOnScreen\""));
+  std::set<std::string> seen;
+  for (size_t at = log.find("\"OfferOnScreen\""); at != std::string::npos; at = log.find("\"OfferOnScreen\"", at + 1)) {
+    EXPECT_TRUE(seen.insert(log.substr(at, log.find('\n', at) - at)).second) << "reported twice";
+  }
 }
 
 // The late player has not yet taken the day's free chest, and an advert pays for a second one once it is taken.

@@ -15,6 +15,11 @@ void HeroUpgradeOfferPopupView::Bind(Binder& b) {
   b("scrollRect", scrollRect);
 }
 
+void HeroUpgradeOfferPopupView::OnInjected() {
+  IAPModalPopup::OnInjected();
+  onScreenOfferAnalyticsReporter->Init(scrollRect, reportedPanels);
+}
+
 void HeroUpgradeOfferPopupView::OnScreenStart() {
   IAPModalPopup::OnScreenStart();
   manager->OnOffersChanged.Remove(this, &HeroUpgradeOfferPopupView::Refresh);
@@ -46,7 +51,20 @@ void HeroUpgradeOfferPopupView::ReloadScreenData() {
 
 void HeroUpgradeOfferPopupView::OnGainedFocus() {
   IAPModalPopup::OnGainedFocus();
-  if (offers.empty()) Close();
+  if (offers.empty()) return Close();
+  onScreenOfferAnalyticsReporter->SetShouldReportAnalytics(false);
+  StartRoutine(ReportOffersAtFrameEnd());
+  onScreenOfferAnalyticsReporter->RegisterToUpdates();
+}
+
+void HeroUpgradeOfferPopupView::OnLostFocus() {
+  onScreenOfferAnalyticsReporter->UnregisterFromUpdates();
+  IAPModalPopup::OnLostFocus();
+}
+
+Task<> HeroUpgradeOfferPopupView::ReportOffersAtFrameEnd() {
+  co_await WaitForEndOfFrame();
+  onScreenOfferAnalyticsReporter->SetShouldReportAnalytics(true);
 }
 
 Task<> HeroUpgradeOfferPopupView::ScrollAtFrameEnd(Weak<AbstractOfferPanel> panel) {
@@ -57,6 +75,7 @@ Task<> HeroUpgradeOfferPopupView::ScrollAtFrameEnd(Weak<AbstractOfferPanel> pane
 
 void HeroUpgradeOfferPopupView::CreatePanels() {
   offerPanels.clear();
+  reportedPanels->clear();
   offers = manager->GetActiveHeroUpgradeOffers();
   for (const Ref<Offer>& offer : offers) {
     // Shown whether or not its layout took every reward: the hero is what the panel is about.
@@ -65,6 +84,7 @@ void HeroUpgradeOfferPopupView::CreatePanels() {
     const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), *offersContainer);
     if (!panel) continue;
     offerPanels.push_back(panel);
+    reportedPanels->push_back(panel);
     panel->PanelView()->OnOfferClicked.Add(this, &HeroUpgradeOfferPopupView::OfferClicked);
     panel->PanelView()->ShowOffer(viewModel);
   }
@@ -75,6 +95,7 @@ void HeroUpgradeOfferPopupView::DropPanels() {
     if (panel) panel->PanelView()->OnOfferClicked.Remove(this, &HeroUpgradeOfferPopupView::OfferClicked);
   }
   offerPanels.clear();
+  reportedPanels->clear();
   offers.clear();
   offersContainer->DestroyChildren();
 }

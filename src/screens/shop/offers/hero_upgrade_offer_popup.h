@@ -5,6 +5,7 @@
 #include "core/di/inject.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/view.h"
+#include "screens/services/on_screen_offer_analytics_reporter.h"
 #include "screens/shop/store/iap_modal_popup.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/payload_popup.h"
@@ -32,7 +33,9 @@ class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState
  protected:
   void OnScreenStart() override;
   void OnScreenStop() override;
+  void OnInjected() override;
   void OnGainedFocus() override;
+  void OnLostFocus() override;
   void PurchaseProcessCompleted(bool didPurchase) override;
 
  private:
@@ -41,14 +44,19 @@ class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState
   void Refresh();
   void OfferClicked(const Ref<Offer>& offer);
   Task<> ScrollAtFrameEnd(Weak<AbstractOfferPanel> panel);
+  // The panels are counted as seen from the end of the frame in which the popup comes on top.
+  Task<> ReportOffersAtFrameEnd();
 
   Inject<IOfferPanelPrefabFactory> panelFactory;
   Inject<IHeroUpgradeOfferManager> manager;
   Inject<IOffersViewModel> offersViewModel;
+  Inject<IOnScreenOfferAnalyticsReporter> onScreenOfferAnalyticsReporter;
   Weak<SceneObject> offersContainer;
   Weak<engine::ScrollView> scrollRect;
   std::vector<Ref<Offer>> offers;
   std::vector<Weak<AbstractOfferPanel>> offerPanels;
+  // The same panels, as the reporter reads them.
+  Ref<IOnScreenOfferAnalyticsReporter::Panels> reportedPanels = MakeRef<IOnScreenOfferAnalyticsReporter::Panels>();
   Weak<AbstractOfferPanel> panelToScrollTo;
 };
 

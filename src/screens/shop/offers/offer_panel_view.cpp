@@ -217,6 +217,11 @@ void CommonOfferPanelView::LoadCharacterCard(std::vector<Ref<Character>> charact
 
 void AbstractOfferPanel::Bind(Binder& b) { b("commonOfferPanelView", commonOfferPanelView); }
 
+const OfferData* AbstractOfferPanel::ShownOffer() const {
+  const Ref<IOfferPanelViewModel> shown = commonOfferPanelView ? commonOfferPanelView->ViewModel() : nullptr;
+  return shown && shown->GetOffer() ? &shown->GetOffer()->Data() : nullptr;
+}
+
 void AbstractOfferPanel::OnCreated() {
   commonOfferPanelView->OnApplyPanelSpecifics.Add(this, &AbstractOfferPanel::ApplyPanelSpecifics);
   if (viewModel != commonOfferPanelView->ViewModel()) ApplyPanelSpecifics();

@@ -7,6 +7,7 @@
 #include "core/ownership/event.h"
 #include "engine/view.h"
 #include "game/shop/offers/offer_panel_view_model.h"
+#include "screens/services/on_screen_offer_analytics_reporter.h"
 
 namespace velmora {
 
@@ -82,10 +83,12 @@ class CommonOfferPanelView : public Component {
 
 // The root of an offer panel's template. What only its layout shows comes and goes with the view model that the
 // common view shows.
-class AbstractOfferPanel : public Component {
+class AbstractOfferPanel : public Component, public IOnScreenOffer {
  public:
   void Bind(Binder& b) override;
   const Weak<CommonOfferPanelView>& PanelView() const { return commonOfferPanelView; }
+  SceneObject& PanelObject() const override { return Object(); }
+  const OfferData* ShownOffer() const override;
 
  protected:
   void OnCreated() override;

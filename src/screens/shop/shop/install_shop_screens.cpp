@@ -18,6 +18,7 @@
 #include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop/special_tab_view.h"
 #include "screens/shop/store/purchase_sheet.h"
 
 namespace velmora {
@@ -59,6 +60,7 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<SalePanel>("SalePanel");
   views.Add<ShopManager>("ShopManager");
   views.Add<ShopPanel>("ShopPanel");
+  views.Add<SpecialTabView>("SpecialTabView");
   views.Add<ShopItem>("ShopItem");
   views.Add<ShopItemWithExtras>("ShopItemWithExtras");
   views.Add<DailyShopItem>("DailyShopItem");

@@ -36,6 +36,7 @@
 #include "screens/shop/shop/rewarded_ad_shop_panel.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop/special_tab_view.h"
 #include "screens/ui/loading/loading_overlay.h"
 
 namespace velmora {
@@ -81,7 +82,7 @@ void ShopManager::Bind(Binder& b) {
   b("confirmPurchase", confirmPurchase);
   b.Optional("rewardedAdPanel", rewardedAdPanel);
   b("purchaseCalendar", purchaseCalendar);
-  b("specialOffersContainer", specialOffersContainer);
+  b("specialTabView", specialTabView);
   b("orbsOffersContainer", orbsOffersContainer);
   b("artifactsOffersContainer", artifactsOffersContainer);
   b("currentErrorText", currentErrorText);
@@ -168,7 +169,10 @@ void ShopManager::RefreshSections() {
 }
 
 Task<> ShopManager::AddIAPs() {
-  if (didAddInAppPurchases) co_return;
+  if (didAddInAppPurchases) {
+    specialTabView->OffersBecameVisible();
+    co_return;
+  }
   const Weak<ShopManager> self(this);
   const bool ready = co_await purchases->WaitForCatalogue();
   if (!self) co_return;
@@ -185,6 +189,7 @@ Task<> ShopManager::AddIAPs() {
   RefreshSections();
   localLoadingOverlay->StopLoading();
   UpdateErrorText();
+  specialTabView->OffersBecameVisible();
 }
 
 void ShopManager::ScrollToPanel(ShopPanelTypes type) {
@@ -201,7 +206,10 @@ void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offe
   for (const CategorizedOffers& entry : offers) {
     switch (entry.category) {
       case OfferCategory::Special:
-        hasSpecialOffers = CreateOfferPanels(*specialOffersContainer, entry);
+        specialTabView->ClearPanels();
+        hasSpecialOffers = CreateOfferPanels(specialTabView->OffersContainer(), entry, specialTabView.Get());
+        // Offers that arrive once the store's products are in are seen at once.
+        if (didAddInAppPurchases) specialTabView->OffersBecameVisible();
         break;
       case OfferCategory::Orbs:
         CreateOfferPanels(*orbsOffersContainer, entry);
@@ -229,7 +237,8 @@ void ShopManager::UpdateErrorText() {
   if (message) currentErrorText->SetText(message);
 }
 
-bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers) {
+bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers,
+                                    SpecialTabView* specialTab) {
   container.DestroyChildren();
   bool made = false;
   for (const Ref<IOfferPanelViewModel>& viewModel : offers.offerViewModels) {
@@ -243,6 +252,7 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
     }
     panel->PanelView()->OnOfferClicked.Add(this, &ShopManager::OfferClicked);
     Listen(*panel->PanelView());
+    if (specialTab) specialTab->AddPanel(panel);
     panel->PanelView()->ShowOffer(viewModel);
     made = true;
   }

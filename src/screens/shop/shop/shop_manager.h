@@ -25,6 +25,7 @@ class LocalLoadingOverlay;
 enum class OfferCategory : int32_t;
 class RewardedAdShopPanel;
 class IOfferPanelPrefabFactory;
+class SpecialTabView;
 class IOffersViewModel;
 struct CategorizedOffers;
 class ISeasonManager;
@@ -101,7 +102,7 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   void SeasonEnded();
   void ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers);
   // Answers whether it made a panel.
-  bool CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers);
+  bool CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers, SpecialTabView* specialTab = nullptr);
   void OfferClicked(const Ref<Offer>& offer);
   void DailyPackCollected() override { ReloadScreenData(); }
 
@@ -111,7 +112,8 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   Weak<SceneObject> freeItemTabMark;
   Inject<IOffersViewModel> offersViewModel;
   Inject<IOfferPanelPrefabFactory> panelFactory;
-  Weak<SceneObject> specialOffersContainer, orbsOffersContainer, artifactsOffersContainer;
+  Weak<SpecialTabView> specialTabView;
+  Weak<SceneObject> orbsOffersContainer, artifactsOffersContainer;
   Weak<Text> currentErrorText;
   std::vector<Weak<Toggle>> tabs;
   std::vector<TabData> tabData;

@@ -1,0 +1,40 @@
+#include "screens/shop/shop/special_tab_view.h"
+
+#include "engine/controls/scroll_view.h"
+#include "screens/shop/offers/offer_panel_view.h"
+
+namespace velmora {
+
+void SpecialTabView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("scrollRect", scrollRect);
+  b("offersContainer", offersContainer);
+}
+
+void SpecialTabView::OnInjected() {
+  Component::OnInjected();
+  onScreenOfferAnalyticsReporter->Init(scrollRect, offerPanels);
+}
+
+void SpecialTabView::OnEnabled() {
+  Component::OnEnabled();
+  onScreenOfferAnalyticsReporter->RegisterToUpdates();
+}
+
+void SpecialTabView::OnDisabled() {
+  if (IOnScreenOfferAnalyticsReporter* reporter = onScreenOfferAnalyticsReporter.TryGet()) {
+    reporter->UnregisterFromUpdates();
+  }
+  Component::OnDisabled();
+}
+
+void SpecialTabView::AddPanel(const Weak<AbstractOfferPanel>& panel) { offerPanels->push_back(panel); }
+
+void SpecialTabView::ClearPanels() {
+  onScreenOfferAnalyticsReporter->SetShouldReportAnalytics(false);
+  offerPanels->clear();
+}
+
+void SpecialTabView::OffersBecameVisible() { onScreenOfferAnalyticsReporter->SetShouldReportAnalytics(true); }
+
+}  // namespace velmora
