@@ -194,24 +194,35 @@ void GuildCreate::CreateGuild() {
   createButton->SetIsLoading(true);
   const GuildItemData guild = form->GuildData();
   arena->SaveLocalPlayer();
-  Found(backend->CreateGuild(guild));
+  Found(backend->CreateGuild(guild), this, &*localPlayerProvider, &*timeProvider, &*analytics);
 }
 
-Task<> GuildCreate::Found(Task<BackendResult<bool>> founding) {
+Task<> GuildCreate::Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self, ILocalPlayerProvider* players,
+                          ITimeProvider* clock, IAnalyticsManager* analytics) {
   const BackendResult<bool> founded = co_await founding;
-  createButton->SetIsLoading(false);
-  if (!founded.IsOk()) {
-    createButton->SetIsInteractable(form->IsSubmittable());
-    GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreateErrorDialog(founded.Error()));
+  if (founded.IsOk()) {
+    if (const Ref<Player> player = players->LocalPlayer()) {
+      player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
+    }
+  }
+  if (!self) {
+    // No tab is left to welcome the player into the guild, which is theirs all the same.
+    if (founded.IsOk()) {
+      RememberJoin(*players, *clock);
+      analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
+    }
     co_return;
   }
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-    player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
+  self->createButton->SetIsLoading(false);
+  if (!founded.IsOk()) {
+    self->createButton->SetIsInteractable(self->form->IsSubmittable());
+    GuildDialogHelper::Hold(*self, self->alert, GuildDialogHelper::GuildCreateErrorDialog(founded.Error()));
+    co_return;
   }
-  if (const auto dialog = GuildDialogHelper::Hold(*this, alert, GuildDialogHelper::GuildCreatedDialog())) {
-    dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
+  if (const auto dialog = GuildDialogHelper::Hold(*self, self->alert, GuildDialogHelper::GuildCreatedDialog())) {
+    dialog->onDismiss.Add(&*self, &GuildCreate::OnGuildCreated);
   } else {
-    OnGuildCreated();
+    self->OnGuildCreated();
   }
 }
 

@@ -88,8 +88,10 @@ class GuildCreate : public Component {
 
  private:
   void CreateGuild();
-  // The gold goes once the server has founded the guild, whenever it answers while the form is shown.
-  Task<> Found(Task<BackendResult<bool>> founding);
+  // The gold goes once the server has founded the guild, and the founding counts as a join, also when the tab is gone
+  // by the time the server answers; what the player is shown of it is the tab's.
+  static Task<> Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self, ILocalPlayerProvider* players,
+                      ITimeProvider* clock, IAnalyticsManager* analytics);
   void OnGuildCreated();
 
   Weak<BigActionButton> createButton;

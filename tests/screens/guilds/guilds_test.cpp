@@ -23,6 +23,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/social/guilds/guild_extended_data.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "platform/cloud/transport/local_transport.h"
 #include "platform/device/desktop.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/arena/profile/online_player_profile.h"
@@ -441,6 +442,25 @@ TEST_P(GuildsTest, APlayerACoinShortIsOfferedTheGoldAndOneWithTheGoldFoundsAtOnc
   driver.Wait("\"Congratulations! You\u2019ve created a new guild!\"");
   EXPECT_EQ(Me().Gold(), 0);
   EXPECT_EQ(Me().Diamonds(), diamonds);
+}
+
+// A guild that the server founds after its screens have gone, their scene unloaded meanwhile, costs its gold all the
+// same and counts as the player's join, where it came free of both.
+TEST_P(GuildsTest, AGuildFoundedAfterItsScreensHaveGoneCostsItsGoldAllTheSame) {
+  Open();
+  Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
+  driver.Tap("create/form/name");
+  driver.Type("Wolves");
+  LocalTransport& transport = GetContainer().Resolve<LocalTransport>();
+  transport.SetDelay(2);
+  driver.Tap("createButton");
+  GetContainer().Resolve<engine::SceneManager>().Unload("GuildsScene");
+  driver.Run(5);
+  transport.SetDelay(0);
+  driver.Run(1);
+  EXPECT_TRUE(LocalOnline()->HasGuild());
+  EXPECT_EQ(Me().Gold(), 5000);
+  EXPECT_GT(Me().Data().lastGuildJoinRoundedTimestamp, 0);
 }
 
 // A member's events tab lists the guild's campaigns: the one to come is greyed and closed, the running one opens on
