@@ -170,6 +170,73 @@ VELMORA_WIDE int FillEights(uint32_t* target, int count, uint32_t rest, uint32_t
 
 #undef VELMORA_WIDE
 
+// The same blend sixteen pixels at a time, for processors that have the widest registers, again with the arithmetic
+// of the four-pixel one in each lane.
+#define VELMORA_WIDEST __attribute__((target("avx512f,avx512bw")))
+
+VELMORA_WIDEST inline __m512i Div255(__m512i x) {
+  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(x, _mm512_set1_epi16(1)), _mm512_srli_epi16(x, 8)), 8);
+}
+
+VELMORA_WIDEST inline __m512i AlphaOf(__m512i pixels) {
+  return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+VELMORA_WIDEST inline __m512i PlainOver(__m512i source, __m512i target) {
+  const __m512i alpha = AlphaOf(source);
+  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(255), alpha);
+  return _mm512_add_epi16(_mm512_srli_epi16(_mm512_mullo_epi16(source, alpha), 8),
+                          _mm512_srli_epi16(_mm512_mullo_epi16(target, rest), 8));
+}
+
+VELMORA_WIDEST inline __m512i TintedOver(__m512i source, __m512i target, __m512i tint) {
+  const __m512i tinted = Div255(_mm512_mullo_epi16(source, tint));
+  const __m512i alpha = AlphaOf(tinted);
+  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(255), alpha);
+  return _mm512_add_epi16(Div255(_mm512_mullo_epi16(tinted, alpha)), Div255(_mm512_mullo_epi16(target, rest)));
+}
+
+// Blends whole sixteens of the row and tells how many pixels it took.
+VELMORA_WIDEST int BlendSixteens(const uint32_t* source, uint32_t* target, int count, SDL_Color tint) {
+  const bool isPlain = IsPlain(tint);
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i colourMask = _mm512_set1_epi32(0x00ffffff);
+  const __m512i alphaMask = _mm512_set1_epi32(static_cast<int>(0xff000000));
+  const __m512i tints = _mm512_set1_epi64(static_cast<int64_t>(uint64_t{tint.a} << 48 | uint64_t{tint.r} << 32 |
+                                                               uint64_t{tint.g} << 16 | uint64_t{tint.b}));
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m512i from = _mm512_loadu_si512(source + i);
+    const __m512i coverage = _mm512_and_si512(from, alphaMask);
+    const __mmask16 isClear = _mm512_cmpeq_epi32_mask(coverage, zero);
+    if (isClear == 0xffff) continue;
+    const __mmask16 isFull = _mm512_cmpeq_epi32_mask(coverage, alphaMask);
+    if (isPlain && isFull == 0xffff) {
+      _mm512_storeu_si512(target + i, from);
+      continue;
+    }
+    const __m512i under = _mm512_loadu_si512(target + i);
+    const __m512i low = _mm512_unpacklo_epi8(from, zero);
+    const __m512i high = _mm512_unpackhi_epi8(from, zero);
+    const __m512i underLow = _mm512_unpacklo_epi8(under, zero);
+    const __m512i underHigh = _mm512_unpackhi_epi8(under, zero);
+    __m512i blended;
+    if (isPlain) {
+      blended = _mm512_packus_epi16(PlainOver(low, underLow), PlainOver(high, underHigh));
+      blended = _mm512_or_si512(_mm512_and_si512(blended, colourMask), _mm512_and_si512(under, alphaMask));
+      blended = _mm512_mask_blend_epi32(isClear, blended, under);
+      blended = _mm512_mask_blend_epi32(isFull, blended, from);
+    } else {
+      blended = _mm512_packus_epi16(TintedOver(low, underLow, tints), TintedOver(high, underHigh, tints));
+      blended = _mm512_or_si512(_mm512_and_si512(blended, colourMask), _mm512_and_si512(under, alphaMask));
+    }
+    _mm512_storeu_si512(target + i, blended);
+  }
+  return i;
+}
+
+#undef VELMORA_WIDEST
+
 bool HasWideRegisters() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -177,13 +244,22 @@ bool HasWideRegisters() {
   }();
   return has && isWideAllowed;
 }
+
+bool HasWidestRegisters() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0;
+  }();
+  return has && HasWideRegisters();
+}
 #endif
 
 void BlendRow(const uint32_t* source, uint32_t* target, int count, SDL_Color tint) {
   const bool isPlain = IsPlain(tint);
   int i = 0;
 #if defined(__x86_64__)
-  if (HasWideRegisters()) i = BlendEights(source, target, count, tint);
+  if (HasWidestRegisters()) i = BlendSixteens(source, target, count, tint);
+  if (HasWideRegisters()) i += BlendEights(source + i, target + i, count - i, tint);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
