@@ -201,6 +201,19 @@ TEST_F(SaveFormat, ACompressionBombIsNotUnpacked) {
   EXPECT_TRUE(KeptFiles() == std::vector{bomb});
 }
 
+// The size that a stream claims is only a hint: bytes that are no stream fail at once, and a stream that unpacks to far
+// more than saves do, or claims more than it holds, still unpacks to exactly what it holds, or fails.
+TEST_F(SaveFormat, UnpackingTakesNoSizeAtTheBytesWord) {
+  EXPECT_THROW(DataLoader::Unzip(std::string(100'000, 'x')), std::runtime_error);
+  const std::string zeros(8 << 20, '\0');
+  const std::string packed = DataLoader::Zip(zeros);
+  ASSERT_LT(packed.size() * 64, zeros.size());
+  EXPECT_EQ(DataLoader::Unzip(packed), zeros);
+  std::string claiming = packed;
+  claiming.replace(claiming.size() - 4, 4, "\xff\xff\xff\x03");
+  EXPECT_THROW(DataLoader::Unzip(claiming), std::runtime_error);
+}
+
 TEST_F(SaveFormat, ASaveThatIsTooOldIsKeptAndAMissingOneIsNoError) {
   EXPECT_FALSE(DataLoader::LoadPlayerData());
   EXPECT_TRUE(log.errors.empty());

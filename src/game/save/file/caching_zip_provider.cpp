@@ -28,15 +28,17 @@ void SetOutput(z_stream& stream, std::string& buffer) {
   stream.avail_out = static_cast<uInt>(buffer.size() - stream.total_out);
 }
 
-// A GZip stream ends with its unpacked size, modulo 2^32. Only a hint: a damaged or crafted one may say anything, so
-// it is bounded by what the packed bytes can unpack to at most and by what a save may hold.
+// A GZip stream ends with its unpacked size, modulo 2^32. Only a hint: a damaged or crafted one may say anything, and
+// the text is made that large and cleared before a byte is unpacked, so it is bounded by a ratio that saves stay well
+// within, beyond which the text grows as the stream fills it, and by what a save may hold. Taken at its word, four
+// bytes at the end of any upload of a hundred kilobytes cost the server 64 MB cleared at each read.
 size_t UnzippedSizeHint(std::string_view bytes) {
   constexpr size_t TRAILER = 8;
-  constexpr size_t MAX_RATIO = 1032;
+  constexpr size_t LIKELY_RATIO = 64;
   if (bytes.size() < TRAILER) return 0;
   const auto* last = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
   const size_t said = last[0] | size_t{last[1]} << 8 | size_t{last[2]} << 16 | size_t{last[3]} << 24;
-  return std::min({said, bytes.size() * MAX_RATIO, CachingZipProvider::MAX_UNZIPPED_BYTES});
+  return std::min({said, bytes.size() * LIKELY_RATIO, CachingZipProvider::MAX_UNZIPPED_BYTES});
 }
 
 void Expect(int status, int expected, const z_stream& stream) {
@@ -80,6 +82,9 @@ std::string_view CachingZipProvider::Compress(std::string_view text) {
 
 std::string CachingZipProvider::Unzip(std::string_view bytes) {
   constexpr size_t FIRST_BLOCK = size_t{64} << 10;
+  // What is no GZip stream at all is told at once, before any room is made for it.
+  if (bytes.size() < 2 || bytes[0] != '\x1f' || bytes[1] != '\x8b')
+    throw std::runtime_error("The data is no GZip stream");
   z_stream stream{};
   Expect(inflateInit2(&stream, GZIP_WINDOW_BITS), Z_OK, stream);
   const ScopeGuard end([&stream] { inflateEnd(&stream); });
