@@ -45,6 +45,16 @@ std::string ReplyText(const Json& reply) {
 }  // namespace
 
 struct GameServer::Batch {
+  // A request as it came, to be served in its turn, and again should the store start the batch again.
+  struct Request {
+    // Its connection's, which lives through every batch that it takes part in.
+    const Client* client;
+    const Deliver* deliver;
+    Expected<Json> parsed;
+  };
+  std::vector<Request> requests;
+  // A request met a place out of order: the batch is rolled back and served again, alone.
+  bool mustStartAgain = false;
   // A reply or an event, in the order they were made.
   struct Message {
     // Its connection's, which lives through every batch that it takes part in.
@@ -70,7 +80,7 @@ class GameServer::Connection final : public ICloudConnection {
     server.ForgetConnection(client);
   }
 
-  void Receive(Expected<Json> message) override { server.Serve(client, deliver, message); }
+  void Receive(Expected<Json> message) override { server.Serve(client, deliver, std::move(message)); }
 
  private:
   GameServer& server;
@@ -115,19 +125,37 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   Announce(KeepUp());
   batch = std::make_unique<Batch>();
   bool isKept = true;
-  try {
-    store->Transact([&] {
-      serve();
-      NoteForOthers(batch->changes);
-    });
-  } catch (const std::exception& failure) {
-    tree.TakeChanges();
-    VortisanLogger::LogError(std::string("Requests served together could not be committed: ") + failure.what());
-    isKept = false;
-    // Its listeners hear nothing of it, and each request is told.
-    std::erase_if(batch->held, [](const Batch::Message& message) { return message.answers.is_null(); });
-    for (Batch::Message& reply : batch->held) {
-      reply.text = ToJsonText({{"id", reply.answers}, {"error", DescribeFailure(failure)}});
+  for (bool isFirst = true, isDone = false; !isDone; isFirst = false) {
+    isDone = true;
+    try {
+      store->Transact([&] {
+        // Each request is answered as it comes, and taken down, should the store ask for all of them again.
+        if (isFirst) {
+          serve();
+        } else {
+          for (const Batch::Request& request : batch->requests) {
+            Answer(*request.client, *request.deliver, request.parsed);
+          }
+        }
+        if (batch->mustStartAgain) throw StoreRetry();
+        NoteForOthers(batch->changes);
+      });
+    } catch (const StoreRetry&) {
+      // Served again from the start, alone, once the listeners are set back to what stands.
+      tree.TakeChanges();
+      batch->held.clear();
+      batch->mustStartAgain = false;
+      SetListenersBack(std::exchange(batch->changes, {}));
+      isDone = false;
+    } catch (const std::exception& failure) {
+      tree.TakeChanges();
+      VortisanLogger::LogError(std::string("Requests served together could not be committed: ") + failure.what());
+      isKept = false;
+      // Its listeners hear nothing of it, and each request is told.
+      std::erase_if(batch->held, [](const Batch::Message& message) { return message.answers.is_null(); });
+      for (Batch::Message& reply : batch->held) {
+        reply.text = ToJsonText({{"id", reply.answers}, {"error", DescribeFailure(failure)}});
+      }
     }
   }
   const std::unique_ptr<Batch> done = std::move(batch);
@@ -136,48 +164,78 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   if (!isKept) Announce(done->changes);
 }
 
+void GameServer::SetListenersBack(const std::vector<TreePath>& changes) {
+  if (changes.empty()) return;
+  try {
+    store->Transact([&] {
+      const UnlockedReads reads(*store);
+      tree.RememberReads();
+      const ScopeGuard forget([&] { tree.ForgetReads(); });
+      database.Announce(changes, false);
+    });
+  } catch (const std::exception& failure) {
+    VortisanLogger::LogError(std::string("The listeners could not be set back: ") + failure.what());
+  }
+}
+
 std::vector<TreePath> GameServer::KeepUp() {
   // The leagues' rounds turn over first, as if the server had done it on time.
   const int64_t now = ToTimestamp(DateTime::Now());
   if (!leagueCycles.IsDue(now) && !eventPayouts.IsDue(now)) return {};
-  try {
-    std::vector<TreePath> changes;
-    store->Transact([&] {
-      if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
-      if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
-      changes = tree.TakeChanges();
-      NoteForOthers(changes);
-    });
-    return changes;
-  } catch (const std::exception& failure) {
-    tree.TakeChanges();
-    VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
-                             failure.what());
-    return {};
+  for (;;) {
+    try {
+      std::vector<TreePath> changes;
+      store->Transact([&] {
+        if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
+        if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
+        changes = tree.TakeChanges();
+        NoteForOthers(changes);
+      });
+      return changes;
+    } catch (const StoreRetry&) {
+      // Again, alone.
+      tree.TakeChanges();
+    } catch (const std::exception& failure) {
+      tree.TakeChanges();
+      VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
+                               failure.what());
+      return {};
+    }
   }
 }
 
-void GameServer::Serve(const Client& client, const Deliver& deliver, const Expected<Json>& parsed) {
-  if (!batch) return ServeTogether([&] { Serve(client, deliver, parsed); });
+void GameServer::Serve(const Client& client, const Deliver& deliver, Expected<Json> parsed) {
+  if (!batch) return ServeTogether([&] { Serve(client, deliver, std::move(parsed)); });
+  batch->requests.push_back({&client, &deliver, std::move(parsed)});
+  // Once the batch is to start again, the rest wait for that.
+  if (!batch->mustStartAgain) Answer(client, deliver, batch->requests.back().parsed);
+}
+
+void GameServer::Answer(const Client& client, const Deliver& deliver, const Expected<Json>& parsed) {
   Json id = 0;
   std::string reply;
   try {
-    if (!parsed) RejectRequest(parsed.Error());
-    // An id too large to take is refused, but answered as it was sent, so that its sender can tell which request it
-    // was.
-    if (const auto found = parsed->find("id"); found != parsed->end() && IsTooLargeAnId(*found)) id = *found;
-    const Arguments request(*parsed);
-    id = request.Integer("id", 1);
-    store->Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });
-  } catch (const std::exception& failure) {
+    try {
+      if (!parsed) RejectRequest(parsed.Error());
+      // An id too large to take is refused, but answered as it was sent, so that its sender can tell which request it
+      // was.
+      if (const auto found = parsed->find("id"); found != parsed->end() && IsTooLargeAnId(*found)) id = *found;
+      const Arguments arguments(*parsed);
+      id = arguments.Integer("id", 1);
+      store->Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, arguments)}}); });
+    } catch (const std::exception& failure) {
+      tree.TakeChanges();
+      reply = ReplyText({{"id", id}, {"error", DescribeFailure(failure)}});
+    }
+    // Events go first, so that a caller who hears of a success already sees its effect.
+    const std::vector<TreePath> changes = tree.TakeChanges();
+    Announce(changes);
+    batch->changes.insert(batch->changes.end(), changes.begin(), changes.end());
+    Send(deliver, std::move(reply), std::move(id));
+  } catch (const StoreRetry&) {
     tree.TakeChanges();
-    reply = ReplyText({{"id", id}, {"error", DescribeFailure(failure)}});
+    batch->mustStartAgain = true;
   }
-  // Events go first, so that a caller who hears of a success already sees its effect.
-  const std::vector<TreePath> changes = tree.TakeChanges();
-  Announce(changes);
-  batch->changes.insert(batch->changes.end(), changes.begin(), changes.end());
-  Send(deliver, std::move(reply), std::move(id));
 }
 
 void GameServer::Send(const Deliver& deliver, std::string message, Json answers) {
@@ -190,7 +248,9 @@ void GameServer::Announce(const std::vector<TreePath>& changes) {
   try {
     // The listeners' reads share one transaction, which takes the file's lock once instead of once a listener, and
     // fifty listeners of one record read it once.
+    // They tell what stands, and decide nothing: they wait for no place.
     store->Transact([&] {
+      const UnlockedReads reads(*store);
       tree.RememberReads();
       const ScopeGuard forget([&] { tree.ForgetReads(); });
       database.Announce(changes);

@@ -66,7 +66,11 @@ class GameServer final : public ICloudEndpoint {
   // The requests served together and not yet answered.
   struct Batch;
 
-  void Serve(const Client& client, const Deliver& deliver, const Expected<Json>& parsed);
+  // Takes the request down, to be answered with those that came with it.
+  void Serve(const Client& client, const Deliver& deliver, Expected<Json> parsed);
+  void Answer(const Client& client, const Deliver& deliver, const Expected<Json>& parsed);
+  // Listeners who were told within a transaction that the store started again are set back, untold, to what stands.
+  void SetListenersBack(const std::vector<TreePath>& changes);
   Json Run(const Client& client, const Arguments& request);
   // The leagues' rounds and the events' places that are due, in a transaction of their own; gives what changed.
   std::vector<TreePath> KeepUp();

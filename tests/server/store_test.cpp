@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,7 +65,8 @@ TEST_P(StoreTest, LeavesSortAsBytesAndKeepEveryByteOfTheirValues) {
     EXPECT_FALSE(store->DeleteLeaf("a/b/"));
     store->DeleteLeaves("a/", "a/\xff");
     EXPECT_THAT(Names(store->Leaves("", "\xff")), ElementsAre("a-b/", "ab/", "b/"));
-    EXPECT_ANY_THROW(store->InsertLeaf("b/", "again"));
+    // A write's failure may come only at the end of its transaction, but within it.
+    EXPECT_ANY_THROW(store->Transact([&] { store->InsertLeaf("b/", "again"); }));
   });
 }
 
@@ -218,6 +221,56 @@ TEST(PostgresStoreTest, TwoServersOnOneDatabaseServeEachTransactionInTurn) {
   EXPECT_EQ(failures, 0);
   PostgresStore store(schema.Address());
   store.Transact([&] { EXPECT_EQ(TreeStore(store).Get(TreePath("count")), 2 * RAISES); });
+}
+
+// Servers take the places that their transactions read and write, not the world: one of another place goes on while
+// a place is held, one that reads the held place waits for it and sees what was written there, and one that comes to
+// the held place out of the order of their names, after one of its own, is turned back to be done again alone, which
+// waits for everything under way and then sees it.
+TEST(PostgresStoreTest, TransactionsOfOtherPlacesGoOnSideBySideAndOneOutOfOrderIsDoneAgainAlone) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  PostgresStore holding(schema.Address());
+  PostgresStore other(schema.Address());
+  TreeStore held(holding);
+  TreeStore tree(other);
+  const TreePath b("guilds/base/b");
+  const TreePath c("guilds/base/c");
+  std::promise<void> taken;
+  std::promise<void> letGo;
+  std::thread holder([&] {
+    holding.Transact([&] {
+      held.Set(b, 10);
+      taken.set_value();
+      letGo.get_future().wait();
+    });
+  });
+  taken.get_future().wait();
+  // Within seconds, where the world's lock would wait for good.
+  const auto within = [](std::future<void>& done) {
+    return done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  };
+  std::future<void> beside = std::async(std::launch::async, [&] { other.Transact([&] { tree.Set(c, 1); }); });
+  EXPECT_TRUE(within(beside));
+  beside.get();
+  EXPECT_THROW(other.Transact([&] {
+    tree.Set(c, 2);
+    tree.Set(c, tree.Get(b));
+  }),
+               StoreRetry);
+  Json seen;
+  std::future<void> alone = std::async(std::launch::async, [&] {
+    other.Transact([&] {
+      tree.Set(c, 2);
+      seen = tree.Get(b);
+    });
+  });
+  letGo.set_value();
+  holder.join();
+  ASSERT_TRUE(within(alone));
+  alone.get();
+  EXPECT_EQ(seen, 10);
+  other.Transact([&] { EXPECT_EQ(tree.Get(c), 2); });
 }
 
 // `velmora-server --database` serves its world from PostgreSQL, and a server started again on it finds every player

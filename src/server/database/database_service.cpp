@@ -9,6 +9,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/requests/failures.h"
+#include "server/store/store.h"
 
 namespace velmora::server {
 DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations)
@@ -40,7 +41,7 @@ void DatabaseService::Group::Remove(size_t at, size_t Listener::* slot) {
   entries.pop_back();
 }
 
-void DatabaseService::Announce(const std::vector<TreePath>& changes) {
+void DatabaseService::Announce(const std::vector<TreePath>& changes, bool tell) {
   ++announcements;
   affected.clear();
   for (const TreePath& change : changes) CollectAffected(change);
@@ -49,7 +50,7 @@ void DatabaseService::Announce(const std::vector<TreePath>& changes) {
   SharedTexts shared;
   std::vector<Entry> ended;
   for (const Entry entry : affected) {
-    if (!Refresh(entry->first, entry->second, shared)) ended.push_back(entry);
+    if (!Refresh(entry->first, entry->second, shared, tell)) ended.push_back(entry);
   }
   for (const Entry entry : ended) Remove(entry);
 }
@@ -145,8 +146,10 @@ DatabaseService::ListenerId DatabaseService::ReadListenerId(const Request& reque
   return {&request.client, request.args.Integer("listener", 1)};
 }
 
-// The filter sees only what the user may see, so a query cannot probe a hidden key.
+// The filter sees only what the user may see, so a query cannot probe a hidden key. A read only tells what stands,
+// and waits for no place that another is writing.
 Json DatabaseService::Evaluate(const Query& query) const {
+  const UnlockedReads reads(tree.Backing());
   return query.filter.Apply(AccessRules::ReadAs(query.caller.userId, tree, query.path));
 }
 
@@ -216,7 +219,7 @@ Json DatabaseService::Unlisten(const Request& request) {
   return Json::object();
 }
 
-bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const {
+bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared, bool tell) const {
   const auto& [client, number] = id;
   try {
     if (listener.openAfterSignOuts != accounts.SignOuts()) {
@@ -224,7 +227,7 @@ bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTe
       listener.openAfterSignOuts = accounts.SignOuts();
     }
     const SharedText& text = Evaluated(listener, shared);
-    if (text.value != listener.lastValue && *text.value != *listener.lastValue) {
+    if (tell && text.value != listener.lastValue && *text.value != *listener.lastValue) {
       // The value's text as it stands, rather than the tree written out again.
       std::string message = R"({"listener":)" + std::to_string(number);
       message += text.event;
@@ -235,6 +238,7 @@ bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTe
     listener.lastValue = text.value;
     return true;
   } catch (const std::exception& failure) {
+    if (!tell) return true;
     client->deliver(ToJsonText({{"listener", number}, {"error", DescribeFailure(failure)}}));
     return false;
   }

@@ -40,7 +40,8 @@ class DatabaseService {
   // Lets users append to the lists that match a pattern, whose last key is the user's own id.
   void AcceptAppends(std::string pattern, AppendHandler handler);
   // Tells the listeners of what has been committed at those places.
-  void Announce(const std::vector<TreePath>& changes);
+  // With `tell` false, each listener only takes what stands as what it last heard, and hears nothing.
+  void Announce(const std::vector<TreePath>& changes, bool tell = true);
   void RemoveListenersOf(const Client& client);
   // Where servers share the store, they count an account's reads and listens together in it.
   void CountPacesIn(Store& store) { readsOf.CountIn(store, "reads of"); }
@@ -117,7 +118,7 @@ class DatabaseService {
   Json Listen(const Request& request);
   Json Unlisten(const Request& request);
   // False when the listener has ended.
-  bool Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared) const;
+  bool Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared, bool tell) const;
   // Adds to `affected` the listeners whose value a change at that place may have changed, each once.
   void CollectAffected(const TreePath& change);
   void Take(const Group& group);

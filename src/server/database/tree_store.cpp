@@ -1,5 +1,6 @@
 #include "server/database/tree_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -59,13 +60,20 @@ void TreeStore::Replace(const TreePath& path, const Json& value, bool mayBeBelow
   changes.push_back(path);
   if (value.is_null()) return;
 
-  // A leaf on the way turns into an object.
-  TreePath ancestor;
-  for (const std::string& key : path.Keys()) {
-    if (mayBeBelowALeaf && store.DeleteLeaf(RowName(ancestor))) {
-      changes.push_back(ancestor);
+  // A leaf on the way turns into an object; all of them are asked for at once.
+  if (mayBeBelowALeaf) {
+    std::vector<TreePath> ancestors;
+    std::vector<std::string> names;
+    TreePath ancestor;
+    for (const std::string& key : path.Keys()) {
+      ancestors.push_back(ancestor);
+      names.push_back(RowName(ancestor));
+      ancestor = ancestor / key;
     }
-    ancestor = ancestor / key;
+    const std::vector<std::string> deleted = store.DeleteLeavesNamed(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (std::ranges::find(deleted, names[i]) != deleted.end()) changes.push_back(ancestors[i]);
+    }
   }
   Insert(path, value);
 }

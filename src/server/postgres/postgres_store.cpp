@@ -3,7 +3,9 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "core/log/vortisan_logger.h"
@@ -15,10 +17,24 @@ namespace {
 
 // Any number: the servers that make or upgrade the tables at once take it in turn.
 constexpr int64_t SCHEMA_LOCK = 7460;
-// Each transaction holds the world's lock until it ends, whichever server made it, so that servers sharing the database
-// serve their requests one after the other as one server would: a reward that a request checks and pays is paid once,
-// and a guild's last seat taken once, though the requests came to two servers at the same moment.
-constexpr char TAKE_THE_WORLD[] = "SELECT pg_advisory_xact_lock(7461)";
+// A transaction takes each place that it reads or writes until it ends, whichever server made it, so that servers
+// sharing the database serve two requests of one place one after the other as one server would: a reward that a
+// request checks and pays is paid once, and a guild's last seat taken once, though the requests came to two servers at
+// the same moment; requests of other places go on side by side. A place is a node of the tree at most this many keys
+// deep, and all below it: a player's record (`users/<id>`), a guild's members (`guilds/extended/<id>`), a board, a
+// league's group. One deeper lies in the place above it.
+constexpr size_t PLACE_DEPTH = 3;
+// The places' names, in the order in which they are taken: the world (the empty name) above everything, then the
+// files, the tree, the credentials, the counters and last the changes for the other servers, which a transaction notes
+// just before its end.
+constexpr char FILES_PLACE[] = "\x01";
+constexpr char TREE_PLACE[] = "\x02";
+constexpr char CREDENTIALS_PLACE[] = "\x03";
+constexpr char COUNTERS_PLACE[] = "\xfe";
+constexpr char CHANGES_PLACE[] = "\xff";
+// So many statements are sent before their results are read, at the most, so that neither side waits for the other to
+// read what it wrote.
+constexpr int MOST_SENT = 256;
 // A change is kept for the servers that follow them this long; one that has not read it by then has lost its
 // listeners with its connections long before.
 constexpr char CHANGES_KEPT[] = "1 hour";
@@ -42,16 +58,88 @@ struct ResultRelease {
 };
 using Result = std::unique_ptr<PGresult, ResultRelease>;
 
-// The failure of a result, or of the connection where there is none.
-[[noreturn]] void Fail(pg_conn* connection, const PGresult* result) {
-  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-  std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
-  while (!message.empty() && message.back() == '\n') message.pop_back();
-  if (IsTrouble(state) || PQstatus(connection) != CONNECTION_OK) throw StoreTrouble(message);
-  throw std::runtime_error(message);
+// Every value goes and comes as its bytes: a text as its characters, bytea as itself; numbers are read as text.
+struct Parameters {
+  explicit Parameters(std::initializer_list<std::string_view> values) : formats(values.size(), 1) {
+    for (const std::string_view value : values) {
+      // A null pointer would be NULL in place of no bytes.
+      bytes.push_back(value.empty() ? "" : value.data());
+      lengths.push_back(static_cast<int>(value.size()));
+    }
+  }
+  std::vector<const char*> bytes;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+};
+
+std::vector<std::vector<std::string>> RowsOf(const PGresult* result) {
+  std::vector<std::vector<std::string>> rows(static_cast<size_t>(PQntuples(result)));
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (int column = 0; column < PQnfields(result); ++column) {
+      const int r = static_cast<int>(row);
+      rows[row].emplace_back(PQgetvalue(result, r, column), static_cast<size_t>(PQgetlength(result, r, column)));
+    }
+  }
+  return rows;
+}
+
+// The advisory lock of a place: FNV-1a of its name, the same on every server.
+std::string LockOf(std::string_view place) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char byte : place) hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211ull;
+  return std::to_string(static_cast<int64_t>(hash));
+}
+
+// The place of a path of keys between '/', below the top of its kind: its first `PLACE_DEPTH` keys.
+std::string PlaceOf(std::string_view top, std::string_view path) {
+  std::string place(top);
+  size_t keys = 0;
+  for (size_t start = 0; start < path.size() && keys < PLACE_DEPTH;) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) {
+      place += '/';
+      place += path.substr(start, end - start);
+      ++keys;
+    }
+    start = end + 1;
+  }
+  return place;
+}
+
+size_t KeysOf(std::string_view path) {
+  size_t keys = 0;
+  for (size_t start = 0; start < path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    keys += end > start ? 1 : 0;
+    start = end + 1;
+  }
+  return keys;
+}
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string text;
+  for (const char byte : bytes) {
+    text += DIGITS[static_cast<uint8_t>(byte) >> 4];
+    text += DIGITS[static_cast<uint8_t>(byte) & 15];
+  }
+  return text;
 }
 
 }  // namespace
+
+// The failure of a result, or of the connection where there is none. One that PostgreSQL found locked with another
+// is done again, alone.
+void PostgresStore::Fail(pg_conn* on, const PGresult* result) const {
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(on);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  if (IsTrouble(state) || PQstatus(on) != CONNECTION_OK) throw StoreTrouble(message);
+  if (!isAlone && state && (std::string_view(state) == "40P01" || std::string_view(state) == "40001")) {
+    throw StoreRetry();
+  }
+  throw std::runtime_error(message);
+}
 
 void PostgresStore::Release::operator()(pg_conn* connection) const { PQfinish(connection); }
 
@@ -65,6 +153,7 @@ PostgresStore::PostgresStore(const std::string& address)
   if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
   // Its notices (a table that is there already) are no news to the server's log.
   PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+  if (PQenterPipelineMode(connection.get()) != 1) Fail(connection.get(), nullptr);
   MakeTables();
   // The changes before this server started are of no listener of its.
   lastChange = std::stoll(*Find("SELECT COALESCE(MAX(id), 0)::text FROM changes"));
@@ -75,7 +164,7 @@ PostgresStore::~PostgresStore() { StopWatching(); }
 void PostgresStore::MakeTables() {
   Transact([&] {
     Run("SELECT pg_advisory_xact_lock($1::text::bigint)", {std::to_string(SCHEMA_LOCK)});
-    Command("CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    SendCommand("CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
     const std::optional<std::string> found = Find("SELECT version::text FROM schema_version");
     const int version = found ? std::stoi(*found) : 0;
     if (version > SCHEMA_VERSION) {
@@ -83,20 +172,20 @@ void PostgresStore::MakeTables() {
                          std::to_string(SCHEMA_VERSION) + ": run a later server on it");
     }
     if (version < 1) {
-      Command("CREATE TABLE leaves (name bytea PRIMARY KEY, value bytea NOT NULL)");
-      Command("CREATE TABLE counters (name text PRIMARY KEY, value bigint NOT NULL)");
-      Command("CREATE TABLE sessions (id bytea PRIMARY KEY, owner bytea NOT NULL)");
-      Command(
+      SendCommand("CREATE TABLE leaves (name bytea PRIMARY KEY, value bytea NOT NULL)");
+      SendCommand("CREATE TABLE counters (name text PRIMARY KEY, value bigint NOT NULL)");
+      SendCommand("CREATE TABLE sessions (id bytea PRIMARY KEY, owner bytea NOT NULL)");
+      SendCommand(
           "CREATE TABLE credentials (provider bytea, secret_hash bytea, owner bytea NOT NULL,"
           " PRIMARY KEY (provider, secret_hash), UNIQUE (owner, provider))");
-      Command("CREATE TABLE files (path bytea PRIMARY KEY, metadata bytea NOT NULL, data bytea NOT NULL)");
+      SendCommand("CREATE TABLE files (path bytea PRIMARY KEY, metadata bytea NOT NULL, data bytea NOT NULL)");
     }
     // Each later version upgrades the one before it here, in its turn.
     if (version < 2) {
-      Command(
+      SendCommand(
           "CREATE TABLE changes (id bigserial PRIMARY KEY, origin text NOT NULL, places bytea NOT NULL,"
           " made timestamptz NOT NULL DEFAULT now())");
-      Command("CREATE TABLE paces (name bytea PRIMARY KEY, full_at bigint NOT NULL)");
+      SendCommand("CREATE TABLE paces (name bytea PRIMARY KEY, full_at bigint NOT NULL)");
     }
     if (!found) {
       Run("INSERT INTO schema_version VALUES ($1::text::integer)", {std::to_string(SCHEMA_VERSION)});
@@ -106,40 +195,72 @@ void PostgresStore::MakeTables() {
   });
 }
 
-void PostgresStore::Command(const char* text) {
-  const Result result(PQexec(connection.get(), text));
-  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection.get(), result.get());
+void PostgresStore::SendCommand(const char* text) {
+  if (sent >= MOST_SENT) Wait();
+  if (PQsendQueryParams(connection.get(), text, 0, nullptr, nullptr, nullptr, nullptr, 1) != 1) {
+    Fail(connection.get(), nullptr);
+  }
+  ++sent;
+}
+
+void PostgresStore::Send(SqlText sql, std::initializer_list<std::string_view> values) {
+  if (sent >= MOST_SENT) Wait();
+  const Parameters parameters(values);
+  if (PQsendQueryParams(connection.get(), sql.text, static_cast<int>(values.size()), nullptr, parameters.bytes.data(),
+                        parameters.lengths.data(), parameters.formats.data(), 1) != 1) {
+    Fail(connection.get(), nullptr);
+  }
+  ++sent;
+}
+
+std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
+  pg_conn* on = connection.get();
+  const int count = std::exchange(sent, 0);
+  if (count == 0) return {};
+  if (PQpipelineSync(on) != 1) Fail(on, nullptr);
+  std::vector<std::vector<Row>> rows(static_cast<size_t>(count));
+  Result failure;
+  bool isBroken = false;
+  // Every result is read, also after a failure, which PostgreSQL answers by skipping the rest up to the sync.
+  for (size_t i = 0; i < rows.size() && !isBroken; ++i) {
+    Result last;
+    for (PGresult* next; (next = PQgetResult(on)) != nullptr;) last.reset(next);
+    if (!last) {
+      isBroken = true;
+      break;
+    }
+    const ExecStatusType status = PQresultStatus(last.get());
+    if (status == PGRES_TUPLES_OK) {
+      rows[i] = RowsOf(last.get());
+    } else if (status != PGRES_COMMAND_OK && status != PGRES_PIPELINE_ABORTED && !failure) {
+      failure = std::move(last);
+    }
+  }
+  if (!isBroken) {
+    const Result sync(PQgetResult(on));
+    isBroken = !sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;
+  }
+  if (failure) Fail(on, failure.get());
+  if (isBroken) {
+    if (PQstatus(on) != CONNECTION_OK) Fail(on, nullptr);
+    throw StoreTrouble("The database's answers did not follow its statements.");
+  }
+  return rows;
 }
 
 std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, std::initializer_list<std::string_view> values) {
-  return RunOn(connection.get(), sql, values);
+  Send(sql, values);
+  return std::move(Wait().back());
 }
 
 std::vector<PostgresStore::Row> PostgresStore::RunOn(pg_conn* on, SqlText sql,
                                                      std::initializer_list<std::string_view> values) {
-  std::vector<const char*> bytes;
-  std::vector<int> lengths;
-  std::vector<int> formats(values.size(), 1);
-  for (const std::string_view value : values) {
-    // A null pointer would be NULL in place of no bytes.
-    bytes.push_back(value.empty() ? "" : value.data());
-    lengths.push_back(static_cast<int>(value.size()));
-  }
-  // Every value goes and comes as its bytes: a text as its characters, bytea as itself; numbers are read as text.
-  const Result result(PQexecParams(on, sql.text, static_cast<int>(values.size()), nullptr, bytes.data(), lengths.data(),
-                                   formats.data(), 1));
+  const Parameters parameters(values);
+  const Result result(PQexecParams(on, sql.text, static_cast<int>(values.size()), nullptr, parameters.bytes.data(),
+                                   parameters.lengths.data(), parameters.formats.data(), 1));
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(on, result.get());
-  std::vector<Row> rows(static_cast<size_t>(PQntuples(result.get())));
-  for (size_t row = 0; row < rows.size(); ++row) {
-    for (int column = 0; column < PQnfields(result.get()); ++column) {
-      const int r = static_cast<int>(row);
-      rows[row].emplace_back(PQgetvalue(result.get(), r, column),
-                             static_cast<size_t>(PQgetlength(result.get(), r, column)));
-    }
-  }
-  return rows;
+  return RowsOf(result.get());
 }
 
 std::optional<std::string> PostgresStore::Find(SqlText sql, std::initializer_list<std::string_view> values) {
@@ -150,44 +271,119 @@ std::optional<std::string> PostgresStore::Find(SqlText sql, std::initializer_lis
 
 void PostgresStore::Transact(const std::function<void()>& work) {
   const bool isNested = depth > 0;
-  if (isNested && PQtransactionStatus(connection.get()) != PQTRANS_INTRANS) {
+  if (isNested && PQstatus(connection.get()) != CONNECTION_OK) {
     throw std::runtime_error("The transaction around this one was rolled back.");
   }
-  // A connection that the database lost is made again before a transaction, never within one.
-  if (!isNested) Reconnect();
-  Command(isNested ? "SAVEPOINT within" : "BEGIN");
   if (!isNested) {
-    try {
-      Command(TAKE_THE_WORLD);
-    } catch (...) {
-      PQclear(PQexec(connection.get(), "ROLLBACK"));
-      throw;
-    }
+    // A connection that the database lost is made again before a transaction, never within one.
+    Reconnect();
+    held.clear();
+    isAlone = std::exchange(nextIsAlone, false);
+    // Done again, it is given the turns of its first time.
+    turnsGiven = isAlone ? std::exchange(turnsTaken, {}) : std::vector<bool>();
+    turnsTaken.clear();
+    turnsGivenSoFar = 0;
   }
+  SendCommand(isNested ? "SAVEPOINT within" : "BEGIN");
   ++depth;
   const ScopeGuard leave([this] { --depth; });
+  // Above every place: shared by all, but by a transaction done again, which holds it alone.
+  if (!isNested) Take("", isAlone);
+  // Undoes what it did, and forgets the places it took, which the database lets go with it.
+  const auto rollBack = [this, isNested] {
+    try {
+      if (isNested) {
+        SendCommand("ROLLBACK TO within");
+        SendCommand("RELEASE within");
+      } else {
+        SendCommand("ROLLBACK");
+      }
+      Wait();
+    } catch (...) {
+      // The failure that counts is the first.
+    }
+    if (!isNested) return held.clear();
+    std::erase_if(held, [this](const auto& place) { return place.second.depth >= depth; });
+  };
   try {
     work();
-    Command(isNested ? "RELEASE within" : "COMMIT");
+    SendCommand(isNested ? "RELEASE within" : "COMMIT");
+    Wait();
+    if (!isNested) return held.clear();
+    for (auto& [place, holding] : held) holding.depth = std::min(holding.depth, depth - 1);
+  } catch (const StoreRetry&) {
+    rollBack();
+    // Only the outermost starts again.
+    if (!isNested) nextIsAlone = true;
+    throw;
   } catch (...) {
-    PQclear(PQexec(connection.get(), isNested ? "ROLLBACK TO within; RELEASE within" : "ROLLBACK"));
+    rollBack();
     throw;
   }
 }
 
 void PostgresStore::Reconnect() {
   if (PQstatus(connection.get()) == CONNECTION_OK) return;
+  sent = 0;
   PQreset(connection.get());
   if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
+  if (PQenterPipelineMode(connection.get()) != 1) Fail(connection.get(), nullptr);
+}
+
+void PostgresStore::LockPlace(const std::string& place, bool isExclusive) {
+  if (depth == 0 || isAlone) return;
+  // Held already, or held alone above.
+  for (size_t end = place.find('/'); end != std::string::npos; end = place.find('/', end + 1)) {
+    const auto above = held.find(place.substr(0, end));
+    if (above != held.end() && above->second.isExclusive) return;
+  }
+  if (const auto found = held.find(place); found != held.end() && (found->second.isExclusive || !isExclusive)) return;
+  for (size_t end = place.find('/'); end != std::string::npos; end = place.find('/', end + 1)) {
+    Take(place.substr(0, end), false);
+  }
+  Take(place, isExclusive);
+}
+
+void PostgresStore::Take(const std::string& place, bool isExclusive) {
+  const auto found = held.find(place);
+  if (found != held.end() && (found->second.isExclusive || !isExclusive)) return;
+  const std::string lock = LockOf(place);
+  if (held.empty() || place > held.rbegin()->first) {
+    // In order: it may wait.
+    Send(isExclusive ? SqlText("SELECT pg_advisory_xact_lock($1::text::bigint)")
+                     : SqlText("SELECT pg_advisory_xact_lock_shared($1::text::bigint)"),
+         {lock});
+  } else if (Run(isExclusive ? SqlText("SELECT pg_try_advisory_xact_lock($1::text::bigint)::text")
+                             : SqlText("SELECT pg_try_advisory_xact_lock_shared($1::text::bigint)::text"),
+                 {lock})
+                 .at(0)
+                 .at(0) != "true") {
+    throw StoreRetry();
+  }
+  held[place] = {.isExclusive = isExclusive || (found != held.end() && found->second.isExclusive), .depth = depth};
+}
+
+void PostgresStore::LockLeaves(std::string_view row, bool isExclusive) {
+  // A leaf deeper than a place is of the place above it, which is then taken whole.
+  LockPlace(PlaceOf(TREE_PLACE, row), isExclusive || KeysOf(row) > PLACE_DEPTH);
+}
+
+void PostgresStore::LockFiles(std::string_view path) { LockPlace(PlaceOf(FILES_PLACE, path), true); }
+
+void PostgresStore::LockCredential(std::string_view key) {
+  LockPlace(std::string(CREDENTIALS_PLACE) + "/" + Hex(key), true);
 }
 
 void PostgresStore::NoteChange(std::string_view change) {
-  const std::string id =
-      *Find("INSERT INTO changes (origin, places) VALUES ($1, $2) RETURNING id::text", {origin, change});
+  // Held until the commit, so that the changes are numbered in the order of their commits.
+  LockPlace(CHANGES_PLACE, true);
   // Sent by the database once the transaction is committed, and not at all if it is rolled back.
-  Run("SELECT pg_notify($1, $2)", {CHANGES_CHANNEL, id});
-  if (std::stoll(id) % PRUNE_EVERY == 0) {
-    Run("DELETE FROM changes WHERE made < now() - $1::text::interval", {CHANGES_KEPT});
+  Send(
+      "WITH noted AS (INSERT INTO changes (origin, places) VALUES ($1, $2) RETURNING id)"
+      " SELECT pg_notify($3, id::text) FROM noted",
+      {origin, change, CHANGES_CHANNEL});
+  if (++changesNoted % PRUNE_EVERY == 0) {
+    Send("DELETE FROM changes WHERE made < now() - $1::text::interval", {CHANGES_KEPT});
   }
 }
 
@@ -253,6 +449,10 @@ void PostgresStore::WatchOthers(std::function<void()> wake) {
 }
 
 bool PostgresStore::TakeTurn(std::string_view pace, int32_t burst, int64_t intervalMs, int64_t now) {
+  if (turnsGivenSoFar < turnsGiven.size()) {
+    turnsTaken.push_back(turnsGiven[turnsGivenSoFar]);
+    return turnsGiven[turnsGivenSoFar++];
+  }
   if (!turns || PQstatus(turns.get()) != CONNECTION_OK) {
     turns.reset(PQconnectdb(address.c_str()));
     if (!turns) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
@@ -280,6 +480,7 @@ bool PostgresStore::TakeTurn(std::string_view pace, int32_t burst, int64_t inter
     nextSweep = now + 60'000;
     RunOn(turns.get(), "DELETE FROM paces WHERE full_at < $1::text::bigint", {at});
   }
+  if (depth > 0) turnsTaken.push_back(taken);
   return taken;
 }
 
@@ -289,6 +490,7 @@ void PostgresStore::StopWatching() {
 }
 
 std::vector<Store::Leaf> PostgresStore::Leaves(std::string_view from, std::string_view to) {
+  if (locksReads) LockLeaves(from, true);
   std::vector<Leaf> leaves;
   for (auto& row : Run("SELECT name, value FROM leaves WHERE name >= $1 AND name < $2 ORDER BY name", {from, to})) {
     leaves.push_back({std::move(row[0]), std::move(row[1])});
@@ -297,56 +499,77 @@ std::vector<Store::Leaf> PostgresStore::Leaves(std::string_view from, std::strin
 }
 
 bool PostgresStore::HasLeaves(std::string_view from, std::string_view to) {
+  if (locksReads) LockLeaves(from, true);
   return Find("SELECT name FROM leaves WHERE name >= $1 AND name < $2 LIMIT 1", {from, to}).has_value();
 }
 
 void PostgresStore::DeleteLeaves(std::string_view from, std::string_view to) {
-  Run("DELETE FROM leaves WHERE name >= $1 AND name < $2", {from, to});
+  LockLeaves(from, true);
+  Send("DELETE FROM leaves WHERE name >= $1 AND name < $2", {from, to});
 }
 
-bool PostgresStore::DeleteLeaf(std::string_view name) {
-  return Find("DELETE FROM leaves WHERE name = $1 RETURNING name", {name}).has_value();
+bool PostgresStore::DeleteLeaf(std::string_view name) { return !DeleteLeavesNamed({std::string(name)}).empty(); }
+
+std::vector<std::string> PostgresStore::DeleteLeavesNamed(const std::vector<std::string>& names) {
+  // Each is a leaf above what is then written, whose place that takes, shared: only a leaf as deep as a place's own
+  // lies in it.
+  for (const std::string& name : names) LockLeaves(name, false);
+  for (const std::string& name : names) Send("DELETE FROM leaves WHERE name = $1 RETURNING name", {name});
+  std::vector<std::string> deleted;
+  for (std::vector<Row>& rows : Wait()) {
+    if (!rows.empty()) deleted.push_back(std::move(rows.front().front()));
+  }
+  return deleted;
 }
 
 void PostgresStore::InsertLeaf(std::string_view name, std::string_view value) {
-  Run("INSERT INTO leaves VALUES ($1, $2)", {name, value});
+  LockLeaves(name, true);
+  Send("INSERT INTO leaves VALUES ($1, $2)", {name, value});
 }
 
 int64_t PostgresStore::NextCount(std::string_view counter) {
+  LockPlace(std::string(COUNTERS_PLACE) + "/" + Hex(counter), true);
   return std::stoll(
       *Find("INSERT INTO counters VALUES ($1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
             " RETURNING value::text",
             {counter}));
 }
 
+// A session's id is random and its own, and nothing is decided by its absence: no place is taken for it.
 std::optional<std::string> PostgresStore::SessionUser(std::string_view session) {
   return Find("SELECT owner FROM sessions WHERE id = $1", {session});
 }
 
 void PostgresStore::OpenSession(std::string_view session, std::string_view user) {
-  Run("INSERT INTO sessions VALUES ($1, $2)", {session, user});
+  Send("INSERT INTO sessions VALUES ($1, $2)", {session, user});
 }
 
-void PostgresStore::CloseSession(std::string_view session) { Run("DELETE FROM sessions WHERE id = $1", {session}); }
+void PostgresStore::CloseSession(std::string_view session) { Send("DELETE FROM sessions WHERE id = $1", {session}); }
 
 std::optional<std::string> PostgresStore::CredentialOwner(std::string_view provider, std::string_view secretHash) {
+  LockCredential(std::string(provider) + '\0' + std::string(secretHash));
   return Find("SELECT owner FROM credentials WHERE provider = $1 AND secret_hash = $2", {provider, secretHash});
 }
 
 bool PostgresStore::HasCredential(std::string_view user, std::string_view provider) {
+  LockCredential(user);
   return Find("SELECT owner FROM credentials WHERE owner = $1 AND provider = $2", {user, provider}).has_value();
 }
 
 void PostgresStore::AddCredential(std::string_view provider, std::string_view secretHash, std::string_view user) {
-  Run("INSERT INTO credentials VALUES ($1, $2, $3)", {provider, secretHash, user});
+  LockCredential(user);
+  LockCredential(std::string(provider) + '\0' + std::string(secretHash));
+  Send("INSERT INTO credentials VALUES ($1, $2, $3)", {provider, secretHash, user});
 }
 
 bool PostgresStore::RemoveCredential(std::string_view user, std::string_view provider) {
+  LockCredential(user);
   return Find("DELETE FROM credentials WHERE owner = $1 AND provider = $2 RETURNING owner", {user, provider})
       .has_value();
 }
 
 std::vector<std::string> PostgresStore::Providers(std::string_view user) {
+  LockCredential(user);
   std::vector<std::string> providers;
   for (auto& row : Run("SELECT provider FROM credentials WHERE owner = $1 ORDER BY provider", {user})) {
     providers.push_back(std::move(row[0]));
@@ -355,6 +578,7 @@ std::vector<std::string> PostgresStore::Providers(std::string_view user) {
 }
 
 Store::Usage PostgresStore::FilesBetween(std::string_view after, std::string_view before, std::string_view except) {
+  if (locksReads) LockFiles(after);
   const std::vector<Row> kept =
       Run("SELECT COUNT(*)::text, COALESCE(SUM(LENGTH(data)), 0)::text FROM files"
           " WHERE path > $1 AND path < $2 AND path != $3",
@@ -363,28 +587,35 @@ Store::Usage PostgresStore::FilesBetween(std::string_view after, std::string_vie
 }
 
 void PostgresStore::PutFile(std::string_view path, std::string_view metadata, std::string_view data) {
-  Run("INSERT INTO files VALUES ($1, $2, $3)"
+  LockFiles(path);
+  Send(
+      "INSERT INTO files VALUES ($1, $2, $3)"
       " ON CONFLICT (path) DO UPDATE SET metadata = excluded.metadata, data = excluded.data",
       {path, metadata, data});
 }
 
 void PostgresStore::SetFileMetadata(std::string_view path, std::string_view metadata) {
-  Run("UPDATE files SET metadata = $1 WHERE path = $2", {metadata, path});
+  LockFiles(path);
+  Send("UPDATE files SET metadata = $1 WHERE path = $2", {metadata, path});
 }
 
 bool PostgresStore::DeleteFile(std::string_view path) {
+  LockFiles(path);
   return Find("DELETE FROM files WHERE path = $1 RETURNING path", {path}).has_value();
 }
 
 bool PostgresStore::HasFile(std::string_view path) {
+  if (locksReads) LockFiles(path);
   return Find("SELECT path FROM files WHERE path = $1", {path}).has_value();
 }
 
 std::optional<std::string> PostgresStore::FileData(std::string_view path) {
+  if (locksReads) LockFiles(path);
   return Find("SELECT data FROM files WHERE path = $1", {path});
 }
 
 std::optional<std::string> PostgresStore::FileMetadata(std::string_view path) {
+  if (locksReads) LockFiles(path);
   return Find("SELECT metadata FROM files WHERE path = $1", {path});
 }
 
@@ -422,8 +653,9 @@ void PostgresStore::ReadRows(Table table, const std::function<void(const std::ve
 }
 
 void PostgresStore::SetCount(std::string_view counter, int64_t value) {
-  Run("INSERT INTO counters VALUES ($1, $2::text::bigint) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-      {counter, std::to_string(value)});
+  LockPlace(std::string(COUNTERS_PLACE) + "/" + Hex(counter), true);
+  Send("INSERT INTO counters VALUES ($1, $2::text::bigint) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+       {counter, std::to_string(value)});
 }
 
 bool PostgresStore::IsEmpty() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "server/store/store.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace velmora::server {
 
@@ -60,6 +63,7 @@ class PostgresStore final : public Store {
   void ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) override;
   void SetCount(std::string_view counter, int64_t value) override;
   bool IsEmpty() override;
+  std::vector<std::string> DeleteLeavesNamed(const std::vector<std::string>& names) override;
 
   // A PostgreSQL database is backed up with PostgreSQL's own tools (pg_dump, or a base backup and its log), which
   // see every server that shares it; this throws.
@@ -67,8 +71,9 @@ class PostgresStore final : public Store {
   int64_t BackupsTaken() const override { return 0; }
 
   // In a table that every server follows: a change is its row, and the others are woken by a notification that
-  // carries its number once it is committed. Each transaction holds the world's lock, so the rows are numbered in the
-  // order their transactions are committed, and a row that is read was never preceded by one still to come.
+  // carries its number once it is committed. A transaction notes its changes last, under a lock that it holds until
+  // it is committed, so the rows are numbered in the order their transactions are committed, and a row that is read
+  // was never preceded by one still to come.
   void NoteChange(std::string_view change) override;
   std::vector<std::string> OthersChanges() override;
   // Waits on a connection of its own, made again when it is lost; it also wakes now and then, and after each new
@@ -76,37 +81,74 @@ class PostgresStore final : public Store {
   void WatchOthers(std::function<void()> wake) override;
 
   // On a connection of its own, outside the transaction of the request, so that a request that fails after it took
-  // its turn has still taken it, as on one server.
+  // its turn has still taken it, as on one server. A transaction done again after a `StoreRetry` is given the turns
+  // that it took the first time, in their order, and takes no more of them than it did.
   bool SharesPaces() const override { return true; }
   bool TakeTurn(std::string_view pace, int32_t burst, int64_t intervalMs, int64_t now) override;
+
+  bool LockReads(bool lock) override { return std::exchange(locksReads, lock); }
 
  private:
   using Row = std::vector<std::string>;
   struct Release {
     void operator()(pg_conn* connection) const;
   };
+  // A place that the transaction holds, and the depth of the transactions within it that took it.
+  struct Held {
+    bool isExclusive = false;
+    int depth = 0;
+  };
 
+  // The main connection sends its statements one after the other without waiting for each (PostgreSQL's pipeline),
+  // and reads their results only where one is needed: at the end of each transaction, and for a statement that gives
+  // rows. A failure of a statement sent earlier is thrown there, within the transaction that sent it.
+  void Send(SqlText sql, std::initializer_list<std::string_view> values = {});
+  void SendCommand(const char* text);
+  // Waits for the results of all that was sent, and gives the rows of each in turn; throws the first failure.
+  std::vector<std::vector<Row>> Wait();
+  // Sends the statement and waits for it: its rows.
   std::vector<Row> Run(SqlText sql, std::initializer_list<std::string_view> values = {});
   std::vector<Row> RunOn(pg_conn* on, SqlText sql, std::initializer_list<std::string_view> values);
   std::optional<std::string> Find(SqlText sql, std::initializer_list<std::string_view> values = {});
-  // Runs what is not a statement of values, such as BEGIN.
-  void Command(const char* text);
+  [[noreturn]] void Fail(pg_conn* on, const struct pg_result* result) const;
   void MakeTables();
   void Reconnect();
   void StopWatching();
 
+  // Takes the place for the transaction, and every place above it as shared. Places are taken in the order of their
+  // names, so that two transactions never wait for each other: one that comes to a place whose name sorts before one
+  // it holds takes it only if nobody holds it, and is otherwise done again, alone (`StoreRetry`).
+  void LockPlace(const std::string& place, bool isExclusive);
+  void Take(const std::string& place, bool isExclusive);
+  // The place of a leaf of the tree, or of the leaves below a node, by the name of its row.
+  void LockLeaves(std::string_view row, bool isExclusive);
+  void LockFiles(std::string_view path);
+  void LockCredential(std::string_view key);
+
   const std::string address;
   std::unique_ptr<pg_conn, Release> connection;
+  // Statements sent on the main connection whose results are still to be read.
+  int sent = 0;
   // For the paces; made on the first turn.
   std::unique_ptr<pg_conn, Release> turns;
   int64_t nextSweep = 0;
+  // The turns that the transaction took, and those that it is given again.
+  std::vector<bool> turnsTaken;
+  std::vector<bool> turnsGiven;
+  size_t turnsGivenSoFar = 0;
   // This server's among the changes, and the last change read.
   const std::string origin;
   int64_t lastChange = 0;
+  int64_t changesNoted = 0;
   std::thread watcher;
   std::atomic<bool> isWatching = false;
   // Transactions under way, the outermost first.
   int depth = 0;
+  // The places that the transaction holds, by name; all of them, alone, after a `StoreRetry`.
+  std::map<std::string, Held> held;
+  bool isAlone = false;
+  bool nextIsAlone = false;
+  bool locksReads = true;
 };
 
 }  // namespace velmora::server
