@@ -42,6 +42,10 @@ std::string ReplyText(const Json& reply) {
   return std::string(R"({"id":)") + digits + (rest.empty() ? "}" : "," + text.substr(1));
 }
 
+// Among the places that a transaction noted for the other servers, the line that says it signed a session out: no
+// key holds a control character.
+constexpr char SIGNED_OUT[] = "\x01signed out";
+
 }  // namespace
 
 struct GameServer::Batch {
@@ -129,6 +133,7 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
     isDone = true;
     try {
       store->Transact([&] {
+        const int64_t signOuts = accounts.SignOuts();
         // Each request is answered as it comes, and taken down, should the store ask for all of them again.
         if (isFirst) {
           serve();
@@ -138,7 +143,7 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
           }
         }
         if (batch->mustStartAgain) throw StoreRetry();
-        NoteForOthers(batch->changes);
+        NoteForOthers(batch->changes, accounts.SignOuts() != signOuts);
       });
     } catch (const StoreRetry&) {
       // Served again from the start, alone, once the listeners are set back to what stands.
@@ -260,11 +265,13 @@ void GameServer::Announce(const std::vector<TreePath>& changes) {
   }
 }
 
-void GameServer::NoteForOthers(const std::vector<TreePath>& changes) {
-  if (changes.empty()) return;
+void GameServer::NoteForOthers(const std::vector<TreePath>& changes, bool signedOut) {
+  if (changes.empty() && !signedOut) return;
   // A key holds no line break, so each place is a line.
   std::string places;
   for (const TreePath& change : changes) places += change.Text() + '\n';
+  // Their listeners of the session that ended hear no more, as this server's do not.
+  if (signedOut) places += std::string(SIGNED_OUT) + '\n';
   store->NoteChange(places);
 }
 
@@ -273,7 +280,12 @@ void GameServer::HearOthers() {
   try {
     for (const std::string& places : store->OthersChanges()) {
       for (size_t start = 0, end; (end = places.find('\n', start)) != std::string::npos; start = end + 1) {
-        changes.emplace_back(std::string_view(places).substr(start, end - start));
+        const std::string_view line = std::string_view(places).substr(start, end - start);
+        if (line == SIGNED_OUT) {
+          accounts.CountSignOutElsewhere();
+        } else {
+          changes.emplace_back(line);
+        }
       }
     }
   } catch (const std::exception& failure) {

@@ -78,7 +78,7 @@ class GameServer final : public ICloudEndpoint {
   void Send(const Deliver& deliver, std::string message, Json answers);
   void Announce(const std::vector<TreePath>& changes);
   // For the listeners on the other servers of the store, within the transaction that made them.
-  void NoteForOthers(const std::vector<TreePath>& changes);
+  void NoteForOthers(const std::vector<TreePath>& changes, bool signedOut = false);
   // Refuses a connection past its account's bound.
   void CountConnection(const Client& client, const std::string& userId);
   void ForgetConnection(const Client& client);

@@ -169,6 +169,48 @@ TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWer
   EXPECT_EQ(heard, static_cast<size_t>(WRITES));
 }
 
+// A sign-out on one server ends the listeners of its session on the other server as on its own: a change after it
+// reaches a listener of another player there, and not one of the session that ended, which heard the change before.
+TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheOther) {
+  const auto a = StartServer();
+  const auto b = StartServer();
+  const auto signIn = [](RawClient& player) {
+    player.Handshake();
+    const Json session = player.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+    player.token = session["token"];
+    return session["user"]["id"].get<std::string>();
+  };
+  RawClient writer(a->Port());
+  const std::string record = "users/" + signIn(writer);
+  const auto write = [&](int power) {
+    const Json record = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
+                         {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
+                         {"buildNumber", 1}, {"platform", "desktop"}};
+    ASSERT_TRUE(Call(writer, "users-updateUserData", record).contains("result"));
+  };
+  write(100);
+  RawClient leaving(a->Port());
+  signIn(leaving);
+  RawClient leavingOnB(b->Port());
+  leavingOnB.Handshake();
+  leavingOnB.token = leaving.token;
+  RawClient other(b->Port());
+  signIn(other);
+  for (RawClient* listener : {&leavingOnB, &other}) {
+    ASSERT_TRUE(listener->Ask(CloudOps::DB_LISTEN, {{"path", record}, {"listener", 1}})["result"].contains("value"));
+  }
+  // Both hear a change while the session is open.
+  write(150);
+  for (RawClient* listener : {&leavingOnB, &other}) ASSERT_EQ(listener->Reply()["value"]["totalArmyPower"], 150);
+  ASSERT_EQ(leaving.Ask(CloudOps::SIGN_OUT)["result"], Json::object());
+  write(200);
+  const Json heard = other.Reply();
+  ASSERT_EQ(heard["listener"], 1) << heard;
+  EXPECT_EQ(heard["value"]["totalArmyPower"], 200) << heard;
+  // Whatever the same telling sent it would have come before this answer.
+  EXPECT_EQ(leavingOnB.Ask(CloudOps::PING, Json::object(), 7), Json({{"id", 7}, {"result", Json::object()}}));
+}
+
 // A flood of one player's requests split between two servers is paced as one server paces it: the burst once, and a
 // turn for each interval that passes, where each server alone let its own burst through.
 TEST_F(SeveralServersTest, AFloodSplitOverTwoServersIsPacedAsOne) {

@@ -18,6 +18,8 @@ class AccountService {
   bool IsSessionOpen(const std::string& sessionId) const;
   // Only a sign-out ends a session, so a session found open stays open while this stays the same.
   int64_t SignOuts() const { return signOuts; }
+  // Of another server that shares the store: its sign-out may have ended a session of a listener of this one.
+  void CountSignOutElsewhere() { ++signOuts; }
 
  private:
   struct Credential {
