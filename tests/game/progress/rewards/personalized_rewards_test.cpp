@@ -1,11 +1,17 @@
 #include "core/build_paths.h"
 #include "core/time/timestamps.h"
 #include "game/data/artifacts/artifact_data.h"
+#include "game/data/consts/character_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/tavern_type.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/player/chests/chest_xp_per_faction.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player_test.h"
 #include "game/progress/rewards/mapping/reward_mappers.h"
+#include "game/progress/rewards/personalized/selection_strategy_filters.h"
 #include "game/progress/rewards/personalized_rewards_data.h"
 #include "game/progress/rewards/selection_strategy_config.h"
 #include "server/content/server_content.h"
@@ -63,6 +69,56 @@ TEST_F(PersonalizedRewardsTest, HeroStrategiesLookAtTheArmyAndFallBackToAnyHero)
   EXPECT_EQ(Hero(Strategy::RandomOwnedHero, "c"), SWORDSMAN);
   EXPECT_EQ(Hero(Strategy::RandomOwnedHero, "d", Among({SORCERESS})), SORCERESS);
   EXPECT_EQ(Hero(Strategy::RandomHero, "e", Among({SKELETON})), -5);
+}
+
+TEST_F(PersonalizedRewardsTest, EachRarityForgetsItsOldestHeroOnlyWhenItsOwnQueueMoves) {
+  const ObjectRarity rarity = DataLoader::GetCharactersBaseDataByID(SWORDSMAN)->charValue;
+  const auto offered = [&](bool sameRarity) {
+    return Find(DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas(),
+                [&](const auto& kind) {
+                  return kind->id != SWORDSMAN && (kind->charValue == rarity) == sameRarity &&
+                         SelectionStrategyFiltersProvider::IsHeroWhitelisted(*kind, {});
+                })
+        ->id;
+  };
+  const int32_t sameRarity = offered(true), otherRarity = offered(false);
+  std::vector<int32_t>& recent = Me().Data().personalizedRewardsData->queues->heroesIdsPerRarity[rarity];
+  recent = {SWORDSMAN, 9001, 9002, 9003, 9004};
+
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({SWORDSMAN})), -5);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "b", Among({otherRarity})), otherRarity);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "c", Among({SWORDSMAN})), -5) << "another rarity's pick left the queue";
+  EXPECT_EQ(Hero(Strategy::RandomHero, "d", Among({sameRarity})), sameRarity);
+  EXPECT_THAT(recent, ElementsAre(9001, 9002, 9003, 9004, sameRarity));
+  EXPECT_EQ(Hero(Strategy::RandomHero, "e", Among({SWORDSMAN})), SWORDSMAN);
+}
+
+TEST_F(PersonalizedRewardsTest, TheMostUsedHeroSkipsHeroesAtTheCapAndFallsBackToAnyHero) {
+  auto& recentlyUsed = Get<IMostRecentlyUsedCharactersManager>();
+  recentlyUsed.UseCharacterBaseData(Recruit(ARCHER)->BaseData());
+  recentlyUsed.UseCharacterBaseData(Recruit(SWORDSMAN, GameConsts::Characters::PLAYER_MAX_LEVEL)->BaseData());
+  EXPECT_EQ(Hero(Strategy::OwnedMostUsedHero, "a", Among({SWORDSMAN, ARCHER})), ARCHER);
+  EXPECT_EQ(Hero(Strategy::OwnedMostUsedHero, "b", Among({SWORDSMAN})), SWORDSMAN)
+      << "no used hero is left below the cap, so any hero will do";
+}
+
+TEST_F(PersonalizedRewardsTest, AFailedPickKeepsTheAuthoredValueForItsGroupAndAWrongKindLeavesNoTrace) {
+  auto& data = *Me().Data().personalizedRewardsData;
+  for (const Ref<ArtifactData>& artifact : DataLoader::GetAllArtifactsData()) {
+    if (!Contains(data.queues->artifactTypesQueue, artifact->artifactType))
+      data.queues->artifactTypesQueue.push_back(artifact->artifactType);
+  }
+  const auto artifact = [&] {
+    return Map({Ask(RewardType::item, 0, static_cast<int32_t>(ItemType::Artifact), Strategy::RandomArtifact, "a")})[0];
+  };
+  EXPECT_EQ(artifact()->itemId, 0);
+  data.queues->artifactTypesQueue.clear();
+  EXPECT_EQ(artifact()->itemId, 0) << "the failure stays the group's answer";
+
+  data.cache->items.clear();
+  Map({Ask(RewardType::item, 7, static_cast<int32_t>(ItemType::Artifact), Strategy::RandomChestFaction, "b")});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unexpected reward type 'item' for strategy 'RandomChestFaction'")));
+  EXPECT_TRUE(data.cache->items.empty());
 }
 
 TEST_F(PersonalizedRewardsTest, ATomeFollowsTheHeroOfItsGroupWhereverItIsListed) {
