@@ -877,13 +877,76 @@ VELMORA_WIDE int SampleEights(const TurnedRow& row, int from, int to, uint32_t* 
 }
 
 #undef VELMORA_WIDE
+
+// The same sixteen columns at a time, for processors that have the widest registers.
+#define VELMORA_WIDEST __attribute__((target("avx512f,avx512bw")))
+
+VELMORA_WIDEST inline __m512i MixSixteens(__m512i first, __m512i second, __m512i weight) {
+  const __m512i lowMask = _mm512_set1_epi32(0x00ff00ff);
+  const __m512i weights = _mm512_or_si512(weight, _mm512_slli_epi32(weight, 16));
+  const __m512i rests = _mm512_sub_epi16(_mm512_set1_epi16(256), weights);
+  const __m512i redBlue =
+      _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(first, lowMask), rests),
+                                         _mm512_mullo_epi16(_mm512_and_si512(second, lowMask), weights)),
+                        8);
+  const __m512i greenAlpha =
+      _mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(_mm512_srli_epi32(first, 8), lowMask), rests),
+                       _mm512_mullo_epi16(_mm512_and_si512(_mm512_srli_epi32(second, 8), lowMask), weights));
+  return _mm512_or_si512(redBlue, _mm512_and_si512(greenAlpha, _mm512_set1_epi32(static_cast<int>(0xff00ff00))));
+}
+
+VELMORA_WIDEST int SampleSixteens(const TurnedRow& row, int from, int to, uint32_t* out) {
+  if (row.width >= 32768 || row.height >= 32768 || row.sourcePitch % 4 != 0) return from;
+  const int pitch = row.sourcePitch / 4;
+  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i stepsX = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(row.stepX)));
+  const __m512i stepsY = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(row.stepY)));
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i widths = _mm512_set1_epi32(row.width);
+  const __m512i heights = _mm512_set1_epi32(row.height);
+  const __m512i pitches = _mm512_set1_epi32(pitch);
+  const __m512i byteMask = _mm512_set1_epi32(0xff);
+  const auto* pixels = reinterpret_cast<const int*>(row.source);
+  int column = from;
+  for (; column + 16 <= to; column += 16) {
+    const __m512i u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(row.firstX + row.stepX * column)), stepsX);
+    const __m512i v = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(row.firstY + row.stepY * column)), stepsY);
+    const __m512i x = _mm512_srai_epi32(u, 16);
+    const __m512i y = _mm512_srai_epi32(v, 16);
+    const __m512i right = _mm512_add_epi32(x, one);
+    const __m512i below = _mm512_add_epi32(y, one);
+    const __mmask16 leftIn = _mm512_cmpgt_epi32_mask(x, _mm512_set1_epi32(-1));
+    const __mmask16 rightIn = _mm512_cmpgt_epi32_mask(widths, right);
+    const __mmask16 topIn = _mm512_cmpgt_epi32_mask(y, _mm512_set1_epi32(-1));
+    const __mmask16 bottomIn = _mm512_cmpgt_epi32_mask(heights, below);
+    const __m512i at = _mm512_add_epi32(_mm512_mullo_epi32(y, pitches), x);
+    const __m512i atBelow = _mm512_add_epi32(at, pitches);
+    const __m512i topLeft = _mm512_mask_i32gather_epi32(zero, leftIn & topIn, at, pixels, 4);
+    const __m512i topRight = _mm512_mask_i32gather_epi32(zero, rightIn & topIn, at, pixels + 1, 4);
+    const __m512i bottomLeft = _mm512_mask_i32gather_epi32(zero, leftIn & bottomIn, atBelow, pixels, 4);
+    const __m512i bottomRight = _mm512_mask_i32gather_epi32(zero, rightIn & bottomIn, atBelow, pixels + 1, 4);
+    const __m512i across = _mm512_and_si512(_mm512_srli_epi32(u, 8), byteMask);
+    const __m512i down = _mm512_and_si512(_mm512_srli_epi32(v, 8), byteMask);
+    const __m512i mixed =
+        MixSixteens(MixSixteens(topLeft, topRight, across), MixSixteens(bottomLeft, bottomRight, across), down);
+    const __m512i any = _mm512_srli_epi32(
+        _mm512_or_si512(_mm512_or_si512(topLeft, topRight), _mm512_or_si512(bottomLeft, bottomRight)), 24);
+    const __mmask16 allClear = _mm512_cmpeq_epi32_mask(any, zero);
+    _mm512_storeu_si512(out + (column - from), _mm512_mask_blend_epi32(allClear, mixed, zero));
+  }
+  return column;
+}
+
+#undef VELMORA_WIDEST
 #endif
 
 // SampleAt for the columns from `from` up to `to`, into `out`.
 void SampleTurned(const TurnedRow& row, int from, int to, uint32_t* out) {
   int column = from;
 #if defined(__x86_64__)
-  if (HasWideRegisters()) column = SampleEights(row, from, to, out);
+  if (HasWidestRegisters()) column = SampleSixteens(row, from, to, out);
+  if (HasWideRegisters()) column = SampleEights(row, column, to, out + (column - from));
 #endif
   for (; column < to; ++column) out[column - from] = SampleAt(row, column);
 }
