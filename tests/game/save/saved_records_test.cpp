@@ -1,10 +1,18 @@
+#include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/economy/mines_static_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/chests/player_chest_usage_data.h"
+#include "game/save/collection/known_artifact_data.h"
+#include "game/save/collection/player_consumable_item.h"
 #include "game/save/places/player_campaign_progress.h"
+#include "game/save/places/player_mine_data.h"
+#include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_health_refresh_data.h"
 #include "game/save/quests/player_action_counters.h"
 #include "game/save/save_fixture.h"
@@ -144,6 +152,40 @@ TEST_F(Records, AResetCampaignWaitsForItsMapAndKeepsItsBestLevel) {
   EXPECT_FALSE(campaign.IsDataValid());
   EXPECT_FALSE(campaign.ShouldRefresh());
   EXPECT_EQ(campaign.historicInfiniteMapLevelProgress, 7);
+}
+
+TEST_F(Records, AResetMineKeepsNothingOfItsHolderAndTakesTheMapsLevel) {
+  PlayerMineData mine;
+  mine.level = 9;
+  mine.status = MineStatus::Working;
+  mine.ownerUserId = mine.lockedByUserId = mine.onlineCycleId = "someone";
+  mine.characters = {MakeRef<CharacterData>()};
+  mine.guardStartedTime = mine.lastCollectedTime = mine.shieldEndTime = 1234;
+  mine.savedCurrencyToCollect = mine.protectionItemCount = 5;
+  mine.ResetMineData(MineStaticData{{1, 2, 3}, 2, OverworldObject::MineDiamonds});
+
+  EXPECT_EQ(ToJson(mine), ToJson(PlayerMineData(MineStaticData{{1, 2, 3}, 2, OverworldObject::MineDiamonds})));
+  EXPECT_EQ(mine.status, MineStatus::Init);
+  EXPECT_EQ(mine.level, 2);
+}
+
+TEST_F(Records, KnownArtifactsShareTheirStarVariantsAndStacksIgnoreEndlessness) {
+  ArtifactData twoStars, threeStars;
+  twoStars.itemID = 10025;
+  threeStars.itemID = 20025;
+  EXPECT_EQ(KnownArtifactData(twoStars).id, 25);
+  EXPECT_EQ(KnownArtifactData(threeStars).id, 25);
+
+  const PlayerConsumableItem stack(PurchaseableItemTypes::Tome, 940, 3);
+  EXPECT_EQ(stack, PlayerConsumableItem(PurchaseableItemTypes::Tome, 940, 3, /*isEndless=*/true));
+  EXPECT_NE(stack, PlayerConsumableItem(PurchaseableItemTypes::Tome, 940, 4));
+}
+
+TEST_F(Records, AnAreaSavedAsVisitedUnderItsOldKeyIsStillVisited) {
+  for (const auto& [json, visited] :
+       {std::pair{R"({"visited": true})", true}, {R"({"wasVisited": true})", true}, {R"({"baseMapId": 4})", false}}) {
+    EXPECT_EQ(FromJson<PlayerRandomAreaProgress>(json)->wasVisited, visited) << json;
+  }
 }
 
 TEST_F(Records, ACounterWithoutASubdivisionIsTheQuestsFirst) {
