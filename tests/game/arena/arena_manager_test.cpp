@@ -248,18 +248,30 @@ TEST_F(ArenaManagerTest, RightsFollowTheUserType) {
 }
 
 TEST_F(ArenaManagerTest, AMessageIsConfirmedOnlyAfterTheSaveThatHoldsIt) {
+  const auto confirmations = [&](const std::string& key) {
+    return std::ranges::count(Server().Calls("messages-markMessageAsRead"), Json{{"messageId", key}});
+  };
   GoOnline();
   Server().Put("messages/me/gift", {{"time", InHours(0)}, {"didCollect", false}});
   Settle();
   Server().Put("messages/me/stale", {{"time", InHours(-200)}, {"didCollect", false}});
   Settle();
   EXPECT_THAT(Me().MessagesManager().GetInboxMessages(), SizeIs(1));
-  EXPECT_THAT(Server().Calls("messages-markMessageAsRead"), ElementsAre(Json{{"messageId", "stale"}}));
+  EXPECT_EQ(confirmations("stale"), 1);
+  // Heard again before the save: it is held already and waits for its confirmation.
+  Server().Put("messages/me/gift", {{"time", InHours(0)}, {"didCollect", false}, {"displayText", "again"}});
+  Settle();
+  EXPECT_EQ(confirmations("gift"), 0);
 
   Arena().UpdateMessagesOnServer();
   Arena().UpdateMessagesOnServer();
   Settle();
-  EXPECT_THAT(Server().Calls("messages-markMessageAsRead"), ElementsAre(testing::_, Json{{"messageId", "gift"}}));
+  EXPECT_EQ(confirmations("gift"), 1);
+
+  Server().Put("messages/me/gift", {{"time", InHours(0)}, {"didCollect", false}, {"displayText", "once more"}});
+  Settle();
+  EXPECT_EQ(confirmations("gift"), 2) << "held and no longer waiting, so it is confirmed at once";
+  EXPECT_THAT(Me().MessagesManager().GetInboxMessages(), SizeIs(1));
 }
 
 TEST_F(ArenaManagerTest, MessagesTellWhatHappened) {
