@@ -60,6 +60,13 @@ class SceneManager;
 // and a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places
 // without moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once
 // "Start!" is pressed.
+//
+// Its definitions stand in a file for each concern: party_mgmt_manager.cpp (loading a mode, showing and hiding, the
+// done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
+// party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
+// party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_grid.cpp (the all-heroes grid's
+// provider), party_mgmt_inventory.cpp (the bottom: the inventory and the picked heroes) and party_mgmt_buildings.cpp
+// (the mines' and expeditions' panels).
 class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;

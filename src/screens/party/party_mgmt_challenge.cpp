@@ -1,0 +1,162 @@
+// The army screen choosing a party for a fight: the suggested party, its places, the rules' chips and "Start!".
+#include "screens/party/party_mgmt_manager.h"
+
+#include <algorithm>
+
+#include "engine/controls/toggle.h"
+#include "game/party/i_player_assignment_manager.h"
+#include "game/player/player.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Color RULE_BROKEN = Color::FromRgba(0xff0000ff);
+
+}  // namespace
+
+void PartyMgmtManager::PlaceSuggestedParty() {
+  highlightedPosition = 0;
+  if (!challengeToSatisfy) return;
+  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challengeToSatisfy, *completedChallenges,
+                                                                           preferredPartyAssignments, isStageSelection);
+  if (suggested) {
+    // The places of this screen are the party's in order; the battle sets them out by the stage's own positions.
+    for (const Ref<Character>& hero : *suggested) {
+      const auto position = selection.FirstEmptyPosition();
+      if (!hero || !position) continue;
+      selection.SetSelectedCharacterToCellInChallenge(*position, *hero);
+    }
+  }
+  highlightedPosition = selection.FirstEmptyPosition().value_or(0);
+}
+
+std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
+  const auto& roster = LocalPlayer()->AllCharacters();
+  if (isChallengeMode) return selection.Party(roster);
+  std::vector<Ref<Character>> party;
+  for (const Ref<Character>& hero : roster) {
+    if (hero->Status() == CharacterWorldStatus::Party) party.push_back(hero);
+  }
+  return party;
+}
+
+void PartyMgmtManager::PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position) {
+  if (!hero->IsAlive()) {
+    DefaultCharacterAlertDialog("My lord, this hero must rest before the next fight.");
+    return;
+  }
+  selection.SetSelectedCharacterToCellInChallenge(position, *hero);
+  highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {
+  if (!isChallengeMode || cell.Position() >= selection.PartySize()) return;
+  if (cell.GetCharacter()) selection.Remove(cell.GetCharacter()->SerialId());
+  highlightedPosition = cell.Position();
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::RefreshPanel() {
+  if (!isChallengeMode) return;
+  const auto& roster = LocalPlayer()->AllCharacters();
+  const auto& chosen = selection.CharacterAssignmentsForTemp();
+  for (size_t i = 0; i < partyCells.size(); ++i) {
+    const auto position = static_cast<int32_t>(i);
+    PartyMgmtCell& cell = *partyCells[i];
+    cell.Object().SetActive(position < selection.PartySize());
+    Ref<Character> hero;
+    const auto entry = std::ranges::find(chosen, position, &CharacterAssignment::position);
+    if (entry != chosen.end()) {
+      const auto found = std::ranges::find(roster, entry->serialId, &Character::SerialId);
+      if (found != roster.end()) hero = *found;
+    }
+    cell.Init(position, hero,
+              disableRulesComponent ? ToFactionOrClassCellLimitForPosition(selection.Rules(), position) : CellLimit{});
+    cell.SetIsHigher(position % 2 == 0);
+    DecorateCell(cell);
+    if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
+    cell.SetHighlighted(position == highlightedPosition && !hero);
+  }
+}
+
+void PartyMgmtManager::RefreshRequirements() {
+  RefreshPanel();
+  const std::vector<Ref<Character>> party = ShownParty();
+  // A challenge's chips, or the rules that the party on its own tab was asked to meet.
+  const std::vector<BattleRule> displayed =
+      isChallengeMode ? ChallengePartySelection::DisplayedRules(selection.Rules()) : battleRules;
+  const std::vector<RequirementStatus> statuses =
+      isChallengeMode ? selection.DisplayedStatuses(party)
+                      : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
+  rulesRow->SetActive(!displayed.empty() && !disableRulesComponent);
+  for (size_t i = 0; i < displayed.size(); ++i) {
+    if (i >= chips.size()) {
+      chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));
+      chips.back()->GetToggle()->onValueChanged.Add(this, &PartyMgmtManager::RuleSelectionChanged);
+    }
+    chips[i]->Object().SetActive(true);
+    chips[i]->Init(displayed[i], statuses.at(i));
+  }
+  for (size_t i = displayed.size(); i < chips.size(); ++i) {
+    chips[i]->GetToggle()->SetOnWithoutNotify(false);
+    chips[i]->Object().SetActive(false);
+  }
+
+  if (!isChallengeMode) {
+    RefreshPanels();
+    UpdateFilterBadges();
+  }
+  const bool canStart = CanStart();
+  doneButton->SetInteractable(!isChallengeMode || canStart);
+  doneButton->SetText(isChallengeMode
+                          ? ChallengePartySelection::DoneButtonLabel(canStart, isBattleSelection, buttonTextOverride)
+                      : !buttonTextOverride.empty() ? buttonTextOverride
+                                                    : ChallengePartySelection::DONE_BUTTON_DONE);
+  hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
+                                    : "Your party and every hero who serves you.");
+  allHeroesVisuals->RefreshData();
+}
+
+void PartyMgmtManager::DeselectAllRules() {
+  for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
+  onRuleSelectionChanged();
+}
+
+std::optional<BattleRule> PartyMgmtManager::SelectedRule() const {
+  const auto on = std::ranges::find_if(chips, [](const Weak<BattleRuleVisuals>& chip) {
+    return chip->Object().IsActiveSelf() && chip->GetToggle()->IsOn();
+  });
+  return on != chips.end() ? std::optional((*on)->Rule()) : std::nullopt;
+}
+
+void PartyMgmtManager::RuleSelectionChanged(bool /*isOn*/) {
+  // A chip of a faction shows the heroes of that faction, a chip of one hero the heroes of its kind; none, everyone.
+  onRuleSelectionChanged();
+}
+
+void PartyMgmtManager::DoneRefused() {
+  if (!isChallengeMode) return;
+  // The first rule that the party breaks, as the stage popup would have said it.
+  const std::vector<Ref<Character>> party = ShownParty();
+  std::string text = BattleRulesSystem::ValidatePartyDisplayText(selection.Rules(), party, PlayerOptions::Attacker);
+  if (text.empty()) {
+    text = BattleRulesSystem::ValidatePartyDisplayText(ChallengePartySelection::DisplayedRules(selection.Rules()),
+                                                       party, PlayerOptions::Attacker);
+  }
+  if (!text.empty()) DefaultCharacterAlertDialog(text);
+}
+
+bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStartBattle(ShownParty()); }
+
+void PartyMgmtManager::RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds) {
+  for (const Ref<Character>& hero : LocalPlayer()->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Training && std::ranges::count(serialIds, hero->SerialId()) > 0)
+      selection.Remove(hero->SerialId());
+  }
+  RefreshRequirements();
+}
+
+}  // namespace velmora

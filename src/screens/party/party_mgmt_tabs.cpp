@@ -1,0 +1,289 @@
+// The army screen's tabs: which show, the panels of each, the reserves' pages and the collect-all button.
+#include "screens/party/party_mgmt_manager.h"
+
+#include <algorithm>
+
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/session/i_game_flow.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/party/collect_all_button_controller.h"
+#include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/upgrade_badges.h"
+
+namespace velmora {
+
+namespace {
+
+// Mines that are lost or not reached yet have no guards to set.
+bool IsShownMine(const Mine& mine) {
+  return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
+}
+
+// Whether a tab of those maps shows what lies on the map; a tab that names no map shows every map.
+bool IsOnMaps(const std::vector<int32_t>& maps, int32_t mapId) {
+  return maps.empty() || std::ranges::find(maps, mapId) != maps.end();
+}
+
+// The mines shown on the maps of a tab, in the order of the known mines; a mine elsewhere comes first. Guards on those
+// maps of a mine that is lost or gone go back to the reserves, but those of an online mine still waiting for its news
+// keep their places.
+std::vector<Ref<Mine>> GetOwnedMines(Player& player, const std::vector<int32_t>& maps) {
+  std::vector<Ref<Mine>> shown;
+  for (const Ref<Mine>& mine : player.Mines()) {
+    if (IsShownMine(*mine) && !mine->Location().IsZero() && IsOnMaps(maps, mine->Location().mapID)) {
+      shown.push_back(mine);
+    }
+  }
+  for (const Ref<Character>& guard : player.GetCharactersByStatus(CharacterWorldStatus::Mining)) {
+    const OverworldLocation& at = guard->UniqueAssignmentLocation();
+    if (!at.IsZero() && !IsOnMaps(maps, at.mapID)) continue;
+    if (std::ranges::find(shown, at, &Mine::Location) != shown.end()) continue;
+    const Ref<Mine> waiting = player.TryGetMine(at);
+    if (waiting && waiting->IsOnlineMine() && waiting->Status() == MineStatus::Init) {
+      if (std::ranges::find(shown, waiting) == shown.end()) shown.push_back(waiting);
+      continue;
+    }
+    player.AddCharacterToReserves(guard);
+  }
+  // The player's own order of the mines breaks ties.
+  const auto order = [&player](const Ref<Mine>& mine) {
+    const auto& known = GameConsts::Tiles::Mines::MINES_PANEL_ORDER;
+    const auto found = std::ranges::find(known, mine->Location());
+    return std::pair(found == known.end() ? -1 : found - known.begin(),
+                     std::ranges::find(player.Mines(), mine) - player.Mines().begin());
+  };
+  std::ranges::sort(shown, std::less{}, order);
+  return shown;
+}
+
+}  // namespace
+
+void PartyMgmtManager::RefreshPresentedPanels() {
+  // A hero joined or left the roster while the screen was open. A recruit is told of before it is placed in the
+  // reserves, so the grid sorts once the roster has settled.
+  isGridSortPending = true;
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {
+  // Kept for the next showing too, when the screen is hidden and its tabs tell nobody.
+  if (filterPanel->ClickOnFilter(tab)) {
+    selectedTab = tab;
+  } else {
+    filterPanel->ResetToDefaultFilter();
+  }
+}
+
+bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) const {
+  const Ref<Player> player = LocalPlayer();
+  for (const CharacterWorldStatus status : filter.Statuses()) {
+    switch (status) {
+      case CharacterWorldStatus::Party:
+      case CharacterWorldStatus::Reserves:
+        return true;
+      case CharacterWorldStatus::Mining:
+        return std::ranges::any_of(player->Mines(), [&filter](const Ref<Mine>& mine) {
+          return IsShownMine(*mine) && IsOnMaps(filter.MapIds(), mine->Location().mapID);
+        });
+      case CharacterWorldStatus::Exploring:
+        return player->GetExpeditionManager().HasAnyUnlockedExpedition();
+      case CharacterWorldStatus::TrainingGrounds:
+        return unlockConditions->IsUnlocked(UnlockItemType::TrainingGrounds) && trainingGrounds->IsInitialized();
+      case CharacterWorldStatus::DedOvoArena:
+        return unlockConditions->IsUnlocked(UnlockItemType::DedOvoArena);
+      default:
+        continue;
+    }
+  }
+  return false;
+}
+
+void PartyMgmtManager::ReloadAvailableFilters() {
+  for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
+    filter->Object().SetActive(ShouldShowFilter(*filter));
+  }
+  UpdateFilterBadges();
+  const auto chosen = std::ranges::find_if(filterPanel->Filters(), [this](const Weak<PartyMgmtFilterButton>& filter) {
+    return filter->TabType() == selectedTab && filter->Object().IsActiveSelf();
+  });
+  if (chosen == filterPanel->Filters().end()) selectedTab = PartyMgmtTab::Main;
+}
+
+void PartyMgmtManager::UpdateFilterBadges() {
+  const Ref<Player> player = LocalPlayer();
+  for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
+    if (filter->Object().IsActiveSelf() && filter->Notification()) {
+      filter->Notification()->UpdateNotification(*player, *filter);
+    }
+  }
+}
+
+Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
+  const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
+  // A panel without a place of its own shows where the fight it is chosen for takes place.
+  panel->UpdateBattleScenery(challengeScenery);
+  panel->onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+    handleCellActionPressed(pressed, cell, action);
+  };
+  panel->isCharacterSelected = [this](const Character& hero) {
+    return selectedHeroesPanel->isCharacterSelected(&hero);
+  };
+  panel->shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
+    return shouldCellAllowDismissHero(shown, cell);
+  };
+  panel->shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
+    return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
+  };
+  panel->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
+  panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
+  panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
+  panel->onGoToPressed = [this](PartyMgmtPanel& pressed) { GoToPressed(pressed); };
+  panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
+  if (confirmPurchase) {
+    panel->onPanelBoostPressed = [this](PartyMgmtPanel& pressed, const OverworldLocation& location) {
+      PanelBoostPressed(pressed, location);
+    };
+  }
+  // Only a home-type scene has the upgrade dialog.
+  const auto mines = sceneManager->FindFirst<MinesManager>();
+  if (mines && mines->UpgradeDialog()) {
+    const auto upgradeOrInfo = [this](PartyMgmtPanel& pressed, const OverworldLocation& location, bool isInfo) {
+      UpgradeOrInfoPressed(pressed, location, isInfo);
+    };
+    panel->onUpgradePressed = upgradeOrInfo;
+    panel->onInfoPressed = upgradeOrInfo;
+  }
+  presentedPanels.push_back(panel);
+  return panel;
+}
+
+void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
+  selectedTab = filter.TabType();
+  collectAllButton->HandleTabChanged(selectedTab);
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel) panel->Object().Destroy();
+  }
+  presentedPanels.clear();
+  const Ref<Player> player = LocalPlayer();
+  const bool isReservesFilter =
+      std::ranges::find(filter.Statuses(), CharacterWorldStatus::Reserves) != filter.Statuses().end();
+  reservesPages->Object().SetActive(isReservesFilter);
+  // Once seen, the reserves tab counts its heroes instead of pointing at one to upgrade.
+  if (isReservesFilter && filter.Notification()) filter.Notification()->SetShouldCheckStatusInfo(false);
+  for (const CharacterWorldStatus status : filter.Statuses()) {
+    switch (status) {
+      case CharacterWorldStatus::Reserves:
+        reservesPages->Refresh(*player);
+        AddPanel(reservesPanelPrefab)->InitReserves(reservesPages->Page());
+        break;
+      case CharacterWorldStatus::Mining:
+        player->RefreshMines(true);
+        for (const Ref<Mine>& mine : GetOwnedMines(*player, filter.MapIds())) AddPanel(panelPrefab)->InitMine(mine);
+        break;
+      case CharacterWorldStatus::Exploring:
+        for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {
+          if (expedition->IsExpeditionUnlocked()) AddPanel(panelPrefab)->InitExpedition(expedition);
+        }
+        break;
+      case CharacterWorldStatus::TrainingGrounds:
+        if (trainingGrounds->IsInitialized()) {
+          AddPanel(panelPrefab)
+              ->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable(), trainingGrounds->MaxTrainingSlots());
+        }
+        break;
+      case CharacterWorldStatus::DedOvoArena:
+        AddPanel(panelPrefab)->InitDedOvoArena();
+        break;
+      default:
+        break;
+    }
+  }
+  RefreshPanels();
+  SetAssignmentPanel(presentedPanels.empty() ? Weak<PartyMgmtPanel>{} : presentedPanels.front(), std::nullopt);
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::RefreshPanels() {
+  const Ref<Player> player = LocalPlayer();
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel) panel->Refresh(*player);
+  }
+  // Heroes came to or left a page of the reserves.
+  if (reservesPages->Object().IsActiveSelf()) reservesPages->Refresh(*player);
+  RefreshCollectAllButton();
+}
+
+void PartyMgmtManager::RefreshCollectAllButton() {
+  std::vector<Ref<Mine>> mines;
+  if (!isChallengeMode) {
+    for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+      if (panel && panel->GetMine()) mines.push_back(panel->GetMine());
+    }
+  }
+  collectAllButton->SetMines(std::move(mines));
+}
+
+void PartyMgmtManager::HandleCollectAllPress() {
+  gameFlow->CheckAllQuestUpdates();
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel && panel->Object().IsActive() && panel->GetMine() && panel->GetMine()->AllowCollect()) {
+      CollectSingleMine(*panel);
+    }
+  }
+  LocalPlayer()->RefreshMines(true);
+  ReloadAvailableFilters();
+  RefreshCollectAllButton();
+}
+
+void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
+  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->ClearPositionHighlights();
+  currAssignmentPanel = std::move(panel);
+  if (currAssignmentPanel) {
+    if (position) {
+      currAssignmentPanel->HighlightPosition(*position);
+    } else {
+      currAssignmentPanel->HighlightEmptyPosition();
+    }
+  }
+  if (!allHeroesVisuals || !isGridBound) return;
+  // Another panel brings its own defaults and lists its own heroes first; a place that takes one faction or class
+  // only shows only its heroes.
+  if (currAssignmentPanel != gridPanel) {
+    BindGrid();
+  } else {
+    allHeroesVisuals->RefreshData();
+  }
+  onUpdateFilterRequired();
+}
+
+void PartyMgmtManager::ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition) {
+  if (!reservesPages) return;
+  const int32_t perPage = PartyMgmtPages::RESERVES_PANELS_PER_PAGE * PartyMgmtPages::RESERVES_SPOTS_PER_PANEL;
+  reservesPages->SelectPage(perPage == 0 ? 0 : reservesPosition / perPage);
+}
+
+Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
+  const Weak<ScrollView> scroll = panelsScroll ? panelsScroll->Get<ScrollView>() : Weak<ScrollView>();
+  if (!scroll) co_return;
+  const Vector2 before = scroll->NormalizedPosition();
+  scroll->Reveal(&cell);
+  // A list that moved is given a moment to settle before the lesson points into it.
+  if (scroll->NormalizedPosition() != before) co_await WaitSeconds(1);
+}
+
+void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
+  // Every tab that shows the reserves turns their pages.
+  if (isChallengeMode || !reservesPages->Object().IsActiveSelf()) return;
+  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+}
+
+}  // namespace velmora
