@@ -7,10 +7,10 @@
 #include "core/time/event_scheduler.h"
 #include "core/time/timestamps.h"
 #include "game/events/i_live_events_manager.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live/live_event_progress.h"
 #include "game/events/live_event.h"
-#include "screens/home/quests/quest_id_sprite_provider.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "game/maps/campaign/random_area.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"

@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/guild/guild_screen_hud.h"
@@ -11,7 +12,6 @@
 #include "screens/home/hud/hud_timers.h"
 #include "screens/home/hud/toggled_notifications.h"
 #include "screens/home/quests/quest_additional_info.h"
-#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"

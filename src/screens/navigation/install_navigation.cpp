@@ -2,10 +2,10 @@
 
 #include "core/di/container.h"
 #include "screens/navigation/game_scene_manager.h"
-#include "screens/navigation/kept_screens.h"
 #include "screens/navigation/scene_navigation_service.h"
-#include "screens/navigation/screen_loader.h"
 #include "screens/ui/controllers/i_ui_controller.h"
+#include "screens/ui/controllers/kept_screens.h"
+#include "screens/ui/controllers/screen_loader.h"
 
 namespace velmora {
 

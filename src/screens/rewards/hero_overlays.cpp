@@ -12,7 +12,7 @@
 #include "game/heroes/progression/progression_system.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/tables/prefabe_store_manager.h"

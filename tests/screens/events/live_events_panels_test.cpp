@@ -3,12 +3,12 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "game/events/i_live_events_manager.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live/live_event_progress.h"
 #include "game/events/live/live_events_manager.h"
 #include "game/events/live_event.h"
 #include "screens/events/live_events_panel_view_model.h"
-#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "support/published_events_test.h"
 
 namespace velmora {

@@ -3,10 +3,10 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/save/collection/known_status_data.h"
 #include "game/save/player_data.h"
-#include "screens/heroes/card/status_params.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/possible_loot.h"
+#include "screens/ui/dialogs/status_params.h"
 #include "screens/ui/notifications/small_notice_widgets.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "screens/home/quests/quest_id_sprite_provider.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 
 namespace velmora {
 

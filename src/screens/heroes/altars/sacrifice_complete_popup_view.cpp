@@ -10,7 +10,7 @@
 #include "game/data/enums/artifact_types.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/heroes/character.h"
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/sliders/generic_animated_slider.h"

@@ -8,13 +8,13 @@
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_card_class.h"
 #include "screens/heroes/card/character_description_dialog.h"
-#include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/card/character_training_bar.h"
-#include "screens/heroes/card/status_params.h"
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/avatars/character_stars.h"
+#include "screens/ui/dialogs/status_params.h"
 
 namespace velmora {
 

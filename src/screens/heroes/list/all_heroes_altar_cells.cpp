@@ -12,7 +12,7 @@
 #include "game/player/player.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "screens/heroes/altars/base_altar_view_model.h"
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/buttons/holdable_button.h"
 
 namespace velmora {

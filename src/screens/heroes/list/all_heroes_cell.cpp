@@ -16,10 +16,10 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
-#include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 

@@ -13,7 +13,7 @@
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
-#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/screen_loader.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 

@@ -7,7 +7,7 @@
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "screens/kingdom/kingdom_structure.h"
-#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/screen_loader.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "screens/heroes/artifacts/artifact_cells.h"
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"

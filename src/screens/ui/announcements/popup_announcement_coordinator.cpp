@@ -6,11 +6,11 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/events/i_live_events_manager.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/ui/announcements/event_announcement_view_model.h"
 #include "screens/ui/announcements/popup_announcement_viewed_manager.h"
 

@@ -1,4 +1,4 @@
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 
 #include "game/heroes/character.h"
 #include "screens/ui/tables/prefabe_store_manager.h"

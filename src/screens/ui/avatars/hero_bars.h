@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/heroes/card/character_stars.h"
+#include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/hero_widgets.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/signals/signal_bus.h"
-#include "screens/navigation/kept_screens.h"
-#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/kept_screens.h"
+#include "screens/ui/controllers/screen_loader.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "screens/navigation/kept_screens.h"
+#include "screens/ui/controllers/kept_screens.h"
 
 #include <algorithm>
 #include <ranges>

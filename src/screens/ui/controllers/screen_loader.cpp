@@ -1,4 +1,4 @@
-#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/screen_loader.h"
 
 #include "core/async/waits.h"
 #include "core/di/container.h"

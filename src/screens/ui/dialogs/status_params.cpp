@@ -1,4 +1,4 @@
-#include "screens/heroes/card/status_params.h"
+#include "screens/ui/dialogs/status_params.h"
 
 #include "core/text/format.h"
 #include "core/text/string_functions.h"

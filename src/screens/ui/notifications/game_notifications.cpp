@@ -3,6 +3,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "game/events/info/quest_id_sprite_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/player/player.h"
@@ -10,7 +11,6 @@
 #include "game/progress/quests/side_quest.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/home/quests/quest_id_sprite_provider.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_ui_controller.h"
 
 #include "game/data/content/content_store.h"
-#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/screen_loader.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_data_table.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_payload_provider.h"
 
