@@ -27,10 +27,10 @@
 #include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/events/live_event_info_lines.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "screens/arena/dedovo/battle_cards.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "support/screen_test.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/card/hero_battle_cooldown_bar.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "support/battle_scene_test.h"
 #include "support/pictures.h"
 

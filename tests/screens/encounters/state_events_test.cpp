@@ -42,7 +42,6 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/files.h"
 #include "screens/encounters/encounters_fixture.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
@@ -51,6 +50,7 @@
 #include "screens/maps_view/encounters/routes/dynamic_routes.h"
 #include "screens/maps_view/encounters/routes/explore_routes.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_session.h"
 

@@ -18,10 +18,10 @@
 #include "journeys/late_kingdom_test.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/offers_bubble_view.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

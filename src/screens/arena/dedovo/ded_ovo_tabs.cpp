@@ -22,9 +22,9 @@
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/arena/dedovo/error_dialogs.h"
 #include "screens/arena/dedovo/tier_views.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "game/heroes/character.h"
 #include "screens/battle_view/card/hero_battle_cooldown_bar.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 
 namespace velmora {
 

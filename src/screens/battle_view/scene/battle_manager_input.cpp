@@ -25,7 +25,7 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

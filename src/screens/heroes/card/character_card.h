@@ -6,8 +6,8 @@
 
 #include "core/di/inject.h"
 #include "game/heroes/abilities/ability_param_types.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {

@@ -8,6 +8,7 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "engine/scene/scene.h"
+#include "screens/ui/controllers/i_daily_calendar_ui_controller.h"
 
 namespace velmora {
 
@@ -21,17 +22,6 @@ class ITutorialService;
 class IVictoryAnimationManagerProvider;
 class IDailyCalendarConfig;
 struct DailyCalendarData;
-
-class IDailyCalendarUIController {
- public:
-  virtual ~IDailyCalendarUIController() = default;
-  // Waits for an empty screen stack, then opens the calendar on offer, if any.
-  virtual Task<> Show(bool forceShow) = 0;
-  virtual bool IsShowing() const = 0;
-  virtual bool HasAnItemToCollect() = 0;
-  virtual void Dismiss() = 0;
-  virtual Task<> WaitUntilCollected() = 0;
-};
 
 // Opens the daily calendar in a scene of its own, over the kingdom.
 class DailyCalendarUIController : public IDailyCalendarUIController, public IInitializable, public Tracked {

@@ -10,7 +10,7 @@
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/ui/avatars/hero_bars.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/sorting/sorting_layer_controller.h"
 
 namespace velmora {

@@ -24,9 +24,9 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/save/player_states.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 
 namespace velmora {
 
