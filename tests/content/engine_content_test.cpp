@@ -3,6 +3,7 @@
 #include "app/game_setup.h"
 #include "engine/audio/audio.h"
 #include "engine/templates/instantiation.h"
+#include "screens/ui/stack/modal_popup.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -38,6 +39,23 @@ TEST_F(EngineContentTest, EverySceneAndTemplateBindsAndEveryViewIsInOne) {
   for (const ComponentType* type : driver.GetEngine().Components().All()) {
     EXPECT_TRUE(type->isBuiltIn || used.contains(type)) << "No template uses " << type->name;
   }
+}
+
+// A popup that gave no name of its own would be reported under the name of the popup it derives from.
+TEST_F(EngineContentTest, EveryPopupReportsItsOpeningUnderANameOfItsOwn) {
+  // The popups whose reports have always carried another name than the popup's.
+  const std::map<std::string, std::string> reportedAs = {
+      {"GetMoreGenericView", "GetMore"}, {"SummonListView", "Tavern"}, {"TavernManager", "Summon"}};
+  int popups = 0;
+  for (const ComponentType* type : driver.GetEngine().Components().All()) {
+    const Ref<Component> made = type->create();
+    const auto* popup = dynamic_cast<const ModalPopup*>(made.Get());
+    if (!popup) continue;
+    ++popups;
+    const auto other = reportedAs.find(type->name);
+    EXPECT_EQ(popup->AnalyticsName(), other == reportedAs.end() ? type->name : other->second);
+  }
+  EXPECT_GT(popups, 80);
 }
 
 TEST_F(EngineContentTest, EveryPictureAnimationAndSoundLoads) {

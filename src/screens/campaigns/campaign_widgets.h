@@ -79,6 +79,7 @@ class CampaignDifficultyButton : public Component {
 // follows the list's view model.
 class CampaignAreaPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CampaignAreaPopup"; }
   void Bind(Binder& b) override;
   void RefreshUI();
 
@@ -98,6 +99,7 @@ class CampaignAreaPopup : public ModalPopup {
 // Asked before the first map level of a campaign: the difficulties that the area has opened, each with its rule.
 class CampaignChooseDifficultyPopup : public CampaignAreaPopup {
  public:
+  std::string AnalyticsName() const override { return "CampaignChooseDifficultyPopup"; }
   void Bind(Binder& b) override;
   void StartButtonPressed();
 
@@ -118,6 +120,7 @@ class CampaignChooseDifficultyPopup : public CampaignAreaPopup {
 // What the barrels of the campaign's difficulty may hold.
 class CampaignInfoPopupView : public CampaignAreaPopup {
  public:
+  std::string AnalyticsName() const override { return "CampaignInfoPopupView"; }
   void Bind(Binder& b) override;
 
  protected:

@@ -57,6 +57,7 @@ struct PlayerReward;
 // The popup over a hex that can be entered: its stage's enemies, rewards and party, and the way in.
 class CampaignDetailsDialogue : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CampaignDetailsDialogue"; }
   static constexpr char PARTY_EMPTY[] = "Party is empty!";
   static constexpr char REQUIREMENTS_NOT_MET[] = "Requirements not met!";
   static constexpr char PARTY_NOT_FULL[] = "Party not full!";
@@ -153,6 +154,7 @@ class CampaignVisuals : public Component {
 // The campaigns' popup: the list of areas, and the map of the one picked.
 class CampaignsManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CampaignsManager"; }
   void Bind(Binder& b) override;
   void BackgroundTapped() override;
   void ReloadScreenData() override;

@@ -105,6 +105,7 @@ class ChatMessageContextMenu : public Component {
 // The chat: a tab for each channel the player may use, the latest lines of the one shown, and a line to write.
 class ChatVisualsManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChatVisualsManager"; }
   static constexpr char CHAT_CONSENT_KEY[] = "chatConsentKey";
   static constexpr char OFFLINE[] = "No connection";
   static constexpr char CHAT_JOIN_DISCORD_KEY[] = "CHAT_JOIN_DISCORD";

@@ -103,6 +103,7 @@ class LiveEventsListView : public Component {
 // The live events popup: the list under its loading and error overlays.
 class LiveEventsScreen : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "LiveEventsScreen"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void ShowEventsList();

@@ -100,6 +100,7 @@ class LiveEventRewardsPanel : public Component {
 // its points are earned.
 class LiveEventsVisuals : public TabbedModalPopup {
  public:
+  std::string AnalyticsName() const override { return "LiveEventsVisuals"; }
   enum Tabs : int32_t { Personal = 0, Online = 1, Info = 2 };
 
   void Bind(Binder& b) override;

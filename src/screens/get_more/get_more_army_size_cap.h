@@ -55,6 +55,7 @@ class GetMoreArmySizeCapScreenViewModel : public Tracked {
 // The dialog: the cap now and next, and the two prices.
 class GetMoreArmySizeCapScreen : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GetMoreArmySizeCapScreen"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void PurchaseWithGold() { viewModel->PurchaseWithGold(); }

@@ -8,6 +8,7 @@ namespace velmora {
 // Stands at the guilds' door while they are closed to the player, and says which episode of the story opens them.
 class GuildGuardPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildGuardPopup"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
 

@@ -190,6 +190,7 @@ class GuildTabs : public Component {
 // member.
 class Guilds : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "Guilds"; }
   enum class Tab { Create = 0, Join = 1, Members = 2, Events = 3 };
 
   void Bind(Binder& b) override;
@@ -215,6 +216,7 @@ class Guilds : public ModalPopup {
 // invitation. Opened from a list, a player's profile or an invitation.
 class GuildProfile : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildProfile"; }
   void Bind(Binder& b) override;
   void DisplayGuildAndLoadMembers(const Ref<GuildItemData>& guild);
   // From an invitation, before the guild's summary is known; the summary follows.
@@ -305,6 +307,7 @@ class ScrollSelection : public Component {
 // Chooses a banner's symbol, colour and shape, with the banner drawn as it would be. Nothing is kept until it is saved.
 class GuildEditBannerDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildEditBannerDialog"; }
   void Bind(Binder& b) override;
   void InitAndDisplay(const GuildBannerData& banner, std::function<void(const GuildBannerData&)> onSave);
   void OnSaveClicked();
@@ -327,6 +330,7 @@ class GuildEditBannerDialog : public ModalPopup {
 // The leader's changes to the guild: its name, description, join type, required power and banner.
 class GuildEdit : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildEdit"; }
   void Bind(Binder& b) override;
   void InitAndDisplay(const GuildItemData& guild);
   void OnSaveChangesPressed();

@@ -67,6 +67,7 @@ class InboxCell : public Component {
 // rewards with the button that claims them.
 class InboxDetailedMessage : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "InboxDetailedMessage"; }
   void Bind(Binder& b) override;
   void LoadWithMessage(const Ref<ArenaMessage>& message);
   void ClaimPressed();
@@ -92,6 +93,7 @@ class InboxDetailedMessage : public ModalPopup {
 // An invitation to a guild: its banner, name and description, joining it with the invitation, or looking at it first.
 class GuildInboxInviteMessage : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildInboxInviteMessage"; }
   void Bind(Binder& b) override;
   void LoadWithMessage(const Ref<ArenaMessage>& message);
   void ReloadScreenData() override;
@@ -119,6 +121,7 @@ class GuildInboxInviteMessage : public ModalPopup {
 // A player asks to join the guild: who they are, and an invitation sent back.
 class GuildInboxInviteRequestMessage : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GuildInboxInviteRequestMessage"; }
   void Bind(Binder& b) override;
   void LoadWithMessage(const Ref<ArenaMessage>& message);
   void RefreshUI();
@@ -144,6 +147,7 @@ class GuildInboxInviteRequestMessage : public ModalPopup {
 // The inbox: the player's messages, newest first, each claimed, read or deleted, with collecting and deleting all.
 class InboxManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "InboxManager"; }
   static constexpr int32_t DAYS_KEPT = 7;
 
   void Bind(Binder& b) override;

@@ -112,6 +112,7 @@ class CastleOverviewScreenViewModel : public Tracked {
 
 class CastleOverviewScreen : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CastleOverviewScreen"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void UpgradeClicked();
@@ -214,6 +215,7 @@ class CastleUpgradeScreenViewModel : public Tracked {
 
 class CastleUpgradeScreen : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CastleUpgradeScreen"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void UpgradeClicked();

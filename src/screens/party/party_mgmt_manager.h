@@ -69,6 +69,7 @@ class SceneManager;
 // (the mines' and expeditions' panels).
 class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
  public:
+  std::string AnalyticsName() const override { return "PartyMgmtManager"; }
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";

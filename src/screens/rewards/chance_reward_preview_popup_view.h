@@ -11,6 +11,7 @@ class RewardsPanel;
 // A box before it is won: its name, how many rewards it draws and every reward that it may hold.
 class ChanceRewardPreviewPopupView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChanceRewardPreviewPopupView"; }
   static constexpr char TEMPLATE[] = "rewards/chance_reward_preview";
 
   // Shows `reward` in `held`, which is made under the scene of `owner` the first time.

@@ -59,6 +59,7 @@ class HeroOverlayStage : public Tracked {
 // A hero joins the player: its model and name, then it flies to where the player will find it, if anywhere.
 class CharacterJoined : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CharacterJoined"; }
   void Bind(Binder& b) override;
   void Init(Weak<SceneObject> camera);
   Task<> ShowCharacterJoined(Ref<Character> hero, std::function<void()> finished, Weak<SceneObject> finalPosition);

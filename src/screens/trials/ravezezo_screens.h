@@ -87,6 +87,7 @@ class RavezezoLevelListItemView : public Component {
 // The levels of one trial, opened over the list of trials.
 class RavezezoLevelListView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "RavezezoLevelListView"; }
   void Bind(Binder& b) override;
   void Init(Ref<RavezezoDefinitionModel> definitionModel);
   void RefreshState();
@@ -114,6 +115,7 @@ class RavezezoLevelListView : public ModalPopup {
 // The trials' screen: the list of trials, whose open ones lead to their levels.
 class RavezezoScreen : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "RavezezoScreen"; }
   void Bind(Binder& b) override;
   void RefreshState();
   // The level list, only while the trial is open; a closed one leaves the list of trials alone.

@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Card : ModalPopup {
+  std::string AnalyticsName() const override { return "Card"; }
   bool IsSingleInstance() const override { return true; }
   bool OnBackCloseAttempt() override { return allowDismiss; }
   ScreenState SaveState() override { return page; }
@@ -184,7 +185,8 @@ TEST_F(ScreenStackTest, ASingleInstanceScreenComesBackToItsPlaceAndState) {
   EXPECT_TRUE(card.IsActive());
   card.Close();
   EXPECT_EQ(card.log, "start reload gain lose gain lose closing gain lose closing stop ");
-  EXPECT_THAT(analytics->CallsOf("ReportScreenOpen").front(), HasSubstr("(Card"));
+  // The card's opening is reported under its own name; the plain popup shown over it reports nothing.
+  EXPECT_THAT(analytics->CallsOf("ReportScreenOpen"), ElementsAre(HasSubstr("(Card")));
 }
 
 TEST_F(ScreenStackTest, DestroyedScreensLeaveTheStack) {

@@ -77,6 +77,7 @@ class ChallengeListItem : public Component {
 // The standard challenges of one tier, chosen with its tabs.
 class ChallengesVisuals : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChallengesVisuals"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void SelectedTabChanged();

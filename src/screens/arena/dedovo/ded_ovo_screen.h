@@ -25,14 +25,21 @@ class ComponentRegistry;
 }
 
 // The arena's info: its rules and its tiers.
-class ArenaInfoPopupView : public TabbedModalPopup {};
+class ArenaInfoPopupView : public TabbedModalPopup {
+ public:
+  std::string AnalyticsName() const override { return "ArenaInfoPopupView"; }
+};
 // The arena's rules, as written in its template.
-class RulesTabView : public ModalPopup {};
+class RulesTabView : public ModalPopup {
+ public:
+  std::string AnalyticsName() const override { return "RulesTabView"; }
+};
 
 // The attack-and-defence arena: the attack, defence and battle-log tabs, the countdown of the cycle and the medal of
 // the player's tier.
 class DedOvoScreen : public TabbedModalPopup {
  public:
+  std::string AnalyticsName() const override { return "DedOvoScreen"; }
   static constexpr char ENDS_IN[] = "Ends in: ";
   static constexpr char STARTS_IN[] = "Starts in: ";
   static constexpr int32_t BLOCKED_USER = 103;

@@ -30,6 +30,7 @@ class Toggle;
 // The opponents to attack, the refresh of the list and the bar of the player's tier.
 class AttackTabView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "AttackTabView"; }
   static constexpr char LEAVING_BATTLE[] = "Leaving Battle";
 
   void Bind(Binder& b) override;
@@ -71,6 +72,7 @@ class AttackTabView : public ModalPopup {
 // The heroes who defend the player, their power, and the way to change them.
 class DefenseTabView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "DefenseTabView"; }
   static constexpr char TEAM_POWER[] = "Team Power: {0}";
 
   void Bind(Binder& b) override;
@@ -99,6 +101,7 @@ class DefenseTabView : public ModalPopup {
 // The player's past battles, the defences or the attacks.
 class BattleLogTabView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "BattleLogTabView"; }
   void Bind(Binder& b) override;
   void RefreshList();
   void OnFilterToggleChanged(int32_t i, bool value);

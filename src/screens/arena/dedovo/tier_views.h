@@ -88,6 +88,7 @@ class TierInfoCardView : public Component {
 // Every tier of the cycle as a card, the player's own marked.
 class TiersTabView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "TiersTabView"; }
   void Bind(Binder& b) override;
   Task<> Refresh();
   void InitData(int32_t count);

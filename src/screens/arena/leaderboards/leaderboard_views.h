@@ -52,6 +52,7 @@ class GeneralLeaderboardRecord : public Component {
 // profile, or its guild's.
 class GeneralLeaderboardManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GeneralLeaderboardManager"; }
   static constexpr int32_t MAX_RECORDS_TO_SHOW = 100;
 
   void Bind(Binder& b) override;

@@ -40,6 +40,7 @@ class GeneralLeaderboardButton : public Component {
 // each arena's all-time scores) a tab bar switches between them, and each is fetched again whenever it is shown.
 class LifetimeLeaderboardManager : public GeneralLeaderboardManager {
  public:
+  std::string AnalyticsName() const override { return "LifetimeLeaderboardManager"; }
   void Bind(Binder& b) override;
   void LoadWithLeaderboard(const std::string& leaderboardId);
   void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) override;

@@ -30,6 +30,7 @@ class SignInOptions;
 // other tabs look back at the tournaments and events that the player took part in.
 class ArenaProfileVisuals : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ArenaProfileVisuals"; }
   void Bind(Binder& b) override;
   void SelectTabIndex(int32_t index);
   void ReloadScreenData() override;

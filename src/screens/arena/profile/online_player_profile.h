@@ -24,6 +24,7 @@ class IReporter;
 // report, time out from chat or make a counselor (a moderator), remove from or invite into the guild (its leader).
 class OnlinePlayerProfileVisuals : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "OnlinePlayerProfileVisuals"; }
   void Bind(Binder& b) override;
   void LoadWithPlayerProfile(const Ref<ArenaPlayer>& arenaPlayer);
   void ReloadScreenData() override;

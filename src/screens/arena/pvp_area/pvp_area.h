@@ -42,6 +42,7 @@ class ArenaSummaryPanel : public Component {
 // The board of a league as a tab of the league's popup.
 class ArenaTabbedLeaderboardManager : public GeneralLeaderboardManager {
  public:
+  std::string AnalyticsName() const override { return "ArenaTabbedLeaderboardManager"; }
   bool IsPartOfScreensStack() const override { return false; }
 };
 
@@ -50,6 +51,7 @@ VELMORA_ENUM(PvPAreaTabs, Personal = 0, Online = 1, Info = 2);
 // A league's popup: the player's personal quests of its round, its board, and what its places win with its rules.
 class PvPAreaVisuals : public TabbedModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PvPAreaVisuals"; }
   using Tabs = PvPAreaTabs;
 
   void Bind(Binder& b) override;

@@ -135,6 +135,7 @@ class ArenaTiersInfo : public Component {
 // What a league's places win. Only as many tiers as it has views are shown; the rest are logged.
 class ArenaRewardsView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ArenaRewardsView"; }
   void Bind(Binder& b) override;
   void LoadWithArenaLeague(const Ref<ArenaLeague>& league);
   bool IsPartOfScreensStack() const override { return false; }
@@ -150,6 +151,7 @@ class ArenaRewardsView : public ModalPopup {
 // The tournament selection: a panel for each arena. A tap joins a league, or travels to its map once joined.
 class ArenaSelectionManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ArenaSelectionManager"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void BackgroundTapped() override;

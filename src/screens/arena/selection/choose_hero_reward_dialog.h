@@ -50,6 +50,7 @@ class ChooseHeroRewardCell : public Component {
 // announces the reward.
 class ChooseHeroRewardDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChooseHeroRewardDialog"; }
   void Bind(Binder& b) override;
   void Init(const Ref<ArenaLeague>& league);
   void Init(const Ref<LiveEvent>& liveEvent);

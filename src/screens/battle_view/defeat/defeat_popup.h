@@ -23,6 +23,7 @@ VELMORA_ENUM(DefeatImprovementAction, ReviveCampaignHeroes = 0, RecruitHero = 1,
 // there.
 class DefeatPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "DefeatPopup"; }
   using Origin = DefeatPopupOrigin;
   using ImprovementAction = DefeatImprovementAction;
   static constexpr int32_t ACTION_COUNT = 7;

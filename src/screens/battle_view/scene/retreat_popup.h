@@ -14,6 +14,7 @@ enum class BattleInfoResult : int32_t;
 // heroes' health, leaving costs one of them.
 class RetreatPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "RetreatPopup"; }
   enum class PlayerRetryChoices { Run = 0, Leave = 1 };
   using ExitCallback = std::function<void(PlayerRetryChoices)>;
 

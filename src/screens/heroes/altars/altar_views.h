@@ -134,6 +134,7 @@ class AltarBeastLoader : public Component {
 // dead end the altar beast's words with the way to another altar. It turns the altar's refusals into dialogs.
 class BaseAltarView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "BaseAltarView"; }
   void Bind(Binder& b) override;
 
   // The hero that this opening starts from, or none; an open altar starts again from it.
@@ -226,6 +227,9 @@ class AltarViewOf : public BaseAltarView {
 };
 
 class AscensionAltarView : public AltarViewOf<AscensionAltarViewModel, AscendAltarActionView> {
+ public:
+  std::string AnalyticsName() const override { return "AscensionAltarView"; }
+
  protected:
   void OnCreated() override;
   void RefreshSacrificeCharacters(int32_t requiredSacrifices) override;
@@ -236,6 +240,7 @@ class AscensionAltarView : public AltarViewOf<AscensionAltarViewModel, AscendAlt
 
 class LevelUpAltarView : public AltarViewOf<LevelUpAltarViewModel, LevelUpAltarActionView> {
  public:
+  std::string AnalyticsName() const override { return "LevelUpAltarView"; }
   void Bind(Binder& b) override;
 
  protected:
@@ -258,6 +263,7 @@ class LevelUpAltarView : public AltarViewOf<LevelUpAltarViewModel, LevelUpAltarA
 
 class RankUpAltarView : public AltarViewOf<RankUpAltarViewModel, RankUpAltarActionView> {
  public:
+  std::string AnalyticsName() const override { return "RankUpAltarView"; }
   void Bind(Binder& b) override;
   void RefreshTopPanel();
 

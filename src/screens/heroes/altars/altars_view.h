@@ -22,6 +22,7 @@ class Toggle;
 // until the kingdom is high enough, and says from which level.
 class AltarSelectionView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "AltarSelectionView"; }
   void Bind(Binder& b) override;
   // A tap beside the choice closes the altars, of which it is a part.
   void BackgroundTapped() override { Close(); }
@@ -45,6 +46,7 @@ class AltarSelectionView : public ModalPopup {
 // A title and a text.
 class GenericTextInfoPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GenericTextInfoPopup"; }
   void Bind(Binder& b) override;
   // An empty title keeps the one there.
   void SetValues(const std::string& content, const std::string& title);
@@ -66,6 +68,7 @@ VELMORA_ENUM(AltarInfoTab, LevelUp = 0, RankUp = 1, Ascension = 2);
 // What each altar does, one tab each.
 class AltarTextInfoPopup : public GenericTextInfoPopup {
  public:
+  std::string AnalyticsName() const override { return "AltarTextInfoPopup"; }
   using AltarType = AltarInfoTab;
 
   void Bind(Binder& b) override;

@@ -47,6 +47,7 @@ class CharacterStatUpgrade : public Component {
 // points and artifact places it won.
 class SacrificeCompletePopupView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "SacrificeCompletePopupView"; }
   void Bind(Binder& b) override;
   void Init(const BaseSacrificeCompletePopupViewModel& viewModel);
 

@@ -143,6 +143,7 @@ class ArtifactParamsList : public Component {
 // until their points reach the need, and the upgrade costs gold. Surplus points are kept for the next upgrade.
 class UpgradeArtifactPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "UpgradeArtifactPopup"; }
   void Bind(Binder& b) override;
   // Presents the popup. Artifacts that nobody wears have no owner and `Head`.
   void LoadWithArtifact(Ref<Player> player, Ref<ArtifactData> shown, Ref<Character> wearer, ArtifactPositions slot,

@@ -145,6 +145,7 @@ class ArtifactBookItem : public Component {
 // A known entry is revealed by a tap for gold; a revealed one opens the hero card or the artifact, to look at.
 class BookManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "BookManager"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void BackgroundTapped() override;

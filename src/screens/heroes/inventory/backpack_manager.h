@@ -26,6 +26,7 @@ VELMORA_ENUM(BackpackTabs, Orbs = 0, Artifacts = 1);
 // orb leads to getting more of it; an artifact opens its upgrade.
 class BackpackManager : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "BackpackManager"; }
   using Tabs = BackpackTabs;
 
   void Bind(Binder& b) override;

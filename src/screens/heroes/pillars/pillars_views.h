@@ -35,6 +35,7 @@ class PowerPillarItemView : public Component {
 // The upgrade of one item: its level now and next, what the next gives all heroes of the class, and the pay buttons.
 class PillarsStatsUpgradePopupView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PillarsStatsUpgradePopupView"; }
   using ModalPopup::Show;
 
   void Bind(Binder& b) override;
@@ -99,6 +100,7 @@ class PillarsInfoLevelItemView : public Component {
 // What every level costs.
 class PillarsInfoLevelsTabView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PillarsInfoLevelsTabView"; }
   void Bind(Binder& b) override;
 
  protected:
@@ -111,13 +113,20 @@ class PillarsInfoLevelsTabView : public ModalPopup {
 };
 
 // The rules of the pillars, in words.
-class PillarsInfoRulesTabView : public ModalPopup {};
+class PillarsInfoRulesTabView : public ModalPopup {
+ public:
+  std::string AnalyticsName() const override { return "PillarsInfoRulesTabView"; }
+};
 
-class PillarsOfPowerInfoPopupView : public TabbedModalPopup {};
+class PillarsOfPowerInfoPopupView : public TabbedModalPopup {
+ public:
+  std::string AnalyticsName() const override { return "PillarsOfPowerInfoPopupView"; }
+};
 
 // The pillars of power: one pillar for each class and the way to what they cost.
 class PillarsOfPowerView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PillarsOfPowerView"; }
   void Bind(Binder& b) override;
   void InfoPressed();
 

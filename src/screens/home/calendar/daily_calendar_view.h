@@ -53,6 +53,7 @@ class DailyCalendarRow : public Component {
 // The calendar popup. However it is closed, the tile that is due is collected and its reward presented.
 class DailyCalendarView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "DailyCalendarView"; }
   void Bind(Binder& b) override;
   void OnScreenStop() override;
 

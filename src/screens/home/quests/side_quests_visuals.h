@@ -89,6 +89,7 @@ class SideQuestListItem : public Component {
 // a row of its own. It is a panel inside another popup.
 class SideQuestsVisuals : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "SideQuestsVisuals"; }
   void Bind(Binder& b) override;
   bool IsPartOfScreensStack() const override { return false; }
   void ReloadScreenData() override;
@@ -167,6 +168,7 @@ class SideQuestsVisuals : public ModalPopup {
 // The quest log: daily, weekly and monthly quests and the achievements, each tab marked while it has a quest to claim.
 class QuestLogManager : public TabbedModalPopup {
  public:
+  std::string AnalyticsName() const override { return "QuestLogManager"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
 

@@ -28,6 +28,7 @@ namespace home {
 // support mail, and a restore of the cloud save, at most three times on one device.
 class Settings : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "Settings"; }
   static constexpr char CLOUD_RESTORE_USED[] = "CLOUD_RESTORE_USED";
 
   struct RestoreCheck {

@@ -34,6 +34,7 @@ class ICastleLevelUpAnimationUIController {
 
 class CastleLevelUpAnimationView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "CastleLevelUpAnimationView"; }
   void Bind(Binder& b) override;
   void ApplyPayload(const CastleLevelUpAnimationPayload& payload);
   void Skip() { BackgroundTapped(); }

@@ -193,6 +193,7 @@ class StoryPlayModeListItem : public Component {
 // The kingdom's list of the ways to play beside the story map.
 class PlayModesView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PlayModesView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   // Without a mode, to the top; a mode without a row leaves the list where it is.

@@ -9,6 +9,7 @@ namespace velmora {
 // it hard, as the class records say.
 class ClassDiagram : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ClassDiagram"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
 

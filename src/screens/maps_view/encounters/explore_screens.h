@@ -13,6 +13,7 @@ class IAutoExploreManager;
 // Asks before the party leaves a stage; leaving forfeits what the run has found.
 class AbandonPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "AbandonPopup"; }
   void Bind(Binder& b) override;
 
   void OnConfirmClickedHandler();

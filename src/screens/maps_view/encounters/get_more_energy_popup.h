@@ -27,6 +27,7 @@ enum class GetMoreEnergyPopupState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
 // that rises with each purchase of the day.
 class GetMoreEnergyPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "GetMoreEnergyPopup"; }
   using ViewState = GetMoreEnergyPopupState;
 
   // Opens the scene's popup for that energy; without a popup in the scene the facade answers as it can.

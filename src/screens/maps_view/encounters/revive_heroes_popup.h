@@ -16,6 +16,7 @@ class TextTimerVisuals;
 // How many of the campaign's heroes stand, when the fallen rise by themselves, and reviving them all for diamonds.
 class ReviveHeroesPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ReviveHeroesPopup"; }
   void Bind(Binder& b) override;
 
   void Init(PlayerRevivePopupManager& manager, std::string source);

@@ -57,6 +57,7 @@ class UpgradeStatsManager : public Component {
 // abandon for online mines); in its upgrade state it shows the level bar with its next milestone, and the price.
 class UpgradeMineDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "UpgradeMineDialog"; }
   static constexpr const auto& LOCKED_UPGRADE_TEXT = GameConsts::UpgradeStructureDialog::UPGRADE_CASTLE_REQUIRED_TEXT;
   static constexpr char REFUND_TEXT[] = "Could not complete purchase (refunded) - ";
 

@@ -57,6 +57,7 @@ class IStoryMapView {
 // Every story episode on one map; a tap on a reached one goes there.
 class StoryMapView : public ModalPopup, public IStoryMapView {
  public:
+  std::string AnalyticsName() const override { return "StoryMapView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override { viewModel->ReloadScreenData(); }
   void Dismiss() override { CloseIfShowing(); }

@@ -69,6 +69,7 @@ class BoostedHeroHolder : public Component {
 // The boosted heroes tab: what the boost gives, a slot per hero and the season's own summon.
 class SeasonalBoostedHeroesView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "SeasonalBoostedHeroesView"; }
   void Bind(Binder& b) override;
   bool IsPartOfScreensStack() const override { return false; }
   void OnScreenStart() override;
@@ -113,6 +114,7 @@ VELMORA_ENUM(SeasonalChallengesEmptyState, ComingSoon = 0, CompletedAll = 1);
 // says whether they are still to come or all won.
 class SeasonalChallengesVisuals : public ChallengesVisuals {
  public:
+  std::string AnalyticsName() const override { return "SeasonalChallengesVisuals"; }
   void Bind(Binder& b) override;
   void RefreshChallengesCount() { ReloadScreenData(); }
   bool HasIncompleteChallenges() { return ViewModel().HasIncompleteChallenges(); }
@@ -153,6 +155,7 @@ class SeasonUiElements : public Component {
 // something can be done. It closes when the season ends.
 class SeasonOverviewScreen : public PayloadPopup<SeasonsScreenTabs, TabbedModalPopup> {
  public:
+  std::string AnalyticsName() const override { return "SeasonOverviewScreen"; }
   void Bind(Binder& b) override;
   void UpdatePayload(SeasonsScreenTabs value) override;
   void OnScreenStart() override;

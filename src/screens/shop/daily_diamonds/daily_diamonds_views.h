@@ -47,6 +47,7 @@ class DailyDiamondsPackItem : public Component {
 // asleep or at work beside them, and the free diamond.
 class DailyDiamondsScreenView : public IAPModalPopup {
  public:
+  std::string AnalyticsName() const override { return "DailyDiamondsScreenView"; }
   void Bind(Binder& b) override;
   void UpdatePayload(VoidPayload) {}
   void RefreshScreen();

@@ -88,6 +88,7 @@ class ForgeManager : public Component {
 // The popup that the kingdom's forge opens, with the forge inside it.
 class ForgeScreenView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ForgeScreenView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   void BackgroundTapped() override;

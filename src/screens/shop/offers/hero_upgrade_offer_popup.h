@@ -26,6 +26,7 @@ struct HeroUpgradeOfferPopupState {
 // The offers to upgrade the heroes who joined lately, one panel each, scrolled to the hero asked for.
 class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState, IAPModalPopup> {
  public:
+  std::string AnalyticsName() const override { return "HeroUpgradeOfferPopupView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   const std::vector<Weak<AbstractOfferPanel>>& OfferPanels() const { return offerPanels; }

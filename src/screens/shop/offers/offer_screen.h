@@ -43,6 +43,7 @@ class SalePanel : public Component {
 // One offer, or one sale, over the scene.
 class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
  public:
+  std::string AnalyticsName() const override { return "OfferScreenView"; }
   void Bind(Binder& b) override;
   void UpdatePayload(VoidPayload) {}
   void SetupOffer(Ref<IOfferPanelViewModel> viewModel);

@@ -64,6 +64,7 @@ class SeasonalPackItemView : public Component {
 // The season's five brew packs and its free brew.
 class SeasonalBrewPacksSceneView : public IAPModalPopup {
  public:
+  std::string AnalyticsName() const override { return "SeasonalBrewPacksSceneView"; }
   void Bind(Binder& b) override;
   void UpdatePayload(VoidPayload) {}
 

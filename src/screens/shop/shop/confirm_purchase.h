@@ -34,6 +34,7 @@ class ShopItem;
 // building of the arena's maps is used on that building as soon as it is bought.
 class ConfirmPurchase : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ConfirmPurchase"; }
   static constexpr std::array<int32_t, 3> AMOUNT_VALUES = {1, 10, 100};
   static constexpr char ERROR_PREFIX[] = "Could not complete purchase - ";
   static constexpr char ERROR_LOCAL_MAP[] = "Tile items are not supported for local maps";

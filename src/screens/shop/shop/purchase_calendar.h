@@ -28,6 +28,7 @@ class PurchaseCalendarItem : public Component {
 // The days of a daily pack, each with what it gives.
 class PurchaseCalendar : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "PurchaseCalendar"; }
   void Bind(Binder& b) override;
   void Load(const Ref<PlayerRewardsPackData>& rewardsPack);
   const std::vector<Weak<PurchaseCalendarItem>>& Items() const { return items; }

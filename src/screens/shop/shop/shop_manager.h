@@ -38,6 +38,7 @@ class Offer;
 
 class ShopManager : public IAPModalPopup, public OfferPanelListener {
  public:
+  std::string AnalyticsName() const override { return "ShopManager"; }
   static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
 
   // What a tab holds beyond its sections: the offers of the types it is forced to, and whether it waits for them

@@ -19,6 +19,7 @@ struct PurchaseGrant;
 // answer, or for gold or diamonds after the player approves the price.
 class IAPModalPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "IAPModalPopup"; }
   static constexpr char WAITING_SUFFIX[] = ", be right back.";
   static constexpr char FAILED_TEXT[] = "Sorry, my lord. The purchase failed, please try again later. Error #{0}.";
   static constexpr char APPROVE_TEXT[] = "Purchase {0} ?";

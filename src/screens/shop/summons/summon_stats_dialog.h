@@ -13,6 +13,7 @@ class Toggle;
 // The chances of one summon and the rules of its mercy system, on two tabs.
 class SummonStatsDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "SummonStatsDialog"; }
   void Bind(Binder& b) override;
   // Shows the dialog on the chances tab, or on the mercy tab.
   void LoadDialog(Ref<ISummonStatsDialogViewModel> chanceViewModel, Ref<ISummonStatsDialogViewModel> mercyViewModel,

@@ -59,6 +59,7 @@ class AmountPicker : public Component {
 // The exchange of one class's lesser tomes for greater ones.
 class ExchangeTomesView : public PayloadPopup<ExchangeTomesPayload> {
  public:
+  std::string AnalyticsName() const override { return "ExchangeTomesView"; }
   static constexpr Color AFFORDABLE = {1, 1, 1, 1};
   static constexpr Color UNAFFORDABLE = {1, 0, 0, 1};
 

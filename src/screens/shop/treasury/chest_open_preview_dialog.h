@@ -55,6 +55,7 @@ class ButtonsWithHeaderGroup : public Component {
 // diamonds, or, when the treasury had no room, open it now or give it up. The costs and times come from the chest.
 class ChestOpenPreviewDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChestOpenPreviewDialog"; }
   using ComponentGroups = ChestPreviewComponentGroups;
   using ButtonColoring = ChestPreviewButtonColoring;
   // True exactly when the chest was opened.

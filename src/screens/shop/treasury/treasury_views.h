@@ -53,6 +53,7 @@ class TreasuryItemView : public Component {
 // cell empties in place.
 class TreasuryScreenView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "TreasuryScreenView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   const std::array<Weak<TreasuryItemView>, FortTreasuryViewModel::SLOTS>& Cells() const { return cells; }

@@ -19,6 +19,7 @@ class TextTimerVisuals;
 // first place's heroes or orbs, the player's guild for a guild event, or the milestones of a personal one.
 class EventAnnouncementView : public PopupAnnouncementView {
  public:
+  std::string AnalyticsName() const override { return "EventAnnouncementView"; }
   static constexpr char MISSING_REWARDS_ERROR[] = "Event is missing rewards in the configuration";
 
   void Bind(Binder& b) override;

@@ -9,6 +9,7 @@ namespace velmora {
 // another announcement in the popup keeps it open.
 class PopupAnnouncementView : public ModalPopup, public IPopupAnnouncementView {
  public:
+  std::string AnalyticsName() const override { return "PopupAnnouncementView"; }
   void Close() override;
 
  protected:

@@ -27,6 +27,7 @@ class NamedHero : public Component {
 // button leads to the season's quests.
 class SeasonAnnouncementView : public PopupAnnouncementView {
  public:
+  std::string AnalyticsName() const override { return "SeasonAnnouncementView"; }
   void Bind(Binder& b) override;
   void ShowPopup(Ref<IPopupAnnouncementViewModel> next) override;
   void Show() override;

@@ -66,6 +66,7 @@ class ChanceStatsCell : public Component {
 // What a chest, a summon or another random reward can give, and how likely, optionally paging through several.
 class ChanceStatsDialog : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "ChanceStatsDialog"; }
   void Bind(Binder& b) override;
   // Fills the dialog and shows it.
   void LoadDialog(const ChanceStatsDialogViewModel& viewModel);

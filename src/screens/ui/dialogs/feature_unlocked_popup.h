@@ -40,6 +40,7 @@ class FeatureUnlockedPopupViewModelProvider : public Tracked {
 // Shows what progress has just unlocked, one feature a tap, and says so once the last has been seen.
 class FeatureUnlockedPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "FeatureUnlockedPopup"; }
   void Bind(Binder& b) override;
   void Setup(std::vector<UnlockItemType> items);
   // False once every feature has been shown.

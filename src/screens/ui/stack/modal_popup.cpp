@@ -1,7 +1,5 @@
 #include "screens/ui/stack/modal_popup.h"
 
-#include <cxxabi.h>
-
 #include "engine/audio/audio.h"
 #include "engine/input/pointer_handlers.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -42,7 +40,9 @@ void ModalPopup::OnCreated() {
 
 void ModalPopup::OnEnabled() {
   PresentableScreen::OnEnabled();
-  if (screenAnalytics) screenAnalytics->ReportScreenOpen(AnalyticsName());
+  if (std::string name = AnalyticsName(); screenAnalytics && name != PLAIN_POPUP_NAME) {
+    screenAnalytics->ReportScreenOpen(name);
+  }
   ReloadScreenData();
 }
 
@@ -77,13 +77,6 @@ void ModalPopup::BackgroundTapped() {
     stackManager->CloseScreen(*this);
   }
   if (!IsActive()) onDismiss(*this);
-}
-
-std::string ModalPopup::AnalyticsName() const {
-  const std::unique_ptr<char, void (*)(void*)> readable(
-      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
-  const std::string name = readable ? readable.get() : "";
-  return name.substr(name.rfind(':') + 1);
 }
 
 void ModalPopup::DefaultCharacterAlertDialog(const std::string& text) {

@@ -14,8 +14,10 @@ class ModalPopup : public PresentableScreen {
   void Bind(Binder& b) override;
   void HandleBackPressed() override { BackgroundTapped(); }
   virtual void BackgroundTapped();
-  // The name of the class, unless overridden.
-  virtual std::string AnalyticsName() const;
+  // The name that the popup's opening is reported under: each popup gives its own, as a text, so that the reports call
+  // it the same whatever the compiler makes of its type. The plain popup of a template reports nothing.
+  virtual std::string AnalyticsName() const { return PLAIN_POPUP_NAME; }
+  static constexpr char PLAIN_POPUP_NAME[] = "ModalPopup";
   // Fills the popup, each time it is shown.
   virtual void ReloadScreenData() {}
   // A popup covered by another screen shows no cross of its own beside that screen's; the cross that it hid comes

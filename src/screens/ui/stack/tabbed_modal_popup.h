@@ -8,6 +8,7 @@ namespace velmora {
 // Each of `allToggles` presents the panel at its index in `contentPanels` as a sub-screen. The state is that index.
 class TabbedModalPopup : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "TabbedModalPopup"; }
   void Bind(Binder& b) override;
   ScreenState SaveState() override { return ActiveTabIndex(); }
   void LoadState(const ScreenState& state) override { SelectTabIndex(std::any_cast<int32_t>(state)); }

@@ -26,6 +26,7 @@ struct SagaDifficultiesConfigObject;
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
 class StageInfoPopupView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "StageInfoPopupView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
 

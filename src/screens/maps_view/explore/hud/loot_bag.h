@@ -42,6 +42,7 @@ class LootBagViewModel : public Tracked, public IInitializable, public IDisposab
 // Opens from the loot bag: the rewards collected so far.
 class LootBagView : public ModalPopup {
  public:
+  std::string AnalyticsName() const override { return "LootBagView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override { Refresh(); }
   void Refresh();

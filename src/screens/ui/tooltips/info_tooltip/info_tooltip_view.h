@@ -10,6 +10,7 @@ class IScreensManager;
 // A small popup that explains a reward: its title, a short or a long description, or an amount.
 class InfoTooltipView : public PayloadPopup<InfoTooltipPayload> {
  public:
+  std::string AnalyticsName() const override { return "InfoTooltipView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
 
