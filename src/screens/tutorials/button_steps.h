@@ -2,7 +2,7 @@
 
 #include "core/math/vector2.h"
 #include "screens/tutorials/control_step.h"
-#include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "screens/tutorials/battle_tutorial_manager.h"
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/tutorial_scenario.h"
-#include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
 

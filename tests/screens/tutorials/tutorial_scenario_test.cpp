@@ -13,8 +13,8 @@
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/interface_steps.h"
 #include "screens/tutorials/tutorial_scenario.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/tutorials/waiting_steps.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "support/screen_test.h"
 
 namespace velmora {

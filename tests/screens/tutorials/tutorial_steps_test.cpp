@@ -9,7 +9,7 @@
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/interface_steps.h"
 #include "screens/tutorials/tutorial_step_factory.h"
-#include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "support/engine_test.h"
 
 namespace velmora {

@@ -15,11 +15,11 @@
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/party/hero_stage.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "core/ownership/ref.h"
 #include "screens/tutorials/button_steps.h"
-#include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
 

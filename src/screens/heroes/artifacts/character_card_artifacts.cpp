@@ -15,11 +15,11 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_type.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
 

@@ -35,7 +35,6 @@
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
@@ -45,6 +44,7 @@
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {

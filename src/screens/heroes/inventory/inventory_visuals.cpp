@@ -29,12 +29,12 @@
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/rewards/hero_overlays.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
 

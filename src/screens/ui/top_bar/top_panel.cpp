@@ -13,12 +13,12 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/summons/summon_definitions.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/prefab_factory.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tables/sprite_list.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/currency_group_click_handlers.h"
 

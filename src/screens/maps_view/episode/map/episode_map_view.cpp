@@ -50,9 +50,9 @@
 #include "screens/maps_view/episode/unlockables/expedition_unlockable.h"
 #include "screens/maps_view/episode/unlockables/mine_unlockable.h"
 #include "screens/rewards/reward_cell.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/sprites/sprite_widgets.h"
+#include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/theme/star_rating.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 

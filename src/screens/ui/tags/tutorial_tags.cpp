@@ -1,8 +1,7 @@
-#include "screens/tutorials/tutorial_tags.h"
+#include "screens/ui/tags/tutorial_tags.h"
 
 #include "engine/templates/binder.h"
 #include "game/session/i_scene_navigation_service.h"
-#include "screens/tutorials/tutorial_step.h"
 
 namespace velmora {
 
