@@ -41,7 +41,7 @@ class Launch {
     const Task<> loading = container.Resolve<GameLoader>().StartLoading();
     runtime.Loop().RunFor(1);
     auto& backend = container.Resolve<IFirebaseManager>();
-    if (backend.Status() == FirebaseStates::WaitingForAuthChoice) backend.AuthenticateAnonymously(nullptr);
+    if (backend.Status() == FirebaseStates::WaitingForAuthChoice) backend.AuthenticateAnonymously();
     runtime.Loop().Await(loading);
     container.Resolve<DataSaver>().SetEnabledSaving(true);
     home.emplace(PlayerViewingContext::DEFAULT_HEAL, PlayerViewingContextSource::HomeScene);

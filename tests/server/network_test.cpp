@@ -99,7 +99,7 @@ struct Game {
       FakeSession& session = container.Resolve<FakeSession>();
       if (!session.LocalPlayer()) session.StartNewGame();
       if (session.LocalPlayer()->Party().empty()) session.LocalPlayer()->AddCharacterToPlayer(MakeRef<Character>(1, 3));
-      client.Login(session.LocalPlayer(), nullptr);
+      client.Login(session.LocalPlayer());
       player = session.LocalPlayer().Get();
     });
     return *player;
@@ -159,7 +159,7 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
     ann.Do([&](IFirebaseManager& client) {
       FakeSession& session = ann.container.Resolve<FakeSession>();
       if (!session.LocalPlayer()) session.StartNewGame();
-      client.Login(session.LocalPlayer(), nullptr);
+      client.Login(session.LocalPlayer());
       const auto record = MakeRef<ArenaExtendedPlayer>(annId);
       record->name = name;
       client.SaveCurrentPlayer(record, nullptr);
@@ -298,7 +298,7 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
     game.Do([&](IFirebaseManager& client) {
       FakeSession& session = game.container.Resolve<FakeSession>();
       session.StartNewGame();
-      client.Login(session.LocalPlayer(), nullptr);
+      client.Login(session.LocalPlayer());
       [](Task<BackendResult<Ref<ArenaLeagueData>>> joining, Ref<Player> player, Ref<ArenaLeague>& into) -> Task<> {
         const BackendResult<Ref<ArenaLeagueData>> joined = co_await joining;
         if (!joined.IsOk()) ADD_FAILURE() << joined.Error().message;
@@ -447,7 +447,7 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
     game.Do([&](IFirebaseManager& client) {
       FakeSession& session = game.container.Resolve<FakeSession>();
       session.StartNewGame();
-      client.Login(session.LocalPlayer(), nullptr);
+      client.Login(session.LocalPlayer());
     });
     game.Until([&] { return game.Client().IsDBReady(); });
   };

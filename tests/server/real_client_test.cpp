@@ -55,10 +55,10 @@ class RealClientTest : public TestGame {
 
   void SetUp() override {
     TestGame::SetUp();
-    Loop().Await(Client().AuthenticateAnonymously(nullptr));
+    Loop().Await(Client().AuthenticateAnonymously());
     Get<FakeSession>().userId = Client().UserId();
     Get<FakeSession>().StartNewGame().AddCharacterToPlayer(MakeRef<Character>(/*baseId=*/1, /*level=*/3));
-    Client().Login(LocalPlayer(), nullptr);
+    Client().Login(LocalPlayer());
     Settle();
     ASSERT_TRUE(Client().IsLoggedIn());
   }

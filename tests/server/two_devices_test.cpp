@@ -90,7 +90,7 @@ TEST(TwoDevicesTest, ASaveAndAListenerSurviveARestartOfTheServer) {
   phone.Do([&](IFirebaseManager& client) {
     FakeSession& session = phone.container.Resolve<FakeSession>();
     session.StartNewGame();
-    client.Login(session.LocalPlayer(), nullptr);
+    client.Login(session.LocalPlayer());
     const auto record = MakeRef<ArenaExtendedPlayer>(client.UserId());
     record->name = "Annabel";
     client.SaveCurrentPlayer(record, nullptr);

@@ -20,13 +20,13 @@ class BackendTest : public TestGame {
   // Long enough for a few round trips.
   void Settle() { Loop().RunFrames(20); }
 
-  void SignIn() { Loop().Await(Client().AuthenticateAnonymously(nullptr)); }
+  void SignIn() { Loop().Await(Client().AuthenticateAnonymously()); }
 
   // Also starts a new game.
   void SignInAndLogIn() {
     SignIn();
     Get<FakeSession>().StartNewGame();
-    Client().Login(Get<FakeSession>().LocalPlayer(), nullptr);
+    Client().Login(Get<FakeSession>().LocalPlayer());
     Settle();
   }
 

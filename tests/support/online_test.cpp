@@ -8,7 +8,7 @@ void OnlineTest::SetUp() {
   Server().Put("users/me", {{"name", "Tester"}});
   TestGame::SetUp();
   Settle();
-  Get<IFirebaseManager>().AuthenticateAnonymously({});
+  Get<IFirebaseManager>().AuthenticateAnonymously();
   Settle();
   Session().userId = ScriptedServer::USER_ID;
   Session().StartNewGame();

@@ -47,7 +47,7 @@ void ScreenTest::LoadPlayer() {
   const Task<> loading = container.Resolve<GameLoader>().StartLoading();
   driver.Run(1);
   auto& backend = container.Resolve<IFirebaseManager>();
-  if (backend.Status() == FirebaseStates::WaitingForAuthChoice) backend.AuthenticateAnonymously(nullptr);
+  if (backend.Status() == FirebaseStates::WaitingForAuthChoice) backend.AuthenticateAnonymously();
   driver.GetEngine().Frames().Await(loading);
   container.Resolve<DataSaver>().SetEnabledSaving(true);
   driver.CheckLog();

@@ -148,7 +148,7 @@ Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete
   }
   if (!player) co_return;
 
-  LoginOutcome login;
+  LoginResult login;
   if (Distance(player->lastLogin, time->Now()) >= TimeSpan::FromMinutes(ArenaValues::MINUTES_TO_REAUTH)) {
     login = co_await LoginInternal(player);
   }
@@ -167,16 +167,15 @@ Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete
   if (onComplete) onComplete();
 }
 
-Task<ArenaManager::LoginOutcome> ArenaManager::LoginInternal(const Ref<Player>& player) {
-  const TaskCompletionSource<LoginOutcome> outcome;
-  {
+Task<LoginResult> ArenaManager::LoginInternal(const Ref<Player>& player) {
+  // The login's parameters are read from the player in the context of the login.
+  Task<LoginResult> login = [&] {
     const ScopedViewingContext context(Source::ArenaManagerLoginToFirebaseFromGetServerTime,
                                        PushMode::PushIgnoringLock);
-    backend->Login(player,
-                   [outcome](bool success, bool isBetaUpgrade) { outcome.SetResult({success, isBetaUpgrade}); });
-  }
+    return backend->Login(player);
+  }();
   globalStatusesBackend->UpdateCharacterGlobalStatuses(*player);
-  return outcome.GetTask();
+  return login;
 }
 
 void ArenaManager::ForfeitRunningLeagues() {

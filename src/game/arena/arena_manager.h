@@ -41,6 +41,7 @@ struct ArenaMessage;
 struct BattleRule;
 struct GuildItemData;
 struct LiveSaleData;
+struct LoginResult;
 struct OnlineTile;
 struct OverworldLocation;
 enum class FirebaseStates : int32_t;
@@ -136,11 +137,6 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   Event<> onLocalPlayerUpdated;
 
  private:
-  struct LoginOutcome {
-    bool success = false;
-    bool isBetaUpgrade = false;
-  };
-
   void SubscribeToBackend();
   void AdoptLocalPlayer();
   void OnLocalPlayerReplaced();
@@ -149,7 +145,7 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void FirebasePlayerIsReady();
   void InternetConnectionChanged();
   Task<> SignIn(Ref<Player> player, std::function<void()> onComplete);
-  Task<LoginOutcome> LoginInternal(const Ref<Player>& player);
+  Task<LoginResult> LoginInternal(const Ref<Player>& player);
   void ForfeitRunningLeagues();
 
   void PlayerUpdated(const Ref<ArenaPlayer>& record);

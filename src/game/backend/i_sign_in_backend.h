@@ -25,6 +25,13 @@ VELMORA_ENUM(FirebaseStates, Init = 0, CheckDependencies = 1, CheckDependenciesD
 VELMORA_ENUM(DependencyStatus, Available = 0, Unavailable = 1);
 VELMORA_ENUM(PreferredAuthProvider, Anonymous = 0, Facebook = 1, GooglePlay = 2, GameCenter = 3, Apple = 4);
 
+// What the server answered a login.
+struct LoginResult {
+  bool success = false;
+  // The account came over from the game's beta: its running leagues are forfeited.
+  bool isBetaUpgrade = false;
+};
+
 // The backend client's state and its signing in.
 class ISignInBackend : public BackendClientCallbacks {
  public:
@@ -62,15 +69,17 @@ class ISignInBackend : public BackendClientCallbacks {
   virtual void SetFacebookId(const std::string& id) = 0;
   virtual std::string ImpersonateId() const = 0;
   virtual void SetImpersonateId(const std::string& userId) = 0;
-  virtual Task<> AuthenticateAnonymously(BoolCallback callback) = 0;
-  // Signs in with the credential, or links it to the user who is signed in.
-  virtual Task<> AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) = 0;
-  virtual Task<> UnlinkCloudProvider(std::string providerId, BoolCallback callback) = 0;
-  // The result has an entry for each provider that was linked.
-  virtual Task<> UnlinkAllCloudProviders(std::function<void(const std::map<std::string, bool>&)> resultCallback) = 0;
+  // Whether a user is signed in once it ends.
+  virtual Task<bool> AuthenticateAnonymously() = 0;
+  // Signs in with the credential, or links it to the user who is signed in; whether the user now has the provider.
+  virtual Task<bool> AuthenticateWithCloudProvider(AuthCredential credential) = 0;
+  virtual Task<bool> UnlinkCloudProvider(std::string providerId) = 0;
+  // An entry for each provider that was linked: whether it was unlinked.
+  virtual Task<std::map<std::string, bool>> UnlinkAllCloudProviders() = 0;
   virtual void SignOutOfFirebase() = 0;
-  // Registers the player with the backend, which opens most other remote functions.
-  virtual void Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) = 0;
+  // Registers the player with the backend, which opens most other remote functions. Without a player nothing is asked
+  // and the login has failed.
+  virtual Task<LoginResult> Login(Ref<Player> player) = 0;
 };
 
 }  // namespace velmora

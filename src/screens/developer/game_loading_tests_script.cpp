@@ -20,8 +20,7 @@ void GameLoadingTestsScript::OnCreated() {
 void GameLoadingTestsScript::StartLoading() {
   text->SetText("Start loading");
   // Loading waits for a sign-in, which the start-up's New Game would otherwise have made.
-  if (firebaseManager->Status() == FirebaseStates::WaitingForAuthChoice)
-    firebaseManager->AuthenticateAnonymously(nullptr);
+  if (firebaseManager->Status() == FirebaseStates::WaitingForAuthChoice) firebaseManager->AuthenticateAnonymously();
   gameLoader->StartLoading();
 }
 

@@ -71,8 +71,7 @@ std::string MapEditorPlayController::Play(const MapWorkspace& workspace, int32_t
 Task<> MapEditorPlayController::Start(Ref<ExploreSceneInputDto> input) {
   // The explore scene stands on a loaded game, as the test bench does.
   if (!gameLoader->IsGameReady()) {
-    if (firebaseManager->Status() == FirebaseStates::WaitingForAuthChoice)
-      firebaseManager->AuthenticateAnonymously(nullptr);
+    if (firebaseManager->Status() == FirebaseStates::WaitingForAuthChoice) firebaseManager->AuthenticateAnonymously();
     co_await gameLoader->StartLoading();
   }
   // The load goes on in place of this scene, which it unloads.

@@ -217,7 +217,7 @@ void GameInitBehavior::NewGamePressed() {
     });
     return;
   }
-  if (!firebaseManager->IsAuthenticated()) firebaseManager->AuthenticateAnonymously(nullptr);
+  if (!firebaseManager->IsAuthenticated()) firebaseManager->AuthenticateAnonymously();
   analyticsManager->ReportGenericEvent("NewGamePressed", {{"allow_ads", remoteConfig->ABTests().ShouldAllowAds()}},
                                        {.backend = true, .product = true, .attribution = true});
   StartContinueLoading();

@@ -77,7 +77,7 @@ void SignInOptions::SignInMethodSelected(PreferredAuthProvider provider) {
     if (self) self->HandleLoginResponse(success);
   };
   if (provider == PreferredAuthProvider::Anonymous) {
-    firebaseManager->AuthenticateAnonymously(respond);
+    SignInAnonymously();
   } else if (GameCloudAuthProvider* auth = ProviderFor(provider)) {
     if (auth->IsAccountLinkedToProvider()) {
       auth->UnlinkFirebaseAccount([self](bool) {
@@ -94,6 +94,8 @@ void SignInOptions::SignInMethodSelected(PreferredAuthProvider provider) {
   }
   onSignInMethodSelected(provider);
 }
+
+Task<> SignInOptions::SignInAnonymously() { HandleLoginResponse(co_await firebaseManager->AuthenticateAnonymously()); }
 
 void SignInOptions::HandleLoginResponse(bool success) {
   loadingOverlay->SetActive(false);

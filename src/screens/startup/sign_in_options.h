@@ -44,6 +44,7 @@ class SignInOptions : public Component {
   void OnDisabled() override { onSignInHidden(); }
 
  private:
+  Task<> SignInAnonymously();
   void HandleLoginResponse(bool success);
   Task<> RestoreFromCloud();
   GameCloudAuthProvider* ProviderFor(PreferredAuthProvider provider);

@@ -58,9 +58,8 @@ TEST_F(SignInTest, ProvidersLinkConflictAndUnlink) {
   TakeErrors();
   EXPECT_THAT(results, ElementsAre(true, false, true));
 
-  std::map<std::string, bool> unlinked;
-  Loop().Await(Client().UnlinkAllCloudProviders([&](const auto& result) { unlinked = result; }));
-  EXPECT_THAT(unlinked, ElementsAre(testing::Pair("openid", true), testing::Pair("social", true)));
+  EXPECT_THAT(Loop().Await(Client().UnlinkAllCloudProviders()),
+              ElementsAre(testing::Pair("openid", true), testing::Pair("social", true)));
   EXPECT_FALSE(Client().UserIsLinked());
 }
 
@@ -75,9 +74,7 @@ class BrokenDeviceTest : public BackendTest {
 };
 
 TEST_F(BrokenDeviceTest, TheClientEndsInErrorAndSignInGivesUp) {
-  std::optional<bool> result;
-  Loop().Await(Client().AuthenticateAnonymously([&](bool success) { result = success; }), 6);
-  EXPECT_EQ(result, false);
+  EXPECT_FALSE(Loop().Await(Client().AuthenticateAnonymously(), 6));
   EXPECT_EQ(Client().Status(), State::Error);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dependencies fix failed")));
 }
@@ -101,6 +98,31 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
   Settle();
   EXPECT_EQ(server->Calls("guilds-leave").size(), 1u);
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The login answers what the server said of it: taken, taken for an account of the beta, or refused, which leaves
+// the calls that need a login waiting.
+TEST_F(GatewayTest, TheLoginAnswersWhetherTheServerTookItAndWhetherItCameFromTheBeta) {
+  SignIn();
+  Get<FakeSession>().StartNewGame();
+  const Ref<Player> player = Get<FakeSession>().LocalPlayer();
+  const auto login = [&] {
+    const LoginResult result = Loop().Await(Client().Login(player));
+    return std::pair(result.success, result.isBetaUpgrade);
+  };
+  server->Refuse("users-login", "not now");
+  EXPECT_EQ(login(), std::pair(false, false));
+  EXPECT_FALSE(Client().IsLoggedIn());
+  server->Reply("users-login", {{"isBetaUpgrade", true}});
+  EXPECT_EQ(login(), std::pair(true, true));
+  EXPECT_TRUE(Client().IsLoggedIn());
+  server->Reply("users-login", Json::object());
+  EXPECT_EQ(login(), std::pair(true, false));
+  // Without a player nothing is asked.
+  const size_t asked = server->Calls("users-login").size();
+  EXPECT_EQ(Loop().Await(Client().Login(nullptr)).success, false);
+  EXPECT_EQ(server->Calls("users-login").size(), asked);
+  TakeErrors();
 }
 
 TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {

@@ -52,7 +52,7 @@ class SessionTest : public TestGame {
 
   void StartUp() {
     const Task<> loading = Loader().StartLoading();
-    Get<IFirebaseManager>().AuthenticateAnonymously(nullptr);
+    Get<IFirebaseManager>().AuthenticateAnonymously();
     Loop().Await(loading);
     Get<DataSaver>().SetEnabledSaving(true);
   }

@@ -144,10 +144,10 @@ class ShippedOffersTest : public TestGame {
   void SetUp() override {
     TestGame::SetUp();
     IFirebaseManager& client = Get<IFirebaseManager>();
-    Loop().Await(client.AuthenticateAnonymously(nullptr));
+    Loop().Await(client.AuthenticateAnonymously());
     Get<FakeSession>().userId = client.UserId();
     Get<FakeSession>().StartNewGame();
-    client.Login(Get<FakeSession>().LocalPlayer(), nullptr);
+    client.Login(Get<FakeSession>().LocalPlayer());
     Loop().RunFrames(20);
   }
 };

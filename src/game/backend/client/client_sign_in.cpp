@@ -102,16 +102,16 @@ void FirebaseManager::UpdateSigninMethod() {
   SignInPreferences::SetSignInStatus(hasGameServices ? SignInMethods::PlatformCloud : SignInMethods::NoPlatformCloud);
 }
 
-Task<> FirebaseManager::AuthenticateAnonymously(BoolCallback callback) {
+Task<bool> FirebaseManager::AuthenticateAnonymously() {
   for (int32_t waits = 0; waits < DEPENDENCY_WAITS && !isDependencyCheckOk; ++waits) {
     co_await WaitRealSeconds(DEPENDENCY_WAIT_SECONDS);
   }
   if (!isDependencyCheckOk) {
     LogWarning("Cannot connect to firebase, authentication not initalized");
     SetStatus(FirebaseStates::Error);
-    co_return CallIfSet(callback, false);
+    co_return false;
   }
-  if (IsAuthenticated()) co_return CallIfSet(callback, true);
+  if (IsAuthenticated()) co_return true;
 
   try {
     SetStatus(FirebaseStates::Authenticating);
@@ -126,14 +126,14 @@ Task<> FirebaseManager::AuthenticateAnonymously(BoolCallback callback) {
     if (*error.what()) CustomGameLogManager::AddToStartupLog(error.what());
     SetStatus(FirebaseStates::Error);
   }
-  CallIfSet(callback, IsAuthenticated());
+  co_return IsAuthenticated();
 }
 
-Task<> FirebaseManager::AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) {
-  if (IsUserLoggedInWithProvider(credential.provider)) co_return CallIfSet(callback, true);
+Task<bool> FirebaseManager::AuthenticateWithCloudProvider(AuthCredential credential) {
+  if (IsUserLoggedInWithProvider(credential.provider)) co_return true;
   const bool success = co_await (IsAuthenticated() ? LinkProvider(credential) : NewSignIn(credential));
   if (success) SetRecentProviderById(credential.provider);
-  CallIfSet(callback, success);
+  co_return success;
 }
 
 Task<bool> FirebaseManager::NewSignIn(AuthCredential credential) {
@@ -164,24 +164,22 @@ Task<bool> FirebaseManager::LinkProvider(AuthCredential credential) {
   co_return IsUserLoggedInWithProvider(credential.provider);
 }
 
-Task<> FirebaseManager::UnlinkCloudProvider(std::string providerId, BoolCallback callback) {
-  bool success = false;
+Task<bool> FirebaseManager::UnlinkCloudProvider(std::string providerId) {
   try {
     co_await auth->Unlink(providerId);
-    success = true;
+    co_return true;
   } catch (const CloudError&) {
     LogError("UnlinkAsync crashed");
   }
-  CallIfSet(callback, success);
+  co_return false;
 }
 
-Task<> FirebaseManager::UnlinkAllCloudProviders(
-    std::function<void(const std::map<std::string, bool>&)> resultCallback) {
+Task<std::map<std::string, bool>> FirebaseManager::UnlinkAllCloudProviders() {
   std::map<std::string, bool> result;
   for (const char* id : AVAILABLE_PROVIDERS) {
-    if (IsUserLoggedInWithProvider(id)) co_await UnlinkCloudProvider(id, [&](bool success) { result[id] = success; });
+    if (IsUserLoggedInWithProvider(id)) result[id] = co_await UnlinkCloudProvider(id);
   }
-  CallIfSet(resultCallback, result);
+  co_return result;
 }
 
 void FirebaseManager::SignOutOfFirebase() {
@@ -191,23 +189,29 @@ void FirebaseManager::SignOutOfFirebase() {
   SignInPreferences::SetText(SignInPreferences::USER_ID_KEY, "");
 }
 
-void FirebaseManager::Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) {
-  if (!player) return LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
+  const TaskCompletionSource<LoginResult> outcome;
+  if (!player) {
+    LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+    outcome.SetResult({});
+    return outcome.GetTask();
+  }
   const auto span =
       std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
   ExecuteRemoteFunction(
       ServerContract::Functions::USERS_LOGIN, LoginParams(*player),
-      [this, onComplete, span](const DataSnapshot& reply) {
+      [this, outcome, span](const DataSnapshot& reply) {
         isLoggedIn = true;
-        CallIfSet(onComplete, true, reply.Child("isBetaUpgrade").AsBool().value_or(false));
+        outcome.SetResult({.success = true, .isBetaUpgrade = reply.Child("isBetaUpgrade").AsBool().value_or(false)});
         span->End();
       },
-      [onComplete, span](const std::string& message) {
+      [outcome, span](const std::string& message) {
         LogWarning(Format("Login error - {0}", message));
-        CallIfSet(onComplete, false, false);
+        outcome.SetResult({});
         span->End();
       },
       /*loginRequired=*/false);
+  return outcome.GetTask();
 }
 
 FunctionParams FirebaseManager::LoginParams(const Player& player) const {

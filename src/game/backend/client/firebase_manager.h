@@ -64,12 +64,12 @@ class FirebaseManager final : public IFirebaseManager,
   void SetFacebookId(const std::string& id) override;
   std::string ImpersonateId() const override;
   void SetImpersonateId(const std::string& userId) override;
-  Task<> AuthenticateAnonymously(BoolCallback callback) override;
-  Task<> AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) override;
-  Task<> UnlinkCloudProvider(std::string providerId, BoolCallback callback) override;
-  Task<> UnlinkAllCloudProviders(std::function<void(const std::map<std::string, bool>&)> resultCallback) override;
+  Task<bool> AuthenticateAnonymously() override;
+  Task<bool> AuthenticateWithCloudProvider(AuthCredential credential) override;
+  Task<bool> UnlinkCloudProvider(std::string providerId) override;
+  Task<std::map<std::string, bool>> UnlinkAllCloudProviders() override;
   void SignOutOfFirebase() override;
-  void Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) override;
+  Task<LoginResult> Login(Ref<Player> player) override;
 
   Task<Ref<ArenaExtendedPlayer>> GetCurrentPlayer() override;
   void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) override;

@@ -13,6 +13,15 @@ namespace velmora {
 
 using VortisanLogger::LogError;
 
+namespace {
+
+// The caller hears the backend's answer whatever becomes of the provider meanwhile.
+Task<> AnswerWhenDone(Task<bool> answer, GameCloudAuthProvider::BoolCallback callback) {
+  CallIfSet(callback, co_await answer);
+}
+
+}  // namespace
+
 void FacebookSafeExecutor::Execute(std::function<void()> action) {
   if (accounts->IsSocialInitialized()) return CallIfSet(action);
   initDeferredActions.push_back(std::move(action));
@@ -39,15 +48,19 @@ void GameCloudAuthProvider::ConnectToFirebaseAccount(BoolCallback callback) {
   }
   if (!account || !Accept(*account)) return CallIfSet(callback, false);
 
-  const Weak<GameCloudAuthProvider> self(this);
-  client->AuthenticateWithCloudProvider({providerId, account->token}, [self, callback](bool success) {
-    if (self) self->SignOut();
-    CallIfSet(callback, success);
-  });
+  AfterConnecting(client->AuthenticateWithCloudProvider({providerId, account->token}), this, std::move(callback));
+}
+
+Task<> GameCloudAuthProvider::AfterConnecting(Task<bool> connecting, Weak<GameCloudAuthProvider> self,
+                                              BoolCallback callback) {
+  const bool success = co_await connecting;
+  if (self) self->SignOut();
+  CallIfSet(callback, success);
 }
 
 void GameCloudAuthProvider::UnlinkFirebaseAccount(BoolCallback callback) {
-  if (IsAccountLinkedToProvider()) client->UnlinkCloudProvider(providerId, std::move(callback));
+  if (!IsAccountLinkedToProvider()) return;
+  AnswerWhenDone(client->UnlinkCloudProvider(providerId), std::move(callback));
 }
 
 Task<> GameCloudAuthProvider::Authenticate(BoolCallback callback) {

@@ -47,6 +47,8 @@ class GameCloudAuthProvider : public Tracked {
   explicit GameCloudAuthProvider(std::string providerId) : providerId(std::move(providerId)) {}
 
   Task<> Authenticate(BoolCallback callback);
+  // The provider is left whichever way the backend answered, as long as it is there; the caller hears in any case.
+  static Task<> AfterConnecting(Task<bool> connecting, Weak<GameCloudAuthProvider> self, BoolCallback callback);
   virtual void OnSignInFailed(const std::string& error);
   // Whether the account will do as a credential.
   virtual bool Accept(const PlatformAccount& account);

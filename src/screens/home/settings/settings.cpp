@@ -196,25 +196,27 @@ void Settings::DeleteAccountApproved() {
   if (saved.empty() && player) saved = dataSaver->GetSavedString(*player->SavedData());
   std::optional<FileMetadata> metadata;
   if (player) metadata = FirebaseStorageManager::GetMetaData(player->SavedData());
-  StartRoutine(firebase->UnlinkAllCloudProviders(
-      [self = Weak<Settings>(this), saved, metadata](const std::map<std::string, bool>&) {
-        if (!self) return;
-        self->storage->UploadBackupSaveFile(DataLoader::Zip(saved), metadata, [self](bool uploaded) {
-          if (!self) return;
-          if (!uploaded) {
-            self->RestartForNewGame();
-            return;
-          }
-          self->StartRoutine(self->storage->DeletePlayerData([self](bool deleted) {
-            if (!self) return;
-            if (deleted) {
-              self->RestartForNewGame();
-            } else {
-              self->Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
-            }
-          }));
-        });
-      }));
+  StartRoutine(DeleteAccount(std::move(saved), std::move(metadata)));
+}
+
+Task<> Settings::DeleteAccount(std::string saved, std::optional<FileMetadata> metadata) {
+  // Whether each provider let go or not, the account goes: its save is kept aside first.
+  co_await firebase->UnlinkAllCloudProviders();
+  storage->UploadBackupSaveFile(DataLoader::Zip(saved), metadata, [self = Weak<Settings>(this)](bool uploaded) {
+    if (!self) return;
+    if (!uploaded) {
+      self->RestartForNewGame();
+      return;
+    }
+    self->StartRoutine(self->storage->DeletePlayerData([self](bool deleted) {
+      if (!self) return;
+      if (deleted) {
+        self->RestartForNewGame();
+      } else {
+        self->Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
+      }
+    }));
+  });
 }
 
 void Settings::RestartForNewGame() {

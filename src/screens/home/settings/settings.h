@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ownership/ref.h"
+#include "platform/cloud/cloud_storage.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -65,6 +66,8 @@ class Settings : public ModalPopup {
   void RefreshCloudStatus();
   void RestoreSelectedData(Ref<PlayerSaveData> data, int32_t used);
   void DeleteAccountApproved();
+  // Unlinks the providers, keeps the save aside and deletes the player's data, then starts a new game.
+  Task<> DeleteAccount(std::string saved, std::optional<FileMetadata> metadata);
   void RestartForNewGame();
   void ApplySoundEffects(bool allow);
   void OpenLink(const std::string& url);
