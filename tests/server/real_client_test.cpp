@@ -98,8 +98,7 @@ TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
 }
 
 TEST_F(RealClientTest, TheLoginEntersThePlayerOnThePowerBoard) {
-  ArenaScoreData own;
-  Loop().Await(Client().GetStaticLeaderboard("power", 100, [&](const auto&, const auto& entry) { own = entry; }));
+  const ArenaScoreData own = Loop().Await(Client().GetStaticLeaderboard("power", 100)).personal;
   EXPECT_EQ(own.score, LocalPlayer()->OnlineScores().at(0).score);
   EXPECT_EQ(own.rank, 1);
 }

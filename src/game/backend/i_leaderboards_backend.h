@@ -16,18 +16,23 @@ class ArenaLeague;
 class LiveEvent;
 class Tracked;
 
+// The best rows of a global board, each with its rank, and the player's own row, unranked when it is not among them.
+struct StaticLeaderboard {
+  std::vector<ArenaScoreData> top;
+  ArenaScoreData personal;
+};
+
 // The backend client's leaderboards. The three loads raise the score events, and belong to their caller: stop the
 // task to cancel one.
 class ILeaderboardsBackend : public BackendClientCallbacks {
  public:
   virtual ~ILeaderboardsBackend() = default;
 
-  virtual Task<> GetStaticLeaderboard(
-      std::string leaderboardName, int32_t limitTo,
-      std::function<void(const std::vector<ArenaScoreData>& top, const ArenaScoreData& personal)> onComplete) = 0;
-  virtual Task<> GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string userId,
-                                            std::function<void(const ArenaScoreData&)> onComplete) = 0;
-  virtual Task<> LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) = 0;
+  // A failed read throws.
+  virtual Task<StaticLeaderboard> GetStaticLeaderboard(std::string leaderboardName, int32_t limitTo) = 0;
+  virtual Task<ArenaScoreData> GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string userId) = 0;
+  // Whether the whole board was read.
+  virtual Task<bool> LoadEventLeaderboard(const LiveEvent& theEvent) = 0;
   virtual Task<> LoadLeagueLeaderboard(const ArenaLeague& league) = 0;
   // One member's row of the league's group, such as one who joined after the group's board was read.
   virtual Task<> LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) = 0;

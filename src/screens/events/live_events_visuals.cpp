@@ -362,7 +362,7 @@ void LiveEventsVisuals::RefreshLeaderboard() {
 }
 
 Task<> LiveEventsVisuals::LoadLeaderboard(Ref<LiveEvent> event) {
-  co_await backend->LoadEventLeaderboard(*event, [] {});
+  co_await backend->LoadEventLeaderboard(*event);
   if (event != eventToShow) co_return;
   ReloadScreenData();
   event->StopListeningToLeaderboardUpdates();

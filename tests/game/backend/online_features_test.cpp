@@ -50,10 +50,9 @@ class OnlineFeaturesTest : public BackendTest {
 TEST_F(OnlineFeaturesTest, AGlobalBoardFillsInMissingRanksAndFindsThePlayer) {
   Seed("leaderboards/global/power",
        R"({"a": {"score": 50}, "b": {"score": 70, "rank": 3}, "c": {"score": 60}, "me": {"score": 1}})");
-  Client().GetStaticLeaderboard("power", 3, [&](std::vector<ArenaScoreData> rows, const ArenaScoreData& own) {
-    rows.push_back(own);
-    for (const ArenaScoreData& row : rows) seen.push_back(Format("{0} {1} {2}", row.userId, row.score, row.rank));
-  });
+  StaticLeaderboard board = Loop().Await(Client().GetStaticLeaderboard("power", 3));
+  board.top.push_back(board.personal);
+  for (const ArenaScoreData& row : board.top) seen.push_back(Format("{0} {1} {2}", row.userId, row.score, row.rank));
   EXPECT_THAT(Seen(), ElementsAre("b 70 3", "c 60 2", "a 50 3", "me 1 2147483647"));
 }
 
@@ -209,11 +208,9 @@ TEST_F(OnlineFeaturesTest, AFailedReadOfTheOwnRecordDoesNotCreateANewOne) {
 TEST_F(BackendTest, AGlobalBoardReadBeforeSignInHasNoOwnEntry) {
   server->Put("leaderboards/global/power", Json::parse(R"({"a": {"score": 50}})"));
   std::vector<std::string> seen;
-  Client().GetStaticLeaderboard("power", 3, [&](std::vector<ArenaScoreData> rows, const ArenaScoreData& own) {
-    rows.push_back(own);
-    for (const ArenaScoreData& row : rows) seen.push_back(Format("{0} {1} {2}", row.userId, row.score, row.rank));
-  });
-  Settle();
+  StaticLeaderboard board = Loop().Await(Client().GetStaticLeaderboard("power", 3));
+  board.top.push_back(board.personal);
+  for (const ArenaScoreData& row : board.top) seen.push_back(Format("{0} {1} {2}", row.userId, row.score, row.rank));
   EXPECT_THAT(seen, ElementsAre("a 50 1", " 0 2147483647"));
 }
 

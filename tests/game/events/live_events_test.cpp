@@ -152,7 +152,7 @@ TEST_F(LiveEventsTest, AGuildEventScoresTheGuildsTotal) {
   LiveEvent& event = Start({{"type", 5}});
   event.ListenToLeaderboardUpdates();
   Get<IFirebaseManager>().LoadGuildScore(event, "owls");
-  Get<IFirebaseManager>().LoadEventLeaderboard(event, {});
+  Get<IFirebaseManager>().LoadEventLeaderboard(event);
   Settle();
   EXPECT_EQ(event.progress->overallScore, 120);
   EXPECT_EQ(event.UnclaimedRewardsCount(), 2);

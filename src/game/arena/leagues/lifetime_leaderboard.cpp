@@ -21,10 +21,8 @@ std::string LifetimeLeaderboard::DisplayName() const {
 
 Task<> LifetimeLeaderboard::RefreshLeaderboard() {
   if (!backend) co_return;
-  const Weak<LifetimeLeaderboard> self = this;
-  co_await backend->GetStaticLeaderboard(name, ROWS_FETCHED, [self](const auto& top, const ArenaScoreData& personal) {
-    if (self) self->TakeRows(top, personal);
-  });
+  const StaticLeaderboard board = co_await backend->GetStaticLeaderboard(name, ROWS_FETCHED);
+  TakeRows(board.top, board.personal);
 }
 
 void LifetimeLeaderboard::TakeRows(const std::vector<ArenaScoreData>& top, const ArenaScoreData& personal) {

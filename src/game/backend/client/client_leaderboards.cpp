@@ -44,9 +44,7 @@ bool IsRankedEntry(const DataSnapshot& entry) { return entry.HasChild(SCORE_CHIL
 
 }  // namespace
 
-Task<> FirebaseManager::GetStaticLeaderboard(
-    std::string leaderboardName, int32_t limitTo,
-    std::function<void(const std::vector<ArenaScoreData>&, const ArenaScoreData&)> onComplete) {
+Task<StaticLeaderboard> FirebaseManager::GetStaticLeaderboard(std::string leaderboardName, int32_t limitTo) {
   const DatabaseQuery board = DatabaseQuery(ServerContract::Paths::LEADERBOARDS_GLOBAL).Child(leaderboardName);
   const DataSnapshot best = co_await database->Get(board.OrderByChild(SCORE_CHILD).LimitToLast(limitTo));
   std::vector<ArenaScoreData> top;
@@ -67,21 +65,19 @@ Task<> FirebaseManager::GetStaticLeaderboard(
     personal = userId.empty() ? ArenaScoreData{} : ReadEntry(co_await database->Get(board.Child(userId)));
     personal->rank = ArenaScoreData::UNRANKED;
   }
-  CallIfSet(onComplete, top, *personal);
+  co_return StaticLeaderboard{.top = std::move(top), .personal = *personal};
 }
 
-Task<> FirebaseManager::GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string id,
-                                                   std::function<void(const ArenaScoreData&)> onComplete) {
-  const DataSnapshot entry = co_await database->Get(DatabaseQuery(Replace(leaderboardPath, "/" + id, "")).Child(id));
-  CallIfSet(onComplete, ReadEntry(entry));
+Task<ArenaScoreData> FirebaseManager::GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string id) {
+  co_return ReadEntry(co_await database->Get(DatabaseQuery(Replace(leaderboardPath, "/" + id, "")).Child(id)));
 }
 
-Task<> FirebaseManager::LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) {
-  return LoadEventLeaderboardInternal(LeaderboardPath(theEvent), std::move(reloadScreenData));
+Task<bool> FirebaseManager::LoadEventLeaderboard(const LiveEvent& theEvent) {
+  return LoadEventLeaderboardInternal(LeaderboardPath(theEvent));
 }
 
 Task<> FirebaseManager::LoadLeagueLeaderboard(const ArenaLeague& league) {
-  return LoadEventLeaderboardInternal(LeaderboardPath(league), nullptr);
+  return LoadEventLeaderboardInternal(LeaderboardPath(league));
 }
 
 Task<> FirebaseManager::LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) {
@@ -90,21 +86,22 @@ Task<> FirebaseManager::LoadLeagueMemberScore(const ArenaLeague& league, std::st
   if (entry && IsRankedEntry(*entry)) OnPlayerScoreUpdated(group.Key(), ReadEntry(*entry));
 }
 
-Task<> FirebaseManager::LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData) {
+Task<bool> FirebaseManager::LoadEventLeaderboardInternal(DatabaseQuery group) {
   const bool isSignedIn = co_await WaitForBackend([this] { return IsAuthenticated(); });
-  if (!isSignedIn) co_return;
+  if (!isSignedIn) co_return false;
   std::vector<DataSnapshot> entries;
   try {
     entries = (co_await database->Get(group)).Children();
   } catch (const CloudError& error) {
-    co_return ErrorReportWrapper::BreadcrumbException("LoadLeagueLeaderboard", error);
+    ErrorReportWrapper::BreadcrumbException("LoadLeagueLeaderboard", error);
+    co_return false;
   }
   // Each entry becomes a row on the screen, so a board is spread over frames.
   for (const DataSnapshot& entry : entries) {
     if (IsRankedEntry(entry)) OnPlayerScoreUpdated(group.Key(), ReadEntry(entry));
     co_await NextFrame();
   }
-  CallIfSet(reloadScreenData);
+  co_return true;
 }
 
 Task<> FirebaseManager::LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) {

@@ -89,12 +89,9 @@ class FirebaseManager final : public IFirebaseManager,
   void ValidateData(BoolCallback validationResult) override;
   void RegisterForRemoteNotifications() override;
 
-  Task<> GetStaticLeaderboard(
-      std::string leaderboardName, int32_t limitTo,
-      std::function<void(const std::vector<ArenaScoreData>& top, const ArenaScoreData& personal)> onComplete) override;
-  Task<> GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string userId,
-                                    std::function<void(const ArenaScoreData&)> onComplete) override;
-  Task<> LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) override;
+  Task<StaticLeaderboard> GetStaticLeaderboard(std::string leaderboardName, int32_t limitTo) override;
+  Task<ArenaScoreData> GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string userId) override;
+  Task<bool> LoadEventLeaderboard(const LiveEvent& theEvent) override;
   Task<> LoadLeagueLeaderboard(const ArenaLeague& league) override;
   Task<> LoadLeagueMemberScore(const ArenaLeague& league, std::string memberId) override;
   Task<> LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) override;
@@ -237,7 +234,7 @@ class FirebaseManager final : public IFirebaseManager,
   void OnRemoteNotificationMessageReceived(const std::optional<PushNotification>& notification);
 
   // client_leaderboards.cpp
-  Task<> LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData);
+  Task<bool> LoadEventLeaderboardInternal(DatabaseQuery group);
   Task<> LoadGuildEntry(DatabaseQuery entry);
   void ListenToPersonalScore(const ArenaLeague& league);
   void PersonalScoreUpdated(const DatabaseEvent& event);

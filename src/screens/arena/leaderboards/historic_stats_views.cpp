@@ -138,13 +138,14 @@ void HistoricEventsStatsView::OnLeaderboardPressed(const Ref<GeneralArenaLeaderb
   if (!Contains(listeningToEvents, event)) {
     listeningToEvents.push_back(event);
     event->ListenToLeaderboardUpdates();
-    const Weak<HistoricEventsStatsView> self = this;
-    StartRoutine(backend->LoadEventLeaderboard(*event, [self] {
-      if (self) self->CancelableReloadScreenData();
-    }));
+    StartRoutine(LoadLeaderboard(event));
   }
   currentlyPresentedLiveEvent = event;
   ShowLeaderboard(board);
+}
+
+Task<> HistoricEventsStatsView::LoadLeaderboard(Ref<LiveEvent> event) {
+  if (co_await backend->LoadEventLeaderboard(*event)) CancelableReloadScreenData();
 }
 
 void HistoricEventsStatsView::CancelableReloadScreenData() {

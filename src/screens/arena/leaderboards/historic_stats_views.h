@@ -78,6 +78,9 @@ class HistoricEventsStatsView : public HistoricStatsView {
   void OnDisabled() override;
 
  private:
+  // Once the whole board is read, the event stops following it.
+  Task<> LoadLeaderboard(Ref<LiveEvent> event);
+
   std::vector<Ref<LiveEvent>> loadedEvents;
   std::vector<Ref<LiveEvent>> listeningToEvents;
   Ref<LiveEvent> currentlyPresentedLiveEvent;
