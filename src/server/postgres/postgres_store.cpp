@@ -620,36 +620,17 @@ std::optional<std::string> PostgresStore::FileMetadata(std::string_view path) {
 }
 
 void PostgresStore::ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) {
-  // The leaves and the files a page at a time, by their names, which are their keys; the rest are few.
-  constexpr size_t PAGE = 256;
-  const auto paged = [&](SqlText first, SqlText next) {
-    ReadByPages(
-        PAGE,
-        [&](const std::string* after) {
-          return after ? Run(next, {*after, std::to_string(PAGE)}) : Run(first, {std::to_string(PAGE)});
-        },
-        take);
-  };
-  switch (table) {
-    case Table::Leaves:
-      return paged("SELECT name, value FROM leaves ORDER BY name LIMIT $1::text::bigint",
-                   "SELECT name, value FROM leaves WHERE name > $1 ORDER BY name LIMIT $2::text::bigint");
-    case Table::Files:
-      return paged("SELECT path, metadata, data FROM files ORDER BY path LIMIT $1::text::bigint",
-                   "SELECT path, metadata, data FROM files WHERE path > $1 ORDER BY path LIMIT $2::text::bigint");
-    case Table::Counters:
-      for (const Row& row : Run("SELECT name, value::text FROM counters ORDER BY name")) take(row);
-      return;
-    case Table::Sessions:
-      for (const Row& row : Run("SELECT id, owner FROM sessions ORDER BY id")) take(row);
-      return;
-    case Table::Credentials:
-      for (const Row& row :
-           Run("SELECT provider, secret_hash, owner FROM credentials ORDER BY provider, secret_hash")) {
-        take(row);
-      }
-      return;
-  }
+  static constexpr RowReads READS = {
+      .firstLeaves = "SELECT name, value FROM leaves ORDER BY name LIMIT $1::text::bigint",
+      .nextLeaves = "SELECT name, value FROM leaves WHERE name > $1 ORDER BY name LIMIT $2::text::bigint",
+      .firstFiles = "SELECT path, metadata, data FROM files ORDER BY path LIMIT $1::text::bigint",
+      .nextFiles = "SELECT path, metadata, data FROM files WHERE path > $1 ORDER BY path LIMIT $2::text::bigint",
+      .counters = "SELECT name, value::text FROM counters ORDER BY name",
+      .sessions = "SELECT id, owner FROM sessions ORDER BY id",
+      .credentials = "SELECT provider, secret_hash, owner FROM credentials ORDER BY provider, secret_hash"};
+  ReadRowsBy(
+      table, READS, [this](SqlText sql, std::initializer_list<std::string_view> values) { return Run(sql, values); },
+      take);
 }
 
 void PostgresStore::SetCount(std::string_view counter, int64_t value) {

@@ -113,36 +113,18 @@ std::optional<std::string> SqliteStore::FileMetadata(std::string_view path) {
 }
 
 void SqliteStore::ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) {
-  // The leaves and the files a page at a time, by their names, which are their keys; the rest are few.
-  constexpr size_t PAGE = 256;
-  const auto paged = [&](SqlText first, SqlText next) {
-    ReadByPages(
-        PAGE,
-        [&](const std::string* after) {
-          return after ? sql.Run(next, {*after, std::to_string(PAGE)}) : sql.Run(first, {std::to_string(PAGE)});
-        },
-        take);
-  };
-  switch (table) {
-    case Table::Leaves:
-      return paged("SELECT name, value FROM leaves ORDER BY name LIMIT CAST(? AS INTEGER)",
-                   "SELECT name, value FROM leaves WHERE name > ? ORDER BY name LIMIT CAST(? AS INTEGER)");
-    case Table::Files:
-      return paged("SELECT path, metadata, data FROM files ORDER BY path LIMIT CAST(? AS INTEGER)",
-                   "SELECT path, metadata, data FROM files WHERE path > ? ORDER BY path LIMIT CAST(? AS INTEGER)");
-    case Table::Counters:
-      for (const SqlDatabase::Row& row : sql.Run("SELECT name, value FROM counters ORDER BY name")) take(row);
-      return;
-    case Table::Sessions:
-      for (const SqlDatabase::Row& row : sql.Run("SELECT id, user FROM sessions ORDER BY id")) take(row);
-      return;
-    case Table::Credentials:
-      for (const SqlDatabase::Row& row :
-           sql.Run("SELECT provider, secret_hash, user FROM credentials ORDER BY provider, secret_hash")) {
-        take(row);
-      }
-      return;
-  }
+  static constexpr RowReads READS = {
+      .firstLeaves = "SELECT name, value FROM leaves ORDER BY name LIMIT CAST(? AS INTEGER)",
+      .nextLeaves = "SELECT name, value FROM leaves WHERE name > ? ORDER BY name LIMIT CAST(? AS INTEGER)",
+      .firstFiles = "SELECT path, metadata, data FROM files ORDER BY path LIMIT CAST(? AS INTEGER)",
+      .nextFiles = "SELECT path, metadata, data FROM files WHERE path > ? ORDER BY path LIMIT CAST(? AS INTEGER)",
+      .counters = "SELECT name, value FROM counters ORDER BY name",
+      .sessions = "SELECT id, user FROM sessions ORDER BY id",
+      .credentials = "SELECT provider, secret_hash, user FROM credentials ORDER BY provider, secret_hash"};
+  ReadRowsBy(
+      table, READS,
+      [this](SqlText statement, std::initializer_list<std::string_view> values) { return sql.Run(statement, values); },
+      take);
 }
 
 void SqliteStore::SetCount(std::string_view counter, int64_t value) {
