@@ -7,33 +7,18 @@
 namespace velmora {
 
 void GetMoreSpritesProvider::Bind(Binder& b) {
-  b("wisdomTomesPackSprite", wisdomTomesPackSprite);
-  b("forceTomesPackSprite", forceTomesPackSprite);
-  b("faithTomesPackSprite", faithTomesPackSprite);
-  b("valorTomesPackSprite", valorTomesPackSprite);
+  b("wisdomTomesPackSprite", tomesPackSprites[static_cast<size_t>(TomeClass::Wisdom)]);
+  b("forceTomesPackSprite", tomesPackSprites[static_cast<size_t>(TomeClass::Force)]);
+  b("faithTomesPackSprite", tomesPackSprites[static_cast<size_t>(TomeClass::Faith)]);
+  b("valorTomesPackSprite", tomesPackSprites[static_cast<size_t>(TomeClass::Valor)]);
 }
 
 SpriteRef GetMoreSpritesProvider::GetTomesSprite(TomeClass tomeClass) {
-  const std::string* address = nullptr;
-  switch (tomeClass) {
-    case TomeClass::Wisdom:
-      address = &wisdomTomesPackSprite;
-      break;
-    case TomeClass::Force:
-      address = &forceTomesPackSprite;
-      break;
-    case TomeClass::Faith:
-      address = &faithTomesPackSprite;
-      break;
-    case TomeClass::Valor:
-      address = &valorTomesPackSprite;
-      break;
-    default:
-      ThrowUnhandledValue("tomeClass", tomeClass);
-  }
-  if (address->empty()) return {};
-  SpriteRef& sprite = loaded[static_cast<size_t>(tomeClass)];
-  if (!sprite) sprite = SpriteAt(*address);
+  const auto index = static_cast<size_t>(tomeClass);
+  if (index >= tomesPackSprites.size()) ThrowUnhandledValue("tomeClass", tomeClass);
+  if (tomesPackSprites[index].empty()) return {};
+  SpriteRef& sprite = loaded[index];
+  if (!sprite) sprite = SpriteAt(tomesPackSprites[index]);
   return sprite;
 }
 

@@ -29,7 +29,8 @@ class GetMoreSpritesProvider : public Component, public IGetMoreSpritesProvider 
   void OnDestroyed() override;
 
  private:
-  std::string wisdomTomesPackSprite, forceTomesPackSprite, faithTomesPackSprite, valorTomesPackSprite;
+  // By the class's value: wisdom, force, faith, valor.
+  std::array<std::string, 4> tomesPackSprites;
   std::array<SpriteRef, 4> loaded;
 };
 

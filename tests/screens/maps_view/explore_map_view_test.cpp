@@ -91,6 +91,18 @@ class ExploreMapViewTest : public EngineTest {
     driver.GetContainer().Bind<EventSystemUtil>().As<IEventSystemUtil>();
   }
 
+  // The quest arrow's scene on a screen of that size, with where the HUD's panel and bar stand.
+  struct ArrowUnderHud {
+    TargetDirectionArrow& arrow;
+    Rect panel;
+    Rect bar;
+  };
+  ArrowUnderHud LoadArrowScene(Vector2Int size) {
+    engine.GetViewport().SetPixelSize(size.x, size.y);
+    LoadScene(std::string(ARROW_SCENE) + HUD);
+    return {Named<TargetDirectionArrow>("direction"), Named("hud/panel").WorldRect(), Named("hud/bar").WorldRect()};
+  }
+
   // `over` is laid over the map; the camera sees the HUD's panels with `withHud`.
   OverworldMapTilesManager& LoadHamlet(bool visible, const std::string& over = "", bool withHud = false) {
     std::string scene = std::string(MAP_SCENE) + over;
@@ -942,11 +954,7 @@ TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {
 // off the screen, and the arrow shows the way to it; one between them shows itself, and the arrow fades.
 TEST_F(ExploreMapViewTest, TheQuestArrowPointsAtAGoalHiddenUnderTheHud) {
   for (const Vector2Int size : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
-    engine.GetViewport().SetPixelSize(size.x, size.y);
-    LoadScene(std::string(ARROW_SCENE) + HUD);
-    auto& arrow = Named<TargetDirectionArrow>("direction");
-    const Rect panel = Named("hud/panel").WorldRect();
-    const Rect bar = Named("hud/bar").WorldRect();
+    const auto [arrow, panel, bar] = LoadArrowScene(size);
     const Vector2 underPanel{0, (panel.min.y + panel.max.y) / 2};
     const Vector2 underBar{0, (bar.min.y + bar.max.y) / 2};
     for (const Vector2 goal : {underPanel, underBar, Vector2{0, 0}}) {
@@ -964,11 +972,7 @@ TEST_F(ExploreMapViewTest, TheQuestArrowPointsAtAGoalHiddenUnderTheHud) {
 // panel and the bottom bar, wholly on the screen.
 TEST_F(ExploreMapViewTest, TheQuestArrowStaysOnTheScreenClearOfTheHud) {
   for (const Vector2Int size : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
-    engine.GetViewport().SetPixelSize(size.x, size.y);
-    LoadScene(std::string(ARROW_SCENE) + HUD);
-    auto& arrow = Named<TargetDirectionArrow>("direction");
-    const Rect panel = Named("hud/panel").WorldRect();
-    const Rect bar = Named("hud/bar").WorldRect();
+    const auto [arrow, panel, bar] = LoadArrowScene(size);
     const Rect screen = Named<Camera>("camera").VisibleRect();
     // The picture is 110 reference units square, a hundredth of a unit each at this zoom.
     const float half = 0.55f * Named<Camera>("camera").OrthographicSize() * 2 / 1334 * 100;
