@@ -162,7 +162,7 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
       client.Login(session.LocalPlayer());
       const auto record = MakeRef<ArenaExtendedPlayer>(annId);
       record->name = name;
-      client.SaveCurrentPlayer(record, nullptr);
+      client.SaveCurrentPlayer(record);
     });
   };
   ann.Do([](IFirebaseManager&) { Preferences::SetString(SignInPreferences::DEVICE_TOKEN_KEY, "ann's push token"); });
@@ -171,11 +171,10 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
 
   // What is ann's alone stays hers over the network too.
   const auto readRecord = [&](Game& reader) {
-    Ref<ArenaPlayer> record;
-    reader.Do(
-        [&](IFirebaseManager& client) { client.GetPlayerById(annId, [&](Ref<ArenaPlayer> read) { record = read; }); });
-    reader.Until([&] { return record != nullptr; }, "the record");
-    return record;
+    std::optional<Task<Ref<ArenaPlayer>>> reading;
+    reader.Do([&](IFirebaseManager& client) { reading = client.GetPlayerById(annId); });
+    reader.Until([&] { return reading && reading->IsDone() && reading->Get(); }, "the record");
+    return reading->Get();
   };
   EXPECT_EQ(readRecord(ann)->pushToken, "ann's push token");
   EXPECT_EQ(readRecord(bob)->pushToken, "");

@@ -79,7 +79,7 @@ class RealClientTest : public TestGame {
 TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
   LocalPlayer()->SetName("Annabel");
   const auto saved = MakeRef<ArenaExtendedPlayer>(LocalPlayer());
-  Client().SaveCurrentPlayer(saved, nullptr);
+  EXPECT_FALSE(Loop().Await(Client().SaveCurrentPlayer(saved))) << "the server took the record";
   Settle();
   ASSERT_FALSE(saved->characters.empty());
 
@@ -90,10 +90,8 @@ TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
   EXPECT_EQ(ToJson(read->characters), ToJson(saved->characters));
   EXPECT_TRUE(Loop().Await(Client().GetPlayerById(read->userId))->IsLoaded());
 
-  std::vector<bool> found;
-  for (const char* name : {"Annabel", "Anna"}) {
-    Loop().Await(Client().DoesNameExist(name, [&](bool exists) { found.push_back(exists); }, nullptr));
-  }
+  std::vector<std::optional<bool>> found;
+  for (const char* name : {"Annabel", "Anna"}) found.push_back(Loop().Await(Client().DoesNameExist(name)));
   EXPECT_THAT(found, ElementsAre(true, false));
 }
 

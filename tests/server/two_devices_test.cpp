@@ -93,7 +93,7 @@ TEST(TwoDevicesTest, ASaveAndAListenerSurviveARestartOfTheServer) {
     client.Login(session.LocalPlayer());
     const auto record = MakeRef<ArenaExtendedPlayer>(client.UserId());
     record->name = "Annabel";
-    client.SaveCurrentPlayer(record, nullptr);
+    client.SaveCurrentPlayer(record);
   });
   tablet.Do([](IFirebaseManager&) {});
   EXPECT_TRUE(sawRecord);

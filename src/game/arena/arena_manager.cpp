@@ -117,7 +117,7 @@ Task<> ArenaManager::GetCurrentPlayer() {
     localArenaPlayer->UpdateFromArenaPlayer(*record);
     if (isNewRecord) {
       localArenaPlayer->UpdateWithPlayer(player);
-      backend->SaveCurrentPlayer(localArenaPlayer, nullptr);
+      backend->SaveCurrentPlayer(localArenaPlayer);
     }
   }
   FirebasePlayerIsReady();
@@ -139,9 +139,7 @@ void ArenaManager::LoginToFirebase(std::function<void()> onComplete) { SignIn(Lo
 
 Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete) {
   if (!allowBackendLogin) co_return;
-  const TaskCompletionSource<int64_t> serverTime;
-  backend->GetServerTime([serverTime](int64_t now) { serverTime.SetResult(now); });
-  const int64_t serverNow = co_await serverTime.GetTask();
+  const int64_t serverNow = co_await backend->GetServerTime();
   if (Distance(serverNow, time->Now()) > MAX_CLOCK_ERROR) {
     screens->BlockPlayerFromPlaying(ArenaValues::ARENA_CLOCK_MANIPULATION_TEXT);
     co_return;
@@ -161,9 +159,7 @@ Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete
   if (login.isBetaUpgrade) ForfeitRunningLeagues();
   RefreshSalesIfNeeded();
 
-  const TaskCompletionSource<bool> isClockValid;
-  backend->ValidateData([isClockValid](bool isValid) { isClockValid.SetResult(isValid); });
-  if (!co_await isClockValid.GetTask()) PlayerSaveData::HandlePlayerClockChanged(*player);
+  if (!co_await backend->ValidateData()) PlayerSaveData::HandlePlayerClockChanged(*player);
   if (onComplete) onComplete();
 }
 

@@ -146,6 +146,10 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void InternetConnectionChanged();
   Task<> SignIn(Ref<Player> player, std::function<void()> onComplete);
   Task<LoginResult> LoginInternal(const Ref<Player>& player);
+  // The server's word on a name or a friend is heard whatever becomes of the manager meanwhile.
+  static Task<> AfterNameSaved(Task<bool> saving, Weak<ArenaManager> self, Ref<Player> player, std::string former,
+                               std::string name, std::function<void()> onRefused);
+  static Task<> AfterLinking(Task<bool> linking, std::function<void()> onSuccess);
   void ForfeitRunningLeagues();
 
   void PlayerUpdated(const Ref<ArenaPlayer>& record);

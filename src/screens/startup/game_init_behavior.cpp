@@ -388,22 +388,24 @@ Task<> GameInitBehavior::VerifyData() {
   const auto span = ErrorReportWrapper::StartSpan("GameInitBehaviour.VerifyData");
   CustomGameLogManager::AddToStartupLog("Init-ValidateStart");
   auto passed = MakeRef<bool>(false);
-  const Weak<GameInitBehavior> self(this);
-  users->ValidateData([self, passed](bool isValid) {
-    CustomGameLogManager::AddToStartupLog(std::string("Init-Validate-") + (isValid ? "True" : "False"));
-    if (isValid) {
-      *passed = true;
-      return;
-    }
-    if (!self) return;
-    self->saveOnQuit->allowSaveOnQuit = false;
-    self->OpenDialog(ADVISOR, "Please verify that the device system clock is automatically set", "Support", "", false,
-                     [self] {
-                       if (self) self->SendSupportMail("validateData", "");
-                     });
-    self->analyticsManager->ReportGenericEvent("BlockedPlayerFromPlaying");
-  });
+  AfterValidation(users->ValidateData(), this, passed);
   co_await WaitUntil([passed] { return *passed; });
+}
+
+Task<> GameInitBehavior::AfterValidation(Task<bool> validating, Weak<GameInitBehavior> self, Ref<bool> passed) {
+  const bool isValid = co_await validating;
+  CustomGameLogManager::AddToStartupLog(std::string("Init-Validate-") + (isValid ? "True" : "False"));
+  if (isValid) {
+    *passed = true;
+    co_return;
+  }
+  if (!self) co_return;
+  self->saveOnQuit->allowSaveOnQuit = false;
+  self->OpenDialog(ADVISOR, "Please verify that the device system clock is automatically set", "Support", "", false,
+                   [self] {
+                     if (self) self->SendSupportMail("validateData", "");
+                   });
+  self->analyticsManager->ReportGenericEvent("BlockedPlayerFromPlaying");
 }
 
 void GameInitBehavior::GameLoaderProgressUpdate(float value, const std::string& text) {

@@ -89,6 +89,9 @@ class GameInitBehavior : public Component {
   Task<> WaitForFirebaseLoading();
   Task<> ContinueLoading();
   Task<> VerifyData();
+  // A clock that the server finds wrong blocks the game; a right one lets the loading go on, which it then does at its
+  // next look, as a frame's wait does.
+  static Task<> AfterValidation(Task<bool> validating, Weak<GameInitBehavior> self, Ref<bool> passed);
   Task<> SendEmailWhenReady();
   void StartContinueLoading();
   void ConfigureLogger();

@@ -80,21 +80,24 @@ void ArenaManager::ChangePlayerName(const std::string& name, std::function<void(
   const std::string former = player->Name();
   ++player->Data().nameChanges;
   player->SetName(name);
+  AfterNameSaved(backend->SaveCurrentPlayer(localArenaPlayer), this, player, former, name, std::move(onRefused));
+}
+
+Task<> ArenaManager::AfterNameSaved(Task<bool> saving, Weak<ArenaManager> self, Ref<Player> player, std::string former,
+                                    std::string name, std::function<void()> onRefused) {
   // A name that the server does not take was never the player's: the former one stands, uncounted, unless the player
   // has chosen yet another since.
-  backend->SaveCurrentPlayer(localArenaPlayer, [self = Weak<ArenaManager>(this), player, former, name, onRefused] {
-    if (player->Name() != name) return;
-    player->SetName(former);
-    --player->Data().nameChanges;
-    if (self) self->onLocalPlayerUpdated();
-    if (onRefused) onRefused();
-  });
+  if (!co_await saving || player->Name() != name) co_return;
+  player->SetName(former);
+  --player->Data().nameChanges;
+  if (self) self->onLocalPlayerUpdated();
+  if (onRefused) onRefused();
 }
 
 void ArenaManager::SaveLocalPlayer() {
   if (!localArenaPlayer) return;
   localArenaPlayer->UpdateWithPlayer(LocalPlayer());
-  backend->SaveCurrentPlayer(localArenaPlayer, nullptr);
+  backend->SaveCurrentPlayer(localArenaPlayer);
 }
 
 int32_t ArenaManager::FriendsCount() const { return Count(arenaFriends); }
@@ -113,8 +116,12 @@ void ArenaManager::FriendUpdate(const std::string& friendId) {
 
 bool ArenaManager::CreateUserLink(const Ref<ArenaPlayer>& newFriend, std::function<void()> onSuccess) {
   if (IsFriend(newFriend->userId)) return false;
-  backend->AddFriendLink(newFriend, std::move(onSuccess));
+  AfterLinking(backend->AddFriendLink(newFriend), std::move(onSuccess));
   return true;
+}
+
+Task<> ArenaManager::AfterLinking(Task<bool> linking, std::function<void()> onSuccess) {
+  if (co_await linking && onSuccess) onSuccess();
 }
 
 void ArenaManager::InviteRecievedHandler(const std::string& invitedUserId) {

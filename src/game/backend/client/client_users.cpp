@@ -49,7 +49,7 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
     const Ref<ArenaPlayer> record = ReadPlayer(co_await database->Get(Users().Child(ownId)));
     if (!record) {
       const auto newPlayer = MakeRef<ArenaExtendedPlayer>(ownId);
-      SaveCurrentPlayer(newPlayer, nullptr);
+      SaveCurrentPlayer(newPlayer);
       // The record that the save makes changes later, with a guild joined or founded.
       ListenToPlayerChanges(ownId);
       co_return newPlayer;
@@ -62,10 +62,13 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
   }
 }
 
-void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) {
-  if (!IsDBReady()) return;
-  if (!localPlayer || !localPlayer->IsValidPlayer())
-    return LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+Task<bool> FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) {
+  const TaskCompletionSource<bool> refused;
+  if (!IsDBReady() || !localPlayer || !localPlayer->IsValidPlayer()) {
+    if (IsDBReady()) LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+    refused.SetResult(false);
+    return refused.GetTask();
+  }
   localPlayer->pushToken = Preferences::GetString(SignInPreferences::DEVICE_TOKEN_KEY);
   localPlayer->facebookId = Preferences::GetString(SignInPreferences::FACEBOOK_USER_ID_KEY);
   localPlayer->appsflyerId = Preferences::GetString(SignInPreferences::ATTRIBUTION_USER_ID_KEY);
@@ -76,19 +79,17 @@ void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Ca
   const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
   for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));
   // Only the server's word that a field will not do is heard: a lost connection leaves the record for the next save.
-  CallGateway(ServerContract::Functions::USERS_UPDATE_USER_DATA, params, nullptr, [onRefused](const ErrorData& error) {
-    if (error.code == ErrorCodes::General::MissingParam) CallIfSet(onRefused);
-  });
+  CallGateway(
+      ServerContract::Functions::USERS_UPDATE_USER_DATA, params,
+      [refused](const DataSnapshot&) { refused.SetResult(false); },
+      [refused](const ErrorData& error) { refused.SetResult(error.code == ErrorCodes::General::MissingParam); });
+  return refused.GetTask();
 }
 
 Task<Ref<ArenaPlayer>> FirebaseManager::GetPlayerById(std::string id) {
   if (id.empty()) co_return nullptr;
   const DataSnapshot record = co_await database->Get(Users().Child(id));
   co_return record.HasChildren() ? ReadPlayer(record) : nullptr;
-}
-
-Task<> FirebaseManager::GetPlayerById(std::string id, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) {
-  if (onGotPlayer) onGotPlayer(co_await GetPlayerById(id));
 }
 
 void FirebaseManager::ListenToPlayerChanges(const std::string& playerToGetID) {
@@ -103,9 +104,10 @@ void FirebaseManager::PlayerUpdated(const DatabaseEvent& event) {
   if (player && player->IsValidPlayer()) OnArenaPlayerUpdated(player);
 }
 
-Task<> FirebaseManager::DoesNameExist(std::string name, BoolCallback didFind, Callback failed) {
+Task<std::optional<bool>> FirebaseManager::DoesNameExist(std::string name) {
   const auto found = co_await TryGetValue(Users().OrderByChild("name").EqualTo(name).LimitToFirst(1));
-  found ? CallIfSet(didFind, found->Exists()) : CallIfSet(failed);
+  if (!found) co_return std::nullopt;
+  co_return found->Exists();
 }
 
 Task<std::vector<DataSnapshot>> FirebaseManager::LookUpUsers(DatabaseQuery query) {
@@ -145,10 +147,10 @@ void FirebaseManager::SetPlayerPref(const std::string& prefName, bool value) {
   if (IsDBReady()) WarnOnFailure(database->Set(PlayerPref(userId, prefName), value));
 }
 
-Task<> FirebaseManager::GetPlayerPref(std::string prefName, BoolCallback callback, bool defaultValue) {
+Task<bool> FirebaseManager::GetPlayerPref(std::string prefName, bool defaultValue) {
   std::optional<DataSnapshot> stored;
   if (IsDBReady()) stored = co_await TryGetValue(PlayerPref(userId, prefName));
-  CallIfSet(callback, stored ? stored->AsBool().value_or(defaultValue) : defaultValue);
+  co_return stored ? stored->AsBool().value_or(defaultValue) : defaultValue;
 }
 
 void FirebaseManager::StartListeningToUpdates() {
@@ -167,35 +169,42 @@ void FirebaseManager::FriendUpdate(const DatabaseEvent& event) {
   }
 }
 
-void FirebaseManager::AddFriendLink(Ref<ArenaPlayer> newFriend, Callback onSuccess) {
-  if (!newFriend || !newFriend->IsValidPlayer() || newFriend->userId == userId) return;
-  ExecuteRemoteFunction(ServerContract::Functions::USERS_ADD_USERS_LINK, {{"userId", newFriend->userId}},
-                        IgnoringReply(onSuccess), nullptr);
+Task<bool> FirebaseManager::AddFriendLink(Ref<ArenaPlayer> newFriend) {
+  if (!newFriend || !newFriend->IsValidPlayer() || newFriend->userId == userId) return TaskFromResult(false);
+  return Succeeds(CallGateway(ServerContract::Functions::USERS_ADD_USERS_LINK, {{"userId", newFriend->userId}}));
 }
 
-void FirebaseManager::UpdateUserType(const ArenaPlayer& player, UserTypes userType, Callback onSuccess,
-                                     TextCallback onError) {
-  ExecuteRemoteFunction(ServerContract::Functions::USERS_UPDATE_USER_TYPE,
-                        {{"userId", player.userId}, {"userType", static_cast<int32_t>(userType)}},
-                        IgnoringReply(onSuccess), onError);
+Task<bool> FirebaseManager::UpdateUserType(const ArenaPlayer& player, UserTypes userType) {
+  return Succeeds(CallGateway(ServerContract::Functions::USERS_UPDATE_USER_TYPE,
+                              {{"userId", player.userId}, {"userType", static_cast<int32_t>(userType)}}));
 }
 
-void FirebaseManager::GetServerTime(LongCallback validationResult) {
-  if (!validationResult) return;
-  if (!IsAuthenticated()) return validationResult(Now());
-  ExecuteRemoteFunction(
+Task<int64_t> FirebaseManager::GetServerTime() {
+  const TaskCompletionSource<int64_t> serverTime;
+  if (!IsAuthenticated()) {
+    serverTime.SetResult(Now());
+    return serverTime.GetTask();
+  }
+  CallGateway(
       ServerContract::Functions::USERS_GET_SERVER_TIME, {{"time", Now()}},
-      [=, this](const DataSnapshot& reply) { validationResult(reply.Child("serverTime").AsLong().value_or(Now())); },
-      [=, this](const std::string&) { validationResult(Now()); }, /*loginRequired=*/false);
+      [serverTime, this](const DataSnapshot& reply) {
+        serverTime.SetResult(reply.Child("serverTime").AsLong().value_or(Now()));
+      },
+      [serverTime, this](const ErrorData&) { serverTime.SetResult(Now()); }, /*loginRequired=*/false);
+  return serverTime.GetTask();
 }
 
-void FirebaseManager::ValidateData(BoolCallback validationResult) {
-  if (!validationResult) return;
-  if (!IsAuthenticated()) return validationResult(true);
-  ExecuteRemoteFunction(
+Task<bool> FirebaseManager::ValidateData() {
+  const TaskCompletionSource<bool> isValid;
+  if (!IsAuthenticated()) {
+    isValid.SetResult(true);
+    return isValid.GetTask();
+  }
+  CallGateway(
       ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, {{"time", Now()}},
-      [=](const DataSnapshot& reply) { validationResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
-      [=](const std::string&) { validationResult(true); }, /*loginRequired=*/false);
+      [isValid](const DataSnapshot& reply) { isValid.SetResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
+      [isValid](const ErrorData&) { isValid.SetResult(true); }, /*loginRequired=*/false);
+  return isValid.GetTask();
 }
 
 void FirebaseManager::RegisterForRemoteNotifications() {

@@ -72,21 +72,20 @@ class FirebaseManager final : public IFirebaseManager,
   Task<LoginResult> Login(Ref<Player> player) override;
 
   Task<Ref<ArenaExtendedPlayer>> GetCurrentPlayer() override;
-  void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer, Callback onRefused) override;
+  Task<bool> SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) override;
   Task<Ref<ArenaPlayer>> GetPlayerById(std::string userId) override;
-  Task<> GetPlayerById(std::string userId, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) override;
   void ListenToPlayerChanges(const std::string& playerToGetID) override;
-  Task<> DoesNameExist(std::string name, BoolCallback didFind, Callback failed) override;
+  Task<std::optional<bool>> DoesNameExist(std::string name) override;
   Task<std::vector<Ref<ArenaPlayer>>> GetPlayersByParam(std::string key, std::string value,
                                                         int32_t maxResults) override;
   Task<std::vector<std::string>> GetPlayersByNameStart(std::string name, int32_t maxResults) override;
   void SetPlayerPref(const std::string& prefName, bool value) override;
-  Task<> GetPlayerPref(std::string prefName, BoolCallback callback, bool defaultValue) override;
+  Task<bool> GetPlayerPref(std::string prefName, bool defaultValue) override;
   void StartListeningToUpdates() override;
-  void AddFriendLink(Ref<ArenaPlayer> newFriend, Callback onSuccess) override;
-  void UpdateUserType(const ArenaPlayer& player, UserTypes userType, Callback onSuccess, TextCallback onError) override;
-  void GetServerTime(LongCallback validationResult) override;
-  void ValidateData(BoolCallback validationResult) override;
+  Task<bool> AddFriendLink(Ref<ArenaPlayer> newFriend) override;
+  Task<bool> UpdateUserType(const ArenaPlayer& player, UserTypes userType) override;
+  Task<int64_t> GetServerTime() override;
+  Task<bool> ValidateData() override;
   void RegisterForRemoteNotifications() override;
 
   Task<StaticLeaderboard> GetStaticLeaderboard(std::string leaderboardName, int32_t limitTo) override;

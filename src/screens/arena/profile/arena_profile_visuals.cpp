@@ -159,8 +159,7 @@ Task<> ArenaProfileVisuals::CheckName(std::string name) {
                                         .dialogText = "Checking if the name is available...",
                                         .okStringLeft = "Done"});
   if (waiting) waiting->SetWaiting(true);
-  std::optional<bool> isTaken;
-  co_await backend->DoesNameExist(name, [&](bool found) { isTaken = found; }, [] {});
+  const std::optional<bool> isTaken = co_await backend->DoesNameExist(name);
   if (waiting) {
     waiting->SetWaiting(false);
     waiting->Dismiss(false);

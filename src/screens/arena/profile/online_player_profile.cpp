@@ -135,14 +135,14 @@ void OnlinePlayerProfileVisuals::PromotePlayerPressed() {
   if (!player) return;
   const bool isCounselor = player->profile && player->profile->userType == UserTypes::Counselor;
   promoteButton->SetInteractable(false);
-  const Weak<OnlinePlayerProfileVisuals> self = this;
-  const auto done = [self] {
-    if (!self) return;
-    self->promoteButton->SetInteractable(true);
-    self->ReloadScreenData();
-  };
-  users->UpdateUserType(*player, isCounselor ? UserTypes::Regular : UserTypes::Counselor, done,
-                        [done](const std::string&) { done(); });
+  AfterPromoting(users->UpdateUserType(*player, isCounselor ? UserTypes::Regular : UserTypes::Counselor));
+}
+
+Task<> OnlinePlayerProfileVisuals::AfterPromoting(Task<bool> promoting) {
+  // Whether the server changed the type or not, the profile shows what it holds now.
+  co_await promoting;
+  promoteButton->SetInteractable(true);
+  ReloadScreenData();
 }
 
 void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {

@@ -39,6 +39,7 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   void OnKickFromGuildClicked();
   // Whenever the server answers, while the profile is shown.
   Task<> AfterKick(Task<BackendResult<bool>> kicking);
+  Task<> AfterPromoting(Task<bool> promoting);
   // A tap outside goes first to the no-guild panel's open alert.
   void BackgroundTapped() override;
 

@@ -42,12 +42,7 @@ void PlayerSettingsCell::OnEnabled() {
 }
 
 Task<> PlayerSettingsCell::ReadOnlinePref() {
-  co_await firebase->GetPlayerPref(
-      SettingsKeyName,
-      [self = Weak<PlayerSettingsCell>(this)](bool value) {
-        if (self) self->ShowValue(value);
-      },
-      defaultValueToUse);
+  ShowValue(co_await firebase->GetPlayerPref(SettingsKeyName, defaultValueToUse));
 }
 
 void PlayerSettingsCell::ShowValue(bool value) {
