@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "screens/ui/dialogs/i_battle_ability_dialogs.h"
 
 namespace velmora {
 
@@ -13,17 +14,6 @@ class CharacterBattleStatus;
 class HeroBattleCooldownBar;
 class ICharacterCardUIController;
 class SingleHeroQueueVisuals;
-
-// What opens the explanation of an ability or a status over the battle; the card remembers what it opened until it
-// is dismissed.
-class IBattleAbilityDialogs {
- public:
-  virtual ~IBattleAbilityDialogs() = default;
-  // Empty when it could not be opened.
-  virtual Weak<SceneObject> LoadDialogWithAbility(const Ref<Character>& hero, const Ref<Ability>& ability) = 0;
-  virtual Weak<SceneObject> LoadDialogWithStatus(const Ref<Character>& hero,
-                                                 const Ref<CharacterBattleStatus>& status) = 0;
-};
 
 // One row of the card: an ability with its value and cooldown, or a status with its turns or its short name.
 class BattleSummarizedAbility : public Component {

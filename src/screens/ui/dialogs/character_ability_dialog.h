@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/ui/dialogs/base_dialog.h"
+#include "screens/ui/dialogs/i_battle_ability_dialogs.h"
 
 namespace velmora {
 
