@@ -52,6 +52,21 @@ class LateGame : public WrittenSave {
     }
   }
 
+  // The gold mine of the haunted woods, marked new since its stage was won, tapped once; the story's dice go on as
+  // though the player had not looked.
+  void EnterTheNewMine() {
+    const auto story = MakeRef<Random>(GameRandom::GetRandom());
+    LoadScene("HomeScene");
+    driver.Tap("worldMapButton");
+    driver.Tap("episode1/button");
+    driver.Run(3);
+    driver.Tap("11,6:2/button");
+    driver.Run(2);
+    driver.Back();
+    driver.Run(1);
+    GameRandom::SetRandom(story);
+  }
+
   // The same on a difficulty played again: the maps draw the rotation of their stages' rewards, and the story's dice go
   // on afterwards as though the player had not looked.
   void VisitEpisodesAside(size_t first, size_t end) {
@@ -92,9 +107,11 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   ASSERT_NO_FATAL_FAILURE(PlayTheStoryFromTheStart(EPISODES_WON, table));
   // Home, the player picks each episode on the world map and sees the mines, camps and gates that its stages opened.
   VisitEpisodes(1, EPISODES_WON);
-  // The next time the game starts, the mines that the tour revealed count for the castle's missions. The gold goes into
-  // them, as far as the castle's next level asks, and then into the castle.
+  // The next time the game starts, the mines that the tour revealed count for the castle's missions: a tap on the
+  // haunted woods' new gold mine makes it the player's, and the army's screen that it opens is closed again. The gold
+  // goes into them, as far as the castle's next level asks, and then into the castle.
   StartFromSave(driver.Get(""));
+  EnterTheNewMine();
   StoryPlayer(GetContainer(), Me()).RaiseMines(CASTLE_MINE_LEVEL);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL_AFTER_STORY);
   // Then the story again on Hard, which opens Brutal, and on Brutal, which opens Nightmare; after each, the player

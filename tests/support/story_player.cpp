@@ -482,7 +482,9 @@ void StoryPlayer::RaiseCastle() {
 void StoryPlayer::TakeMines() {
   const std::string me = Get<IGameFlow>().UserId();
   for (const Ref<Mine>& mine : player.Mines()) {
-    const bool isTaken = !mine->MineData()->ownerUserId.empty();
+    // A mine that has opened on its map is the player's already, still unguarded.
+    const std::string& owner = mine->MineData()->ownerUserId;
+    const bool isTaken = !owner.empty() && owner != me;
     if (mine->IsOnlineMine() || isTaken || !player.IsAllowedToCaptureMoreOfMine(*mine)) continue;
     mine->SetOwner(me, true);
     mine->RefreshStatus();

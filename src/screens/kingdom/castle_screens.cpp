@@ -18,6 +18,7 @@
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/i_local_player_provider.h"
@@ -102,7 +103,10 @@ void CastleOverviewScreenViewModel::EnterAMineNotYetEntered(const Player& player
   for (const Weak<KingdomStructureMine>& building : sceneManager->FindAll<KingdomStructureMine>()) {
     const Ref<KingdomStructureViewModelMine> mine =
         building ? building->ViewModel().As<KingdomStructureViewModelMine>() : Ref<KingdomStructureViewModelMine>();
-    if (mine && !mine->IsLocked() && !player.TryGetMine(mine->Location())) {
+    if (!mine || mine->IsLocked()) continue;
+    // The episode map makes a mine's record while it is still shut; it is entered once it is the player's.
+    const Ref<Mine> entered = player.TryGetMine(mine->Location());
+    if (!entered || entered->Status() == MineStatus::Locked) {
       building->OnStructureClicked();
       return;
     }

@@ -102,10 +102,39 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   EXPECT_TRUE(driver.Sees("11,6:2/button/picture"));
   EXPECT_EQ(Find("11,6:2").Object().Find("button/picture")->Get<engine::Image>()->GetSprite()->Address(),
             "explore/structures/mine_6");
+  EXPECT_EQ(made->Status(), MineStatus::Locked) << "still new";
   driver.Allow("Mine");
   Find("11,6:2").OnClicked();
   EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);
   EXPECT_FALSE(GetContainer().Resolve<MarkerService>().IsMarked("11,6:2"));
+  EXPECT_EQ(made->Status(), MineStatus::NotWorking);
+  EXPECT_TRUE(made->IsPlayerOwned());
+}
+
+// A mine stands shut on the map, with a record of its own, until its stage is won. One that opened in an earlier run
+// (its mark of new gone with that run) is the player's as soon as its map shows it, idle until heroes guard it, so
+// that the army's tab has its panel before it is ever tapped.
+TEST_F(UnlockablesSceneTest, AMineOpenedInAnEarlierRunIsThePlayersWhenItsMapShows) {
+  StartNewPlayer();
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  const OverworldLocation at(11, 6, 2);
+  EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Locked);
+  const Ref<Mine> mine = Me().TryGetMine(at);
+  ASSERT_TRUE(mine != nullptr);
+  EXPECT_EQ(mine->Status(), MineStatus::Locked);
+  EXPECT_FALSE(Me().HasMineThatCanGrow()) << "a shut mine has no panel";
+
+  WinStoryUpTo(
+      GetContainer().Resolve<IGameProgressManager>().StageIdForKingdomMineUnlock(KingdomStructureMineType::Forest));
+  GetContainer().Resolve<IGameProgressManager>().SaveUnlockablesProgress(UnlockableType::Mine, "11,6:2");
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);
+  EXPECT_EQ(mine->Status(), MineStatus::NotWorking);
+  EXPECT_TRUE(mine->IsPlayerOwned());
+  EXPECT_TRUE(Me().HasMineThatCanGrow());
+  EXPECT_EQ(SavedCount("11,6:2"), 1);
 }
 
 // A mine and a camp on the map wear the picture of their level, and take up the next one as soon as the upgrade

@@ -56,7 +56,10 @@ Ref<Mine> Player::TryGetMine(const OverworldLocation& location) const {
 }
 
 bool Player::HasMineThatCanGrow() const {
-  return std::ranges::any_of(mines, [](const Ref<Mine>& mine) { return mine->AllowUpgrade(); });
+  // A mine still shut, or not yet known, has no panel on the army's tab.
+  return std::ranges::any_of(mines, [](const Ref<Mine>& mine) {
+    return mine->Status() != MineStatus::Locked && mine->Status() != MineStatus::Init && mine->AllowUpgrade();
+  });
 }
 
 Ref<Mine> Player::GetOrCreatePlayerMine(const OverworldLocation& location) {

@@ -1,5 +1,6 @@
 #include "screens/maps_view/episode/unlockables/mine_unlockable.h"
 
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/player/player.h"
@@ -12,24 +13,52 @@ namespace velmora {
 
 void MineUnlockable::Setup(Unlockable& owner) { unlockable = RefTo(&owner); }
 
-void MineUnlockable::OnEnabled() {
+void MineUnlockable::OnCreated() {
+  Component::OnCreated();
   UpdateMineVisuals(nullptr);
+}
+
+void MineUnlockable::OnEnabled() {
+  Component::OnEnabled();
   signalBus->TryUnsubscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
   signalBus->Subscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
+  if (unlockable) unlockable->onStateUpdated.Add(this, &MineUnlockable::UnlockMineDataIfNeeded);
 }
 
 void MineUnlockable::OnDisabled() {
-  if (signalBus) signalBus->TryUnsubscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
+  if (unlockable) unlockable->onStateUpdated.Remove(this, &MineUnlockable::UnlockMineDataIfNeeded);
+  Component::OnDisabled();
+}
+
+void MineUnlockable::OnDestroyed() {
+  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
+    bus->TryUnsubscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
+  }
+  Component::OnDestroyed();
 }
 
 void MineUnlockable::UpdateMineVisuals(const MineUpgradedSignal* signal) {
   if (!unlockable) return;
   if (signal && (!signal->mine || signal->mine->Location() != unlockable->Location())) return;
   const Ref<Player> player = FindLocalPlayer();
-  const Ref<Mine> mine = player ? player->TryGetMine(unlockable->Location()) : nullptr;
-  if (!mine) return;
+  if (!player) return VortisanLogger::LogError("Player provider is NULL!");
+  const bool isNew = !player->TryGetMine(unlockable->Location());
+  mine = player->GetOrCreatePlayerMine(unlockable->Location());
+  // A record just made from the map's data has no status of its own until it is refreshed: shut, for a mine that is
+  // not the player's yet.
+  if (isNew) mine->RefreshStatus();
+  mineData = mine->MineData();
   unlockable->LoadUnlockableSprite(
       Format("explore/structures/mine_{0}", UnlockableAssets::ImageForUnlockableLevel(mine->Level())));
+  unlockable->TransitionStateTo(mine->Status() == MineStatus::Locked ? UnlockableState::Locked
+                                                                     : UnlockableState::Unlocked);
+}
+
+void MineUnlockable::UnlockMineDataIfNeeded(UnlockableState state) {
+  if (state != UnlockableState::Unlocked || !mine || mine->Status() != MineStatus::Locked) return;
+  const Ref<Player> player = FindLocalPlayer();
+  mine->SetOwner(player ? player->userId : std::string(), true);
+  mine->SetStatus(MineStatus::NotWorking);
 }
 
 }  // namespace velmora

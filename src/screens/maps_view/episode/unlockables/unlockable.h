@@ -115,6 +115,8 @@ class Unlockable : public Component {
   void SetProgress(const std::string& stageId);
   // Opens it now, as the party reaching its stage does; it is saved and marked new only the first time.
   void ForceUnlock();
+  // Nothing when it is in that state already; the tooltip answers taps only while locked.
+  void TransitionStateTo(UnlockableState state);
   void Refresh() { SetSpriteBasedOnCurrentState(); }
   void LoadUnlockableSprite(const std::string& sprite);
   void OnClicked();
@@ -136,7 +138,6 @@ class Unlockable : public Component {
  private:
   void ApplySettings();
   void MarkAndRegister();
-  void TransitionStateTo(UnlockableState state);
   void SetSpriteBasedOnCurrentState();
   void OnMarkUpdated(const MarksUpdatedSignal& signal);
   bool IsMarked() const;
