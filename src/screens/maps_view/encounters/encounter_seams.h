@@ -9,6 +9,7 @@
 #include "core/ownership/ref.h"
 #include "game/data/stages/stage_state.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "screens/ui/dialogs/i_character_story_dialog.h"
 
 // What the encounters ask of the screens around them: the story dialog and the announcements of the dialogs, and the
 // speech and figures of the explore map. Each is bound by the screen that owns it.
@@ -19,25 +20,6 @@ struct PlayerReward;
 
 class OverworldTile;
 class Player;
-
-// One line of a story dialog.
-struct StoryDialogState {
-  int32_t charId = 0;
-  std::string text;
-  ShowDirectionType direction = ShowDirectionType::Left;
-  std::string characterName;  // empty: the hero's own name
-  float offset = 0;
-};
-
-class ICharacterStoryDialog {
- public:
-  virtual ~ICharacterStoryDialog() = default;
-
-  // Shows the lines in turn; done when the last one is dismissed.
-  virtual Task<> ShowStoryDialog(std::vector<StoryDialogState> states) = 0;
-  // Stops the dialog from turning its pages by itself.
-  virtual void CancelAutoContinue() = 0;
-};
 
 class IAnnouncementPopups {
  public:

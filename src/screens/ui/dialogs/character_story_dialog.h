@@ -4,7 +4,7 @@
 
 #include "engine/view.h"
 #include "game/data/stages/stage_state.h"
-#include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/dialogs/i_character_story_dialog.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
