@@ -155,7 +155,9 @@ namespace {
 // land has that land's. The first, a bare peak, stands wherever a land has none of its own.
 std::vector<CampaignMapVisuals::BlockingInfo> DefaultBlockingInfo() {
   constexpr float PROP = 0.8f;
-  const std::vector<std::string> woods = {"explore/props/grave", "explore/props/bush_0", "explore/props/bush_1"};
+  // The haunted woods stand dead trees and graves in their own grey palette, as their stages' maps do.
+  const std::vector<std::string> woods = {"explore/trees/dead_0@Haunted", "explore/trees/dead_2@Haunted",
+                                          "explore/props/grave@Haunted"};
   const std::vector<std::string> cove = {"explore/props/cliff_0", "explore/props/boulder_0"};
   return {{0, {"campaigns/hex_blocked"}, 1},
           {6, woods, PROP},

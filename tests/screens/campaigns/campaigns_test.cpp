@@ -7,7 +7,10 @@
 #include "core/time/timestamps.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/render/material.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/arena/arena_manager.h"
@@ -277,10 +280,43 @@ TEST_P(CampaignPicturesTest, ABlockedHexCarriesAnObstacleOfItsLand) {
     ASSERT_TRUE(obstacle && obstacle->sprite);
     EXPECT_THAT(woods, testing::Contains(obstacle->sprite->Address()));
   }
+  for (const std::string& obstacle : woods) EXPECT_THAT(obstacle, testing::EndsWith("@Haunted"));
   TakePicture(driver, Name("campaign_blocked_hexes"));
 
   EXPECT_EQ(&Map().BlockingFor(999), &Map().BlockingFor(0));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Couldn't find blocking object for map 999, default to first"));
+}
+
+// The Haunted Woods lie in their own dusk: dark mossy ground strewn with leaves, graves and mist between dead trees,
+// under a night sky, where the map stood on a bright flat meadow.
+class HauntedWoodsLookTest : public CampaignPicturesTest {};
+
+TEST_P(HauntedWoodsLookTest, TheHauntedWoodsLieInTheirDuskAroundTheHexes) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  driver.Run(1);
+  engine::Offscreen picture(driver.GetEngine());
+  picture.Draw();
+  const std::vector<engine::Sighting> frame = engine::ScreenReader(driver.GetEngine()).Find("mapFrame");
+  ASSERT_FALSE(frame.empty());
+  // Counted from the screen's foot, in the game's units.
+  const Rect rect = frame.front().rect;
+  const engine::Viewport& viewport = driver.GetEngine().GetViewport();
+  // The ground between the woods at the sides and the hexes in the middle.
+  float light = 0;
+  int samples = 0;
+  for (const float across : {0.2f, 0.26f, 0.74f, 0.8f}) {
+    for (float up = 0.1f; up < 0.9f; up += 0.05f) {
+      const Vector2 at =
+          viewport.ScreenToPixels().Point({rect.min.x + across * rect.Width(), rect.min.y + up * rect.Height()});
+      const Color seen = picture.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+      light += 0.3f * seen.r + 0.59f * seen.g + 0.11f * seen.b;
+      ++samples;
+    }
+  }
+  EXPECT_LT(light / static_cast<float>(samples), 0.42f);
+  TakePicture(driver, Format("campaign_haunted_woods_{0}x{1}", GetParam().first, GetParam().second));
 }
 
 // A hex still to be played shows a special level's structure instead of its reward, and nothing for a level with a
@@ -664,6 +700,9 @@ TEST(CampaignMapSizeTest, FollowsTheDeclaredRowsAndColumnsAndTheViewsHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
+INSTANTIATE_TEST_SUITE_P(Sizes, HauntedWoodsLookTest,
+                         testing::Values(std::pair{750, 1334}, std::pair{900, 1334}, std::pair{1300, 900},
+                                         std::pair{388, 691}));
 
 }  // namespace
 }  // namespace velmora
