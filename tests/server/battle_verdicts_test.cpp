@@ -10,6 +10,7 @@
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "server/functions/held_heroes.h"
 #include "server/wire_test.h"
 #include "support/battle_test.h"
 
@@ -209,12 +210,11 @@ TEST_F(BattleVerdictsTest, ABattleFoughtWithTheGamesOwnDiceIsRefused) {
 }
 
 // A power reported above what the heroes of the player's cloud save give is taken as what they give, in the record
-// and on the board; one within it is taken as said. Without a save the server holds no hero to weigh, and takes the
-// word.
+// and on the board; one within it is taken as said. Without a save it is no more than a new game's hero.
 TEST_F(BattleVerdictsTest, ThePowerReportedIsNoMoreThanTheSavedHeroesGive) {
   const auto reported = [&] { return ann.Read("users/" + ann.id + "/totalArmyPower"); };
   Login(ann, INT32_MAX);
-  EXPECT_EQ(reported(), INT32_MAX);
+  EXPECT_EQ(reported(), NewGamePower());
 
   GameRandom::Seed(3);
   const std::vector<Ref<Character>> heroes = RandomBattle(kinds, 5)->localPlayer->Party();

@@ -1,7 +1,11 @@
 #include "core/random/random.h"
 #include "core/text/string_functions.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/heroes/character.h"
+#include "game/session/new_game_heroes.h"
 #include "platform/files.h"
+#include "server/functions/held_heroes.h"
 #include "server/requests/text_checks.h"
 #include "server/wire_test.h"
 
@@ -141,6 +145,36 @@ TEST_F(UserFunctionsTest, AClockThatIsHoursOffIsNotValid) {
 }
 
 // Each runs for the first day of 1970, and then as it says.
+// A player whose save the server has yet to receive is weighed as a new game: no stronger than the strongest hero that
+// a new game offers, as it makes it. An honest new game's power is taken as it is, a forged one no higher than that.
+TEST_F(UserFunctionsTest, APowerWithoutASaveIsNoMoreThanANewGamesHero) {
+  const auto login = [&](int64_t power) {
+    const Json scores = Json::array({{{"name", "power"}, {"score", power}}});
+    return ann.Call("users-login", {{"charactersAmount", 1}, {"power", power}, {"scores", scores.dump()}});
+  };
+  const auto reported = [&] { return ann.Read("users/" + ann.id + "/totalArmyPower"); };
+  const auto board = [&] { return ann.Read("leaderboards/global/power/" + ann.id + "/score"); };
+  std::vector<int32_t> offered;
+  for (const int32_t heroId : NewGameHeroIds()) {
+    const std::vector<Ref<Character>> party = {MakeNewGameHero(heroId)};
+    offered.push_back(AutoBattleSystem::CalcArmyStrength(party));
+  }
+  const int32_t strongest = std::ranges::max(offered);
+  ASSERT_GT(strongest, 1);
+
+  const int32_t wren = offered.at(1);
+  ASSERT_EQ(NewGameHeroIds().at(1), 279);
+  ASSERT_EQ(login(wren), DONE);
+  EXPECT_EQ(reported(), wren);
+  EXPECT_EQ(board(), wren);
+
+  ASSERT_EQ(login(INT32_MAX), DONE);
+  EXPECT_EQ(reported(), strongest);
+  EXPECT_EQ(board(), strongest);
+  ASSERT_EQ(ann.SaveRecord("Ann", {{"totalArmyPower", 3126}}), DONE);
+  EXPECT_EQ(reported(), strongest);
+}
+
 class ContentTest : public WireTest {
  protected:
   ContentTest()
@@ -244,7 +278,8 @@ TEST_F(ContentTest, NoScoreGoesPastWhatTheGameCounts) {
   };
   EXPECT_EQ(login(int64_t{INT32_MAX} + 1), MissingParam);
   EXPECT_EQ(login(INT32_MAX), DONE);
-  EXPECT_EQ(ann.Read("leaderboards/global/power/" + ann.id + "/score"), INT32_MAX);
+  // Taken, though as no more than a new game's hero, since Ann has no save.
+  EXPECT_EQ(ann.Read("leaderboards/global/power/" + ann.id + "/score"), NewGamePower());
 }
 
 TEST_F(ContentTest, APublicPageNeedsNoSignIn) {

@@ -66,12 +66,13 @@ TEST_F(GuildFunctionsTest, TheFounderLeadsAGuildThatEverybodySees) {
   EXPECT_EQ(bob.Call("guilds-create", Fields("WOLVES OF THE VALE")), NameAlreadyExist);
   EXPECT_EQ(GuildOf(bob), nullptr);
 
-  // A player without a party for the arena counts with the power of their whole army.
+  // A player without a party for the arena counts with the power of their whole army, no more than a new game's
+  // hero while the server holds no save of theirs.
   Peer dan(server);
-  dan.SaveRecord("Dan", {{"power", 0}, {"totalArmyPower", 3126}});
+  dan.SaveRecord("Dan", {{"power", 0}, {"totalArmyPower", 31}});
   ASSERT_EQ(dan.Call("guilds-join", {{"guildId", guildId}}), DONE);
-  EXPECT_EQ(Members(guildId)[dan.id]["power"], 3126);
-  EXPECT_EQ(Summary(guildId)["totalPower"], 3626);
+  EXPECT_EQ(Members(guildId)[dan.id]["power"], 31);
+  EXPECT_EQ(Summary(guildId)["totalPower"], 531);
 }
 
 TEST_F(GuildFunctionsTest, NamesAndDescriptionsThatShowNothingOrHoldTagsAreRefusedAndChangeNothing) {

@@ -47,6 +47,8 @@ class NetworkServerTest : public testing::Test {
   }
 
   LogCapture log;
+  // The game's rules, as a server outside a game holds them: a player's power is weighed by them.
+  const BattleRules rules{BuildPaths::ContentDir()};
   GameServer game{Folders::Data() / "server.db", LoadWith({})};
   // Small, so that a slow reader is found soon.
   NetworkServer network{game, {.maxUnsentBytes = 1 << 20}};

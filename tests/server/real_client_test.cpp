@@ -37,6 +37,7 @@
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "server/functions/held_heroes.h"
 #include "server/game_server.h"
 #include "server/install_server.h"
 #include "support/fakes/fake_session.h"
@@ -95,9 +96,10 @@ TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
   EXPECT_THAT(found, ElementsAre(true, false));
 }
 
+// Before its first save reaches the server, the player is weighed as a new game.
 TEST_F(RealClientTest, TheLoginEntersThePlayerOnThePowerBoard) {
   const ArenaScoreData own = Loop().Await(Client().GetStaticLeaderboard("power", 100)).personal;
-  EXPECT_EQ(own.score, LocalPlayer()->OnlineScores().at(0).score);
+  EXPECT_EQ(own.score, std::min<int64_t>(LocalPlayer()->OnlineScores().at(0).score, server::NewGamePower()));
   EXPECT_EQ(own.rank, 1);
 }
 

@@ -201,12 +201,12 @@ TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheO
   }
   // Both hear a change while the session is open.
   write(150);
-  for (RawClient* listener : {&leavingOnB, &other}) ASSERT_EQ(listener->Reply()["value"]["totalArmyPower"], 150);
+  for (RawClient* listener : {&leavingOnB, &other}) ASSERT_EQ(listener->Reply()["value"]["power"], 150);
   ASSERT_EQ(leaving.Ask(CloudOps::SIGN_OUT)["result"], Json::object());
   write(200);
   const Json heard = other.Reply();
   ASSERT_EQ(heard["listener"], 1) << heard;
-  EXPECT_EQ(heard["value"]["totalArmyPower"], 200) << heard;
+  EXPECT_EQ(heard["value"]["power"], 200) << heard;
   // Whatever the same telling sent it would have come before this answer.
   EXPECT_EQ(leavingOnB.Ask(CloudOps::PING, Json::object(), 7), Json({{"id", 7}, {"result", Json::object()}}));
 }

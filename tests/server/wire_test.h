@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/build_paths.h"
 #include "core/time/manual_clock.h"
 #include "core/time/timestamps.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "server/content/battle_rules.h"
 #include "server/game_server.h"
 #include "server/test_store.h"
 #include "support/log_capture.h"
@@ -131,6 +133,8 @@ class WireTest : public testing::Test {
   int64_t Now() const { return ToTimestamp(clock.Now()); }
 
   LogCapture log;
+  // The game's rules, as a server outside a game holds them: a player's power is weighed by them.
+  const BattleRules rules{BuildPaths::ContentDir()};
   ManualClock clock{DateTime(2024, 3, 13, 12)};
   TestStore store{File()};
   GameServer server;

@@ -9,11 +9,13 @@
 #include "game/backend/storage/firebase_storage_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/statuses/fake_player.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/session/new_game_heroes.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/battle_verdicts.h"
@@ -52,9 +54,22 @@ bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<Charact
   return true;
 }
 
-std::optional<int32_t> HeldPower(const TreeStore& tree, const std::string& userId) {
+int32_t NewGamePower() {
+  const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
+                                     PlayerViewingContextSource::ArenaManagerLoginToFirebase,
+                                     PushMode::PushIgnoringLock);
+  int32_t strongest = 0;
+  for (const int32_t heroId : NewGameHeroIds()) {
+    const Ref<CharacterData> hero = MakeNewGameHero(heroId)->Data();
+    strongest = std::max(
+        strongest, AutoBattleSystem::CalcArmyStrength({&hero, 1}, MakeRef<FakePlayer>(std::vector<PotentialStatus>())));
+  }
+  return strongest;
+}
+
+int32_t HeldPower(const TreeStore& tree, const std::string& userId) {
   const std::vector<Ref<CharacterData>> heroes = SavedHeroes(tree, userId);
-  if (heroes.empty()) return std::nullopt;
+  if (heroes.empty()) return NewGamePower();
   // Weighed as the game weighs them when it signs in.
   const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
                                      PlayerViewingContextSource::ArenaManagerLoginToFirebase,
@@ -63,8 +78,8 @@ std::optional<int32_t> HeldPower(const TreeStore& tree, const std::string& userI
   return AutoBattleSystem::CalcArmyStrength(heroes, player);
 }
 
-int32_t BoundByHeldPower(int64_t claimed, const std::optional<int32_t>& held) {
-  return static_cast<int32_t>(std::clamp<int64_t>(claimed, 0, held.value_or(INT32_MAX)));
+int32_t BoundByHeldPower(int64_t claimed, int32_t held) {
+  return static_cast<int32_t>(std::clamp<int64_t>(claimed, 0, held));
 }
 
 }  // namespace velmora::server

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,12 @@ std::vector<Ref<CharacterData>> SavedHeroes(const TreeStore& tree, const std::st
 bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<CharacterData>>& saved);
 
 // What the game's own rules give as the power of all the heroes of the player's cloud save, with the global statuses
-// that the player stands with: the most that the player can report. Nothing without a save that reads.
-std::optional<int32_t> HeldPower(const TreeStore& tree, const std::string& userId);
+// that the player stands with: the most that the player can report. Without a save that reads, the power of a new
+// game's party, whose one hero has not yet been uploaded.
+int32_t HeldPower(const TreeStore& tree, const std::string& userId);
+// The strongest of the heroes that a new game offers, as it makes them, alone in a party without statuses.
+int32_t NewGamePower();
 // `claimed`, or less where the heroes that the server holds of the player give less.
-int32_t BoundByHeldPower(int64_t claimed, const std::optional<int32_t>& held);
+int32_t BoundByHeldPower(int64_t claimed, int32_t held);
 
 }  // namespace velmora::server

@@ -56,7 +56,7 @@ bool IsLifetimeBoard(const std::string& name) {
 }
 
 // The power board takes no more than the heroes that the server holds of the player give.
-void RecordLifetimeScores(const FunctionCall& call, const std::optional<int32_t>& heldPower) {
+void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
   for (auto [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
     // The game keeps these scores as 32-bit numbers.
     if (!IsLifetimeBoard(board) || score > std::numeric_limits<int32_t>::max()) Arguments::Reject("scores");
@@ -68,9 +68,9 @@ void RecordLifetimeScores(const FunctionCall& call, const std::optional<int32_t>
 
 // The power that the game reports is taken up to what the game's own rules give for the heroes of the player's cloud
 // save, which is the most that it can honestly be; the save is the game's own upload, and a player who has none yet
-// is taken at their word.
+// has no more than a new game's hero.
 Json Login(const FunctionCall& call) {
-  const std::optional<int32_t> held = HeldPower(call.tree, call.userId);
+  const int32_t held = HeldPower(call.tree, call.userId);
   UpdateOwnRecord(call, {{"charactersAmount", call.params.Count("charactersAmount")},
                          {"totalArmyPower", BoundByHeldPower(call.params.Count("power"), held)}});
   RecordLifetimeScores(call, held);

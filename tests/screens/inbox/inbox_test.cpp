@@ -180,7 +180,8 @@ TEST_P(InboxTest, CollectAllClaimsAllButAnnouncementsAndDeleteAllTakesTheClaimed
 TEST_P(InboxTest, ARequestToJoinShowsTheAskerAsTheirRecordComes) {
   Begin();
   server::Peer& stranger = Stranger();
-  stranger.SaveRecord("Hawkeye", {{"totalArmyPower", 250000}});
+  // No stronger than a new game's hero, which is all that the server believes of a player without a save.
+  stranger.SaveRecord("Hawkeye", {{"totalArmyPower", 42}});
   const auto request = Add("asks", ArenaMessageType::GuildJoinRequest);
   request->requestedBy = stranger.id;
   Open();
@@ -193,7 +194,7 @@ TEST_P(InboxTest, ARequestToJoinShowsTheAskerAsTheirRecordComes) {
   EXPECT_EQ(shown("power"), "N/A");
   driver.Wait("\"Hawkeye\"");
   driver.Run(0.5);
-  EXPECT_EQ(shown("power"), "250K");
+  EXPECT_EQ(shown("power"), "42");
   TakePicture(driver, Name("join_request"));
 }
 // A report of a battle for one of the player's mines opens that battle's replay; a report of a place where the

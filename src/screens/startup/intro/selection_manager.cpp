@@ -7,6 +7,7 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/game_flow.h"
+#include "game/session/new_game_heroes.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/hero_animations.h"
@@ -16,15 +17,11 @@ namespace velmora {
 namespace {
 
 constexpr int32_t CANDIDATE_PARTY_POSITION = 2;
-constexpr int32_t CANDIDATE_EXPERIENCE = 70;
 constexpr float EXIT_WALK_SPEED = 10;
 
 }  // namespace
 
-const std::vector<int32_t>& SelectionManager::SelectableHeroIds() {
-  static const std::vector<int32_t> IDS = {278, 279, 256};
-  return IDS;
-}
+const std::vector<int32_t>& SelectionManager::SelectableHeroIds() { return NewGameHeroIds(); }
 
 void SelectionManager::Bind(Binder& b) { b("heroSelectionObjects", heroSelectionObjects); }
 
@@ -41,9 +38,8 @@ void SelectionManager::OnDestroyed() {
 void SelectionManager::OnStarted() {
   const auto& ids = SelectableHeroIds();
   for (size_t i = 0; i < ids.size() && i < heroSelectionObjects.size(); ++i) {
-    const Ref<Character> hero = Character::CreateWithBaseInitials(ids[i]);
+    const Ref<Character> hero = MakeNewGameHero(ids[i]);
     hero->SetPosition(CANDIDATE_PARTY_POSITION);
-    hero->GainExperience(CANDIDATE_EXPERIENCE, ExperienceSource::NewGameCharacter);
     const auto& visuals = heroSelectionObjects[i];
     visuals->LoadHero(hero);
     visuals->OnAvatarClickEvent.Add(this, &SelectionManager::HeroInfoClicked);
