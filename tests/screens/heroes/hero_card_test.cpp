@@ -5,6 +5,7 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
+#include "engine/animation/animator.h"
 #include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,8 @@
 #include "game/save/player_data.h"
 #include "game/session/signals/general_signals.h"
 #include "journeys/saved_game.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/hero_animations.h"
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/card/character_card.h"
@@ -38,6 +41,7 @@
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -204,6 +208,33 @@ TEST_F(HeroCardTest, PagingOnFromAnAbilityThatTheNextHeroLacksWithASlotChosenSho
   EXPECT_TRUE(driver.Sees(Format("\"{0}\"", fewer->DisplayName())));
   // The card starts again on the hero's own entry.
   EXPECT_TRUE(driver.Sees("\"Hero Stats\"")) << driver.Look();
+}
+
+// Choosing an ability's entry has the figure act that ability out, and going back to the hero's own entry has it wave;
+// the figure stood still whichever entry was chosen.
+TEST_F(HeroCardTest, TheFigureActsOutTheChosenEntry) {
+  const Ref<Character> hero = RecruitWithAbilities(3);
+  ASSERT_TRUE(hero);
+  const auto card = OpenOn({hero}, hero);
+  size_t acted = 0;
+  for (size_t i = 0; i < hero->Abilities().size() && !acted; ++i) {
+    const Ability& ability = *hero->Abilities()[i];
+    if (!ability.IsMoveAbility() && !ability.IsPassive()) acted = i + 1;
+  }
+  ASSERT_GT(acted, 0u);
+  Weak<LoadCharacterAvatar> figure;
+  for (const auto& avatar : card->Object().GetAllInChildren<LoadCharacterAvatar>()) {
+    if (avatar->GetCharacter() == card->CurrCharacterCopy()) figure = avatar;
+  }
+  ASSERT_TRUE(figure && figure->Animations());
+  engine::Animator& animator = *figure->Animations()->AnimationParams()->Get<engine::Animator>();
+
+  driver.Tap(Format("entry{0}", acted));
+  EXPECT_EQ(animator.GetInteger("abilityId"), hero->Abilities()[acted - 1]->Id());
+  driver.Run(2);
+  driver.Tap("entry0");
+  driver.Run(0.2);
+  EXPECT_EQ(animator.StateName(), "Wave");
 }
 
 // A hero that is not in the list is reported and the first is shown; an empty list is refused by the advisor, and the

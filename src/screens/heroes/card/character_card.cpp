@@ -26,6 +26,7 @@
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_type.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
+#include "screens/figures/hero_animations.h"
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
@@ -527,12 +528,18 @@ void CharacterCard::AbilityValueChanged() {
   pointsCounter->SetActive(state != CardStates::ReadOnly);
   pointsButton->Object().SetActive(state != CardStates::ReadOnly);
   UpdateTopPanel(*chosen == 0);
+  // The figure acts out the entry just chosen: the ability it stands for, or a wave for the hero's own stats. A refresh
+  // that keeps the same entry leaves it as it is.
+  const bool isNewChoice = lastPlayedAnimation != chosen;
+  const Weak<HeroAnimations> animations = avatarLoader->Animations();
   if (*chosen > 0) {
     const size_t index = *chosen - 1;
     const Ref<Ability> ability = copy->Abilities().at(index);
     const Ref<Ability> originalAbility = index < original->Abilities().size() ? original->Abilities()[index] : ability;
     abilityInfo->LoadAbility(copy, original, ability, originalAbility, status, SelectedArtifact());
+    if (isNewChoice && animations) animations->HeroAbilityAnimation(*ability);
   } else {
+    if (isNewChoice && animations) animations->HeroSayHi();
     abilityInfo->LoadHeroStats(copy, original, status, SelectedArtifact(), heroTrainingPointsUnlockCondition.TryGet());
   }
   PointTrainingTagAtFirstLevel(*chosen == 0);
