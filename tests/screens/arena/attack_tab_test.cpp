@@ -11,6 +11,7 @@
 #include "game/player/player.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_names.h"
+#include "platform/cloud/transport/local_transport.h"
 #include "screens/arena/dedovo/attack_tab_view_model.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/ui/loading/i_loading_overlay.h"
@@ -105,7 +106,7 @@ class AttackTabTest : public OnlineTest, public Tracked {
     });
   }
   void TearDown() override {
-    viewModel->Dispose();
+    if (viewModel) viewModel->Dispose();
     OnlineTest::TearDown();
   }
 
@@ -171,6 +172,31 @@ TEST_F(AttackTabTest, AWonAttackMovesTheScoreByTheCardAndMarksItWon) {
   EXPECT_TRUE(viewModel->IsScoreUpdateAllowed());
   // The attack never touches the player's own heroes.
   EXPECT_NE(Get<FakeOrchestrator>().current->localPlayer.Get(), &Me());
+}
+
+// A win whose end the server takes after the tab has gone, its scene unloaded while the answer was on its way, moves
+// the score all the same and pays the reward of the tier that it stands in, where both were lost with the tab.
+TEST_F(AttackTabTest, AWinTheServerTakesAfterTheTabHasGoneMovesTheScoreAndPaysItsTiersReward) {
+  Arena(100);
+  Server().Reply("dedovo-battle-start", {{"battleLog", {{"id", 77}}}});
+  Server().Reply("dedovo-battle-end", {{"success", true}});
+  const int64_t gold = Me().Gold();
+  const Task<IAttackTabViewModel::AttackResult> attack = viewModel->ExecuteBattle(Card(12, -8));
+  Settle();
+  Get<FakeBattleDialog>().choose(PlayerBattleChoice::Standard);
+  Settle();
+  Get<LocalTransport>().SetDelay(5);
+  Get<FakeOrchestrator>().UpdateBattleResult(BattleInfoResult::Victory);
+  Settle();
+  ASSERT_FALSE(attack.IsDone());
+  viewModel->Dispose();
+  viewModel.Reset();
+  Loop().RunFor(6);
+  Get<LocalTransport>().SetDelay(0);
+  Settle();
+  ASSERT_EQ(Server().Calls("dedovo-battle-end").size(), 1u);
+  EXPECT_EQ(Score(), 112);
+  EXPECT_EQ(Me().Gold(), gold + 300);
 }
 
 TEST_F(AttackTabTest, ALossNeverTakesTheScoreBelowNothingAndATimeOutIsALoss) {

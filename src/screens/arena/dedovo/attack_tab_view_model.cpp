@@ -23,6 +23,8 @@
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -311,12 +313,17 @@ Task<> AttackTabViewModel::CompleteWhenBattleSceneIsGone(BattleInfoResult result
   if (!source.IsDone()) source.SetResult(result);
 }
 
-Task<AttackTabViewModel::EndResult> AttackTabViewModel::EndBattle(BattleInfoResult battleInfoResult) {
+Task<AttackTabViewModel::EndResult> AttackTabViewModel::EndBattle(BattleInfoResult battleInfoResult,
+                                                                  BattleCardModel model) {
   const BattleResult sent = ToBattleResult(battleInfoResult);
   const Ref<BattleInfo> fought = battleOrchestrator->CurrBattleInfo();
   const int64_t seed = fought && fought->ServerDiceSeed() ? *fought->ServerDiceSeed() : 0;
-  BackendResult<bool> reply =
-      co_await backendServices->EndBattle(currentBattleLogId, sent, fought ? fought->GetReplayData() : nullptr, seed);
+  const Task<BackendResult<bool>> ending =
+      backendServices->EndBattle(currentBattleLogId, sent, fought ? fought->GetReplayData() : nullptr, seed);
+  const int32_t scoreDelta =
+      sent == BattleResult::Win ? model.attackStats.winScoreDelta : model.attackStats.loseScoreDelta;
+  KeepEndOnceGone(ending, this, localPlayerProvider->LocalPlayer(), &*dedOvoStatsService, sent, scoreDelta);
+  BackendResult<bool> reply = co_await ending;
   if (reply.IsOk() && !reply.Value()) {
     // A refused end changed nothing on the backend, so it changes nothing here either.
     VortisanLogger::LogWarning(Format("Unable to end battle with battleLogId = {0}", currentBattleLogId));
@@ -347,7 +354,7 @@ Task<AttackResult> AttackTabViewModel::ExecuteBattle(BattleCardModel model) {
   std::optional<EndResult> ended;
   {
     const ScopeGuard released([this] { OnLoadingRequested(false); });
-    ended = co_await EndBattle(outcome.Value());
+    ended = co_await EndBattle(outcome.Value(), model);
   }
   if (!ended->reply.IsOk()) {
     if (dedOvoStatsService->IsCycleInProgress()) {
@@ -377,6 +384,26 @@ Task<AttackResult> AttackTabViewModel::ExecuteBattle(BattleCardModel model) {
   ForceNextRefreshBattlesIfTiersChanged(originalScore, scoreDelta);
   OnBattleEnded();
   co_return BattleCardAndInfoModel{battle, std::move(updated)};
+}
+
+Task<> AttackTabViewModel::KeepEndOnceGone(Task<BackendResult<bool>> ending, Weak<AttackTabViewModel> self,
+                                           Ref<Player> player, IDedOvoStatsService* stats, BattleResult sent,
+                                           int32_t scoreDelta) {
+  const BackendResult<bool> reply = co_await ending;
+  if (self || !reply.IsOk() || !reply.Value()) co_return;
+  if (sent != BattleResult::Win && sent != BattleResult::Lose) co_return;
+  stats->SetScore(std::max(0, stats->Score() + scoreDelta));
+  if (!player) co_return;
+  // The reward is the tier's that the score now stands in, as the tab's presentation would have paid it.
+  if (sent == BattleResult::Win) {
+    if (const auto tiers = TierProgressViewModel::GetPlayerTiers(stats->Tiers(), stats->Score())) {
+      if (const Ref<PlayerReward>& reward = tiers->current.battleReward) {
+        player->CollectReward(*reward->GetCopy(), "ArenaBattleWon");
+      }
+      player->SideQuestManager().PlayerWonDedovoBattle(tiers->current.type);
+    }
+  }
+  player->SideQuestManager().PlayerPlayedDedovoBattle();
 }
 
 void AttackTabViewModel::ForceNextRefreshBattlesIfTiersChanged(int32_t originalScore, int32_t scoreDelta) {

@@ -27,6 +27,7 @@ class IPlayerViewingContextManager;
 class IRefreshContainerViewModel;
 class ISceneNavigationService;
 class ITimeProvider;
+class Player;
 enum class BattleInfoResult : int32_t;
 enum class PlayerBattleChoice : int32_t;
 
@@ -116,7 +117,11 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   void OnMadeBattleChoice(PlayerBattleChoice choice, BattleCardModel model);
   Task<bool> RemoteStart(BattleCardModel model);
   Task<> CompleteWhenBattleSceneIsGone(BattleInfoResult result);
-  Task<EndResult> EndBattle(BattleInfoResult battleInfoResult);
+  Task<EndResult> EndBattle(BattleInfoResult battleInfoResult, BattleCardModel model);
+  // An end that the server takes after this tab has gone still moves the score, pays the tier's reward of a win and
+  // counts for the quests, as the tab would have; while the tab stands, it does so itself.
+  static Task<> KeepEndOnceGone(Task<BackendResult<bool>> ending, Weak<AttackTabViewModel> self, Ref<Player> player,
+                                IDedOvoStatsService* stats, BattleResult sent, int32_t scoreDelta);
   void ForceNextRefreshBattlesIfTiersChanged(int32_t originalScore, int32_t scoreDelta);
 
   Inject<IBattleDialog> battleDialog;
