@@ -29,6 +29,10 @@ class RecordingPopup : public IAPModalPopup {
 
 class IAPModalPopupTest : public ScreenTest {
  protected:
+  // The shop's sales add to what a product gives on their days (the Gem Fair every fourth Friday from noon), so the
+  // purchases are made on a morning of no sale.
+  IAPModalPopupTest() : ScreenTest(*DateTime::Parse("2026-12-10T09:00")) {}
+
   void SetUp() override {
     StartNewPlayer();
     LoadScene("HomeScene");
