@@ -170,7 +170,8 @@ TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWer
 }
 
 // A sign-out on one server ends the listeners of its session on the other server as on its own: a change after it
-// reaches a listener of another player there, and not one of the session that ended, which heard the change before.
+// reaches a listener of another player there, and not one of the session that ended, which heard the change before,
+// and its token is refused there.
 TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheOther) {
   const auto a = StartServer();
   const auto b = StartServer();
@@ -209,6 +210,8 @@ TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheO
   EXPECT_EQ(heard["value"]["power"], 200) << heard;
   // Whatever the same telling sent it would have come before this answer.
   EXPECT_EQ(leavingOnB.Ask(CloudOps::PING, Json::object(), 7), Json({{"id", 7}, {"result", Json::object()}}));
+  // And the token, which the other server had known from the listen, is nobody's there any more.
+  EXPECT_EQ(leavingOnB.Ask(CloudOps::USER)["error"]["code"], "unauthenticated");
 }
 
 // A flood of one player's requests split between two servers is paced as one server paces it: the burst once, and a

@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t USER_ID_BYTES = 14;
 constexpr size_t TOKEN_BYTES = 32;
+// Past this many, the sessions known are forgotten and found again as their players come back.
+constexpr size_t MOST_KNOWN_SESSIONS = 200'000;
 constexpr std::string_view PROVIDERS[] = {AuthProviderIds::SOCIAL, AuthProviderIds::ANDROID_GAMES,
                                           AuthProviderIds::IOS_GAMES, AuthProviderIds::OPEN_ID};
 
@@ -67,6 +69,7 @@ AccountService::AccountService(Store& store, Operations& operations) : store(sto
   operations[CloudOps::SIGN_OUT] = {SignedIn, [this](const Request& r) {
                                       // Counted also when the request fails after all, which only costs a look.
                                       ++signOuts;
+                                      knownSessions.erase(r.caller.sessionId);
                                       this->store.CloseSession(r.caller.sessionId);
                                       return Json::object();
                                     }};
@@ -76,12 +79,28 @@ AccountService::AccountService(Store& store, Operations& operations) : store(sto
 
 Caller AccountService::Identify(const std::string& token) const {
   const std::string sessionId = Hash(token);
-  const auto userId = store.SessionUser(sessionId);
+  const auto userId = SessionUser(sessionId);
   return userId ? Caller{*userId, sessionId} : Caller();
 }
 
-bool AccountService::IsSessionOpen(const std::string& sessionId) const {
-  return store.SessionUser(sessionId).has_value();
+bool AccountService::IsSessionOpen(const std::string& sessionId) const { return SessionUser(sessionId).has_value(); }
+
+void AccountService::CountSignOutElsewhere() {
+  ++signOuts;
+  // Which session ended is not told, and sign-outs are few.
+  knownSessions.clear();
+}
+
+std::optional<std::string> AccountService::SessionUser(const std::string& sessionId) const {
+  if (const auto known = knownSessions.find(sessionId); known != knownSessions.end()) return known->second;
+  std::optional<std::string> userId = store.SessionUser(sessionId);
+  // A session is only known once found in the store, and not when it was opened, by a transaction that may yet be
+  // rolled back. Tokens that are no session's are not kept, so that guessing them fills nothing.
+  if (userId) {
+    if (knownSessions.size() >= MOST_KNOWN_SESSIONS) knownSessions.clear();
+    knownSessions.emplace(sessionId, *userId);
+  }
+  return userId;
 }
 
 AccountService::Credential AccountService::ReadCredential(const Arguments& args) {

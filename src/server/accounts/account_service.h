@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "server/requests/request.h"
 
@@ -18,8 +20,9 @@ class AccountService {
   bool IsSessionOpen(const std::string& sessionId) const;
   // Only a sign-out ends a session, so a session found open stays open while this stays the same.
   int64_t SignOuts() const { return signOuts; }
-  // Of another server that shares the store: its sign-out may have ended a session of a listener of this one.
-  void CountSignOutElsewhere() { ++signOuts; }
+  // Of another server that shares the store: its sign-out may have ended a session of a listener of this one, or of
+  // any request that comes here with its token.
+  void CountSignOutElsewhere();
 
  private:
   struct Credential {
@@ -38,9 +41,14 @@ class AccountService {
   // Empty while the credential is free.
   std::string OwnerOf(const Credential& credential) const;
   Json UserResult(const std::string& userId) const;
+  // The user of the session, from those known here or else from the store.
+  std::optional<std::string> SessionUser(const std::string& sessionId) const;
 
   Store& store;
   int64_t signOuts = 0;
+  // The users of the sessions found open, so that a request does not wait for the store to say again what only a
+  // sign-out changes: this server's takes its own out, and one heard from another server takes out all of them.
+  mutable std::unordered_map<std::string, std::string> knownSessions;
   // New accounts, of either kind, for the whole server whichever connections they come from: a few hundred at once,
   // then ten a second; and from one address of the network, which a few games share at most.
   Paces newAccounts{500, 100};
