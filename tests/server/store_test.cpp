@@ -171,6 +171,30 @@ TEST_P(StoreTest, ACopyHoldsEveryRowOfEveryTableAndGoesOnlyIntoAnEmptyStore) {
   EXPECT_THROW(CopyStore(copy, *store), StoreRefused);
 }
 
+// A leaf above what the tree writes is taken away, and is among the changes taken before the commit, as the place it
+// stood; a part undone before it is not, and leaves nothing.
+TEST_P(StoreTest, ALeafAboveWhatTheTreeWritesIsAmongItsChanges) {
+  TreeStore tree(*store);
+  store->Transact([&] {
+    tree.Set(TreePath("a"), 1);
+    tree.Set(TreePath("p"), 5);
+  });
+  tree.TakeChanges();
+  std::vector<std::string> changed;
+  store->Transact([&] {
+    EXPECT_THROW(store->Transact([&] {
+      tree.Set(TreePath("p/n"), 3);
+      throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    tree.TakeChanges();
+    tree.Update(TreePath("a/b"), {{"x", 1}, {"y", 2}});
+    for (const TreePath& change : tree.TakeChanges()) changed.push_back(change.Text());
+  });
+  EXPECT_THAT(changed, testing::UnorderedElementsAre("a", "a/b/x", "a/b/y"));
+  store->Transact([&] { EXPECT_EQ(tree.Get(TreePath()), Json::parse(R"({"a": {"b": {"x": 1, "y": 2}}, "p": 5})")); });
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStore, StoreTest, testing::Values("sqlite", "postgresql"),
                          [](const testing::TestParamInfo<std::string>& store) { return store.param; });
 

@@ -70,10 +70,12 @@ void TreeStore::Replace(const TreePath& path, const Json& value, bool mayBeBelow
       names.push_back(RowName(ancestor));
       ancestor = ancestor / key;
     }
-    const std::vector<std::string> deleted = store.DeleteLeavesNamed(names);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (std::ranges::find(deleted, names[i]) != deleted.end()) changes.push_back(ancestors[i]);
-    }
+    // Told by the end of the request at the latest, before its changes are taken.
+    store.DeleteLeavesNamedThen(names, [this, names, ancestors](const std::vector<std::string>& deleted) {
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (std::ranges::find(deleted, names[i]) != deleted.end()) changes.push_back(ancestors[i]);
+      }
+    });
   }
   Insert(path, value);
 }
@@ -95,7 +97,10 @@ std::string TreeStore::Push(const TreePath& path, const Json& value) {
   return key;
 }
 
-std::vector<TreePath> TreeStore::TakeChanges() { return std::exchange(changes, {}); }
+std::vector<TreePath> TreeStore::TakeChanges() {
+  store.Settle();
+  return std::exchange(changes, {});
+}
 
 void TreeStore::Insert(const TreePath& path, const Json& value) {
   remembered.reset();

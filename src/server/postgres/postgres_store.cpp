@@ -216,6 +216,8 @@ void PostgresStore::Send(SqlText sql, std::initializer_list<std::string_view> va
 std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
   pg_conn* on = connection.get();
   const int count = std::exchange(sent, 0);
+  // Told only when every result has come without a failure.
+  const std::vector<Deferred> toTell = std::exchange(deferred, {});
   if (count == 0) return {};
   if (PQpipelineSync(on) != 1) Fail(on, nullptr);
   std::vector<std::vector<Row>> rows(static_cast<size_t>(count));
@@ -244,6 +246,14 @@ std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
   if (isBroken) {
     if (PQstatus(on) != CONNECTION_OK) Fail(on, nullptr);
     throw StoreTrouble("The database's answers did not follow its statements.");
+  }
+  for (const Deferred& deletion : toTell) {
+    std::vector<std::string> deleted;
+    for (int i = deletion.first; i < deletion.first + deletion.count; ++i) {
+      auto& found = rows[static_cast<size_t>(i)];
+      if (!found.empty()) deleted.push_back(std::move(found.front().front()));
+    }
+    deletion.then(std::move(deleted));
   }
   return rows;
 }
@@ -284,6 +294,8 @@ void PostgresStore::Transact(const std::function<void()>& work) {
     turnsTaken.clear();
     turnsGivenSoFar = 0;
   }
+  // What is yet to be told is of the transaction around this one, which a rollback of this one must not forget.
+  if (isNested) Settle();
   SendCommand(isNested ? "SAVEPOINT within" : "BEGIN");
   ++depth;
   const ScopeGuard leave([this] { --depth; });
@@ -291,6 +303,8 @@ void PostgresStore::Transact(const std::function<void()>& work) {
   if (!isNested) Take("", isAlone);
   // Undoes what it did, and forgets the places it took, which the database lets go with it.
   const auto rollBack = [this, isNested] {
+    // Nothing of what was undone is told.
+    deferred.clear();
     try {
       if (isNested) {
         SendCommand("ROLLBACK TO within");
@@ -520,6 +534,20 @@ std::vector<std::string> PostgresStore::DeleteLeavesNamed(const std::vector<std:
     if (!rows.empty()) deleted.push_back(std::move(rows.front().front()));
   }
   return deleted;
+}
+
+void PostgresStore::DeleteLeavesNamedThen(const std::vector<std::string>& names,
+                                          std::function<void(std::vector<std::string>)> then) {
+  for (const std::string& name : names) LockLeaves(name, false);
+  // Sent together, so that a wait for more room among those sent does not split them.
+  if (sent + static_cast<int>(names.size()) > MOST_SENT) Wait();
+  const int first = sent;
+  for (const std::string& name : names) Send("DELETE FROM leaves WHERE name = $1 RETURNING name", {name});
+  deferred.push_back({first, static_cast<int>(names.size()), std::move(then)});
+}
+
+void PostgresStore::Settle() {
+  if (!deferred.empty()) Wait();
 }
 
 void PostgresStore::InsertLeaf(std::string_view name, std::string_view value) {

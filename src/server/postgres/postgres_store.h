@@ -64,6 +64,9 @@ class PostgresStore final : public Store {
   void SetCount(std::string_view counter, int64_t value) override;
   bool IsEmpty() override;
   std::vector<std::string> DeleteLeavesNamed(const std::vector<std::string>& names) override;
+  void DeleteLeavesNamedThen(const std::vector<std::string>& names,
+                             std::function<void(std::vector<std::string>)> then) override;
+  void Settle() override;
 
   // A PostgreSQL database is backed up with PostgreSQL's own tools (pg_dump, or a base backup and its log), which
   // see every server that shares it; this throws.
@@ -129,6 +132,14 @@ class PostgresStore final : public Store {
   std::unique_ptr<pg_conn, Release> connection;
   // Statements sent on the main connection whose results are still to be read.
   int sent = 0;
+  // Of those, the deletions of leaves whose results someone waits to be told: the first of them and their number, by
+  // their place among those sent.
+  struct Deferred {
+    int first = 0;
+    int count = 0;
+    std::function<void(std::vector<std::string>)> then;
+  };
+  std::vector<Deferred> deferred;
   // For the paces; made on the first turn.
   std::unique_ptr<pg_conn, Release> turns;
   int64_t nextSweep = 0;
