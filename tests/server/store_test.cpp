@@ -265,6 +265,8 @@ TEST(PostgresStoreTest, TransactionsOfOtherPlacesGoOnSideBySideAndOneOutOfOrderI
   std::thread holder([&] {
     holding.Transact([&] {
       held.Set(b, 10);
+      // A read waits for all that was sent before it, the place taken with it.
+      held.Get(b);
       taken.set_value();
       letGo.get_future().wait();
     });
