@@ -432,6 +432,37 @@ TEST_F(BattleEventTest, ABattlePlayedHereKeepsItsWoundsThoughItOpenedWhereHeroes
   EXPECT_EQ(contexts.CurrentContext(), PlayerViewingContext::DEFAULT_HEAL);
 }
 
+// The heroes' figures look at them in the dialog's own context, where heroes heal, and read them again every so many
+// frames: while the battle plays out here that must not make a struck hero whole, or a battle that lasts past such a
+// frame parts from its record, and its replay from the inbox ends in an error.
+TEST_F(BattleEventTest, TheFiguresOfABattlePlayedHereMakeNoStruckHeroWhole) {
+  // As one of the game's figures, which the plain test heroes are not.
+  std::string& figure = DataLoader::GetCharactersBaseDataByID(1)->charClass;
+  const std::string plain = std::exchange(figure, "Wren");
+  auto& contexts = project.Resolve<IPlayerViewingContextManager>();
+  ASSERT_TRUE(contexts.PushContext(PlayerViewingContext::DEFAULT_HEAL, PlayerViewingContextSource::HomeScene));
+  const auto battle = Battle();
+  const Ref<Character> hero = battle->localPlayer->Party().at(0);
+  bool isFighting = false;
+  hero->onHeroWasAttacked.Add(this, [&](const HeroActionResult&, int32_t) { isFighting = true; });
+  for (const Ref<Character>& foe : battle->enemyPlayer->Party())
+    foe->onHeroWasAttacked.Add(this, [&](const HeroActionResult&, int32_t) { isFighting = true; });
+  Present(battle);
+  NamedButton("quickButton").onClick();
+  for (int32_t frames = 0; !isFighting && frames < 300; ++frames) Run(1);
+  ASSERT_TRUE(isFighting);
+  // A blow of the battle, as far as the figures can tell.
+  const int32_t wounded = hero->MaxHealth() / 2;
+  hero->SetCurrHealth(wounded);
+  std::vector<int32_t> health;
+  for (int32_t frames = 0; dialog->IsSimulating() && frames < 40; ++frames) {
+    Run(1);
+    health.push_back(hero->CurrHealth());
+  }
+  figure = plain;
+  EXPECT_THAT(health, testing::Each(testing::Le(wounded)));
+}
+
 }  // namespace
 }  // namespace velmora
 

@@ -228,18 +228,31 @@ void BattleEvent::PopViewingContext() {
 // Otherwise a place that heals, such as the story's map where the inbox opens a replay, would heal every hero to full
 // at each refresh of its stats in the middle of the battle: a recorded battle would then part from its record, and a
 // battle fought here would not be the one that the battle scene fights. It is pushed above the dialog's own context,
-// under the same source, so that it is the first to go.
+// under the same source, so that it is the first to go. The figures, which read their heroes every so many frames in
+// the context they were loaded in, look at them in this one meanwhile.
 void BattleEvent::KeepWoundsWhileSimulating() {
   if (isSimulationContextPushed) return;
   const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
   isSimulationContextPushed = playerViewingContextManager->PushContext(
       PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
       PlayerViewingContextSource::BattleEvent);
+  LookAtHeroesInCurrentContext();
 }
 
 void BattleEvent::EndSimulationContext() {
-  if (std::exchange(isSimulationContextPushed, false))
-    playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
+  if (!std::exchange(isSimulationContextPushed, false)) return;
+  playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
+  LookAtHeroesInCurrentContext();
+}
+
+void BattleEvent::LookAtHeroesInCurrentContext() {
+  const PlayerViewingContext& context = playerViewingContextManager->CurrentContext();
+  for (HeroesCanvasContainer* side : {localHeroes.Get(), enemyHeroes.Get()}) {
+    if (!side) continue;
+    for (const Weak<LoadCharacterAvatar>& slot : side->loadAvatars) {
+      if (slot) slot->SetViewingContext(context);
+    }
+  }
 }
 
 // ---- The bar of balances, the treasury and the players ----

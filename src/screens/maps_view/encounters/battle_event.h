@@ -180,6 +180,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   // A battle played here keeps its wounds, as in the battle scene, wherever the dialog was opened from.
   void KeepWoundsWhileSimulating();
   void EndSimulationContext();
+  void LookAtHeroesInCurrentContext();
   static TopPanelState DefaultTopPanelState();
   static TopPanelState ChestBattleTopPanelState();
   void AdjustForAutoExploreIfNeeded();

@@ -52,6 +52,8 @@ class LoadCharacterAvatar : public SortingLayerController {
   void AvatarClicked();
   void ShowCard(CardStates state);
 
+  // The figure looks at its hero in this context from now on, as it does in the one current when it was loaded.
+  void SetViewingContext(const PlayerViewingContext& context) { playerViewingContext = context; }
   const Ref<Character>& GetCharacter() const { return character; }
   Weak<SceneObject> Hero() const { return hero; }
   Weak<HeroAnimations> Animations() const;
