@@ -203,6 +203,20 @@ TEST_F(SagaProgressTest, AnExploredStageGrantsHeroesAndRemembersWhatWasTaken) {
   EXPECT_FALSE(Progress().GetOrCreateStageProgress("0-1")->HasRewardBeenCollected(missed, {"Main"}));
 }
 
+// A stage that takes one of two copies of a hero takes that copy and no other.
+TEST_F(SagaProgressTest, AHeroRemovedByAStageIsTheCopyThatLeftNotTheFirstOfItsKind) {
+  const Ref<Character> first = Recruit(ARCHER, 3);
+  const Ref<Character> second = Recruit(ARCHER, 7);
+  PlayerExploreProgress run;
+  run.deletedCharacters = {second->Copy()};
+  StageData stage;
+  Progress().CompleteStage({.stageID = "0-1", .exploreProgress = &run, .stageData = &stage, .episodeType = STORY});
+
+  ASSERT_EQ(LocalPlayer().AllCharacters().size(), 1);
+  EXPECT_EQ(LocalPlayer().AllCharacters()[0]->SerialId(), first->SerialId());
+  EXPECT_EQ(LocalPlayer().AllCharacters()[0]->Level(), 3);
+}
+
 TEST_F(SagaProgressTest, AStoryPartyFallsBackToAnEarlierEpisodeAndThenToTheStrongest) {
   Player::Characters heroes;
   for (int32_t level = 1; level <= 6; ++level) heroes.push_back(Recruit(SWORDSMAN, level * 3));

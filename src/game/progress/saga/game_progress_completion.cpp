@@ -86,8 +86,13 @@ void SelectHeroOrbOfHeroStage(StageProgress& progress, StageData& stage) {
 
 void HandleDeletedCharacters(Player& player, const std::vector<Ref<Character>>& deletedCharacters) {
   for (const Ref<Character>& deleted : deletedCharacters) {
-    const auto owned = std::ranges::find(player.AllCharacters(), deleted->BaseId(), &Character::BaseId);
-    if (owned == player.AllCharacters().end()) {
+    const Player::Characters& heroes = player.AllCharacters();
+    // The hero that left is the one of its serial id: a player with two of the same hero keeps the other.
+    auto owned = std::ranges::find_if(heroes, [&](const Ref<Character>& hero) {
+      return hero->SerialId() == deleted->SerialId() && hero->BaseId() == deleted->BaseId();
+    });
+    if (owned == heroes.end()) owned = std::ranges::find(heroes, deleted->BaseId(), &Character::BaseId);
+    if (owned == heroes.end()) {
       ErrorReportWrapper::Breadcrumb("HandleDeletedCharacters: Trying to delete character that doesn't exist");
     } else {
       player.RemoveCharacterFromPlayer(*owned, /*force=*/true);
