@@ -163,26 +163,65 @@ TEST_F(PersonalizedRewardsTest, AnArtifactPassesItsFilters) {
   EXPECT_EQ(dto->itemId, 0);
 }
 
-// The server's summoning festival pays the orbs of the player's strongest hero, and keeps to that hero while the choice
-// is kept, whoever joins later.
-TEST_F(PersonalizedRewardsTest, TheSummoningFestivalPaysTheOrbsOfTheStrongestHero) {
-  const auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
-  const auto festivalOrbs = [&] {
-    for (const LiveEventDataDto& event : content.EventsAt(ToTimestamp(clock.Now()))) {
-      if (!event.id.starts_with("summoning-")) continue;
-      for (const ArenaReward& reward :
-           Get<ModelMapper>().MapTo<UnadjustedRewardDTOs, std::vector<ArenaReward>>(event.personalRewards)) {
-        if (reward.rewardType == RewardType::evoItem) return reward.itemId;
+class ShippedPersonalRewardsTest : public PersonalizedRewardsTest {
+ protected:
+  const server::ServerContent content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+
+  // What the personal rewards of the event pay that are of `type`, in some round of the coming week.
+  std::vector<int32_t> EventPays(std::string_view eventId, RewardType type) {
+    for (int32_t day = 0; day < 7; ++day) {
+      for (const LiveEventDataDto& event : content.EventsAt(ToTimestamp(clock.Now() + TimeSpan::FromDays(day)))) {
+        if (!event.id.starts_with(eventId)) continue;
+        std::vector<int32_t> paid;
+        for (const ArenaReward& reward :
+             Get<ModelMapper>().MapTo<UnadjustedRewardDTOs, std::vector<ArenaReward>>(event.personalRewards)) {
+          if (reward.rewardType == type) paid.push_back(reward.itemId);
+        }
+        return paid;
       }
     }
-    ADD_FAILURE() << "no summoning festival pays orbs";
-    return 0;
-  };
+    ADD_FAILURE() << "no " << eventId << " this week";
+    return {};
+  }
+
+  // What completing a guild campaign of the kind pays.
+  Ref<PlayerReward> CampaignPays(std::string_view kindId) {
+    for (const server::GuildCampaignKind& kind : content.guildCampaigns) {
+      if (kind.id == kindId) {
+        return Get<ModelMapper>().MapTo<Ref<UnadjustedPlayerRewardDTO>, Ref<PlayerReward>>(
+            kind.completionRewards.at(0));
+      }
+    }
+    ADD_FAILURE() << "no guild campaign " << kindId;
+    return MakeRef<PlayerReward>();
+  }
+};
+
+// The server's summoning festival pays the orbs of the player's strongest hero, and the Monster Hunt's last tomes are
+// of that hero's class, of their own type; each keeps to its choice while it is kept, whoever joins later.
+TEST_F(ShippedPersonalRewardsTest, TheEventsPayTheStrongestHerosOrbsAndTomesOfItsClass) {
   Recruit(SWORDSMAN);
   Recruit(HEALER, 9);
-  EXPECT_EQ(festivalOrbs(), HEALER);
-  Recruit(SORCERESS, 30);
-  EXPECT_EQ(festivalOrbs(), HEALER);
+  for (int32_t round = 0; round < 2; ++round) {
+    EXPECT_THAT(EventPays("summoning-", RewardType::evoItem), ElementsAre(HEALER));
+    EXPECT_THAT(EventPays("monster-hunt", RewardType::item), ElementsAre(ITEM_ID_ADVANCED_FAITH_TOME));
+    Recruit(SORCERESS, 30);
+  }
+}
+
+// The Haunted Woods pay the orbs of a hero that the member owns and can still grow; the Pirates' Cove a tome of a
+// class that the member's last tomes were not.
+TEST_F(ShippedPersonalRewardsTest, TheGuildCampaignsPayAnOwnedHerosOrbsAndATomeOfAClassNotLatelyPaid) {
+  Recruit(SWORDSMAN);
+  const Ref<PlayerReward> orbs = CampaignPays("HauntedWoods");
+  EXPECT_EQ(orbs->rewardType, RewardType::evoItem);
+  EXPECT_EQ(orbs->itemId, SWORDSMAN);
+
+  auto& recent = Me().Data().personalizedRewardsData->queues->tomeClasses;
+  recent = {TomeClass::Wisdom, TomeClass::Force, TomeClass::Faith};
+  EXPECT_EQ(CampaignPays("PiratesCove")->itemId, ITEM_ID_ADVANCED_VALOR_TOME);
+  recent = {TomeClass::Force, TomeClass::Faith, TomeClass::Valor};
+  EXPECT_EQ(CampaignPays("PiratesCove")->itemId, ITEM_ID_ADVANCED_VALOR_TOME) << "the cove's choice is kept";
 }
 
 }  // namespace
