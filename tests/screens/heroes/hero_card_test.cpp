@@ -252,6 +252,22 @@ TEST_F(HeroCardTest, AHeroMissingFromTheListShowsTheFirstAndNoHeroAtAllIsRefused
   EXPECT_FALSE(card->IsShowing());
 }
 
+// A list with a hole in it is shown without the hole: each hero is paged to with its own copy, where the copies closed
+// up over the hole and the hero after it was shown with no copy at all.
+TEST_F(HeroCardTest, AnEmptyPlaceInTheListIsLeftOut) {
+  const Ref<Character> second = Recruit();
+  const auto card = OpenOn({Hero(), nullptr, second}, second);
+  ASSERT_TRUE(card && card->IsShowing());
+  ASSERT_EQ(card->CharactersListCopy().size(), 2u);
+  for (const Ref<Character>& expected : {second, Hero(), second}) {
+    EXPECT_EQ(card->CurrCharacterOriginal(), expected);
+    ASSERT_TRUE(card->CurrCharacterCopy());
+    EXPECT_EQ(card->CurrCharacterCopy()->DisplayName(), expected->DisplayName());
+    EXPECT_TRUE(driver.Sees(Format("\"{0}\"", expected->DisplayName())));
+    driver.Tap("nextButton");
+  }
+}
+
 // Points spent on the card change only the copy; the train button pays the training dummies, gives the copy's levels
 // to the hero itself, and the card then shows no pending training.
 TEST_F(HeroCardTest, TrainingPaysTheDummiesAndGivesTheCopysLevelsToTheHero) {

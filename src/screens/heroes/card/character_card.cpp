@@ -255,6 +255,9 @@ void CharacterCard::OnScreenClosing() {
 }
 
 bool CharacterCard::Init(StateData data) {
+  // A missing hero in the opener's list is left out of both lists, which stay side by side: a copy at every original's
+  // place, so that paging never meets a hero without its copy.
+  std::erase(data.charactersToLoad, nullptr);
   const int32_t index = GetCharIndex(data.charactersToLoad, data.currCharacter);
   std::vector<Ref<Character>> copies =
       CreateCopyCharacters(data.charactersToLoad, data.state, data.playerViewingContext);
@@ -294,7 +297,10 @@ std::vector<Ref<Character>> CharacterCard::CreateCopyCharacters(const std::vecto
   const bool clear = forState == CardStates::TavernPreview || forState == CardStates::Recruit;
   std::vector<Ref<Character>> copies;
   for (const Ref<Character>& original : heroes) {
-    if (!original) continue;
+    if (!original) {
+      copies.emplace_back();
+      continue;
+    }
     Ref<Character> copy = MakeRef<Character>(*original, original->GetPlayer());
     if (clear) copy->KeepOnlyOverworldStatuses(statusesToKeep);
     copies.push_back(std::move(copy));
