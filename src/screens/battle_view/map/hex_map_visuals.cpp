@@ -59,6 +59,11 @@ void HexMapVisuals::CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroe
   Object().SetLocalPosition({static_cast<float>(Width - 1) * -0.6f, static_cast<float>(Height) * 0.6f + 0.05f});
 }
 
+void HexMapVisuals::SetLight(Color light) {
+  for (const Weak<TileVisuals>& tile : allTilesMatrix)
+    if (tile) tile->SetLight(light);
+}
+
 Weak<SceneObject> HexMapVisuals::LoadTileContent(BattleHex& hexToLoad, HeroesManager& heroesLoader) {
   Character* hero = hexToLoad.GetCharacter();
   if (!hero) return nullptr;

@@ -27,6 +27,8 @@ class HexMapVisuals : public Component {
   void CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroesLoader,
                     PlaceableBattleObjectsManager* placeableManager, const BattleMapHexSprites* tileSprites,
                     const std::vector<BattleMapTile>& mapBattleTiles);
+  // Lays a light over every hex of the board made, as the night of a stage does; the heroes keep their colours.
+  void SetLight(Color light);
   // Null for a hex without a hero.
   Weak<SceneObject> LoadTileContent(BattleHex& hexToLoad, HeroesManager& heroesLoader);
 

@@ -85,6 +85,14 @@ void TileVisuals::initTile(BattleHex& battleHex, const BattleMapHexSprites* spri
   Object().SetName(Format("Tile_{0}_{1}", battleHex.Col(), battleHex.Row()));
 }
 
+void TileVisuals::SetLight(Color light) {
+  ground->SetColor(ground->GetColor() * light);
+  tileOutline->SetColor(tileOutline->GetColor() * light);
+  if (const auto holder = tileObject->Holder())
+    for (const auto& renderer : holder->GetAllInChildren<SpriteRenderer>())
+      renderer->SetColor(renderer->GetColor() * light);
+}
+
 void TileVisuals::SetBackground(const SpriteRef& sprite) {
   tileActionBackground->Object().SetActive(static_cast<bool>(sprite));
   if (sprite) tileActionBackground->SetSprite(sprite);

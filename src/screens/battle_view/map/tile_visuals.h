@@ -52,6 +52,9 @@ class TileVisuals : public Component {
   void ShowClicked();
   void ShowAttackDirection(float degrees);
   void HideAttackDirection();
+  // Lays a light over the hex's ground, outline and what stands on it, as the night of a stage does; its reach and
+  // icons keep their own colours, to read in the dark.
+  void SetLight(Color light);
 
   HighlightType CurrentHighlight() const { return currHighlightType; }
   BattleHex* Hex() const { return hex.Get(); }

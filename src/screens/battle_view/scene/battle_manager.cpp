@@ -142,6 +142,7 @@ void BattleManager::GameDataReady() {
   placeableObjects->Init(battleInfo);
   hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(),
                               battleMapTileData->SceneryFor(battleInfo->scenery), battleMapTileData->mapBattleTiles);
+  if (battleInfo->byNight) hexMapVisuals->SetLight(light);
   if (boardFraming) boardFraming->Frame(*hexMapVisuals);
   hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
   hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);
