@@ -6,7 +6,9 @@
 # those numbers yet (the numbers of game/tutorials/tutorial_type.h), to meet them on the way. Needs jq. The pictures
 # go to FOLDER/750x1334/ and FOLDER/720x1600/, the game's two window shapes (or only to the size named), and a script
 # that fails says so and leaves its log beside them. A `tap X Y` of these scripts is a point of a map, written for
-# the phone's screen: at another shape it is moved with the middle of the screen, where the map's camera looks.
+# the phone's screen: at another shape it is moved with the middle of the screen, where the map's camera looks, and
+# a `drag map DX DY` is stretched with the screen's width, which a drag of the map crosses for the same stretch of it.
+# The screen is the window's shape up to 1000 x 1700 units, with bars beyond: a 1300x900 window's is 1000 wide.
 #
 #   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
 #
@@ -37,11 +39,17 @@ ln -s "$here/tests" "$work/scripts/tests"
 copy_for_size() {
   rm -rf "$work/scripts/tools/drive/looks"
   cp -r "$here/tools/drive/looks" "$work/scripts/tools/drive/looks"
-  shift_x=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) print 0; else print int((1334 * w / h - 750) / 2) }')
-  shift_y=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) print int((750 * h / w - 1334) / 2); else print 0 }')
+  # The screen grows with the window up to 1000 x 1700 units, and beyond that the window gets bars.
+  shift_x=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) print 0; else { s = 1334 * w / h; if (s > 1000) s = 1000; print int((s - 750) / 2) } }')
+  shift_y=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) { s = 750 * h / w; if (s > 1700) s = 1700; print int((s - 1334) / 2) } else print 0 }')
+  # A drag of a map moves it by a share of the screen's width, so that on a wider screen the finger goes as much
+  # further for the same stretch of the map.
+  widen=$(echo "$1" | awk -Fx '{ w = $1; h = $2; s = 1334 * w / h; if (s < 750) s = 750; if (s > 1000) s = 1000; print s / 750 }')
   for copied in "$work/scripts/tools/drive/looks"/*.drive; do
-    awk -v dx="$shift_x" -v dy="$shift_y" '/^tap [0-9]+ [0-9]+$/ { print "tap", $2 + dx, $3 + dy; next } { print }' \
-      "$copied" > "$copied.moved" && mv "$copied.moved" "$copied"
+    awk -v dx="$shift_x" -v dy="$shift_y" -v widen="$widen" '
+      /^tap [0-9]+ [0-9]+$/ { print "tap", $2 + dx, $3 + dy; next }
+      /^drag map -?[0-9]+ -?[0-9]+$/ { printf "drag map %d %d\n", $3 * widen, $4; next }
+      { print }' "$copied" > "$copied.moved" && mv "$copied.moved" "$copied"
   done
 }
 failed=0
