@@ -161,6 +161,19 @@ class MinesTest : public EncountersTest {
     return MakeRef<Mine>(data);
   }
 
+  // The player's own tournament tower in the forest, with the league and the arena's board that its upgrade and its
+  // abandoning read (the board's hexes are what the tower's rows count).
+  Ref<Mine> OwnForestTower(Leagues& leagues) {
+    project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+        MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+    leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+    const auto data = MakeRef<PlayerMineData>();
+    data->location = {3, 4, MAP_ID_FOREST_ARENA};
+    data->mineType = OverworldObject::ForestArenaTower;
+    data->ownerUserId = project.Resolve<FakeSession>().UserId();
+    return MakeRef<Mine>(data);
+  }
+
   // The battle for the forest's tournament tower that a warlord holds, opened as a tap on the tower opens it.
   void AttackTheForestTowerOf(const Ref<ArenaExtendedPlayer>& holder) {
     const auto data = MakeRef<PlayerMineData>();
@@ -245,15 +258,7 @@ TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn
   Leagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
-  // The forest arena's board, whose hexes the tower's rows count.
-  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
-      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
-  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
-  const auto data = MakeRef<PlayerMineData>();
-  data->location = {3, 4, MAP_ID_FOREST_ARENA};
-  data->mineType = OverworldObject::ForestArenaTower;
-  data->ownerUserId = project.Resolve<FakeSession>().UserId();
-  const auto tower = MakeRef<Mine>(data);
+  const Ref<Mine> tower = OwnForestTower(leagues);
   ASSERT_TRUE(tower->AllowUpgrade());
   const Weak<UpgradeMineDialog> dialog = mines->UpgradeDialog();
   Me().AddGold(100000);
@@ -325,14 +330,7 @@ TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer
   Leagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
-  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
-      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
-  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
-  const auto data = MakeRef<PlayerMineData>();
-  data->location = {3, 4, MAP_ID_FOREST_ARENA};
-  data->mineType = OverworldObject::ForestArenaTower;
-  data->ownerUserId = project.Resolve<FakeSession>().UserId();
-  const auto tower = MakeRef<Mine>(data);
+  const Ref<Mine> tower = OwnForestTower(leagues);
   const auto guard = MakeRef<Character>(1, 5);
   Me().AddCharacterToPlayer(guard);
   guard->SetStatus(CharacterWorldStatus::Mining);
