@@ -299,6 +299,30 @@ TEST(PostgresStoreTest, TransactionsOfOtherPlacesGoOnSideBySideAndOneOutOfOrderI
   other.Transact([&] { EXPECT_EQ(tree.Get(c), 2); });
 }
 
+// A world in a schema of its own takes its places apart from another world's of the same names: advisory locks are
+// the database's, and the tests' worlds, side by side in one cluster, once found each other's and were done again.
+TEST(PostgresStoreTest, AWorldInItsOwnSchemaNeverWaitsOnTheSamePlaceOfAnother) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema first;
+  const TestSchema second;
+  PostgresStore holding(first.Address());
+  PostgresStore other(second.Address());
+  TreeStore held(holding);
+  TreeStore tree(other);
+  const TreePath b("guilds/base/b");
+  const TreePath c("guilds/base/c");
+  holding.Transact([&] {
+    held.Set(b, 10);
+    held.Get(b);
+    // Out of order in the other world would be done again, were its place "b" the first world's.
+    EXPECT_NO_THROW(other.Transact([&] {
+      tree.Set(c, 1);
+      tree.Set(c, tree.Get(b));
+    }));
+  });
+  other.Transact([&] { EXPECT_EQ(tree.Get(c), Json()); });
+}
+
 // `velmora-server --database` serves its world from PostgreSQL, and a server started again on it finds every player
 // and file there.
 TEST(PostgresStoreTest, TheServerProgramServesAWorldFromPostgresqlAndFindsItAgainAfterARestart) {

@@ -154,6 +154,8 @@ PostgresStore::PostgresStore(const std::string& address)
   // Its notices (a table that is there already) are no news to the server's log.
   PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
   if (PQenterPipelineMode(connection.get()) != 1) Fail(connection.get(), nullptr);
+  const std::string schema = *Find("SELECT COALESCE(current_schema(), 'public')::text");
+  if (schema != "public") lockScope = schema + '/';
   MakeTables();
   // The changes before this server started are of no listener of its.
   lastChange = std::stoll(*Find("SELECT COALESCE(MAX(id), 0)::text FROM changes"));
@@ -361,7 +363,7 @@ void PostgresStore::LockPlace(const std::string& place, bool isExclusive) {
 void PostgresStore::Take(const std::string& place, bool isExclusive) {
   const auto found = held.find(place);
   if (found != held.end() && (found->second.isExclusive || !isExclusive)) return;
-  const std::string lock = LockOf(place);
+  const std::string lock = LockOf(lockScope + place);
   if (held.empty() || place > held.rbegin()->first) {
     // In order: it may wait.
     Send(isExclusive ? SqlText("SELECT pg_advisory_xact_lock($1::text::bigint)")

@@ -157,6 +157,10 @@ class PostgresStore final : public Store {
   int depth = 0;
   // The places that the transaction holds, by name; all of them, alone, after a `StoreRetry`.
   std::map<std::string, Held> held;
+  // What a place's lock is named after beside the place: advisory locks are the whole database's, and a world in a
+  // schema of its own must not wait on the same place of another's. Empty for the usual world in "public", whose locks
+  // keep the names that every server gives them.
+  std::string lockScope;
   bool isAlone = false;
   bool nextIsAlone = false;
   bool locksReads = true;
