@@ -20,6 +20,9 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/events/i_live_events_manager.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live/live_events_backend_services.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -31,6 +34,7 @@
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/rewards/personalized_rewards_data.h"
 #include "game/save/player_data.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "platform/cloud/i_remote_config_service.h"
@@ -220,6 +224,65 @@ TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndC
   const BackendResult<int32_t> collected = collecting.Get();
   ASSERT_TRUE(collected.IsOk()) << collected.Error().message;
   EXPECT_GT(collected.Value(), 0);
+}
+
+// The Clash of Banners pays each member of a guild at the top of its board the orbs of their own strongest hero who
+// can still grow and whom the summoning festival, listed before it, did not choose: the hero that the event's tiers
+// showed them while it ran, though a stronger one came since.
+TEST_F(RealClientTest, AGuildAtTheTopOfTheBannersIsPaidTheOrbsThatItsTiersShowedEachMember) {
+  // A Thursday, when the banners have flown since Monday.
+  clock.Set(DateTime(2027, 1, 14, 13));
+  GuildItemData guild;
+  guild.displayName = "Wolves";
+  guild.banner.color = "FF0000FF";
+  ASSERT_TRUE(Loop().Await(Client().CreateGuild(guild)).IsOk());
+  // The events listed at the login chose among the first hero alone; those choices are forgotten.
+  LocalPlayer()->Data().personalizedRewardsData = MakeRef<PersonalizedRewardsData>();
+  const std::vector<Ref<Character>> strong = {MakeRef<Character>(/*baseId=*/4, /*level=*/20),
+                                              MakeRef<Character>(/*baseId=*/2, /*level=*/20)};
+  for (const Ref<Character>& hero : strong) LocalPlayer()->AddCharacterToPlayer(hero);
+
+  auto& events = Get<ILiveEventsBackendServices>();
+  const auto listed = Loop().Await(events.GetEventsData());
+  ASSERT_TRUE(listed.IsOk()) << listed.Error().message;
+  const auto listedAs = [&](std::string_view id) {
+    return Find(listed.Value(), [&](const Ref<LiveEventData>& event) { return event->id.starts_with(id); });
+  };
+  const auto orbsIn = [](const std::vector<ArenaReward>& rewards) {
+    const ArenaReward* orbs =
+        FindPointer(rewards, [](const ArenaReward& reward) { return reward.rewardType == RewardType::evoItem; });
+    return orbs ? orbs->itemId : 0;
+  };
+  const Ref<LiveEventData> festival = listedAs("summoning-");
+  const Ref<LiveEventData> banners = listedAs("banners-");
+  ASSERT_TRUE(festival && banners);
+  const int32_t festivals = orbsIn(festival->personalRewards);
+  ASSERT_THAT(festivals, testing::AnyOf(4, 2));
+  const int32_t expected = 4 + 2 - festivals;
+  ASSERT_EQ(banners->rewardTiers.size(), 3u);
+  EXPECT_EQ(orbsIn(banners->rewardTiers[0].rewards), expected);
+  EXPECT_EQ(orbsIn(banners->rewardTiers[1].rewards), expected);
+
+  LiveEventActivityData won;
+  won.eventId = banners->id;
+  won.groupId = banners->groupId;
+  won.scoreToAdd = 12;
+  ASSERT_TRUE(Loop().Await(events.ReportEventActivity(won)).IsOk());
+  LocalPlayer()->AddCharacterToPlayer(MakeRef<Character>(/*baseId=*/3, /*level=*/40));
+
+  std::vector<Ref<ArenaMessage>> received;
+  Client().OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) { received.push_back(message); });
+  Client().StartListeningToUpdates();
+  clock.Set(DateTime(2027, 1, 18, 13));
+  FailureOf("sales-getSalesData");
+  Settle();
+  const auto paid = Find(received, [&](const Ref<ArenaMessage>& message) { return message->cycle == banners->id; });
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->score.rank, 1);
+  ASSERT_EQ(paid->rewards.size(), 2u);
+  EXPECT_EQ(paid->rewards[1]->rewardType, RewardType::evoItem);
+  EXPECT_EQ(paid->rewards[1]->itemId, expected);
+  EXPECT_EQ(paid->rewards[1]->amount, 10);
 }
 
 TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPlay) {
