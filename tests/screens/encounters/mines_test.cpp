@@ -297,6 +297,48 @@ TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn
   EXPECT_FALSE(tower->waitingForOnlineUpdates);
 }
 
+// A tournament place's sheet counts the hexes of its league's board under the names its kind gives them, a kind with no
+// thickets has no row for them, and the info view explains each row in place of its number.
+TEST_F(MinesTest, ATournamentPlacesSheetNamesItsBoardsHexesByItsKind) {
+  Leagues leagues;
+  project.BindReference<IArenaManager>(leagues);
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+  const Weak<UpgradeMineDialog> dialog = mines->UpgradeDialog();
+  struct Case {
+    OverworldObject type;
+    const char* blocks;
+    const char* water;
+    bool thickets;
+  };
+  for (const Case& place : {Case{OverworldObject::ForestArenaTower, "\"Rocks\"", "\"Ponds\"", true},
+                            Case{OverworldObject::MidlandPitsShip, "\"Crates\"", "\"Open Sea\"", false}}) {
+    SCOPED_TRACE(EnumName(place.type));
+    const auto data = MakeRef<PlayerMineData>();
+    data->location = {3, 4, MAP_ID_FOREST_ARENA};
+    data->mineType = place.type;
+    data->ownerUserId = project.Resolve<FakeSession>().UserId();
+    dialog->LoadWithMine(MakeRef<Mine>(data), false);
+    Run();
+    for (const char* row : {"\"Tourney Points / Min\"", "\"Max Tourney Points\"", "\"Towers\"", "\"Mud\"",
+                            "\"Required Power\"", place.blocks, place.water})
+      EXPECT_TRUE(driver.Sees(row)) << row;
+    EXPECT_EQ(driver.Sees("\"Trees\""), place.thickets);
+    EXPECT_EQ(dialog->Object().Find("trees")->IsActive(), place.thickets) << "no empty row stands for no thickets";
+
+    dialog->InfoPressed();
+    Run();
+    for (const char* row : {"\"Tourney points production speed\"", "\"Number of tower tiles\"",
+                            "\"Blocked tiles in battle\"", "\"Water tiles in battle\""})
+      EXPECT_TRUE(driver.Sees(row)) << row;
+    EXPECT_FALSE(driver.Sees(place.blocks)) << "the explanation stands in the name's place";
+    dialog->InfoPressed();
+    Run();
+    EXPECT_TRUE(driver.Sees(place.blocks));
+  }
+}
+
 // An online place opened to look at offers what its holder can do there: the player's own can be abandoned, another
 // warlord's captured; neither sheet has the done button of an offline building.
 TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
