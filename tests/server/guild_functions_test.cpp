@@ -1,5 +1,6 @@
 #include "game/backend/gateway/error_codes.h"
 #include "server/requests/text_checks.h"
+#include "server/saved_heroes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -14,9 +15,11 @@ constexpr int64_t HOUR = 60 * 60 * 1000;
 class GuildFunctionsTest : public WireTest {
  protected:
   GuildFunctionsTest() : WireTest(LoadWith({{"remote_config.json", R"({"guildJoinIntervalHours": 12})"}})) {
-    ann.SaveRecord("Ann", {{"power", 500}});
-    bob.SaveRecord("Bob", {{"power", 900}});
-    cat.SaveRecord("Cat", {{"power", 700}});
+    // Each with a save whose heroes weigh the power that they report, which the server takes no higher.
+    for (auto [player, name, power] : {std::tuple(&ann, "Ann", 500), {&bob, "Bob", 900}, {&cat, "Cat", 700}}) {
+      UploadSaveOfPower(*player, power);
+      player->SaveRecord(name, {{"power", power}});
+    }
   }
 
   static Json Fields(const std::string& name, int joinType = 0, int requiredPower = 0) {

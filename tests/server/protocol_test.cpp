@@ -1,6 +1,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/gateway/error_codes.h"
 #include "platform/files.h"
+#include "server/saved_heroes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -124,6 +125,7 @@ TEST(TreePathTest, APlaceIsWithinEachPatternThatItsFirstKeysFit) {
 // filter do not.
 TEST_F(DatabaseTest, EachListenerOfOnePlaceHearsWhatItsReaderSees) {
   Peer carol(server);
+  UploadSaveOfPower(ann, 99);
   bob.SaveRecord("Bob", {{"pushToken", "bob's"}});
   const std::string record = "users/" + ann.id;
   for (Peer* peer : {&bob, &ann, &carol}) {

@@ -18,6 +18,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/backend/storage/firebase_storage_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/events/i_live_events_manager.h"
@@ -35,8 +36,11 @@
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/rewards/personalized_rewards_data.h"
+#include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "platform/cloud/cloud_storage.h"
 #include "platform/cloud/i_remote_config_service.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/files.h"
@@ -72,6 +76,15 @@ class RealClientTest : public TestGame {
   Ref<Player> LocalPlayer() { return Get<FakeSession>().LocalPlayer(); }
   void Settle() { Loop().RunFrames(20); }
 
+  // The save as the game uploads it, whose heroes the server weighs the player's power and party by.
+  void UploadTheSave() {
+    PlayerSaveData save;
+    save.playerData = LocalPlayer()->DataRef();
+    const StorageReference file{"UserSaveFiles/" + Client().UserId() + "/" +
+                                std::string(FirebaseStorageManager::FILE_NAME_REGULAR)};
+    Loop().Await(Get<CloudStorage>().Put(file, DataLoader::Zip(DataLoader::ZipBase64(ToJson(save)))));
+  }
+
   // Empty on success.
   std::optional<ErrorData> FailureOf(const std::string& function) {
     std::optional<ErrorData> failure;
@@ -83,6 +96,7 @@ class RealClientTest : public TestGame {
 
 TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
   LocalPlayer()->SetName("Annabel");
+  UploadTheSave();
   const auto saved = MakeRef<ArenaExtendedPlayer>(LocalPlayer());
   EXPECT_FALSE(Loop().Await(Client().SaveCurrentPlayer(saved))) << "the server took the record";
   Settle();
@@ -165,6 +179,7 @@ TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTh
   EXPECT_TRUE(LocalPlayer()->Data().dedOvoProgressData->isDefensePartySet);
 
   IDedOvoBackendServices& arena = Get<IDedOvoBackendServices>();
+  UploadTheSave();
   const auto cards = Loop().Await(arena.GeneratePotentialBattles());
   ASSERT_TRUE(cards.IsOk());
   ASSERT_FALSE(cards.Value().empty());

@@ -183,13 +183,14 @@ TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheO
   };
   RawClient writer(a->Port());
   const std::string record = "users/" + signIn(writer);
+  // Powers that a player without a save may have, which the server takes as they are.
   const auto write = [&](int power) {
     const Json record = {{"name", "Writer"}, {"power", power},       {"totalArmyPower", power}, {"pushToken", ""},
                          {"facebookId", ""}, {"appsflyerId", ""},    {"characters", "[]"},      {"appVersion", "1.0"},
                          {"buildNumber", 1}, {"platform", "desktop"}};
     ASSERT_TRUE(Call(writer, "users-updateUserData", record).contains("result"));
   };
-  write(100);
+  write(10);
   RawClient leaving(a->Port());
   signIn(leaving);
   RawClient leavingOnB(b->Port());
@@ -201,13 +202,13 @@ TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheO
     ASSERT_TRUE(listener->Ask(CloudOps::DB_LISTEN, {{"path", record}, {"listener", 1}})["result"].contains("value"));
   }
   // Both hear a change while the session is open.
-  write(150);
-  for (RawClient* listener : {&leavingOnB, &other}) ASSERT_EQ(listener->Reply()["value"]["power"], 150);
+  write(20);
+  for (RawClient* listener : {&leavingOnB, &other}) ASSERT_EQ(listener->Reply()["value"]["power"], 20);
   ASSERT_EQ(leaving.Ask(CloudOps::SIGN_OUT)["result"], Json::object());
-  write(200);
+  write(30);
   const Json heard = other.Reply();
   ASSERT_EQ(heard["listener"], 1) << heard;
-  EXPECT_EQ(heard["value"]["power"], 200) << heard;
+  EXPECT_EQ(heard["value"]["power"], 30) << heard;
   // Whatever the same telling sent it would have come before this answer.
   EXPECT_EQ(leavingOnB.Ask(CloudOps::PING, Json::object(), 7), Json({{"id", 7}, {"result", Json::object()}}));
   // And the token, which the other server had known from the listen, is nobody's there any more.

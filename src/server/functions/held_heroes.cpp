@@ -54,15 +54,22 @@ bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<Charact
   return true;
 }
 
+// Weighed as the game weighs them when it signs in.
+int32_t WeighedPower(const std::vector<Ref<CharacterData>>& heroes, const std::vector<PotentialStatus>& statuses) {
+  const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
+                                     PlayerViewingContextSource::ArenaManagerLoginToFirebase,
+                                     PushMode::PushIgnoringLock);
+  return AutoBattleSystem::CalcArmyStrength(heroes, MakeRef<FakePlayer>(statuses));
+}
+
 int32_t NewGamePower() {
+  // Made in the context that they are weighed in.
   const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
                                      PlayerViewingContextSource::ArenaManagerLoginToFirebase,
                                      PushMode::PushIgnoringLock);
   int32_t strongest = 0;
   for (const int32_t heroId : NewGameHeroIds()) {
-    const Ref<CharacterData> hero = MakeNewGameHero(heroId)->Data();
-    strongest = std::max(
-        strongest, AutoBattleSystem::CalcArmyStrength({&hero, 1}, MakeRef<FakePlayer>(std::vector<PotentialStatus>())));
+    strongest = std::max(strongest, WeighedPower({MakeNewGameHero(heroId)->Data()}, {}));
   }
   return strongest;
 }
@@ -70,12 +77,7 @@ int32_t NewGamePower() {
 int32_t HeldPower(const TreeStore& tree, const std::string& userId) {
   const std::vector<Ref<CharacterData>> heroes = SavedHeroes(tree, userId);
   if (heroes.empty()) return NewGamePower();
-  // Weighed as the game weighs them when it signs in.
-  const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
-                                     PlayerViewingContextSource::ArenaManagerLoginToFirebase,
-                                     PushMode::PushIgnoringLock);
-  const auto player = MakeRef<FakePlayer>(StatusesOf(tree.Get(UserRecords::Record(userId) / "globalStatuses")));
-  return AutoBattleSystem::CalcArmyStrength(heroes, player);
+  return WeighedPower(heroes, StatusesOf(tree.Get(UserRecords::Record(userId) / "globalStatuses")));
 }
 
 int32_t BoundByHeldPower(int64_t claimed, int32_t held) {

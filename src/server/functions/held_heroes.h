@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
+#include "game/battle/effects/potential_status.h"
 
 namespace velmora {
 struct CharacterData;
@@ -25,6 +26,8 @@ bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<Charact
 // that the player stands with: the most that the player can report. Without a save that reads, the power of a new
 // game's party, whose one hero has not yet been uploaded.
 int32_t HeldPower(const TreeStore& tree, const std::string& userId);
+// What the game's own rules give as the power of these heroes together, for a player who stands with `statuses`.
+int32_t WeighedPower(const std::vector<Ref<CharacterData>>& heroes, const std::vector<PotentialStatus>& statuses);
 // The strongest of the heroes that a new game offers, as it makes them, alone in a party without statuses.
 int32_t NewGamePower();
 // `claimed`, or less where the heroes that the server holds of the player give less.

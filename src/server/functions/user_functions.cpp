@@ -96,11 +96,12 @@ Json UpdateUserData(const FunctionCall& call) {
   const auto party = params.Record<std::vector<Ref<CharacterData>>>("characters");
   const auto isOfTheGame = [](const Ref<CharacterData>& hero) { return !hero || IsWithinTheGamesTiers(*hero); };
   if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject("characters");
-  Json changes = {{"name", ReadName(params)}, {"power", params.Count("power")}};
-  // A game that has yet to work this out sends 0, which must not replace the login's figure; the army's power is no
-  // more than the heroes of the player's cloud save give.
+  // Both powers are no more than the heroes of the player's cloud save give, as the login's is.
+  const int32_t held = HeldPower(call.tree, call.userId);
+  Json changes = {{"name", ReadName(params)}, {"power", BoundByHeldPower(params.Count("power"), held)}};
+  // A game that has yet to work this out sends 0, which must not replace the login's figure.
   if (const int32_t total = params.Count("totalArmyPower"); total > 0) {
-    changes["totalArmyPower"] = BoundByHeldPower(total, HeldPower(call.tree, call.userId));
+    changes["totalArmyPower"] = BoundByHeldPower(total, held);
   }
   for (const char* key : UserRecords::PRIVATE_KEYS) {
     const std::string& token = params.Text(key);
