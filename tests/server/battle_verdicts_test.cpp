@@ -7,10 +7,9 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
-#include "game/save/file/save_files.h"
-#include "game/save/player_data.h"
-#include "game/save/player_save_data.h"
+#include "game/session/new_game_heroes.h"
 #include "server/functions/held_heroes.h"
+#include "server/saved_heroes.h"
 #include "server/wire_test.h"
 #include "support/battle_test.h"
 
@@ -48,6 +47,8 @@ class BattleVerdictsTest : public BattleTest {
         ann.Call("dedovo-player-setDefenseParty",
                  {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
         true);
+    // Bob attacks with the heroes of his save.
+    UploadSave(bob, Character::ToCharacterData(battle->localPlayer->Party()));
     const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
     EXPECT_EQ(card["defenderId"], ann.id);
     const Json started = bob.Call("dedovo-battle-start", {{"potentialBattleId", card["potentialBattleId"]},
@@ -88,15 +89,6 @@ class BattleVerdictsTest : public BattleTest {
   int Score(Peer& player) { return player.Call("dedovo-player-getScore")["score"]; }
 
   // The player's cloud save, holding these heroes, uploaded as the game uploads it.
-  static void UploadSave(Peer& player, const std::vector<Ref<CharacterData>>& heroes) {
-    PlayerSaveData save;
-    save.playerData = MakeRef<PlayerData>(heroes);
-    const std::string file = DataLoader::Zip(DataLoader::ZipBase64(ToJson(save)));
-    ASSERT_EQ(player.Ask(CloudOps::STORAGE_PUT,
-                         {{"path", "UserSaveFiles/" + player.id + "/data.sd"}, {"data", ToBase64(file)}}),
-              Json::object());
-  }
-
   static void Login(Peer& player, int64_t power) {
     const Json scores = Json::array({{{"name", "power"}, {"score", power}}});
     ASSERT_EQ(player.Call("users-login", {{"charactersAmount", 5}, {"power", power}, {"scores", scores.dump()}}),
@@ -229,7 +221,7 @@ TEST_F(BattleVerdictsTest, ThePowerReportedIsNoMoreThanTheSavedHeroesGive) {
 }
 
 // Where the server holds the attacker's cloud save, an attacking party of a hero that the save lacks, or that has grown
-// past it, is refused; the saved heroes are taken.
+// past it, is refused; the saved heroes are taken. Without a save, a party is taken only as strong as a new game's.
 TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
   GameRandom::Seed(1);
   const Ref<BattleInfo> battle = RandomBattle(kinds, 5);
@@ -250,6 +242,19 @@ TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
     forged[0] = ToJson(hero);
     return forged;
   };
+  ASSERT_GT(WeighedPower(saved, {}), NewGamePower());
+  EXPECT_EQ(start(party), REFUSED);
+  EXPECT_EQ(start(changed([](CharacterData& hero) { hero.baseId = 999'999; })), REFUSED);
+  // A new game's hero is taken, but not two of them.
+  Json newGameParty = Json::array();
+  for (const int32_t kind : NewGameHeroIds()) {
+    const Ref<CharacterData> hero = MakeNewGameHero(kind)->Data();
+    hero->positionIndex = static_cast<int32_t>(newGameParty.size());
+    newGameParty.push_back(ToJson(*hero));
+  }
+  EXPECT_TRUE(start(Json::array({newGameParty[0]})).contains("seed"));
+  EXPECT_EQ(start(Json::array({newGameParty[0], newGameParty[1]})), REFUSED);
+
   UploadSave(bob, saved);
   EXPECT_EQ(start(changed([](CharacterData& hero) { ++hero.level; })), REFUSED);
   EXPECT_EQ(start(changed([](CharacterData& hero) { ++hero.statLevels.at(0); })), REFUSED);

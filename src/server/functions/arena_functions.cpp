@@ -286,15 +286,19 @@ void SettleUnfinishedBattles(const FunctionCall& call);
 Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
   const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
   const Json party = ReadParty(call.params, "attackingParty", 1);
-  // The attackers are of the player's cloud save, where the server holds one; the save is the game's own upload.
+  // The attackers are of the player's cloud save, where the server holds one; the save is the game's own upload. A
+  // player of whom it holds none attacks as a new game can, with no more than the power of its strongest hero.
+  const std::vector<Ref<CharacterData>> attackers = HeroesOf(party);
   if (const auto saved = SavedHeroes(call.tree, call.userId); !saved.empty()) {
-    for (const Ref<CharacterData>& hero : HeroesOf(party)) {
+    for (const Ref<CharacterData>& hero : attackers) {
       if (!IsOfTheSavedHeroes(*hero, saved)) {
         Refuse(ErrorCodes::General::PermissionDenied, "A hero of the party is not one of your saved heroes.");
       }
     }
+  } else if (WeighedPower(attackers, {}) > NewGamePower()) {
+    Refuse(ErrorCodes::General::PermissionDenied, "The party is stronger than a new game's, and you have no save.");
   }
-  const int32_t power = call.params.Count("power");
+  const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
   const Round round = RunningRound(call, content);
   const Json offers = OffersOf(call, round);
   const auto offer =
