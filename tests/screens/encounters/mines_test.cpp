@@ -16,6 +16,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/consts/general_strings.h"
+#include "game/data/economy/mines_static_data.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/game_colors.h"
 #include "game/data/game_static_data_container.h"
@@ -23,6 +24,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/energy/energy_data.h"
+#include "game/player/energy/energy_usage_log.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -92,8 +94,9 @@ struct MinesServer : IMinesBackend {
     co_return answer;
   }
   Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
-                                               const EnergyUsageLog&) override {
-    co_return std::nullopt;
+                                               const EnergyUsageLog& log) override {
+    startLogs.push_back(log);
+    co_return seed;
   }
   Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override {
     co_return co_await upgradeAnswer.GetTask();
@@ -111,6 +114,9 @@ struct MinesServer : IMinesBackend {
     co_return 0;
   }
   BackendResult<int32_t> answer{0};
+  // The dice of the battles it opens; none while it refuses them.
+  std::optional<int64_t> seed;
+  std::vector<EnergyUsageLog> startLogs;
   std::vector<OverworldLocation> collected;
   TaskCompletionSource<bool> upgradeAnswer;
   std::vector<OverworldLocation> abandoned;
@@ -571,6 +577,54 @@ TEST_F(MinesTest, TheDialogForAWarlordsTournamentPlaceStandsBelowTheTopBar) {
   const float screenHeight = engine.GetViewport().ScreenRect().Height();
   EXPECT_GE(screenHeight - title[0].rect.max.y, TOP_BAR_HEIGHT);
   EXPECT_GE(lowest[0].rect.min.y, 0);
+}
+
+// A battle for a warlord's tournament place costs its energy once the server has opened it with its dice, and once;
+// one that the server will not open is not fought and costs nothing, and the advisor says so.
+TEST_F(MinesTest, ATournamentBattleCostsItsEnergyOnlyOnceTheServerHasOpenedIt) {
+  driver.Allow("Failed to load avatar");
+  driver.Allow("failed loading: maps/map_");
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  // The tower, as the tournament's map holds it.
+  project.Resolve<GameStaticDataContainer>().minesStaticData->datas.push_back(
+      MakeRef<MineStaticData>(MineStaticData{{3, 4, MAP_ID_FOREST_ARENA}, 1, OverworldObject::ForestArenaTower}));
+  MinesServer server;
+  Leagues leagues;
+  project.BindReference<IMinesBackend>(server);
+  project.BindReference<IArenaManager>(leagues);
+  leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
+  AttackTheForestTowerOf(project.Resolve<ArenaManager>().GetPlayer("ada"));
+  const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  battle->energyTypeOverride = EnergyType::World;
+  battle->energyCostOverride = 2;
+  const Weak<BattleEvent> dialog = mines->Object().GetInChildren<BattleEvent>();
+  dialog->RefreshButtonStates();
+  Run();
+  IPlayerEnergyManager& energy = project.Resolve<IEnergyManagerProvider>().GetEnergyManager(EnergyType::World);
+  const int32_t before = energy.EnergyRemaining();
+  ASSERT_GE(before, 2);
+
+  for (const auto press : {&BattleEvent::QuickBattlePressed, &BattleEvent::FightButtonPressed}) {
+    ((*dialog).*press)();
+    Run();
+    EXPECT_EQ(energy.EnergyRemaining(), before);
+    EXPECT_FALSE(dialog->IsSimulating());
+    ASSERT_FALSE(server.startLogs.empty());
+    driver.Wait("\"My lord,*The mine can't be attacked now. We should try again later...\"");
+  }
+  ASSERT_EQ(server.startLogs.size(), 2u);
+  // The log tells the server what the battle will cost from what the player holds before it.
+  EXPECT_EQ(server.startLogs[0].prevEnergy, before);
+  EXPECT_EQ(server.startLogs[0].currEnergy, before - 2);
+
+  server.seed = 7;
+  dialog->QuickBattlePressed();
+  Run();
+  EXPECT_EQ(server.startLogs.size(), 3u);
+  EXPECT_EQ(energy.EnergyRemaining(), before - 2);
+  EXPECT_TRUE(dialog->IsSimulating());
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ constexpr double DEFEAT_DELAY = 1;
 // A quick battle that has not ended after this many actions is given up as a retreat.
 constexpr int32_t MAX_QUICK_ACTIONS = 10000;
 constexpr char REPLAY_ISSUE_TEXT[] = "Sorry my lord, we found an error when watching the battle";
+constexpr char MINE_NOT_ATTACKABLE_TEXT[] = "My lord,\nThe mine can't be attacked now. We should try again later...";
 
 }  // namespace
 
@@ -809,7 +810,6 @@ void BattleEvent::FightButtonPressed() {
         SpendBattleEnergy();
         return;
       }
-      SpendBattleEnergy();
       StartRoutine(OpenOnServerThen([this] { Report(PlayerBattleChoice::Standard); }));
     });
   });
@@ -823,8 +823,8 @@ void BattleEvent::QuickBattlePressed() {
       RemoveBusyIndicators();
       PreQuickInit();
       SetBattleButtonsInteractable(false);
-      SpendBattleEnergy();
       if (!IsOpenedOnServer()) {
+        SpendBattleEnergy();
         StartRoutine(StartQuickBattleAfterDelay());
         return;
       }
@@ -850,15 +850,25 @@ bool BattleEvent::IsOpenedOnServer() const {
          gameFlow->AllowOnlineInteractions() && arenaManager->GetLeague(location.mapID);
 }
 
-// The battle waits for the backend's dice; one that the backend would not open is fought with the game's own, and
-// its end is refused there as before.
+// The battle waits for the backend's dice, and its energy is spent once the backend has opened it, once. One that the
+// backend would not open, whose end it would refuse, is not fought and costs nothing: the dialog stays, and says so.
 Task<> BattleEvent::OpenOnServerThen(std::function<void()> then) {
   const OverworldLocation location = battleInfo->EnemyOverworldLocation();
   const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
+  // The energy as it will stand once the battle is paid for, which waits for the backend's word.
+  const int32_t cost = BattleEnergyCost();
   const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(
-      GetEnergyType(), EnergyManager().EnergyRemaining(), -BattleEnergyCost(), "Starting battle");
+      GetEnergyType(), EnergyManager().EnergyRemaining() - cost, -cost, "Starting battle");
   const std::optional<int64_t> seed = co_await firebaseManager->StartTileBattle(*league, location, log);
-  if (seed) battleInfo->RollServerDice(*seed);
+  if (!seed) {
+    // A quick battle's preparation is undone, so that either button may be tried again.
+    isSimulating = false;
+    SayAdvisor(MINE_NOT_ATTACKABLE_TEXT);
+    RefreshButtonStates();
+    co_return;
+  }
+  SpendBattleEnergy();
+  battleInfo->RollServerDice(*seed);
   then();
 }
 
@@ -882,11 +892,10 @@ void BattleEvent::AfterValidation(BigActionButton& pressed, std::function<void()
 }
 
 void BattleEvent::ValidateError(const ErrorData& error) {
-  const std::string text = error.code == ErrorCodes::General::InvalidAppVersion
-                               ? GameConsts::ArenaValues::ARENA_UPGRADE_VERSION_TEXT
-                           : error.code == ErrorCodes::Users::BlockedUser
-                               ? GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT
-                               : "My lord,\nThe mine can't be attacked now. We should try again later...";
+  const std::string text =
+      error.code == ErrorCodes::General::InvalidAppVersion ? GameConsts::ArenaValues::ARENA_UPGRADE_VERSION_TEXT
+      : error.code == ErrorCodes::Users::BlockedUser       ? GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT
+                                                           : MINE_NOT_ATTACKABLE_TEXT;
   SayAdvisor(text);
   RefreshButtonStates();
 }
