@@ -1,6 +1,9 @@
 #include <set>
 
+#include "core/build_paths.h"
 #include "core/collections/list_functions.h"
+#include "game/arena/leagues/hero_orb_rewards.h"
+#include "game/arena/leagues/league_system.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/campaigns/campaign_reward_box_distribution_object.h"
 #include "game/data/data_loader.h"
@@ -23,6 +26,7 @@
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "game/shop/summons/summon_definitions.h"
+#include "server/content/server_content.h"
 #include "support/shipped_game.h"
 
 namespace velmora {
@@ -104,6 +108,28 @@ TEST_F(EconomyTest, ArtifactsComeInEveryTypeAndRarityAndFromEveryExpedition) {
 TEST_F(EconomyTest, WhateverTheShopListsHasAPrice) {
   for (const Ref<ConsumableItemData>& item : DataLoader::GetConsumbaleItems())
     EXPECT_TRUE(item->hideInShop || item->Price() > 0) << item->itemName;
+}
+
+// A league that lets the player choose a hero pays at each place some of the orbs of that hero's first rank-up, and
+// never the whole of it: its tiers name the orbs in rank-ups, where a tier's 30 orbs read as 12,000.
+TEST_F(EconomyTest, ALeaguesHeroOrbsAreAPartOfTheHerosFirstRankUp) {
+  const auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+  for (const server::LeagueSchedule& league : content.leagues) {
+    if (!league.cycle.leagueSystem) continue;
+    for (const int32_t heroId : league.cycle.leagueSystem->chooseHeroReward.options) {
+      const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(heroId);
+      ASSERT_TRUE(hero) << league.league << " offers " << heroId;
+      const int32_t rankUp = GoldSystem::DeprecatedEvoItemsPerRankup(*hero, 0);
+      for (RewardTier tier : league.cycle.rewardTiers) {
+        PayOrbsOfHero(tier.rewards, heroId);
+        for (const Ref<PlayerReward>& reward : tier.PlayerRewards()) {
+          if (reward->rewardType != RewardType::evoItem) continue;
+          EXPECT_GE(reward->amount, 1) << league.league << " " << tier.ranks << " " << hero->charClass;
+          EXPECT_LT(reward->amount, rankUp) << league.league << " " << tier.ranks << " " << hero->charClass;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(EconomyTest, ThereAreQuestsOfEveryPeriodAndTheyAllPay) {

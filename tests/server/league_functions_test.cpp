@@ -2,7 +2,9 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
+#include "game/player/economy/gold_system.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -12,6 +14,11 @@ constexpr int64_t DAY = 24 * 60 * 60 * 1000;
 constexpr char FREE_TILE[] = "9,12:14";
 constexpr char OTHER_FREE_TILE[] = "11,6:14";
 constexpr char BOT_TILE[] = "3,5:14";
+
+// The orbs that a hero's first rank-up takes: what a league pays of the hero for each orb that its tier names.
+int32_t OrbsPerRankUp(int32_t heroId) {
+  return GoldSystem::DeprecatedEvoItemsPerRankup(*DataLoader::GetCharactersBaseDataByID(heroId), 0);
+}
 
 // A weekly league of towers, with a ladder of two tiers of two steps, on the map of its tiles.
 std::string WeeklyLeague(const std::string& name, const std::string& tiles) {
@@ -374,6 +381,7 @@ TEST_F(LeagueFunctionsTest, TheEndOfARoundPaysEachMemberOnceByPlaceAndMovesTheir
   EXPECT_EQ(paid["score"]["rank"], 1);
   EXPECT_EQ(paid["rewards"].size(), 2u);
   EXPECT_EQ(paid["rewards"][1]["itemId"], 30) << "the orbs of the chosen hero";
+  EXPECT_EQ(paid["rewards"][1]["amount"], 30 * OrbsPerRankUp(30)) << "as many as the game showed";
   EXPECT_EQ(paid["groupInfo"]["newRank"]["rank"], 1);
   const Json bobsPay = bob.Read("messages/" + bob.id + "/" + key);
   ASSERT_EQ(bobsPay["rewards"].size(), 1u);
@@ -392,6 +400,24 @@ TEST_F(LeagueFunctionsTest, TheEndOfARoundPaysEachMemberOnceByPlaceAndMovesTheir
   const Json next = Join(ann);
   EXPECT_EQ(next["groupInfo"]["rank"], 1);
   EXPECT_EQ(next["group"], "forest-0-1-1");
+}
+
+// A player who chose no hero is paid the orbs of the first one offered, as the game showed the place to win, where
+// they were paid none; and as many as it showed, so many for each that the hero's first rank-up takes.
+TEST_F(LeagueFunctionsTest, APlaceIsPaidTheOrbsOfTheFirstHeroOfferedWhenNoneWasChosen) {
+  const Json anns = Join(ann);
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  Guard(ann, anns, FREE_TILE, Json::array({Hero(30)}));
+  Pass(DAY);
+  ann.Call("leagues-performTileAction", With(Params(anns, FREE_TILE), {{"action", "collect"}}));
+
+  clock.Set(LocalTimeFromTimestamp(21 * DAY + 1));
+  const Json paid = ann.Read("messages/" + ann.id + "/forest-forest-2");
+  ASSERT_EQ(paid["score"]["rank"], 1);
+  ASSERT_EQ(paid["rewards"].size(), 2u);
+  EXPECT_EQ(paid["rewards"][1]["rewardType"], static_cast<int>(RewardType::evoItem));
+  EXPECT_EQ(paid["rewards"][1]["itemId"], 30);
+  EXPECT_EQ(paid["rewards"][1]["amount"], 30 * OrbsPerRankUp(30));
 }
 
 TEST_F(LeagueFunctionsTest, AMatchBetweenPlayersIsTheCallersAgainstSomebodyElseAndTellsTheDefender) {

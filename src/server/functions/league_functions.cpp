@@ -9,6 +9,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
+#include "game/arena/leagues/hero_orb_rewards.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/battle_info.h"
@@ -17,6 +18,7 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/items/item_ids.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/player/tiles/tile_economy.h"
 #include "game/player/tiles/tile_economy_system.h"
 #include "game/progress/mines/mine.h"
@@ -639,18 +641,19 @@ Json AddUsersMatch(const FunctionCall& call, Paces& betweenTwo) {
 
 // ---- The end of a round ----
 
+// What the game shows the place to win: where the league offers heroes, the orbs are of the hero that the player
+// chose, else of the first offered, so many for each that its first rank-up takes.
 std::vector<ArenaReward> RewardsFor(const LeagueCycle& round, int32_t rank, int32_t heroId) {
   for (const RewardTier& tier : round.rewardTiers) {
     if (rank < tier.MinRank() || rank > tier.MaxRank()) continue;
-    std::vector<ArenaReward> rewards;
-    for (ArenaReward reward : tier.rewards) {
-      // Orbs are of the hero that the player chose; without one, there are none.
-      if (reward.rewardType == RewardType::evoItem && reward.itemId == 0) {
-        if (heroId <= 0) continue;
-        reward.itemId = heroId;
-      }
-      rewards.push_back(reward);
+    std::vector<ArenaReward> rewards = tier.rewards;
+    if (round.leagueSystem && !round.leagueSystem->chooseHeroReward.options.empty()) {
+      PayOrbsOfHero(rewards, heroId >= 1 ? heroId : round.leagueSystem->chooseHeroReward.options.front());
     }
+    // Orbs of no hero are none.
+    std::erase_if(rewards, [](const ArenaReward& reward) {
+      return reward.rewardType == RewardType::evoItem && reward.itemId <= 0;
+    });
     return rewards;
   }
   return {};
@@ -693,7 +696,7 @@ void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle
       Json rewards = Json::array();
       for (const ArenaReward& reward : RewardsFor(round, rank, members[userId].value("heroId", 0))) {
         rewards.push_back(ToTree(UnadjustedPlayerRewardDTO{.rewardType = reward.rewardType,
-                                                           .amount = static_cast<int32_t>(reward.amount),
+                                                           .amount = reward.GetPlayerReward()->amount,
                                                            .itemId = reward.itemId,
                                                            .var1 = reward.var1}));
       }
