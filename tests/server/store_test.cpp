@@ -195,6 +195,50 @@ TEST_P(StoreTest, ALeafAboveWhatTheTreeWritesIsAmongItsChanges) {
   store->Transact([&] { EXPECT_EQ(tree.Get(TreePath()), Json::parse(R"({"a": {"b": {"x": 1, "y": 2}}, "p": 5})")); });
 }
 
+// What the server worked out of a file is kept while the file stands as it was, across transactions: forgotten when
+// the file is written or deleted, and with a transaction that wrote a file and was rolled back, in which it may have
+// been worked out of what was undone.
+TEST_P(StoreTest, WhatIsRememberedOfAFileLastsUntilTheFileChanges) {
+  store->Transact([&] { store->PutFile("saves/ann", "{}", "1"); });
+  const auto remembered = [&](const char* path) {
+    const int* value = store->Remembered<int>(path);
+    return value ? *value : 0;
+  };
+  store->Remember("saves/ann", 1);
+  store->Remember("saves/bob", 2);
+  store->Transact([&] { store->PutFile("saves/cid", "{}", "3"); });
+  EXPECT_EQ(remembered("saves/ann"), 1);
+  EXPECT_EQ(store->Remembered<std::string>("saves/ann"), nullptr);
+  store->Transact([&] { store->PutFile("saves/ann", "{}", "11"); });
+  EXPECT_EQ(remembered("saves/ann"), 0);
+  EXPECT_EQ(remembered("saves/bob"), 2);
+  store->Transact([&] { EXPECT_FALSE(store->DeleteFile("saves/bob")); });
+  EXPECT_EQ(remembered("saves/bob"), 0);
+
+  // Worked out within a transaction of what it wrote, and rolled back with it; or with a part of it.
+  store->Remember("saves/bob", 2);
+  EXPECT_ANY_THROW(store->Transact([&] {
+    store->PutFile("saves/ann", "{}", "12");
+    store->Remember("saves/ann", 12);
+    throw std::runtime_error("undone");
+  }));
+  EXPECT_EQ(remembered("saves/ann"), 0);
+  EXPECT_EQ(remembered("saves/bob"), 0);
+  store->Transact([&] {
+    EXPECT_ANY_THROW(store->Transact([&] {
+      store->PutFile("saves/ann", "{}", "13");
+      store->Remember("saves/ann", 13);
+      throw std::runtime_error("undone");
+    }));
+  });
+  EXPECT_EQ(remembered("saves/ann"), 0);
+  // A failure in a transaction that wrote no file forgets nothing.
+  store->Remember("saves/ann", 11);
+  EXPECT_ANY_THROW(store->Transact([&] { throw std::runtime_error("undone"); }));
+  EXPECT_EQ(remembered("saves/ann"), 11);
+  store->Transact([&] { EXPECT_EQ(store->FileData("saves/ann"), "11"); });
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStore, StoreTest, testing::Values("sqlite", "postgresql"),
                          [](const testing::TestParamInfo<std::string>& store) { return store.param; });
 
@@ -215,6 +259,55 @@ TEST(PostgresStoreTest, MakesItsTablesOnceAndRefusesThoseOfALaterVersion) {
   schema.Command("UPDATE " + schema.Name() + ".schema_version SET version = version + 1");
   EXPECT_THROW(PostgresStore{schema.Address()}, StoreRefused);
   EXPECT_THROW(PostgresStore("host=/nonexistent-folder dbname=none connect_timeout=1"), StoreTrouble);
+}
+
+// A file written through one server is forgotten by another, of what it worked out of it, once it reads the changes
+// of the others; the line that says so is the store's own and none of the server's changes.
+TEST(PostgresStoreTest, AFileWrittenOnOneServerIsForgottenOnTheOthers) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  PostgresStore writing(schema.Address());
+  PostgresStore other(schema.Address());
+  other.Remember("saves/ann", 1);
+  other.Remember("saves/bob", 2);
+  writing.Transact([&] {
+    writing.PutFile("saves/ann", "{}", "new");
+    writing.InsertLeaf("users/ann/", "1");
+    writing.NoteChange("users/ann\n");
+  });
+  writing.Transact([&] { EXPECT_FALSE(writing.DeleteFile("saves/cid")); });
+  EXPECT_NE(other.Remembered<int>("saves/ann"), nullptr);
+  EXPECT_THAT(other.OthersChanges(), ElementsAre("users/ann\n"));
+  EXPECT_EQ(other.Remembered<int>("saves/ann"), nullptr);
+  EXPECT_NE(other.Remembered<int>("saves/bob"), nullptr);
+  // Its own are no news to the server that wrote them.
+  writing.Remember("saves/ann", 3);
+  EXPECT_THAT(writing.OthersChanges(), ElementsAre());
+  EXPECT_NE(writing.Remembered<int>("saves/ann"), nullptr);
+}
+
+// Each statement is prepared once on its connection; one whose preparation was skipped after a failure in the same
+// transaction is prepared again when it is next sent.
+TEST(PostgresStoreTest, AStatementIsPreparedAgainWhereItsPreparationWasSkipped) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  const TestSchema schema;
+  PostgresStore store(schema.Address());
+  store.Transact([&] {
+    store.InsertLeaf("a/", "1");
+    store.PutFile("f", "{}", "1");
+  });
+  EXPECT_ANY_THROW(store.Transact([&] {
+    store.InsertLeaf("a/", "again");
+    store.SetCount("pushes", 7);
+    store.FileMetadata("f");
+  }));
+  store.Transact([&] {
+    store.SetCount("pushes", 7);
+    EXPECT_EQ(store.NextCount("pushes"), 8);
+    EXPECT_EQ(store.FileMetadata("f"), "{}");
+    EXPECT_EQ(store.FileData("f"), "1");
+    EXPECT_THAT(Names(store.Leaves("", "\xff")), ElementsAre("a/"));
+  });
 }
 
 // Two servers' connections to one database each raise one count, reading it and writing it back: every raise counts

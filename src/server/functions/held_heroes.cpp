@@ -1,6 +1,7 @@
 #include "server/functions/held_heroes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/session/new_game_heroes.h"
+#include "platform/cloud/transport/protocol.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/battle_verdicts.h"
@@ -23,9 +25,24 @@
 
 namespace velmora::server {
 
+namespace {
+
+std::string SavePath(const std::string& userId) {
+  return "UserSaveFiles/" + userId + "/" + std::string(FirebaseStorageManager::FILE_NAME_REGULAR);
+}
+
+// The power of the heroes of one version of the player's save, with the global statuses it was weighed with; kept by
+// the store until the save is written again, so that a player's every record is not weighed from the whole save.
+struct WeighedSave {
+  bool hasHeroes = false;
+  std::string statuses;
+  int32_t power = 0;
+};
+
+}  // namespace
+
 std::vector<Ref<CharacterData>> SavedHeroes(const TreeStore& tree, const std::string& userId) {
-  const std::optional<std::string> file =
-      tree.Backing().FileData("UserSaveFiles/" + userId + "/" + std::string(FirebaseStorageManager::FILE_NAME_REGULAR));
+  const std::optional<std::string> file = tree.Backing().FileData(SavePath(userId));
   if (!file) return {};
   try {
     // The game uploads its save zipped, around the Base64 text of its zipped record or around the record itself.
@@ -75,9 +92,26 @@ int32_t NewGamePower() {
 }
 
 int32_t HeldPower(const TreeStore& tree, const std::string& userId) {
+  Store& store = tree.Backing();
+  const std::string path = SavePath(userId);
+  const WeighedSave* known = store.Remembered<WeighedSave>(path);
+  if (known && !known->hasHeroes) return known->power;
+  const auto statusesOf = [&] { return tree.Get(UserRecords::Record(userId) / "globalStatuses"); };
+  std::optional<Json> statuses;
+  if (known) {
+    statuses = statusesOf();
+    if (known->statuses == ToJsonText(*statuses)) return known->power;
+  }
   const std::vector<Ref<CharacterData>> heroes = SavedHeroes(tree, userId);
-  if (heroes.empty()) return NewGamePower();
-  return WeighedPower(heroes, StatusesOf(tree.Get(UserRecords::Record(userId) / "globalStatuses")));
+  if (heroes.empty()) {
+    const int32_t power = NewGamePower();
+    store.Remember(path, WeighedSave{.power = power});
+    return power;
+  }
+  if (!statuses) statuses = statusesOf();
+  const int32_t power = WeighedPower(heroes, StatusesOf(*statuses));
+  store.Remember(path, WeighedSave{.hasHeroes = true, .statuses = ToJsonText(*statuses), .power = power});
+  return power;
 }
 
 int32_t BoundByHeldPower(int64_t claimed, int32_t held) {

@@ -34,7 +34,7 @@ constexpr char COUNTERS_PLACE[] = "\xfe";
 constexpr char CHANGES_PLACE[] = "\xff";
 // So many statements are sent before their results are read, at the most, so that neither side waits for the other to
 // read what it wrote.
-constexpr int MOST_SENT = 256;
+constexpr size_t MOST_SENT = 256;
 // A change is kept for the servers that follow them this long; one that has not read it by then has lost its
 // listeners with its connections long before.
 constexpr char CHANGES_KEPT[] = "1 hour";
@@ -44,6 +44,9 @@ constexpr int64_t PRUNE_EVERY = 1000;
 constexpr auto WATCHER_LOOKS_EVERY = std::chrono::seconds(5);
 constexpr auto WATCHER_RECONNECTS_AFTER = std::chrono::milliseconds(500);
 constexpr int WATCHER_POLL_MS = 200;
+// Among the lines of a change, one of a file that was written, which the other servers' stores take for their own: no
+// key of the tree holds a control character.
+constexpr char FILE_LINE = '\x02';
 
 // The connection or the database failed, rather than the statement: class 08 is the connection's, 53 the database's
 // resources, 57 an operator's stop and 58 the system's.
@@ -198,35 +201,50 @@ void PostgresStore::MakeTables() {
 }
 
 void PostgresStore::SendCommand(const char* text) {
-  if (sent >= MOST_SENT) Wait();
+  if (results.size() >= MOST_SENT) Wait();
   if (PQsendQueryParams(connection.get(), text, 0, nullptr, nullptr, nullptr, nullptr, 1) != 1) {
     Fail(connection.get(), nullptr);
   }
+  results.push_back(nullptr);
   ++sent;
 }
 
 void PostgresStore::Send(SqlText sql, std::initializer_list<std::string_view> values) {
-  if (sent >= MOST_SENT) Wait();
-  const Parameters parameters(values);
-  if (PQsendQueryParams(connection.get(), sql.text, static_cast<int>(values.size()), nullptr, parameters.bytes.data(),
-                        parameters.lengths.data(), parameters.formats.data(), 1) != 1) {
-    Fail(connection.get(), nullptr);
+  // The statement and its preparation together, so that a wait for more room does not split them.
+  if (results.size() + 2 > MOST_SENT) Wait();
+  pg_conn* on = connection.get();
+  // Each statement is parsed and planned once on the connection, where it is first sent.
+  auto found = prepared.find(sql.text);
+  if (found == prepared.end()) {
+    found = prepared.emplace(sql.text, "s" + std::to_string(++preparations)).first;
+    if (PQsendPrepare(on, found->second.c_str(), sql.text, static_cast<int>(values.size()), nullptr) != 1) {
+      prepared.erase(found);
+      Fail(on, nullptr);
+    }
+    results.push_back(sql.text);
   }
+  const Parameters parameters(values);
+  if (PQsendQueryPrepared(on, found->second.c_str(), static_cast<int>(values.size()), parameters.bytes.data(),
+                          parameters.lengths.data(), parameters.formats.data(), 1) != 1) {
+    Fail(on, nullptr);
+  }
+  results.push_back(nullptr);
   ++sent;
 }
 
 std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
   pg_conn* on = connection.get();
   const int count = std::exchange(sent, 0);
+  const std::vector<const char*> coming = std::exchange(results, {});
   // Told only when every result has come without a failure.
   const std::vector<Deferred> toTell = std::exchange(deferred, {});
-  if (count == 0) return {};
+  if (coming.empty()) return {};
   if (PQpipelineSync(on) != 1) Fail(on, nullptr);
   std::vector<std::vector<Row>> rows(static_cast<size_t>(count));
   Result failure;
   bool isBroken = false;
   // Every result is read, also after a failure, which PostgreSQL answers by skipping the rest up to the sync.
-  for (size_t i = 0; i < rows.size() && !isBroken; ++i) {
+  for (size_t i = 0, statement = 0; i < coming.size() && !isBroken; ++i) {
     Result last;
     for (PGresult* next; (next = PQgetResult(on)) != nullptr;) last.reset(next);
     if (!last) {
@@ -234,11 +252,14 @@ std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
       break;
     }
     const ExecStatusType status = PQresultStatus(last.get());
+    // A preparation skipped after a failure, or failed, is made again when its statement is next sent.
+    if (coming[i] && status != PGRES_COMMAND_OK) prepared.erase(coming[i]);
     if (status == PGRES_TUPLES_OK) {
-      rows[i] = RowsOf(last.get());
+      rows[statement] = RowsOf(last.get());
     } else if (status != PGRES_COMMAND_OK && status != PGRES_PIPELINE_ABORTED && !failure) {
       failure = std::move(last);
     }
+    if (!coming[i]) ++statement;
   }
   if (!isBroken) {
     const Result sync(PQgetResult(on));
@@ -282,6 +303,10 @@ std::optional<std::string> PostgresStore::Find(SqlText sql, std::initializer_lis
 }
 
 void PostgresStore::Transact(const std::function<void()>& work) {
+  RememberingFiles([&] { TransactHere(work); });
+}
+
+void PostgresStore::TransactHere(const std::function<void()>& work) {
   const bool isNested = depth > 0;
   if (isNested && PQstatus(connection.get()) != CONNECTION_OK) {
     throw std::runtime_error("The transaction around this one was rolled back.");
@@ -295,6 +320,7 @@ void PostgresStore::Transact(const std::function<void()>& work) {
     turnsGiven = isAlone ? std::exchange(turnsTaken, {}) : std::vector<bool>();
     turnsTaken.clear();
     turnsGivenSoFar = 0;
+    filesWritten.clear();
   }
   // What is yet to be told is of the transaction around this one, which a rollback of this one must not forget.
   if (isNested) Settle();
@@ -323,8 +349,17 @@ void PostgresStore::Transact(const std::function<void()>& work) {
   };
   try {
     work();
+    // The other servers forget what they worked out of the files it wrote.
+    if (!isNested && !filesWritten.empty()) {
+      std::string lines;
+      for (const std::string& path : filesWritten) lines += FILE_LINE + path + '\n';
+      NoteChange(lines);
+    }
+    // Where all that it sent has been answered, as after reads alone, its end cannot fail but with the connection:
+    // it is read with what comes next.
+    const bool isAnswered = isNested && results.empty();
     SendCommand(isNested ? "RELEASE within" : "COMMIT");
-    Wait();
+    if (!isAnswered) Wait();
     if (!isNested) return held.clear();
     for (auto& [place, holding] : held) holding.depth = std::min(holding.depth, depth - 1);
   } catch (const StoreRetry&) {
@@ -341,6 +376,9 @@ void PostgresStore::Transact(const std::function<void()>& work) {
 void PostgresStore::Reconnect() {
   if (PQstatus(connection.get()) == CONNECTION_OK) return;
   sent = 0;
+  results.clear();
+  // The new connection has none of the old one's statements.
+  prepared.clear();
   PQreset(connection.get());
   if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
   if (PQenterPipelineMode(connection.get()) != 1) Fail(connection.get(), nullptr);
@@ -384,6 +422,14 @@ void PostgresStore::LockLeaves(std::string_view row, bool isExclusive) {
   LockPlace(PlaceOf(TREE_PLACE, row), isExclusive || KeysOf(row) > PLACE_DEPTH);
 }
 
+void PostgresStore::WroteFile(std::string_view path) {
+  FileWritten(path);
+  // A path holds no line break, as a key of the tree does not.
+  if (path.find('\n') == std::string_view::npos && std::ranges::find(filesWritten, path) == filesWritten.end()) {
+    filesWritten.emplace_back(path);
+  }
+}
+
 void PostgresStore::LockFiles(std::string_view path) { LockPlace(PlaceOf(FILES_PLACE, path), true); }
 
 void PostgresStore::LockCredential(std::string_view key) {
@@ -414,7 +460,18 @@ std::vector<std::string> PostgresStore::OthersChanges() {
             {std::to_string(lastChange)});
     for (const Row& row : rows) {
       lastChange = std::stoll(row[0]);
-      if (row[1] != origin) changes.push_back(row[2]);
+      if (row[1] == origin) continue;
+      // The lines of files are the store's own; the rest are the server's.
+      std::string places;
+      for (size_t start = 0, end; (end = row[2].find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line = std::string_view(row[2]).substr(start, end + 1 - start);
+        if (line.starts_with(FILE_LINE)) {
+          FileWrittenElsewhere(line.substr(1, line.size() - 2));
+        } else {
+          places += line;
+        }
+      }
+      if (!places.empty()) changes.push_back(std::move(places));
     }
     if (rows.size() < 1000) return changes;
   }
@@ -474,6 +531,9 @@ bool PostgresStore::TakeTurn(std::string_view pace, int32_t burst, int64_t inter
     if (!turns) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
     if (PQstatus(turns.get()) != CONNECTION_OK) Fail(turns.get(), nullptr);
     PQsetNoticeProcessor(turns.get(), [](void*, const char*) {}, nullptr);
+    // A turn is no answer that the server gave: should the database stop before it has written the last few to its
+    // disk, those players have a turn or two more. So the turns do not wait for the disk.
+    RunOn(turns.get(), "SET synchronous_commit = off", {});
   }
   const std::string at = std::to_string(now);
   const std::string interval = std::to_string(intervalMs);
@@ -542,7 +602,7 @@ void PostgresStore::DeleteLeavesNamedThen(const std::vector<std::string>& names,
                                           std::function<void(std::vector<std::string>)> then) {
   for (const std::string& name : names) LockLeaves(name, false);
   // Sent together, so that a wait for more room among those sent does not split them.
-  if (sent + static_cast<int>(names.size()) > MOST_SENT) Wait();
+  if (results.size() + 2 * names.size() > MOST_SENT) Wait();
   const int first = sent;
   for (const std::string& name : names) Send("DELETE FROM leaves WHERE name = $1 RETURNING name", {name});
   deferred.push_back({first, static_cast<int>(names.size()), std::move(then)});
@@ -618,6 +678,7 @@ Store::Usage PostgresStore::FilesBetween(std::string_view after, std::string_vie
 
 void PostgresStore::PutFile(std::string_view path, std::string_view metadata, std::string_view data) {
   LockFiles(path);
+  WroteFile(path);
   Send(
       "INSERT INTO files VALUES ($1, $2, $3)"
       " ON CONFLICT (path) DO UPDATE SET metadata = excluded.metadata, data = excluded.data",
@@ -631,6 +692,7 @@ void PostgresStore::SetFileMetadata(std::string_view path, std::string_view meta
 
 bool PostgresStore::DeleteFile(std::string_view path) {
   LockFiles(path);
+  WroteFile(path);
   return Find("DELETE FROM files WHERE path = $1 RETURNING path", {path}).has_value();
 }
 

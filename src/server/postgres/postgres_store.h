@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "server/store/store.h"
@@ -114,6 +115,7 @@ class PostgresStore final : public Store {
   std::vector<Row> RunOn(pg_conn* on, SqlText sql, std::initializer_list<std::string_view> values);
   std::optional<std::string> Find(SqlText sql, std::initializer_list<std::string_view> values = {});
   [[noreturn]] void Fail(pg_conn* on, const struct pg_result* result) const;
+  void TransactHere(const std::function<void()>& work);
   void MakeTables();
   void Reconnect();
   void StopWatching();
@@ -126,12 +128,21 @@ class PostgresStore final : public Store {
   // The place of a leaf of the tree, or of the leaves below a node, by the name of its row.
   void LockLeaves(std::string_view row, bool isExclusive);
   void LockFiles(std::string_view path);
+  // Noted for the other servers with the transaction's changes.
+  void WroteFile(std::string_view path);
   void LockCredential(std::string_view key);
 
   const std::string address;
   std::unique_ptr<pg_conn, Release> connection;
   // Statements sent on the main connection whose results are still to be read.
   int sent = 0;
+  // The results still to be read, in order: of a statement (null), or of the preparation of the statement of that
+  // text.
+  std::vector<const char*> results;
+  // The statements prepared on the main connection, by their text (always a literal), and the name of each.
+  std::unordered_map<const char*, std::string> prepared;
+  // Each has a name of its own, never given again.
+  int64_t preparations = 0;
   // Of those, the deletions of leaves whose results someone waits to be told: the first of them and their number, by
   // their place among those sent.
   struct Deferred {
@@ -140,6 +151,8 @@ class PostgresStore final : public Store {
     std::function<void(std::vector<std::string>)> then;
   };
   std::vector<Deferred> deferred;
+  // The files that the transaction wrote or deleted.
+  std::vector<std::string> filesWritten;
   // For the paces; made on the first turn.
   std::unique_ptr<pg_conn, Release> turns;
   int64_t nextSweep = 0;

@@ -89,6 +89,7 @@ Store::Usage SqliteStore::FilesBetween(std::string_view after, std::string_view 
 }
 
 void SqliteStore::PutFile(std::string_view path, std::string_view metadata, std::string_view data) {
+  FileWritten(path);
   sql.Run("INSERT OR REPLACE INTO files VALUES (?, ?, ?)", {path, metadata, data});
 }
 
@@ -97,6 +98,7 @@ void SqliteStore::SetFileMetadata(std::string_view path, std::string_view metada
 }
 
 bool SqliteStore::DeleteFile(std::string_view path) {
+  FileWritten(path);
   return sql.Find("DELETE FROM files WHERE path = ? RETURNING path", {path}).has_value();
 }
 

@@ -14,7 +14,9 @@ class SqliteStore final : public Store {
   // Makes the file and its tables if they are missing; throws `StoreRefused` when the file is empty or damaged.
   explicit SqliteStore(const std::filesystem::path& file);
 
-  void Transact(const std::function<void()>& work) override { sql.Transact(work); }
+  void Transact(const std::function<void()>& work) override {
+    RememberingFiles([&] { sql.Transact(work); });
+  }
 
   std::vector<Leaf> Leaves(std::string_view from, std::string_view to) override;
   bool HasLeaves(std::string_view from, std::string_view to) override;
