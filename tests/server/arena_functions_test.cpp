@@ -9,6 +9,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/rewards/reward_type.h"
+#include "server/functions/held_heroes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -129,7 +130,11 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   // A player's first look finds opponents already: here only the bot.
   EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"].size(), 1u);
   ann.SaveRecord("Ann");
-  Defend(ann, {Hero(10, 2), Hero(11, 0)});
+  // The power that the cards show is held to what the server holds of the defender: a new game's without a save.
+  ASSERT_EQ(
+      ann.Call("dedovo-player-setDefenseParty",
+               {{"power", INT32_MAX}, {"characters", {Hero(10, 2), Hero(11, 0)}}, {"appVersion", "9.5.0"}})["success"],
+      true);
   Defend(bob, {Hero(20)});
   Peer carl(server);
   Defend(carl, Json::array());
@@ -147,6 +152,7 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   EXPECT_EQ(cards[1]["defenderDisplayName"], "Maud Flintwick");
   EXPECT_TRUE(first->isAttack);
   EXPECT_EQ(first->battleResult, BattleResult::None);
+  EXPECT_EQ(first->party.power, NewGamePower());
   ASSERT_EQ(first->party.characters.size(), 2u);
   EXPECT_EQ(first->party.characters[0].extendedCharacter->baseId, 10);
   EXPECT_EQ(first->party.characters[0].extendedCharacter->positionIndex, 2);

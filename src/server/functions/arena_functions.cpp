@@ -134,13 +134,14 @@ Json GetScore(const FunctionCall& call, const ServerContent& content) {
   return ToTree(GetPlayerScoreResponseDTO{.score = CurrentScore(call, content)});
 }
 
-// Stored with the version of the game that sent it, so that a game of another version sends its own again.
+// Stored with the version of the game that sent it, so that a game of another version sends its own again. Its power,
+// which the attackers' cards show, is no more than the heroes of the player's cloud save give, as the login's.
 Json SetDefenseParty(const FunctionCall& call) {
   // A player who has put no hero in defence yet has an empty one.
   const Json party = ReadParty(call.params, "characters", 0);
-  call.tree.Set(
-      DEFENSES / call.userId,
-      {{"power", call.params.Count("power")}, {"characters", party}, {"version", call.params.Text("appVersion")}});
+  const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
+  call.tree.Set(DEFENSES / call.userId,
+                {{"power", power}, {"characters", party}, {"version", call.params.Text("appVersion")}});
   return ToTree(SetDefensePartyResponseDTO{.success = true});
 }
 
