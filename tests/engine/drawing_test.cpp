@@ -322,6 +322,50 @@ TEST_F(DrawingTest, APictureFadedOutWhollyIsNotRasterised) {
   EXPECT_EQ(rasterised(R"(<Image color="#204060"/><Image sprite="flag" size="400" alpha="0.02"/>)"), none + 1);
 }
 
+// In play, a large picture yet to fade in, as a transition's shade is at its first moment, is made on another core
+// while nothing of it is drawn, and the frame that first shows it makes nothing itself: the same pixels as a frame that
+// made it then. A screenshot makes nothing ahead, nor does a small picture, which the frame makes with its others.
+TEST_F(DrawingTest, APictureYetToFadeInIsMadeAheadOfTheFrameThatShowsIt) {
+  LoadUi(R"(<Image color="#204060"/><Image id="fading" sprite="flag" size="600" alpha="0"/>
+    <Image id="small" sprite="flag" size="100" x="200" y="400" alpha="0"/>)");
+  driver.Run(0.1);
+  Offscreen ahead(engine);
+  Painter& painter = ahead.GetPainter();
+  ahead.Draw();
+  EXPECT_FALSE(painter.MakesAhead()) << "a screenshot";
+  const int64_t made = ahead.RasterisedCount();
+  ahead.DrawIfChanged(false);
+  EXPECT_TRUE(painter.MakesAhead());
+  EXPECT_EQ(ahead.RasterisedCount(), made);
+
+  Named("fading").SetAlpha(0.8f);
+  Named("small").SetAlpha(0.8f);
+  ASSERT_TRUE(ahead.DrawIfChanged(false));
+  EXPECT_FALSE(painter.MakesAhead());
+  EXPECT_EQ(painter.MadeAheadCount(), 1);
+  EXPECT_EQ(ahead.RasterisedCount(), made + 2) << "the one made ahead, and the small one";
+  Offscreen atOnce(engine);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(atOnce.GetPainter().MadeAheadCount(), 0);
+  for (int y = 0; y < 1334; y += 2) {
+    for (int x = 0; x < 750; x += 2) ASSERT_EQ(ahead.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  }
+}
+
+// What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, while
+// the others' are made again.
+TEST_F(DrawingTest, WhatKeepsItsPicturesDoesNotMakeThemAgainAfterAllScenesAreReplaced) {
+  LoadUi(R"(<Image color="#204060"/><Node keepsPictures="true"><Image sprite="flag" size="500" y="200"/></Node>
+    <Image sprite="ui/glow" size="300" y="-300"/>)");
+  driver.Run(0.1);
+  Offscreen picture(engine);
+  picture.DrawIfChanged(false);
+  const int64_t made = picture.RasterisedCount();
+  picture.GetPainter().LetGoOfAll();
+  ASSERT_TRUE(picture.DrawIfChanged(false));
+  EXPECT_EQ(picture.RasterisedCount(), made + 1) << "only the glow is made again";
+}
+
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenSomethingOnItChanged) {
   LoadUi(
       R"(<Image id="back" color="#204060"/><Text id="words" text="Still"/><Image id="flag" sprite="flag" size="40"/>)");

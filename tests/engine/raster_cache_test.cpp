@@ -153,6 +153,34 @@ TEST_F(RasterCacheBudget, KeepsTheLargePicturesOfReplacedScenesForTheirReturn) {
 
 // A picture put together from the parts of another only spares drawing them: it is made where it fits beside what the
 // screen shows, and not where the screen's own pictures leave no room for it in the budget.
+// A picture kept for good stays through screens that fill the budget over and over and through all scenes being
+// replaced; past what may be kept so, the one drawn longest ago is kept no longer.
+TEST_F(RasterCacheBudget, KeepsAPictureKeptForGoodThroughTheBudgetAndReplacedScenes) {
+  ShowFrame(5000, 1);
+  cache.Keep(5000, SIDE);
+  cache.Keep(5000, SIDE);
+  EXPECT_EQ(cache.KeptBytes(), MEGABYTE + 256);
+  const int frames = 3 * RasterCache::BUDGET_BYTES / (PICTURES_A_FRAME * MEGABYTE);
+  for (int frame = 0; frame < frames; ++frame) ShowFrame(frame * PICTURES_A_FRAME, PICTURES_A_FRAME);
+  cache.LetGoOfAll();
+  EXPECT_EQ(cache.HeldBytes(), MEGABYTE + 256);
+  int64_t made = cache.RasterisedCount();
+  ShowFrame(5000, 1);
+  EXPECT_EQ(cache.RasterisedCount(), made) << "the kept picture was made again";
+
+  const int many = static_cast<int>(RasterCache::KEPT_BYTES / MEGABYTE) + 4;
+  for (int picture = 0; picture < many; ++picture) {
+    ShowFrame(6000 + picture, 1);
+    cache.Keep(6000 + picture, SIDE);
+    ASSERT_LE(cache.KeptBytes(), RasterCache::KEPT_BYTES) << picture;
+  }
+  cache.LetGoOfAll();
+  EXPECT_EQ(cache.HeldBytes(), cache.KeptBytes());
+  made = cache.RasterisedCount();
+  ShowFrame(6000 + many - 1, 1);
+  EXPECT_EQ(cache.RasterisedCount(), made) << "the last one kept was made again";
+}
+
 TEST_F(RasterCacheBudget, PutsAPictureTogetherOnlyWithinTheBudget) {
   struct Case {
     int shown;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
@@ -21,6 +22,8 @@ namespace velmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// As a window at 60 frames a second waits from one frame's start to the next's.
+constexpr auto WINDOW_FRAME = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.95 / 60));
 
 // Each frame of a game drawn as a window draws it with the software renderer: only where the picture changed, over
 // the last one, with the pictures of the scenes that come and go let go of as the window lets go of them; timed from
@@ -52,6 +55,9 @@ class WindowFrames {
     const bool drew = picture->DrawIfChanged(false);
     stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()),
               std::chrono::duration<double>(Clock::now() - start).count(), drew);
+    // A window's loop waits for the next frame's moment, and pictures made ahead go on on other cores meanwhile;
+    // here, where the frames run back to back, it waits as long while any are being made.
+    if (picture->GetPainter().MakesAhead()) std::this_thread::sleep_until(start + WINDOW_FRAME);
   }
 
  private:

@@ -82,6 +82,7 @@ void DrawList::Visit(size_t node, const DrawItem& around, bool inCanvas, bool un
   state.rect = object.SettledRect();
   state.tint = around.tint * object.tint * object.pose.tint;
   state.takesTaps = around.takesTaps && object.blocksTaps;
+  state.keepsPictures = around.keepsPictures || object.keepsPictures;
   if (object.material != Material::Default) state.material = object.material;
   if (isCanvas && !inCanvas && sorter->IsScreenCanvas()) {
     state.toScreen = canvasToScreen;

@@ -23,6 +23,9 @@ struct DrawItem {
   SortKey key;
   int strip = -1;
   bool takesTaps = true;
+  // Its pictures are kept once made, whatever else the screen needs, as those of the loading screen that comes back
+  // at every scene's load.
+  bool keepsPictures = false;
 
   // What can be seen of it, on the screen.
   Rect VisibleRect() const;

@@ -156,6 +156,12 @@ void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool ex
   DrawPrepared();
 }
 
+Painter::~Painter() {
+  for (Ahead& making : ahead) {
+    if (SDL_Surface* surface = making.made.get().surface) SDL_FreeSurface(surface);
+  }
+}
+
 void Painter::LetGoOfShown() {
   partsOnScreen.clear();
   turns.clear();
@@ -180,6 +186,8 @@ void Painter::LetGoOfAll() {
 
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
+  exactFrame = exact;
+  CollectAhead();
   // The parts kept are those of the screen in front, which no frame shows again once another opens over it or it
   // closes: kept until they aged out, they stood beside all that the next screen's first frame made.
   if (list.Shown() != partsShown) {
@@ -204,7 +212,11 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
     firstDrift = SIZE_MAX;
     for (const auto& next : list.Items()) {
-      if (!next.graphic || next.tint.a <= 0) continue;
+      if (!next.graphic) continue;
+      if (next.tint.a <= 0) {
+        if (!exact) PaintAhead(next);
+        continue;
+      }
       item = &next;
       toPixels = screenToPixels * next.toScreen;
       clipPixels = screenToPixels.Bounds(next.clip);
@@ -1304,22 +1316,87 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     const auto color = item->object->PaletteColor(name);
     identity = MixHash(identity, color ? std::bit_cast<uint32_t>(ToBytes(*color)) : UINT64_MAX);
   }
-  if (const auto found = cache.Find(identity, level)) return *found;
   const Vector2 size = part ? sprite.Size() * part->Size() : sprite.Size();
+  if (paintsAhead) {
+    const bool isMaking = std::ranges::any_of(
+        ahead, [&](const Ahead& making) { return making.identity == identity && making.level == level; });
+    if (level >= LEAST_AHEAD_LEVEL && ahead.size() < MOST_AHEAD && !isMaking && !cache.Holds(identity, level)) {
+      ahead.push_back({identity, level,
+                       std::async(std::launch::async, [source = SourceOf(sprite, *item->object, part), size, level,
+                                                       material = item->material, forSoftware = cache.IsSoftware()] {
+                         std::string error;
+                         return RasterCache::Measure(RasteriseSource(source, size, level, material, error),
+                                                     forSoftware);
+                       })});
+    }
+    return {};
+  }
+  if (const auto found = cache.Find(identity, level)) {
+    if (item->keepsPictures && found->level == level && !found->isKept) cache.Keep(identity, level);
+    return *found;
+  }
+  // Of a picture that has begun to fade in, another size being made ahead may stand in for this one, as it would
+  // had it been made at the frame that asked for it.
+  if (AwaitAhead(identity)) {
+    if (const auto found = cache.Find(identity, level)) return *found;
+  }
   // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
   if (rasterisesTogether) {
     if (std::ranges::none_of(waiting,
                              [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; })) {
-      waiting.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material, &sprite});
+      waiting.push_back(
+          {identity, level, SourceOf(sprite, *item->object, part), size, item->material, &sprite, item->keepsPictures});
     }
     return {};
   }
-  return cache.Get(identity, level, [&](Raster&) {
+  Raster raster = cache.Get(identity, level, [&](Raster&) {
     std::string error;
     SDL_Surface* surface = RasteriseSource(SourceOf(sprite, *item->object, part), size, level, item->material, error);
     if (!surface) LogUndrawn(sprite, error);
     return surface;
   });
+  if (item->keepsPictures && raster.level == level) cache.Keep(identity, level);
+  return raster;
+}
+
+void Painter::PaintAhead(const DrawItem& next) {
+  item = &next;
+  toPixels = screenToPixels * next.toScreen;
+  clipPixels = screenToPixels.Bounds(next.clip);
+  snaps = true;
+  drifts = false;
+  ApplyClip();
+  if (toPixels.Determinant() == 0 || clipArea.w <= 1) return;
+  const size_t commandsBefore = commands.size();
+  const size_t verticesBefore = vertices.size();
+  paintsAhead = true;
+  RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
+  paintsAhead = false;
+  commands.resize(commandsBefore);
+  vertices.resize(verticesBefore);
+}
+
+void Painter::Keep(Ahead& making) {
+  RasterCache::Measured measured = making.made.get();
+  if (measured.surface) ++madeAhead;
+  // As it would have been kept had it been made at the frame that asked for it.
+  cache.GetMeasured(making.identity, making.level, measured);
+}
+
+void Painter::CollectAhead() {
+  std::erase_if(ahead, [this](Ahead& making) {
+    if (making.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Keep(making);
+    return true;
+  });
+}
+
+bool Painter::AwaitAhead(uint64_t identity) {
+  const auto making = std::ranges::find_if(ahead, [&](const Ahead& one) { return one.identity == identity; });
+  if (making == ahead.end()) return false;
+  Keep(*making);
+  ahead.erase(making);
+  return true;
 }
 
 void Painter::RasteriseWaiting() {
@@ -1353,12 +1430,14 @@ void Painter::RasteriseWaiting() {
     // Where another size of the same picture, made just before it, stands in for it, as it would in a frame made one
     // picture at a time, it is let go of.
     cache.GetMeasured(wait.identity, wait.level, made[at].measured);
+    if (wait.keeps) cache.Keep(wait.identity, wait.level);
   }
   rasterisedTogether += static_cast<int64_t>(waiting.size());
   waiting.clear();
 }
 
 void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {
+  if (paintsAhead) return;
   if (item->material == Material::Greyscale) color = ApplyMaterial(item->material, color);
   const SDL_Color tint = ToBytes(color * item->tint);
   if (!raster.texture || tint.a == 0 || rect.IsEmpty() || source.width <= 0 || source.height <= 0) return;
@@ -1461,8 +1540,18 @@ void Painter::Fill(const Rect& rect, Color color) {
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
-  // A picture faded out wholly, as the altars' rays at the end of their growth, is not rasterised to draw nothing.
-  if (rect.IsEmpty() || ToBytes(color * item->tint).a == 0) return;
+  if (rect.IsEmpty()) return;
+  // A picture faded out wholly, as the altars' rays at the end of their growth, is not rasterised to draw nothing; in
+  // play, one that is yet to fade in, as a transition's or a popup's at its first moment, begins to be made on
+  // another core for the moments that show it.
+  if (ToBytes(color * item->tint).a == 0) {
+    if (!exactFrame) {
+      const bool wasAhead = std::exchange(paintsAhead, true);
+      RasterOf(sprite, ScaleFor(sprite, rect));
+      paintsAhead = wasAhead;
+    }
+    return;
+  }
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
   TrimToWholePixels(raster, sprite.Size());
   // A picture that stays scaled, as one that pulses through the same few sizes is, is scaled once for each size
@@ -1679,6 +1768,8 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Co
 }
 
 void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Color color) {
+  // Words are made quickly, at the frame that shows them.
+  if (paintsAhead) return;
   const float pixelSize = std::min(run.size * toPixels.Scale().y, LARGEST_FONT);
   if (pixelSize < 2) return;
   uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));

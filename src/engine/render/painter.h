@@ -4,6 +4,7 @@
 #include <SDL_render.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,9 @@ class Painter {
  public:
   // `target`, the picture that the renderer draws into, when it is not a window's.
   explicit Painter(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   // With `exact`, everything is rasterised at precisely its size, as a screenshot wants.
   void PaintFrame(const DrawList& list, const Viewport& viewport, bool exact);
@@ -66,6 +70,10 @@ class Painter {
   void RasteriseTogether(bool together) { rasterisesTogether = together; }
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }
+  // Whether pictures are being made ahead on other cores, which the time between frames lets them finish.
+  bool MakesAhead() const { return !ahead.empty(); }
+  // The pictures made so.
+  int64_t MadeAheadCount() const { return madeAhead; }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }
   size_t HiddenCount() const { return hiddenCount; }
@@ -148,6 +156,13 @@ class Painter {
   Raster RasterOf(const Sprite& sprite, float scale, const Rect* part = nullptr);
   // Makes the pictures that this frame found waiting, with helpers on other cores, and keeps them.
   void RasteriseWaiting();
+  // Of a graphic wholly faded out, as one that a transition or a popup fades in from nothing is at its first moment:
+  // its large pictures that are not kept begin to be made on another core, while nothing of it is drawn.
+  void PaintAhead(const DrawItem& next);
+  // Keeps the pictures made ahead that are done, for the frame that draws them first.
+  void CollectAhead();
+  // Where a size of that picture is being made ahead, waits for it and keeps it: true where one was.
+  bool AwaitAhead(uint64_t identity);
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
   // Puts the upright copies from `first` on, of one raster, together into one picture drawn pixel for pixel, once it
@@ -297,10 +312,26 @@ class Painter {
     Vector2 size;
     Material material = Material::Default;
     const Sprite* sprite = nullptr;
+    bool keeps = false;
   };
   std::vector<Waiting> waiting;
   bool rasterisesTogether = true;
   int64_t rasterisedTogether = 0;
+  // The pictures being made ahead, by what they show and their size.
+  struct Ahead {
+    uint64_t identity = 0;
+    int level = 0;
+    std::future<RasterCache::Measured> made;
+  };
+  std::vector<Ahead> ahead;
+  void Keep(Ahead& making);
+  bool paintsAhead = false;
+  bool exactFrame = false;
+  int64_t madeAhead = 0;
+  // Only pictures of at least this many pixels a side are made ahead: a smaller one takes less than a millisecond,
+  // and is made with the frame's others.
+  static constexpr int LEAST_AHEAD_LEVEL = 256;
+  static constexpr size_t MOST_AHEAD = 4;
   // The cores that help the game's own: the picture library makes each picture on its own, with nothing shared.
   static constexpr size_t MOST_RASTER_HELPERS = 3;
   std::vector<Command> commands;

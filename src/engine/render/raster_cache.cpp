@@ -130,14 +130,43 @@ void RasterCache::LetGoOfShown() {
   }
 }
 
+void RasterCache::Keep(uint64_t identity, int level) {
+  const auto sizes = rasters.find(identity);
+  if (sizes == rasters.end()) return;
+  const auto raster = std::ranges::find(sizes->second, level, &Raster::level);
+  if (raster == sizes->second.end() || raster->isKept || !raster->texture || raster->isComposed) return;
+  raster->isKept = true;
+  keptBytes += BytesOf(*raster);
+  while (keptBytes > KEPT_BYTES) {
+    Raster* oldest = nullptr;
+    for (auto& [kept, held] : rasters) {
+      for (Raster& one : held) {
+        if (one.isKept &&
+            (!oldest || std::pair{one.lastUsed, one.serial} < std::pair{oldest->lastUsed, oldest->serial}))
+          oldest = &one;
+      }
+    }
+    if (!oldest) break;
+    oldest->isKept = false;
+    keptBytes -= BytesOf(*oldest);
+  }
+}
+
 void RasterCache::LetGoOfAll() {
   KeepForReturn();
-  rasters.clear();
+  // Those kept for good stay, as they are.
+  std::unordered_map<uint64_t, std::vector<Raster>> kept;
+  for (auto& [identity, sizes] : rasters) {
+    for (Raster& raster : sizes) {
+      if (raster.isKept) kept[identity].push_back(std::move(raster));
+    }
+  }
+  rasters = std::move(kept);
   wantedBefore.clear();
   wantedNow.clear();
   composedAsked.clear();
   composedAskedBefore.clear();
-  bytes = 0;
+  bytes = keptBytes;
   unreturned = 0;
   ReturnFreedMemory();
 }
@@ -162,7 +191,8 @@ void RasterCache::KeepForReturn() {
   returningBytes = 0;
   for (auto& [identity, sizes] : rasters) {
     for (auto& raster : sizes) {
-      if (!raster.isComposed && raster.texture && int64_t{raster.width} * raster.height >= RETURNING_PIXELS) {
+      if (!raster.isComposed && !raster.isKept && raster.texture &&
+          int64_t{raster.width} * raster.height >= RETURNING_PIXELS) {
         kept.push_back({identity, std::move(raster)});
       }
     }
@@ -189,6 +219,16 @@ Raster* RasterCache::TakeBack(uint64_t identity, int level) {
   raster.lastUsed = frame;
   bytes += BytesOf(raster);
   return &rasters[identity].emplace_back(std::move(raster));
+}
+
+bool RasterCache::Holds(uint64_t identity, int level) const {
+  if (const auto sizes = rasters.find(identity); sizes != rasters.end()) {
+    if (std::ranges::any_of(sizes->second, [level](const Raster& raster) { return CanStandIn(raster, level); })) {
+      return true;
+    }
+  }
+  return std::ranges::any_of(
+      returning, [&](const Returning& kept) { return kept.identity == identity && kept.raster.level == level; });
 }
 
 std::optional<Raster> RasterCache::Find(uint64_t identity, int level) {
@@ -406,7 +446,7 @@ void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKept
   std::vector<Unused> unused;
   for (const auto& [identity, sizes] : rasters) {
     for (const auto& raster : sizes) {
-      if (raster.lastUsed < (raster.isComposed ? composedKeptSince : keptSince)) {
+      if (!raster.isKept && raster.lastUsed < (raster.isComposed ? composedKeptSince : keptSince)) {
         unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
       }
     }

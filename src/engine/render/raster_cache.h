@@ -46,6 +46,8 @@ struct Raster {
   std::shared_ptr<const std::vector<RowExtent>> rows;
   // Put together from the parts of another, as a size of a pulse is.
   bool isComposed = false;
+  // Kept whatever else is made, and when all scenes are replaced.
+  bool isKept = false;
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of half its
@@ -70,6 +72,9 @@ class RasterCache {
   // would have been made again at that very size, so that what is drawn is as it would be without it.
   static constexpr int64_t RETURNING_PIXELS = 1 << 17;
   static constexpr int64_t RETURNING_BYTES = 24 << 20;
+  // What the pictures kept for good may take, within the budget: the loading screen's land and title, and the
+  // tutorial's shade at a few sizes. Past it, the one drawn longest ago is no longer kept so.
+  static constexpr int64_t KEPT_BYTES = 16 << 20;
 
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
@@ -95,12 +100,19 @@ class RasterCache {
   // As Get, of a picture measured already; where another size stands in for it, its surface is freed.
   Raster GetMeasured(uint64_t identity, int level, Measured measured);
   bool IsSoftware() const { return isSoftware; }
+  // Whether a picture is held that Get could give at that size without making one, a size of it that stands in or
+  // one kept for a scene that comes back, without counting it as drawn.
+  bool Holds(uint64_t identity, int level) const;
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
   // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
   // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
   // where it would take the budget over, even once all that the screen does not show has gone.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
                                  const std::function<void()>& paint);
+  // The picture at that very size, where it is held, is kept from now on: a screen that shows it again and again,
+  // however long between, does not make it again.
+  void Keep(uint64_t identity, int level);
+  int64_t KeptBytes() const { return keptBytes; }
   // What the last frames drew is no longer kept whatever it takes, as when the screen is replaced by another: the
   // next one's pictures are made in its place, within the budget, rather than beside it.
   void LetGoOfShown();
@@ -150,6 +162,7 @@ class RasterCache {
   };
   std::vector<Returning> returning;
   int64_t returningBytes = 0;
+  int64_t keptBytes = 0;
   int64_t frame = 0;
   int64_t bytes = 0;
   int64_t unreturned = 0;

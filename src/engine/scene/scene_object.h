@@ -290,6 +290,8 @@ class SceneObject final : public Tracked {
   bool destroyed = false;
   bool clips = false;
   bool blocksTaps = true;
+  // Its pictures and those of everything in it are kept once made, as those of a screen shown again and again are.
+  bool keepsPictures = false;
   bool interactable = true;
   bool layoutDirty = true;
   int cullingLayer = 0;

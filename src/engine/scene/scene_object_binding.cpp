@@ -40,6 +40,7 @@ void SceneObject::Bind(Binder& b) {
   b("palette", palette);
   b("clip", clips);
   b("blocksTaps", blocksTaps);
+  b("keepsPictures", keepsPictures);
   b("interactable", interactable);
   b("hitShape", hitShape);
   b("cullingLayer", cullingLayer);
