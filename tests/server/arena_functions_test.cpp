@@ -8,8 +8,11 @@
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/player/rewards/reward_type.h"
+#include "game/session/new_game_heroes.h"
 #include "server/functions/held_heroes.h"
+#include "server/saved_heroes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -38,17 +41,27 @@ class ArenaFunctionsTest : public WireTest {
     clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
   }
 
-  static std::string Hero(int32_t baseId, int32_t position = 0) {
-    CharacterData hero(baseId, /*startingLevel=*/4, /*startingRank=*/1, /*startingAscensionLevel=*/0);
-    hero.positionIndex = position;
-    return ToJson(hero);
+  static Ref<CharacterData> HeroData(int32_t baseId, int32_t position = 0) {
+    auto hero = MakeRef<CharacterData>(baseId, /*startingLevel=*/4, /*startingRank=*/1, /*startingAscensionLevel=*/0);
+    hero->positionIndex = position;
+    return hero;
   }
+  static std::string Hero(int32_t baseId, int32_t position = 0) { return ToJson(*HeroData(baseId, position)); }
   // One that no hero of the game can be: others would see it and fight it.
   static std::string Beyond(int32_t level, int32_t rank, int32_t ascension) {
     CharacterData hero(1, level, rank, ascension);
     return ToJson(hero);
   }
+  // As the game defends: with heroes of the save that it has uploaded.
   static Json Defend(Peer& player, const Json& characters, const std::string& version = "9.5.0") {
+    std::vector<Ref<CharacterData>> heroes;
+    for (const Json& hero : characters) {
+      if (!hero.is_string()) break;
+      if (const auto record = FromJson<CharacterData>(hero.get<std::string>())) {
+        heroes.push_back(MakeRef<CharacterData>(*record));
+      }
+    }
+    if (!heroes.empty()) UploadSave(player, heroes);
     return player.Call("dedovo-player-setDefenseParty",
                        {{"power", 30}, {"characters", characters}, {"appVersion", version}});
   }
@@ -126,11 +139,59 @@ TEST_F(ArenaFunctionsTest, ADefencePartyIsTheCallersAndRemembersItsVersion) {
   EXPECT_EQ(Everything(), before);
 }
 
+// The defenders whom others fight are of the player's cloud save, as an attack's are: no hero that the save lacks or
+// that has grown past it. Without a save, as a new game's first defence, a party no stronger than a new game's.
+TEST_F(ArenaFunctionsTest, ADefenceIsOfTheHeroesOfTheSave) {
+  const auto defend = [&](const std::vector<Ref<CharacterData>>& heroes) {
+    Json characters = Json::array();
+    for (const Ref<CharacterData>& hero : heroes) characters.push_back(ToJson(*hero));
+    return ann.Call("dedovo-player-setDefenseParty",
+                    {{"power", 30}, {"characters", characters}, {"appVersion", "9.5.0"}});
+  };
+  const auto defenders = [&] { return bob.Call("dedovo-battle-generatePotential")["items"][0]["party"]["characters"]; };
+  std::vector<Ref<CharacterData>> newGame;
+  for (const int32_t kind : NewGameHeroIds()) {
+    newGame.push_back(MakeNewGameHero(kind)->Data());
+    newGame.back()->positionIndex = static_cast<int32_t>(newGame.size() - 1);
+  }
+  ASSERT_GE(newGame.size(), 2u);
+  EXPECT_EQ(defend({})["success"], true);
+  EXPECT_EQ(defend({newGame[0]})["success"], true);
+  EXPECT_EQ(defend({newGame[0], newGame[1]}), PermissionDenied);
+  EXPECT_EQ(defend({HeroData(10), HeroData(11, 1)}), PermissionDenied);
+  auto grown = MakeRef<CharacterData>(*newGame[0]);
+  grown->level = 200;
+  EXPECT_EQ(defend({grown}), PermissionDenied);
+  ASSERT_EQ(defenders().size(), 1u);
+  EXPECT_EQ(defenders()[0]["extendedCharacter"]["level"], newGame[0]->level);
+
+  std::vector<Ref<CharacterData>> saved = HeroesOfPower(2 * NewGamePower());
+  UploadSave(ann, saved);
+  EXPECT_EQ(defend(saved)["success"], true);
+  EXPECT_EQ(defenders().size(), saved.size());
+  EXPECT_EQ(defend({saved.back()})["success"], true);
+  const auto forged = [&](auto change) {
+    auto hero = MakeRef<CharacterData>(*saved.back());
+    change(*hero);
+    return defend({hero});
+  };
+  EXPECT_EQ(forged([](CharacterData& hero) { ++hero.level; }), PermissionDenied);
+  EXPECT_EQ(forged([](CharacterData& hero) { ++hero.rank; }), PermissionDenied);
+  EXPECT_EQ(forged([](CharacterData& hero) { ++hero.ascensionLevel; }), PermissionDenied);
+  EXPECT_EQ(forged([](CharacterData& hero) { ++hero.statLevels.at(0); }), PermissionDenied);
+  EXPECT_EQ(forged([](CharacterData& hero) { hero.serialId = 999; }), PermissionDenied);
+  EXPECT_EQ(forged([](CharacterData& hero) { hero.baseId += 1; }), PermissionDenied);
+  // A refused defence leaves the one taken before.
+  ASSERT_EQ(defenders().size(), 1u);
+  EXPECT_EQ(defenders()[0]["extendedCharacter"]["level"], saved.back()->level);
+}
+
 TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   // A player's first look finds opponents already: here only the bot.
   EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"].size(), 1u);
   ann.SaveRecord("Ann");
-  // The power that the cards show is held to what the server holds of the defender: a new game's without a save.
+  // The power that the cards show is held to what the server holds of the defender: the heroes of their save.
+  UploadSave(ann, {HeroData(10, 2), HeroData(11, 0)});
   ASSERT_EQ(
       ann.Call("dedovo-player-setDefenseParty",
                {{"power", INT32_MAX}, {"characters", {Hero(10, 2), Hero(11, 0)}}, {"appVersion", "9.5.0"}})["success"],
@@ -152,7 +213,7 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   EXPECT_EQ(cards[1]["defenderDisplayName"], "Maud Flintwick");
   EXPECT_TRUE(first->isAttack);
   EXPECT_EQ(first->battleResult, BattleResult::None);
-  EXPECT_EQ(first->party.power, NewGamePower());
+  EXPECT_EQ(first->party.power, WeighedPower({HeroData(10, 2), HeroData(11, 0)}, {}));
   ASSERT_EQ(first->party.characters.size(), 2u);
   EXPECT_EQ(first->party.characters[0].extendedCharacter->baseId, 10);
   EXPECT_EQ(first->party.characters[0].extendedCharacter->positionIndex, 2);

@@ -43,11 +43,12 @@ class BattleVerdictsTest : public BattleTest {
     clock.Advance(TimeSpan::FromMinutes(1));
     GameRandom::Seed(seed);
     Ref<BattleInfo> battle = RandomBattle(kinds, 5);
+    // Each defends and attacks with the heroes of their save.
+    UploadSave(ann, Character::ToCharacterData(battle->enemyPlayer->Party()));
     EXPECT_EQ(
         ann.Call("dedovo-player-setDefenseParty",
                  {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
         true);
-    // Bob attacks with the heroes of his save.
     UploadSave(bob, Character::ToCharacterData(battle->localPlayer->Party()));
     const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
     EXPECT_EQ(card["defenderId"], ann.id);
@@ -225,6 +226,7 @@ TEST_F(BattleVerdictsTest, ThePowerReportedIsNoMoreThanTheSavedHeroesGive) {
 TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
   GameRandom::Seed(1);
   const Ref<BattleInfo> battle = RandomBattle(kinds, 5);
+  UploadSave(ann, Character::ToCharacterData(battle->enemyPlayer->Party()));
   EXPECT_EQ(ann.Call("dedovo-player-setDefenseParty",
                      {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
             true);

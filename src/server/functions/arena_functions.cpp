@@ -134,11 +134,29 @@ Json GetScore(const FunctionCall& call, const ServerContent& content) {
   return ToTree(GetPlayerScoreResponseDTO{.score = CurrentScore(call, content)});
 }
 
-// Stored with the version of the game that sent it, so that a game of another version sends its own again. Its power,
-// which the attackers' cards show, is no more than the heroes of the player's cloud save give, as the login's.
+// The heroes that a player sends to fight for them, in attack or in defence, are of their cloud save, where the server
+// holds one; the save is the game's own upload. A player of whom it holds none fights as a new game can, with no more
+// than the power of its strongest hero.
+void HoldToTheSave(const FunctionCall& call, const Json& party) {
+  const std::vector<Ref<CharacterData>> heroes = HeroesOf(party);
+  if (const auto saved = SavedHeroes(call.tree, call.userId); !saved.empty()) {
+    for (const Ref<CharacterData>& hero : heroes) {
+      if (!IsOfTheSavedHeroes(*hero, saved)) {
+        Refuse(ErrorCodes::General::PermissionDenied, "A hero of the party is not one of your saved heroes.");
+      }
+    }
+  } else if (WeighedPower(heroes, {}) > NewGamePower()) {
+    Refuse(ErrorCodes::General::PermissionDenied, "The party is stronger than a new game's, and you have no save.");
+  }
+}
+
+// Stored with the version of the game that sent it, so that a game of another version sends its own again. Its heroes,
+// whom others fight, are held to the save as an attack's are, and its power, which the attackers' cards show, is no
+// more than the heroes of the player's cloud save give, as the login's.
 Json SetDefenseParty(const FunctionCall& call) {
   // A player who has put no hero in defence yet has an empty one.
   const Json party = ReadParty(call.params, "characters", 0);
+  HoldToTheSave(call, party);
   const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
   call.tree.Set(DEFENSES / call.userId,
                 {{"power", power}, {"characters", party}, {"version", call.params.Text("appVersion")}});
@@ -287,18 +305,7 @@ void SettleUnfinishedBattles(const FunctionCall& call);
 Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
   const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
   const Json party = ReadParty(call.params, "attackingParty", 1);
-  // The attackers are of the player's cloud save, where the server holds one; the save is the game's own upload. A
-  // player of whom it holds none attacks as a new game can, with no more than the power of its strongest hero.
-  const std::vector<Ref<CharacterData>> attackers = HeroesOf(party);
-  if (const auto saved = SavedHeroes(call.tree, call.userId); !saved.empty()) {
-    for (const Ref<CharacterData>& hero : attackers) {
-      if (!IsOfTheSavedHeroes(*hero, saved)) {
-        Refuse(ErrorCodes::General::PermissionDenied, "A hero of the party is not one of your saved heroes.");
-      }
-    }
-  } else if (WeighedPower(attackers, {}) > NewGamePower()) {
-    Refuse(ErrorCodes::General::PermissionDenied, "The party is stronger than a new game's, and you have no save.");
-  }
+  HoldToTheSave(call, party);
   const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
   const Round round = RunningRound(call, content);
   const Json offers = OffersOf(call, round);
