@@ -134,7 +134,7 @@ constexpr Door LATE_ARMY[] = {
     {"mines tab", "tap tabMines", "\"Gold Mine Lv. *\"", "tap tabMain\nrun 0.5"},
     {"expeditions tab", "tap tabExpedition", "\"Haunted Woods Lv. * Expedition\"", "tap tabMain\nrun 0.5"},
     {"training tab", "tap tabTraining", "\"Training Grounds Lv. *\"", "tap tabMain\nrun 0.5"},
-    {"arena tab", "tap tabArena", "\"Arena Defense\"", "tap tabMain\nrun 0.5"},
+    {"arena tab", "tap tabArena", "\"Arena Defense Team\"", "tap tabMain\nrun 0.5"},
     {"reserves tab", "tap tabReserves", "\"Page 1\"", "tap tabMain\nrun 0.5"},
     {"inventory", "tap inventory/Row/stateToggle", "\"Book Of Heroes\"", "tap inventory/Row/stateToggle\nrun 0.5"},
     {"more heroes", "tap AllHeroesRow/more/heroInfoButton", "summonsList/window"},

@@ -76,7 +76,7 @@ run 2
 inline constexpr char ARENA_DEFENCE_SET[] = R"(tap "Defense"
 run 1
 tap "Edit Defense"
-wait "Arena Defense"
+wait "Arena Defense Team"
 run 1
 tap "Ulf"
 run 0.5

@@ -6,6 +6,7 @@
 
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -300,7 +301,7 @@ void PartyMgmtPanel::InitTrainingGrounds(int32_t open, int32_t maxSlots) {
 }
 
 void PartyMgmtPanel::InitDedOvoArena() {
-  Init(CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero, "Arena Defense", DEFENDERS);
+  Init(CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero, GameConsts::DedOvo::ARENA_DEFENSE_TEAM, DEFENDERS);
   icon->SetSprite("icons/currencies/trophy");
 }
 
