@@ -15,8 +15,10 @@
 #include "game/services/audio/audio_manager.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/top_bar/profile_notification_visuals.h"
 #include "support/screen_test.h"
 
@@ -212,6 +214,19 @@ class ProfileBadgeTest : public SettingsTest {
         ->Object();
   }
 };
+
+TEST_F(ProfileBadgeTest, GoesOnceTheProfileHasBeenOpened) {
+  StartFromSampleSave(TEN + 2);
+  LoadScene("KingdomScene");
+  ASSERT_TRUE(BadgeShown());
+  MapScreensManager::NullableInstance()->ShowProfile();
+  driver.Run(1);
+  const Weak<ArenaProfileVisuals> profile =
+      driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<ArenaProfileVisuals>();
+  ASSERT_TRUE(profile);
+  profile->Close();
+  EXPECT_FALSE(BadgeShown());
+}
 
 TEST_F(ProfileBadgeTest, AnArmyUnderTenIsNotAskedToLink) {
   StartFromSampleSave(TEN - 2);

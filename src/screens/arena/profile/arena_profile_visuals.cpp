@@ -19,7 +19,10 @@
 #include "game/session/saving/game_data_manager.h"
 #include "screens/startup/sign_in_options.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/notifications/small_notice_widgets.h"
+#include "screens/ui/top_bar/profile_notification_visuals.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -56,6 +59,7 @@ void ArenaProfileVisuals::OnCreated() {
 void ArenaProfileVisuals::OnEnabled() {
   ModalPopup::OnEnabled();
   if (arena) arena->onLocalPlayerUpdated.Add(this, [this] { UpdateLocalPlayerInfo(); });
+  HideProfileBadge();
   signInOptions->Hide();
   if (saveGameService) saveGameService->RequestSaveGame();
 }
@@ -63,6 +67,14 @@ void ArenaProfileVisuals::OnEnabled() {
 void ArenaProfileVisuals::OnDisabled() {
   if (arena) arena->onLocalPlayerUpdated.RemoveAll(this);
   ModalPopup::OnDisabled();
+}
+
+void ArenaProfileVisuals::HideProfileBadge() {
+  const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance();
+  const Weak<TopPanel> bar = screens ? screens->TopBar() : nullptr;
+  if (const Weak<ProfileNotificationVisuals> badge =
+          bar ? bar->Object().GetInChildren<ProfileNotificationVisuals>() : nullptr)
+    badge->HideBadge();
 }
 
 void ArenaProfileVisuals::SelectTabIndex(int32_t index) {

@@ -51,6 +51,8 @@ class ArenaProfileVisuals : public ModalPopup {
   void Update() override;
   void TabToggleChanged();
   void UpdateLocalPlayerInfo();
+  // The top bar's badge on the profile's button goes once the profile has been opened.
+  void HideProfileBadge();
   void UpdateAccount();
   void ShowLastSave();
   Task<> CheckName(std::string name);

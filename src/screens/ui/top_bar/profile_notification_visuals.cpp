@@ -25,4 +25,8 @@ void ProfileNotificationVisuals::OnEnabled() {
   notification->SetHighPriorityNotification(true);
 }
 
+void ProfileNotificationVisuals::HideBadge() {
+  if (notification) notification->Hide();
+}
+
 }  // namespace velmora

@@ -15,6 +15,8 @@ class ProfileNotificationVisuals : public Component {
   static constexpr int32_t HEROES_WORTH_LINKING = 10;
 
   void Bind(Binder& b) override;
+  // The profile has been opened: its invitation has been seen.
+  void HideBadge();
 
  protected:
   void OnEnabled() override;
