@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/assets/assets.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/view.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
+#include "game/progress/seasons/season_config.h"
 #include "game/save/player_data.h"
+#include "game/shop/summons/summon_definitions.h"
 #include "journeys/saved_game.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/season_overview/view/season_overview_screen.h"
@@ -156,6 +160,24 @@ TEST_F(SeasonOverviewTest, TheOverviewHidesItselfWhenTheSeasonEnds) {
   ASSERT_TRUE(Screen().IsActive());
   GetContainer().Resolve<ISeasonManager>().onSeasonEnded();
   EXPECT_FALSE(Screen().IsActive());
+}
+
+// A picture of the season's brew is its summon's own icon, the one that the top bar shows for the brew.
+TEST_F(SeasonOverviewTest, TheSeasonsBrewIsPaintedWithItsSummonsIcon) {
+  const Ref<Season> season = GetContainer().Resolve<ISeasonManager>().CurrentSeason();
+  ASSERT_TRUE(season && season->Config().summonConfig);
+  const std::string icon =
+      GetContainer().Resolve<SummonDefinitions>().SafelyGetIcon(season->Config().summonConfig->iconSpriteIndex);
+  ASSERT_NE(icon, season->Config().bubbleSprite) << "the test tells the two apart";
+  driver.GetEngine().GetAssets().Provide(
+      "scenes/season_looks_test.xml",
+      R"(<Scene><Node component="SeasonUiElements" brewImageElements="#brew"><Image id="brew" size="80"/></Node></Scene>)");
+  LoadScene("SeasonLooksTest");
+  driver.Run(1);
+  const Weak<SceneObject> brew = driver.GetEngine().Scenes().ActiveScene()->Root().Find("brew");
+  ASSERT_TRUE(brew);
+  ASSERT_TRUE(brew->Get<Image>()->GetSprite());
+  EXPECT_EQ(brew->Get<Image>()->GetSprite()->Address(), icon);
 }
 
 }  // namespace

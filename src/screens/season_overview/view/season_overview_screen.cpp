@@ -15,6 +15,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "game/shop/summons/summon_definitions.h"
 #include "screens/arena/challenges/challenges_view_models.h"
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
@@ -201,6 +202,8 @@ void SeasonUiElements::Bind(Binder& b) {
   b.Optional("topDecorationElements", topDecorationElements);
   b.Optional("bottomDecorationElements", bottomDecorationElements);
   b.Optional("titleImageElements", titleImageElements);
+  b.Optional("titleImageLeftElements", titleImageLeftElements);
+  b.Optional("titleImageRightElements", titleImageRightElements);
   b.Optional("brewImageElements", brewImageElements);
   b.Optional("brewPackImageElements", brewPackImageElements);
 }
@@ -229,9 +232,12 @@ void SeasonUiElements::OnEnabled() {
   picture(topDecorationElements, ui.topDecoration);
   picture(bottomDecorationElements, ui.bottomDecoration);
   picture(titleImageElements, ui.titleImageMain);
+  picture(titleImageLeftElements, ui.titleImageLeft);
+  picture(titleImageRightElements, ui.titleImageRight);
   picture(brewPackImageElements, ui.brewPackSprite);
-  // The season's brew, which its summon costs.
-  picture(brewImageElements, config.bubbleSprite);
+  // The season's brew is its summon's own icon, as the top bar and the tavern show it.
+  if (config.summonConfig)
+    picture(brewImageElements, summonDefinitions->SafelyGetIcon(config.summonConfig->iconSpriteIndex));
 }
 
 // ---- The screen ----

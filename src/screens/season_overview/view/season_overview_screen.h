@@ -26,6 +26,7 @@ class IAlertDialogs;
 class IAnalyticsManager;
 class ILocalPlayerProvider;
 class ISeasonManager;
+struct SummonDefinitions;
 class IScreensManager;
 class PanelNotificationController;
 class SeasonsChallengesViewModel;
@@ -146,9 +147,11 @@ class SeasonUiElements : public Component {
 
  private:
   std::vector<Weak<Image>> primaryColorElements, secondaryColorElements, tintColorElements, iconElements,
-      topDecorationElements, bottomDecorationElements, titleImageElements, brewImageElements, brewPackImageElements;
+      topDecorationElements, bottomDecorationElements, titleImageElements, titleImageLeftElements,
+      titleImageRightElements, brewImageElements, brewPackImageElements;
   float primaryAlpha = 1, secondaryAlpha = 1, tintAlpha = 1;
   Inject<ISeasonManager> seasonManager;
+  Inject<SummonDefinitions> summonDefinitions;
 };
 
 // The season in full: its boosted heroes, its daily and seasonal quests and its challenges, each tab marked where
