@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -130,6 +131,45 @@ TEST(HostileClientTest, AFullFileTableHoldsTheAcceptLoopBackAndPlayersAreTakenAg
     }
   }
   EXPECT_TRUE(served);
+}
+
+// 8.5 million pings from a client that never read their pongs took the server to 2.1 GB: the WebSocket answers each
+// ping by itself, and its pongs are held to the bound of what a connection has not read, as its replies are. Pongs
+// sent unasked, which the WebSocket only takes in, are no cost.
+TEST(HostileClientTest, PingsFloodedByAClientThatNeverReadsThePongsEndItsConnectionAtTheBoundOfWhatItHasNotRead) {
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {.maxUnsentBytes = 1 << 20}};
+  // Framed as a client must, masked with a key of zeros: a thousand pings, or pongs, of 125 bytes each.
+  const auto frames = [](char opcode) {
+    const std::string frame = std::string{opcode, '\xfd', 0, 0, 0, 0} + std::string(125, 'p');
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += frame;
+    return many;
+  };
+  // Up to 26 MB of them, far past what the system holds of its pongs on the way and the connection's bound: whether
+  // the server closed the connection on the way (the client's write fails), and false when every one was taken.
+  const auto flood = [](RawClient& client, const std::string& many) {
+    for (int i = 0; i < 200; ++i) {
+      std::optional<beast::error_code> outcome;
+      asio::async_write(beast::get_lowest_layer(client.ws).socket(), asio::buffer(many),
+                        [&](beast::error_code error, size_t) { outcome = error; });
+      client.context.restart();
+      client.context.run_for(10s);
+      if (!outcome) return false;
+      if (*outcome) return true;
+    }
+    return false;
+  };
+  RawClient pinger(network.Port(), 4096);
+  pinger.Handshake();
+  EXPECT_TRUE(flood(pinger, frames('\x89')));
+
+  RawClient ponger(network.Port(), 4096, "127.0.0.3");
+  ponger.Handshake();
+  EXPECT_FALSE(flood(ponger, frames('\x8a')));
+  EXPECT_EQ(ponger.Ask(CloudOps::PING), PONG);
+  RawClient honest(network.Port(), "127.0.0.2");
+  EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
 }
 
 // Six messages of 15 MB of empty objects took the server to 2.9 GB: a request is at most 512 KiB, one of more values

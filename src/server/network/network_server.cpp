@@ -273,7 +273,10 @@ class GatheredStream {
   // With the times at which the messages that one call sent were made ready (`Note`).
   using SentCallback = std::function<void(beast::error_code, const std::vector<Clock::time_point>&)>;
 
-  explicit GatheredStream(Socket socket) : stream(std::move(socket)), sentSignal(stream.get_executor()) {
+  // Past `mostUnsent` bytes taken and not yet sent, a write fails, and every write after it: what the WebSocket writes
+  // of its own, a pong for each ping, is held to it as the messages are.
+  GatheredStream(Socket socket, size_t mostUnsent)
+      : stream(std::move(socket)), sentSignal(stream.get_executor()), mostUnsent(mostUnsent) {
     sentSignal.expires_at(Clock::time_point::max());
   }
 
@@ -308,6 +311,13 @@ class GatheredStream {
   size_t write_some(const Buffers& buffers, beast::error_code& error) {
     error = failure;
     if (error) return 0;
+    if (Unsent() + asio::buffer_size(buffers) > mostUnsent) {
+      // A client that never reads what it asks for would hold the server's memory for ever.
+      failure = error = asio::error::no_buffer_space;
+      pending.clear();
+      notes.clear();
+      return 0;
+    }
     size_t taken = 0;
     for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers); ++piece) {
       const asio::const_buffer bytes(*piece);
@@ -395,6 +405,7 @@ class GatheredStream {
   std::vector<Clock::time_point> notes;
   std::vector<Clock::time_point> sendingNotes;
   beast::error_code failure;
+  const size_t mostUnsent;
   bool held = false;
 };
 
@@ -522,7 +533,10 @@ class Session : public std::enable_shared_from_this<Session> {
  public:
   // `isAdmitted` once its address has been let in; one from the balancer is let in by the address that it names.
   Session(Socket socket, Shared& shared, asio::ip::address address, bool isAdmitted)
-      : ws(std::move(socket)), shared(shared), address(std::move(address)), isAdmitted(isAdmitted) {}
+      : ws(std::move(socket), shared.options.maxUnsentBytes),
+        shared(shared),
+        address(std::move(address)),
+        isAdmitted(isAdmitted) {}
 
   void Start() {
     asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
