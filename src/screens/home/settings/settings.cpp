@@ -4,24 +4,21 @@
 #include <map>
 
 #include "core/build_info.h"
-#include "core/json/archive.h"
-#include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/backend/i_sign_in_backend.h"
-#include "game/backend/storage/firebase_storage_manager.h"
+#include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/data/consts/system_consts.h"
 #include "game/player/player.h"
-#include "game/progress/quests/side_quest_progress.h"
-#include "game/save/file/caching_zip_provider.h"
 #include "game/save/file/data_saver.h"
-#include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/game_flow.h"
 #include "game/session/i_support_mail.h"
+#include "game/session/saving/account_deletion.h"
+#include "game/session/saving/cloud_restore.h"
 #include "game/session/saving/game_data_manager.h"
 #include "platform/device/desktop.h"
 #include "platform/device/rate_prompt.h"
@@ -31,7 +28,6 @@
 namespace velmora::home {
 namespace {
 
-constexpr int32_t MAX_CLOUD_RESTORES = 3;
 constexpr char SUPPORT[] = "Support";
 constexpr char PREPARING[] = "Preparing...";
 
@@ -91,10 +87,7 @@ void Settings::ReloadScreenData() {
 }
 
 Settings::RestoreCheck Settings::ShouldAllowRestore() const {
-  if (!didLoadFirebaseData) return {false, "We are still looking for your save, please try again in a few seconds"};
-  if (cloudJson.empty()) return {false, "Please connect to facebook to enable manual cloud restore"};
-  if (Preferences::GetInt(CLOUD_RESTORE_USED, 0) < MAX_CLOUD_RESTORES) return {true, ""};
-  return {false, "You reached the max number of times for game restore, please press the support button"};
+  return CloudRestore::ShouldAllow(didLoadFirebaseData, cloudJson, Preferences::GetInt(CLOUD_RESTORE_USED, 0));
 }
 
 void Settings::Advise(const std::string& text) {
@@ -112,8 +105,8 @@ void Settings::RestoreCloudSave() {
   const int32_t used = Preferences::GetInt(CLOUD_RESTORE_USED, 0);
   openDialog = dialogs->LoadQuestion(
       IAlertDialogs::ADVISOR,
-      Format("Overwrite current progress with data from the cloud?\n{0} times left", MAX_CLOUD_RESTORES - used), "Yes",
-      "Cancel", [self = Weak<Settings>(this), used] {
+      Format("Overwrite current progress with data from the cloud?\n{0} times left", CloudRestore::MAX_RESTORES - used),
+      "Yes", "Cancel", [self = Weak<Settings>(this), used] {
         if (!self) return;
         CloudRecord record = self->GetFirebasePlayerData();
         if (record.data) {
@@ -124,51 +117,19 @@ void Settings::RestoreCloudSave() {
       });
 }
 
-Settings::CloudRecord Settings::GetFirebasePlayerData() {
-  if (cloudJson.empty()) return {nullptr, "Unable to load save file from cloud."};
-  std::string json;
-  try {
-    if (const std::optional<std::string> zipped = FromBase64(cloudJson)) {
-      json = DataLoader::MainZipProvider().Unzip(*zipped);
-    } else {
-      ErrorReportWrapper::Breadcrumb("Recovery: recovered save file which wasn't base64.");
-      json = cloudJson;
-    }
-  } catch (const std::exception& error) {
-    // Base64 that holds no packed save.
-    ErrorReportWrapper::BreadcrumbException("Recovery: the cloud save does not unpack", error);
-    return {nullptr, "Cloud save is corrupted."};
-  }
-  auto data = MakeRef<PlayerSaveData>();
-  if (!ReadJson(json, *data)) return {nullptr, "Cloud save is corrupted."};
-  if (!PlayerSaveData::IsSavedDataValid(data)) return {nullptr, "Cloud save is corrupted."};
-  if (!PlayerSaveData::IsSavedDataVersionValid(*data, "restore"))
-    return {nullptr, "Saves from version " + data->version + " are no longer supported."};
-  return {data, std::nullopt};
-}
+Settings::CloudRecord Settings::GetFirebasePlayerData() { return CloudRestore::Read(cloudJson); }
 
 void Settings::RestoreSelectedData(Ref<PlayerSaveData> data, int32_t used) {
-  const auto& quests = data->playerData->sideQuestsProgress;
-  const auto claimed = std::count_if(quests.begin(), quests.end(), [](const Ref<SideQuestProgress>& quest) {
-    return quest && quest->status == QuestStatus::Claimed;
-  });
   const std::string text = Format("Found saved data with {0} heroes and {1} quests completed. Restore?",
-                                  data->playerData->characters.size(), claimed);
+                                  data->playerData->characters.size(), CloudRestore::ClaimedQuests(*data));
   openDialog =
       dialogs->LoadQuestion(IAlertDialogs::ADVISOR, text, "Yes", "Cancel", [self = Weak<Settings>(this), data, used] {
         if (!self) return;
-        // A queued background save must not land on the restored file, so the worker stops before the write.
-        self->dataSaver->FinalizeSaveThread();
-        if (!self->dataSaver->SavePlayerData(data, false)) {
+        if (!CloudRestore::Restore(*self->dataSaver, *self->analyticsManager, data, used)) {
           self->Advise("Could not restore data\nThe save file could not be written.\nPlease press the support button.");
           return;
         }
-        Preferences::SetInt(CLOUD_RESTORE_USED, used + 1);
-        Preferences::Save();
         // The confirmation closes itself once its accept has run.
-        self->analyticsManager->ReportGenericEvent("CloudSaveRestoreRequested", {{"CloudRestoreUsed", used}},
-                                                   {.backend = true, .product = true, .attribution = false});
-        self->dataSaver->SetEnabledSaving(false);
         const auto restored = self->dialogs->LoadDefaultDialog(
             IAlertDialogs::ADVISOR, "Cloud save restored my lord!\nPlease re-open the game.");
         if (restored) {
@@ -191,32 +152,18 @@ void Settings::DeleteAccountApproved() {
   openDialog = dialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, "Restarting game...");
   // Nothing may close it: the game restarts under it.
   if (auto* dialog = dynamic_cast<BaseDialog*>(openDialog.Get())) dialog->cannotBeDismissed = true;
-  std::string saved = dataSaver->CachedZippedBase64SaveString();
   const Ref<Player> player = LocalPlayer();
-  if (saved.empty() && player) saved = dataSaver->GetSavedString(*player->SavedData());
-  std::optional<FileMetadata> metadata;
-  if (player) metadata = FirebaseStorageManager::GetMetaData(player->SavedData());
-  StartRoutine(DeleteAccount(std::move(saved), std::move(metadata)));
+  StartRoutine(DeleteAccount(AccountDeletion::TakeBackup(*dataSaver, player.Get())));
 }
 
-Task<> Settings::DeleteAccount(std::string saved, std::optional<FileMetadata> metadata) {
-  // Whether each provider let go or not, the account goes: its save is kept aside first.
-  co_await firebase->UnlinkAllCloudProviders();
-  storage->UploadBackupSaveFile(DataLoader::Zip(saved), metadata, [self = Weak<Settings>(this)](bool uploaded) {
-    if (!self) return;
-    if (!uploaded) {
-      self->RestartForNewGame();
-      return;
-    }
-    self->StartRoutine(self->storage->DeletePlayerData([self](bool deleted) {
-      if (!self) return;
-      if (deleted) {
-        self->RestartForNewGame();
-      } else {
-        self->Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
-      }
-    }));
-  });
+// A backup that did not reach the cloud leaves the cloud save as it was, and the device starts anew all the same.
+Task<> Settings::DeleteAccount(AccountDeletion::Backup backup) {
+  if (co_await AccountDeletion::DeleteAccount(*firebase, *storage, std::move(backup)) ==
+      AccountDeletion::Outcome::NotDeleted) {
+    Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
+  } else {
+    RestartForNewGame();
+  }
 }
 
 void Settings::RestartForNewGame() {

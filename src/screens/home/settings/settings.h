@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/ownership/ref.h"
-#include "platform/cloud/cloud_storage.h"
+#include "game/session/saving/account_deletion.h"
+#include "game/session/saving/cloud_restore.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -30,16 +31,10 @@ namespace home {
 class Settings : public ModalPopup {
  public:
   std::string AnalyticsName() const override { return "Settings"; }
-  static constexpr char CLOUD_RESTORE_USED[] = "CLOUD_RESTORE_USED";
+  static constexpr const char* CLOUD_RESTORE_USED = CloudRestore::USED_KEY;
 
-  struct RestoreCheck {
-    bool allowed = false;
-    std::string message;
-  };
-  struct CloudRecord {
-    Ref<PlayerSaveData> data;
-    std::optional<std::string> error;
-  };
+  using RestoreCheck = CloudRestore::Check;
+  using CloudRecord = CloudRestore::Record;
 
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
@@ -66,8 +61,8 @@ class Settings : public ModalPopup {
   void RefreshCloudStatus();
   void RestoreSelectedData(Ref<PlayerSaveData> data, int32_t used);
   void DeleteAccountApproved();
-  // Unlinks the providers, keeps the save aside and deletes the player's data, then starts a new game.
-  Task<> DeleteAccount(std::string saved, std::optional<FileMetadata> metadata);
+  // Deletes the account, then starts a new game, unless the cloud save stayed.
+  Task<> DeleteAccount(AccountDeletion::Backup backup);
   void RestartForNewGame();
   void ApplySoundEffects(bool allow);
   void OpenLink(const std::string& url);
