@@ -19,9 +19,9 @@ class GuildsUIController : public AbstractUIController<Guilds, IGuildsUIControll
   // The popup on the first tab that the player's standing in a guild shows.
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   Task<> ShowTab(Guilds::Tab tab);
-  void ShowMembersTab() { ShowTab(Guilds::Tab::Members); }
-  void ShowJoinTab() { ShowTab(Guilds::Tab::Join); }
-  void ShowGuildEventsTab() { ShowTab(Guilds::Tab::Events); }
+  void ShowMembersTab() override { ShowTab(Guilds::Tab::Members); }
+  void ShowJoinTab() override { ShowTab(Guilds::Tab::Join); }
+  void ShowGuildEventsTab() override { ShowTab(Guilds::Tab::Events); }
   Task<> ShowGuildProfile(Ref<GuildItemData> guild);
   Task<> ShowGuildProfileFromMessage(Ref<ArenaMessage> message);
 

@@ -8,6 +8,7 @@
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 #include "screens/ui/tables/benefits_assets_data.h"
 
@@ -213,7 +214,7 @@ class CastleUpgradeScreenViewModel : public Tracked {
   Inject<IProjectContextSignalBus> signalBus;
 };
 
-class CastleUpgradeScreen : public ModalPopup {
+class CastleUpgradeScreen : public ModalPopup, public ICastleUpgradeScreenView {
  public:
   std::string AnalyticsName() const override { return "CastleUpgradeScreen"; }
   void Bind(Binder& b) override;
@@ -221,6 +222,7 @@ class CastleUpgradeScreen : public ModalPopup {
   void UpgradeClicked();
 
   Event<> onCastleUpgraded;
+  Event<>& CastleUpgraded() override { return onCastleUpgraded; }
 
  private:
   Weak<Text> upgradeToLevelText;

@@ -5,6 +5,7 @@
 
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -57,12 +58,13 @@ class HeroOverlayStage : public Tracked {
 };
 
 // A hero joins the player: its model and name, then it flies to where the player will find it, if anywhere.
-class CharacterJoined : public ModalPopup {
+class CharacterJoined : public ModalPopup, public ICharacterJoinedView {
  public:
   std::string AnalyticsName() const override { return "CharacterJoined"; }
   void Bind(Binder& b) override;
-  void Init(Weak<SceneObject> camera);
-  Task<> ShowCharacterJoined(Ref<Character> hero, std::function<void()> finished, Weak<SceneObject> finalPosition);
+  void Init(Weak<SceneObject> camera) override;
+  Task<> ShowCharacterJoined(Ref<Character> hero, std::function<void()> finished,
+                             Weak<SceneObject> finalPosition) override;
   void Skip();
   Task<> WaitForSecondsOrCancel(float duration) { return stage.WaitForSecondsOrCancel(duration); }
 

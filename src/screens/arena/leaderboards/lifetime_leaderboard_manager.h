@@ -5,6 +5,7 @@
 
 #include "engine/controls/toggle.h"
 #include "screens/arena/leaderboards/leaderboard_views.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 
 namespace velmora {
 
@@ -38,11 +39,11 @@ class GeneralLeaderboardButton : public Component {
 
 // The leaderboard popup of the screens facade. It shows any board; for the boards that run for ever (army power, and
 // each arena's all-time scores) a tab bar switches between them, and each is fetched again whenever it is shown.
-class LifetimeLeaderboardManager : public GeneralLeaderboardManager {
+class LifetimeLeaderboardManager : public GeneralLeaderboardManager, public ILeaderboardScreenView {
  public:
   std::string AnalyticsName() const override { return "LifetimeLeaderboardManager"; }
   void Bind(Binder& b) override;
-  void LoadWithLeaderboard(const std::string& leaderboardId);
+  void LoadWithLeaderboard(const std::string& leaderboardId) override;
   void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) override;
   void LeaderboardTabChanged();
 

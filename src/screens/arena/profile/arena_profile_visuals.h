@@ -6,6 +6,7 @@
 #include "core/di/inject.h"
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -28,11 +29,11 @@ class SignInOptions;
 // The player's own online identity and account: the name shown to other warlords, which can be changed here, the
 // army's power, the kingdom's level, the challenges won, the last save, and the sign-in providers of the account. Its
 // other tabs look back at the tournaments and events that the player took part in.
-class ArenaProfileVisuals : public ModalPopup {
+class ArenaProfileVisuals : public ModalPopup, public IProfileScreenView {
  public:
   std::string AnalyticsName() const override { return "ArenaProfileVisuals"; }
   void Bind(Binder& b) override;
-  void SelectTabIndex(int32_t index);
+  void SelectTabIndex(int32_t index) override;
   void ReloadScreenData() override;
   void BackgroundTapped() override;
 

@@ -7,6 +7,7 @@
 #include "core/di/inject.h"
 #include "core/text/enum.h"
 #include "screens/battle_view/defeat/defeat_action_providers.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ VELMORA_ENUM(DefeatImprovementAction, ReviveCampaignHeroes = 0, RecruitHero = 1,
 
 // After a lost battle: a word of encouragement and two or three ways to get stronger, each with a button that leads
 // there.
-class DefeatPopup : public ModalPopup {
+class DefeatPopup : public ModalPopup, public IDefeatScreenView {
  public:
   std::string AnalyticsName() const override { return "DefeatPopup"; }
   using Origin = DefeatPopupOrigin;
@@ -35,7 +36,7 @@ class DefeatPopup : public ModalPopup {
   void Bind(Binder& b) override;
   void Construct(ICampaignsUIController* campaigns, ICharacterCardUIController* characterCard);
   // Called before every showing.
-  void Init(std::vector<Ref<Character>> party, Origin popupOrigin);
+  void Init(std::vector<Ref<Character>> party, Origin popupOrigin) override;
   void ShowDefeatPopup();
 
   // The local player's own heroes for those who lost; heroes that the player does not own are left out.

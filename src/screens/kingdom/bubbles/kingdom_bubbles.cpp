@@ -8,7 +8,7 @@
 #include "game/progress/seasons/season_config.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
-#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
+#include "screens/ui/controllers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"

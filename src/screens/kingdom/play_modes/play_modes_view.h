@@ -14,6 +14,7 @@
 #include "game/player/economy/top_panel_currency.h"
 #include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -191,13 +192,13 @@ class StoryPlayModeListItem : public Component {
 };
 
 // The kingdom's list of the ways to play beside the story map.
-class PlayModesView : public ModalPopup {
+class PlayModesView : public ModalPopup, public IPlayModesScreenView {
  public:
   std::string AnalyticsName() const override { return "PlayModesView"; }
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   // Without a mode, to the top; a mode without a row leaves the list where it is.
-  void ScrollToPlayMode(std::optional<PlayModeType> mode);
+  void ScrollToPlayMode(std::optional<PlayModeType> mode) override;
   void SnapTo(const SceneObject& target);
 
  private:

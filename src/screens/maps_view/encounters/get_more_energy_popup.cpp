@@ -66,13 +66,13 @@ std::string GetEnergyText(EnergyType type) {
 
 Weak<GetMoreEnergyPopup> GetMoreEnergyPopup::Show(MapScreensManager& screens, EnergyType energyType,
                                                   ViewState viewState, std::function<void()> onDisable) {
-  const Weak<GetMoreEnergyPopup> popup = screens.GetScene().Root().GetInChildren<GetMoreEnergyPopup>();
-  const Ref<Player> player = popup ? popup->LocalPlayer() : nullptr;
-  if (popup && player)
-    popup->Init(viewState, player->GetEnergyManagerProvider().GetEnergyManager(energyType), player,
-                std::move(onDisable));
-  screens.ShowEnergyPopup();
-  return popup;
+  screens.ShowEnergyPopup(energyType, viewState, std::move(onDisable));
+  return screens.GetScene().Root().GetInChildren<GetMoreEnergyPopup>();
+}
+
+void GetMoreEnergyPopup::Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable) {
+  if (const Ref<Player> player = LocalPlayer())
+    Init(viewState, player->GetEnergyManagerProvider().GetEnergyManager(energyType), player, std::move(onDisable));
 }
 
 void GetMoreEnergyPopup::Bind(Binder& b) {

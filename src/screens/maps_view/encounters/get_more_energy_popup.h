@@ -5,6 +5,7 @@
 
 #include "engine/view.h"
 #include "game/player/energy/energy_data.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -21,11 +22,9 @@ struct ConsumableItemData;
 struct EnergyConfiguration;
 struct PlayerConsumableItem;
 
-enum class GetMoreEnergyPopupState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
-
 // One kind of energy: its balance and when it grows, a refill potion from the bag, and energy for diamonds at a price
 // that rises with each purchase of the day.
-class GetMoreEnergyPopup : public ModalPopup {
+class GetMoreEnergyPopup : public ModalPopup, public IGetMoreEnergyView {
  public:
   std::string AnalyticsName() const override { return "GetMoreEnergyPopup"; }
   using ViewState = GetMoreEnergyPopupState;
@@ -37,6 +36,7 @@ class GetMoreEnergyPopup : public ModalPopup {
   void Bind(Binder& b) override;
 
   void Init(ViewState state, IPlayerEnergyManager& manager, Ref<Player> player, std::function<void()> onDisableAction);
+  void Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable) override;
   void ReloadScreenData() override;
   // Back on top, as when the shop that a short purchase opened closes, the price is weighed against the new balance.
   void OnGainedFocus() override;

@@ -5,6 +5,7 @@
 
 #include "engine/controls/button.h"
 #include "engine/view.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -14,12 +15,12 @@ class PlayerRevivePopupManager;
 class TextTimerVisuals;
 
 // How many of the campaign's heroes stand, when the fallen rise by themselves, and reviving them all for diamonds.
-class ReviveHeroesPopup : public ModalPopup {
+class ReviveHeroesPopup : public ModalPopup, public IReviveHeroesScreenView {
  public:
   std::string AnalyticsName() const override { return "ReviveHeroesPopup"; }
   void Bind(Binder& b) override;
 
-  void Init(PlayerRevivePopupManager& manager, std::string source);
+  void Init(PlayerRevivePopupManager& manager, std::string source) override;
   void ReloadScreenData() override;
   // Back on top, as when the shop that a short purchase opened closes, the price is weighed against the new balance.
   void OnGainedFocus() override;

@@ -6,17 +6,12 @@
 
 #include "core/text/enum.h"
 #include "game/data/enums/episode_type.h"
+#include "screens/ui/map_screens/stage_popup_signals.h"
 
-// The signals that the episode map, its HUD and the story map pass on the scene bus.
+// The signals that the episode map, its HUD and the story map pass on the scene bus, with the request of a stage's
+// popup that the screens facade sends it.
 
 namespace velmora {
-
-// Open a stage's info popup, loading its scene or episode first when they are not on show.
-struct RequestOpenStagePopupInfoSignal {
-  EpisodeType episodeType = EpisodeType::Story;
-  int32_t episodeNumber = 0;
-  std::string stageId;
-};
 
 VELMORA_ENUM(EpisodePostInitAction, None = 0, OpenStagePopupInfo = 1);
 

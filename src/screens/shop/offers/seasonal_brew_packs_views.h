@@ -5,10 +5,10 @@
 #include "core/di/inject.h"
 #include "engine/scene/scene.h"
 #include "engine/view.h"
-#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/shop/offers/seasonal_brew_packs_view_models.h"
 #include "screens/shop/store/iap_modal_popup.h"
 #include "screens/shop/store/store_scene_ui_controller.h"
+#include "screens/ui/controllers/i_seasonal_brew_packs_ui_controller.h"
 
 namespace velmora {
 

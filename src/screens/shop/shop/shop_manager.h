@@ -10,6 +10,7 @@
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/store/iap_modal_popup.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ class ShopPanel;
 // confirmation of an item, or buys a product through the store.
 class Offer;
 
-class ShopManager : public IAPModalPopup, public OfferPanelListener {
+class ShopManager : public IAPModalPopup, public OfferPanelListener, public IShopScreenView {
  public:
   std::string AnalyticsName() const override { return "ShopManager"; }
   static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
@@ -56,7 +57,7 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   void Bind(Binder& b) override;
   void ReloadScreenData() override;
   // The section to show; the tab that holds it comes up.
-  void ScrollToPanel(ShopPanelTypes type);
+  void ScrollToPanel(ShopPanelTypes type) override;
   // Stops the scroll toward the chosen section; a drag of the list, a tab chosen by the player and another section
   // chosen do.
   void StopAnimations();

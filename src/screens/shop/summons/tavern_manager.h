@@ -4,6 +4,7 @@
 
 #include "core/async/task.h"
 #include "screens/shop/summons/tavern_view_model.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -64,7 +65,7 @@ class TavernItem : public Component {
 
 // The summon screen: one summon, its line-up, and its single and multi summons paid by a free summon, its brew, an
 // advert or diamonds. Everything drawn is granted at once; the reveals follow one by one.
-class TavernManager : public ModalPopup {
+class TavernManager : public ModalPopup, public ITavernScreenView {
  public:
   using ButtonState = TavernButtonState;
 
@@ -74,7 +75,7 @@ class TavernManager : public ModalPopup {
   void Bind(Binder& b) override;
   std::string AnalyticsName() const override { return "Summon"; }
 
-  void InitWithSummon(Ref<SummonInstanceData> summon) { viewModel->SetSummon(std::move(summon)); }
+  void InitWithSummon(Ref<SummonInstanceData> summon) override { viewModel->SetSummon(std::move(summon)); }
   void ReloadScreenData() override;
   void FullReloadScreen();
   void RefreshFractionalHeroes();

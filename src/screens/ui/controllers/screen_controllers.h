@@ -61,7 +61,13 @@ class ILiveEventsUIController : public IUIController<> {
   virtual Task<> ShowScreen() = 0;
   virtual void ShowLiveEvent(Ref<LiveEvent> liveEvent) = 0;
 };
-class IGuildsUIController : public IUIController<> {};
+// The guild popup: `Show` opens it on the tab that the player's standing in a guild shows.
+class IGuildsUIController : public IUIController<> {
+ public:
+  virtual void ShowMembersTab() = 0;
+  virtual void ShowJoinTab() = 0;
+  virtual void ShowGuildEventsTab() = 0;
+};
 class IChatUIController : public IUIController<> {};
 class IInboxUIController : public IUIController<> {};
 class IAltarsUIController : public IUIController<> {

@@ -17,6 +17,8 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/guilds/guild_consts.h"
+#include "game/guilds/guild_texts.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
@@ -34,27 +36,16 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/arena/leaderboards/lifetime_leaderboard_manager.h"
-#include "screens/arena/profile/arena_profile_visuals.h"
-#include "screens/battle_view/defeat/defeat_popup.h"
-#include "screens/chat/chat_popup.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
-#include "screens/guilds/guild_dialog_helper.h"
-#include "screens/guilds/guilds_ui_controller.h"
-#include "screens/inbox/inbox_popup.h"
-#include "screens/kingdom/castle_screens.h"
-#include "screens/kingdom/play_modes/play_modes_view.h"
-#include "screens/maps_view/encounters/get_more_energy_popup.h"
-#include "screens/maps_view/encounters/revive_heroes_popup.h"
-#include "screens/maps_view/episode/episode_signals.h"
 #include "screens/rewards/chance_reward_preview_popup_view.h"
-#include "screens/rewards/hero_overlays.h"
-#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
-#include "screens/shop/shop/shop_manager.h"
-#include "screens/shop/summons/tavern_manager.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/i_seasonal_brew_packs_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
+#include "screens/ui/map_screens/map_screen_views.h"
+#include "screens/ui/map_screens/stage_popup_signals.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 #include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -199,7 +190,8 @@ void MapScreensManager::ShowCharacterJoined(const Ref<Character>& newCharacter, 
 
 Task<> MapScreensManager::ShowJoinedAnimation(Ref<Character> newCharacter) {
   const Weak<SceneObject> made = GetScene().Instantiate(characterJoinedPrefab);
-  if (const Weak<CharacterJoined> overlay = made ? made->GetInChildren<CharacterJoined>() : Weak<CharacterJoined>()) {
+  if (const Weak<ICharacterJoinedView> overlay =
+          made ? made->GetInChildren<ICharacterJoinedView>() : Weak<ICharacterJoinedView>()) {
     overlay->Init({});
     co_await overlay->ShowCharacterJoined(newCharacter, nullptr, {});
   }
@@ -246,14 +238,16 @@ void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldH
 }
 
 void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
-  if (const Weak<ShopManager> shop = shopScreen ? shopScreen->Get<ShopManager>() : nullptr)
+  if (const Weak<IShopScreenView> shop = shopScreen ? shopScreen->Get<IShopScreenView>() : nullptr)
     shop->ScrollToPanel(panelType);
   ShowScreen(shopScreen, false);
 }
 
 void MapScreensManager::ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState,
                                         std::function<void()> onDisable) {
-  GetMoreEnergyPopup::Show(*this, energyType, viewState, std::move(onDisable));
+  if (const Weak<IGetMoreEnergyView> popup = GetScene().Root().GetInChildren<IGetMoreEnergyView>())
+    popup->Prepare(energyType, viewState, std::move(onDisable));
+  ShowEnergyPopup();
 }
 
 void MapScreensManager::ShowEnergyPopupWorld() {
@@ -277,13 +271,13 @@ void MapScreensManager::ShowEnergyPopupDedOvoArena() {
 }
 
 void MapScreensManager::ShowRevivePopupWithSource(const std::string& source) {
-  const auto popup = revivePopup ? revivePopup->Get<ReviveHeroesPopup>() : Weak<ReviveHeroesPopup>{};
+  const auto popup = revivePopup ? revivePopup->Get<IReviveHeroesScreenView>() : Weak<IReviveHeroesScreenView>{};
   if (PlayerRevivePopupManager* manager = revivePopupManager.TryGet(); popup && manager) popup->Init(*manager, source);
   ShowScreen(revivePopup, false);
 }
 
 void MapScreensManager::ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide) {
-  if (const auto popup = defeatPopup ? defeatPopup->Get<DefeatPopup>() : Weak<DefeatPopup>{}) {
+  if (const auto popup = defeatPopup ? defeatPopup->Get<IDefeatScreenView>() : Weak<IDefeatScreenView>{}) {
     popup->Init(std::move(party), origin);
   }
   ShowScreen(defeatPopup, shouldHide);
@@ -291,7 +285,7 @@ void MapScreensManager::ShowDefeatPopup(std::vector<Ref<Character>> party, Defea
 
 void MapScreensManager::ShowTavern(Ref<SummonInstanceData> summon) {
   HideCharacterCard();
-  if (const Weak<TavernManager> tavern = tavernScreen ? tavernScreen->Get<TavernManager>() : nullptr)
+  if (const Weak<ITavernScreenView> tavern = tavernScreen ? tavernScreen->Get<ITavernScreenView>() : nullptr)
     tavern->InitWithSummon(std::move(summon));
   ShowScreen(tavernScreen, true);
 }
@@ -309,14 +303,14 @@ void MapScreensManager::ShowCastleScreen() {
 }
 
 void MapScreensManager::ShowCastleUpgradeScreen() {
-  const Weak<CastleUpgradeScreen> screen =
-      castleUpgradeScreen ? castleUpgradeScreen->Get<CastleUpgradeScreen>() : nullptr;
+  const Weak<ICastleUpgradeScreenView> screen =
+      castleUpgradeScreen ? castleUpgradeScreen->Get<ICastleUpgradeScreenView>() : nullptr;
   if (!screen) {
     VortisanLogger::LogReportedError("Tried to show castle upgrade screen but it was null!", "MapScreenManager");
     return;
   }
-  screen->onCastleUpgraded.RemoveAll(this);
-  screen->onCastleUpgraded.Add(this, [this] { HideCastleScreen(); });
+  screen->CastleUpgraded().RemoveAll(this);
+  screen->CastleUpgraded().Add(this, [this] { HideCastleScreen(); });
   ShowPopup(castleUpgradeScreen, false);
 }
 
@@ -347,7 +341,8 @@ void MapScreensManager::ShowSeasonalBrewPacks() { seasonalBrewPacksUIController-
 void MapScreensManager::ShowPlayModes(std::optional<PlayModeType> playModeToFocus) {
   ShowScreen(playModesView, true);
   if (playModesView) {
-    if (const Weak<PlayModesView> view = playModesView->Get<PlayModesView>()) view->ScrollToPlayMode(playModeToFocus);
+    if (const Weak<IPlayModesScreenView> view = playModesView->Get<IPlayModesScreenView>())
+      view->ScrollToPlayMode(playModeToFocus);
   }
 }
 
@@ -376,18 +371,18 @@ void MapScreensManager::AskForSupport(const std::string& text, const std::string
 void MapScreensManager::ShowProfile() {
   if (internetConnection) internetConnection->RefreshConnectionStatusIfNeeded(true);
   ShowScreen(profileScreen, false);
-  if (const auto profile = profileScreen ? profileScreen->Get<ArenaProfileVisuals>() : nullptr)
+  if (const auto profile = profileScreen ? profileScreen->Get<IProfileScreenView>() : nullptr)
     profile->SelectTabIndex(0);
 }
 
 void MapScreensManager::ShowLeaderboard(const Ref<GeneralArenaLeaderboard>& board) {
-  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<LifetimeLeaderboardManager>() : nullptr)
+  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<ILeaderboardScreenView>() : nullptr)
     popup->LoadWithLeaderboard(board);
   ShowScreen(leaderboardScreen, false);
 }
 
 void MapScreensManager::ShowLifetimeLeaderboard(const std::string& leaderboardId) {
-  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<LifetimeLeaderboardManager>() : nullptr)
+  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<ILeaderboardScreenView>() : nullptr)
     popup->LoadWithLeaderboard(leaderboardId);
   ShowScreen(leaderboardScreen, false);
 }
@@ -409,14 +404,14 @@ void MapScreensManager::ShowArena() {
 void MapScreensManager::ShowGuilds() { ShowGuildsOn(nullptr); }
 
 void MapScreensManager::ShowGuildsMemberProfile() {
-  ShowGuildsOn([](GuildsUIController& guilds) { guilds.ShowMembersTab(); });
+  ShowGuildsOn([](IGuildsUIController& guilds) { guilds.ShowMembersTab(); });
 }
 
 void MapScreensManager::ShowGuildsJoinTab() {
-  ShowGuildsOn([](GuildsUIController& guilds) { guilds.ShowJoinTab(); });
+  ShowGuildsOn([](IGuildsUIController& guilds) { guilds.ShowJoinTab(); });
 }
 
-void MapScreensManager::ShowGuildsOn(const std::function<void(GuildsUIController&)>& showTab) {
+void MapScreensManager::ShowGuildsOn(const std::function<void(IGuildsUIController&)>& showTab) {
   const auto arenaPlayer = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
   if (arenaPlayer && arenaPlayer->isBlocked) {
     return AskForSupport(GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT, "ShowGuilds");
@@ -425,7 +420,7 @@ void MapScreensManager::ShowGuildsOn(const std::function<void(GuildsUIController
   const bool unlocked = player && player->AreGuildsUnlocked();
   // The guild popup lives in a scene of its own, which its controller loads when first asked for.
   if (unlocked && !guildsScreen) {
-    if (const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>()) {
+    if (const auto guilds = Object().GetScene().GetContainer().TryResolve<IGuildsUIController>()) {
       HidePopups();
       showTab ? showTab(*guilds) : (void)guilds->Show();
       return;
@@ -436,7 +431,7 @@ void MapScreensManager::ShowGuildsOn(const std::function<void(GuildsUIController
 
 // The inbox lives in a scene of its own, which its controller loads when first asked for.
 void MapScreensManager::ShowInbox() {
-  const auto inbox = inboxScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<InboxUIController>();
+  const auto inbox = inboxScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<IInboxUIController>();
   if (!inbox) return ShowScreen(inboxScreen, true);
   HidePopups();
   inbox->Show();
@@ -444,7 +439,7 @@ void MapScreensManager::ShowInbox() {
 
 // The chat lives in a scene of its own, which its controller loads when first asked for.
 void MapScreensManager::ShowChat() {
-  const auto chat = chatScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<ChatUIController>();
+  const auto chat = chatScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<IChatUIController>();
   if (!chat) return ShowScreen(chatScreen, false);
   chat->Show();
 }
@@ -455,9 +450,11 @@ void MapScreensManager::ShowGuildEventsTab() {
     return;
   }
   const auto local = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
-  const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>();
+  const auto guilds = Object().GetScene().GetContainer().TryResolve<IGuildsUIController>();
   if (!guildsScreen && guilds && local && !local->HasGuild()) {
-    GuildDialogHelper::GuildNotInAnyGuildDialog();
+    CharacterAlertDialog::LoadDialog({.characterID = GuildUIConsts::AlertDialogCharacterID,
+                                      .dialogText = GuildTexts::NOT_IN_ANY_GUILD,
+                                      .okStringLeft = "OK"});
     return;
   }
   ShowGuilds();

@@ -21,7 +21,7 @@ namespace velmora {
 class ChanceRewardPreviewPopupView;
 class Character;
 class GeneralArenaLeaderboard;
-class GuildsUIController;
+class IGuildsUIController;
 class CharacterAlertDialog;
 class ICampaignsUIController;
 class IEvoItemTextValueProvider;
@@ -210,7 +210,7 @@ class MapScreensManager : public ScreensManager,
   // Shows one of the scene's screens; one that the scene lacks is reported as an error.
   void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
   // The guild popup, or its guard while guilds are locked; an empty `showTab` leaves the popup on its first tab.
-  void ShowGuildsOn(const std::function<void(GuildsUIController&)>& showTab);
+  void ShowGuildsOn(const std::function<void(IGuildsUIController&)>& showTab);
   // A refusal with a way to write to support.
   void AskForSupport(const std::string& text, const std::string& source);
   // The shared get-more popup, bound to the view model of one kind.

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/ownership/event.h"
+#include "core/ownership/ref.h"
+#include "core/ownership/weak.h"
+#include "game/player/energy/energy_data.h"
+#include "game/progress/explore_results/i_explore_result_screens.h"
+#include "game/progress/unlocks/play_mode_type.h"
+#include "game/shop/shop/shop_panel_types.h"
+
+// What MapScreensManager asks of the screens it opens, each implemented by the screen's own component, which the facade
+// finds on the screen's object. So the facade knows no feature's screen: each feature says here what it offers it.
+
+namespace velmora {
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+class Character;
+class GeneralArenaLeaderboard;
+class PlayerRevivePopupManager;
+struct SummonInstanceData;
+
+class IShopScreenView {
+ public:
+  virtual ~IShopScreenView() = default;
+  virtual void ScrollToPanel(ShopPanelTypes type) = 0;
+};
+
+class ITavernScreenView {
+ public:
+  virtual ~ITavernScreenView() = default;
+  // The summon that the tavern opens on; none for its own.
+  virtual void InitWithSummon(Ref<SummonInstanceData> summon) = 0;
+};
+
+class ILeaderboardScreenView {
+ public:
+  virtual ~ILeaderboardScreenView() = default;
+  virtual void LoadWithLeaderboard(const std::string& leaderboardId) = 0;
+  virtual void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) = 0;
+};
+
+class IProfileScreenView {
+ public:
+  virtual ~IProfileScreenView() = default;
+  virtual void SelectTabIndex(int32_t index) = 0;
+};
+
+class IDefeatScreenView {
+ public:
+  virtual ~IDefeatScreenView() = default;
+  // The party that lost, and where the battle was fought.
+  virtual void Init(std::vector<Ref<Character>> party, DefeatPopupOrigin popupOrigin) = 0;
+};
+
+class ICastleUpgradeScreenView {
+ public:
+  virtual ~ICastleUpgradeScreenView() = default;
+  // Raised once the castle has risen a level.
+  virtual Event<>& CastleUpgraded() = 0;
+};
+
+class IPlayModesScreenView {
+ public:
+  virtual ~IPlayModesScreenView() = default;
+  // None leaves the list where it stands.
+  virtual void ScrollToPlayMode(std::optional<PlayModeType> mode) = 0;
+};
+
+enum class GetMoreEnergyPopupState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
+
+class IGetMoreEnergyView {
+ public:
+  virtual ~IGetMoreEnergyView() = default;
+  // Readies the popup for that energy of the local player, before it is shown; `onDisable` runs when it closes.
+  virtual void Prepare(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable) = 0;
+};
+
+class IReviveHeroesScreenView {
+ public:
+  virtual ~IReviveHeroesScreenView() = default;
+  // `source` names the door the popup was opened by, for analytics.
+  virtual void Init(PlayerRevivePopupManager& manager, std::string source) = 0;
+};
+
+// The overlay that shows a hero joining the army, over the tavern, the shop or the season's heroes.
+class ICharacterJoinedView {
+ public:
+  virtual ~ICharacterJoinedView() = default;
+  virtual void Init(Weak<engine::SceneObject> camera) = 0;
+  virtual Task<> ShowCharacterJoined(Ref<Character> hero, std::function<void()> finished,
+                                     Weak<engine::SceneObject> finalPosition) = 0;
+};
+
+}  // namespace velmora
