@@ -2,10 +2,10 @@
 
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/maps/explore/i_auto_explore_manager.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_looks.h"
-#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "game/data/consts/system_consts.h"
+#include "game/maps/explore/i_auto_explore_manager.h"
 
 namespace velmora {
 
@@ -26,24 +27,6 @@ struct AutoExploreStateChangedSignal {
 struct ExploreSpeedBoostStateChangedSignal {
   bool isOn = false;
   bool isEnabled = false;
-};
-
-class IAutoExploreManager {
- public:
-  virtual ~IAutoExploreManager() = default;
-
-  virtual bool IsAutoExploreAllowed() const = 0;
-  virtual bool IsAutoExploreOn() const = 0;
-  virtual bool IsAutoExploreEnabled() const = 0;
-  virtual bool IsSpeedBoostAllowed() const = 0;
-  virtual bool IsSpeedBoostOn() const = 0;
-  virtual bool IsSpeedBoostEnabled() const = 0;
-  // Auto explore may pass over the story dialogs and cutscenes of a stage played before.
-  virtual bool ShouldSkipDialogsAndCutscenes() const = 0;
-  virtual const std::string& StageAutoExploreDisabledReason() const = 0;
-  // `shouldForce` announces the state even when it does not change.
-  virtual void SetAutoExploreToggleState(bool isOn, bool shouldForce) = 0;
-  virtual void SetSpeedBoostToggleState(bool isOn) = 0;
 };
 
 // Whether auto explore may run on this stage and whether the player has it on. Both switches are remembered on the
