@@ -41,7 +41,6 @@
 #include "game/social/inbox/player_messages_manager.h"
 #include "platform/cloud/cloud_web.h"
 #include "screens/guilds/guild_dialog_helper.h"
-#include "screens/guilds/guilds_popup.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/rewards/reward_cell.h"

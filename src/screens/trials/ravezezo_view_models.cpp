@@ -35,7 +35,7 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/maps_view/encounters/battle_event.h"
+#include "screens/ui/dialogs/i_battle_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

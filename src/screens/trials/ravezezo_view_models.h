@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-class BattleEvent;
+class IBattleDialog;
 class BattleInfo;
 class Character;
 class IAnalyticsManager;
@@ -120,7 +120,7 @@ class RavezezoLevelListViewModel : public IBattleEvent, public IInitializable, p
 
   void Init(Ref<RavezezoDefinitionModel> definitionModel);
   void Refresh();
-  void SetBattleDialog(Weak<BattleEvent> dialog) { battleDialog = std::move(dialog); }
+  void SetBattleDialog(Weak<IBattleDialog> dialog) { battleDialog = std::move(dialog); }
   const Ref<RavezezoDefinitionModel>& DefinitionModel() const { return definitionModel; }
   const std::vector<Ref<RavezezoLevelDefinitionModel>>& Items() const { return items; }
   std::string Title() const;
@@ -147,7 +147,7 @@ class RavezezoLevelListViewModel : public IBattleEvent, public IInitializable, p
   std::vector<Ref<RavezezoLevelDefinitionModel>> items;
   std::vector<Ref<Character>> attackingParty;
   std::optional<TaskCompletionSource<BattleInfoResult>> completionSource;
-  Weak<BattleEvent> battleDialog;
+  Weak<IBattleDialog> battleDialog;
   RavezezoAnalytics ravezezoAnalytics;
 
   Inject<IBattleOrchestrator> battleOrchestrator;

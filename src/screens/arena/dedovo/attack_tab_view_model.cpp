@@ -31,7 +31,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_names.h"
-#include "screens/maps_view/encounters/battle_event.h"
+#include "screens/ui/dialogs/i_battle_dialog.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {

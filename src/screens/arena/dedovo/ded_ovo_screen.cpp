@@ -19,7 +19,7 @@
 #include "screens/arena/dedovo/ded_ovo_tabs.h"
 #include "screens/arena/dedovo/error_dialogs.h"
 #include "screens/arena/dedovo/tier_views.h"
-#include "screens/maps_view/encounters/battle_event.h"
+#include "screens/ui/dialogs/i_battle_dialog.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 
@@ -163,7 +163,7 @@ void DedOvoInstaller::InstallBindings(Container& container) {
   container.Bind<TiersTabViewModel>();
   container.Bind<ErrorDialogs>().As<IErrorDialogs>();
   // The scene's own pre-battle dialog.
-  if (const auto dialog = Object().GetInChildren<BattleEvent>(engine::Search::IncludeInactive)) {
+  if (const auto dialog = Object().GetInChildren<IBattleDialog>(engine::Search::IncludeInactive)) {
     container.BindReference<IBattleDialog>(*dialog);
   }
 }

@@ -16,7 +16,6 @@
 #include "game/player/player.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/guilds/guild_dialog_helper.h"
-#include "screens/guilds/guild_widgets.h"
 #include "screens/guilds/guilds_popup.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"

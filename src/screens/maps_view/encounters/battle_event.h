@@ -9,6 +9,7 @@
 #include "game/battle/battle_info.h"
 #include "game/heroes/viewing/player_viewing_context.h"
 #include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/i_battle_dialog.h"
 #include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {
@@ -47,24 +48,6 @@ class IPlayerEnergyManager;
 struct EnergyConfiguration;
 struct ErrorData;
 enum class EnergyType : int32_t;
-
-// What a screen that offers a battle needs of the dialog before it.
-class IBattleDialog {
- public:
-  using PlayerBattleChoiceEventHandler = std::function<void(PlayerBattleChoice)>;
-  // A check of the server's before the battle starts: it answers with the energy cost, or with an error.
-  using ValidateBeforeBattle =
-      std::function<void(Ref<BattleInfo>, std::function<void(int32_t)>, std::function<void(const ErrorData&)>)>;
-
-  virtual ~IBattleDialog() = default;
-
-  // Without a viewing context the heroes are looked at on the battle's tile, as healthy as where the dialog opens.
-  virtual void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
-                                    bool charsByPosition, int32_t waveToFocusOnStart,
-                                    ValidateBeforeBattle validateBeforeBattle = {},
-                                    std::optional<PlayerViewingContext> playerViewingContext = {}) = 0;
-  virtual void Dismiss() = 0;
-};
 
 // The two sides face to face before a battle, with what it costs and the ways to fight it, play it out here, or flee.
 class PlayerWaveArmyPicker;

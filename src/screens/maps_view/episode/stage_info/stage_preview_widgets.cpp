@@ -9,7 +9,6 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/rewards/reward_cell.h"
-#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/ownership/ref.h"
+#include "game/battle/battle_info.h"
+#include "game/heroes/viewing/player_viewing_context.h"
+
+// The interface of the battle dialog, which the encounters' BattleEvent implements, stands with the dialogs, so that
+// the arena, the trials and the lessons that offer a battle reach it without the encounters' screens.
+
+namespace velmora {
+
+struct ErrorData;
+
+// What a screen that offers a battle needs of the dialog before it.
+class IBattleDialog {
+ public:
+  using PlayerBattleChoiceEventHandler = std::function<void(PlayerBattleChoice)>;
+  // A check of the server's before the battle starts: it answers with the energy cost, or with an error.
+  using ValidateBeforeBattle =
+      std::function<void(Ref<BattleInfo>, std::function<void(int32_t)>, std::function<void(const ErrorData&)>)>;
+
+  virtual ~IBattleDialog() = default;
+
+  // Without a viewing context the heroes are looked at on the battle's tile, as healthy as where the dialog opens.
+  virtual void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
+                                    bool charsByPosition, int32_t waveToFocusOnStart,
+                                    ValidateBeforeBattle validateBeforeBattle = {},
+                                    std::optional<PlayerViewingContext> playerViewingContext = {}) = 0;
+  virtual void Dismiss() = 0;
+};
+
+}  // namespace velmora
