@@ -401,6 +401,18 @@ TEST_F(FloodTest, RepeatedCallsAreTakenAtThePaceOfHonestPlayAndTheRestRefused) {
   EXPECT_TRUE(ann.Call(ServerContract::Functions::USERS_GET_SERVER_TIME).is_object());
 }
 
+// Sixty-four listeners of Ann's, each with a query that began at a text of 500 KB, held 32 MB of the server's memory
+// for her one account and compared each with every record at every change: a query is no longer than a function's
+// text, and a game's own, a name's start among them, is taken.
+TEST_F(WireTest, AQueryLongerThanAFunctionsTextIsRefused) {
+  const auto query = [](size_t bytes) { return Json{{"orderBy", "name"}, {"startAt", std::string(bytes, 'x')}}; };
+  for (const char* op : {CloudOps::DB_GET, CloudOps::DB_LISTEN}) {
+    EXPECT_EQ(ann.Ask(op, {{"listener", 1}, {"path", "users"}, {"query", query(2'000)}}), INVALID) << op;
+    EXPECT_EQ(ann.Ask(op, {{"listener", 2}, {"path", "users"}, {"query", query(500'000)}}), INVALID) << op;
+    EXPECT_TRUE(ann.Ask(op, {{"listener", 3}, {"path", "users"}, {"query", query(128)}}).is_object()) << op;
+  }
+}
+
 // Ann opens connection after connection under her one account and fills each with listeners of the records of every
 // user, each with a filter of its own, as a stranger would to make every change cost the server thousands of reads.
 TEST_F(WireTest, ListenersAndConnectionsAreBoundedPerAccountAndTheOthersStillHearEveryChange) {

@@ -4,10 +4,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/cloud/transport/protocol.h"
 #include "server/accounts/account_service.h"
 #include "server/database/access_rules.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/requests/arguments.h"
 #include "server/requests/failures.h"
 #include "server/store/store.h"
 
@@ -137,7 +139,11 @@ void DatabaseService::RemoveListenersOf(const Client& client) {
 }
 
 DatabaseService::Query DatabaseService::ReadQuery(const Request& request) {
-  const Expected<QueryFilter> filter = QueryFilter::FromWire(request.args.Value("query"));
+  // A query is a few short values, a name's start or a time; a longer one would be kept by its listener and compared
+  // with every record at every change.
+  const Json& wire = request.args.Value("query");
+  if (!wire.is_null() && ToJsonText(wire).size() > Arguments::MAX_TEXT_BYTES) RejectRequest("The query is too long.");
+  const Expected<QueryFilter> filter = QueryFilter::FromWire(wire);
   if (!filter) RejectRequest(filter.Error());
   return {request.caller, TreePath(request.args.Text("path")), *filter};
 }
