@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "server/functions/held_heroes.h"
 #include "server/requests/text_checks.h"
+#include "server/saved_heroes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -173,6 +174,23 @@ TEST_F(UserFunctionsTest, APowerWithoutASaveIsNoMoreThanANewGamesHero) {
   EXPECT_EQ(board(), strongest);
   ASSERT_EQ(ann.SaveRecord("Ann", {{"totalArmyPower", 3126}}), DONE);
   EXPECT_EQ(reported(), strongest);
+}
+
+// The power held to the save is weighed once a save, and again with each save that the player uploads: a stronger
+// one raises it, and a weaker one lowers it.
+TEST_F(UserFunctionsTest, TheHeldPowerFollowsEachNewSave) {
+  const auto reported = [&] {
+    EXPECT_EQ(ann.SaveRecord("Ann", {{"totalArmyPower", 1'000'000}}), DONE);
+    return ann.Read("users/" + ann.id + "/totalArmyPower");
+  };
+  EXPECT_EQ(reported(), NewGamePower());
+  for (const int32_t power : {800, 2'500, 300}) {
+    UploadSaveOfPower(ann, power);
+    const int32_t held = WeighedPower(HeroesOfPower(power), {});
+    ASSERT_GE(held, power);
+    EXPECT_EQ(reported(), held) << power;
+    EXPECT_EQ(reported(), held) << power;
+  }
 }
 
 class ContentTest : public WireTest {
