@@ -172,6 +172,33 @@ TEST(HostileClientTest, PingsFloodedByAClientThatNeverReadsThePongsEndItsConnect
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
 }
 
+// 512 connections from eight addresses, each with 500 KB of a message that it never ended, held 288 MB of the server:
+// what the messages begun and not yet whole hold is bounded over all connections, and past it the connection whose
+// message began the longest ago is closed. Those that end theirs, and those that only ping between them, are served.
+TEST(HostileClientTest, MessagesBegunAndNeverEndedHoldNoMoreThanTheirBoundOverEveryConnection) {
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {.maxUnfinishedBytesInAll = 1 << 20}};
+  RawClient pinging(network.Port(), "127.0.0.2");
+  pinging.Handshake().ws.ping({});
+  // A text frame of 400 KiB, masked with a key of zeros, of which 200 KiB come.
+  std::string begun = {'\x81', '\xff', 0, 0, 0, 0, 0, 6, 64, 0, 0, 0, 0, 0};
+  begun += std::string(200 << 10, 'x');
+  std::vector<std::unique_ptr<RawClient>> attackers;
+  for (int i = 0; i < 8; ++i) {
+    const std::string from = Format("127.0.2.{0}", i + 1);
+    attackers.push_back(std::make_unique<RawClient>(network.Port(), from.c_str()));
+    attackers.back()->Handshake().SendRaw(begun);
+    std::this_thread::sleep_for(50ms);
+  }
+  RawClient honest(network.Port(), "127.0.0.3");
+  honest.Handshake();
+  EXPECT_EQ(honest.Ask(CloudOps::PING, {{"a", std::string(300 << 10, 'y')}}), PONG);
+  EXPECT_TRUE(attackers.front()->IsClosedByServer());
+  EXPECT_FALSE(attackers.back()->IsClosedByServer());
+  EXPECT_EQ(pinging.Ask(CloudOps::PING), PONG);
+  EXPECT_EQ(honest.Ask(CloudOps::PING), PONG);
+}
+
 // Six messages of 15 MB of empty objects took the server to 2.9 GB: a request is at most 512 KiB, one of more values
 // than any request of the game is refused unread, and those sent faster than they are served wait within the bound of
 // bytes, the trees much larger than their text as text. Every one is answered.

@@ -289,9 +289,16 @@ class GatheredStream {
     this->onSent = std::move(onSent);
   }
 
+  // Told of every piece that comes in, once `Hear` has named whom to tell.
+  void Hear(std::function<void(size_t)> onReceived) { this->onReceived = std::move(onReceived); }
+
   template <class Buffers, class Handler>
   auto async_read_some(const Buffers& buffers, Handler&& handler) {
-    return stream.async_read_some(buffers, std::forward<Handler>(handler));
+    return stream.async_read_some(
+        buffers, [this, handler = std::forward<Handler>(handler)](beast::error_code error, size_t taken) mutable {
+          if (taken > 0 && onReceived) onReceived(taken);
+          std::move(handler)(error, taken);
+        });
   }
 
   template <class Buffers, class Handler>
@@ -400,6 +407,7 @@ class GatheredStream {
   asio::steady_timer sentSignal;
   std::weak_ptr<void> owner;
   SentCallback onSent;
+  std::function<void(size_t)> onReceived;
   std::string pending;
   std::string sending;
   std::vector<Clock::time_point> notes;
@@ -489,6 +497,8 @@ struct Shared {
   std::atomic<size_t> waitingBytes = 0;
   // The connections held back only by that, to be read again once it has fallen.
   std::vector<std::weak_ptr<Session>> heldBackByAll;
+  // What the messages begun and not yet whole hold, on every connection together.
+  std::atomic<size_t> unfinishedBytes = 0;
   // Open connections by address, and of them those whose handshake is under way; and of every address together.
   struct FromAddress {
     size_t connections = 0;
@@ -680,6 +690,11 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     isOpen = true;
     ws.text(true);
+    ws.next_layer().Hear([self = this](size_t taken) { self->Received(taken); });
+    // A ping or a pong between messages is no message in coming.
+    ws.control_callback([self = this](websocket::frame_type, beast::string_view) {
+      if (self->buffer.size() == 0) self->Finished();
+    });
     shared.worker.Post([self = shared_from_this()] {
       // The session holds its connection, so it outlives whatever the connection delivers.
       self->connection = self->shared.game.ConnectFrom(
@@ -694,11 +709,47 @@ class Session : public std::enable_shared_from_this<Session> {
     ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
   }
 
+  // On its strand, for each piece of a message that comes in: a message that is long in coming holds what came of it,
+  // and those of a thousand connections that never end theirs would hold the server's memory for ever.
+  void Received(size_t taken) {
+    if (!isOpen) return;
+    if (unfinishedBytes == 0) unfinishedSince = Clock::now().time_since_epoch().count();
+    unfinishedBytes += taken;
+    if (shared.unfinishedBytes.fetch_add(taken) + taken > shared.options.maxUnfinishedBytesInAll) {
+      DropTheLongestUnfinished(shared);
+    }
+  }
+
+  // The message is whole, or will never be.
+  void Finished() { shared.unfinishedBytes -= unfinishedBytes.exchange(0); }
+
+  static void DropTheLongestUnfinished(Shared& shared) {
+    std::shared_ptr<Session> longest;
+    {
+      const std::scoped_lock lock(shared.mutex);
+      for (const auto& session : shared.sessions) {
+        if (session->unfinishedBytes > 0 && (!longest || session->unfinishedSince < longest->unfinishedSince)) {
+          longest = session;
+        }
+      }
+    }
+    if (!longest) return;
+    asio::post(longest->ws.get_executor(), [longest] {
+      if (longest->unfinishedBytes == 0) return;
+      VortisanLogger::LogWarning("The server closed a connection whose message was the longest in coming: " +
+                                 longest->address.to_string());
+      longest->End();
+    });
+  }
+
   void OnRead(beast::error_code error) {
     reading = false;
+    Finished();
     if (error) return End();
     std::string message = beast::buffers_to_string(buffer.data());
     buffer.consume(buffer.size());
+    // A large message leaves no large buffer to a connection that sends none again.
+    if (buffer.capacity() > TREE_BYTES_ALWAYS_KEPT) buffer.shrink_to_fit();
     // A request that comes in while the server stops is never served: its connection closes next.
     if (shared.stopping) return;
     ++unanswered;
@@ -750,6 +801,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ended) return;
     ended = true;
     isOpen = false;
+    Finished();
     if (isAdmitted) shared.Closed(address);
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
@@ -774,6 +826,10 @@ class Session : public std::enable_shared_from_this<Session> {
   size_t unanswered = 0;
   // What its requests read and not yet served hold.
   size_t waitingBytes = 0;
+  // What has come of the message that it is reading, and since when (the steady clock's count): read by whoever looks
+  // for the connection whose message is the longest in coming.
+  std::atomic<size_t> unfinishedBytes = 0;
+  std::atomic<Clock::rep> unfinishedSince = 0;
   bool isOpen = false;
   bool reading = false;
   bool closeWhenSent = false;

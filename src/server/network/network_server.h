@@ -26,6 +26,9 @@ struct NetworkOptions {
   // and, once read, their tree. Past either, a connection is read no further until its requests are served.
   size_t maxWaitingBytes = size_t{2} << 20;
   size_t maxWaitingBytesInAll = size_t{64} << 20;
+  // What the messages that have begun to come and are not yet whole may hold, on all connections together. Past it,
+  // the connection whose message began the longest ago is closed.
+  size_t maxUnfinishedBytesInAll = size_t{64} << 20;
   // Open connections from one address, and those of them whose WebSocket handshake is not yet done. Past either, a
   // new connection from there is closed at once.
   size_t maxConnectionsPerAddress = 64;
