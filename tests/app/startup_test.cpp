@@ -3,14 +3,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "app/other_copy_watch.h"
 #include "app/startup_fixture.h"
 #include "core/build_info.h"
 #include "core/di/container.h"
+#include "core/log/log.h"
+#include "core/ownership/scope_guard.h"
 #include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
@@ -28,7 +33,9 @@
 namespace velmora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST_F(StartupTest, TheVersionGateBlocksOnlyWhatItMust) {
@@ -82,12 +89,24 @@ TEST_F(StartupTest, ASaveOfANewerVersionIsBlockedAndLeftAsItWas) {
   EXPECT_EQ(ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME), before);
 }
 
+// Without a network each start is offline, which the log tells as a lost connection and never as an error: the driver
+// fails on any error, and the warnings are kept beside it.
 TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGetsHome) {
   Launch();
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  Log::Output driverOutput;
+  {
+    const std::scoped_lock lock(mutex);
+    driverOutput = Log::SetOutput([&](LogType type, std::string_view line) {
+      const std::scoped_lock held(mutex);
+      if (type == LogType::Warning) warnings.emplace_back(line);
+      driverOutput(type, line);
+    });
+  }
+  const ScopeGuard restore([&] { Log::SetOutput(driverOutput); });
   driver->SetOnline(false);
   driver->Restart();
-  driver->Allow("finishLoadingWithFirebaseError");
-  driver->Allow("Cannot connect to firebase");
   driver->Wait("\"New Game\"", 40);
   PlayNewGame();
   driver->Restart();
@@ -96,6 +115,8 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   driver->Wait("HomeScene/homeCanvas", 40);
   driver->Expect("/playerData/characters/0/baseId", "279");
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(warnings, Contains(HasSubstr("Loading finished offline: the connection to the server is lost")).Times(2));
 }
 
 // A game given the address of a server that is not there (a port that takes no connections) starts as it would without

@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <string>
+
+#include "game/backend/i_firebase_manager.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/player/rewards/player_reward.h"
 #include "journeys/battle_journey.h"
+#include "platform/cloud/install_cloud.h"
+#include "platform/settings.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
 #include "support/battle_scene_test.h"
@@ -109,6 +117,69 @@ TEST_F(ScoutsJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
   // The stage goes on to its next goal, and what was picked up on the board is in the loot bag.
   EXPECT_FALSE(Explore()->GetContainer().Resolve<ExploreStateManager>().VictoryConditions().contains(scouts));
   EXPECT_GE(InLootBag(*lying), held + lying->amount) << ToString(lying->rewardType);
+}
+
+// The same fight, from a new game whose server is there from the start or not at all (its address a port that takes
+// no connections): a player's taps and the game's dice give one battle, whatever the server.
+class ScoutsFight : public BattleJourney {
+ public:
+  explicit ScoutsFight(const std::string& server)
+      : BattleJourney({.install =
+                           [server](Container& container) {
+                             Settings::Set(SERVER_SETTING, server);
+                             InstallApplication(container);
+                           },
+                       .start = StartGame}) {}
+  void TestBody() override {}
+  FirebaseStates Status() { return driver.GetContainer().Resolve<IFirebaseManager>().Status(); }
+
+  // Every turn of ours as the board stands at it, the battle's result, and what the stage holds after it.
+  std::string Fight() {
+    Script("include to_the_scouts.drive\n");
+    const Ref<BattleInfo> fought = Manager()->GetBattleInfo();
+    std::string log;
+    for (int turn = 0; turn < 20 && UntilOurTurn(); ++turn) {
+      for (const Ref<Character>& hero : Manager()->BattleInstance()->AllLiveHeroes()) {
+        log += Format("{0} {1} {2}, ", hero->BaseId(), TileOf(*hero->mapPosition), hero->CurrHealth());
+      }
+      log += "\n";
+      if (turn == 0) {
+        driver.Tap("Tile_0_5");
+      } else if (turn == 1) {
+        Script("tap \"DEFEND\"\n");
+      } else {
+        driver.Tap(TileOf(*Living(false).front()->mapPosition));
+      }
+      driver.Run(0.6);
+    }
+    log += Format("result {0}\n", static_cast<int32_t>(fought->result));
+    Script("gone BattleScene/hud 30\nrun 2\n");
+    for (const char* pointer : {"/playerData/gold", "/playerData/characters/0/experienceTowardsNextLevel",
+                                "/playerData/characters/0/level"}) {
+      log += Format("{0} {1}\n", pointer, driver.Get(pointer));
+    }
+    return log;
+  }
+};
+
+TEST(ScoutsFightOffline, TheFirstStagesBattleIsTheSameWithTheServerAwayAtStartAsOnline) {
+  const std::string online = ScoutsFight("").Fight();
+  const int closedPort = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(closedPort, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  std::string offline;
+  {
+    ScoutsFight away("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    offline = away.Fight();
+    EXPECT_NE(away.Status(), FirebaseStates::Ready);
+  }
+  Settings::Set(SERVER_SETTING, "");
+  close(closedPort);
+  EXPECT_THAT(online, testing::HasSubstr(Format("result {0}\n", static_cast<int32_t>(BattleInfoResult::Victory))));
+  EXPECT_EQ(offline, online);
 }
 
 }  // namespace

@@ -109,9 +109,12 @@ Task<> ArenaManager::GetCurrentPlayer() {
   const bool isNewRecord = record->name.empty() || record->name == ArenaPlayer::UNKNOWN_NAME;
   {
     const ScopedViewingContext context(Source::ArenaManagerGetCurrentPlayer, PushMode::PushIgnoringLock);
-    // A game that started before the sign-in learns its id only now, and takes its name from it.
+    // A game that started before the sign-in learns its id only now, and takes its name from it and the hero drawn as
+    // it was made. Naming it draws none of the game's dice, whose draws the sign-in may fall between, even mid-battle.
     if (!localArenaPlayer->IsValidPlayer()) localArenaPlayer->userId = record->userId;
-    if (player->Name().empty()) player->SetName(GenerateUserName(localArenaPlayer->userId));
+    if (player->Name().empty()) {
+      player->SetName(UserName(std::exchange(player->waitingNameHero, {}), localArenaPlayer->userId));
+    }
     localArenaPlayer->UpdateWithPlayer(player);
     HandleLocalPlayerGuildTracking(record->GuildId(), localArenaPlayer->GuildId());
     localArenaPlayer->UpdateFromArenaPlayer(*record);

@@ -80,8 +80,13 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   std::string GetPlayerName(const std::string& userId);
   // Loads the player's party.
   Task<> UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer);
-  // A hero's name and a number that follows from the id.
+  // A hero's name and a number that follows from the id; the hero is drawn from the game's dice.
   static std::string GenerateUserName(const std::string& userId);
+  // The one draw of `GenerateUserName`, for a game that does not know its id yet: the display name of a hero.
+  static std::string PickNameHero();
+  // The hero's name and the id's number. Without a hero, the hero is drawn from dice of the id's own, so that naming
+  // draws none of the game's.
+  static std::string UserName(const std::string& hero, const std::string& userId);
   // `onRefused` hears that the server did not take the name, which the player then no longer holds.
   void ChangePlayerName(const std::string& name, std::function<void()> onRefused);
   // Sends the local player's name, power and party, which a guild's member list copies when the player founds or joins.

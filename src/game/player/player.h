@@ -90,6 +90,9 @@ class Player : public ExperienceHolder, public IPlayer {
 
   std::string userId;
   int64_t lastLogin = 0;  // Unix milliseconds; kept by the arena
+  // The hero whose name begins the online name of a new game made before its id was known: drawn as the game was
+  // made, as it is for a game that knows its id, and kept here, never saved, until the id gives the number.
+  std::string waitingNameHero;
 
   // Managers, each made on first use.
 

@@ -88,7 +88,13 @@ void GameFlow::CreateNewGame() {
   player->SetPlayerState(PlayerStates::Init);
   player->Data().armySizeCapData.cap = DataLoader::GameEconomyData().armyCapData.initialArmyCap;
   player->SavedData()->InitPlayerEnergy(Energy());
-  if (UserId() != LOCAL_USER_ID) player->SetName(ArenaManager::GenerateUserName(UserId()));
+  // The name's hero is drawn now whether the id is known or not, so that a game made offline plays on as one made
+  // online; without an id, the hero waits for it.
+  if (UserId() != LOCAL_USER_ID) {
+    player->SetName(ArenaManager::GenerateUserName(UserId()));
+  } else {
+    player->waitingNameHero = ArenaManager::PickNameHero();
+  }
   savedDataProvider->Set(player->SavedData());
   Adopt(player);
   player->RandomAreasManager();

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/players/arena_permissions.h"
@@ -16,6 +19,7 @@
 #include "support/fakes/fake_player_notices.h"
 #include "support/log_capture.h"
 #include "support/online_test.h"
+#include "support/scripted_random.h"
 
 namespace velmora {
 namespace {
@@ -154,6 +158,46 @@ TEST_F(NewAccountTest, AGameBegunBeforeTheSignInIsNamedFromItsAccount) {
   const Json record = SignInAs("");
   EXPECT_FALSE(Me().Name().empty());
   EXPECT_EQ(record["name"], Me().Name());
+}
+
+// A game begun before its id was known drew its name's hero as it was made, as one begun online does: when the id
+// comes, the name is that hero's and the id's number, and making it draws none of the game's dice, which the sign-in
+// may reach mid-battle.
+TEST_F(NewAccountTest, AGameNamedAsItsIdComesTakesTheHeroDrawnAsItWasMadeAndDrawsNoneOfTheGamesDice) {
+  const Ref<ScriptedRandom> dice = ScriptedRandom::Install({});
+  Me().waitingNameHero = "Zed";
+  const Json record = SignInAs("");
+  EXPECT_EQ(Me().Name(), "Zed7267");
+  EXPECT_EQ(record["name"], "Zed7267");
+  EXPECT_EQ(Me().waitingNameHero, "");
+  EXPECT_THAT(dice->bounds, IsEmpty());
+}
+
+// A game restarted before its id came has no hero waiting: its hero is drawn from dice of the id's own, so that the
+// game's dice stand where they stood and one id is always one name.
+TEST_F(ArenaManagerTest, ANameWithNoHeroWaitingDrawsFromTheIdsOwnDice) {
+  const auto draws = [] {
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < 8; ++i) numbers.push_back(GameRandom::GetRandom().Next(1000000));
+    return numbers;
+  };
+  GameRandom::Seed(7);
+  const std::vector<int32_t> unnamed = draws();
+  GameRandom::Seed(7);
+  const std::string name = ArenaManager::UserName("", "K3mLq9");
+  EXPECT_EQ(draws(), unnamed);
+
+  for (const int64_t seed : {1, 2, 3, 4}) {
+    GameRandom::Seed(seed);
+    EXPECT_EQ(ArenaManager::UserName("", "K3mLq9"), name);
+  }
+  std::set<std::string> heroes;
+  for (const std::string id : {"a", "b", "ab", "K3mLq9", "zz-top", "\u00e9", "0123456789"}) {
+    const std::string generated = ArenaManager::UserName("", id);
+    heroes.insert(generated.substr(0, generated.find_first_of("0123456789")));
+  }
+  EXPECT_GT(heroes.size(), 1u);
+  EXPECT_EQ(ArenaManager::UserName("Zed", "a"), "Zed2626");
 }
 
 TEST_F(ArenaManagerTest, AFriendIsListedAndLinkedOnce) {

@@ -1,4 +1,5 @@
 #include "core/collections/list_functions.h"
+#include "core/random/random.h"
 #include "core/random/random_picks.h"
 #include "core/text/string_functions.h"
 #include "game/arena/arena_manager.h"
@@ -69,9 +70,21 @@ Task<> ArenaManager::UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer) 
   arenaPlayer->onPlayerDetailsUpdated();
 }
 
-std::string ArenaManager::GenerateUserName(const std::string& userId) {
+std::string ArenaManager::GenerateUserName(const std::string& userId) { return UserName(PickNameHero(), userId); }
+
+std::string ArenaManager::PickNameHero() {
   const auto hero = RandomElement(DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas());
-  return hero->displayName + std::to_string(Adler32(userId) % 10000);
+  return hero ? hero->displayName : std::string();
+}
+
+std::string ArenaManager::UserName(const std::string& hero, const std::string& userId) {
+  const uint32_t checksum = Adler32(userId);
+  const std::string number = std::to_string(checksum % 10000);
+  if (!hero.empty()) return hero + number;
+  const auto& heroes = DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas();
+  if (heroes.empty()) return number;
+  Random own(checksum);
+  return heroes[own.Next(Count(heroes))]->displayName + number;
 }
 
 void ArenaManager::ChangePlayerName(const std::string& name, std::function<void()> onRefused) {
