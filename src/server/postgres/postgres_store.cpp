@@ -44,6 +44,8 @@ constexpr int64_t PRUNE_EVERY = 1000;
 constexpr auto WATCHER_LOOKS_EVERY = std::chrono::seconds(5);
 constexpr auto WATCHER_RECONNECTS_AFTER = std::chrono::milliseconds(500);
 constexpr int WATCHER_POLL_MS = 200;
+// The name of the statement that takes a turn, on the paces' own connection.
+constexpr char TAKE_TURN[] = "take turn";
 // Among the lines of a change, one of a file that was written, which the other servers' stores take for their own: no
 // key of the tree holds a control character.
 constexpr char FILE_LINE = '\x02';
@@ -527,30 +529,38 @@ bool PostgresStore::TakeTurn(std::string_view pace, int32_t burst, int64_t inter
     return turnsGiven[turnsGivenSoFar++];
   }
   if (!turns || PQstatus(turns.get()) != CONNECTION_OK) {
-    turns.reset(PQconnectdb(address.c_str()));
-    if (!turns) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
-    if (PQstatus(turns.get()) != CONNECTION_OK) Fail(turns.get(), nullptr);
-    PQsetNoticeProcessor(turns.get(), [](void*, const char*) {}, nullptr);
+    // Kept once it is ready, so that one that fails on the way is made again whole.
+    std::unique_ptr<pg_conn, Release> made(PQconnectdb(address.c_str()));
+    if (!made) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
+    if (PQstatus(made.get()) != CONNECTION_OK) Fail(made.get(), nullptr);
+    PQsetNoticeProcessor(made.get(), [](void*, const char*) {}, nullptr);
     // A turn is no answer that the server gave: should the database stop before it has written the last few to its
     // disk, those players have a turn or two more. So the turns do not wait for the disk.
-    RunOn(turns.get(), "SET synchronous_commit = off", {});
+    RunOn(made.get(), "SET synchronous_commit = off", {});
+    // As `RateLimit::Take`: when the pace is full again, moved on by one interval for each turn taken; a clock set
+    // back starts it from now. Prepared once a connection.
+    const Result prepared(
+        PQprepare(made.get(), TAKE_TURN,
+                  "INSERT INTO paces AS p VALUES ($1, $2::text::bigint + $3::text::bigint)"
+                  " ON CONFLICT (name) DO UPDATE SET full_at = (CASE WHEN p.full_at - $2::text::bigint >"
+                  " $4::text::bigint THEN $2::text::bigint ELSE GREATEST(p.full_at, $2::text::bigint) END)"
+                  " + $3::text::bigint"
+                  " WHERE (CASE WHEN p.full_at - $2::text::bigint > $4::text::bigint THEN $2::text::bigint"
+                  " ELSE GREATEST(p.full_at, $2::text::bigint) END) + $3::text::bigint <="
+                  " $2::text::bigint + $4::text::bigint"
+                  " RETURNING 1",
+                  4, nullptr));
+    if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) Fail(made.get(), prepared.get());
+    turns = std::move(made);
   }
   const std::string at = std::to_string(now);
   const std::string interval = std::to_string(intervalMs);
   const std::string most = std::to_string(int64_t{burst} * intervalMs);
-  // As `RateLimit::Take`: when the pace is full again, moved on by one interval for each turn taken; a clock set back
-  // starts it from now.
-  const bool taken = !RunOn(turns.get(),
-                            "INSERT INTO paces AS p VALUES ($1, $2::text::bigint + $3::text::bigint)"
-                            " ON CONFLICT (name) DO UPDATE SET full_at = (CASE WHEN p.full_at - $2::text::bigint >"
-                            " $4::text::bigint THEN $2::text::bigint ELSE GREATEST(p.full_at, $2::text::bigint) END)"
-                            " + $3::text::bigint"
-                            " WHERE (CASE WHEN p.full_at - $2::text::bigint > $4::text::bigint THEN $2::text::bigint"
-                            " ELSE GREATEST(p.full_at, $2::text::bigint) END) + $3::text::bigint <="
-                            " $2::text::bigint + $4::text::bigint"
-                            " RETURNING 1",
-                            {pace, at, interval, most})
-                          .empty();
+  const Parameters parameters({pace, at, interval, most});
+  const Result result(PQexecPrepared(turns.get(), TAKE_TURN, 4, parameters.bytes.data(), parameters.lengths.data(),
+                                     parameters.formats.data(), 1));
+  if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) Fail(turns.get(), result.get());
+  const bool taken = PQntuples(result.get()) > 0;
   // Those whose turns have all come back are as if they had never taken one.
   if (now >= nextSweep) {
     nextSweep = now + 60'000;
