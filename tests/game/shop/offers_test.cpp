@@ -195,6 +195,8 @@ class RecordingPresenter : public IOfferPresenter {
  public:
   bool OnOfferReady(const OfferReadyEventArgs& args) override {
     if (args.action == OfferReadyAction::ShowHeroUpgradeOfferPopup) ++heroUpgradePopups;
+    if (args.action == OfferReadyAction::InitFeatured)
+      featured.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
     if (args.action != OfferReadyAction::ShowOfferPopup) return true;
     if (!takesPopups) return false;
     shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
@@ -205,10 +207,11 @@ class RecordingPresenter : public IOfferPresenter {
     return acceptsSale;
   }
   bool OnQueryPresentingOffer() override { return isPresenting; }
-  void OnRequestHideOffer() override {}
+  void OnRequestHideOffer() override { ++hides; }
   void OnSaleEnded() override {}
 
-  std::vector<std::string> shown, sales;
+  std::vector<std::string> shown, sales, featured;
+  int hides = 0;
   int heroUpgradePopups = 0;
   bool acceptsSale = true;
   // A scene whose bubbles show no popups leaves them to the offer screen.
@@ -379,6 +382,36 @@ TEST_F(SessionOffersTest, AnAcceptedSaleKeepsTheOffersBackForTheRestOfTheSession
   Refresh();
   EXPECT_EQ(presenter.sales.size(), 1u) << "once a session";
   EXPECT_TRUE(Queued().empty());
+}
+
+// The featured bubble's offer that is bought, or that runs out, takes the bubbles down at the next frame, and the
+// refresh that follows puts up the next offer in its place.
+TEST_F(SessionOffersTest, TheFeaturedBubblesOfferThatIsBoughtOrRunsOutHidesTheBubblesForTheNextChoice) {
+  Shown("offer.first", 24, false);
+  Shown("offer.second", 48, false);
+  Shown("offer.third", 72, false);
+  // The refresh asks a backend that this player never signs in to, and waits until it gives up.
+  const double untilTheBackendGivesUp = 3 * GameConsts::System::SYSTEM_CLOUD_TIMEOUT_SEC;
+  Refresh();
+  Loop().RunFor(untilTheBackendGivesUp);
+  // The earliest is the progression bubble's; the featured one is the first of the others.
+  ASSERT_FALSE(presenter.featured.empty());
+  ASSERT_EQ(presenter.featured.back(), "offer.second");
+  // Each offer hid the bubbles as it started.
+  const int started = presenter.hides;
+  Loop().RunFor(0.1);
+  EXPECT_EQ(presenter.hides, started) << "nothing to hide while the featured offer can be bought";
+
+  Offers().RegisteredOffer("offer.second")->ActivateIAP(Me());
+  Loop().RunFor(untilTheBackendGivesUp);
+  EXPECT_EQ(presenter.hides, started + 1);
+  EXPECT_EQ(presenter.featured.back(), "offer.third");
+
+  clock.Advance(TimeSpan::FromHours(73));
+  Loop().RunFor(untilTheBackendGivesUp);
+  EXPECT_EQ(presenter.hides, started + 2) << "run out";
+  Loop().RunFor(0.1);
+  EXPECT_EQ(presenter.hides, started + 2) << "once: nothing is featured any more";
 }
 
 // A get-more dialog shows its offer now, on the offer screen when the scene's bubbles do not take it, but never over a

@@ -40,6 +40,7 @@
 namespace velmora {
 
 void OffersViewModel::Initialize() {
+  updateManager->Register(this);
   localPlayerProvider->onLocalPlayerReplaced.Add(this, &OffersViewModel::PlayerReplaced);
   localPlayerProvider->RunWhenLocalPlayerReady([self = Weak(this)](Player& player) {
     if (self) self->Subscribe(player);
@@ -73,7 +74,12 @@ Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
   queuedAtTheirStart.insert((*found)->UniqueIdWithFallback());
 }
 
+void OffersViewModel::OnManagedUpdate() {
+  if (featuredOffer && (IsInPast(featuredOffer->EndTime(), *timeProvider) || featuredOffer->DidPurchase())) HideOffer();
+}
+
 void OffersViewModel::Dispose() {
+  updateManager->Unregister(this);
   if (subscribed) {
     subscribed->SalesManager().onSalesUpdated.Remove(this, &OffersViewModel::SalesUpdated);
     subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);

@@ -14,6 +14,7 @@
 #include "core/ownership/event.h"
 #include "core/ownership/tracked.h"
 #include "core/text/enum.h"
+#include "core/update/update_manager.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offer_panel_view_model.h"
 
@@ -98,7 +99,11 @@ class IOffersViewModel {
 
 // The one offers controller: it registers the authored and the generated offers, starts each when its rule holds,
 // keeps the player's saved records in step, lists the shop's offers, and chooses the offers of the bubbles.
-class OffersViewModel : public IOffersViewModel, public IInitializable, public IDisposable, public Tracked {
+class OffersViewModel : public IOffersViewModel,
+                        public IInitializable,
+                        public IDisposable,
+                        public IManagedUpdatable,
+                        public Tracked {
  public:
   static constexpr int64_t REFRESH_BACKEND_DELAY_MINUTES = 10;
   static constexpr size_t MAX_OFFER_POPUPS = 3;
@@ -107,6 +112,8 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
 
   void Initialize() override;
   void Dispose() override;
+  // The featured bubble's offer that ran out or was bought hides the bubbles, and the refresh chooses them again.
+  void OnManagedUpdate() override;
 
   Task<> Refresh() override;
   bool DidUnlockOffers() override;
@@ -182,6 +189,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
   Inject<IProjectContextSignalBus> signalBus;
   Inject<ITutorialService> tutorials;
+  Inject<IUpdateManager<IManagedUpdatable>> updateManager;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;
