@@ -5,19 +5,27 @@
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
+#include "game/heroes/evolution_item_data.h"
 #include "game/maps/overworld/map_ids.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_tavern_data.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/shop_item.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -37,6 +45,8 @@ struct HammerPricedItem : ConsumableItemData, IConsumableCurrency {
 
 class ConfirmPurchaseTest : public ScreenTest {
  protected:
+  using ScreenTest::ScreenTest;
+
   static constexpr OverworldLocation ARENA_MINE{10, 6, MAP_ID_GOLDEN_VALE7};
 
   void SetUp() override {
@@ -138,6 +148,60 @@ TEST_F(ConfirmPurchaseTest, AnItemPaidInHammersNamesTheHammersThatAreMissing) {
   driver.Wait("\"My lord, we need 3 more Hammers\"");
   EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER), 5);
 }
+
+// The tavern's orbs show how far they would take their hero; an artifact stands in place of the shop's cell with its
+// stats and the number the player holds. Anything else shows neither.
+class ConfirmPurchaseAtEachSizeTest : public ConfirmPurchaseTest,
+                                      public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ConfirmPurchaseAtEachSizeTest() : ConfirmPurchaseTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+};
+
+TEST_P(ConfirmPurchaseAtEachSizeTest, TheTavernsOrbsShowTheirHerosProgressAndAnArtifactItsStats) {
+  GoldSystem::RefreshTavernDataIfNeeded(Me(), true);
+  const PlayerTavernData& tavern = *Me().Data().tavernData;
+  ASSERT_FALSE(tavern.availableTavernPurchases.empty());
+  ASSERT_FALSE(tavern.availableArtifactPurchases.empty());
+  const auto shown = [](auto* part) { return part && part->Object().IsActive(); };
+  const auto slider = dialog->Object().GetInChildren<HeroOrbsSlider>(Search::IncludeInactive);
+  const auto cell = dialog->Object().GetInChildren<RewardItemCell>(Search::IncludeInactive);
+  const auto params = dialog->Object().GetInChildren<ArtifactParamsList>(Search::IncludeInactive);
+  const auto preview = dialog->Object().GetInChildren<ShopItem>(Search::IncludeInactive);
+  ASSERT_TRUE(slider && cell && params && preview);
+
+  const Ref<EvolutionItemData> orbs = tavern.availableTavernPurchases.front();
+  dialog->ShowConfirmPurchase(orbs);
+  driver.Run(1);
+  EXPECT_TRUE(shown(slider.Get()));
+  EXPECT_TRUE(shown(preview.Get()));
+  EXPECT_FALSE(shown(cell.Get()));
+  const std::string size = Format("_{0}x{1}", GetParam().first, GetParam().second);
+  TakePicture(driver, "confirm_purchase_orbs" + size);
+  dialog->Close();
+  driver.Run(1);
+
+  const Ref<ArtifactData> artifact = tavern.availableArtifactPurchases.front();
+  dialog->ShowConfirmPurchase(artifact);
+  driver.Run(1);
+  EXPECT_FALSE(shown(slider.Get()));
+  EXPECT_FALSE(shown(preview.Get()));
+  EXPECT_TRUE(shown(cell.Get()));
+  EXPECT_TRUE(shown(params.Get()));
+  EXPECT_TRUE(driver.Sees("\"x0\"")) << "none held yet";
+  TakePicture(driver, "confirm_purchase_artifact" + size);
+  dialog->Close();
+  driver.Run(1);
+
+  dialog->ShowConfirmPurchase(Protection());
+  driver.Run(1);
+  EXPECT_FALSE(shown(slider.Get()));
+  EXPECT_FALSE(shown(cell.Get()));
+  EXPECT_FALSE(shown(params.Get()));
+  EXPECT_TRUE(shown(preview.Get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ConfirmPurchaseAtEachSizeTest,
+                         testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
 
 // Gold bought in the shop rises from the purchase button and counts up in the top bar, which stands over the shop and
 // its dialog where the player sees it.

@@ -27,6 +27,8 @@
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "game/shop/shop/shop_catalogue.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -58,6 +60,9 @@ void ConfirmPurchase::Bind(Binder& b) {
   b("purchaseButtonIcon", purchaseButtonIcon);
   b.Optional("purchaseButtonLabel", purchaseButtonLabel);
   b("shopItem", shopItem);
+  b.Optional("orbSlider", orbSlider);
+  b.Optional("rewardCell", rewardCell);
+  b.Optional("paramsList", paramsList);
   b.Optional("ConfirmPurchaseBoxTransform", ConfirmPurchaseBoxTransform);
   b.Optional("maxAmountSliderContainer", maxAmountSliderContainer);
   b.Optional("maxAmountSlider", maxAmountSlider);
@@ -175,8 +180,24 @@ void ConfirmPurchase::Refresh() {
   const Ref<Player> player = LocalPlayer();
   const ConsumableItemData& item = purchaseable->ConsumableItem();
   purchaseButton->SetInteractable(true);
-  ownedBox->SetActive(item.inventoryItem);
-  if (item.inventoryItem && player) amountText->SetText(Format("x{0}", player->ItemAmount(item.type, item.itemID)));
+  if (orbSlider) orbSlider->Object().SetActive(false);
+  if (paramsList) paramsList->Object().SetActive(false);
+  if (rewardCell) rewardCell->Object().SetActive(false);
+  shopItem->Object().SetActive(true);
+  const Ref<ArtifactData> artifact = purchaseable.As<ArtifactData>();
+  const bool showsOwned = item.inventoryItem || artifact;
+  ownedBox->SetActive(showsOwned);
+  if (showsOwned && player) amountText->SetText(Format("x{0}", player->ItemAmount(item.type, item.itemID)));
+  if (!item.inventoryItem && item.type == PurchaseableItemTypes::EvoPack && orbSlider && player) {
+    orbSlider->Object().SetActive(true);
+    orbSlider->Init(player, item.itemID);
+  } else if (!item.inventoryItem && artifact && rewardCell && paramsList) {
+    shopItem->Object().SetActive(false);
+    rewardCell->Object().SetActive(true);
+    rewardCell->LoadReward(player, PlayerReward::PlayerRewardArtifact(artifact->itemID), false);
+    paramsList->Object().SetActive(true);
+    paramsList->LoadWithArtifact(*artifact, nullptr);
+  }
   if (item.type == PurchaseableItemTypes::TileItem) {
     // Each protection that a mine has had makes the next one cost a price more.
     const Ref<Mine> mine = PurchaseMine();

@@ -13,7 +13,9 @@
 
 namespace velmora {
 
+class ArtifactParamsList;
 class CharacterAlertDialog;
+class HeroOrbsSlider;
 class IAnalyticsManager;
 class IArenaManager;
 class IAudioManager;
@@ -28,6 +30,7 @@ class Slider;
 }  // namespace engine
 class IVictoryAnimationManagerProvider;
 class Player;
+class RewardItemCell;
 class ShopItem;
 
 // Buys one of the game's own items for gold, diamonds or another in-game currency, once or by the dozen. An item for a
@@ -102,6 +105,10 @@ class ConfirmPurchase : public ModalPopup {
   Weak<Image> purchaseButtonIcon;
   Weak<Text> purchaseButtonLabel;
   Weak<ShopItem> shopItem;
+  // A hero's orbs show how far they take the hero; an artifact shows itself and its stats in place of the shop's cell.
+  Weak<HeroOrbsSlider> orbSlider;
+  Weak<RewardItemCell> rewardCell;
+  Weak<ArtifactParamsList> paramsList;
   // The dialog's box, where a purchase's reward rises.
   Weak<SceneObject> ConfirmPurchaseBoxTransform;
   Weak<SceneObject> maxAmountSliderContainer;
