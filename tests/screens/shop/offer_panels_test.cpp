@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/object_rarity.h"
@@ -224,6 +225,46 @@ TEST_F(OfferPanelsTest, TheStarterPackShowsTheHeroItGivesStandingInItsSceneryAnd
   for (const Weak<OfferCharacter>& cell : panel.AllCells())
     if (cell->Object().IsActiveSelf()) shown.push_back(cell->Reward());
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(rewards));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The factory places every panel as its screen needs it: one that fills the offer screen stretches across its
+// container, one in a list keeps the anchors of its template; both come at scale one around their centre.
+TEST_F(OfferPanelsTest, TheFactoryStretchesAPanelOnlyWhenAskedAndKnowsOnlyTheTypesOfItsPresets) {
+  const Weak<SceneObject> screen = driver.Show("shop/offer_screen");
+  ASSERT_TRUE(screen);
+  IOfferPanelPrefabFactory& factory = screen->GetScene().GetContainer().Resolve<IOfferPanelPrefabFactory>();
+  SceneObject& container = *screen->Find("panelContainer");
+  const Weak<SceneObject> plain = driver.Show("shop/offer_panel");
+  const Vector2 templateMin = plain->AnchorMin(), templateMax = plain->AnchorMax();
+  plain->Destroy();
+
+  const Weak<AbstractOfferPanel> stretched = factory.Create("default", container, true, nullptr);
+  ASSERT_TRUE(stretched);
+  EXPECT_TRUE(stretched->Object().IsActiveSelf());
+  EXPECT_EQ(stretched->Object().Parent().Get(), &container);
+  EXPECT_EQ(stretched->Object().AnchorMin(), (Vector2{0, 0}));
+  EXPECT_EQ(stretched->Object().AnchorMax(), (Vector2{1, 1}));
+  EXPECT_EQ(stretched->Object().SizeDelta(), (Vector2{0, 0}));
+  EXPECT_EQ(stretched->Object().Pivot(), (Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(stretched->Object().Scale(), (Vector2{1, 1}));
+
+  const Weak<AbstractOfferPanel> kept = factory.Create("hero", container, false, nullptr);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Object().AnchorMin(), templateMin);
+  EXPECT_EQ(kept->Object().AnchorMax(), templateMax);
+  EXPECT_EQ(kept->Object().Pivot(), (Vector2{0.5f, 0.5f}));
+
+  const size_t children = container.Children().size();
+  EXPECT_FALSE(factory.Create("Default", container, false, nullptr)) << "the type is matched letter for letter";
+  EXPECT_FALSE(factory.Create("nowhere", container, true, nullptr));
+  EXPECT_EQ(container.Children().size(), children);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected, Default was not found in OfferPanelPrefabFactoryConfig"));
 }
 
 }  // namespace

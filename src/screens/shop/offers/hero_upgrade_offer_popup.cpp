@@ -81,7 +81,7 @@ void HeroUpgradeOfferPopupView::CreatePanels() {
     // Shown whether or not its layout took every reward: the hero is what the panel is about.
     const Ref<IOfferPanelViewModel> viewModel = offersViewModel->CreateOfferLayoutViewModel(offer);
     if (!viewModel) continue;
-    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), *offersContainer);
+    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), *offersContainer, false, this);
     if (!panel) continue;
     offerPanels.push_back(panel);
     reportedPanels->push_back(panel);

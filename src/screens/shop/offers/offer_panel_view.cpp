@@ -215,7 +215,14 @@ void CommonOfferPanelView::LoadCharacterCard(std::vector<Ref<Character>> charact
   card->Show({.charactersToLoad = std::move(charactersToLoad), .state = CardStates::Offer, .currCharacter = character});
 }
 
-void AbstractOfferPanel::Bind(Binder& b) { b("commonOfferPanelView", commonOfferPanelView); }
+void AbstractOfferPanel::Bind(Binder& b) {
+  b("commonOfferPanelView", commonOfferPanelView);
+  b.Optional("sortingLayerUpdaterRelay", sortingLayerUpdaterRelay);
+}
+
+void AbstractOfferPanel::InitBasics(Weak<ISortingLayerUpdater> sortingLayerUpdater) {
+  if (sortingLayerUpdaterRelay) sortingLayerUpdaterRelay->SetValues(std::move(sortingLayerUpdater), 0);
+}
 
 const OfferData* AbstractOfferPanel::ShownOffer() const {
   const Ref<IOfferPanelViewModel> shown = commonOfferPanelView ? commonOfferPanelView->ViewModel() : nullptr;
@@ -347,7 +354,9 @@ void OfferPanelListener::CollectPressed(const std::string& name, const Ref<Playe
   }
 }
 
-Weak<AbstractOfferPanel> OfferPanelPrefabFactory::Create(const std::string& type, SceneObject& parent) {
+Weak<AbstractOfferPanel> OfferPanelPrefabFactory::Create(const std::string& type, SceneObject& parent,
+                                                         bool shouldStretch,
+                                                         Weak<ISortingLayerUpdater> sortingLayerUpdater) {
   const auto& presets = config->offerPanelPresets;
   const auto chosen = std::ranges::find(presets, type, &OfferPanelPreset::type);
   if (chosen == presets.end()) {
@@ -356,9 +365,21 @@ Weak<AbstractOfferPanel> OfferPanelPrefabFactory::Create(const std::string& type
     return {};
   }
   const Weak<SceneObject> made = parent.GetScene().Instantiate(chosen->templateKey, Weak<SceneObject>(&parent));
-  if (!made) return {};
+  const Weak<AbstractOfferPanel> panel = made ? made->Get<AbstractOfferPanel>() : nullptr;
+  if (!panel) {
+    if (made) made->Destroy();
+    return {};
+  }
+  panel->InitBasics(std::move(sortingLayerUpdater));
+  made->SetScale(1);
+  if (shouldStretch) {
+    made->SetAnchors({0, 0}, {1, 1});
+    made->SetAnchoredPosition({0, 0});
+    made->SetSizeDelta({0, 0});
+  }
+  made->SetPivot({0.5f, 0.5f});
   made->SetActive(true);
-  return made->Get<AbstractOfferPanel>();
+  return panel;
 }
 
 }  // namespace velmora

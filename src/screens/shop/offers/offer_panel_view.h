@@ -8,6 +8,7 @@
 #include "engine/view.h"
 #include "game/shop/offers/offer_panel_view_model.h"
 #include "screens/services/on_screen_offer_analytics_reporter.h"
+#include "screens/ui/sorting/sorting_layer_updater_relay.h"
 
 namespace velmora {
 
@@ -89,6 +90,8 @@ class AbstractOfferPanel : public Component, public IOnScreenOffer {
   const Weak<CommonOfferPanelView>& PanelView() const { return commonOfferPanelView; }
   SceneObject& PanelObject() const override { return Object(); }
   const OfferData* ShownOffer() const override;
+  // Sorts what the panel draws at run time with the screen that holds it, through the panel's relay where it has one.
+  void InitBasics(Weak<ISortingLayerUpdater> sortingLayerUpdater);
 
  protected:
   void OnCreated() override;
@@ -101,6 +104,8 @@ class AbstractOfferPanel : public Component, public IOnScreenOffer {
 
  private:
   void ApplyPanelSpecifics();
+
+  Weak<SortingLayerUpdaterRelay> sortingLayerUpdaterRelay;
 };
 
 // The panel of an ordinary offer: one reward alone stands larger in the middle, and a daily offer not yet bought
@@ -167,8 +172,10 @@ class UpgradeHeroOfferPanel : public CharacterOfferPanel {
 class IOfferPanelPrefabFactory {
  public:
   virtual ~IOfferPanelPrefabFactory() = default;
-  // Empty, with a reported error, for a type that no preset serves.
-  virtual Weak<AbstractOfferPanel> Create(const std::string& type, SceneObject& parent) = 0;
+  // Empty, with a reported error, for a type that no preset serves. The panel comes at scale one with a centred pivot;
+  // a stretched one fills its parent, any other keeps its template's anchors and offsets.
+  virtual Weak<AbstractOfferPanel> Create(const std::string& type, SceneObject& parent, bool shouldStretch,
+                                          Weak<ISortingLayerUpdater> sortingLayerUpdater) = 0;
 };
 
 // What a screen that shows offer panels does with their calendars and collect buttons.
@@ -190,7 +197,8 @@ class OfferPanelListener {
 
 class OfferPanelPrefabFactory : public IOfferPanelPrefabFactory, public Tracked {
  public:
-  Weak<AbstractOfferPanel> Create(const std::string& type, SceneObject& parent) override;
+  Weak<AbstractOfferPanel> Create(const std::string& type, SceneObject& parent, bool shouldStretch,
+                                  Weak<ISortingLayerUpdater> sortingLayerUpdater) override;
 
  private:
   Inject<OfferPanelTemplateFactoryConfig> config;

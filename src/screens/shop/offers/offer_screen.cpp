@@ -92,7 +92,9 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
   DestroyActivePanel();
   salePanel->Object().SetActive(false);
   shownOffer = viewModel;
-  activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer);
+  // The container takes the size of its panel, so the panel fills it unstretched; stretched, the two would size each
+  // other and the window would lose its panel's size.
+  activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer, false, this);
   if (!activePanel) return;
   activePanel->PanelView()->OnOfferClicked.Add(this, &OfferScreenView::OfferClicked);
   Listen(*activePanel->PanelView());

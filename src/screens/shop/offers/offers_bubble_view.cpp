@@ -294,7 +294,7 @@ bool OffersBubbleView::OnOfferReady(const OfferReadyEventArgs& args) {
       progressionOfferButton->Init(args.offerPanelViewModel, 0);
       break;
     default:
-      VortisanLogger::LogError("Got a request to initialize an unknown offer bubble");
+      VortisanLogger::LogReportedError("Got a request to initialize an unknown offer bubble");
   }
   return true;
 }

@@ -245,7 +245,7 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
     // The starter pack has a bubble of its own.
     if (viewModel->GetOffer()->BundleId().find(GameConsts::Shop::Offers::OFFER_STARTER_ID) != std::string::npos)
       continue;
-    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), container);
+    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), container, false, this);
     if (!panel) {
       VortisanLogger::LogReportedError(Format("Unexpected offer panel is null for category {0}", offers.category));
       continue;
