@@ -352,6 +352,41 @@ TEST_F(DrawingTest, APictureYetToFadeInIsMadeAheadOfTheFrameThatShowsIt) {
   }
 }
 
+// A picture of one colour throughout, as the lesson's shade is, is made small once and scaled to every size that it
+// is shown at: the same pixels as the same picture made at each size, over the whole screen, in strips at fractional
+// places and stretched one way, over land with a pattern.
+TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+    <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+  const std::string shade = R"(<rect x="0" y="0" width="16" height="16" fill="#2b1d2e" fill-opacity="0.55"/>)";
+  assets.Provide("art/flat.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + "</svg>");
+  // Not one rectangle alone, so made at its size.
+  assets.Provide("art/sized.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + R"(<g/></svg>)");
+  const auto drawn = [&](const std::string& sprite) {
+    LoadUi(R"(<Image sprite="land" size="750 1334"/>
+      <Image sprite=")" +
+           sprite + R"(" mode="stretch" anchor="fill" color="#ffffffd0"/>
+      <Image sprite=")" +
+           sprite + R"(" mode="stretch" size="750 333.3" y="400.4"/>
+      <Image sprite=")" +
+           sprite + R"(" mode="stretch" size="117.7 901.2" x="-200.3" y="-10.6"/>
+      <Image sprite=")" +
+           sprite + R"(" mode="stretch" size="30 12" x="300" y="-600"/>)");
+    driver.Run(0.1);
+    auto picture = std::make_unique<Offscreen>(engine);
+    picture->Draw();
+    return picture;
+  };
+  const auto flat = drawn("flat");
+  const auto sized = drawn("sized");
+  EXPECT_LT(flat->GetPainter().HeldBytes(), sized->GetPainter().HeldBytes());
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(flat->PixelAt(x, y) == sized->PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, while
 // the others' are made again.
 TEST_F(DrawingTest, WhatKeepsItsPicturesDoesNotMakeThemAgainAfterAllScenesAreReplaced) {

@@ -65,6 +65,21 @@ Sprite::Sprite(std::string address, std::string source, const std::string& file)
   for (auto variable = NextVariable(svg, 0); variable; variable = NextVariable(svg, variable->end)) {
     if (std::ranges::find(colorNames, variable->name) == colorNames.end()) colorNames.push_back(variable->name);
   }
+  const auto onlyOf = [](const XmlElement& element, std::initializer_list<std::string_view> names) {
+    return std::ranges::all_of(element.attributes, [&](const XmlAttribute& attribute) {
+      return std::ranges::find(names, attribute.name) != names.end();
+    });
+  };
+  if (root.children.size() == 1 && colorNames.empty() && !IsSliced() &&
+      onlyOf(root, {"xmlns", "viewBox", "width", "height"})) {
+    const XmlElement& only = root.children[0];
+    const auto number = [&only](std::string_view name) { return std::strtof(only.Get(name, "0").c_str(), nullptr); };
+    const std::string fill = only.Get("fill");
+    isFlat = only.tag == "rect" && only.children.empty() &&
+             onlyOf(only, {"x", "y", "width", "height", "fill", "fill-opacity"}) && number("x") == view.min.x &&
+             number("y") == view.min.y && number("width") == view.Width() && number("height") == view.Height() &&
+             fill.size() == 7 && fill[0] == '#';
+  }
 }
 
 Rect Sprite::Bounds(float unitsPerPixel) const {

@@ -33,6 +33,9 @@ class Sprite {
   std::string Recolored(const std::function<std::string(const std::string&)>& colorOf) const;
   // Equal for equal sources.
   uint64_t Identity() const { return identity; }
+  // One rectangle of one colour over the whole of it, as a shade is: at whatever size it is shown, it is that colour
+  // throughout, as a small picture of it scaled is.
+  bool IsFlat() const { return isFlat; }
   // Whether a part of it can be drawn on its own: its view box, if it has one, has its shape.
   bool CanShowPart() const { return canShowPart; }
   // A source, such as Recolored gives, that shows only `part` of the picture, given as fractions of its size from its
@@ -50,6 +53,7 @@ class Sprite {
   // What of the source's own plane the picture shows: its view box, or its size from the origin.
   Rect view;
   bool canShowPart = false;
+  bool isFlat = false;
 };
 
 // A counted handle: the sprite stays loaded while anybody holds one.

@@ -35,6 +35,7 @@ constexpr float LARGEST_FONT = 512;
 // A part of a picture is rasterised on its own in whole steps of this many to its width and height: a box that grows
 // or shrinks gets a new raster only at each step.
 constexpr float PART_STEPS = 16;
+constexpr int FLAT_LEVEL = 16;
 // Where more than this share of a picture is seen, all of it is rasterised.
 constexpr float LEAST_PART_LEFT_OUT = 0.8f;
 constexpr float FONT_LEVELS_PER_PIXEL = 8;
@@ -1304,8 +1305,12 @@ float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
 
 Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   const Vector2 shown = part ? sprite.Size() * part->Size() : sprite.Size();
-  const int level = static_cast<int>(
+  int level = static_cast<int>(
       Cover(std::min(std::max(shown.x, shown.y) * scale, isAccelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
+  // A picture of one colour throughout, upright, is made once, small, and scaled to every size that it is shown at:
+  // the lesson's shade over the whole screen took 36 ms to make at its size. Turned, its edges are smoothed from its
+  // own pixels, and it is made at its size as any other.
+  if (sprite.IsFlat() && !part && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) level = std::min(level, FLAT_LEVEL);
   uint64_t identity = MixHash(sprite.Identity(), static_cast<uint64_t>(item->material));
   if (part) {
     for (const float edge : {part->min.x, part->min.y, part->max.x, part->max.y}) {
