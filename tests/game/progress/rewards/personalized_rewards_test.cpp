@@ -61,6 +61,13 @@ TEST_F(PersonalizedRewardsTest, AGroupKeepsItsChoiceUntilALoadAfterItExpires) {
   EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({SORCERESS})), SORCERESS);
 }
 
+TEST_F(PersonalizedRewardsTest, ASaveWithNullQueuesAndCacheStartsThemEmpty) {
+  Me().Data().personalizedRewardsData->queues = nullptr;
+  Me().Data().personalizedRewardsData->cache = nullptr;
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({HEALER})), HEALER);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({ARCHER})), HEALER) << "the group keeps its choice";
+}
+
 TEST_F(PersonalizedRewardsTest, HeroStrategiesLookAtTheArmyAndFallBackToAnyHero) {
   Recruit(SWORDSMAN);
   Recruit(HEALER, 9);

@@ -13,6 +13,9 @@ namespace {
 PersonalizedRewardsData& DataOf(Player& player) {
   Ref<PersonalizedRewardsData>& data = player.Data().personalizedRewardsData;
   if (!data) data = MakeRef<PersonalizedRewardsData>();
+  // A save may hold either of them as null; the choices then start afresh rather than fail.
+  if (!data->queues) data->queues = MakeRef<SelectionStrategyOutputQueuesData>();
+  if (!data->cache) data->cache = MakeRef<SelectionStrategyOutputCacheData>();
   return *data;
 }
 
