@@ -52,6 +52,8 @@ class CampaignsJourney : public BattleJourney {
            "\"\ntap area_6/goButton\n");
   }
   void EnterHex(int32_t col, int32_t row) {
+    // After a few stages won the game asks once for a rating, over the map.
+    if (driver.Sees("\"Enjoying Velmora?\"")) Script("tap \"Not now\"\ngone \"Enjoying Velmora?\" 10\n");
     Script("tap " + HexName(col, row) + "\nwait \"Explore\"\ntap \"Explore\"\nwait \"Abandon\" 60\n");
   }
   // With auto explore off, the party walks by taps to the stage's first enemies, until they stand to fight.
@@ -75,7 +77,9 @@ class CampaignsJourney : public BattleJourney {
   void AutoExploreToTheMap() {
     if (driver.Sees("\"Auto: Off\"")) Script("tap \"Auto: Off\"\n");
     for (int frame = 0; frame < 300 * 60 && !driver.Sees("\"We won!\""); ++frame) {
-      if (driver.Sees("characterCard/window/CloseButton")) {
+      if (driver.Sees("\"Enjoying Velmora?\"")) {
+        Script("tap \"Not now\"\ngone \"Enjoying Velmora?\" 10\n");
+      } else if (driver.Sees("characterCard/window/CloseButton")) {
         Script("wait recruitButton\nrun 1\n");
         TakePicture(driver, "campaign_hero_found");
         Script("tap recruitButton\ngone characterCard/window/CloseButton 10\n");
@@ -90,7 +94,7 @@ class CampaignsJourney : public BattleJourney {
   void PlayOnToTheGoal() {
     const nlohmann::json goal = Progress().at("hexMap").at("goal");
     const int32_t col = goal.at("col"), row = goal.at("row");
-    for (int turn = 0; turn < 8 && StateOf(col, row) != DONE; ++turn) {
+    for (int turn = 0; turn < 16 && StateOf(col, row) != DONE; ++turn) {
       const auto [next, nextRow] = StateOf(col, row) == AVAILABLE ? std::pair(col, row) : FirstOpen({col, row});
       EnterHex(next, nextRow);
       AutoExploreToTheMap();

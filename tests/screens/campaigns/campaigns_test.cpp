@@ -303,20 +303,53 @@ TEST_P(HauntedWoodsLookTest, TheHauntedWoodsLieInTheirDuskAroundTheHexes) {
   // Counted from the screen's foot, in the game's units.
   const Rect rect = frame.front().rect;
   const engine::Viewport& viewport = driver.GetEngine().GetViewport();
-  // The ground between the woods at the sides and the hexes in the middle.
+  // The ground between the woods at the sides and the hexes in the middle, where no hex stands.
+  std::vector<Rect> hexes;
+  for (const Ref<CampaignMapHexData>& hex : ViewModel().Campaign()->HexMap()->hexes) {
+    for (const engine::Sighting& seen :
+         engine::ScreenReader(driver.GetEngine())
+             .Find(Format("hexesRoot/hex_{0}_{1}", hex->location.col, hex->location.row)))
+      hexes.push_back(seen.rect);
+  }
   float light = 0;
   int samples = 0;
   for (const float across : {0.2f, 0.26f, 0.74f, 0.8f}) {
     for (float up = 0.1f; up < 0.9f; up += 0.05f) {
-      const Vector2 at =
-          viewport.ScreenToPixels().Point({rect.min.x + across * rect.Width(), rect.min.y + up * rect.Height()});
+      const Vector2 point{rect.min.x + across * rect.Width(), rect.min.y + up * rect.Height()};
+      if (std::ranges::any_of(hexes, [&](const Rect& hex) { return hex.Contains(point); })) continue;
+      const Vector2 at = viewport.ScreenToPixels().Point(point);
       const Color seen = picture.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
       light += 0.3f * seen.r + 0.59f * seen.g + 0.11f * seen.b;
       ++samples;
     }
   }
+  ASSERT_GE(samples, 20);
   EXPECT_LT(light / static_cast<float>(samples), 0.42f);
   TakePicture(driver, Format("campaign_haunted_woods_{0}x{1}", GetParam().first, GetParam().second));
+}
+
+// The first level is a map to cross, not a handful of hexes: its rows, from the start's at the foot to the goal's at
+// the top, reach over half the frame's height, and more than a few hexes lie on the way, at every window.
+TEST_P(HauntedWoodsLookTest, TheFirstLevelSpreadsItsHexesOverTheFrame) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  driver.Run(1);
+  const engine::ScreenReader reader(driver.GetEngine());
+  const std::vector<engine::Sighting> frame = reader.Find("mapFrame");
+  ASSERT_FALSE(frame.empty());
+  Rect hexes;
+  int32_t count = 0;
+  for (const Ref<CampaignMapHexData>& hex : ViewModel().Campaign()->HexMap()->hexes) {
+    const std::vector<engine::Sighting> seen =
+        reader.Find(Format("hexesRoot/hex_{0}_{1}", hex->location.col, hex->location.row));
+    if (seen.empty()) continue;
+    const Rect& at = seen.front().rect;
+    hexes = count++ == 0 ? at : hexes.Including(at.min).Including(at.max);
+  }
+  EXPECT_GE(count, 8);
+  EXPECT_GT(hexes.Height(), frame.front().rect.Height() * 0.52f);
+  EXPECT_TRUE(frame.front().rect.Contains(hexes.Center()));
 }
 
 // A hex still to be played shows a special level's structure instead of its reward, and nothing for a level with a
