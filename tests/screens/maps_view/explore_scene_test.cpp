@@ -62,6 +62,7 @@
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/item_found_animation.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -529,6 +530,48 @@ TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
   Enter(day);
   EXPECT_FALSE(Tiles().IsShroudEnabled());
 }
+
+// A night stage's dark covers the whole screen at every window, the widest and the smallest, and as far as the player
+// zooms out or drags the view away from the party: no edge of the map shows in daylight around it.
+class NightStageLookTest : public ExploreSceneTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  NightStageLookTest() : ExploreSceneTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(NightStageLookTest, TheDarkCoversTheScreenHoweverTheViewIsMoved) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  input->stageData->isShroudEnabled = true;
+  Enter(input);
+  auto& shroud = *Tiles().GetExploreShroud();
+  auto& camera = *Root().Find("camera")->Get<OverworldCamera>();
+  // The dark's pictures, the light's and the plain dark around it, reach every corner of the view.
+  const auto darkCoversTheScreen = [&] {
+    const Rect seen = driver.GetEngine().GetViewport().MainCamera()->VisibleRect();
+    const auto covered = [&](Vector2 corner) {
+      for (const auto& piece : shroud.Object().GetAllInChildren<SpriteRenderer>()) {
+        if (Rect::Around(piece->Object().WorldPosition(), piece->DrawSize()).Contains(corner)) return true;
+      }
+      return false;
+    };
+    return covered(seen.min) && covered(seen.max) && covered({seen.min.x, seen.max.y}) &&
+           covered({seen.max.x, seen.min.y});
+  };
+  EXPECT_TRUE(darkCoversTheScreen()) << "around the party";
+  camera.SetCameraZoom(camera.MaxZoom());
+  driver.Run(0.2);
+  EXPECT_TRUE(darkCoversTheScreen()) << "zoomed out";
+  TakePicture(driver, Format("night_zoomed_out_{0}x{1}", GetParam().first, GetParam().second));
+  for (int i = 0; i < 4; ++i) {
+    driver.Drag("map", {-600, -900});
+    driver.Run(0.3);
+  }
+  TakePicture(driver, Format("night_dragged_{0}x{1}", GetParam().first, GetParam().second));
+  EXPECT_TRUE(darkCoversTheScreen()) << "dragged away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NightStageLookTest, LookWindows(), WindowName);
 
 // The formation button of the pre-battle dialog opens the army screen over the map.
 TEST_F(ExploreSceneTest, TheArmyScreenOpensOverTheMap) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/view.h"
 
 namespace velmora {
 
 class OverworldParty;
 
-// The dark of a stage played by night: it covers the whole map but for a circle of light around the party, which
-// follows it. Heroes who do not fear the dark widen the circle.
+// The dark of a stage played by night: it covers the whole map and whatever lies past its edge but for a circle of
+// light around the party, which follows it. Heroes who do not fear the dark widen the circle.
 class ExploreShroud : public Component {
  public:
   // In tenths of a tile's breadth: the light reaches 3 tiles out, and each hero immune to darkness adds one more.
@@ -15,6 +17,9 @@ class ExploreShroud : public Component {
   static constexpr float DARKNESS_IMMUNITY_SHROUD_RADIUS_ADDITION = 5;
   // The clear middle of the picture is this share of its half-breadth.
   static constexpr float CLEAR_SHARE = 0.3f;
+  // How far the plain dark around the picture reaches past it, in world units: past any view of any map, however far
+  // it is zoomed out or dragged from the party.
+  static constexpr float BEYOND_REACH = 400;
 
   void Bind(Binder& b) override;
 
@@ -34,6 +39,8 @@ class ExploreShroud : public Component {
   void UpdateRadius();
 
   Weak<SpriteRenderer> darkness;
+  // The plain dark to the left, right, top and bottom of the picture, whose rim is as dark as they are.
+  std::vector<Weak<SpriteRenderer>> beyond;
   Weak<OverworldParty> party;
   float shroudRadius = DEFAULT_SHROUD_RADIUS;
 };
