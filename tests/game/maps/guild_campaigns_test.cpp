@@ -2,6 +2,7 @@
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/random_area_data_dto.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign_mappers.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
 #include "game/party/campaigns/current_campaign_holder.h"
@@ -125,6 +126,114 @@ TEST_F(GuildCampaignsTest, AnAbandonedTileTakesTheServersWordUnlessThatIsOlder) 
   };
   EXPECT_EQ(abandon(99), CampaignHexState::InProgress);
   EXPECT_EQ(abandon(100), CampaignHexState::Available);
+}
+
+// Every figure the server sends distinct from the others, so that one copied into another's place shows.
+TEST_F(GuildCampaignsTest, TheServersDefinitionBecomesTheAreaAndItsLevelFieldByField) {
+  const auto reward = [](int32_t amount) {
+    return MakeRef<UnadjustedPlayerRewardDTO>(UnadjustedPlayerRewardDTO{RewardType::diamond, amount, 0, 0, {}});
+  };
+  RandomAreaDataDTO area;
+  area.baseMapId = 10101;
+  area.sortingOrder = 3;
+  area.exitDirection = Direction::West;
+  area.mapType = OverworldMapType::Island;
+  area.battleScenery = BattleScenery::Desert;
+  area.areaName = "Sunken Reach";
+  area.vehicleType = OverworldVehicleType::Ship;
+  area.faction = CharacterFaction::Pirates;
+  area.terrainBaseType = OverworldTerrainBaseType::Sand;
+  area.overlayData.resize(2);
+  area.roomSize = {4, 9};
+  area.mapWall = 17;
+  area.linkFromLocation = {5, 6, 1002};
+  area.linkVehicleNumber = 2;
+  area.shouldCorridorsOverride = true;
+  area.predefinedConnections = {OverworldTerrainBaseType::Water, OverworldTerrainBaseType::Grass};
+  area.exploreRewardBundle = "guildExplore";
+  area.godforsakenRewardBundle = "guildGodforsaken";
+  CampaignDataDTO& level = area.campaigns.emplace_back();
+  level.name = "The Reach";
+  level.enemies = {{"Pirate", 40, {1, 5}, 2, 30}, {"Skeleton", 41, {3, 8}, 1, 70}};
+  level.enemyRank = 3;
+  level.enemyAscensionLevel = 2;
+  level.baseEnemyLevel = 11;
+  level.enemyLevelPerStageLevel = 1.5f;
+  level.baseEnemyAmount = 4;
+  level.enemiesPerStageLevel = 0.25f;
+  level.minPartySize = 2;
+  level.maxPartySize = 5;
+  level.exploreRewardBundle = "levelExplore";
+  level.campaignMapWidth = 12;
+  level.campaignMapHeight = 14;
+  level.battleRules.resize(1);
+  level.overrideMaxLevel = 60;
+  level.minSize = 7;
+  level.victoryCondition = CampaignVictoryConditionType::FindItem;
+  level.scales = {.diamonds = 0.1f, .gold = 0.2f, .orbs = 0.3f, .xp = 0.4f};
+  DetachedRandomAreaEventData event;
+  event.rank = 9;
+  event.completionRewards = {MakeRef<UnAdjustedPlayerReward>(UnAdjustedPlayerReward{*reward(25)}),
+                             MakeRef<UnAdjustedPlayerReward>(UnAdjustedPlayerReward{*reward(50)})};
+
+  const auto mapped = Get<ModelMapper>().MapTo<GuildAreaSource, Ref<RandomAreaData>>({area, event});
+  EXPECT_EQ(mapped->areaType, AreaType::Guild);
+  EXPECT_EQ(std::tuple(mapped->baseMapId, mapped->sortingOrder, mapped->exitDirection, mapped->mapType,
+                       mapped->battleScenery, mapped->areaName, mapped->vehicleType, mapped->faction),
+            std::tuple(10101, 3, Direction::West, OverworldMapType::Island, BattleScenery::Desert, "Sunken Reach",
+                       OverworldVehicleType::Ship, CharacterFaction::Pirates));
+  EXPECT_EQ(
+      std::tuple(mapped->terrainBaseType, mapped->overlayData.size(), mapped->roomSize.min, mapped->roomSize.max,
+                 mapped->mapWall, mapped->linkFromLocation, mapped->linkVehicleNumber, mapped->shouldCorridorsOverride,
+                 mapped->predefinedConnections, mapped->exploreRewardBundle, mapped->godforsakenRewardBundle),
+      std::tuple(OverworldTerrainBaseType::Sand, 2, 4, 9, 17, OverworldLocation{5, 6, 1002}, 2, true,
+                 area.predefinedConnections, "guildExplore", "guildGodforsaken"));
+
+  const Ref<CampaignData>& mappedLevel = mapped->overrideCampaignData;
+  ASSERT_TRUE(mappedLevel);
+  EXPECT_EQ(std::tuple(mappedLevel->name, mappedLevel->exploreRewardBundle, mappedLevel->campaignMapWidth,
+                       mappedLevel->campaignMapHeight, mappedLevel->battleRules.size(), mappedLevel->mapLevel,
+                       mappedLevel->victoryCondition, mappedLevel->explicitMaxLevel, mappedLevel->explicitMinSize),
+            std::tuple("The Reach", "levelExplore", 12, 14, 1, 9, CampaignVictoryConditionType::ClearAll, 60, 7));
+  EXPECT_EQ(
+      std::tuple(mappedLevel->diamondScales, mappedLevel->goldScales, mappedLevel->orbScales, mappedLevel->xpScales),
+      std::tuple(0.1f, 0.2f, 0.3f, 0.4f));
+  // The level's goal is the campaign's first completion reward.
+  ASSERT_TRUE(mappedLevel->goalReward);
+  EXPECT_EQ(std::pair(mappedLevel->goalReward->rewardType, mappedLevel->goalReward->amount),
+            std::pair(RewardType::diamond, 25));
+
+  const EnemiesData& enemies = mappedLevel->enemiesData;
+  EXPECT_EQ(std::tuple(enemies.enemiesRank, enemies.enemiesAscensionLevel, enemies.baseEnemyLevel,
+                       enemies.enemyLevelPerStageLevel, enemies.enemiesBaseAmount, enemies.enemiesPerStageLevel,
+                       enemies.minEnemyPartySize, enemies.maxEnemyPartySize),
+            std::tuple(3, 2, 11, 1.5f, 4, 0.25f, 2, 5));
+  ASSERT_THAT(enemies.enemiesToGenerate, SizeIs(2));
+  const EnemiesPerMapLevel& second = enemies.enemiesToGenerate[1];
+  EXPECT_EQ(std::tuple(second.characterClass, second.characterId, second.mapLevelRange.min, second.mapLevelRange.max,
+                       second.maxInParty, second.weight),
+            std::tuple("Skeleton", 41, 3, 8, 1, 70));
+}
+
+TEST_F(GuildCampaignsTest, ATilesRewardOverrideKeepsItsBoundsAndAnOverrideWithoutARewardHasNone) {
+  CampaignRewardOverrideDTO dto{
+      true,
+      MakeRef<UnadjustedPlayerRewardDTO>(UnadjustedPlayerRewardDTO{RewardType::gold, 300, 0, 0, {}}),
+      100,
+      400,
+      ObjectRarity::Epic,
+      ChestFaction::Duviris};
+  const auto& mapper = Get<ModelMapper>();
+  const auto mapped = mapper.MapTo<CampaignRewardOverrideDTO, CampaignRewardOverride>(dto);
+  EXPECT_EQ(std::tuple(mapped.isInitialized, mapped.minRewardValue, mapped.maxRewardValue, mapped.rewardRarity,
+                       mapped.rewardFaction),
+            std::tuple(true, 100, 400, ObjectRarity::Epic, ChestFaction::Duviris));
+  ASSERT_TRUE(mapped.reward);
+  EXPECT_EQ(std::pair(mapped.reward->rewardType, mapped.reward->amount), std::pair(RewardType::gold, 300));
+
+  dto.reward = nullptr;
+  const auto bare = mapper.MapTo<CampaignRewardOverrideDTO, CampaignRewardOverride>(dto);
+  EXPECT_FALSE(bare.reward);
 }
 
 TEST(CampaignEnemySpawnProbabilitiesTest, ABandHoldsBothItsEndsAndALevelIsAFractionOfARank) {
