@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "core/time/timestamps.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/data/heroes/character_base_data.h"
@@ -17,6 +18,7 @@
 #include "screens/shop/summons/summon_stats_dialog.h"
 #include "screens/shop/summons/summon_stats_view_models.h"
 #include "screens/shop/summons/tavern_view_model.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -176,6 +178,25 @@ TEST_F(SummonRulesTest, TheListPutsTimedSummonsFirstAndDropsThoseRunOut) {
   std::vector<std::string> names;
   for (const auto& summon : list.SummonListItemsData()) names.push_back(summon->config->displayName);
   EXPECT_THAT(names, ElementsAre("D", "C", "B", "A"));
+}
+
+// The heroes of a summon stand in front of its scenery and may reach past its frame, but the list's scroll area cuts
+// them off where it ends, however far the list is scrolled.
+TEST_F(SummonRulesTest, TheListsScrollAreaCutsOffTheHeroesOfItsSummons) {
+  MapScreensManager::Instance()->ShowSummonsList(false);
+  driver.Wait("\"Tavern\"");
+  driver.Run(0.5);
+  const SceneObject& root = MapScreensManager::Instance()->Object().GetScene().Root();
+  const Weak<ScrollView> scroll = root.GetInChildren<SummonListView>()->Object().GetInChildren<ScrollView>();
+  ASSERT_TRUE(scroll);
+  const auto heroes = scroll->Object().GetAllInChildren<LoadCharacterAvatar>(Search::ActiveOnly);
+  ASSERT_FALSE(heroes.empty());
+  for (const auto& hero : heroes) {
+    Weak<SceneObject> clipping = hero->Object().Parent();
+    while (clipping && !clipping->IsClipping()) clipping = clipping->Parent();
+    EXPECT_EQ(clipping.Get(), &scroll->Object()) << hero->Object().Name();
+  }
+  TakePicture(driver, "summon_list");
 }
 
 TEST_F(SummonRulesTest, EveryFactionHasASceneryToBeRevealedIn) {
