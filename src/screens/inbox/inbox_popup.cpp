@@ -42,7 +42,7 @@
 #include "platform/cloud/cloud_web.h"
 #include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -407,7 +407,7 @@ void InboxManager::onCellViewPressed(InboxCell& cell) {
       if (!claimed) claimMessage(message);
       const Ref<Player> player = localPlayerProvider->LocalPlayer();
       const Ref<Mine> mine = player ? player->TryGetMine(message->overworldLocation) : nullptr;
-      const Weak<MinesManager> mines = sceneManager->FindFirst<MinesManager>();
+      const Weak<IMinesUIController> mines = sceneManager->FindFirst<IMinesUIController>();
       if (mine && mines) {
         // The message is claimed by now, so the match shows no victory of its own.
         cell.ToggleLoading(true);

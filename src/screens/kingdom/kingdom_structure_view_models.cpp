@@ -34,7 +34,7 @@
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/shop/daily_diamonds/i_daily_diamonds_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -282,7 +282,7 @@ void KingdomStructureViewModelMine::HandleOnCollectClick(Vector3 clickPosition) 
   const Ref<Mine> found = GetMine();
   if (!found) return;
   // The scene's mines hand out the yield, so that it flies from the building like it does from the map.
-  if (const auto mines = sceneManager->FindFirst<MinesManager>()) {
+  if (const auto mines = sceneManager->FindFirst<IMinesUIController>()) {
     mines->PresentCollectMine(found, {clickPosition.x, clickPosition.y});
   }
   if (const Ref<Player> player = LocalPlayer()) player->SideQuestManager().PlayerCollectedMine();

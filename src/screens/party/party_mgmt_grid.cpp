@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/player/player.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
 
 namespace velmora {
 

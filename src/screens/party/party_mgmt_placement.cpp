@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -18,7 +19,6 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"

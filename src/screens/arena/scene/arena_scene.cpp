@@ -28,7 +28,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "screens/arena/players/online_player_panel.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
@@ -320,7 +320,7 @@ Task<> ArenaStructureViewModel::EnterMineAfterRefresh(Ref<Mine> mine, OverworldL
     co_return;
   }
   if (player->Data().currentEventLocation != at) co_return;
-  if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->PlayerEnteredMine(mine);
+  if (const auto mines = sceneManager->FindFirst<IMinesUIController>()) mines->PlayerEnteredMine(mine);
   // A second tap on this structure runs a way in of its own, which must not enter again; this one ends here too.
   if (host) host->StopAllRoutines();
 }

@@ -6,6 +6,7 @@
 #include "engine/view.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/battle/battle_info.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 
 namespace velmora {
 
@@ -39,7 +40,7 @@ struct CharacterData;
 
 // Turns the player's taps on a mine into the next step: a battle for it through the pre-battle dialog, or the
 // collection of what it has gathered.
-class MinesManager : public Component {
+class MinesManager : public Component, public IMinesUIController {
  public:
   static constexpr char CONTESTED_OFFLINE_ERROR[] = "Mine has Contested status, but is PVE mine";
   static constexpr char INIT_TEXT[] = "We can't to access this mine now...";
@@ -50,25 +51,21 @@ class MinesManager : public Component {
 
   void Bind(Binder& b) override;
 
-  // The player tapped a mine: the advisor, the guards' formation, or a battle for it, by the mine's state.
-  void PlayerEnteredMine(const Ref<Mine>& mine);
+  void PlayerEnteredMine(const Ref<Mine>& mine) override;
   // Starts a battle for the mine against these defenders, held for `onlineDefender` on a tournament's map. Without
   // any, the mine is taken at once if the player may hold one more of its kind.
   void AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies,
                           const Ref<ArenaPlayer>& onlineDefender = nullptr);
-  // Collects the mine's yield; the reward flies from `position`.
-  void PresentCollectMine(const Ref<Mine>& mine, Vector2 position);
+  void PresentCollectMine(const Ref<Mine>& mine, Vector2 position) override;
 
   void PlayerBattleChoiceHandler(PlayerBattleChoice choice);
   void ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::function<void(int32_t)> onSuccess,
                                std::function<void(const ErrorData&)> onError);
   void UpdateMinesStatus();
-  // Fetches the battle of an inbox message about a mine and shows it as a replay when someone else attacked; the
-  // mine is not used. Ends once the dialog and any reward presentation are gone.
   // The message keeps the match that was fetched for it, also once the mines' routine has stopped waiting.
   static Task<> KeepMatch(Task<Ref<ArenaMatch>> fetching, Ref<ArenaMessage> message);
   Task<> ShowMineMatch(Ref<Mine> mine, Ref<ArenaMessage> message, bool allowVictoryAnimation,
-                       std::function<void()> onLoadingComplete);
+                       std::function<void()> onLoadingComplete) override;
   // The scene's dialog of mines, expedition camps and the training grounds.
   Weak<UpgradeMineDialog> UpgradeDialog() const { return upgradeMineDialog; }
 
