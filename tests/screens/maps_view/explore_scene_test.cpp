@@ -221,6 +221,32 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
 // Aboard, the heroes stand on the ship's deck and cast no shadow; the ship sails the way for them, turning to face it,
 // and tells of each tile it reaches. Ashore again they stand round their tile, each with its shadow. A walk asked of
 // a party that is hidden waits until it is shown.
+// A way whose goal is also its last step, or that crosses a tile twice, has one mark on each tile, and none is left on
+// the map once the party has passed them all.
+TEST_F(ExploreSceneTest, EachTileOfAWayHasOneMarkAndNoneOutlastsThePassing) {
+  const auto input = EnterFirstStage();
+  const OverworldLocation here = input->player->GetOverworldLocation();
+  const int32_t way = here.col >= 2 ? -1 : 1;
+  const OverworldLocation near(here.row, here.col + way, here.mapID);
+  const OverworldLocation far(here.row, here.col + 2 * way, here.mapID);
+  ASSERT_TRUE(input->map->TryGetTile(far));
+  SceneObject& drawn = *Root().Find("heroPath");
+  auto& marks = *drawn.Get<OverworldHeroPath>();
+  const auto shown = [&] {
+    driver.Run(0.05);
+    return drawn.GetAllInChildren<HeroPathMark>().size();
+  };
+
+  marks.ShowPath(here, {near, far}, far);
+  EXPECT_EQ(marks.MarkCount(), 2u);
+  EXPECT_EQ(shown(), 2u);
+  EXPECT_TRUE(drawn.Find("Mark " + far.ToString() + "/end")->IsActiveSelf());
+  marks.ShowPath(here, {near, far, near}, OverworldLocation::Zero);
+  EXPECT_EQ(shown(), 2u);
+  for (const OverworldLocation& passed : {near, far}) marks.RemovePathArrow(passed);
+  EXPECT_EQ(shown(), 0u);
+}
+
 TEST_F(ExploreSceneTest, AShipSailsForThePartyAndAHiddenPartyWalksOnceShown) {
   const auto input = EnterFirstStage();
   auto& party = Scene().Resolve<OverworldParty>();
