@@ -96,6 +96,7 @@ void LiveEventOnlineTopReward::OnRewardCellPressed(const Ref<PlayerReward>& rewa
 void LiveEventRewardsPanel::Bind(Binder& b) {
   b("backgroundsManager", backgroundsManager);
   b("rewardTemplate", rewardTemplate);
+  b("arrowTemplate", arrowTemplate);
   b("rewardsContainer", rewardsContainer);
   b("rewardsProgress", rewardsProgress);
   b("rewardsProgressFill", rewardsProgressFill);
@@ -214,13 +215,21 @@ void LiveEventRewardsPanel::RefreshTimer(bool showTimer) {
 void LiveEventRewardsPanel::RefreshRewardCells() {
   if (!liveEvent) return;
   for (const auto& cell : rewardCells) cell->Object().SetActive(false);
+  for (const auto& arrow : progressionArrows) arrow->SetActive(false);
   const std::vector<ArenaReward> rewards = liveEvent->PersonalRewards();
   for (size_t i = 0; i < rewards.size(); ++i) {
     if (rewardCells.size() < i + 1)
       rewardCells.push_back(Instantiate<OfferCharacter>(rewardTemplate, rewardsContainer));
     OfferCharacter& cell = *rewardCells[i];
+    // Cell i, then the arrow to the next one, whatever order they were made in.
+    cell.Object().SetSiblingIndex(static_cast<int>(2 * i));
     cell.Object().SetActive(true);
     cell.Init(rewards[i].GetPlayerReward(), false, false);
+    if (i + 1 < rewards.size()) {
+      if (progressionArrows.size() < i + 1) progressionArrows.push_back(Instantiate(arrowTemplate, rewardsContainer));
+      progressionArrows[i]->SetSiblingIndex(static_cast<int>(2 * i + 1));
+      progressionArrows[i]->SetActive(true);
+    }
     if (i < liveEvent->quests.size() && liveEvent->quests[i]->Status() == QuestStatus::Claimed) cell.MarkAsCollected();
   }
 }

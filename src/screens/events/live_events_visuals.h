@@ -78,6 +78,7 @@ class LiveEventRewardsPanel : public Component {
 
   const std::vector<Weak<LiveEventOnlineTopReward>>& OnlineTopRewards() const { return onlineTopRewards; }
   const std::vector<Weak<OfferCharacter>>& RewardCells() const { return rewardCells; }
+  const std::vector<Weak<SceneObject>>& ProgressionArrows() const { return progressionArrows; }
 
  private:
   void RefreshTimer(bool showTimer);
@@ -86,13 +87,15 @@ class LiveEventRewardsPanel : public Component {
 
   Ref<LiveEvent> liveEvent;
   Weak<PanelBackgroundsLoader> backgroundsManager;
-  TemplateRef rewardTemplate;
+  TemplateRef rewardTemplate, arrowTemplate;
   Weak<SceneObject> rewardsContainer, personalView, onlineRewardsContainer, infoContainer, rewardsProgress, eventEnded,
       timerPill;
   Weak<Image> rewardsProgressFill;
   Weak<Text> sliderProgress, startsEndsText, infoDescription;
   Weak<TextTimerVisuals> textTimer;
   std::vector<Weak<OfferCharacter>> rewardCells;
+  // Arrow i stands after cell i, leading to the next milestone's reward.
+  std::vector<Weak<SceneObject>> progressionArrows;
   std::vector<Weak<LiveEventOnlineTopReward>> onlineTopRewards;
 };
 

@@ -80,6 +80,43 @@ TEST_F(LiveEventsVisualsTest, TopRewardsPastAnEventsTiersAreHiddenAfterAnEventWi
   EXPECT_THAT(visible(), ElementsAre(false, false, false));
 }
 
+// Each milestone's reward leads by an arrow to the next one; the last has none, also when the cells are reused for an
+// event with fewer milestones.
+TEST_F(LiveEventsVisualsTest, AnArrowLeadsFromEachPersonalRewardToTheNextButNotFromTheLast) {
+  SceneObject& shown = *driver.Show("events/live_events_visuals");
+  LiveEventRewardsPanel& panel = *shown.Get<LiveEventsVisuals>()->RewardsPanel();
+  // What the row shows, in its order: a reward's amount, or ">" for an arrow.
+  const auto row = [&] {
+    std::vector<std::string> shownInRow;
+    const Weak<SceneObject> cells = panel.RewardCells().front()->Object().Parent();
+    for (const auto& child : cells->Children()) {
+      if (!child->IsActiveSelf()) continue;
+      const auto cell = child->Get<OfferCharacter>();
+      shownInRow.push_back(cell ? std::to_string(static_cast<int>(cell->Reward()->amount)) : ">");
+    }
+    return shownInRow;
+  };
+  const auto withRewards = [](std::vector<int32_t> golds) {
+    const Ref<LiveEvent> event = Event(81, SideQuestType::PersonalLiveEvent);
+    for (const int32_t gold : golds)
+      event->data->personalRewards.emplace_back(RewardType::gold, static_cast<float>(gold), 0, 0);
+    return event;
+  };
+
+  panel.LoadWithEvent(withRewards({100, 200, 300}));
+  EXPECT_THAT(row(), ElementsAre("100", ">", "200", ">", "300"));
+  EXPECT_EQ(panel.ProgressionArrows().size(), 2);
+
+  panel.LoadWithEvent(withRewards({400, 500}));
+  EXPECT_THAT(row(), ElementsAre("400", ">", "500"));
+
+  panel.LoadWithEvent(withRewards({600}));
+  EXPECT_THAT(row(), ElementsAre("600"));
+
+  panel.LoadWithEvent(withRewards({1, 2, 3, 4}));
+  EXPECT_THAT(row(), ElementsAre("1", ">", "2", ">", "3", ">", "4"));
+}
+
 // An event without tiers has no top rewards to show over its board, which then takes the whole tab.
 TEST_F(LiveEventsVisualsTest, AnEventWithoutTiersGivesItsBoardTheWholeOnlineTab) {
   SceneObject& shown = *driver.Show("events/live_events_visuals");
