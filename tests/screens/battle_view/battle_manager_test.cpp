@@ -8,6 +8,7 @@
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
 #include "core/text/format.h"
+#include "engine/effects/particle_emitter.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
@@ -36,6 +37,7 @@
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
+#include "screens/ui/weather/environment_effects_manager.h"
 #include "support/battle_scene_test.h"
 #include "support/first_battle.h"
 #include "support/log_capture.h"
@@ -139,6 +141,30 @@ TEST_F(BattleSceneTest, ATapOnTheEnemysHeadOverTheHexBehindHimStrikesHim) {
   Loop().RunFor(3);
   EXPECT_LT(theirs[0]->CurrHealth(), 100);
   EXPECT_EQ(ours[0]->mapPosition.Get(), &At({3, 6}));
+}
+
+// A battle met on a snowy stage is fought in its snow, over the board and under the controls; one without weather of
+// its own, out of season, has none.
+TEST_F(BattleSceneTest, ABattleIsFoughtInTheWeatherOfItsStage) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  info->environmentEffectsConfig = {EnvironmentEffectType::Snow};
+  Show();
+  Loop().RunFrames(2);
+  const auto hud = Manager()->Object().GetScene().Root().Find("hud");
+  ASSERT_TRUE(hud);
+  const auto weather = hud->GetInChildren<EnvironmentEffectsManager>();
+  ASSERT_TRUE(weather);
+  EXPECT_EQ(weather->Object().GetAllInChildren<ParticleEmitter>().size(), 1u);
+  EXPECT_EQ(Manager()->Object().GetScene().Root().GetAllInChildren<ParticleEmitter>().size(), 1u)
+      << "nothing else in the battle snows";
+  TakePicture(Get<engine::Engine>(), "battle_snow");
+}
+
+TEST_F(BattleSceneTest, ABattleWithoutWeatherOfItsOwnHasNoneOutOfSeason) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  Show();
+  Loop().RunFrames(2);
+  EXPECT_TRUE(Manager()->Object().GetScene().Root().GetAllInChildren<ParticleEmitter>().empty());
 }
 
 TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEnemyStandingOnOne) {

@@ -39,6 +39,7 @@
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/weather/environment_effects_manager.h"
 
 namespace velmora {
 
@@ -76,6 +77,7 @@ void BattleManager::Bind(Binder& b) {
   b("onlineTimerTextBlinkControl", onlineTimerTextBlinkControl);
   b("battleCamera", battleCamera);
   b("boardFraming", boardFraming);
+  b.Optional("environmentEffectsManager", environmentEffectsManager);
   b("background", background);
   b("isDemoBattle", isDemoBattle);
   b("SkipClicked", &BattleManager::SkipClicked);
@@ -144,6 +146,7 @@ void BattleManager::GameDataReady() {
                               battleMapTileData->SceneryFor(battleInfo->scenery), battleMapTileData->mapBattleTiles);
   if (battleInfo->byNight) hexMapVisuals->SetLight(light);
   if (boardFraming) boardFraming->Frame(*hexMapVisuals);
+  if (environmentEffectsManager) environmentEffectsManager->LoadEffectConfig(battleInfo->environmentEffectsConfig);
   hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
   hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);
 

@@ -22,6 +22,7 @@ class BattleSpeedScale;
 class BoardFraming;
 class Character;
 class DisappearingTitle;
+class EnvironmentEffectsManager;
 class HeroesManager;
 class HeroVisuals;
 class HexMapVisuals;
@@ -188,6 +189,8 @@ class BattleManager : public Component {
   Weak<IAlertDialog> notificationDialog;
   Weak<Camera> battleCamera;
   Weak<BoardFraming> boardFraming;
+  // The battle's weather, or else the season's.
+  Weak<EnvironmentEffectsManager> environmentEffectsManager;
   Weak<SpriteRenderer> background;
 
   Ref<Character> playerHeroToAct;
