@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_message.h"
@@ -269,6 +271,24 @@ TEST_F(MigrationStepsTest, OnlyUnfinishedDuplicatesOfAStageGo) {
 
   EXPECT_THAT(Select(saga->stageProgresses, [](const auto& stage) { return stage->stageID; }), ElementsAre("y", "z"));
   EXPECT_TRUE(saga->stageProgresses[0]->DidComplete());
+}
+
+// Deep campaigns open their harder difficulties, and an area saved without its campaign's progress is passed over.
+TEST_F(MigrationStepsTest, ACampaignsLevelIsKeptAndOpensItsDifficulties) {
+  for (const int32_t level : {50, 51, 151, 501}) {
+    const auto& area = data.infiniteMapsProgress.emplace_back(MakeRef<PlayerRandomAreaProgress>(level));
+    area->campaignProgress->mapLevel = level;
+    area->maxUnlockedDifficulty = -1;
+  }
+  data.infiniteMapsProgress.emplace_back(MakeRef<PlayerRandomAreaProgress>(7))->campaignProgress = nullptr;
+
+  Run({MIGRATION_SAVE_PREV_CAMPAINGS_PROGRESS});
+
+  const auto areas = std::span(data.infiniteMapsProgress).first(4);
+  EXPECT_THAT(Select(areas, [](const auto& area) { return area->maxUnlockedDifficulty; }), ElementsAre(-1, 1, 2, 3));
+  EXPECT_THAT(Select(areas, [](const auto& area) { return area->campaignProgress->historicInfiniteMapLevelProgress; }),
+              ElementsAre(50, 51, 151, 501));
+  EXPECT_FALSE(data.infiniteMapsProgress.back()->campaignProgress);
 }
 
 TEST_F(MigrationStepsTest, HeroesWithoutAPlaceInAnExpeditionOrTheSmallerMineGoToTheReserves) {

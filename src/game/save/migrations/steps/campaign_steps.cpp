@@ -124,8 +124,10 @@ void MigrationExpeditionArtifacts(PlayerData& data) {
            GameConsts::Migration::EXPEDITION_ARTIFACTS_MIGRATION_CONTENT);
 }
 
+// An area saved without campaign progress has none to keep.
 void MigrationSavePrevCampaignProgress(PlayerData& data) {
   for (const auto& area : data.infiniteMapsProgress) {
+    if (!area || !area->campaignProgress) continue;
     const int32_t level = area->campaignProgress->mapLevel;
     area->campaignProgress->historicInfiniteMapLevelProgress = level;
     if (level > 50) area->maxUnlockedDifficulty = level > 500 ? 3 : level > 150 ? 2 : 1;
