@@ -4,7 +4,7 @@
 #include "game/data/consts/get_more_consts.h"
 #include "game/player/player.h"
 #include "screens/get_more/get_more_sprites_provider.h"
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/sprite_list.h"
 

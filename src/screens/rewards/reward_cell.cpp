@@ -1,6 +1,6 @@
 #include "screens/rewards/reward_cell.h"
 
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/shop/treasury/treasury_full_view_model.h"
 
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/card/character_description_dialog.h"
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/dialogs/status_params.h"

@@ -22,7 +22,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/shop_item.h"

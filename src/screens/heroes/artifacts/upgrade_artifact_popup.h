@@ -5,6 +5,7 @@
 #include "core/di/inject.h"
 #include "screens/heroes/artifacts/artifact_cells.h"
 #include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/stats/artifact_params_list.h"
 
 namespace velmora {
 
@@ -111,32 +112,6 @@ class ArtifactSelectionGrid : public Component {
   ArtifactPositions position = ArtifactPositions::Head;
   std::vector<ArtifactEntry> playerArtifactsCopy;
   Weak<IAlertDialog> alert;
-};
-
-// One stat of an artifact, now and at the next star.
-class UpgradeArtifactParam : public Component {
- public:
-  void Bind(Binder& b) override;
-  void LoadStat(const StatModifier& current, const StatModifier* next);
-
- private:
-  Weak<Image> icon;
-  Weak<Text> title;
-  Weak<Text> valueBefore;
-  Weak<Text> valueAfter;
-  Weak<SceneObject> changeIndication;
-  // The colour that the template gives the value.
-  Color defaultColor = Color::WHITE;
-  bool colorRead = false;
-};
-
-class ArtifactParamsList : public Component {
- public:
-  void Bind(Binder& b) override;
-  void LoadWithArtifact(const ArtifactData& shown, const ArtifactData* upgraded);
-
- private:
-  std::vector<Weak<UpgradeArtifactParam>> artifactParams;
 };
 
 // An artifact with its stats and, where a next star exists, the salvage that buys it: other artifacts are picked

@@ -33,7 +33,7 @@
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/ui/avatars/character_stars.h"

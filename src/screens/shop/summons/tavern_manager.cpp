@@ -23,7 +23,7 @@
 #include "game/shop/summons/summon_currency_helper.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/shop/summons/summon_animation_manager.h"
 #include "screens/shop/summons/summon_list.h"
 #include "screens/shop/summons/summon_stats_dialog.h"

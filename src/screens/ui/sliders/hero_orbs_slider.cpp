@@ -1,4 +1,4 @@
-#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 
 #include <algorithm>
 #include <cmath>
