@@ -27,6 +27,7 @@
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/rewards/victory_animation_manager.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -422,13 +423,16 @@ void ReasonRavezezo::SetNextLevelButton(bool hasNextLevel, std::function<void()>
   onNextLevel = hasNextLevel ? std::move(action) : std::function<void()>{};
 }
 
-void ReasonRavezezo::PlayAgainPressed() {
-  if (onPlayAgain) onPlayAgain();
+// The won level's screen closes, its rewards collected, before the next battle is offered in its place.
+void ReasonRavezezo::CloseAndThen(std::function<void()> action) {
+  if (const Weak<VictoryAnimationManager> screen = Object().GetInParents<VictoryAnimationManager>())
+    screen->HandleBackPressed();
+  if (action) action();
 }
 
-void ReasonRavezezo::NextLevelPressed() {
-  if (onNextLevel) onNextLevel();
-}
+void ReasonRavezezo::PlayAgainPressed() { CloseAndThen(onPlayAgain); }
+
+void ReasonRavezezo::NextLevelPressed() { CloseAndThen(onNextLevel); }
 
 void ReasonDedOvo::Bind(Binder& b) {
   ReasonBattleWon::Bind(b);

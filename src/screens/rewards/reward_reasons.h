@@ -233,6 +233,7 @@ class ReasonRavezezo : public ReasonBattleWon {
  private:
   void PlayAgainPressed();
   void NextLevelPressed();
+  void CloseAndThen(std::function<void()> action);
 
   Weak<Button> leftButton;
   Weak<Button> rightButton;

@@ -130,6 +130,8 @@ class RavezezoLevelListViewModel : public IBattleEvent, public IInitializable, p
   Ref<BattleInfo> CreateBattleInfo(const RavezezoLevelDefinitionModel& level);
   static int32_t FindBossWaveIndex(const RavezezoLevelDefinitionModel& level, const RavezezoDefinitionModel& trial);
   std::vector<Ref<PlayerReward>> PickRewardsForLevel(const RavezezoLevelDefinitionModel& level) const;
+  // Draws a won level's rewards and presents them, with the way to play it again or the next level.
+  void HandleVictory(const Ref<RavezezoLevelDefinitionModel>& level);
 
   Event<> OnStateChanged;
 
@@ -137,7 +139,6 @@ class RavezezoLevelListViewModel : public IBattleEvent, public IInitializable, p
   Task<BattleInfoResult> StartBattle(Ref<RavezezoLevelDefinitionModel> level);
   void OnMadeBattleChoice(PlayerBattleChoice choice, Ref<RavezezoLevelDefinitionModel> level);
   void HandleBattleResult(BattleInfoResult result, const RavezezoLevelDefinitionModel& level);
-  void HandleVictory(const Ref<RavezezoLevelDefinitionModel>& level);
   Ref<RavezezoLevelDefinitionModel> NextDefinitionModel(const RavezezoLevelDefinitionModel& level) const;
   void Complete(BattleInfoResult result);
   Task<> CompleteOnceTheBattleSceneIsGone(BattleInfoResult result);

@@ -233,6 +233,40 @@ TEST_P(TrialVictoryLookTest, AWonLevelsRewardsStandApartAndClearOfItsButtons) {
   EXPECT_EQ(cells.size(), std::min<size_t>(rewards.size(), 10));
 }
 
+// Fault: the won level's screen stayed open under the next battle's dialog, its banner showing over it.
+TEST_P(TrialVictoryLookTest, PlayingTheNextLevelClosesTheWonLevelsScreenFirst) {
+  StartFromSave(ReadSavedGame("castle_top.json"));
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  Ref<RavezezoDefinition> faith;
+  for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll())
+    if (trial->id == "faith") faith = trial;
+  ASSERT_TRUE(faith);
+  faith->isTimedTrial = false;
+  const auto model = MakeRef<RavezezoDefinitionModel>(
+      *faith, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(faith->id));
+  (void)driver.GetEngine()
+      .Scenes()
+      .ActiveScene()
+      ->GetContainer()
+      .Resolve<IRavezezoUIController>()
+      .ShowRavezezoLevelsList(model, std::nullopt);
+  driver.Wait("\"Faith Trials\"");
+  auto& levels =
+      driver.GetEngine().Scenes().Find("RavezezoScene")->GetContainer().Resolve<RavezezoLevelListViewModel>();
+  ASSERT_GE(levels.Items().size(), 19u);
+
+  levels.HandleVictory(levels.Items()[17]);
+  driver.Wait("\"Faith Trials: Level 18 Victory!\"");
+  driver.Wait("\"Continue\"");
+  driver.Run(3);
+  driver.Tap("\"NEXT LEVEL\"");
+  driver.Wait("\"Battle!\"");
+  driver.Run(2);
+  EXPECT_FALSE(driver.Sees("\"Faith Trials: Level 18 Victory!\"")) << driver.Look();
+  EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\"")) << driver.Look();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TrialVictoryLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
                          [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
