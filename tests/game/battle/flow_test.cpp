@@ -9,6 +9,7 @@
 #include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/flow/i_battle_screens.h"
+#include "game/battle/flow/quit_retreat_notice.h"
 #include "game/data/campaigns/army_by_waves.h"
 #include "game/data/economy/mines_static_data.h"
 #include "game/data/game_static_data_container.h"
@@ -183,6 +184,22 @@ TEST_F(FlowTest, FleeingOnQuitReadsTheWoundsUnderTheBattlesLock) {
   EXPECT_THAT(HealthOfAll(*info), ElementsAre(0, 100));
   EXPECT_THAT(log.reports, IsEmpty());
   EXPECT_TRUE(contexts.IsLocked()) << "the battle's own lock is the scene's to release";
+}
+
+// A battle that the server refused to open was never fought: its scene has gone, and quitting the game afterwards
+// neither asks about a retreat nor flees it, nor tells of one when the game opens again.
+TEST_F(FlowTest, ABattleTheServerRefusedIsNotFledOnQuit) {
+  Stage({{{3, 8}}}, {{{3, 0}}});
+  ours[0]->SetCurrHealth(30);
+  Orchestrator().PlayerPotentialBattle(info);
+  Orchestrator().StartBattle(true);
+  ASSERT_TRUE(Orchestrator().WouldRetreatOnQuit());
+  Orchestrator().AbortBattle();
+  EXPECT_FALSE(Orchestrator().WouldRetreatOnQuit());
+  Orchestrator().ForcePlayerRunIfNeeded();
+  EXPECT_THAT(HealthOfAll(*info), ElementsAre(30, 100));
+  EXPECT_EQ(info->result, BattleInfoResult::BackendError);
+  EXPECT_FALSE(QuitRetreatNotice::Take());
 }
 
 TEST_F(FlowTest, AMineBattleHealsThePartyAndCostsTheGoldOrWinsTheMine) {

@@ -103,6 +103,10 @@ void BattleOrchestrator::RestartBattle(bool isRetry, Ref<BattleInfo> battleInfo,
   if (reloadBattleScene) sceneLoader->ReloadBattleScene();
 }
 
-void BattleOrchestrator::AbortBattle() { currBattleInfo->result = BattleInfoResult::BackendError; }
+// The battle was never fought: it is over, so that quitting afterwards neither asks about a retreat nor flees it.
+void BattleOrchestrator::AbortBattle() {
+  currBattleInfo->result = BattleInfoResult::BackendError;
+  currBattleInfo->status = BattleStatus::Completed;
+}
 
 }  // namespace velmora
