@@ -34,7 +34,14 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual void ShowFormation(CharacterWorldStatus status) = 0;
   // That tab, with the panel at the location taking the heroes tapped: a mine's guards, say. Without panels of their
   // own, the tab is enough.
-  virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation /*location*/) { ShowFormation(status); }
+  virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation location) {
+    ShowFormation(status, location, false);
+  }
+  // With `isSingleWindowPopupMode`, that panel alone, without the tabs: leaving it closes the screen.
+  virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation /*location*/,
+                             bool /*isSingleWindowPopupMode*/) {
+    ShowFormation(status);
+  }
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
   // The party, with the rules it is asked to meet shown above it: the heroes that quests want in it, say.
   virtual void ShowFormation(std::vector<BattleRule> rules) = 0;

@@ -1,4 +1,5 @@
 // The army screen's panels of mines and expeditions: collecting from them, going to them, upgrading and boosting them.
+#include <algorithm>
 #include <vector>
 
 #include "core/log/vortisan_logger.h"
@@ -77,6 +78,16 @@ void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const Overwor
 void PartyMgmtManager::BuildingUpgraded() {
   if (isChallengeMode || !Object().IsActive()) return;
   if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+  // A screen of one panel stays on the upgraded building's panel alone.
+  if (!isSingleWindowPopupMode || !isFillingHerePanel || !loadingWithStatus) return;
+  const auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == *loadingWithStatus &&
+           (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
+  });
+  if (here == presentedPanels.end()) return;
+  const Weak<PartyMgmtPanel> kept = *here;
+  ShowOnlyPanel(kept);
+  SetAssignmentPanel(kept, std::nullopt);
 }
 
 void PartyMgmtManager::PanelBoostPressed(PartyMgmtPanel& panel, const OverworldLocation& location) {

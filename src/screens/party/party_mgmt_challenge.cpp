@@ -113,8 +113,9 @@ void PartyMgmtManager::RefreshRequirements() {
   doneButton->SetInteractable(!isChallengeMode || canStart);
   doneButton->SetText(isChallengeMode
                           ? ChallengePartySelection::DoneButtonLabel(canStart, isBattleSelection, buttonTextOverride)
-                      : !buttonTextOverride.empty() ? buttonTextOverride
-                                                    : ChallengePartySelection::DONE_BUTTON_DONE);
+                      : !buttonTextOverride.empty()                   ? buttonTextOverride
+                      : isSingleWindowPopupMode && isFillingHerePanel ? DONE_BUTTON_BACK
+                                                                      : ChallengePartySelection::DONE_BUTTON_DONE);
   hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
                                     : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshData();

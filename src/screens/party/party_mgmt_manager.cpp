@@ -104,16 +104,18 @@ void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleSc
   isChallengeMode = true;
 }
 
-void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere) {
+void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere,
+                                        bool singleWindow) {
   ClearStatus(false);
   loadingWithStatus = status;
   loadingWithLocation = location;
   showHerePanel = showHere;
+  isSingleWindowPopupMode = singleWindow;
 }
 
-void PartyMgmtManager::LoadWithStatus(CharacterWorldStatus status, bool showHere, std::string title,
+void PartyMgmtManager::LoadWithStatus(CharacterWorldStatus status, bool showHere, bool singleWindow, std::string title,
                                       std::string buttonText) {
-  LoadWithLocation(status, OverworldLocation::Zero, showHere);
+  LoadWithLocation(status, OverworldLocation::Zero, showHere, singleWindow);
   titleOverride = std::move(title);
   buttonTextOverride = std::move(buttonText);
 }
@@ -141,6 +143,7 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   loadingWithStatus.reset();
   loadingWithLocation = OverworldLocation::Zero;
   showHerePanel = false;
+  isSingleWindowPopupMode = false;
   titleOverride.clear();
   if (setToDefault) selectedTab = PartyMgmtTab::Main;
   isChallengeMode = false;
@@ -242,10 +245,14 @@ void PartyMgmtManager::OnEnabled() {
     }
     ForceToggleTab(selectedTab);
     if (showHerePanel && loadingWithStatus) {
-      const auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
+      auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
         return panel->Status() == *loadingWithStatus &&
                (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
       });
+      if (here != presentedPanels.end() && isSingleWindowPopupMode) {
+        ShowOnlyPanel(*here);
+        here = presentedPanels.begin();
+      }
       if (here != presentedPanels.end()) {
         isFillingHerePanel = true;
         SetAssignmentPanel(*here, std::nullopt);
@@ -266,6 +273,18 @@ void PartyMgmtManager::OnEnabled() {
   RefreshRequirements();
   SetTopPanelState();
   if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) ShowCharacterCard(hero, Companions(*hero));
+}
+
+void PartyMgmtManager::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {
+  // One window: no tabs to leave it by and none of the other panels of its tab.
+  filterScroll->SetActive(false);
+  reservesPages->Object().SetActive(false);
+  const Weak<PartyMgmtPanel> kept = panel;
+  for (const Weak<PartyMgmtPanel>& other : presentedPanels) {
+    if (other && other != kept) other->Object().Destroy();
+  }
+  presentedPanels = {kept};
+  RefreshCollectAllButton();
 }
 
 void PartyMgmtManager::SetTopPanelState() {
@@ -301,6 +320,7 @@ void PartyMgmtManager::OnDisabled() {
     loadingWithStatus.reset();
     loadingWithLocation = OverworldLocation::Zero;
     showHerePanel = false;
+    isSingleWindowPopupMode = false;
     titleOverride.clear();
   }
   selectedHeroesPanel->Init(LocalPlayer());

@@ -74,6 +74,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
   static constexpr char TITLE_CHALLENGE[] = "Challenge";
+  // The done button of a screen opened on one panel alone: it only goes back.
+  static constexpr char DONE_BUTTON_BACK[] = "Back";
   // Said when a hero is put into a panel that has no place left.
   static constexpr char SELECT_POSITION_FIRST[] = "Please select a position first, my lord";
   // Said by the hero card while the player may not train heroes yet.
@@ -88,10 +90,12 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void LoadWithBattle(std::vector<Ref<Character>> preferredParty, BattleScenery scenery = BattleScenery::Woods);
   // The party is chosen in front of the scenery of the fight.
   void LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery = BattleScenery::Woods);
-  // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped.
-  void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel);
-  void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, std::string titleOverride = {},
-                      std::string buttonTextOverride = {});
+  // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped. With
+  // `isSingleWindowPopupMode` that panel is all the screen shows, and leaving it closes the whole screen.
+  void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel,
+                        bool isSingleWindowPopupMode = false);
+  void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, bool isSingleWindowPopupMode = false,
+                      std::string titleOverride = {}, std::string buttonTextOverride = {});
   // The hero's own activity and place; the hero's card opens once the screen shows.
   void LoadWithHero(const Ref<Character>& hero);
   // The party's tab, with rules shown above it that the party is asked to meet, each marked as it holds or not.
@@ -108,6 +112,9 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ConfirmChanges(bool didConfirm);
 
   bool IsAssignMode() const { return isAssignMode; }
+  bool IsSingleWindowPopupMode() const { return isSingleWindowPopupMode; }
+  // The panel that the screen was opened to fill, while the heroes tapped still go to it.
+  Weak<PartyMgmtPanel> HerePanel() const { return isFillingHerePanel ? currAssignmentPanel : Weak<PartyMgmtPanel>{}; }
   bool IsRulesComponentDisabled() const { return disableRulesComponent; }
   const ChallengePartySelection& Selection() const { return selection; }
   // Whether "Start!" may be pressed now.
@@ -174,6 +181,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void HandleConfirmationForDedOvoTutorial();
   // The done button is off: say what keeps the party from starting.
   void DoneRefused();
+  // The screen opened single-window: that panel alone, without the tabs.
+  void ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel);
   void EnterAssignMode();
   void LeaveAssignMode();
   void AllHeroesCharacterPressed(const Ref<Character>& hero);
@@ -325,6 +334,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   OverworldLocation loadingWithLocation;
   bool showHerePanel = false;
   bool isFillingHerePanel = false;
+  bool isSingleWindowPopupMode = false;
   std::string titleOverride;
   Ref<Character> characterToShowOnFocus;
 

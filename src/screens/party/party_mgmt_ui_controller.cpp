@@ -93,13 +93,19 @@ void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status, Overworld
   ShowWithStatus(status, location);
 }
 
-Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location) {
+void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status, OverworldLocation location,
+                                          bool isSingleWindowPopupMode) {
+  ShowWithStatus(status, location, isSingleWindowPopupMode);
+}
+
+Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location,
+                                             bool isSingleWindowPopupMode) {
   const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   if (location) {
-    loaded->LoadWithLocation(status, *location, true);
+    loaded->LoadWithLocation(status, *location, true, isSingleWindowPopupMode);
   } else {
-    loaded->LoadWithStatus(status, true);
+    loaded->LoadWithStatus(status, true, isSingleWindowPopupMode);
   }
   co_await ShowFormation(false);
 }
@@ -107,7 +113,7 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
 Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
   const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
+  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, false, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
                          DEFENSE_DONE);
   co_await ShowFormation(false);
 }

@@ -27,6 +27,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowFormation() override;
   void ShowFormation(CharacterWorldStatus status) override;
   void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override;
+  void ShowFormation(CharacterWorldStatus status, OverworldLocation location, bool isSingleWindowPopupMode) override;
   void ShowFormation(Ref<Character> hero, bool shouldClear) override;
   void ShowFormation(std::vector<BattleRule> rules) override;
   Task<> ShowFormation(ArenaTypes league) override;
@@ -49,7 +50,8 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
  private:
   // Closes an open screen and shows it again, keeping the mode it was just given.
   void ShowOrReshow(PartyMgmtManager& shown);
-  Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {});
+  Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {},
+                        bool isSingleWindowPopupMode = false);
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
   Task<> ShowWithRules(std::vector<BattleRule> rules);
 

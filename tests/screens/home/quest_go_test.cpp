@@ -234,6 +234,16 @@ TEST_F(QuestGoTest, ALeaguesQuestsLeadToItsArenaOrToAMineOfItsMapReadyToCollect)
                  EXPECT_TRUE(mine->AllowCollect()) << ToString(mine->Status());
                }),
             "heroes Mining, popup questsLog");
+  // That mine's panel alone, whose back leads straight back to the quests.
+  const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(army);
+  EXPECT_TRUE(army->IsSingleWindowPopupMode());
+  ASSERT_TRUE(army->HerePanel());
+  EXPECT_EQ(army->HerePanel()->Location(), mine->Location());
+  EXPECT_EQ(army->PresentedPanels().size(), 1u);
+  TakePicture(driver, "quest_league_mine_single_window");
+  army->BackgroundTapped();
+  EXPECT_EQ(GoOutcome(driver), "popup questsLog");
 
   driver.Allow("Could not find league for side quest");
   EXPECT_EQ(Go(QuestOf(static_cast<int32_t>(PlayerSideQuestManager::Quests::OnlineCapture), SideQuestType::PvPArea)),

@@ -776,6 +776,59 @@ TEST_F(ArmyScreenBrowsingTest, TheMineThatOpenedTheScreenTakesTheGuards) {
   EXPECT_EQ(recruits[0]->UniqueAssignmentLocation(), midland);
 }
 
+// Opened on a mine's panel in single-window mode, the screen shows that panel alone, without the tabs to leave it by,
+// and going back closes it. Opened on the same panel otherwise, another tab leaves the panel and the screen stays.
+TEST_F(ArmyScreenBrowsingTest, LeavingTheMinesPanelClosesTheScreenOnlyInSingleWindowMode) {
+  StartNewPlayer();
+  const OverworldLocation forest{11, 6, 2};
+  const OverworldLocation midland{2, 12, 1};
+  for (const OverworldLocation& at : {forest, midland}) {
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+  }
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  const std::string tabs = "PartyMgmtScene/partyMgmt/window/Column/filterScroll";
+  for (const bool singleWindow : {true, false}) {
+    SCOPED_TRACE(singleWindow ? "single window" : "with its tab");
+    home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining, midland, singleWindow);
+    driver.Wait("PartyMgmtScene/partyMgmt/window");
+    driver.Run(1);
+    const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+    ASSERT_TRUE(army && army->IsActive());
+    EXPECT_EQ(army->IsSingleWindowPopupMode(), singleWindow);
+    ASSERT_TRUE(army->HerePanel());
+    EXPECT_EQ(army->HerePanel()->Location(), midland);
+    EXPECT_EQ(army->PresentedPanels().size(), singleWindow ? 1u : 2u);
+    EXPECT_EQ(driver.Sees(tabs), !singleWindow);
+    EXPECT_EQ(driver.Sees("\"Back\""), singleWindow);
+    if (singleWindow) {
+      TakePicture(driver, "army_mine_single_window");
+      driver.Tap("\"Back\"");
+      driver.Run(1);
+      EXPECT_FALSE(army->IsActive());
+      continue;
+    }
+    army->ForceToggleTab(PartyMgmtTab::Main);
+    driver.Run(1);
+    EXPECT_TRUE(army->IsActive());
+    EXPECT_FALSE(army->HerePanel());
+    driver.Back();
+    driver.Run(1);
+    EXPECT_FALSE(army->IsActive());
+  }
+  // Closed, the screen forgets the mode: opened again on its tab, it shows the tabs.
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining, midland, true);
+  driver.Run(2);
+  driver.Back();
+  driver.Run(1);
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Run(2);
+  EXPECT_FALSE(driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->IsSingleWindowPopupMode());
+  EXPECT_TRUE(driver.Sees(tabs));
+}
+
 TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   StartNewPlayer();
   const OverworldLocation at{11, 6, 2};

@@ -228,7 +228,10 @@ void SideQuestsVisuals::GoToLeague(const SideQuest& quest, Player& player, MapSc
     const auto ready = std::ranges::find_if(mines, [&](const Ref<Mine>& mine) {
       return mine->AllowCollect() && league->IsLocationInLeagueMap(mine->Location());
     });
-    if (ready != mines.end()) return partyController->ShowFormation(CharacterWorldStatus::Mining, (*ready)->Location());
+    // The mine's panel alone, whose back leads straight back to the quests.
+    if (ready != mines.end()) {
+      return partyController->ShowFormation(CharacterWorldStatus::Mining, (*ready)->Location(), true);
+    }
   }
   if (sceneManager->IsLoaded(ARENA_SCENE)) return screens.HidePopups();
   [[maybe_unused]] const auto load =
