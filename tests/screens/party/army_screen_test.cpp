@@ -805,6 +805,20 @@ TEST_F(ArmyScreenBrowsingTest, LeavingTheMinesPanelClosesTheScreenOnlyInSingleWi
     EXPECT_EQ(driver.Sees("\"Back\""), singleWindow);
     if (singleWindow) {
       TakePicture(driver, "army_mine_single_window");
+      // The mine upgraded from its panel: the panel is built again, and still alone.
+      Me().AddGold(100000, "test");
+      driver.Tap("PartyMgmtPanel/upgradeButton");
+      driver.Wait("\"Upgrade Gold Mine\"");
+      driver.Tap("upgradeMineDialog/window/purchaseBG/upgradeButton");
+      driver.Run(1);
+      EXPECT_EQ(Me().TryGetMine(midland)->Level(), 2);
+      EXPECT_EQ(army->PresentedPanels().size(), 1u);
+      ASSERT_TRUE(army->HerePanel());
+      EXPECT_EQ(army->HerePanel()->Location(), midland);
+      EXPECT_FALSE(driver.Sees(tabs));
+      driver.Back();  // the upgrade dialog
+      driver.Gone("upgradeMineDialog/window");
+      EXPECT_TRUE(army->IsActive());
       driver.Tap("\"Back\"");
       driver.Run(1);
       EXPECT_FALSE(army->IsActive());
