@@ -22,11 +22,11 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

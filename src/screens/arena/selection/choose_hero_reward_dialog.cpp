@@ -12,11 +12,11 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

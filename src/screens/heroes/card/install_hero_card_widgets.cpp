@@ -12,9 +12,9 @@
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/dialogs/status_params.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include "game/player/player.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {

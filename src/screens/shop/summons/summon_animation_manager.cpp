@@ -14,9 +14,9 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/shop/summons/summon_scenery.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 
 namespace velmora {
