@@ -8,6 +8,8 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_names.h"
@@ -280,6 +282,43 @@ TEST_F(AttackTabTest, ARefusedStartGivesTheBattleUpAndTellsOnceItsSceneIsGone) {
   EXPECT_THAT(Server().Calls("dedovo-battle-end"), IsEmpty());
   EXPECT_EQ(Score(), 100);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("closed")));
+}
+
+// Fault: the dialog's fight button pays the arena's energy once the attack is chosen; a start that the server refuses
+// gives it back, once, and a started attack keeps its price, once.
+TEST_F(AttackTabTest, ARefusedStartCostsNoEnergyAndAStartedOneCostsOnce) {
+  Arena(100);
+  IPlayerEnergyManager& energy = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::DedOvoArena);
+  energy.RefillEnergy();
+  const int32_t full = energy.EnergyRemaining();
+  const int32_t cost = Get<EnergyConfiguration>().dedovoBattleEnergyCost;
+  ASSERT_GT(cost, 0);
+  const auto fight = [&](const BattleCardModel& card) {
+    Task<IAttackTabViewModel::AttackResult> attack = viewModel->ExecuteBattle(card);
+    Settle();
+    Get<FakeBattleDialog>().choose(PlayerBattleChoice::Standard);
+    energy.UseEnergy(cost);
+    Settle();
+    return attack;
+  };
+
+  Server().Refuse("dedovo-battle-start", "The party is stronger than a new game's, and you have no save.", 400);
+  Task<IAttackTabViewModel::AttackResult> refused = fight(Card(12, -8));
+  ASSERT_TRUE(refused.IsDone());
+  EXPECT_EQ(Get<FakeOrchestrator>().current->result, BattleInfoResult::BackendError);
+  Get<FakeSceneNavigation>().loadedScenes.erase(BATTLE_SCENE);
+  Settle();
+  EXPECT_EQ(energy.EnergyRemaining(), full) << "a refused attack costs nothing";
+  TakeErrors();
+
+  Server().Reply("dedovo-battle-start", {{"battleLog", {{"id", 44}}}, {"seed", 9}});
+  Server().Reply("dedovo-battle-end", {{"success", true}});
+  Task<IAttackTabViewModel::AttackResult> started = fight(Card(12, -8));
+  Get<FakeOrchestrator>().UpdateBattleResult(BattleInfoResult::Victory);
+  Settle();
+  ASSERT_TRUE(started.IsDone());
+  EXPECT_TRUE(started.Get().IsOk());
+  EXPECT_EQ(energy.EnergyRemaining(), full - cost) << "a started attack costs once";
 }
 
 TEST_F(AttackTabTest, RunningAwayCallsNothingAndAQuickBattleIsRefused) {

@@ -22,6 +22,8 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/party/party_query.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -293,6 +295,10 @@ Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
     co_return true;
   }
   InvokeOnError(ErrorSource::StartBattle, reply.Error().code);
+  // The dialog's fight button paid the attack's energy as it was chosen; an attack that the server would not open is
+  // not fought, and the energy goes back, once.
+  energyManagerProvider->GetEnergyManager(EnergyType::DedOvoArena)
+      .AddEnergy(energyConfiguration->dedovoBattleEnergyCost);
   // The battle scene's load waits for this answer: it is given up, and the scene leaves without fighting.
   battleOrchestrator->AbortBattle();
   if (!source.IsDone()) source.SetResult(BattleInfoResult::BackendError);

@@ -16,10 +16,12 @@
 namespace velmora {
 
 class IAnalyticsManager;
+struct EnergyConfiguration;
 class IBattleDialog;
 class IBattleOrchestrator;
 class IDedOvoBackendServices;
 class IDedOvoStatsService;
+class IEnergyManagerProvider;
 class IGameProgressManager;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
@@ -137,6 +139,8 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   Inject<IRefreshContainerViewModel> refreshContainerViewModel;
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<ISceneNavigationService> sceneNavigation;
+  Inject<IEnergyManagerProvider> energyManagerProvider;
+  Inject<EnergyConfiguration> energyConfiguration;
 
   std::optional<TaskCompletionSource<BackendResult<BattleInfoResult>>> completionSource;
   std::vector<BattleCardModel> potentialBattles;
