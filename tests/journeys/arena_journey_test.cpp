@@ -10,6 +10,8 @@
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -46,6 +48,12 @@ class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
 
   Player& Me() { return *driver.GetContainer().Resolve<GameFlow>().LocalPlayer(); }
   int32_t Score() { return driver.GetContainer().Resolve<IDedOvoStatsService>().Score(); }
+  int32_t Energy() {
+    return driver.GetContainer()
+        .Resolve<IEnergyManagerProvider>()
+        .GetEnergyManager(EnergyType::DedOvoArena)
+        .EnergyRemaining();
+  }
   int32_t Medals(int32_t itemId = ConsumableItemSystem::ITEM_ID_PILLARS_CURRENCY_BRONZE) {
     return Me().ItemAmount(PurchaseableItemTypes::PillarsCurrency, itemId);
   }
@@ -361,16 +369,18 @@ TEST_F(ArenaJourney, AnAttacksBattlePopupStandsOverTheWaitingListAndOpensTheClas
   TakePicture(driver, "arena_class_chart");
 }
 
-// A refused start leaves the battle before it is fought, and the player is told; nothing changes.
+// A refused start leaves the battle before it is fought, and the player is told; nothing changes, not even the energy.
 TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   OpenArena();
   backend.Fail("main-dedovo-battle-start", CloudErrorCode::Internal);
   driver.Allow("The backend refused.");
   driver.Allow("One of the loading progress tasks have failed.");
   const int32_t medals = Medals();
+  const int32_t energy = Energy();
   AttackFirstCard();
   Fight();
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");
+  EXPECT_EQ(Energy(), energy);
   EXPECT_FALSE(driver.Sees("BattleScene/hud"));
   EXPECT_FALSE(driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE));
   EXPECT_EQ(backend.Count("main-dedovo-battle-end"), 0);
@@ -385,11 +395,14 @@ TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   OpenArena();
   backend.Rewrite("main-dedovo-battle-end", [](nlohmann::json& result) { result["data"]["success"] = false; });
   const int32_t medals = Medals();
+  const int32_t energy = Energy();
   AttackFirstCard();
   Fight();
   FightOnAuto();
   driver.Allow("Unable to end battle");
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");
+  EXPECT_EQ(Energy(), energy - driver.GetContainer().Resolve<EnergyConfiguration>().dedovoBattleEnergyCost)
+      << "a battle that was fought is paid for, once";
   EXPECT_EQ(backend.Count("main-dedovo-battle-end"), 1);
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(Medals(), medals);
