@@ -28,6 +28,7 @@
 #include "support/fakes/fake_session.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/scripted_server.h"
+#include "support/sample_save.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -244,6 +245,32 @@ TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten)
   DataLoader::DeletePlayerData();
   ASSERT_TRUE(Restore());
   EXPECT_EQ(GoldOnDisk(), 500);
+}
+
+// A save that falls due while the game is still signing in goes up as soon as the sign-in is ready, and a game
+// started from a save on the device has uploaded it by the time it has been played past the interval.
+TEST_F(SessionTest, AGamePlayedPastTheIntervalHasUploadedItsSave) {
+  Files::WriteAtomically(DataLoader::UserDataFilePath(), Get<DataSaver>().GetSavedString(*MakeSampleSave(2))).OrThrow();
+  StartUp();
+  ASSERT_TRUE(Flow().DidGameBegin());
+  const auto play = [&](int32_t seconds) {
+    for (int32_t played = 0; played < seconds; played += 10) {
+      ++Data().actionsCounter;
+      Flow().RequestSaveGame();
+      Wait(10);
+    }
+  };
+  play(130);
+  ASSERT_FALSE(server->files.empty());
+
+  Get<IFirebaseManager>().SignOutOfFirebase();
+  server->files.clear();
+  play(130);
+  EXPECT_TRUE(server->files.empty());
+  Loop().Await(Get<IFirebaseManager>().AuthenticateAnonymously());
+  Settle();
+  ASSERT_FALSE(server->files.empty());
+  EXPECT_EQ(CloudSave().metadata.at("actions"), std::to_string(Data().actionsCounter));
 }
 
 TEST_F(SessionTest, ThePlayerChoosesBetweenTheLocalSaveAndANewerCloudCopy) {

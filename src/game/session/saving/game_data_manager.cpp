@@ -182,9 +182,10 @@ void GameDataManager::Save(const Ref<PlayerSaveData>& savedData, bool shouldDoIn
   if (!shouldUpload || savedData->playerData->characters.empty()) return;
 
   // The worker has not made a background save's text yet.
+  // The interval counts from the upload, which waits for the sign-in: a save that falls due before it is ready
+  // replaces the one waiting, and the newest goes up as soon as it is.
   requestedUpload = {wasWritten ? dataSaver->CachedZippedBase64SaveString() : dataSaver->GetSavedString(*savedData),
                      FirebaseStorageManager::GetMetaData(savedData)};
-  timeSinceLastCloudSave = timeProvider->Now();
 }
 
 bool GameDataManager::IsBackgroundUploadDue() const {
@@ -194,12 +195,13 @@ bool GameDataManager::IsBackgroundUploadDue() const {
 }
 
 void GameDataManager::UploadSaveToCloud() {
-  const std::optional<Upload> upload = std::exchange(requestedUpload, std::nullopt);
-  if (!upload || firebaseManager->Status() != FirebaseStates::Ready) return;
+  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready) return;
+  const Upload upload = *std::exchange(requestedUpload, std::nullopt);
+  timeSinceLastCloudSave = timeProvider->Now();
   // Until one upload has replaced the cloud's copy that the player turned down, each one goes up whatever that copy's
   // count of actions.
   firebaseManager->StorageManager().UploadSaveFile(
-      DataLoader::Zip(upload->text), upload->metaData, !shouldReplaceCloudCopy,
+      DataLoader::Zip(upload.text), upload.metaData, !shouldReplaceCloudCopy,
       [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
         if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
       });
