@@ -2,7 +2,10 @@
 
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/game_colors.h"
 #include "game/player/economy/i_purchaseable.h"
+#include "game/save/shops/player_fort_item_data.h"
+#include "game/shop/shop/shop_catalogue.h"
 #include "game/shop/store/iap_base.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/shop/shop/shop_item_with_extras.h"
@@ -62,6 +65,34 @@ TEST_F(ShopSpecialSlotTest, TheWeeksChestAndTheLargestBrewPackTakeTheirSectionsS
     if (extras) ++withExtras;
   }
   EXPECT_GT(withExtras, 0u);
+}
+
+TEST_F(ShopSpecialSlotTest, EachSectionTintsItsCellsAndTheTreasurysChestsShowNoCount) {
+  using namespace GameColors::CommonColorPalette;
+  const auto TrayOf = [](const ShopItem& cell) { return cell.Object().Find("cell")->Get<engine::Image>()->GetColor(); };
+  for (const auto& [type, colour] :
+       {std::pair{ShopPanelTypes::Diamonds, SHOP_DIAMONDS}, std::pair{ShopPanelTypes::Coins, SHOP_GOLD},
+        std::pair{ShopPanelTypes::SummonCurrency, SHOP_ITEMS}}) {
+    size_t shown = 0;
+    for (const auto& cell : Panel(type).Cells()) {
+      if (!cell->Object().IsActiveSelf()) continue;
+      ++shown;
+      EXPECT_EQ(TrayOf(*cell), colour) << ToString(type) << " " << cell->ItemData()->PurchaseId();
+    }
+    EXPECT_GT(shown, 0u) << ToString(type);
+  }
+
+  // The chests of the treasury's shop are one each: their cells show the chest and its name, not "1 Chest".
+  driver.Tap("\"Items\"");
+  driver.Run(2);
+  size_t chests = 0;
+  for (const auto& cell : driver.GetEngine().Scenes().FindAll<ShopItem>(Search::IncludeInactive)) {
+    const auto* chest = dynamic_cast<const PlayerFortItemData*>(cell->ItemData().Get());
+    if (!chest || chest->ItemType() != PurchaseableItemTypes::Chest) continue;
+    ++chests;
+    EXPECT_FALSE(cell->Object().Find("amount")->IsActiveSelf()) << chest->PurchaseDisplayName();
+  }
+  EXPECT_GT(chests, 0u);
 }
 
 }  // namespace

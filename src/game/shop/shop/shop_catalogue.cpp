@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "core/time/time_formatter.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/data/game_colors.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
@@ -36,6 +37,18 @@ ShopPanelTypes PurchaseableTypeToPanelType(PurchaseableItemTypes type) {
     default:
       VortisanLogger::LogWarning("Could not find the right panel for purchasable: " + ToString(type));
       return ShopPanelTypes::Items;
+  }
+}
+
+Color PurchaseableTypeToBGColor(ShopPanelTypes type) {
+  using namespace GameColors::CommonColorPalette;
+  switch (type) {
+    case ShopPanelTypes::Diamonds:
+      return SHOP_DIAMONDS;
+    case ShopPanelTypes::Coins:
+      return SHOP_GOLD;
+    default:
+      return SHOP_ITEMS;
   }
 }
 

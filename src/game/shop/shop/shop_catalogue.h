@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/color.h"
 #include "core/ownership/ref.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/shop/shop/shop_panel_types.h"
@@ -20,6 +21,8 @@ namespace ShopCatalogue {
 using Items = std::vector<Ref<IPurchaseableItem>>;
 
 ShopPanelTypes PurchaseableTypeToPanelType(PurchaseableItemTypes type);
+// The colour of a cell's tray in a section: the diamonds' and the gold's own, the items' for every other.
+Color PurchaseableTypeToBGColor(ShopPanelTypes type);
 // "Gold" for Coins; other sections without a title of their own give an empty text.
 std::string SectionTitle(ShopPanelTypes type);
 // The amount that a cell shows for an item of that kind.

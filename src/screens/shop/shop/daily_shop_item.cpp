@@ -28,7 +28,6 @@ void DailyShopItem::Bind(Binder& b) {
   b("onPurchaseText", onPurchaseText);
   b("timer", timer);
   b("notificationVisuals", notificationVisuals);
-  b("cellBackground", cellBackground);
   b("CalendarPressed", &DailyShopItem::CalendarPressed);
 }
 

@@ -47,7 +47,6 @@ class DailyShopItem : public ShopItem {
   Weak<Text> onPurchaseText;
   Weak<TextTimerVisuals> timer;
   Weak<SceneObject> notificationVisuals;
-  Weak<Image> cellBackground;
   Weak<Player> listened;
 };
 

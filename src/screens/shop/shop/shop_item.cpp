@@ -20,6 +20,8 @@ constexpr char WATCH_TEXT[] = "WATCH";
 }  // namespace
 
 void ShopItem::Bind(Binder& b) {
+  b.Optional("cellBackground", cellBackground);
+  b.Optional("itemIconBG", itemIconBG);
   b("itemIcon", itemIcon);
   b("priceIcon", priceIcon);
   b("subtitleText", subtitleText);
@@ -58,9 +60,22 @@ void ShopItem::Init(Ref<IPurchaseableItem> item, ShopPanelTypes panelType, ShopI
     if (cut != std::string::npos && cut >= 1) subtitle = subtitle.substr(0, cut);
   }
   subtitleText->SetText(subtitle);
+  if (cellBackground) cellBackground->SetColor(ShopCatalogue::PurchaseableTypeToBGColor(panelType));
   itemEffectAmount->SetText(ShopCatalogue::EffectString(data.ItemType(), data.ItemValue()));
-  itemEffectAmount->Object().SetActive(data.ItemType() != PurchaseableItemTypes::Anvil &&
-                                       data.ItemType() != PurchaseableItemTypes::Artifact);
+  const auto* artifact = dynamic_cast<const ArtifactData*>(&data);
+  if (itemIconBG) {
+    itemIconBG->Object().SetActive(artifact != nullptr);
+    if (artifact)
+      itemIconBG->SetSprite(
+          PrefabeStoreManager::Instance().artifactsGeneralSprites.BackgroundForArtifactRarity(artifact->rarity));
+  }
+  // A chest of the treasury's shop and an anvil show no count, and a sold-out orb pack none of nothing.
+  const bool isFortChest =
+      data.ItemType() == PurchaseableItemTypes::Chest && dynamic_cast<const PlayerFortItemData*>(&data);
+  const bool showsAmount = !isFortChest && data.ItemType() != PurchaseableItemTypes::Anvil &&
+                           data.ItemType() != PurchaseableItemTypes::Artifact &&
+                           (data.ItemType() != PurchaseableItemTypes::EvoPack || data.ItemValue() >= 1);
+  itemEffectAmount->Object().SetActive(showsAmount);
 
   // A sale counts only while the item still gives something.
   const Ref<SaleData> sale = data.Sale();
@@ -82,7 +97,6 @@ void ShopItem::Init(Ref<IPurchaseableItem> item, ShopPanelTypes panelType, ShopI
   } else {
     PrefabeStoreManager::Instance().inventorySprites.SpriteForItem(data, *spriteHolder, show, "itemIcon");
   }
-  const auto* artifact = dynamic_cast<const ArtifactData*>(&data);
   const bool soldOut = (data.ItemType() == PurchaseableItemTypes::EvoPack && data.ItemValue() == 0) ||
                        (artifact && artifact->wasPurchased);
   SetPurchased(soldOut, isPopular);

@@ -33,7 +33,7 @@ class ShopItem : public Component {
  protected:
   Ref<IPurchaseableItem> itemData;
   ShopPanelTypes itemType = ShopPanelTypes::Items;
-  Weak<Image> itemIcon, priceIcon;
+  Weak<Image> cellBackground, itemIconBG, itemIcon, priceIcon;
   Weak<Text> subtitleText, itemEffectAmount, priceText, specialPriceText, saleAmount, originalText, discountText;
   Weak<SceneObject> purchasedOverlay, saleCounter, discountRibbon, popularRibbon, originalContainer, priceRow;
   Weak<Button> buyButton;
