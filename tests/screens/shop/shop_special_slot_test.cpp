@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/game_colors.h"
@@ -8,6 +10,8 @@
 #include "game/shop/shop/shop_catalogue.h"
 #include "game/shop/store/iap_base.h"
 #include "journeys/late_kingdom_test.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "support/screen_test.h"
@@ -93,6 +97,29 @@ TEST_F(ShopSpecialSlotTest, EachSectionTintsItsCellsAndTheTreasurysChestsShowNoC
     EXPECT_FALSE(cell->Object().Find("amount")->IsActiveSelf()) << chest->PurchaseDisplayName();
   }
   EXPECT_GT(chests, 0u);
+}
+
+TEST_F(ShopSpecialSlotTest, ACellTappedIsReportedByItsNameWhetherTheStoreOrTheConfirmationSellsIt) {
+  const auto Reported = [] { return Files::Read(Folders::Data() / "logs" / "analytics-product.jsonl").ValueOr(""); };
+  driver.Tap("\"$1.99\"");
+  driver.Wait("sheetBuy");
+  driver.Tap("sheetCancel");
+  driver.Gone("sheetBuy");
+  driver.Wait("\"Done\"");
+  driver.Tap("\"Done\"");
+  driver.Gone("\"Done\"");
+  driver.Tap("goldTab");
+  driver.Wait("\"Pile of Gold\"");
+  driver.Tap("\"50\"");
+  driver.Wait("confirmPurchase/buy");
+  std::vector<std::string> clicked;
+  std::istringstream lines(Reported());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"("event":"ItemClicked")") != std::string::npos) clicked.push_back(line);
+  }
+  ASSERT_EQ(clicked.size(), 2u);
+  EXPECT_THAT(clicked[0], testing::HasSubstr(R"("ItemName":"Pouch of Diamonds")"));
+  EXPECT_THAT(clicked[1], testing::HasSubstr(R"("ItemName":"Pile of Gold")"));
 }
 
 }  // namespace

@@ -357,6 +357,7 @@ void ShopManager::ShowLoadingOverlay(const std::vector<ShopPanelTypes>& forcedTy
 }
 
 void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseableItem>& itemData) {
+  analytics->ReportItemClicked(itemData->PurchaseDisplayName());
   if (const Ref<IAPBase> product = itemData.As<IAPBase>()) {
     PurchaseIAP(product);
   } else if (const Ref<IPurchasableConsumableItem> item = itemData.As<IPurchasableConsumableItem>()) {

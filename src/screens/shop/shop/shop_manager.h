@@ -20,6 +20,7 @@ class ScrollView;
 
 class ConfirmPurchase;
 class IAdsManager;
+class IAnalyticsManager;
 class IProjectContextSignalBus;
 
 class LocalLoadingOverlay;
@@ -110,6 +111,7 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener, public ISho
 
   Inject<ISeasonManager> seasonManager;
   Inject<IAdsManager> adsManager;
+  Inject<IAnalyticsManager> analytics;
   Inject<IProjectContextSignalBus> projectSignalBus;
   Weak<SceneObject> freeItemTabMark;
   Inject<IOffersViewModel> offersViewModel;
