@@ -26,6 +26,8 @@
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/progress/unlocks/unlock_item_type.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/session/signals/general_signals.h"
@@ -42,6 +44,7 @@
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -111,6 +114,19 @@ class HeroCardTest : public ScreenTest, public Tracked {
 
   IPlayerEnergyManager& TrainEnergy() const {
     return Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train);
+  }
+
+  // The level-up and rank-up buttons of a hero below the caps are shown, greyed with the tip of what opens their altar
+  // while it is shut, and without the tip once it is open.
+  void ExpectAltarButtonsExplainAShutAltar(CharacterCard& card, const Ref<Character>& hero) {
+    ASSERT_LT(hero->Rank(), 6);
+    const bool shut = !GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(UnlockItemType::RankUpAltar);
+    for (const char* button : {"levelUpButton", "rankUpButton"}) {
+      const Weak<SceneObject> view = card.Object().Find(button);
+      ASSERT_TRUE(view && view->IsActiveSelf()) << button << " is shown below the caps";
+      EXPECT_EQ(view->Find("button")->Get<BigActionButton>()->IsInteractable(), !shut) << button;
+      EXPECT_EQ(view->Find("tip")->IsActiveSelf(), shut) << button;
+    }
   }
 
   // Artifacts of the game, each of another kind.
@@ -362,6 +378,37 @@ TEST_F(HeroCardTest, TheAltarButtonsAskForTheirAltarWithTheHeroAndCloseTheCard) 
     EXPECT_EQ(asked.back().targetCharacter, Hero());
   }
   EXPECT_EQ(asked.size(), 2u);
+}
+
+// The lock asks before it protects a hero from the altars, and asks again, by the hero's name, before it lets go; BACK
+// leaves it as it was. The altar buttons show a shut altar's tip only while the altar is shut.
+TEST_F(HeroCardTest, TheSacrificeLockAsksEachWayAndTheAltarButtonsExplainOnlyAShutAltar) {
+  const Ref<Character> hero = Hero();
+  if (hero->IsSacrificeLocked()) hero->ToggleSacrificeLockedState();  // the first hero starts out locked
+  const auto card = OpenOn({hero}, hero);
+  const Weak<SceneObject> icon = card->Object().Find("sacrificeLock/lockIcon");
+  const SpriteRef open = icon->Get<Image>()->GetSprite();
+  driver.Tap("sacrificeLock/lockButton");
+  driver.Wait("\"My lord, lock hero? Lock prevents sacrificing. You can unlock anytime.\"");
+  driver.Tap("\"LOCK\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(hero->IsSacrificeLocked());
+  EXPECT_NE(icon->Get<Image>()->GetSprite(), open);
+
+  driver.Tap("sacrificeLock/lockButton");
+  driver.Wait(Format("\"My lord, unlock {0}?\"", hero->DisplayName()));
+  driver.Tap("\"BACK\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(hero->IsSacrificeLocked()) << "going back changes nothing";
+  driver.Gone(Format("\"My lord, unlock {0}?\"", hero->DisplayName()));
+  driver.Tap("sacrificeLock/lockButton");
+  driver.Wait(Format("\"My lord, unlock {0}?\"", hero->DisplayName()));
+  driver.Tap("\"UNLOCK\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(hero->IsSacrificeLocked());
+  EXPECT_EQ(icon->Get<Image>()->GetSprite(), open);
+
+  ExpectAltarButtonsExplainAShutAltar(*card, hero);
 }
 
 // Each presentation of the card marks its work with a source of its own, cancelled when the card leaves the stack:
@@ -695,6 +742,16 @@ class LateHeroCardTest : public HeroCardTest {
     driver.Run(2);
   }
 };
+
+TEST_F(LateHeroCardTest, AnOpenAltarsButtonsHaveNothingToExplain) {
+  ASSERT_TRUE(GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(UnlockItemType::RankUpAltar));
+  for (const Ref<Character>& hero : Me().AllCharacters()) {
+    if (hero->Rank() >= 6 || hero->Level() >= 210) continue;
+    ExpectAltarButtonsExplainAShutAltar(*OpenOn({hero}, hero), hero);
+    return;
+  }
+  FAIL() << "no hero below the caps";
+}
 
 // A boost's row on the stats counts the boost's time down and leaves the card when it runs out; a boost without an
 // end lasts.

@@ -94,7 +94,11 @@ void AltarButtonView::Refresh() {
   button->SetRightText(viewModel->Text());
   const bool unlocked = viewModel->IsAltarUnlocked();
   button->SetIsInteractable(unlocked);
-  if (lockedTooltipHandler) lockedTooltipHandler->toolTipText = viewModel->LockedStateText();
+  if (lockedTooltipHandler) {
+    lockedTooltipHandler->toolTipText = viewModel->LockedStateText();
+    // Only a shut altar has anything to explain; a bubble still up when it opens goes with it.
+    lockedTooltipHandler->Object().SetActive(!unlocked);
+  }
   if (notification) notification->SetActive(viewModel->ShouldShowNotification());
   SetActive(viewModel->IsShown());
 }

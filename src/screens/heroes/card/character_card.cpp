@@ -99,6 +99,8 @@ void CharacterCard::Bind(Binder& b) {
   b.Optional("artifactSlotTag", artifactSlotTag);
   b("levelUpNoteAnchor", levelUpNoteAnchor);
   b("levelUpAnimation", levelUpAnimationTemplate);
+  b("statChange", statChangeClip);
+  b("buttonTap", buttonTapClip);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
   b("NextButtonPressed", &CharacterCard::NextButtonPressed);
   b("CloseCard", &CharacterCard::CloseCard);

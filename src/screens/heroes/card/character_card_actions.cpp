@@ -44,7 +44,7 @@ namespace CardTexts = GameConsts::Characters::CharacterCard;
 
 void CharacterCard::UpgradeSelected(OnUpgradeClickedEventArgs args) {
   if (args.cost >= 1 && IsActive()) RefreshTrainingBar();
-  PlayClip("ui/tap");
+  PlayClip(statChangeClip);
   const Ref<Character> copy = CurrCharacterCopy();
   if (!copy) return;
   if (IsHeroStatParam(args.type)) {
@@ -201,7 +201,7 @@ void CharacterCard::ArtifactSelected(Weak<CharacterCardArtifactButton> button) {
   } else if (editing) {
     artifactSelection->SetActive(true);
     artifactSelection->Init(GetLocalPlayer(), CurrCharacterOriginal(), button->Position());
-    PlayClip("ui/tap");
+    PlayClip(buttonTapClip);
   } else {
     const Ref<Character> copy = CurrCharacterCopy();
     if (const Ref<ArtifactData> worn = copy ? copy->GetArtifactForPosition(button->Position()) : nullptr) {
@@ -223,7 +223,7 @@ void CharacterCard::ArtifactSet(ArtifactPositions position, Ref<ArtifactData> ar
   if (owner == original) {
     ClearArtifactToggles(true);
   } else {
-    PlayClip("ui/tap");
+    PlayClip(statChangeClip);
     PlayerArtifactsManager& artifacts = player->ArtifactsManager();
     const Ref<ArtifactData> remembered = original->GetArtifactForPosition(position);
     // The position that the earlier artifact was taken from, before this choice takes another.
