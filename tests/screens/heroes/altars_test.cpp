@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
@@ -8,6 +9,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/enums/orb_areas.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
@@ -16,10 +18,12 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/session/signals/general_signals.h"
+#include "game/shop/summons/tavern_type_extensions.h"
 #include "screens/heroes/altars/altar_views.h"
 #include "screens/heroes/altars/ascension_altar_view_model.h"
 #include "screens/heroes/altars/level_up_altar_view_model.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
+#include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
@@ -128,6 +132,24 @@ TEST_F(AltarsTest, TheLevelUpAltarPaysTheOfferingsXpForItsGoldAndRemovesTheHero)
 
 // A hero kept from sacrifice wore its padlock over its face in the altar's grid: the padlock stands in a corner of the
 // portrait, clear of the face in its middle.
+// A hero kind without scenery of its own is shown, once upgraded, where its orbs are sold; one of an area without a
+// tavern in the woods.
+TEST_F(AltarsTest, TheUpgradedHeroStandsInTheSceneryOfTheTavernThatSellsItsOrbs) {
+  Start();
+  std::set<BattleScenery> seen;
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (data->type != CharacterTypes::CharacterTypeHero || data->battleSceneryId >= 0) continue;
+    const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+    LevelUpSacrificeCompletePopupViewModel popup;
+    popup.Init(hero->Copy(), hero, 0);
+    const std::optional<OrbAreas> area = data->PrimaryOrbArea();
+    const std::optional<TavernType> tavern = area ? ToPurchasableTavernType(*area) : std::nullopt;
+    EXPECT_EQ(popup.Background(), tavern ? GetBattleScenery(*tavern) : BattleScenery::Woods) << data->id;
+    seen.insert(popup.Background());
+  }
+  EXPECT_GT(seen.size(), 1u) << "the heroes of several taverns";
+}
+
 TEST_F(AltarsTest, AKeptHerosPadlockStandsClearOfItsFace) {
   Start();
   const auto heroes = Recruit(3, 1);

@@ -5,11 +5,14 @@
 #include "game/data/consts/altar_consts.h"
 #include "game/data/enums/artifact_types.h"
 #include "game/data/enums/battle_scenery.h"
+#include "game/data/enums/orb_areas.h"
 #include "game/data/game_colors.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/character_stats.h"
 #include "game/player/player.h"
+#include "game/shop/summons/tavern_type_extensions.h"
 
 namespace velmora {
 
@@ -49,9 +52,12 @@ std::vector<ArtifactPositions> BaseSacrificeCompletePopupViewModel::GetGainedArt
   return PlayerArtifactsManager::GetNewlyUnlockedArtifactPositions(*characterBefore, *characterAfter);
 }
 
+// A hero kind without scenery of its own stands where its orbs are sold.
 BattleScenery BaseSacrificeCompletePopupViewModel::Background() const {
-  if (characterAfter && characterAfter->BattleSceneryId() >= 0) {
-    return static_cast<BattleScenery>(characterAfter->BattleSceneryId());
+  if (!characterAfter) return BattleScenery::Woods;
+  if (characterAfter->BattleSceneryId() >= 0) return static_cast<BattleScenery>(characterAfter->BattleSceneryId());
+  if (const std::optional<OrbAreas> area = characterAfter->BaseData().PrimaryOrbArea()) {
+    if (const std::optional<TavernType> tavern = ToPurchasableTavernType(*area)) return GetBattleScenery(*tavern);
   }
   return BattleScenery::Woods;
 }
