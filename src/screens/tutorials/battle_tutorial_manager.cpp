@@ -191,10 +191,15 @@ bool BattleTutorialManager::LetGoBeforeItShows() {
 void FirstBattleStarter::Bind(Binder& b) {
   b("timeline", timeline);
   b("tutorial", tutorialAddress);
+  b("choice", choice);
 }
 
 void FirstBattleStarter::OnStarted() {
   if (timeline) timeline->onStopped.Add(this, &FirstBattleStarter::TimelineStopped);
+  if (!BattleComesFirst()) return;
+  for (const auto& part : choice) {
+    if (part) part->SetActive(false);
+  }
 }
 
 void FirstBattleStarter::OnDestroyed() {
@@ -202,6 +207,12 @@ void FirstBattleStarter::OnDestroyed() {
 }
 
 void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }
+
+bool FirstBattleStarter::BattleComesFirst() const {
+  Container& container = GetScene().GetContainer();
+  return !container.Resolve<ITutorialService>().TutorialWasPlayed(TutorialType::Battle) &&
+         !container.Resolve<IRemoteConfigManager>().ABTests().ShouldStartWithIntroStage();
+}
 
 void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
   if (stepNumber != 1) return;
@@ -237,6 +248,9 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   co_await WaitUntil([battle] { return !battle; });
   GameRandom::SetRandom(worldRandom);
   GameRandom::Secondary() = worldSecondaryRandom;
+  for (const auto& part : choice) {
+    if (part) part->SetActive(true);
+  }
 }
 
 }  // namespace velmora

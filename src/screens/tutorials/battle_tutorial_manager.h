@@ -85,9 +85,14 @@ class FirstBattleStarter : public Component {
 
  private:
   void TimelineStopped();
+  // Whether the old guard's battle is still to come before the player chooses a hero.
+  bool BattleComesFirst() const;
   Task<> BringTutorialIntoBattle();
 
   Weak<Timeline> timeline;
+  // The choice of a hero, kept out of sight while the night's curtain lifts onto the battle that comes before it, and
+  // shown once that battle is over.
+  std::vector<Weak<SceneObject>> choice;
   // The scenario of the battle's lesson, which comes with this battle alone.
   std::string tutorialAddress;
   Task<> bringingTutorial;
