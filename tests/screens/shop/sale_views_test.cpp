@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/signals/signal_bus.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
+#include "game/session/signals/general_signals.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
@@ -94,6 +96,27 @@ TEST_F(SaleViewsTest, TheSalesButtonAndPanelShowTheGoodsOfTheSalesType) {
     driver.Tap("offerScreen/window/closeButton");
     driver.Gone("offerScreen/window/closeButton");
   }
+}
+
+TEST_F(SaleViewsTest, TheOfferPopupTellsTheSceneWhenItsCrossOrItsBackgroundClosesIt) {
+  Container& kingdom = driver.GetContainer().Resolve<engine::SceneManager>().ActiveScene()->GetContainer();
+  int closed = 0;
+  kingdom.Resolve<ISceneContextSignalBus>().Subscribe<OfferClosedSignal>(&kingdom, [&closed] { ++closed; });
+  const Ref<LiveSaleData> sale = Sale(SaleType::DiamondsSale);
+  Me().SalesManager().LoadLiveSales({sale});
+  auto& popup = kingdom.Resolve<IOfferScreenUIController>();
+
+  popup.ShowSale(sale);
+  driver.Wait("offerScreen/window/closeButton");
+  driver.Tap("offerScreen/window/closeButton");
+  driver.Gone("offerScreen/window/closeButton");
+  EXPECT_EQ(closed, 1);
+
+  popup.ShowSale(sale);
+  driver.Wait("offerScreen/window/closeButton");
+  driver.TapAt({375, 1300});
+  driver.Gone("offerScreen/window/closeButton");
+  EXPECT_EQ(closed, 2);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include "core/async/waits.h"
 #include "core/math/color.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/signals/general_signals.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/sale_shop.h"
 #include "screens/shop/shop/purchase_calendar.h"
+#include "screens/shop/summons/viewing_context_scope.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -56,9 +60,16 @@ void OfferScreenView::Bind(Binder& b) {
   b("offerPanelContainer", offerPanelContainer);
   b("salePanel", salePanel);
   b("purchaseCalendar", purchaseCalendar);
+  b("DismissPressed", &OfferScreenView::DismissPressed);
+}
+
+void OfferScreenView::DismissPressed() {
+  Close();
+  signalBus->Fire(OfferClosedSignal{});
 }
 
 void OfferScreenView::BackgroundTapped() {
+  signalBus->Fire(OfferClosedSignal{});
   if (purchaseCalendar && purchaseCalendar->IsDisplayedInStack()) {
     purchaseCalendar->Close();
     return;
@@ -92,6 +103,8 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
   DestroyActivePanel();
   salePanel->Object().SetActive(false);
   shownOffer = viewModel;
+  // The panel's heroes are drawn as the player's own would be, whatever screen is under the popup.
+  const ViewingContextScope context(playerViewingContextManager.TryGet(), PlayerViewingContextSource::OfferScreenView);
   // The container takes the size of its panel, so the panel fills it unstretched; stretched, the two would size each
   // other and the window would lose its panel's size.
   activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer, false, this);

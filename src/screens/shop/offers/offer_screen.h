@@ -16,6 +16,8 @@ namespace velmora {
 class AbstractOfferPanel;
 class IAnalyticsManager;
 class IOfferPanelPrefabFactory;
+class IPlayerViewingContextManager;
+class ISceneContextSignalBus;
 class ITutorialService;
 class TextTimerVisuals;
 
@@ -49,6 +51,8 @@ class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
   void SetupOffer(Ref<IOfferPanelViewModel> viewModel);
   void SetupSale(Ref<LiveSaleData> sale);
   const Ref<IOfferPanelViewModel>& ShownOffer() const { return shownOffer; }
+  // The window's cross: it closes, and the scene hears that the offer was closed.
+  void DismissPressed();
 
  protected:
   void OnCreated() override;
@@ -63,6 +67,8 @@ class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
 
   Inject<IOfferPanelPrefabFactory> panelFactory;
   Inject<IAnalyticsManager> analytics;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Weak<SceneObject> offerPanelContainer;
   Weak<SalePanel> salePanel;
   Weak<AbstractOfferPanel> activePanel;
