@@ -223,6 +223,36 @@ TEST_P(GuildsTest, TheGuildInAMembersProfileOpensInPlaceOfIt) {
   EXPECT_FALSE(player->IsActive());
 }
 
+// A player whose guild's summary has not come (or could not be read) shows no guild row, rather than the guild of the
+// profile shown before; the row comes with the summary.
+TEST_P(GuildsTest, AProfileShowsAGuildOnlyOnceItsSummaryHasCome) {
+  FoundAGuildThatHawkeyeJoins();
+  driver.Tap("\"Hawkeye\"");
+  driver.Wait("kickRow/kick");
+  const auto profile = driver.GetEngine().Scenes().FindFirst<OnlinePlayerProfileVisuals>();
+  ASSERT_TRUE(profile);
+  driver.Wait("guild/name");
+
+  const auto other = MakeRef<ArenaPlayer>("a-player-of-another-guild");
+  other->name = "Thessaly";
+  other->profile = ArenaPlayerProfileInfo();
+  other->guild = {"another-guild", 2};
+  profile->LoadWithPlayerProfile(other);
+  driver.Wait("\"Thessaly\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("guild/name")) << "the guild of the profile before";
+  EXPECT_FALSE(driver.Sees("kickRow/kick"));
+  EXPECT_TRUE(driver.Sees("\"Not in a guild\""));
+
+  const auto summary = MakeRef<GuildItemData>();
+  summary->guildId = "another-guild";
+  summary->displayName = "Ravens of the Marsh";
+  other->guildItemData = summary;
+  other->onPlayerDetailsUpdated();
+  driver.Wait("\"Ravens of the Marsh\"");
+  EXPECT_FALSE(driver.Sees("\"Not in a guild\""));
+}
+
 // A guild founded by another player is found by a part of its name; its profile shows its members and lets the player
 // join once the interval since their last guild has passed.
 TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {

@@ -89,10 +89,12 @@ void OnlinePlayerProfileVisuals::ReloadScreenData() {
   promoteLabel->SetText(type == UserTypes::Counselor ? "DEMOTE FROM COUNSELOR" : "PROMOTE TO COUNSELOR");
 
   const bool isLeader = me && me->IsGuildLeader();
-  if (player->HasGuild()) {
+  // The row shows the guild's summary, which comes after the player's record: until it is there, the row would still
+  // show the guild of the profile shown before.
+  if (player->guildItemData && !player->guildItemData->guildId.empty()) {
     guildInfoPanel->Object().SetActive(true);
     noGuildPanel->Object().SetActive(false);
-    if (player->guildItemData) guildInfoPanel->DisplayGuild(player->guildItemData);
+    guildInfoPanel->DisplayGuild(player->guildItemData);
     kickButton->Object().SetActive(isLeader && me->GuildId() == player->GuildId() && !isMe);
   } else {
     guildInfoPanel->Object().SetActive(false);
