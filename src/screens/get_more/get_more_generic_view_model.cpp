@@ -124,8 +124,7 @@ bool GetMoreGenericViewModel::HandleGetMoreClick(GetMoreSourceType type, const G
       return true;
     case ChestShop:
     case ChestShopFree:
-      // The shop's chests stand on its items tab.
-      screens->ShowItemsShop();
+      screens->ShowShop(ShopPanelTypes::Chests);
       return true;
     case Treasury:
       CloseAllScreens();

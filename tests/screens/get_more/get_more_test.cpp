@@ -22,6 +22,7 @@
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/tables/sprite_list.h"
 #include "support/go_outcome.h"
 #include "support/pictures.h"
@@ -78,6 +79,21 @@ TEST_F(GetMoreTest, ATapClosesTheDialogAndGoesWhereTheSourceSays) {
   driver.Tap(std::string("\"") + ITEM_TITLE_STORY_EPISODE + "\"");
   driver.Gone(std::string("\"") + SUMMONS_TITLE + "\"");
   driver.Wait("\"Explore\"", 5);
+}
+
+// The treasury's shop of chests stands at the head of the shop's items tab, where a source of chests leads.
+TEST_F(GetMoreTest, AChestShopSourceOpensTheShopOnItsChests) {
+  for (const GetMoreSourceType source : {GetMoreSourceType::ChestShop, GetMoreSourceType::ChestShopFree}) {
+    SCOPED_TRACE(ToString(source));
+    Screens().ShowGetMoreChests();
+    Opened(CHESTS_TITLE);
+    EXPECT_TRUE(View().ViewModel()->HandleGetMoreClick(source, {}));
+    driver.Wait("shop/window/closeButton");
+    driver.Run(1.5);
+    EXPECT_TRUE(driver.Sees("\"Common Chest\"")) << driver.Look();
+    GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
+    driver.Gone("shop/window/closeButton");
+  }
 }
 
 TEST_F(GetMoreTest, AHerosOrbsLeadToTheSummonMostLikelyToGiveThemAndTomesOfTheLeastTypeHaveNoExchange) {

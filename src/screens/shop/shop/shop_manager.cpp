@@ -30,6 +30,7 @@
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/chest_shop/chests_shop_panel_view.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/purchase_calendar.h"
@@ -284,27 +285,35 @@ Task<> ShopManager::ScrollAnimation(float delay) {
   }
 }
 
+Weak<SceneObject> ShopManager::SectionObject(ShopPanelTypes type) const {
+  // The chests are the treasury's shop, which stands among the sections without being one of them.
+  if (type == ShopPanelTypes::Chests) {
+    const Weak<ChestsShopPanelView> chests = Object().GetInChildren<ChestsShopPanelView>();
+    return chests ? Weak<SceneObject>(&chests->Object()) : Weak<SceneObject>{};
+  }
+  for (const Weak<ShopPanel>& panel : panels) {
+    if (panel->Type() == type) return Weak<SceneObject>(&panel->Object());
+  }
+  return {};
+}
+
 std::optional<float> ShopManager::ScrollTarget(ShopPanelTypes type) const {
   if (type == ShopPanelTypes::HeroesTabOffers || type == ShopPanelTypes::OrbsTabOffers) return 1.0f;
-  if (type == ShopPanelTypes::Chests) return 0.0f;
-  for (const Weak<ShopPanel>& panel : panels) {
-    if (panel->Type() != type || !panel->Object().IsActive()) continue;
-    const Rect content = shopScroll->Content().WorldRect();
-    const Rect view = shopScroll->Object().WorldRect();
-    const float travel = content.Size().y - view.Size().y;
-    if (travel <= 0) return std::nullopt;
-    return Clamp01(1 - (content.max.y - panel->Object().WorldRect().max.y) / travel);
-  }
-  return std::nullopt;
+  const Weak<SceneObject> section = SectionObject(type);
+  if (!section || !section->IsActive()) return std::nullopt;
+  const Rect content = shopScroll->Content().WorldRect();
+  const Rect view = shopScroll->Object().WorldRect();
+  const float travel = content.Size().y - view.Size().y;
+  if (travel <= 0) return std::nullopt;
+  return Clamp01(1 - (content.max.y - section->WorldRect().max.y) / travel);
 }
 
 void ShopManager::ShowTabOf(ShopPanelTypes type, float delay) {
   // A section that no tab holds opens the first tab; so do the offers, which it holds.
   size_t target = 0;
   if (type == ShopPanelTypes::OrbsTabOffers) type = ShopPanelTypes::Orbs;
-  for (const Weak<ShopPanel>& panel : panels) {
-    if (panel->Type() != type) continue;
-    const auto holder = std::ranges::find(tabContents, panel->Object().Parent());
+  if (const Weak<SceneObject> section = SectionObject(type)) {
+    const auto holder = std::ranges::find(tabContents, section->Parent());
     if (holder != tabContents.end()) target = static_cast<size_t>(holder - tabContents.begin());
   }
   for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetOnWithoutNotify(i == target);

@@ -100,6 +100,8 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener, public ISho
   // The list's vertical position that brings the section's top to the top of the view: 1 at the top, 0 at the
   // bottom; none when the section is not shown.
   std::optional<float> ScrollTarget(ShopPanelTypes type) const;
+  // The object of a section, the chests' included; none when the shop has no such section.
+  Weak<SceneObject> SectionObject(ShopPanelTypes type) const;
   Task<> AddIAPs();
   void PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased);
   void SeasonEnded();
