@@ -105,6 +105,27 @@ TEST_F(OffersTest, TheDefaultLayoutPutsTheHeroBetweenTheGoldAndTheDiamonds) {
   EXPECT_EQ(twoRewards.AmountInStock(), 0) << "bought more often than it allows: none left, never fewer";
 }
 
+// An orb pack lays out its orbs by their number; one whose heroes were all missing, and so has no orbs, is not shown.
+TEST_F(OffersTest, AnOrbPackPlacesItsOrbsByTheirNumberAndOneWithoutOrbsIsNotShown) {
+  const auto data = MakeRef<OfferData>();
+  data->id = "bundle.orb.1";
+  data->rewards = {Reward(RewardType::evoItem, 10, SWORDSMAN), Reward(RewardType::evoItem, 10, SWORDSMAN + 1),
+                   Reward(RewardType::evoItem, 10, SWORDSMAN + 2), Reward(RewardType::gold, 500),
+                   Reward(RewardType::diamond, 50)};
+  const OfferLayoutConfig config{.type = "default"};
+  OfferPanelViewModel three(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  ASSERT_TRUE(three.Init(&config));
+  const auto& cells = three.RewardCells();
+  EXPECT_EQ(cells[0], data->rewards[3]);
+  EXPECT_EQ(cells[4], data->rewards[4]);
+  for (int cell = 1; cell <= 3; ++cell) EXPECT_EQ(cells[cell], data->rewards[cell - 1]) << cell;
+
+  data->rewards = {Reward(RewardType::gold, 500), Reward(RewardType::item, 1, 1)};
+  OfferPanelViewModel none(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  EXPECT_FALSE(none.Init(&config));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("evoItemsCount out of range: 0")));
+}
+
 TEST_F(OffersTest, AnArtifactsOfferIsShownWithTheAnvilOfItsTierAndItsTwoRowsKeepGoldApart) {
   DefineItem(ItemType::Anvil, ForgeConfiguration::EPIC_ANVIL_ID, 1);
   const auto layout = MakeRef<OfferLayoutDto>();

@@ -71,7 +71,7 @@ class DefaultOfferPanelLayout : public AbstractOfferPanelLayout {
     // Columns: both free, gold free only, diamonds free only, neither.
     const int32_t column = goldFree ? (diamondsFree ? 0 : 1) : (diamondsFree ? 2 : 3);
     Order order;
-    if (isOrbOffer && p > 0) {
+    if (isOrbOffer) {
       static const std::array<std::array<Order, 4>, 5> ORBS = {{
           {Order{2, 1, 3, 0, 4}, Order{1, 2, 3, 0}, Order{2, 3, 1, 4}, Order{1, 3}},
           {Order{1, 3, 0, 4, 2}, Order{1, 2, 3, 0}, Order{2, 3, 1, 4}, Order{1, 3}},
@@ -79,7 +79,8 @@ class DefaultOfferPanelLayout : public AbstractOfferPanelLayout {
           {Order{0, 1, 3, 4}, Order{0, 1, 2, 3}, Order{1, 2, 3, 4}, Order{}},
           {Order{0, 1, 2, 3, 4}, Order{0, 1, 2, 3, 4}, Order{0, 1, 2, 3, 4}, Order{0, 1, 2, 3, 4}},
       }};
-      if (p > 5 || (p == 4 && column == 3)) return ReportError(Format("evoItemsCount out of range: {0}", p));
+      // An orb pack that came out with no orbs at all is not shown as one.
+      if (p < 1 || p > 5 || (p == 4 && column == 3)) return ReportError(Format("evoItemsCount out of range: {0}", p));
       order = ORBS.at(p - 1).at(column);
     } else {
       if (t > 5) return ReportError(Format("totalRewardsCount out of range: {0}", t));
