@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/timestamps.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/arena/leagues/arena_league_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -30,6 +35,10 @@ class ArenaProfileTest : public InTheLateKingdom<> {
                 ->GetInChildren<ArenaProfileVisuals>();
   }
   bool Shows(std::string_view target) const { return driver.Sees(target); }
+  std::string TextOf(std::string_view target) const {
+    const auto seen = engine::ScreenReader(driver.GetEngine()).Find(target);
+    return seen.empty() ? "" : seen.front().object->Get<Text>()->GetText();
+  }
 };
 
 TEST_F(ArenaProfileTest, EachTabShowsItsOwnListAndTheProfileAlwaysOpensOnTheFirst) {
@@ -111,6 +120,49 @@ TEST_F(ArenaProfileTest, APaidChangeThatTheServerRefusesGivesTheDiamondsBack) {
   driver.Run(1);
   EXPECT_EQ(Me().Diamonds(), diamonds - 10);
   EXPECT_EQ(Me().Data().nameChanges, 2);
+}
+
+// The tournaments tab lists the rounds that the player took part in and that have ended, the latest first, with how
+// long ago each ended; a round still running is not there. A tap opens the round's final board, which offline the
+// advisor says cannot be seen now.
+TEST_F(ArenaProfileTest, TheTournamentsTabListsTheEndedRoundsLatestFirstAndOpensTheirBoards) {
+  const auto round = [&](const std::string& group, const std::string& title, double hoursAgo) {
+    auto membership = MakeRef<ArenaLeagueData>(ArenaTypes::ForestArena);
+    membership->group = group;
+    membership->user = Me().userId;
+    membership->cycle = MakeRef<ArenaCycle>();
+    membership->cycle->id = "forest-" + group;
+    membership->cycle->displayName = title;
+    membership->cycle->endTime = ToTimestamp(DateTime::Now().AddHours(-hoursAgo));
+    return membership;
+  };
+  auto& history = Me().Data().historicLeagues;
+  history.push_back(round("0-0-7", "Autumn Tourney", 24 * 5.5));
+  history.push_back(round("0-0-8", "Winter Tourney", 30));
+  history.push_back(round("0-0-9", "Spring Tourney", -10));
+  Profile().SelectTabIndex(1);
+  driver.Wait("\"Winter Tourney\"");
+  driver.Run(0.5);
+  EXPECT_EQ(TextOf("tournament0/title"), "Winter Tourney");
+  EXPECT_EQ(TextOf("tournament0/subTitle"), "Ended yesterday");
+  EXPECT_EQ(TextOf("tournament1/title"), "Autumn Tourney");
+  EXPECT_EQ(TextOf("tournament1/subTitle"), "Ended 5 days ago");
+  EXPECT_FALSE(Shows("tournament2")) << "a round still running";
+  EXPECT_FALSE(Shows("\"No tournaments completed\""));
+  TakePicture(driver, "profile_tournaments");
+
+  driver.SetOnline(false);
+  driver.Run(2);
+  driver.Tap("tournament0");
+  driver.Wait("\"My lord, This leaderboard is unavailable at this time\"");
+  EXPECT_FALSE(Shows("leaderboard/window"));
+  driver.Tap("\"Ok\"");
+  driver.Gone("\"My lord, This leaderboard is unavailable at this time\"");
+  driver.SetOnline(true);
+  driver.Run(5);
+  driver.Tap("tournament0");
+  driver.Wait("leaderboard/window");
+  EXPECT_TRUE(Shows("\"Winter Tourney\"")) << "the board of the round tapped";
 }
 
 }  // namespace
