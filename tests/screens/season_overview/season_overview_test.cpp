@@ -5,12 +5,15 @@
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/view.h"
+#include "game/arena/challenges/arena_challenge.h"
+#include "game/arena/challenges/arena_challenge_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
 #include "game/shop/summons/summon_definitions.h"
 #include "journeys/saved_game.h"
 #include "screens/home/quests/side_quests_visuals.h"
@@ -153,6 +156,26 @@ TEST_F(SeasonOverviewTest, AChallengeRewardStepIsReadyOnceItsShareIsWonAndPaysOn
   driver.Run(2);
   EXPECT_EQ(Me().Gold(), gold + 10000);
   EXPECT_THAT(Challenges().collectedSeasonalProgressRewardIndexes, testing::ElementsAre(0));
+}
+
+// A season whose challenges are all won, at every tier, says so in place of the list, keeps its progress bar in sight
+// and counts no challenge left to try on its tab.
+TEST_F(SeasonOverviewTest, ASeasonWhoseChallengesAreAllWonSaysSoAndKeepsItsProgressBar) {
+  const Ref<Season> season = GetContainer().Resolve<ISeasonManager>().CurrentSeason();
+  ASSERT_TRUE(season);
+  ASSERT_FALSE(season->Config().challenges.empty());
+  for (const Ref<ArenaChallengeData>& challenge : season->Config().challenges) {
+    for (int32_t tier = 0; tier < 3; ++tier) {
+      Me().SavedData()->completedChallengeIds.push_back(ArenaChallenge::MakeChallengeId(tier, *challenge));
+      ++Challenges().completedSeasonalChallengesCount;
+    }
+  }
+  Open(SeasonsScreenTabs::Challenges);
+  EXPECT_TRUE(driver.Sees("\"All challenges completed!\""));
+  EXPECT_FALSE(driver.Sees("\"Meet the Favourites I\""));
+  EXPECT_TRUE(driver.Sees("progress/bar/progressBar"));
+  EXPECT_FALSE(driver.Sees("window/allToggles/challengesTab/badge/number/numberText")) << "no challenge is left to try";
+  TakePicture(driver, "season_challenges_all_won");
 }
 
 TEST_F(SeasonOverviewTest, TheOverviewHidesItselfWhenTheSeasonEnds) {
