@@ -84,6 +84,38 @@ TEST_F(RewardCellsTest, AnItemsEffectLineStandsClearOfItsIconAndItsNameInsideThe
   }
 }
 
+// A hero's orbs on the victory: the hero's name, the orb, the bar of where the orbs take the hero and their count each
+// keep to their own band, where the bar lay over the foot of the orb's portrait, at every shape of window.
+TEST_F(RewardCellsTest, AnOrbsBarStandsUnderItsPortraitClearOfTheNameAndTheCount) {
+  StartNewPlayer();
+  for (const Vector2Int screen :
+       {Vector2Int{750, 1334}, Vector2Int{900, 1334}, Vector2Int{1300, 900}, Vector2Int{388, 691}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    driver.GetEngine().GetViewport().SetPixelSize(screen.x, screen.y);
+    LoadScene("HomeScene");
+    auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+    provider.Get().Value()->PresentRewards(
+        IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::evoItem, 7, STARTING_HERO)}, "test");
+    driver.Wait("\"Tap to collect\"", 10);
+    driver.Run(2);
+    const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    const SceneObject& cell = cells[0]->Object();
+    ASSERT_TRUE(cell.Find("orbsSlider")->IsActive()) << "the bar shows for the player's own hero";
+    const char* bands[] = {"itemTitle", "icon", "orbsSlider", "reward"};
+    for (size_t upper = 0; upper < std::size(bands); ++upper) {
+      for (size_t lower = upper + 1; lower < std::size(bands); ++lower) {
+        EXPECT_FALSE(cell.Find(bands[upper])->ScreenRect().Overlaps(cell.Find(bands[lower])->ScreenRect()))
+            << bands[upper] << " over " << bands[lower];
+      }
+    }
+    const Rect frame = cell.ScreenRect();
+    const Rect count = cell.Find("reward")->ScreenRect();
+    EXPECT_TRUE(frame.Contains(count.min) && frame.Contains(count.max)) << "the count stays in the frame";
+    TakePicture(driver, "reward_orbs_cell_" + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+  }
+}
+
 // Quick rewards pop up one after the other, each at its own place, and the scene may end before the last; they only
 // show what was granted when it was won. A reward without a place is not shown.
 TEST_F(RewardCellsTest, QuickRewardsPopUpOneByOneEachAtItsPlace) {
