@@ -388,6 +388,11 @@ TEST(Journeys, APlayerFreshFromThePrologueRaisesTheCastleAndSeesItAtItsNewLevel)
   Play({"castle_level_up.drive", 1, "castle_ready.json"});
 }
 
+// The castle's cap stays under the energy that the player holds: its upgrade screen says that what is above it is kept.
+TEST(Journeys, APlayerHoldingEnergyAboveTheCapIsToldThatTheCastleKeepsIt) {
+  Play({"castle_energy_above_cap.drive", 1, "castle_ready.json"});
+}
+
 TEST(Journeys, APlayerUnlocksAChestWonInBattleFromTheTreasuryAndOpensItOnceReady) {
   Play({"treasury_chest.drive", 1, "treasury_chest.json"});
 }

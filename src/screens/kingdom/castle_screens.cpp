@@ -402,6 +402,19 @@ std::string CastleUpgradeScreenViewModel::UpgradeCastleCostText() const {
                                     : ToGameString(upgradeToNextLevelCost, GameStringShortenFormatCondition::From100K);
 }
 
+std::string CastleUpgradeScreenViewModel::EnergyAboveCapText() const {
+  const Ref<KingdomLevelConfig> config = kingdomLevelManager->GetLevelConfig(kingdomLevelManager->NextKingdomLevel());
+  if (!config || IsCastleMaxLevel()) return {};
+  for (const KingdomLevelBenefitEnergyCap& cap : config->energyCaps) {
+    const IPlayerEnergyManager& energy = energyManagerProvider->GetEnergyManager(cap.energyType);
+    if (energy.EnergyRemaining() > energy.EnergyCap()) {
+      return GameConsts::KingdomLevel::CastleScreen::EnergyAboveCap(EnumName(cap.energyType), energy.EnergyRemaining(),
+                                                                    energy.EnergyCap());
+    }
+  }
+  return {};
+}
+
 bool CastleUpgradeScreenViewModel::UpgradeCastle() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player || !didCompleteAllMissions || IsCastleMaxLevel()) return false;
@@ -444,6 +457,7 @@ void CastleUpgradeScreen::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("upgradeToLevelText", upgradeToLevelText);
   b("instructionsText", instructionsText);
+  b("energyAboveCapText", energyAboveCapText);
   b("upgradeCastleButton", upgradeCastleButton);
   b("upgradeCastleButtonText", upgradeCastleButtonText);
   b("benefitItems", benefitItems);
@@ -456,6 +470,10 @@ void CastleUpgradeScreen::ReloadScreenData() {
   upgradeToLevelText->SetText(model.CastleUpgradeToLevelText());
   instructionsText->SetText(model.CastleUpgradeInstructionsText());
   instructionsText->Object().SetTint(model.CastleUpgradeInstructionsTextColor());
+  // A cap that stays under what the energy bar shows is told for what it is: the energy above it is kept.
+  const std::string aboveCap = model.EnergyAboveCapText();
+  energyAboveCapText->SetText(aboveCap);
+  energyAboveCapText->Object().SetActive(!aboveCap.empty());
   upgradeCastleButtonText->SetText(model.UpgradeCastleCostText());
   upgradeCastleButton->SetInteractable(model.didCompleteAllMissions && !model.IsCastleMaxLevel());
   if (benefitItems.size() < model.benefitModels.size()) {

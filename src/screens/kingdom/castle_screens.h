@@ -195,6 +195,9 @@ class CastleUpgradeScreenViewModel : public Tracked {
   std::string CastleUpgradeInstructionsText() const;
   Color CastleUpgradeInstructionsTextColor() const { return didCompleteAllMissions ? Color::WHITE : Color::RED; }
   std::string UpgradeCastleCostText() const;
+  // Where the player holds more of an energy than the cap that the next level raises, that this is kept and how;
+  // empty otherwise. Counted at each showing, as the energy changes.
+  std::string EnergyAboveCapText() const;
   bool IsCastleMaxLevel() const { return kingdomLevelManager->IsMaxKingdomLevel(); }
 
   std::vector<CastleScreenBenefitListItemViewModel> benefitModels;
@@ -227,6 +230,7 @@ class CastleUpgradeScreen : public ModalPopup, public ICastleUpgradeScreenView {
  private:
   Weak<Text> upgradeToLevelText;
   Weak<Text> instructionsText;
+  Weak<Text> energyAboveCapText;
   Weak<Button> upgradeCastleButton;
   Weak<Text> upgradeCastleButtonText;
   std::vector<Weak<CastleScreenBenefitListItem>> benefitItems;

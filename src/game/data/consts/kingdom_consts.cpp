@@ -57,6 +57,13 @@ std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total) {
   return completed == total ? "Completed!" : Format("Progress: {0}/{1}", completed, total);
 }
 
+std::string EnergyAboveCap(std::string_view energyName, int32_t held, int32_t cap) {
+  return Format(
+      "You hold {0} {1} Energy, more than its cap of {2}: it is yours to spend, and it refills only up to "
+      "the cap.",
+      held, energyName, cap);
+}
+
 }  // namespace KingdomLevel::CastleScreen
 
 namespace KingdomLevel::Missions {

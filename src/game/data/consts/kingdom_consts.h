@@ -38,6 +38,8 @@ std::string UpgradeToLevel(int32_t level);
 std::string BenefitStructureUnlockTitle(BuildingType buildingType);
 std::string CASTLE_LEVEL(int32_t kingdomLevel);
 std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total);
+// Told where the player holds more of an energy than its cap, which the castle's next level promises to raise.
+std::string EnergyAboveCap(std::string_view energyName, int32_t held, int32_t cap);
 }  // namespace KingdomLevel::CastleScreen
 
 namespace KingdomLevel::CastleStructure {
