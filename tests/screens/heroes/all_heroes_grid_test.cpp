@@ -4,6 +4,7 @@
 
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "core/text/text_order.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/scene.h"
@@ -263,6 +264,17 @@ TEST_F(AllHeroesBarTest, TheTypeListOffersOnlyOwnedKindsAndFiltersByTheOneChosen
     }
   }
   EXPECT_THAT(offered, testing::UnorderedElementsAreArray(owned)) << "owned kinds of the faction, each once";
+  // The kinds stand in the order in which a reader looks for their names.
+  std::vector<std::string> names;
+  for (size_t i = 1; i < offered.size(); ++i) {
+    for (const auto& hero : Me().AllCharacters()) {
+      if (hero->CharClass() == offered[i]) {
+        names.push_back(hero->BaseData().displayName);
+        break;
+      }
+    }
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(names, ReadsBefore)) << testing::PrintToString(names);
   TakePicture(driver, "army_grid_types");
   list->ButtonPressed(heroes[4]->CharClass(), -1);
   driver.Run(0.3);

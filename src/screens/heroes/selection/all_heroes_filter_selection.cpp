@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/collections/sort.h"
+#include "core/text/text_order.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
 #include "game/data/data_loader.h"
@@ -111,12 +113,12 @@ void AllHeroesFilterSelection::InitWithHeroes(const std::string& all, const Ref<
                        });
     if (owned) kinds.push_back(data);
   }
-  // By name; kinds of one name keep the order of the data.
-  std::vector<size_t> order(kinds.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::ranges::sort(order, {}, [&kinds](size_t i) { return std::pair(std::string_view(kinds[i]->displayName), i); });
+  // By name as a reader orders them, letters before case; kinds of one name keep the order of the data.
+  StableSort(kinds, [](const Ref<CharacterBaseData>& a, const Ref<CharacterBaseData>& b) {
+    return ReadsBefore(a->displayName, b->displayName);
+  });
   std::vector<std::string> texts{all};
-  for (const size_t i : order) texts.push_back(kinds[i]->charClass);
+  for (const Ref<CharacterBaseData>& kind : kinds) texts.push_back(kind->charClass);
   InitWithTypeButtons(texts, true);
 }
 
