@@ -368,6 +368,7 @@ void BattleRuleVisuals::Bind(Binder& b) {
   b("ruleIcon", ruleIcon);
   b("anyHeroIcon", anyHeroIcon);
   b("statusIcon", statusIcon);
+  b("starIcon", starIcon);
   b("ruleText", ruleText);
   b("additionalText", additionalText);
 }
@@ -381,6 +382,7 @@ void BattleRuleVisuals::Init(const BattleRule& shownRule, RequirementStatus stat
   const bool ok = status == RequirementStatus::OK;
   statusIcon->SetSprite(ok ? store.resultOK : store.resultIssue);
   ruleText->SetColor(ok ? OK_TEXT : ISSUE_TEXT);
+  starIcon->Object().SetActive(rule.type == BattleRuleType::Hero && rule.characterId != 0);
   if (rule.minCharacterLevel >= 2) {
     additionalText->SetText(Format("Level {0}", rule.minCharacterLevel));
   } else if (rule.minCharacterRank >= 2) {
@@ -399,6 +401,7 @@ void BattleRuleVisuals::Init(const BattleRule& shownRule, RequirementStatus stat
       const std::string prefix = rule.type == BattleRuleType::ExcludeHero ? "Not " : "";
       ruleText->SetText(prefix + shown->DisplayName());
       ruleIcon->SetSprite("heads/" + shown->CharClass());
+      starIcon->SetSprite(store.starSprites.StarsByRank(CharacterStarRanks::Gold).first);
       return;
     }
     case BattleRuleType::Faction: {

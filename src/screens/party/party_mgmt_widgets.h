@@ -148,6 +148,8 @@ class BattleRuleVisuals : public Component {
   Weak<Image> ruleIcon;
   Weak<Image> anyHeroIcon;
   Weak<Image> statusIcon;
+  // A gold star beside the face of the one hero that the rule names.
+  Weak<Image> starIcon;
   Weak<Text> ruleText;
   Weak<Text> additionalText;
 };

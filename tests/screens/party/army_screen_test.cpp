@@ -183,6 +183,12 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   EXPECT_EQ(visuals->PresentedCharacters().size(), everyone);
   // The chip of one hero shows the heroes of its kind, and takes the place of the faction's.
   auto chips = driver.GetEngine().Scenes().FindAll<BattleRuleVisuals>();
+  // Only the chip of the one hero that a rule names wears a star.
+  for (const auto& c : chips) {
+    if (!c->Object().IsActiveSelf()) continue;
+    const bool names = c->Rule().type == BattleRuleType::Hero && c->Rule().characterId > 0;
+    EXPECT_EQ(c->Object().Find("starIcon")->IsActiveSelf(), names) << c->Object().Name();
+  }
   const auto heroChip = std::ranges::find_if(
       chips, [](const auto& c) { return c->Rule().type == BattleRuleType::Hero && c->Rule().characterId > 0; });
   ASSERT_NE(heroChip, chips.end());
