@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/events/live/live_event_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "journeys/late_kingdom_test.h"
@@ -163,6 +164,32 @@ TEST_F(ArenaProfileTest, TheTournamentsTabListsTheEndedRoundsLatestFirstAndOpens
   driver.Tap("tournament0");
   driver.Wait("leaderboard/window");
   EXPECT_TRUE(Shows("\"Winter Tourney\"")) << "the board of the round tapped";
+}
+
+// The events tab lists the events that ended within the month, the latest first; a tap opens the event's final board.
+TEST_F(ArenaProfileTest, TheEventsTabListsTheEventsEndedWithinTheMonthAndOpensTheirBoards) {
+  const auto event = [&](const std::string& id, const std::string& name, int32_t daysAgo) {
+    auto data = MakeRef<LiveEventData>();
+    data->id = id;
+    data->groupId = id + "-group";
+    data->name = name;
+    data->startTime = ToTimestamp(DateTime::Now().AddDays(-daysAgo - 3));
+    data->endTime = ToTimestamp(DateTime::Now().AddDays(-daysAgo));
+    return data;
+  };
+  auto& events = Me().Data().liveEventsData;
+  events.push_back(event("festival-1", "Harvest Festival", 31));
+  events.push_back(event("festival-2", "Frost Festival", 2));
+  Profile().SelectTabIndex(2);
+  driver.Wait("\"Frost Festival\"");
+  driver.Run(0.5);
+  EXPECT_EQ(TextOf("event0/subTitle"), "Ended 2 days ago");
+  EXPECT_FALSE(Shows("event1")) << "an event that ended more than a month ago";
+  EXPECT_FALSE(Shows("\"No events completed\""));
+
+  driver.Tap("event0");
+  driver.Wait("leaderboard/window");
+  EXPECT_TRUE(Shows("\"Frost Festival\""));
 }
 
 }  // namespace
