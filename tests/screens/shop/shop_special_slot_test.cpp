@@ -122,5 +122,26 @@ TEST_F(ShopSpecialSlotTest, ACellTappedIsReportedByItsNameWhetherTheStoreOrTheCo
   EXPECT_THAT(clicked[1], testing::HasSubstr(R"("ItemName":"Pile of Gold")"));
 }
 
+// Bought, the week's chest waits on its cell to be collected: a green tray, and a button that reads only "Collect!".
+TEST_F(ShopSpecialSlotTest, TheWeeksChestBoughtTurnsItsCellToCollectingItsDay) {
+  using namespace GameColors::CommonColorPalette;
+  const Weak<SceneObject> daily = Panel(ShopPanelTypes::Diamonds).Object().Find("special/daily");
+  const auto Tray = [&daily] { return daily->Find("cell")->Get<engine::Image>()->GetColor(); };
+  EXPECT_EQ(Tray(), SHOP_DIAMONDS);
+  EXPECT_TRUE(daily->Find("buy/label")->IsActiveSelf());
+  driver.Tap("\"$7.99\"");
+  driver.Wait("sheetBuy");
+  driver.Tap("sheetBuy");
+  driver.Gone("sheetBuy");
+  driver.Run(2);
+  driver.Tap("VictoryAnimationManager/content/tapToSkip");
+  driver.Wait("\"Tap to collect\"");
+  driver.Tap("\"Tap to collect\"");
+  driver.Wait("\"Day 1 / 7\"");
+  EXPECT_EQ(Tray(), READY_GREEN);
+  EXPECT_FALSE(daily->Find("buy/label")->IsActiveSelf());
+  EXPECT_TRUE(driver.Sees("\"Collect!\""));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/math/color.h"
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
+#include "game/data/game_colors.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/player_reward_lists.h"
@@ -15,19 +16,14 @@
 
 namespace velmora {
 
-namespace {
-
-const Color READY_GREEN = Color::FromRgba(0x8fd18fff);
-const Color IN_PROGRESS_YELLOW = Color::FromRgba(0xffe08aff);
-const Color SHOP_DIAMONDS = Color::FromRgba(0xcdeffdff);
-
-}  // namespace
+using namespace GameColors::CommonColorPalette;
 
 void DailyShopItem::Bind(Binder& b) {
   ShopItem::Bind(b);
   b("onPurchaseText", onPurchaseText);
   b("timer", timer);
   b("notificationVisuals", notificationVisuals);
+  b.Optional("buyLabel", buyLabel);
   b("CalendarPressed", &DailyShopItem::CalendarPressed);
 }
 
@@ -67,6 +63,8 @@ void DailyShopItem::RefreshActiveDailyUI() {
   specialPriceText->Object().SetActive(!waiting);
   buyButton->Object().SetActive(!waiting);
   notificationVisuals->SetActive(false);
+  // A day to collect is not bought: its button reads only "Collect!".
+  if (buyLabel) buyLabel->SetActive(!active);
   if (active) {
     const auto [tier, day] = pack->GetNextRewardTier();
     const Ref<PlayerReward> next = tier && !tier->rewards.empty() ? tier->rewards.front() : nullptr;

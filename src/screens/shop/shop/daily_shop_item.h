@@ -46,7 +46,7 @@ class DailyShopItem : public ShopItem {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Weak<Text> onPurchaseText;
   Weak<TextTimerVisuals> timer;
-  Weak<SceneObject> notificationVisuals;
+  Weak<SceneObject> notificationVisuals, buyLabel;
   Weak<Player> listened;
 };
 
