@@ -305,6 +305,30 @@ TEST_F(ArenaSelectionTest, AStructureTakenByOneWhoJoinedTheGroupLaterShowsHisRan
   TakePicture(driver, "league_map_rank_of_a_later_member");
 }
 
+// Without a connection every plate of the league's map says so, whatever its structure holds; the owners come back
+// with the connection.
+TEST_F(ArenaSelectionTest, OfflineTheMapsPlatesSayDisconnectedAndTheOwnersComeBackWithTheConnection) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  const size_t plates = Find("owner/plate/name").size();
+  ASSERT_GT(plates, 0u);
+
+  driver.SetOnline(false);
+  driver.Wait("\"Disconnected...\"", 10);
+  driver.Run(1);
+  EXPECT_EQ(Find("\"Disconnected...\"").size(), plates);
+  EXPECT_FALSE(driver.Sees("\"Brannoc the Bold\""));
+  EXPECT_TRUE(Find("owner/plate/rank").empty());
+  TakePicture(driver, "league_map_disconnected");
+
+  driver.SetOnline(true);
+  driver.Wait("\"Brannoc the Bold\"", 20);
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("\"Disconnected...\""));
+}
+
 // An owner's guild stands in square brackets on a plate of its own under the name, and a mine whose owner has none
 // shows no plate.
 TEST_F(ArenaSelectionTest, AnOwnersGuildStandsOnItsOwnPlateUnderTheName) {
