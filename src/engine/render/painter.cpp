@@ -1686,8 +1686,10 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
   }
   box.w = right - box.x;
   box.h = bottom - box.y;
-  // Too large a picture to keep for the little it saves.
-  if (int64_t{box.w} * box.h > int64_t{2048} * 2048) return false;
+  // Too large a picture to keep for the little it saves. One larger than the screen is put together as far as it is
+  // seen: the battle's land drawn close, put together whole at 986 by 2678 pixels, took 24 to 36 ms of a frame.
+  const auto screen = static_cast<int64_t>(outputPixels.Width()) * static_cast<int64_t>(outputPixels.Height());
+  if (int64_t{box.w} * box.h > std::min(int64_t{2048} * 2048, screen)) return false;
   uint64_t identity = MixHash(raster.serial, 0x51ced);
   for (size_t i = first; i < commands.size(); ++i) {
     const Command& part = commands[i];
