@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "core/async/frame_loop.h"
 #include "core/text/format.h"
@@ -345,11 +346,63 @@ TEST_F(DrawingTest, APictureYetToFadeInIsMadeAheadOfTheFrameThatShowsIt) {
   EXPECT_EQ(painter.MadeAheadCount(), 1);
   EXPECT_EQ(ahead.RasterisedCount(), made + 2) << "the one made ahead, and the small one";
   Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
   EXPECT_EQ(atOnce.GetPainter().MadeAheadCount(), 0);
   for (int y = 0; y < 1334; y += 2) {
     for (int x = 0; x < 750; x += 2) ASSERT_EQ(ahead.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
   }
+}
+
+// In play, a frame that lacks a large picture, as a scene's first frame lacks its backdrop, is held while its pictures
+// are made on other cores: it draws nothing, the last frame drawn stands, and the game goes on. The first frame after
+// they are made draws with them, pixel for pixel as a frame that made them itself, and makes nothing more; a frame
+// that lacks only small ones is not held, and a screenshot never is.
+TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresAndThenLooksAsOneThatMadeIt) {
+  LoadUi(R"(<Image color="#204060"/><Image id="large" sprite="flag" size="600" rotation="10"/>
+    <Node palette="main=#00ff00"><Image sprite="flag" size="120" x="-150" y="400"/></Node>
+    <Image sprite="flag" size="60" x="200" y="-500"/>
+    <Node id="later" palette="main=#ffff00" active="false"><Image sprite="flag" size="60" x="-200" y="-500"/></Node>)");
+  driver.Run(0.1);
+  Offscreen held(engine);
+  Painter& painter = held.GetPainter();
+  EXPECT_FALSE(held.DrawIfChanged(false));
+  EXPECT_TRUE(painter.IsHolding());
+  EXPECT_TRUE(painter.MakesAhead()) << "a window's loop takes the next frame's moment";
+  const int64_t madeWhileHeld = held.RasterisedCount();
+  int frames = 1;
+  while (!held.DrawIfChanged(false)) {
+    ASSERT_LT(++frames, 10000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(painter.IsHolding());
+  EXPECT_EQ(painter.HeldFrameCount(), frames);
+  EXPECT_EQ(held.RasterisedCount(), madeWhileHeld + 3) << "the frame's three pictures, made together";
+
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(atOnce.GetPainter().HeldFrameCount(), 0);
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(held.PixelAt(x, y) == atOnce.PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
+  const int64_t made = held.RasterisedCount();
+  driver.Run(0.1);
+  EXPECT_FALSE(held.DrawIfChanged(false));
+  EXPECT_EQ(held.RasterisedCount(), made);
+
+  // Only a small picture lacking: drawn at once.
+  Named("later").SetActive(true);
+  ASSERT_TRUE(held.DrawIfChanged(false));
+  EXPECT_EQ(held.RasterisedCount(), made + 1);
+  EXPECT_EQ(painter.HeldFrameCount(), frames);
+  // A screenshot makes what it lacks at its frame.
+  Offscreen shot(engine);
+  shot.Draw();
+  EXPECT_EQ(shot.GetPainter().HeldFrameCount(), 0);
+  EXPECT_FALSE(shot.GetPainter().IsHolding());
 }
 
 // A picture of one colour throughout, as the lesson's shade is, is made small once and scaled to every size that it
@@ -394,6 +447,7 @@ TEST_F(DrawingTest, WhatKeepsItsPicturesDoesNotMakeThemAgainAfterAllScenesAreRep
     <Image sprite="ui/glow" size="300" y="-300"/>)");
   driver.Run(0.1);
   Offscreen picture(engine);
+  picture.GetPainter().HoldFrames(false);
   picture.DrawIfChanged(false);
   const int64_t made = picture.RasterisedCount();
   picture.GetPainter().LetGoOfAll();
@@ -1051,6 +1105,7 @@ TEST_F(DrawingTest, ThePicturesOfScenesReplacedGoBeforeTheNextIsBuilt) {
   driver.Run(1);
   Offscreen changing(engine);
   Painter& painter = changing.GetPainter();
+  painter.HoldFrames(false);
   changing.DrawIfChanged(false);
   FrameLoop& frames = engine.Frames();
   frames.SetAmbientPaced(true);

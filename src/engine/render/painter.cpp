@@ -85,9 +85,11 @@ SDL_Surface* RasteriseSource(const std::string& svg, Vector2 shown, int longerSi
   return surface;
 }
 
-void LogUndrawn(const Sprite& sprite, const std::string& error) {
-  VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", sprite.Address(), error));
+void LogUndrawn(const std::string& address, const std::string& error) {
+  VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", address, error));
 }
+
+void LogUndrawn(const Sprite& sprite, const std::string& error) { LogUndrawn(sprite.Address(), error); }
 
 // The rasteriser turns its surface up, which can leave a last row or column half empty. `shown` is the size of what
 // was rasterised, in reference units.
@@ -161,6 +163,11 @@ Painter::~Painter() {
   for (Ahead& making : ahead) {
     if (SDL_Surface* surface = making.made.get().surface) SDL_FreeSurface(surface);
   }
+  for (Held& one : held) {
+    for (Made& made : one.made.get()) {
+      if (made.measured.surface) SDL_FreeSurface(made.measured.surface);
+    }
+  }
 }
 
 void Painter::LetGoOfShown() {
@@ -189,6 +196,8 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   cache.BeginFrame(exact);
   exactFrame = exact;
   CollectAhead();
+  // A frame drawn exactly, as a screenshot is, takes every picture as it is made.
+  CollectHeld(exact);
   // The parts kept are those of the screen in front, which no frame shows again once another opens over it or it
   // closes: kept until they aged out, they stood beside all that the next screen's first frame made.
   if (list.Shown() != partsShown) {
@@ -232,7 +241,37 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   };
   // A scene's first frame lacks most of its pictures: they are made together, on other cores, once its graphics
   // have all asked for theirs, and the frame is painted again with them.
+  wordsDeferred = false;
+  if (!wasHeld) heldSince = std::chrono::steady_clock::now();
+  defersWords = holdsFrames && !exact &&
+                std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
+  wordsUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(WORDS_SECONDS));
   paint();
+  defersWords = false;
+  if (!exact && !waiting.empty() && HoldsFor()) {
+    auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(waiting, {}));
+    held.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware()] {
+                      return MakeTogether(*pictures, forSoftware);
+                    })});
+  }
+  if (!held.empty() || wordsDeferred) {
+    if (std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS)) {
+      // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
+      waiting.clear();
+      item = nullptr;
+      hasPrepared = false;
+      repeats = nullptr;
+      frameKey = 0;
+      ++heldFrames;
+      wasHeld = true;
+      return false;
+    }
+    // Held long enough, as under a machine's whole load: what is left is waited for, and the frame drawn with it.
+    CollectHeld(true);
+    waiting.clear();
+    paint();
+  }
   if (!waiting.empty()) {
     RasteriseWaiting();
     const bool together = rasterisesTogether;
@@ -244,6 +283,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   hasPrepared = false;
   repeats = nullptr;
   frameKey = 0;
+  wasHeld = false;
   const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
   if (!sameOutput) return true;
   if (commands == drawn &&
@@ -1325,7 +1365,8 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   if (paintsAhead) {
     const bool isMaking = std::ranges::any_of(
         ahead, [&](const Ahead& making) { return making.identity == identity && making.level == level; });
-    if (level >= LEAST_AHEAD_LEVEL && ahead.size() < MOST_AHEAD && !isMaking && !cache.Holds(identity, level)) {
+    if (level >= LEAST_AHEAD_LEVEL && ahead.size() < MOST_AHEAD && !isMaking && !cache.Holds(identity, level) &&
+        !IsHeldPicture(identity, level)) {
       ahead.push_back({identity, level,
                        std::async(std::launch::async, [source = SourceOf(sprite, *item->object, part), size, level,
                                                        material = item->material, forSoftware = cache.IsSoftware()] {
@@ -1348,9 +1389,10 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
   if (rasterisesTogether) {
     if (std::ranges::none_of(waiting,
-                             [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; })) {
-      waiting.push_back(
-          {identity, level, SourceOf(sprite, *item->object, part), size, item->material, &sprite, item->keepsPictures});
+                             [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; }) &&
+        !IsHeldPicture(identity, level)) {
+      waiting.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material, sprite.Address(),
+                         item->keepsPictures});
     }
     return {};
   }
@@ -1404,41 +1446,73 @@ bool Painter::AwaitAhead(uint64_t identity) {
   return true;
 }
 
-void Painter::RasteriseWaiting() {
-  struct Made {
-    RasterCache::Measured measured;
-    std::string error;
-  };
-  std::vector<Made> made(waiting.size());
+std::vector<Painter::Made> Painter::MakeTogether(const std::vector<Waiting>& all, bool forSoftware) {
+  std::vector<Made> made(all.size());
   std::atomic<size_t> next = 0;
-  const bool forSoftware = cache.IsSoftware();
   // What the cache reads of each picture's pixels is read beside it, on the same core.
   const auto work = [&] {
-    for (size_t at = next++; at < waiting.size(); at = next++) {
-      const Waiting& wait = waiting[at];
+    for (size_t at = next++; at < all.size(); at = next++) {
+      const Waiting& wait = all[at];
       made[at].measured = RasterCache::Measure(
           RasteriseSource(wait.source, wait.size, wait.level, wait.material, made[at].error), forSoftware);
     }
   };
-  {
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min({waiting.size() - 1, cores - 1, MOST_RASTER_HELPERS});
-    std::vector<std::jthread> helping;
-    helping.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) helping.emplace_back(work);
-    work();
-  }
-  // Kept in the order asked for, as they would have been made one by one.
-  for (size_t at = 0; at < waiting.size(); ++at) {
-    const Waiting& wait = waiting[at];
-    if (!made[at].measured.surface) LogUndrawn(*wait.sprite, made[at].error);
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t helpers = std::min({all.size() - std::min<size_t>(all.size(), 1), cores - 1, MOST_RASTER_HELPERS});
+  std::vector<std::jthread> helping;
+  helping.reserve(helpers);
+  for (size_t i = 0; i < helpers; ++i) helping.emplace_back(work);
+  work();
+  return made;
+}
+
+void Painter::KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made) {
+  for (size_t at = 0; at < all.size(); ++at) {
+    const Waiting& wait = all[at];
+    if (!made[at].measured.surface) LogUndrawn(wait.address, made[at].error);
     // Where another size of the same picture, made just before it, stands in for it, as it would in a frame made one
     // picture at a time, it is let go of.
     cache.GetMeasured(wait.identity, wait.level, made[at].measured);
     if (wait.keeps) cache.Keep(wait.identity, wait.level);
   }
-  rasterisedTogether += static_cast<int64_t>(waiting.size());
+  rasterisedTogether += static_cast<int64_t>(all.size());
+}
+
+void Painter::RasteriseWaiting() {
+  std::vector<Made> made = MakeTogether(waiting, cache.IsSoftware());
+  KeepMade(waiting, made);
   waiting.clear();
+}
+
+bool Painter::HoldsFor() const {
+  if (!holdsFrames) return false;
+  if (std::chrono::steady_clock::now() - heldSince >= std::chrono::duration<double>(HELD_SECONDS)) return false;
+  if (waiting.size() >= HELD_PICTURES) return true;
+  int64_t pixels = 0;
+  for (const Waiting& wait : waiting) pixels += static_cast<int64_t>(wait.level) * wait.level;
+  return pixels >= HELD_PIXELS;
+}
+
+void Painter::CollectHeld(bool wait) {
+  if (held.empty()) return;
+  if (!wait && std::ranges::any_of(held, [](const Held& one) {
+        return one.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+      })) {
+    return;
+  }
+  // In the order the frames asked for them, as they would have been made.
+  for (Held& one : held) {
+    std::vector<Made> made = one.made.get();
+    KeepMade(*one.pictures, made);
+  }
+  held.clear();
+}
+
+bool Painter::IsHeldPicture(uint64_t identity, int level) const {
+  return std::ranges::any_of(held, [&](const Held& one) {
+    return std::ranges::any_of(*one.pictures,
+                               [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
+  });
 }
 
 void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {
@@ -1781,6 +1855,12 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
   if (pixelSize < 2) return;
   uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));
   identity = MixHash(identity, std::bit_cast<uint32_t>(outline / run.size) * uint64_t{2} + run.format->italic);
+  // Past the frame's time for words, those not made yet wait for a frame held while they are made, a few at a frame.
+  if (defersWords && !cache.Find(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL)) &&
+      std::chrono::steady_clock::now() >= wordsUntil) {
+    wordsDeferred = true;
+    return;
+  }
   const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), [&](Raster& made) {
     const float size = static_cast<float>(made.level) / FONT_LEVELS_PER_PIXEL;
     const int rim = outline > 0 ? std::max(1, Round(outline / run.size * size)) : 0;

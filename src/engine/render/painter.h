@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -68,10 +69,16 @@ class Painter {
   int64_t RasterisedTogetherCount() const { return rasterisedTogether; }
   // Whether the pictures that a frame lacks are made together, as they are unless this is turned off.
   void RasteriseTogether(bool together) { rasterisesTogether = together; }
+  // Whether a frame in play that lacks large pictures, or many, is held while they are made on other cores, the last
+  // frame drawn standing meanwhile, as it is unless this is turned off. A frame drawn exactly never is.
+  void HoldFrames(bool hold) { holdsFrames = hold; }
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }
   // Whether pictures are being made ahead on other cores, which the time between frames lets them finish.
-  bool MakesAhead() const { return !ahead.empty(); }
+  bool MakesAhead() const { return !ahead.empty() || wasHeld; }
+  // Whether the last frame prepared was held while its pictures are made, and how many frames were held so.
+  bool IsHolding() const { return wasHeld; }
+  int64_t HeldFrameCount() const { return heldFrames; }
   // The pictures made so.
   int64_t MadeAheadCount() const { return madeAhead; }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
@@ -311,12 +318,51 @@ class Painter {
     std::string source;
     Vector2 size;
     Material material = Material::Default;
-    const Sprite* sprite = nullptr;
+    // Of the sprite, for the error where it cannot be drawn: by then its scene may be gone.
+    std::string address;
     bool keeps = false;
   };
   std::vector<Waiting> waiting;
   bool rasterisesTogether = true;
   int64_t rasterisedTogether = 0;
+  struct Made {
+    RasterCache::Measured measured;
+    std::string error;
+  };
+  // Makes each picture of `all`, the game's core and up to three others each taking the next one: it touches nothing
+  // but what it is given, and can be run on any thread.
+  static std::vector<Made> MakeTogether(const std::vector<Waiting>& all, bool forSoftware);
+  // Keeps what was made, in the order asked for, as it would have been made one by one.
+  void KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made);
+  // A frame that lacks a large picture is held: the last picture drawn stays on the screen while the frame's
+  // missing pictures are made together on other cores, and the first frame after they are done draws with them,
+  // the game going on meanwhile. A picture made at that frame would keep the game's core from the frames before it
+  // and after it alike: the home's story at 1800 pixels takes a third of a second to make.
+  struct Held {
+    std::shared_ptr<const std::vector<Waiting>> pictures;
+    std::future<std::vector<Made>> made;
+  };
+  std::vector<Held> held;
+  // Whether the frame's missing pictures are enough to hold it for: HELD_PICTURES of them, or of at least HELD_PIXELS
+  // together by their longer sides, where the frames have not been held for HELD_SECONDS already (counted from the
+  // frame's start where they have not been held).
+  bool HoldsFor() const;
+  // Keeps what the held frames' pictures have made, once all of it is done, or with `wait` whatever is left.
+  void CollectHeld(bool wait);
+  bool IsHeldPicture(uint64_t identity, int level) const;
+  static constexpr int64_t HELD_PIXELS = 1 << 17;
+  static constexpr size_t HELD_PICTURES = 8;
+  static constexpr double HELD_SECONDS = 1.0;
+  std::chrono::steady_clock::time_point heldSince;
+  bool wasHeld = false;
+  bool holdsFrames = true;
+  // The words that a frame lacks are made at it for WORDS_SECONDS at most, from the frame's start; past that it is
+  // held and the rest are made at the frames after it.
+  static constexpr double WORDS_SECONDS = 0.006;
+  bool defersWords = false;
+  bool wordsDeferred = false;
+  std::chrono::steady_clock::time_point wordsUntil;
+  int64_t heldFrames = 0;
   // The pictures being made ahead, by what they show and their size.
   struct Ahead {
     uint64_t identity = 0;

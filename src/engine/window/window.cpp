@@ -312,7 +312,8 @@ class Window::Loop {
   // While the pacer lets the loop sleep and nothing is due before the next frame, until something is, or an event
   // wakes it.
   void Sleep() {
-    if (!pacer.MaySleep()) return;
+    // Pictures being made on other cores are taken at the next frame's moment, and a frame held for them is drawn.
+    if (!pacer.MaySleep() || painter.MakesAhead()) return;
     const double frameSeconds = FrameSeconds();
     const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS);
     if (spare <= frameSeconds) return;
