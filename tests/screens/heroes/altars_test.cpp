@@ -5,6 +5,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -30,6 +31,7 @@
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/tutorials/button_steps.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -130,8 +132,36 @@ TEST_F(AltarsTest, TheLevelUpAltarPaysTheOfferingsXpForItsGoldAndRemovesTheHero)
   EXPECT_TRUE(altar.SacrificedCharacters().empty());
 }
 
-// A hero kept from sacrifice wore its padlock over its face in the altar's grid: the padlock stands in a corner of the
-// portrait, clear of the face in its middle.
+// The level-up altar's button shows the offering's price beside the gold, white while the player can pay it and red
+// as soon as the gold falls short, with nothing else redrawn; pressed short, it offers the missing gold and spends
+// nothing.
+TEST_F(AltarsTest, TheLevelUpButtonsPriceTurnsRedTheMomentTheGoldFallsShort) {
+  Start();
+  const auto heroes = Recruit(3, 1);
+  Open(AltarType::LevelUp, heroes[0]);
+  LevelUpAltarViewModel& altar = LevelUp();
+  altar.OnCharacterPressed(heroes[1]);
+  driver.Run(0.5);
+  const int32_t price = altar.ActionViewModel().GoldCost();
+  ASSERT_GT(price, 0);
+  const Weak<BigActionButton> cta = AltarView<LevelUpAltarView>().Object().Find("cta")->Get<BigActionButton>();
+  ASSERT_TRUE(cta && cta->Object().IsActive());
+  EXPECT_EQ(cta->LeftTextComponent()->GetText(), ToGameString(price, GameStringShortenFormatCondition::From100K));
+  EXPECT_TRUE(cta->Icon()->GetSprite()) << "the gold beside a price";
+
+  if (Me().Gold() > 0) Me().SpendGold(static_cast<int32_t>(Me().Gold()), "test");
+  Me().AddGold(price, "test");
+  EXPECT_EQ(cta->LeftTextComponent()->GetColor(), Color(1, 1, 1, 1));
+  Me().SpendGold(1, "test");
+  EXPECT_EQ(cta->LeftTextComponent()->GetColor(), Color(1, 0, 0, 1));
+
+  altar.ActionViewModel().HandleCtaClicked();
+  driver.Run(0.5);
+  EXPECT_EQ(Me().Gold(), price - 1) << "nothing is spent";
+  EXPECT_EQ(std::ranges::count(Me().AllCharacters(), heroes[1]), 1) << "nor anybody given up";
+  EXPECT_TRUE(driver.Sees("alert/DialogTransform")) << "the way to the missing gold";
+}
+
 // A hero kind without scenery of its own is shown, once upgraded, where its orbs are sold; one of an area without a
 // tavern in the woods.
 TEST_F(AltarsTest, TheUpgradedHeroStandsInTheSceneryOfTheTavernThatSellsItsOrbs) {
@@ -150,6 +180,8 @@ TEST_F(AltarsTest, TheUpgradedHeroStandsInTheSceneryOfTheTavernThatSellsItsOrbs)
   EXPECT_GT(seen.size(), 1u) << "the heroes of several taverns";
 }
 
+// A hero kept from sacrifice wore its padlock over its face in the altar's grid: the padlock stands in a corner of the
+// portrait, clear of the face in its middle.
 TEST_F(AltarsTest, AKeptHerosPadlockStandsClearOfItsFace) {
   Start();
   const auto heroes = Recruit(3, 1);
