@@ -171,10 +171,11 @@ TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWer
 
 // A sign-out on one server ends the listeners of its session on the other server as on its own: a change after it
 // reaches a listener of another player there, and not one of the session that ended, which heard the change before,
-// and its token is refused there.
+// and its token is refused there. Each server serves one request at a time, so that what one of its listeners has
+// heard, every connection to it has.
 TEST_F(SeveralServersTest, ASignOutOnOneServerEndsTheListenersOfItsSessionOnTheOther) {
-  const auto a = StartServer();
-  const auto b = StartServer();
+  const auto a = StartServer({"--workers", "1"});
+  const auto b = StartServer({"--workers", "1"});
   const auto signIn = [](RawClient& player) {
     player.Handshake();
     const Json session = player.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "core/build_info.h"
 #include "core/build_paths.h"
@@ -49,7 +52,17 @@ struct Options {
   std::string backup;
   // A PostgreSQL database to copy the folder's world into, in place of serving.
   std::string copyTo;
+  // The threads that serve a PostgreSQL database's requests side by side, each on a connection of its own; 0 for as
+  // many as `DefaultWorkers` gives. A SQLite file is served by one.
+  int workers = 0;
 };
+
+// A worker spends most of a request waiting for the database, and little of it on a processor: one for each two of
+// the machine's processors, up to eight, keeps the database's connections few beside what they serve.
+int DefaultWorkers() {
+  constexpr unsigned MOST = 8;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, MOST));
+}
 
 bool HasBackups(const std::filesystem::path& folder) {
   std::error_code missing;
@@ -168,7 +181,7 @@ void TakeEveryFileAllowed() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-int Serve(const Options& options, std::unique_ptr<Store> store, const sigset_t& signals);
+int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, const sigset_t& signals);
 
 int Serve(const Options& options) {
   // The battles that the games report are fought again by the game's own rules. Their runtime is the server's, whose
@@ -184,25 +197,42 @@ int Serve(const Options& options) {
   sigaddset(&signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  if (!options.database.empty()) return Serve(options, std::make_unique<PostgresStore>(options.database), signals);
+  std::vector<std::unique_ptr<Store>> stores;
+  if (!options.database.empty()) {
+    // The first makes or upgrades the tables; each worker's server is one more of the database's servers.
+    const int workers = options.workers > 0 ? options.workers : DefaultWorkers();
+    for (int i = 0; i < workers; ++i) stores.push_back(std::make_unique<PostgresStore>(options.database));
+    return Serve(options, std::move(stores), signals);
+  }
   const std::filesystem::path folder = options.dataFolder;
   const ServerFolderLock lock(folder);
   CheckDatabase(folder, options.create);
-  return Serve(options, std::make_unique<SqliteStore>(folder / DATABASE_NAME), signals);
+  stores.push_back(std::make_unique<SqliteStore>(folder / DATABASE_NAME));
+  return Serve(options, std::move(stores), signals);
 }
 
-int Serve(const Options& options, std::unique_ptr<Store> store, const sigset_t& signals) {
-  GameServer game(std::move(store), ServerContent::Load(BuildPaths::ContentDir() / "server"));
+int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, const sigset_t& signals) {
+  const ServerContent content = ServerContent::Load(BuildPaths::ContentDir() / "server");
+  std::vector<std::unique_ptr<GameServer>> games;
+  std::vector<GameServer*> serving;
+  for (std::unique_ptr<Store>& store : stores) {
+    serving.push_back(games.emplace_back(std::make_unique<GameServer>(std::move(store), content)).get());
+  }
   // Many servers may share a PostgreSQL database, which is backed up with its own tools.
   if (options.backupHours > 0 && options.database.empty()) {
-    game.KeepBackups(std::filesystem::path(options.dataFolder) / BACKUPS_FOLDER,
-                     std::chrono::seconds(std::max<int64_t>(1, std::llround(options.backupHours * 3600))),
-                     options.backupsKept);
+    games.front()->KeepBackups(std::filesystem::path(options.dataFolder) / BACKUPS_FOLDER,
+                               std::chrono::seconds(std::max<int64_t>(1, std::llround(options.backupHours * 3600))),
+                               options.backupsKept);
   }
-  NetworkServer network(game, options.network);
+  NetworkServer network(serving, options.network);
   // The address of a database may hold a password, which is never printed.
-  std::cout << "Serving " << (options.database.empty() ? options.dataFolder : "a PostgreSQL database") << " on ws://"
-            << options.network.address << ':' << network.Port() << std::endl;
+  if (options.database.empty()) {
+    std::cout << "Serving " << options.dataFolder;
+  } else {
+    std::cout << "Serving a PostgreSQL database, " << games.size() << (games.size() == 1 ? " request" : " requests")
+              << " at a time,";
+  }
+  std::cout << " on ws://" << options.network.address << ':' << network.Port() << std::endl;
 
   const int received = WaitForStop(signals);
   std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
@@ -239,6 +269,12 @@ int main(int argc, char** argv) {
         return velmora::server::PostgresStore::IsAddress(address) ? "" : "a PostgreSQL address begins postgresql://";
       })
       ->needs(dataDir);
+  app.add_option("--workers", options.workers,
+                 "With --database, how many requests to serve side by side, each on a connection of its own to the "
+                 "database; by default one for each two of the machine's processors, up to 8")
+      ->envname("VELMORA_WORKERS")
+      ->type_name("N")
+      ->check(CLI::Range(1, 64));
   app.add_option("--port", options.network.port, "The port to listen on; 0 picks a free one and prints it")
       ->type_name("N")
       ->capture_default_str();
@@ -272,6 +308,11 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.fallthrough();
   CLI11_PARSE(app, argc, argv);
+  if (options.workers > 1 && options.database.empty()) {
+    std::cerr
+        << "velmora-server: --workers serves a PostgreSQL database (--database); a SQLite file is served by one\n";
+    return 1;
+  }
   if (options.dataFolder.empty() && (options.database.empty() || restore->parsed())) {
     std::cerr << "velmora-server: --data-dir is required" << (restore->parsed() ? "" : ", or --database") << '\n';
     return 1;

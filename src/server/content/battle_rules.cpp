@@ -27,4 +27,9 @@ BattleRules::BattleRules(const std::filesystem::path& contentDir) {
 
 BattleRules::~BattleRules() { container.Dispose(); }
 
+std::unique_lock<std::mutex> BattleRules::TakeTurn() {
+  static std::mutex turn;
+  return std::unique_lock(turn);
+}
+
 }  // namespace velmora::server

@@ -8,6 +8,7 @@
 #include "game/battle/records/replayed_outcome.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
+#include "server/content/battle_rules.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/hero_checks.h"
 #include "server/requests/arguments.h"
@@ -93,7 +94,10 @@ BattleInfoResult WorkOutBattle(const Arguments& params, const char* param, const
   if (!AreTheirOwn(record.playerHeroes, attacker) || !AreTheirOwn(record.enemyHeroes, defender)) {
     Refuse(PermissionDenied, "The battle's record holds other heroes than those who fought.");
   }
-  const Expected<BattleInfoResult> outcome = ReplayedOutcome(record, attacker.statuses, defender.statuses, seed);
+  const Expected<BattleInfoResult> outcome = [&] {
+    const auto turn = BattleRules::TakeTurn();
+    return ReplayedOutcome(record, attacker.statuses, defender.statuses, seed);
+  }();
   if (!outcome) Refuse(PermissionDenied, DOES_NOT_REPLAY);
   return *outcome;
 }

@@ -18,6 +18,7 @@
 #include "game/save/player_save_data.h"
 #include "game/session/new_game_heroes.h"
 #include "platform/cloud/transport/protocol.h"
+#include "server/content/battle_rules.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/battle_verdicts.h"
@@ -71,22 +72,32 @@ bool IsOfTheSavedHeroes(const CharacterData& hero, const std::vector<Ref<Charact
   return true;
 }
 
-// Weighed as the game weighs them when it signs in.
-int32_t WeighedPower(const std::vector<Ref<CharacterData>>& heroes, const std::vector<PotentialStatus>& statuses) {
+namespace {
+
+// Weighed as the game weighs them when it signs in, within the battle rules' turn.
+int32_t WeighedInTurn(const std::vector<Ref<CharacterData>>& heroes, const std::vector<PotentialStatus>& statuses) {
   const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
                                      PlayerViewingContextSource::ArenaManagerLoginToFirebase,
                                      PushMode::PushIgnoringLock);
   return AutoBattleSystem::CalcArmyStrength(heroes, MakeRef<FakePlayer>(statuses));
 }
 
+}  // namespace
+
+int32_t WeighedPower(const std::vector<Ref<CharacterData>>& heroes, const std::vector<PotentialStatus>& statuses) {
+  const auto turn = BattleRules::TakeTurn();
+  return WeighedInTurn(heroes, statuses);
+}
+
 int32_t NewGamePower() {
+  const auto turn = BattleRules::TakeTurn();
   // Made in the context that they are weighed in.
   const ScopedViewingContext context(PlayerViewingContext::DEFAULT,
                                      PlayerViewingContextSource::ArenaManagerLoginToFirebase,
                                      PushMode::PushIgnoringLock);
   int32_t strongest = 0;
   for (const int32_t heroId : NewGameHeroIds()) {
-    strongest = std::max(strongest, WeighedPower({MakeNewGameHero(heroId)->Data()}, {}));
+    strongest = std::max(strongest, WeighedInTurn({MakeNewGameHero(heroId)->Data()}, {}));
   }
   return strongest;
 }

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -165,7 +166,7 @@ constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
 constexpr size_t MOST_SERVED_TOGETHER = 64;
 constexpr auto LONGEST_SERVED_TOGETHER = std::chrono::milliseconds(4);
 
-// The one thread that calls the server. Jobs run in the order they were posted, each followed by `afterEach`; the
+// A thread that alone calls one server. Jobs run in the order they were posted, each followed by `afterEach`; the
 // requests that wait one after the other are served together, as one job.
 class Worker {
  public:
@@ -452,6 +453,8 @@ struct Timings {
   Clock::time_point lastServed;
   // Of requests served together.
   int64_t batches = 0;
+  // That served them side by side.
+  size_t workers = 1;
 
   std::string Account() const {
     const auto milliseconds = [](const DurationHistogram& times) {
@@ -461,32 +464,49 @@ struct Timings {
     const double span = SecondsBetween(firstServed, lastServed);
     return Format(
         "Served {0} requests. In milliseconds, the median, 99th percentile and longest: waited for the store {1}; "
-        "served in {2}, {3:f0}% of it on a processor; {4} replies and events written {5} after. The store was busy "
+        "served in {2}, {3:f0}% of it on a processor; {4} replies and events written {5} after. {8} busy "
         "{6:f0}% of the time from the first request to the last, and served them in {7} batches.",
         served.Count(), milliseconds(waited), milliseconds(served),
         served.TotalSeconds() > 0 ? servedOnProcessor / served.TotalSeconds() * 100 : 0, sent.Count(),
-        milliseconds(sent), span > 0 ? served.TotalSeconds() / span * 100 : 0, batches);
+        milliseconds(sent), span > 0 ? served.TotalSeconds() / span / static_cast<double>(workers) * 100 : 0, batches,
+        workers == 1 ? std::string("The store was") : Format("Each of the {0} store threads was", workers));
   }
 };
 
 class Session;
 
-// What every connection shares.
-struct Shared {
+// What the server sent during the worker's job, and the connections whose requests it served, which may then be read
+// again: handed to the network in one go once the job is done. A write reaches fifty listeners, and posting each
+// message from the worker would wake a network thread for each, which then takes the worker's processor. Only the
+// worker touches it.
+struct Outbox {
+  std::vector<std::pair<std::shared_ptr<Session>, std::string>> messages;
+  // With the bytes that each served request held while it waited.
+  std::vector<std::pair<std::shared_ptr<Session>, size_t>> served;
+};
+
+// One worker, with the server that only it calls and the connections that it serves. The servers of several workers
+// each have a store connection of their own, and share the world as the servers of one database do.
+struct Lane {
+  Lane(GameServer& game, asio::io_context& context) : game(game), deliveries(asio::make_strand(context)) {}
+
   GameServer& game;
-  Worker& worker;
-  const NetworkOptions options;
-  // What the server sent during the worker's job, and the connections whose requests it served, which may then be
-  // read again: handed to the network in one go once the job is done. A write reaches fifty listeners, and posting
-  // each message from the worker would wake a network thread for each, which then takes the worker's processor. Only
-  // the worker touches it.
-  struct Outbox {
-    std::vector<std::pair<std::shared_ptr<Session>, std::string>> messages;
-    // With the bytes that each served request held while it waited.
-    std::vector<std::pair<std::shared_ptr<Session>, size_t>> served;
-  } outbox;
+  Outbox outbox;
   // Takes the outbox of each job in turn to the connections, so that each connection gets its messages in order.
   asio::strand<asio::io_context::executor_type> deliveries;
+  // Other servers' changes are told to this one's listeners on the worker, as its own are; a wake while one is
+  // waiting to be taken up is taken up with it.
+  std::atomic<bool> othersWaiting = false;
+  // Made last, since its thread reaches the rest.
+  std::unique_ptr<Worker> worker;
+};
+
+// What every connection shares.
+struct Shared {
+  const NetworkOptions options;
+  // Each connection is served by one of them, in turn as they come.
+  std::vector<std::unique_ptr<Lane>> lanes;
+  std::atomic<size_t> nextLane = 0;
   mutable std::mutex timingsMutex;
   Timings timings;
   std::atomic<bool> stopping = false;
@@ -506,6 +526,8 @@ struct Shared {
   };
   std::map<asio::ip::address, FromAddress> addresses;
   size_t connections = 0;
+
+  Lane& NextLane() { return *lanes[nextLane++ % lanes.size()]; }
 
   size_t OpenConnections() const {
     const std::scoped_lock lock(mutex);
@@ -543,7 +565,8 @@ class Session : public std::enable_shared_from_this<Session> {
  public:
   // `isAdmitted` once its address has been let in; one from the balancer is let in by the address that it names.
   Session(Socket socket, Shared& shared, asio::ip::address address, bool isAdmitted)
-      : ws(std::move(socket), shared.options.maxUnsentBytes),
+      : lane(shared.NextLane()),
+        ws(std::move(socket), shared.options.maxUnsentBytes),
         shared(shared),
         address(std::move(address)),
         isAdmitted(isAdmitted) {}
@@ -570,7 +593,8 @@ class Session : public std::enable_shared_from_this<Session> {
     });
   }
 
-  // Only the worker touches it.
+  // The worker that serves it, which alone touches its connection.
+  Lane& lane;
   std::unique_ptr<ICloudConnection> connection;
 
   // On its strand, once the messages of its requests are queued: so many, which held so many bytes.
@@ -695,9 +719,9 @@ class Session : public std::enable_shared_from_this<Session> {
     ws.control_callback([self = this](websocket::frame_type, beast::string_view) {
       if (self->buffer.size() == 0) self->Finished();
     });
-    shared.worker.Post([self = shared_from_this()] {
+    lane.worker->Post([self = shared_from_this()] {
       // The session holds its connection, so it outlives whatever the connection delivers.
-      self->connection = self->shared.game.ConnectFrom(
+      self->connection = self->lane.game.ConnectFrom(
           [session = self.get()](std::string message) { session->Deliver(std::move(message)); },
           self->address.to_string());
     });
@@ -757,12 +781,12 @@ class Session : public std::enable_shared_from_this<Session> {
     Waiting waiting = Waiting::Read(std::move(message));
     waitingBytes += waiting.bytes;
     shared.waitingBytes += waiting.bytes;
-    shared.worker.PostRequest([self = shared_from_this(), waiting = std::move(waiting), read = Clock::now()]() mutable {
+    lane.worker->PostRequest([self = shared_from_this(), waiting = std::move(waiting), read = Clock::now()]() mutable {
       const Clock::time_point start = Clock::now();
       const double processor = ProcessorSeconds();
       if (self->connection) self->connection->Receive(waiting.Take());
       self->Served(read, start, processor);
-      self->shared.outbox.served.emplace_back(self, waiting.bytes);
+      self->lane.outbox.served.emplace_back(self, waiting.bytes);
     });
     ReadOnIfAllowed();
   }
@@ -780,7 +804,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // On the worker, from inside the server.
-  void Deliver(std::string message) { shared.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
+  void Deliver(std::string message) { lane.outbox.messages.emplace_back(shared_from_this(), std::move(message)); }
 
   // On its strand, once the system has taken what was gathered.
   void OnSent(beast::error_code error, const std::vector<Clock::time_point>& made) {
@@ -806,7 +830,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
     // The server forgets it after whatever it had already been sent.
-    shared.worker.Post([self = shared_from_this()] {
+    lane.worker->Post([self = shared_from_this()] {
       self->connection.reset();
       {
         const std::scoped_lock lock(self->shared.mutex);
@@ -840,17 +864,20 @@ class Session : public std::enable_shared_from_this<Session> {
 }  // namespace
 
 struct NetworkServer::Impl {
-  Impl(GameServer& game, const NetworkOptions& options)
-      : worker(
-            [this, &game](const std::function<void()>& serve) {
-              game.ServeTogether(serve);
-              const std::scoped_lock lock(shared.timingsMutex);
-              ++shared.timings.batches;
-            },
-            [this] { SendOutbox(); }),
-        shared{.game = game, .worker = worker, .options = options, .deliveries = asio::make_strand(context)},
-        acceptor(context),
-        acceptPause(context) {
+  Impl(const std::vector<GameServer*>& games, const NetworkOptions& options)
+      : shared{.options = options}, acceptor(context), acceptPause(context) {
+    if (games.empty()) throw std::invalid_argument("A network server needs a server to call");
+    for (GameServer* game : games) {
+      Lane& lane = *shared.lanes.emplace_back(std::make_unique<Lane>(*game, context));
+      lane.worker = std::make_unique<Worker>(
+          [this, &lane](const std::function<void()>& serve) {
+            lane.game.ServeTogether(serve);
+            const std::scoped_lock lock(shared.timingsMutex);
+            ++shared.timings.batches;
+          },
+          [&lane] { SendOutbox(lane); });
+    }
+    shared.timings.workers = shared.lanes.size();
     const tcp::endpoint address(asio::ip::make_address(options.address), options.port);
     acceptor.open(address.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -860,15 +887,16 @@ struct NetworkServer::Impl {
     mostConnections = MostConnectionsForFiles();
     if (!options.balancer.empty()) balancer = asio::ip::make_address(options.balancer);
     Accept();
-    // Other servers' changes are told to this one's listeners on the worker, as its own are; a wake while one is
-    // waiting to be taken up is taken up with it.
-    game.WatchOthers([this] {
-      if (othersWaiting.exchange(true)) return;
-      worker.Post([this] {
-        othersWaiting = false;
-        shared.game.HearOthers();
+    for (const auto& each : shared.lanes) {
+      Lane& lane = *each;
+      lane.game.WatchOthers([&lane] {
+        if (lane.othersWaiting.exchange(true)) return;
+        lane.worker->Post([&lane] {
+          lane.othersWaiting = false;
+          lane.game.HearOthers();
+        });
       });
-    });
+    }
     for (int i = 0; i < std::max(1, options.threads); ++i) {
       threads.emplace_back([this] {
         pthread_setname_np(pthread_self(), "network");
@@ -911,9 +939,9 @@ struct NetworkServer::Impl {
 
   // On the worker, after each job. Each connection's messages, and the word that its requests are served, go to it in
   // one go.
-  void SendOutbox() {
-    if (shared.outbox.messages.empty() && shared.outbox.served.empty()) return;
-    asio::post(shared.deliveries, [batch = std::exchange(shared.outbox, {}), served = Clock::now()]() mutable {
+  static void SendOutbox(Lane& lane) {
+    if (lane.outbox.messages.empty() && lane.outbox.served.empty()) return;
+    asio::post(lane.deliveries, [batch = std::exchange(lane.outbox, {}), served = Clock::now()]() mutable {
       struct Delivery {
         std::shared_ptr<Session> session;
         std::vector<std::string> messages;
@@ -943,11 +971,13 @@ struct NetworkServer::Impl {
     });
   }
 
-  // Returns once what the worker sent before it is queued on its connections.
+  // Returns once what the workers sent before it is queued on their connections.
   void FlushDeliveries() {
-    std::promise<void> done;
-    asio::post(shared.deliveries, [&done] { done.set_value(); });
-    done.get_future().wait();
+    for (const auto& lane : shared.lanes) {
+      std::promise<void> done;
+      asio::post(lane->deliveries, [&done] { done.set_value(); });
+      done.get_future().wait();
+    }
   }
 
   void Stop() {
@@ -959,9 +989,9 @@ struct NetworkServer::Impl {
       acceptor.close(ignored);
       acceptPause.cancel();
     });
-    shared.game.WatchOthers(nullptr);
+    for (const auto& lane : shared.lanes) lane->game.WatchOthers(nullptr);
     // Whatever was read before the stop is served, and its replies are queued on their connections.
-    worker.Drain();
+    for (const auto& lane : shared.lanes) lane->worker->Drain();
     FlushDeliveries();
     std::vector<std::shared_ptr<Session>> open;
     {
@@ -975,26 +1005,30 @@ struct NetworkServer::Impl {
     }
     context.stop();
     for (auto& thread : threads) thread.join();
-    // Those that did not close in time are forgotten all the same.
-    worker.Post([this] {
-      const std::scoped_lock lock(shared.mutex);
-      for (const auto& session : shared.sessions) session->connection.reset();
-      shared.sessions.clear();
-    });
-    worker.Finish();
+    // Those that did not close in time are forgotten all the same, each by its own worker.
+    for (const auto& each : shared.lanes) {
+      Lane& lane = *each;
+      lane.worker->Post([this, &lane] {
+        const std::scoped_lock lock(shared.mutex);
+        for (const auto& session : shared.sessions) {
+          if (&session->lane == &lane) session->connection.reset();
+        }
+      });
+    }
+    for (const auto& lane : shared.lanes) lane->worker->Finish();
+    const std::scoped_lock lock(shared.mutex);
+    shared.sessions.clear();
   }
 
   asio::io_context context;
   // The network's threads run until the stop, also while nobody is connected and once the acceptor is closed, so that
   // the worker's last messages still reach their connections.
   asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(context);
-  Worker worker;
   Shared shared;
   tcp::acceptor acceptor;
   // Before the next accept, while the system has no file left.
   asio::steady_timer acceptPause;
   bool isOutOfFiles = false;
-  std::atomic<bool> othersWaiting = false;
   // Whose connections name the client that each passes on.
   std::optional<asio::ip::address> balancer;
   size_t mostConnections = SIZE_MAX;
@@ -1004,7 +1038,10 @@ struct NetworkServer::Impl {
 };
 
 NetworkServer::NetworkServer(GameServer& game, const NetworkOptions& options)
-    : impl(std::make_unique<Impl>(game, options)) {}
+    : NetworkServer(std::vector<GameServer*>{&game}, options) {}
+
+NetworkServer::NetworkServer(const std::vector<GameServer*>& games, const NetworkOptions& options)
+    : impl(std::make_unique<Impl>(games, options)) {}
 
 NetworkServer::~NetworkServer() { Stop(); }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/cloud/transport/protocol.h"
 
@@ -41,13 +42,17 @@ struct NetworkOptions {
 
 // Serves the game's server over WebSocket, one connection a client. The server is only ever called from one thread of
 // its own, in the order that the messages arrived, so it needs no locking of its own; the network runs on the other
-// threads. The requests that wait for that thread are served together, a few dozen at a time. A client that sends
-// faster than it is served is read no further until it is, and one that reads its replies too slowly is dropped. When
-// the system has no file left for a new connection, the server waits a moment before it takes the next.
+// threads. Given several servers of one shared store, it serves them side by side, each on a thread of its own, and
+// hands each new connection to the next of them in turn: they share the world as the processes of one database do. The
+// requests that wait for that thread are served together, a few dozen at a time. A client that sends faster than it is
+// served is read no further until it is, and one that reads its replies too slowly is dropped. When the system has no
+// file left for a new connection, the server waits a moment before it takes the next.
 class NetworkServer {
  public:
   // Listens at once; throws when the address cannot be had.
   NetworkServer(GameServer& game, const NetworkOptions& options);
+  // Of one or more servers, which it calls each from its own thread.
+  NetworkServer(const std::vector<GameServer*>& games, const NetworkOptions& options);
   NetworkServer(const NetworkServer&) = delete;
   NetworkServer& operator=(const NetworkServer&) = delete;
   // Stops first.
