@@ -321,6 +321,31 @@ TEST_F(HeroCardTest, TrainingPaysTheDummiesAndGivesTheCopysLevelsToTheHero) {
   EXPECT_FALSE(driver.Sees("trainButton")) << "nothing is left to train";
 }
 
+// Dummies bought in the energy popup that a training opened put the popup away and train at once, once: the same
+// points are paid for with the dummies bought.
+TEST_F(HeroCardTest, DummiesBoughtInThePopupThatTheTrainingOpenedTrainAtOnce) {
+  const Ref<Character> hero = Hero();
+  hero->SetUpgradePoints(2);
+  hero->SetFreeUpgradePoints(0);
+  Me().AddGold(1000);
+  Me().AddDiamonds(10000);
+  TrainEnergy().UseEnergy(TrainEnergy().EnergyRemaining());
+  const int32_t damageLevel = hero->Abilities().front()->Data().damageLevel;
+  OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Tap("Damage/plusButton");
+  driver.Tap("trainButton");
+  driver.Run(0.5);
+  const auto popup = driver.GetEngine().Scenes().FindFirst<GetMoreEnergyPopup>();
+  ASSERT_TRUE(popup && popup->IsActive());
+  driver.Tap("buyEnergyButton");
+  driver.Tap("DiamondsButton");
+  driver.Run(0.5);
+  EXPECT_FALSE(popup->IsActive()) << "put away by the purchase";
+  EXPECT_EQ(hero->Abilities().front()->Data().damageLevel, damageLevel + 1);
+  EXPECT_EQ(hero->UpgradePoints(), 1);
+}
+
 // Without the training dummies the training opens the energy popup and pays nothing.
 TEST_F(HeroCardTest, TrainingWithoutDummiesOpensTheEnergyPopupAndPaysNothing) {
   const Ref<Character> hero = Hero();

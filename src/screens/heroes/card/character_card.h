@@ -189,6 +189,7 @@ class CharacterCard : public PresentableScreen {
   void UpgradeSelected(OnUpgradeClickedEventArgs args);
   void AbilityParamPlusPressed(AbilityParamTypes type);
   void EnergyPurchased();
+  void EnergyPopupClosed();
   void ShowLevelupAnimation();
   Task<> PlayLevelUpAnimation(Ref<Character> hero);
   void OnLevelUpFinished();

@@ -83,10 +83,14 @@ void CharacterCard::OnTrainButtonPressedHandler() {
   if (!trainingBarViewModel->HasEnoughTrainingDummies(costs.TrainingDummies())) {
     if (const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance()) {
       energyPopupOpened = true;
-      screens->ShowEnergyPopup(EnergyType::Train, GetMoreEnergyPopupState::GetEnergy,
-                               [card = Weak<CharacterCard>(this)] {
-                                 if (card) card->EnergyPurchased();
-                               });
+      screens->ShowEnergyPopup(
+          EnergyType::Train, GetMoreEnergyPopupState::GetEnergy,
+          [card = Weak<CharacterCard>(this)] {
+            if (card) card->EnergyPopupClosed();
+          },
+          [card = Weak<CharacterCard>(this)] {
+            if (card) card->EnergyPurchased();
+          });
     }
     return;
   }
@@ -113,8 +117,15 @@ void CharacterCard::OnTrainButtonPressedHandler() {
   RefreshCharacterCard();
 }
 
-// Closing the energy popup retries the training once, which only goes on if energy was bought meanwhile.
+// Energy bought in the popup puts it away and trains at once, once.
 void CharacterCard::EnergyPurchased() {
+  if (!std::exchange(energyPopupOpened, false)) return;
+  if (const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance()) screens->HideEnergyPopup();
+  if (IsActive()) OnTrainButtonPressedHandler();
+}
+
+// A refill drunk in the popup buys nothing: the training goes on when the popup is closed, if the dummies are there.
+void CharacterCard::EnergyPopupClosed() {
   if (!std::exchange(energyPopupOpened, false)) return;
   const ImmutableTrainingCosts& costs = trainingBarViewModel->TrainingCosts();
   if (IsActive() && trainingBarViewModel->HasEnoughTrainingDummies(costs.TrainingDummies())) {

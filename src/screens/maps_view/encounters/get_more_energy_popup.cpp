@@ -70,7 +70,10 @@ Weak<GetMoreEnergyPopup> GetMoreEnergyPopup::Show(MapScreensManager& screens, En
   return screens.GetScene().Root().GetInChildren<GetMoreEnergyPopup>();
 }
 
-void GetMoreEnergyPopup::Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable) {
+void GetMoreEnergyPopup::Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable,
+                                 std::function<void()> onPurchase) {
+  // Whoever opened it last hears of its purchases, and only while it is shown.
+  OnPurchase = std::move(onPurchase);
   if (const Ref<Player> player = LocalPlayer())
     Init(viewState, player->GetEnergyManagerProvider().GetEnergyManager(energyType), player, std::move(onDisable));
 }
@@ -141,6 +144,7 @@ void GetMoreEnergyPopup::OnEnabled() {
 void GetMoreEnergyPopup::OnScreenClosing() {
   ModalPopup::OnScreenClosing();
   energyManager = nullptr;
+  OnPurchase = {};
   if (const auto action = std::exchange(onDisable, {})) action();
 }
 
@@ -262,13 +266,15 @@ void GetMoreEnergyPopup::BuyEnergyTapped() {
   SetAlertDialog(dialog);
   IPlayerEnergyManager* manager = energyManager;
   dialog->onAccept.Add(this, [this, manager, type] {
+    // Heard even when the purchase fills the energy and so closes the popup.
+    const std::function<void()> purchased = OnPurchase;
     manager->AddEnergy(energyAmountOnSale);
     analyticsManager->ReportEnergyGained(energyAmountOnSale, type, "EnergyPopupDiamondPurchase",
                                          manager->EnergyRemaining());
     CloseIfOutOfEnergy();
     manager->IncreaseDailyEnergyPurchases();
     if (energyManager) SetupRefreshingTexts();
-    if (OnPurchase) OnPurchase();
+    if (purchased) purchased();
   });
   dialog->onDismiss.Add(this, [this] {
     if (energyManager) SetupUI();

@@ -36,7 +36,8 @@ class GetMoreEnergyPopup : public ModalPopup, public IGetMoreEnergyView {
   void Bind(Binder& b) override;
 
   void Init(ViewState state, IPlayerEnergyManager& manager, Ref<Player> player, std::function<void()> onDisableAction);
-  void Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable) override;
+  void Prepare(EnergyType energyType, ViewState viewState, std::function<void()> onDisable,
+               std::function<void()> onPurchase) override;
   void ReloadScreenData() override;
   // Back on top, as when the shop that a short purchase opened closes, the price is weighed against the new balance.
   void OnGainedFocus() override;

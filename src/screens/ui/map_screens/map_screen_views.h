@@ -80,8 +80,10 @@ enum class GetMoreEnergyPopupState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
 class IGetMoreEnergyView {
  public:
   virtual ~IGetMoreEnergyView() = default;
-  // Readies the popup for that energy of the local player, before it is shown; `onDisable` runs when it closes.
-  virtual void Prepare(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable) = 0;
+  // Readies the popup for that energy of the local player, before it is shown; `onDisable` runs when it closes, and
+  // `onPurchase` after each purchase of energy made in it while it is shown.
+  virtual void Prepare(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable,
+                       std::function<void()> onPurchase) = 0;
 };
 
 class IReviveHeroesScreenView {

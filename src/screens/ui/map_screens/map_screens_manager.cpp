@@ -244,10 +244,16 @@ void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
 }
 
 void MapScreensManager::ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState,
-                                        std::function<void()> onDisable) {
+                                        std::function<void()> onDisable, std::function<void()> onPurchase) {
   if (const Weak<IGetMoreEnergyView> popup = GetScene().Root().GetInChildren<IGetMoreEnergyView>())
-    popup->Prepare(energyType, viewState, std::move(onDisable));
+    popup->Prepare(energyType, viewState, std::move(onDisable), std::move(onPurchase));
   ShowEnergyPopup();
+}
+
+void MapScreensManager::HideEnergyPopup() {
+  if (energyPopup) {
+    if (const auto screen = energyPopup->Get<PresentableScreen>()) screen->CloseIfShowing();
+  }
 }
 
 void MapScreensManager::ShowEnergyPopupWorld() {

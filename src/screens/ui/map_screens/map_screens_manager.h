@@ -145,7 +145,9 @@ class MapScreensManager : public ScreensManager,
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
   // The popup of one kind of energy, in the state asked for; `onDisable` runs as it closes.
-  void ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable = {});
+  void ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable = {},
+                       std::function<void()> onPurchase = {});
+  void HideEnergyPopup();
   void ShowEnergyPopupWorld();
   void ShowEnergyPopupTournament();
   void ShowEnergyPopupGuild();
