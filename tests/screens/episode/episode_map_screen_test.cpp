@@ -1,4 +1,6 @@
 #include "core/di/container.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
@@ -345,26 +347,34 @@ struct CameraStart {
 class CameraStartTest : public EpisodeMapScreenTest, public testing::WithParamInterface<CameraStart> {
  protected:
   CameraStartTest() : EpisodeMapScreenTest(DateTime::Now(), GetParam().width, GetParam().height) {}
+
+  // A new player who has won that many of the prologue's main stages opens the map for the first time since the game
+  // started, so that the camera has no place to go back to. Gives the main stages in order.
+  std::vector<Ref<LightStageData>> OpenTheMapWithMainStagesWon() {
+    StartNewPlayer();
+    std::vector<Ref<LightStageData>> mainLine;
+    for (const Ref<LightStageData>& stage : GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages) {
+      if (!stage->IsSideStage()) mainLine.push_back(stage);
+    }
+    const size_t won = static_cast<size_t>(GetParam().won);
+    EXPECT_LT(won, mainLine.size());
+    auto& progress = GetContainer().Resolve<IGameProgressManager>();
+    for (size_t i = 0; i < won && i < mainLine.size(); ++i) {
+      progress.CompleteStage({.stageID = mainLine[i]->StageId(), .starsFlags = StarsFlags::StageCompleted});
+    }
+    progress.ClearFirstTimeCompletedStage();
+    GetContainer().Bind<EpisodeCameraPositionManager>();
+    LoadScene("HomeScene");
+    driver.Wait("stage" + mainLine[std::min(won, mainLine.size() - 1)]->StageNumber() + "/button");
+    driver.Run(0.5);
+    return mainLine;
+  }
 };
 
 TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
-  StartNewPlayer();
-  std::vector<Ref<LightStageData>> mainLine;
-  for (const Ref<LightStageData>& stage : GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages) {
-    if (!stage->IsSideStage()) mainLine.push_back(stage);
-  }
+  const std::vector<Ref<LightStageData>> mainLine = OpenTheMapWithMainStagesWon();
   const size_t won = static_cast<size_t>(GetParam().won);
   ASSERT_LT(won, mainLine.size());
-  auto& progress = GetContainer().Resolve<IGameProgressManager>();
-  for (size_t i = 0; i < won; ++i) {
-    progress.CompleteStage({.stageID = mainLine[i]->StageId(), .starsFlags = StarsFlags::StageCompleted});
-  }
-  progress.ClearFirstTimeCompletedStage();
-  // As on the first sight of the episode since the game started: the camera has no place to go back to.
-  GetContainer().Bind<EpisodeCameraPositionManager>();
-  LoadScene("HomeScene");
-  driver.Wait("stage" + mainLine[won]->StageNumber() + "/button");
-  driver.Run(0.5);
   const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
   const Rect buttons = Home().Root().Find("HomeActionButtons")->WorldRect();
   // The stage that the party stands at, and the one that it sets out for next.
@@ -376,6 +386,35 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
     EXPECT_GE(stage.min.y, buttons.max.y) << "stage " << mainLine[shown]->StageNumber();
   }
   TakePicture(driver, "episode_map_start_" + std::to_string(won) + "_" + std::to_string(GetParam().width));
+}
+
+// No stage of the map shows under the HUD's plates, its bars and the episode's title: a node that they would cover,
+// such as the fourth stage's while the camera is on the first, is not drawn there and takes no tap, where it showed
+// half-hidden between the World Map button and the stars' bar. Those below the title are drawn in full.
+TEST_P(CameraStartTest, NoStageShowsUnderTheEpisodesTitle) {
+  OpenTheMapWithMainStagesWon();
+  const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
+  int drawn = 0;
+  int hidden = 0;
+  for (const Weak<StageNode>& node : Map()->Object().GetAllInChildren<StageNode>()) {
+    const Rect marker = node->Object().Find("button")->WorldRect();
+    const bool seen = node->Object().Alpha() > 0;
+    SCOPED_TRACE(node->Object().Name());
+    if (seen) {
+      ++drawn;
+      EXPECT_LE(marker.max.y, title.min.y) << "drawn under the title";
+    } else {
+      ++hidden;
+      EXPECT_GT(marker.max.y, title.min.y) << "hidden below the title";
+      // Through the real hit test, a press on its marker reaches the HUD or the map behind it.
+      engine::Engine& screen = driver.GetEngine();
+      const auto reached = screen.GetInput().ObjectAt(screen.GetViewport().ToScreen(marker.Center()));
+      EXPECT_FALSE(reached && reached->GetInParents<StageNode>() == node) << "still tappable";
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  if (GetParam().won == 0)
+    EXPECT_GT(hidden, 0) << "the fourth stage lies under the HUD while the camera is on the first";
 }
 
 std::vector<CameraStart> CameraStarts() {

@@ -39,6 +39,8 @@ engine::Rect PinchableScrollRect::ClearRect() const {
   return view;
 }
 
+engine::Rect PinchableScrollRect::ClearWorldRect() const { return Object().LocalToWorld().Bounds(ClearRect()); }
+
 void PinchableScrollRect::CentreInClearRect(Vector2 localPoint) { ScrollBy(ClearRect().Center() - localPoint); }
 
 void PinchableScrollRect::FocusOnChild(Vector3 childPosition) {

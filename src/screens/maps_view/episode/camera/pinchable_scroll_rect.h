@@ -36,6 +36,8 @@ class PinchableScrollRect : public engine::ScrollView, public IPinchableScrollRe
   void SetPosition(const CameraPosition& position) override;
   // The zoom being eased toward.
   float CurrentZoom() const { return currentZoom; }
+  // The part of the view that the HUD leaves clear, in the world.
+  engine::Rect ClearWorldRect() const;
 
   // Two fingers pinch whichever way they move, also on a board that scrolls one way only.
   bool WantsDrag(const engine::PointerEvent& event) const override;

@@ -219,6 +219,24 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   engine->onFocusChanged.Add(this, &EpisodeMapView::OnFocusChanged);
   viewModel->NotifyEpisodeInitialized(!viewModel->HadSavedCameraPosition());
   viewModel->PostInit(transition);
+  // The request that the map's start passes on may have put another map in this one's place.
+  if (!scroll) return;
+  scroll->onValueChanged.Add(this, [this](Vector2) { KeepNodesClearOfTheHud(); });
+  KeepNodesClearOfTheHud();
+}
+
+void EpisodeMapView::KeepNodesClearOfTheHud() {
+  if (!scroll || !nodes) return;
+  const float hudEdge = scroll->ClearWorldRect().max.y;
+  for (const Weak<EpisodeMapNode>& node : nodes->GetAllInChildren<EpisodeMapNode>()) {
+    // A node of a path laid out again is gone at the end of the frame.
+    if (!node) continue;
+    SceneObject& object = node->Object();
+    // The world's y runs up: a node clear of the HUD has its top below the HUD's lower edge.
+    const bool clear = object.WorldRect().max.y <= hudEdge;
+    object.SetAlpha(clear ? 1.0f : 0.0f);
+    if (const Weak<SceneObject> button = object.Find("button")) button->SetBlocksTaps(clear);
+  }
 }
 
 Weak<EpisodeMapNode> EpisodeMapView::PartyStandsOn() const {
@@ -383,6 +401,7 @@ void EpisodeMapView::OnDestroyed() {
   (void)signalBus->TryUnsubscribe<PartyArrivedAtStageNodeSignal>(this, &EpisodeMapView::OnPartyArrivedAtStageNode);
   (void)signalBus->TryUnsubscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
   engine->onFocusChanged.Remove(this, &EpisodeMapView::OnFocusChanged);
+  if (scroll) scroll->onValueChanged.RemoveAll(this);
   if (!viewModel) return;
   if (!scroll) viewModel->ForgetScrollRect();
   viewModel->Dispose();
