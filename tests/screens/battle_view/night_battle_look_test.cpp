@@ -6,12 +6,14 @@
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "journeys/journey_driver.h"
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "support/first_battle.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -54,13 +56,19 @@ BoardLight BoardLightOf(engine::Driver& game) {
   return light;
 }
 
+// The battles' light at every shape of window that a look is checked at.
+class NightBattleLookTest : public testing::TestWithParam<std::pair<int, int>> {};
+
 // The old watchtower, the prologue's third stage, is played by night: the boar met on its road is fought under the
 // night that lies over the stage's map, where the battle stood in broad daylight. The first stage, played by day,
 // keeps the daylight, as does the burning village's battle before it.
-TEST(NightBattleLookTest, AStagePlayedByNightIsFoughtUnderItsNight) {
-  // On the journeys' morning, which the road to the boar is played on.
+TEST_P(NightBattleLookTest, AStagePlayedByNightIsFoughtUnderItsNight) {
+  // On the journeys' morning, which the road to the boar is played on: its taps are the phone's, and the window takes
+  // its shape once the battle is on, as a desktop window is resized.
   engine::Driver game{{.install = InstallApplication, .start = StartGame, .now = JourneysMorning()}};
-  PlayScript(game, "include to_the_boar.drive\nwait \"FIGHT\"\ntap \"FIGHT\"\nwait BattleScene/hud 20\nrun 1\n");
+  PlayScript(game, "include to_the_boar.drive\nwait \"FIGHT\"\ntap \"FIGHT\"\nwait BattleScene/hud 20\n");
+  game.GetEngine().GetViewport().SetPixelSize(GetParam().first, GetParam().second);
+  game.Run(1);
   const Color night = SceneryLight(game);
   EXPECT_LT(night.r, 0.6f);
   EXPECT_LT(night.g, 0.6f);
@@ -72,11 +80,13 @@ TEST(NightBattleLookTest, AStagePlayedByNightIsFoughtUnderItsNight) {
   EXPECT_EQ(board.ground.r, night.r);
   EXPECT_EQ(board.ground.b, night.b);
   EXPECT_LT(board.standing.r, 0.6f);
-  TakePicture(game, "night_battle_watchtower");
+  TakePicture(game,
+              "night_battle_watchtower_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
 
-TEST(NightBattleLookTest, ABattleByDayIsInDaylight) {
-  engine::Driver game{{.install = InstallApplication, .start = StartGame, .width = 750, .height = 1334}};
+TEST_P(NightBattleLookTest, ABattleByDayIsInDaylight) {
+  engine::Driver game{
+      {.install = InstallApplication, .start = StartGame, .width = GetParam().first, .height = GetParam().second}};
   OpenTheFirstBattlesLesson(game);
   const Color day = SceneryLight(game);
   EXPECT_EQ(day.r, 1);
@@ -86,6 +96,8 @@ TEST(NightBattleLookTest, ABattleByDayIsInDaylight) {
   EXPECT_EQ(board.ground.r, 1);
   EXPECT_EQ(board.ground.b, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, NightBattleLookTest, LookWindows(), WindowName);
 
 }  // namespace
 }  // namespace velmora
