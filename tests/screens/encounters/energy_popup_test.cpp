@@ -40,6 +40,17 @@ class EnergyPopupTest : public ScreenTest {
   }
 };
 
+// The energy that the popup counts stands on its parchment in the parchment's brown ink, where it was yellow.
+TEST_F(EnergyPopupTest, TheEnergyCountedIsInkOnTheParchment) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::GetEnergy);
+  ASSERT_TRUE(popup);
+  const Weak<SceneObject> count = popup->Object().Find("currentEnergyText");
+  ASSERT_TRUE(count && count->Get<Text>());
+  EXPECT_EQ(count->Get<Text>()->GetColor(), Color::FromRgba(0x4a3426ff));
+}
+
 // The price shown is the price paid, the energy shown for sale is the energy gained, and it rises with the day's count.
 TEST_F(EnergyPopupTest, DiamondsBuyTheEnergyOnShowAtThePriceOnShow) {
   StartNewPlayer();
