@@ -54,7 +54,11 @@ const DrawList& Engine::BuildDrawList() {
 void Engine::SetFocused(bool value) {
   if (std::exchange(focused, value) == value) return;
   RunGuarded([this] { onFocusChanged(focused); });
-  RunGuarded([this] { onPauseChanged(!focused); });
+}
+
+void Engine::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  RunGuarded([this] { onPauseChanged(paused); });
 }
 
 void Engine::Quit() {

@@ -45,9 +45,12 @@ class Engine : public Tracked, public IDisposable {
   // Brings layout up to date and lists what is on the screen now.
   const DrawList& BuildDrawList();
 
-  // Losing the window's focus is a pause.
+  // A window out of focus still plays, and is looked at: only one put out of sight, as a phone's game sent to the
+  // background, is paused.
   void SetFocused(bool value);
   bool IsFocused() const { return focused; }
+  void SetPaused(bool value);
+  bool IsPaused() const { return paused; }
   Event<bool> onFocusChanged;
   Event<bool> onPauseChanged;
   Event<> onLowMemory;
@@ -80,6 +83,7 @@ class Engine : public Tracked, public IDisposable {
   std::unique_ptr<SceneManager> scenes;
   std::unique_ptr<DrawList> drawList;
   bool focused = true;
+  bool paused = false;
   bool quitRequested = false;
   bool restartRequested = false;
   bool hasQuit = false;

@@ -8,7 +8,10 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
+#include "game/player/player.h"
 #include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
+#include "game/session/game_flow.h"
 #include "game/session/scenes/scene_names.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/protocol.h"
@@ -161,6 +164,36 @@ TEST_F(BackendStartupTest, ASlowOrFailingBackendLeavesTheReturningPlayerTheirSav
     driver.reset();
     backend.Mend(request);
   }
+}
+
+// A window that loses its focus saves at once and plays on, beside another window or program, so its background
+// saves go on going up once the interval has passed; only a window put out of sight, as a phone's game sent to the
+// background, holds them back until it is brought back.
+TEST_F(BackendStartupTest, AWindowOutOfFocusGoesOnUploadingItsSaveAndOnlyAHiddenOneHoldsItBack) {
+  Launch();
+  PlayNewGame();
+  engine::Engine& window = driver->GetEngine();
+  GameFlow& flow = driver->GetContainer().Resolve<GameFlow>();
+  // Plays for so many seconds, doing something each ten, and gives the uploads that went out meanwhile.
+  const auto play = [&](int32_t seconds) {
+    backend.ForgetCounts();
+    for (int32_t played = 0; played < seconds; played += 10) {
+      flow.LocalPlayer()->AddGold(10);
+      ++flow.LocalPlayer()->Data().actionsCounter;
+      flow.RequestSaveGame(false);
+      driver->Run(10);
+    }
+    return backend.Count(CloudOps::STORAGE_PUT);
+  };
+  window.SetFocused(false);
+  driver->Run(1);
+  EXPECT_GE(play(370), 2);
+
+  window.SetPaused(true);
+  driver->Run(1);
+  EXPECT_EQ(play(250), 0);
+  window.SetPaused(false);
+  EXPECT_GE(play(130), 1);
 }
 
 // The support's forced restore puts the cloud copy over a device copy that is ahead of it, and is then asked for no

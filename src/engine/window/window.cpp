@@ -452,6 +452,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) const {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
       return;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToScreen(event.button.x, event.button.y, engine));
