@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/json/archive.h"
 #include "core/text/format.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
@@ -8,6 +9,8 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/player/energy/energy_configuration.h"
@@ -387,6 +390,26 @@ TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(Medals(), medals);
   TakePicture(driver, "arena_start_refused");
+  Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
+}
+
+// A start that the server refuses for a reason of its own is told in the server's words, not as its trouble; the
+// battle is not fought and costs nothing.
+TEST_F(ArenaJourney, AStartThatTheServerRefusesSaysWhyInItsOwnWords) {
+  OpenArena();
+  constexpr char WHY[] = "The party is stronger than a new game's, and you have no save.";
+  backend.Fail("main-dedovo-battle-start", CloudErrorCode::FunctionFailed,
+               ToJson(ErrorData{WHY, ErrorCodes::General::PermissionDenied}));
+  driver.Allow(WHY);
+  driver.Allow("One of the loading progress tasks have failed.");
+  const int32_t energy = Energy();
+  AttackFirstCard();
+  Fight();
+  Script(Format("wait \"{0}\" 30\n", WHY));
+  EXPECT_FALSE(driver.Sees("\"My lord, apologies, we're experiencing internal difficulties,*\""));
+  EXPECT_EQ(Energy(), energy);
+  EXPECT_EQ(backend.Count("main-dedovo-battle-end"), 0);
+  TakePicture(driver, "arena_start_refused_why");
   Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
 }
 

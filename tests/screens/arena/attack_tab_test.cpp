@@ -103,8 +103,9 @@ class AttackTabTest : public OnlineTest, public Tracked {
     viewModel = container.Create<AttackTabViewModel>();
     viewModel->Initialize();
     viewModel->OnBattleEnded.Add(this, [this] { heard.push_back("ended"); });
-    viewModel->OnError.Add(this, [this](AttackErrorSource source, int32_t code) {
-      heard.push_back(std::string(ToString(source)) + " " + std::to_string(code));
+    viewModel->OnError.Add(this, [this](AttackErrorSource source, int32_t code, const std::string& refusal) {
+      heard.push_back(std::string(ToString(source)) + " " + std::to_string(code) +
+                      (refusal.empty() ? "" : ": " + refusal));
     });
   }
   void TearDown() override {
@@ -278,7 +279,7 @@ TEST_F(AttackTabTest, ARefusedStartGivesTheBattleUpAndTellsOnceItsSceneIsGone) {
   EXPECT_THAT(heard, IsEmpty()) << "the battle scene is still loaded";
   Get<FakeSceneNavigation>().loadedScenes.erase(BATTLE_SCENE);
   Settle();
-  EXPECT_THAT(heard, ElementsAre("StartBattle 500"));
+  EXPECT_THAT(heard, ElementsAre("StartBattle 500: closed")) << "the server's own words, without the function's name";
   EXPECT_THAT(Server().Calls("dedovo-battle-end"), IsEmpty());
   EXPECT_EQ(Score(), 100);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("closed")));

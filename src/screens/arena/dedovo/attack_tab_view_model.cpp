@@ -39,6 +39,14 @@
 namespace velmora {
 namespace {
 
+// What the server said when it refused the call, in its own words, after the name of the function that the client
+// puts before them; nothing for a failure that is not a refusal (its own trouble, the client's or the connection's).
+std::string RefusalOf(const ErrorData& error) {
+  if (error.code <= 0 || error.code == ErrorCodes::General::Internal) return {};
+  const size_t named = error.message.find("() - ");
+  return named == std::string::npos ? error.message : error.message.substr(named + 5);
+}
+
 using AttackResult = IAttackTabViewModel::AttackResult;
 
 const BattleMapConfig& BattleMap() {
@@ -182,15 +190,15 @@ bool AttackTabViewModel::UpdateBattleCard(const BattleCardModel& model) {
   return false;
 }
 
-void AttackTabViewModel::InvokeOnError(ErrorSource source, int32_t errorCode) {
-  RaiseWhenBattleSceneIsGone(source, errorCode);
+void AttackTabViewModel::InvokeOnError(ErrorSource source, int32_t errorCode, std::string refusal) {
+  RaiseWhenBattleSceneIsGone(source, errorCode, std::move(refusal));
 }
 
-Task<> AttackTabViewModel::RaiseWhenBattleSceneIsGone(ErrorSource source, int32_t errorCode) {
+Task<> AttackTabViewModel::RaiseWhenBattleSceneIsGone(ErrorSource source, int32_t errorCode, std::string refusal) {
   co_await WaitWhile([this] {
     return sceneNavigation->IsLoadingInProgress(BATTLE_SCENE) || sceneNavigation->IsSceneLoaded(BATTLE_SCENE);
   });
-  if (!isDestroyed) OnError(source, errorCode);
+  if (!isDestroyed) OnError(source, errorCode, refusal);
 }
 
 void AttackTabViewModel::ReportRefresh(int64_t secondsUntilNextRefresh) {
@@ -294,7 +302,7 @@ Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
     battle->RollServerDice(reply.Value().seed);
     co_return true;
   }
-  InvokeOnError(ErrorSource::StartBattle, reply.Error().code);
+  InvokeOnError(ErrorSource::StartBattle, reply.Error().code, RefusalOf(reply.Error()));
   // The dialog's fight button paid the attack's energy as it was chosen; an attack that the server would not open is
   // not fought, and the energy goes back, once.
   energyManagerProvider->GetEnergyManager(EnergyType::DedOvoArena)

@@ -64,8 +64,9 @@ class IAttackTabViewModel {
   // After each attack whose end the backend accepted.
   Event<> OnBattleEnded;
   Event<const std::vector<BattleCardModel>&> OnRefreshList;
-  // Raised only once the battle scene is gone.
-  Event<ErrorSource, int32_t /*code*/> OnError;
+  // Raised only once the battle scene is gone, with the server's own words when it refused the call (empty for a
+  // failure of its own, of the client's or of the connection).
+  Event<ErrorSource, int32_t /*code*/, const std::string& /*refusal*/> OnError;
   // Blocks the screen while an attack is closed.
   Event<bool> OnLoadingRequested;
   Event<bool> OnShowListLoader;
@@ -111,8 +112,8 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   void OnCycleInProgressHandler(bool isFromNewSession, DateTime endDate);
   Task<> RefreshInternal(bool forceRefresh);
   Task<BackendResult<std::vector<BattleCardModel>>> GetPotentialBattles(bool forceRefresh);
-  void InvokeOnError(ErrorSource source, int32_t errorCode);
-  Task<> RaiseWhenBattleSceneIsGone(ErrorSource source, int32_t errorCode);
+  void InvokeOnError(ErrorSource source, int32_t errorCode, std::string refusal = {});
+  Task<> RaiseWhenBattleSceneIsGone(ErrorSource source, int32_t errorCode, std::string refusal);
 
   Ref<BattleInfo> CreateBattleInfo(const BattleCardModel& model);
   Task<BackendResult<BattleInfoResult>> StartBattle(BattleCardModel model);

@@ -107,9 +107,15 @@ void AttackTabView::OnLostConnection() {
   tierProgressView->SetActive(false);
 }
 
-void AttackTabView::OnErrorHandler(AttackErrorSource source, int32_t code) {
+void AttackTabView::OnErrorHandler(AttackErrorSource source, int32_t code, const std::string& refusal) {
   if (code == ErrorCodes::DedOvo::ClientErrorCycleEnded) {
     errorDialogs->DisplayCycleEnded();
+    return;
+  }
+  // A start that the server refused says why, in the server's words, where its trouble or the client's is an
+  // internal difficulty.
+  if (source == AttackErrorSource::StartBattle && !refusal.empty()) {
+    errorDialogs->DisplayRefusal("DedOvoBattleStartError", refusal, code);
     return;
   }
   switch (source) {

@@ -51,7 +51,7 @@ class AttackTabView : public ModalPopup {
   void OnRefreshList(const std::vector<BattleCardModel>& cards);
   void OnShowListLoader(bool shouldShow);
   void OnLoadingRequested(bool shouldBlock);
-  void OnErrorHandler(AttackErrorSource source, int32_t code);
+  void OnErrorHandler(AttackErrorSource source, int32_t code, const std::string& refusal);
   void OnLostConnection();
   void OnTierProgressClicked() { OnTierProgressViewClicked(); }
   void OnBeforeRefresh(int64_t seconds) { viewModel->ReportRefresh(seconds); }

@@ -42,6 +42,12 @@ void ErrorDialogs::DisplayInternalServerError(const std::string& analyticsEventN
 
 void ErrorDialogs::DisplayCycleEnded() { DisplaySimpleErrorDialog(CYCLE_ENDED, std::nullopt, {}, {}); }
 
+void ErrorDialogs::DisplayRefusal(const std::string& analyticsEventName, const std::string& refusal,
+                                  int32_t errorCode) {
+  analyticsManager->ReportDedOvoError(analyticsEventName, errorCode);
+  DisplaySimpleErrorDialog(refusal, std::nullopt, {}, {});
+}
+
 void ErrorDialogs::DisplaySimpleErrorDialog(const std::string& msg, std::optional<int32_t> errorCode,
                                             std::function<void()> onClosedAction,
                                             const std::string& analyticsEventName) {

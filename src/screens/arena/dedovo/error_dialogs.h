@@ -32,6 +32,8 @@ class IErrorDialogs {
   virtual void DisplayInternalServerError(const std::string& analyticsEventName, std::function<void()> closeAction,
                                           int32_t errorCode) = 0;
   virtual void DisplayCycleEnded() = 0;
+  // What the server refused, in its own words; the code goes to the analytics event alone.
+  virtual void DisplayRefusal(const std::string& analyticsEventName, const std::string& refusal, int32_t errorCode) = 0;
 };
 
 // Never shows two of its guarded dialogs at once, and none of them while a tutorial plays.
@@ -48,6 +50,7 @@ class ErrorDialogs final : public IErrorDialogs, public Tracked {
   void DisplayInternalServerError(const std::string& analyticsEventName, std::function<void()> closeAction,
                                   int32_t errorCode) override;
   void DisplayCycleEnded() override;
+  void DisplayRefusal(const std::string& analyticsEventName, const std::string& refusal, int32_t errorCode) override;
 
  private:
   bool IsGuarded() const;
