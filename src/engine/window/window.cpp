@@ -202,12 +202,10 @@ bool IsInput(const SDL_Event& event) {
   }
 }
 
-// The library's memory is the game's before it opens anything. Without a device the game plays silent, and says so.
+// The library's memory is the game's before it opens anything.
 std::unique_ptr<Speaker> OpenSpeaker(std::string& whyNot) {
   LargeBlocks::Install();
-  auto speaker = Speaker::Open(whyNot);
-  if (!speaker) VortisanLogger::LogMessage("No sound device (" + whyNot + "): the game plays silent");
-  return speaker;
+  return Speaker::Open(whyNot);
 }
 
 SDL_Window* OpenWindow(const std::string& title, const WindowOptions& options) {
@@ -263,14 +261,32 @@ Window::Window(const std::string& title, const WindowOptions& options)
       renderer(nullptr, &SDL_DestroyRenderer) {
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+  OpenSpeakerAside();
+}
+
+void Window::OpenSpeakerAside() {
+  speakerOpening = std::async(std::launch::async, [] {
+    Opened opened;
+    opened.speaker = OpenSpeaker(opened.whyNot);
+    return opened;
+  });
+}
+
+bool Window::TakeSpeaker(Engine& engine) {
+  if (!speakerOpening.valid()) return false;
+  if (speakerOpening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  Opened opened = speakerOpening.get();
+  // Without a device the game plays silent, and says so.
+  if (!opened.speaker) VortisanLogger::LogMessage("No sound device (" + opened.whyNot + "): the game plays silent");
+  speakerFailure = opened.whyNot;
+  engine.GetAudio().OpenDevice(std::move(opened.speaker));
+  return false;
 }
 
 Window::~Window() = default;
 
 void Window::ChooseRenderer() {
   if (renderer) return;
-  // The sound device is opened while OpenGL is asked its name, each about a tenth of a second.
-  if (!speaker && speakerFailure.empty()) speaker = OpenSpeaker(speakerFailure);
   static const std::string none;
   rendererName = ChosenRenderer(options, openGlName ? openGlName->Get() : none);
   openGlName.reset();
@@ -312,8 +328,9 @@ class Window::Loop {
   // While the pacer lets the loop sleep and nothing is due before the next frame, until something is, or an event
   // wakes it.
   void Sleep() {
-    // Pictures being made on other cores are taken at the next frame's moment, and a frame held for them is drawn.
-    if (!pacer.MaySleep() || painter.MakesAhead()) return;
+    // Pictures being made on other cores are taken at the next frame's moment, and a frame held for them is drawn;
+    // the sound device, while it opens, at the first frame after.
+    if (!pacer.MaySleep() || painter.MakesAhead() || window.speakerOpening.valid()) return;
     const double frameSeconds = FrameSeconds();
     const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS);
     if (spare <= frameSeconds) return;
@@ -340,6 +357,7 @@ class Window::Loop {
       painter.Invalidate();
     }
     window.FitViewport(engine);
+    window.TakeSpeaker(engine);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
     turnover.AfterStep();
@@ -400,8 +418,8 @@ class Window::Loop {
 void Window::Run(Engine& engine) {
   ChooseRenderer();
   // A game started anew in this window opens the device again: the one before went with its engine.
-  if (!speaker && speakerFailure.empty()) speaker = OpenSpeaker(speakerFailure);
-  engine.GetAudio().OpenDevice(std::move(speaker));
+  if (!speakerOpening.valid() && speakerFailure.empty()) OpenSpeakerAside();
+  TakeSpeaker(engine);
   {
     Loop loop(*this, engine);
     while (!engine.IsQuitRequested()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -78,10 +79,19 @@ class Window {
   std::unique_ptr<OpenGlName> openGlName;
   // Why no sound device opened; empty while one did.
   std::string speakerFailure;
-  // Opened as the renderer is chosen, handed to the engine's audio as it runs.
-  std::unique_ptr<Speaker> speaker;
   std::string rendererName;
   std::unique_ptr<Video> video;
+  // The sound device takes a tenth of a second to open, which the window's first pictures do not wait for: it opens
+  // on a thread of its own from the window's start, and is handed to the engine's audio at the first frame after,
+  // which plays its music from then on. Joined before the video goes.
+  struct Opened {
+    std::unique_ptr<Speaker> speaker;
+    std::string whyNot;
+  };
+  std::future<Opened> speakerOpening;
+  void OpenSpeakerAside();
+  // Hands the speaker to the engine's audio once it has opened; true while it is still opening.
+  bool TakeSpeaker(Engine& engine);
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   // With OpenGL, where the window keeps its last frame and shows parts of it.
