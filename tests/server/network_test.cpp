@@ -282,6 +282,10 @@ TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
   EXPECT_EQ(code, 1);
   EXPECT_THAT(printed, HasSubstr("another server"));
   EXPECT_THAT(printed, HasSubstr(folder.string()));
+  // Nor does one that would serve its SQLite file on several workers.
+  const auto [many, said] = ServerProcess::RunToEnd({"--data-dir", folder.string(), "--workers", "2"});
+  EXPECT_EQ(many, 1);
+  EXPECT_THAT(said, HasSubstr("a SQLite file is served by one"));
   // The first one goes on serving.
   EXPECT_EQ(first.Stop(SIGTERM), 0);
 }

@@ -416,8 +416,8 @@ TEST(PostgresStoreTest, AWorldInItsOwnSchemaNeverWaitsOnTheSamePlaceOfAnother) {
   other.Transact([&] { EXPECT_EQ(tree.Get(c), Json()); });
 }
 
-// `velmora-server --database` serves its world from PostgreSQL, and a server started again on it finds every player
-// and file there.
+// `velmora-server --database` serves its world from PostgreSQL, on as many workers as it is told, and a server
+// started again on it, on as many as it chooses, finds every player and file there.
 TEST(PostgresStoreTest, TheServerProgramServesAWorldFromPostgresqlAndFindsItAgainAfterARestart) {
   if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
   const TestSchema schema;
@@ -425,8 +425,11 @@ TEST(PostgresStoreTest, TheServerProgramServesAWorldFromPostgresqlAndFindsItAgai
   std::string token;
   std::string userId;
   {
-    const auto server = ServerProcess::With(arguments);
+    std::vector<std::string> three = arguments;
+    three.insert(three.end(), {"--workers", "3"});
+    const auto server = ServerProcess::With(three);
     EXPECT_THAT(server->Printed(), testing::Not(testing::HasSubstr(schema.Uri())));
+    EXPECT_THAT(server->Printed(), testing::HasSubstr("3 requests at a time"));
     RawClient ann(server->Port());
     ann.Handshake();
     const Json session = ann.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
