@@ -113,7 +113,7 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
 Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
   const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, false, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
+  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, true, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
                          DEFENSE_DONE);
   co_await ShowFormation(false);
 }

@@ -849,6 +849,37 @@ TEST_F(ArmyScreenBrowsingTest, LeavingTheMinesPanelClosesTheScreenOnlyInSingleWi
   EXPECT_TRUE(driver.Sees(tabs));
 }
 
+// The arena's defenders are chosen on the army screen opened on the defence's panel alone, under its own title and
+// button: no tabs lead away from it.
+class LateArmyScreenTest : public ArmyScreenTest {
+ protected:
+  LateArmyScreenTest() : ArmyScreenTest(HourAfterSaving(LateSave())) {}
+
+  static const std::string& LateSave() {
+    static const std::string save = ReadSavedGame("late_game.json");
+    return save;
+  }
+};
+
+TEST_F(LateArmyScreenTest, TheDefendersAreChosenOnTheDefencesPanelAlone) {
+  StartFromSave(LateSave());
+  LoadScene("KingdomScene");
+  driver.Run(2);
+  Container& home = driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer();
+  (void)home.Resolve<IPartyMgmtUIController>().ShowDedOvoDefenseFormation();
+  driver.Wait("\"Select your team\"");
+  driver.Run(1);
+  const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(army && army->IsActive());
+  EXPECT_TRUE(army->IsSingleWindowPopupMode());
+  ASSERT_TRUE(army->HerePanel());
+  EXPECT_EQ(army->HerePanel()->Status(), CharacterWorldStatus::DedOvoArena);
+  EXPECT_EQ(army->PresentedPanels().size(), 1u);
+  EXPECT_FALSE(driver.Sees("PartyMgmtScene/partyMgmt/window/Column/filterScroll"));
+  EXPECT_TRUE(driver.Sees("\"DONE\""));
+  TakePicture(driver, "army_defence_single_window");
+}
+
 TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   StartNewPlayer();
   const OverworldLocation at{11, 6, 2};
