@@ -316,6 +316,42 @@ run 2
   TakePicture(driver, "iron_league_mine_taken");
 }
 
+// The Golden Vale's guarded mines are fought by quick battle alone: one whose start the server refuses is explained and
+// costs nothing, and either button may be tried again; the quick battle that the server then opens is paid for, once.
+TEST_F(ArenaJourney, AGoldenValeQuickBattleThatTheServerRefusesCostsNothingAndAnOpenedOneCostsOnce) {
+  Script(R"(
+tap playModesButton
+wait "Play Modes"
+tap tournaments/button
+wait "Tournaments"
+wait "Tap To Join, Ends In: "
+tap goldenVale/button
+wait "The Golden Vale"
+wait "Brannoc the Bold" 30
+run 2
+tap structure_3_4/structure
+wait "QUICK"
+run 1
+)");
+  IPlayerEnergyManager& energy =
+      driver.GetContainer().Resolve<IEnergyManagerProvider>().GetEnergyManager(EnergyType::Tournament);
+  const int32_t full = energy.EnergyRemaining();
+  backend.Fail("main-leagues-performTileAction", CloudErrorCode::FunctionFailed,
+               ToJson(ErrorData{"The structure is shielded.", ErrorCodes::Maps::ShieldedTile}));
+  driver.Allow("performTileAction");
+  Script("tap \"QUICK\"\nwait \"My lord,*The mine can't be attacked now*\" 20\nrun 1\n");
+  EXPECT_EQ(energy.EnergyRemaining(), full) << "a refused start costs nothing";
+  EXPECT_EQ(backend.Count("main-leagues-performTileAction"), 1);
+
+  backend.Mend("main-leagues-performTileAction");
+  Script("tap \"Ok\"\nrun 1\n");
+  Script("tap \"QUICK\"\nrun 20\n");
+  EXPECT_LT(energy.EnergyRemaining(), full) << "an opened quick battle is paid for";
+  const int32_t paid = full - energy.EnergyRemaining();
+  Script("run 20\n");
+  EXPECT_EQ(full - energy.EnergyRemaining(), paid) << "once";
+}
+
 // The cycle's end pays the tier that the player reached, once, in the inbox.
 TEST_F(ArenaJourney, ACyclesEndPaysTheTierReachedInTheInbox) {
   OpenArena();
