@@ -242,6 +242,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   // A scene's first frame lacks most of its pictures: they are made together, on other cores, once its graphics
   // have all asked for theirs, and the frame is painted again with them.
   wordsDeferred = false;
+  wordsMade = 0;
   if (!wasHeld) heldSince = std::chrono::steady_clock::now();
   defersWords = holdsFrames && !exact &&
                 std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
@@ -255,7 +256,8 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
                       return MakeTogether(*pictures, forSoftware);
                     })});
   }
-  if (!held.empty() || wordsDeferred) {
+  // The frame after a hold draws what the held frames made, and makes no words of its own beside that.
+  if (!held.empty() || wordsDeferred || (wasHeld && wordsMade > 0)) {
     if (std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS)) {
       // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
       waiting.clear();
@@ -1862,6 +1864,7 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     return;
   }
   const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), [&](Raster& made) {
+    ++wordsMade;
     const float size = static_cast<float>(made.level) / FONT_LEVELS_PER_PIXEL;
     const int rim = outline > 0 ? std::max(1, Round(outline / run.size * size)) : 0;
     const Font::Picture picture = run.font->Render(run.text, size, rim, run.format->italic);

@@ -361,6 +361,7 @@ class Painter {
   static constexpr double WORDS_SECONDS = 0.006;
   bool defersWords = false;
   bool wordsDeferred = false;
+  int64_t wordsMade = 0;
   std::chrono::steady_clock::time_point wordsUntil;
   int64_t heldFrames = 0;
   // The pictures being made ahead, by what they show and their size.
