@@ -39,11 +39,14 @@ class WindowFrames {
   }
   // While the game still runs.
   void Stop() {
+    held = HeldFrames();
     turnover.reset();
     picture.reset();
     driver = nullptr;
   }
   const engine::FrameStats& Stats() const { return stats; }
+  // The frames held while their pictures were made, which drew nothing.
+  int64_t HeldFrames() const { return picture ? picture->GetPainter().HeldFrameCount() : held; }
 
   void operator()(const std::function<void()>& step) {
     if (!driver) return step();
@@ -66,6 +69,7 @@ class WindowFrames {
   std::unique_ptr<engine::Offscreen> picture;
   std::unique_ptr<engine::SceneTurnover> turnover;
   engine::FrameStats stats;
+  int64_t held = 0;
 };
 
 // Every frame of the first stage played through, from the title's New Game to home with the stage won, as its journey
@@ -74,6 +78,7 @@ class WindowFrames {
 // the 99th percentile, for every screen.
 void FramesOfTheFirstStage(benchmark::State& state) {
   engine::FrameStats stats;
+  int64_t held = 0;
   for (auto _ : state) {
     WindowFrames frames;
     // The journey's morning, whose hour the gold of the stage follows.
@@ -87,7 +92,9 @@ void FramesOfTheFirstStage(benchmark::State& state) {
     driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
     frames.Stop();
     stats = frames.Stats();
+    held = frames.HeldFrames();
   }
+  state.counters["held frames"] = static_cast<double>(held);
   for (const auto& [scene, times] : stats.Scenes()) {
     state.counters[scene + " median ms"] = times.Percentile(0.5) * 1000;
     state.counters[scene + " 99th ms"] = times.Percentile(0.99) * 1000;
