@@ -41,6 +41,7 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/home/hud/hud_timers.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
@@ -227,7 +228,13 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
 
 void EpisodeMapView::KeepNodesClearOfTheHud() {
   if (!scroll || !nodes) return;
-  const float hudEdge = scroll->ClearWorldRect().max.y;
+  // The lower edge of the HUD's plates: the episode's title where the scene's HUD shows one, as it stands lowest
+  // across the map's width, else the top of the part of the view that the camera keeps clear.
+  float hudEdge = scroll->ClearWorldRect().max.y;
+  for (const Weak<EpisodeMapTitleView>& title :
+       GetScene().Root().GetAllInChildren<EpisodeMapTitleView>(engine::Search::ActiveOnly)) {
+    if (title) hudEdge = title->Object().WorldRect().min.y;
+  }
   for (const Weak<EpisodeMapNode>& node : nodes->GetAllInChildren<EpisodeMapNode>()) {
     // A node of a path laid out again is gone at the end of the frame.
     if (!node) continue;
