@@ -357,12 +357,13 @@ TEST_F(DrawingTest, APictureYetToFadeInIsMadeAheadOfTheFrameThatShowsIt) {
 // In play, a frame that lacks a large picture, as a scene's first frame lacks its backdrop, is held while its pictures
 // are made on other cores: it draws nothing, the last frame drawn stands, and the game goes on. The first frame after
 // they are made draws with them, pixel for pixel as a frame that made them itself, and makes nothing more; a frame
-// that lacks only small ones is not held, and a screenshot never is.
+// that lacks only small ones is not held, nor one of a screen that has stood for a while, and a screenshot never is.
 TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresAndThenLooksAsOneThatMadeIt) {
   LoadUi(R"(<Image color="#204060"/><Image id="large" sprite="flag" size="600" rotation="10"/>
     <Node palette="main=#00ff00"><Image sprite="flag" size="120" x="-150" y="400"/></Node>
     <Image sprite="flag" size="60" x="200" y="-500"/>
-    <Node id="later" palette="main=#ffff00" active="false"><Image sprite="flag" size="60" x="-200" y="-500"/></Node>)");
+    <Node id="later" palette="main=#ffff00" active="false"><Image sprite="flag" size="60" x="-200" y="-500"/></Node>
+    <Node id="standing" palette="main=#ff00ff" active="false"><Image sprite="flag" size="500" y="-100"/></Node>)");
   driver.Run(0.1);
   Offscreen held(engine);
   Painter& painter = held.GetPainter();
@@ -398,6 +399,13 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   ASSERT_TRUE(held.DrawIfChanged(false));
   EXPECT_EQ(held.RasterisedCount(), made + 1);
   EXPECT_EQ(painter.HeldFrameCount(), frames);
+  // Once the screen has stood for half a second's frames, a large picture that comes into it is made at its frame, as
+  // in a list that scrolls over new pictures at every frame, which would otherwise stand still while it moves.
+  for (int frame = 0; frame < 30; ++frame) held.DrawIfChanged(false);
+  Named("standing").SetActive(true);
+  ASSERT_TRUE(held.DrawIfChanged(false));
+  EXPECT_EQ(painter.HeldFrameCount(), frames);
+  EXPECT_EQ(held.RasterisedCount(), made + 2);
   // A screenshot makes what it lacks at its frame.
   Offscreen shot(engine);
   shot.Draw();

@@ -241,10 +241,15 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   };
   // A scene's first frame lacks most of its pictures: they are made together, on other cores, once its graphics
   // have all asked for theirs, and the frame is painted again with them.
+  if (list.Shown() != shownLast) {
+    shownLast = list.Shown();
+    framesShown = 0;
+  }
+  ++framesShown;
   wordsDeferred = false;
   wordsMade = 0;
   if (!wasHeld) heldSince = std::chrono::steady_clock::now();
-  defersWords = holdsFrames && !exact &&
+  defersWords = holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
                 std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
   wordsUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(WORDS_SECONDS));
@@ -1487,7 +1492,7 @@ void Painter::RasteriseWaiting() {
 }
 
 bool Painter::HoldsFor() const {
-  if (!holdsFrames) return false;
+  if (!holdsFrames || framesShown > HELD_FRAMES_AFTER_CHANGE) return false;
   if (std::chrono::steady_clock::now() - heldSince >= std::chrono::duration<double>(HELD_SECONDS)) return false;
   if (waiting.size() >= HELD_PICTURES) return true;
   int64_t pixels = 0;

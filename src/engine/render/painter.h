@@ -344,14 +344,19 @@ class Painter {
   };
   std::vector<Held> held;
   // Whether the frame's missing pictures are enough to hold it for: HELD_PICTURES of them, or of at least HELD_PIXELS
-  // together by their longer sides, where the frames have not been held for HELD_SECONDS already (counted from the
-  // frame's start where they have not been held).
+  // together by their longer sides, within HELD_FRAMES_AFTER_CHANGE frames of a scene's coming or going, where the
+  // frames have not been held for HELD_SECONDS already (counted from the frame's start where they have not been held).
+  // A screen that stands, as a list that scrolls over new pictures at every frame, is never held: it would stand
+  // still while it moves.
   bool HoldsFor() const;
   // Keeps what the held frames' pictures have made, once all of it is done, or with `wait` whatever is left.
   void CollectHeld(bool wait);
   bool IsHeldPicture(uint64_t identity, int level) const;
   static constexpr int64_t HELD_PIXELS = 1 << 17;
   static constexpr size_t HELD_PICTURES = 8;
+  static constexpr int64_t HELD_FRAMES_AFTER_CHANGE = 30;
+  std::vector<const SceneObject*> shownLast;
+  int64_t framesShown = 0;
   static constexpr double HELD_SECONDS = 1.0;
   std::chrono::steady_clock::time_point heldSince;
   bool wasHeld = false;
