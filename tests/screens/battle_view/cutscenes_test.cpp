@@ -19,6 +19,7 @@
 #include "screens/battle_view/cutscenes/timeline_manager.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/startup/install_startup_screens.h"
+#include "screens/ui/effects/motion_effects.h"
 #include "support/battle_scene_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/first_battle.h"
@@ -69,6 +70,7 @@ TEST_F(CutscenesTest, YearsLaterShowsThePartysFirstHeroAndADoubleTapEndsItButTwo
   const auto& bind = *scene.Root().GetInChildren<DynamicTimelineBind>();
   ASSERT_TRUE(bind.DynamicAvatar());
   EXPECT_TRUE(bind.DynamicAvatar()->Get<AvatarAnimationParams>());
+  EXPECT_TRUE(bind.DynamicAvatar()->Get<SortObjectByY>());
   // The hero walks in along its track.
   Loop().RunFrames(1);
   const float start = bind.DynamicAvatar()->WorldPosition().x;

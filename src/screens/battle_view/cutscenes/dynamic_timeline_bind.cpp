@@ -9,6 +9,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
+#include "screens/ui/effects/motion_effects.h"
 
 namespace velmora {
 
@@ -89,6 +90,8 @@ void DynamicTimelineBind::BindTimelineToHero(const Ref<Character>& hero) {
   const auto avatar = InstantiateFigure(hero->CharClass(), Object());
   dynamicAvatar = &avatar->Object();
   dynamicAvatar->SetLocalPosition({0, 0});
+  // Several heroes of one cutscene cross each other: the lower one stands in front.
+  dynamicAvatar->Add<SortObjectByY>();
   avatar->SetCharacter(hero);
   avatar->ToggleDefaultEquipment(!isMining);
   avatar->ToggleMiningEquipment(isMining);
