@@ -53,6 +53,20 @@ TEST_F(DraggableTest, TheLineStretchesFromTheObjectToTheFingerAndTurnsTowardsIt)
   }
 }
 
+TEST_F(DraggableTest, ADroppedObjectStaysWhereItWasLeftUntilItIsSentBack) {
+  LoadScene(R"(<Camera/><Node id="holder" x="1" y="1"><Node id="piece" component="DraggableObject" x="2" y="-1"
+                DragChangesPosition="true"/></Node>)");
+  auto& piece = Named<DraggableObject>("piece");
+  piece.OnBeginDrag({.position = ScreenOf({3, 0})});
+  piece.OnDrag({.position = ScreenOf({-2, 4})});
+  piece.OnEndDrag({.position = ScreenOf({-2, 4})});
+  EXPECT_NEAR(Named("piece").WorldPosition().x, -2, 1e-3f);
+  EXPECT_NEAR(Named("piece").WorldPosition().y, 4, 1e-3f);
+  piece.ReturnToOriginalPosition();
+  EXPECT_NEAR(Named("piece").LocalPosition().x, 2, 1e-4f);
+  EXPECT_NEAR(Named("piece").LocalPosition().y, -1, 1e-4f);
+}
+
 TEST_F(DraggableTest, LeavingOneOfTwoOverlappingTargetsClearsTheChoiceAndTheOtherIsChosenAgain) {
   LoadUi(R"(
     <Image id="a" component="DraggableTarget" color="red" size="200" x="-50"/>

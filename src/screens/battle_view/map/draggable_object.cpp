@@ -29,6 +29,7 @@ void DraggableObject::Bind(Binder& b) {
   b("duringObjectDrag", duringObjectDrag);
   b("afterObjectDraggedEvent", afterObjectDraggedEvent);
   b("onCancelDraggedEvent", onCancelDraggedEvent);
+  b("ReturnToOriginalPosition", &DraggableObject::ReturnToOriginalPosition);
 }
 
 void DraggableObject::OnStarted() {
@@ -101,6 +102,8 @@ Weak<SceneObject> DraggableObject::getCollidedTarget() const {
   const Weak<DraggableCollider> collider = DragHandle ? DragHandle->Get<DraggableCollider>() : dragCollider;
   return collider ? collider->SelectedTarget() : Weak<SceneObject>{};
 }
+
+void DraggableObject::ReturnToOriginalPosition() { Object().SetLocalPosition(startDragPosition); }
 
 void DraggableObject::ShowDragMarks(bool toShow) {
   isDragging = toShow;

@@ -49,6 +49,8 @@ class DraggableObject : public Component, public IDragHandler {
   // The drop target under the handle, or else under the object; none without a collider here.
   Weak<SceneObject> getCollidedTarget() const;
   void ShowDragMarks(bool toShow);
+  // A drag leaves the object where it was dropped; this puts it back where the drag took it from.
+  void ReturnToOriginalPosition();
   bool IsDragging() const { return isDragging; }
   Vector2 StartDragPosition() const { return startDragPosition; }
   Vector2 CurrentDragPosition() const { return currentDragPosition; }
