@@ -4,9 +4,11 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "screens/ui/avatars/hero_bars.h"
 #include "screens/ui/install_common_widgets.h"
@@ -84,6 +86,19 @@ TEST_F(DualHeroBarsTest, HiddenBarsStopFollowingTheHeroAndCatchUpWhenShownAgain)
   // Shown again, it follows the hero again.
   hero->SetCurrHealth(hero->MaxHealth() / 4);
   EXPECT_FLOAT_EQ(bars.hpSlider->Value(), static_cast<float>(hero->MaxHealth() / 4));
+}
+
+TEST_F(DualHeroBarsTest, AHiddenExperienceBarShowsTheLevelGainedMeanwhileWhenShownAgain) {
+  auto& bar = *scene->Root().Find("a/heroStats");
+  bar.SetActive(true);
+  const auto hero = Hero(1, CharacterTypes::CharacterTypeHero);
+  bar.Get<HeroBar>()->LoadAvatar(hero, false);
+  const auto& level = *bar.Find("levelText")->Get<Text>();
+  EXPECT_EQ(level.GetText(), std::to_string(hero->DisplayLevel()));
+  bar.SetActive(false);
+  hero->Data()->level += 4;
+  bar.SetActive(true);
+  EXPECT_EQ(level.GetText(), std::to_string(hero->DisplayLevel()));
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ void HeroBar::UpdateShownBars(bool shouldShowHP, bool showXP) {
   UpdateLevel();
 }
 
+void HeroBar::OnEnabled() {
+  UpdateXP();
+  UpdateStars();
+  UpdateLevel();
+}
+
+void HeroBar::OnDisabled() {
+  if (shouldShowStars && stars) stars->SetActive(false);
+}
+
 void DualHeroBars::Bind(Binder& b) {
   HeroBarBase::Bind(b);
   b("hpSlider", hpSlider);

@@ -32,6 +32,11 @@ class HeroBar : public HeroBarBase {
   void LoadAvatar(Ref<Character> hero, bool showClassWithLevel, bool showStars = true, bool showXp = true);
   // It gives way to the dual bars when health is shown.
   void UpdateShownBars(bool shouldShowHP, bool showXP);
+
+ protected:
+  // Shown again, it catches up with what the hero gained while it was hidden.
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 class DualHeroBars : public HeroBarBase {
