@@ -166,7 +166,13 @@ void HeroAnimations::HeroDead(bool isDead) {
   WalkingAnimation(false);
   if (const auto own = Get<AvatarAnimationParams>(); own && own->ShouldShowGhostTrail(isDead)) {
     own->ActivateGhostTrail(isDead);
-    for (const auto& leg : own->Legs()) leg->SetActive(!isDead);
+    for (const auto& leg : own->Legs()) {
+      if (!leg) {
+        VortisanLogger::LogWarning("Missing GameObject in character legs for: " + Object().Name());
+        continue;
+      }
+      leg->SetActive(!isDead);
+    }
   }
   Colors()->ToggleGhost(isDead);
 }

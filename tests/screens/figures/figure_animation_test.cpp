@@ -84,6 +84,19 @@ TEST_F(FigureAnimationTest, TheDeadStayDownAndAreThenDestroyed) {
   EXPECT_FALSE(hero);
 }
 
+TEST_F(FigureAnimationTest, AGhostFloatsOnItsTailWithoutTheLegsItStillHas) {
+  const auto hero = Hero("Rowan");
+  const auto& model = *hero->Get<AvatarAnimationParams>();
+  ASSERT_EQ(model.Legs().size(), 2u);
+  model.Legs()[0]->Destroy();
+  FrameLoop::Current().RunFrames(1);
+  hero->HeroDead(true);
+  EXPECT_FALSE(model.Legs()[1]->IsActiveSelf());
+  EXPECT_FALSE(model.ShouldShowGhostTrail(true));
+  hero->HeroDead(false);
+  EXPECT_TRUE(model.Legs()[1]->IsActiveSelf());
+}
+
 TEST_F(FigureAnimationTest, ASkinChangesThePiecesAndKeepsTheMiningGear) {
   const auto hero = Hero("Rowan");
   const auto hat = hero->Object().Find("Hat");
