@@ -8,6 +8,7 @@
 #include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "game/data/artifacts/artifact_data.h"
+#include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/player.h"
@@ -251,9 +252,11 @@ void VictoryAnimationManager::Layout() {
     const auto flags = static_cast<int32_t>(*layout.starsFlags);
     int32_t stars = 0;
     for (int32_t bit = 1; bit <= 4; bit <<= 1) stars += (flags & bit) ? 1 : 0;
+    const SagaDifficultyUIConfig& style = sagaDifficultiesConfigObject->ui.GetData(layout.difficulty);
     int32_t index = 0;
     for (const auto& star : starsRow->Children()) {
-      if (const Weak<Image> image = star->Get<Image>()) image->SetSprite(index++ < stars ? "ui/star" : "ui/star_empty");
+      if (const Weak<Image> image = star->Get<Image>())
+        image->SetSprite(index++ < stars ? style.starSpriteFull : style.starSpriteEmpty);
     }
   }
   StartRoutine(SafeStartCoroutine(PerformVictorySequence()));

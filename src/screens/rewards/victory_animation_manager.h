@@ -8,6 +8,7 @@ namespace velmora {
 class ChestLevelView;
 class ChestOpenPreviewDialog;
 class IAudioManager;
+struct SagaDifficultiesConfigObject;
 class IMutableVictoryAnimationManagerProvider;
 class QuickRewardCell;
 class ReasonBase;
@@ -67,6 +68,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Ref<VictoryPresentation> rules;
   Inject<IMutableVictoryAnimationManagerProvider> provider;
   Inject<IAudioManager> audioManager;
+  // The stars of a stage won are drawn in the style of its story difficulty.
+  Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
 
   Weak<SceneObject> contentCanvas;
   Weak<Animator> contentAnimator;

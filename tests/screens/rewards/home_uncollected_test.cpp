@@ -167,6 +167,10 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   EXPECT_THAT(popped, testing::ElementsAre(gained));
   driver.Run(1);
   TakePicture(driver, "stage_victory");
+  // Its stars are those of the story's difficulty, as the stage's popup showed them.
+  const auto& stars = *root.Find("VictoryAnimationManager/stars");
+  EXPECT_EQ(stars.Children().at(0)->Get<Image>()->GetSprite()->Address(), "ui/star@bronze");
+  EXPECT_EQ(stars.Children().at(1)->Get<Image>()->GetSprite()->Address(), "ui/star_empty@bronze");
   // The victory's own bar tells the level the hero reached; its slot shows no bar of its own beside it.
   EXPECT_TRUE(driver.Sees(Format("\"LEVEL {0}\"", level + 1)));
   EXPECT_FALSE(driver.GetEngine().Scenes().FindFirst<ReasonStageVictory>()->Object().Find("heroStats"));
