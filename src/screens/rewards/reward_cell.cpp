@@ -28,6 +28,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
@@ -103,7 +104,14 @@ void RewardCell::RefreshValue(bool animated) {
 }
 
 void RewardCell::RewardCellPressed() {
-  if (onRewardPressed.HasHandlers()) onRewardPressed(*this);
+  if (onRewardPressed.HasHandlers()) {
+    onRewardPressed(*this);
+    return;
+  }
+  // A cell that nobody listens to says what its reward is.
+  if (reward && allowQuickAlert && myReward) {
+    QuickAlertDialog::LoadQuickAlert(myReward->DisplayName(), reward->GetColor(), Weak<SceneObject>(&Object()));
+  }
 }
 
 void RewardCell::SetCollected(bool didCollect) {

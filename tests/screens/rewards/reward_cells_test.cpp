@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/heroes/character.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -17,6 +18,8 @@
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/avatars/hero_widgets.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -150,6 +153,54 @@ TEST_F(RewardCellsTest, QuickRewardsPopUpOneByOneEachAtItsPlace) {
       {{100, 300}, {200, 300}}, &root, 1.0f);
   LoadScene("KingdomScene");
   driver.Run(2);
+}
+
+// A cell that no list listens to says what it gives when tapped; one in a list leaves that to its list.
+TEST_F(RewardCellsTest, ATappedCellOnItsOwnNamesItsReward) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  SceneObject& root = Active().Root();
+  const auto alerts = [&] {
+    std::vector<std::string> texts;
+    for (const auto& alert : root.GetAllInChildren<QuickAlertDialog>(Search::ActiveOnly)) {
+      texts.push_back(alert->Object().GetInChildren<Text>()->GetText());
+    }
+    return texts;
+  };
+  const auto diamonds = MakeRef<PlayerReward>(RewardType::diamond, 40);
+  const Weak<RewardCell> alone = root.GetScene().Instantiate("rewards/reward_cell", &root)->Get<RewardCell>();
+  alone->LoadReward({}, diamonds, false);
+  alone->RewardCellPressed();
+  EXPECT_THAT(alerts(), ElementsAre(diamonds->DisplayName()));
+
+  const Weak<RewardCell> listened = root.GetScene().Instantiate("rewards/reward_cell", &root)->Get<RewardCell>();
+  listened->LoadReward({}, diamonds, false);
+  int32_t heard = 0;
+  listened->onRewardPressed.Add(&*listened, [&](RewardCell&) { ++heard; });
+  listened->RewardCellPressed();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(alerts().size(), 1u);
+}
+
+// The badge beside a hero shows its class and level, and with no hero, or a class without a picture, neither.
+TEST_F(RewardCellsTest, AClassBadgeShowsNothingWithoutAHero) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  SceneObject& root = Active().Root();
+  const Weak<CharacterClassAndLevelIcon> badge =
+      root.GetScene().Instantiate("theme/class_and_level", &root)->Get<CharacterClassAndLevelIcon>();
+  SceneObject& icon = *badge->Object().Find("icon");
+  SceneObject& level = *badge->Object().Find("level");
+  const Ref<Character> hero = Me().AllCharacters().front();
+  badge->UpdateIcon(hero);
+  EXPECT_TRUE(icon.IsActiveSelf());
+  EXPECT_TRUE(level.IsActiveSelf());
+  EXPECT_EQ(level.Get<Text>()->GetText(), std::to_string(hero->DisplayLevel()));
+  badge->UpdateIcon(nullptr);
+  EXPECT_FALSE(icon.IsActiveSelf());
+  EXPECT_FALSE(level.IsActiveSelf());
+  badge->SetIcon(0);
+  EXPECT_FALSE(icon.IsActiveSelf()) << "the first place of the class pictures is empty";
 }
 
 }  // namespace

@@ -13,15 +13,19 @@ void CharacterClassAndLevelIcon::Bind(Binder& b) {
 
 void CharacterClassAndLevelIcon::UpdateIcon(const Ref<Character>& character) {
   SetLevel(character);
-  SetIcon(character ? character->ClassId() : 0);
+  SetIcon(character ? character->ClassId() : NO_CLASS);
 }
 
 void CharacterClassAndLevelIcon::SetLevel(const Ref<Character>& character) {
-  level->SetText(character ? std::to_string(character->DisplayLevel()) : "");
+  level->Object().SetActive(static_cast<bool>(character));
+  if (character) level->SetText(std::to_string(character->DisplayLevel()));
 }
 
 void CharacterClassAndLevelIcon::SetIcon(int32_t classId) {
-  icon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(classId));
+  const SpriteRef sprite = classId < 0 ? nullptr : PrefabeStoreManager::Instance().characterClasses.At(classId);
+  // A class that has no picture shows none, rather than the image's blank.
+  icon->Object().SetActive(static_cast<bool>(sprite));
+  if (sprite) icon->SetSprite(sprite);
 }
 
 void ExperienceSlider::Init(Weak<ExperienceHolder> holder) {

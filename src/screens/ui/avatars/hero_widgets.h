@@ -11,6 +11,8 @@ class ExperienceHolder;
 
 class CharacterClassAndLevelIcon : public Component {
  public:
+  static constexpr int32_t NO_CLASS = -1;
+
   void Bind(Binder& b) override;
   void UpdateIcon(const Ref<Character>& character);
   void SetLevel(const Ref<Character>& character);
