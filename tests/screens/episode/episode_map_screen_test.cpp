@@ -19,6 +19,7 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/shop/treasury/player_chest_manager.h"
@@ -525,12 +526,17 @@ TEST_F(EpisodeMapScreenTest, AHeroStageShowsTheOrbsItHandsOutAndWarnsOfNone) {
     ASSERT_TRUE(Map());
   }
   EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("Tried setting hero orb"))));
+  GetContainer().Resolve<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Normal);
   Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(0);
   driver.Run(1);
   // The prologue's fifth stage, where the hero of its stars joined before.
   const Weak<engine::SceneObject> orbs = Map()->Object().Find("stage5/heroOrbsDisplay");
   ASSERT_TRUE(orbs);
   EXPECT_TRUE(orbs->IsActiveSelf());
+  // The third, a plain stage that the hero stages name for their orbs at this difficulty.
+  const Weak<engine::SceneObject> named = Map()->Object().Find("stage3/heroOrbsDisplay");
+  ASSERT_TRUE(named);
+  EXPECT_TRUE(named->IsActiveSelf());
   const Weak<engine::SceneObject> none = Map()->Object().Find("stage2/heroOrbsDisplay");
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->IsActiveSelf());

@@ -125,10 +125,14 @@ void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComp
   }
   // A recruit still to win takes the place of the orbs.
   const bool showsRecruit = recruitAvatar && recruitAvatar->Object().IsActiveSelf();
-  const Ref<ITypedStageData> typed = data.CurrentTypedStageData();
-  if (!showsRecruit && typed && typed->GetStageType() == StageType::HeroStage) {
-    // The hero of the stage's definition wins over a rotating one; a stage that hands out neither shows no orbs.
-    int32_t orbHeroId = rotatingRewards ? rotatingRewards->HeroOrbId() : 0;
+  if (!showsRecruit) {
+    // The hero of the stage's definition at this difficulty wins over a rotating one, and makes a hero stage of any
+    // stage; a stage that hands out neither shows no orbs.
+    const Ref<ITypedStageData> typed = data.CurrentTypedStageData();
+    int32_t orbHeroId = 0;
+    if (typed && typed->GetStageType() == StageType::HeroStage && rotatingRewards) {
+      orbHeroId = rotatingRewards->HeroOrbId();
+    }
     if (const auto definition =
             heroStagesManager->GetHeroStageDefinition(data.StageID(), sagaDifficultyHolder->Difficulty())) {
       orbHeroId = definition->characterId;
