@@ -214,7 +214,11 @@ std::optional<KingdomStructureCharacters> KingdomStructureViewModelDedOvoArena::
   return defendingCharactersData;
 }
 
-void KingdomStructureViewModelDedOvoArena::HandleOnClickSpecific() { (void)dedOvoUIController->Show({}, {}); }
+void KingdomStructureViewModelDedOvoArena::HandleOnClickSpecific() {
+  // The building opens the same arena as its row in the play modes list, whose new mark then goes too.
+  playmodesManager->MarkAsVisited(PlayModeType::DedOvoArena, true);
+  (void)dedOvoUIController->Show({}, {});
+}
 
 // Opening the arena from the play modes list is a visit to its building too, so its new glow goes.
 void KingdomStructureViewModelDedOvoArena::OnVisitedPlayModeHandler(PlayModeType itemType) {

@@ -592,6 +592,12 @@ TEST_F(KingdomSceneTest, OpeningTheArenaFromThePlayModesListClearsItsBuildingsGl
   std::erase(Me().Data().visitedKingdomStructures, arena);
   GetContainer().Resolve<IPlayModesManager>().MarkAsVisited(PlayModeType::Challenges, true);
   EXPECT_EQ(CountVisits(arena), 0);
+  // And the other way: a tap on the building takes the new mark off the arena's row in the list.
+  std::erase(Me().Data().visitedPlayModes, PlayModeType::DedOvoArena);
+  driver.Tap("arena/button");
+  driver.Run(0.5);
+  EXPECT_TRUE(GetContainer().Resolve<IPlayModesManager>().DidVisitPlaymode(PlayModeType::DedOvoArena));
+  EXPECT_EQ(CountVisits(arena), 1);
 }
 
 }  // namespace
