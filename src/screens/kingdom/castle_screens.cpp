@@ -12,6 +12,8 @@
 #include "game/data/consts/kingdom_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/events/trials/ravezezo_definition_model.h"
+#include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
@@ -113,6 +115,24 @@ void CastleOverviewScreenViewModel::EnterAMineNotYetEntered(const Player& player
   }
 }
 
+void CastleOverviewScreenViewModel::ShowCampaignOfMission(const IKingdomLevelMission& mission) {
+  using Screen = ICampaignDifficultyMission::Screen;
+  const auto* campaign = dynamic_cast<const ICampaignDifficultyMission*>(&mission);
+  const ICampaignDifficultyMission::Goal goal = campaign ? campaign->GoalToOpen() : ICampaignDifficultyMission::Goal{};
+  Ref<RandomArea> area;
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+    const auto& areas = player->RandomAreasManager().Areas();
+    if (const auto found = areas.find(goal.areaId); found != areas.end()) area = found->second;
+  }
+  if (goal.screen == Screen::AreaCampaigns) {
+    campaignsUIController->ShowAreaCampaigns(goal.areaId, std::nullopt, true);
+  } else if (goal.screen == Screen::AreaTileMap && area && area->GetCampaign()) {
+    (void)campaignsUIController->ShowCampaignTileMap(area, area->GetCampaign());
+  } else {
+    campaignsUIController->ShowCampaigns(false);
+  }
+}
+
 void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& mission) {
   const Weak<MapScreensManager> screens = MapScreensManager::Instance();
   if (!screens) return;
@@ -186,8 +206,10 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
       screens->ShowArena();
       break;
     case Type::CompleteCampaignStages:
-    case Type::CompleteCampaignDifficulty:
       campaignsUIController->ShowCampaigns(false);
+      break;
+    case Type::CompleteCampaignDifficulty:
+      ShowCampaignOfMission(mission);
       break;
     case Type::CompleteTrialByLevel: {
       // The levels of the mission's own trial, on its level; a mission for any trial opens the list of them.

@@ -97,6 +97,8 @@ class CastleOverviewScreenViewModel : public Tracked {
  private:
   // Enters the first open mine of the kingdom that the player has never entered, as a tap on its building does.
   void EnterAMineNotYetEntered(const Player& player);
+  // The campaigns where a mission of a campaign's difficulty is won.
+  void ShowCampaignOfMission(const IKingdomLevelMission& mission);
 
   int32_t cachedKingdomLevel = 0;
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;

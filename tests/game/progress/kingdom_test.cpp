@@ -112,6 +112,49 @@ TEST_F(KingdomTest, ACampaignMissionNeedsTheNextDifficultyUnlocked) {
   EXPECT_EQ(Make(dto)->GetDescription(), "Complete Goblin Watch campaign at Hard difficulty");
 }
 
+// The "Go" of a campaign's difficulty leads into the one area that counts once it is open at that difficulty: to its
+// campaigns while none was chosen there, to its map when the mission's was, and otherwise to the list of campaigns.
+TEST_F(KingdomTest, ACampaignMissionsGoLeadsIntoItsAreaWhenItStandsReady) {
+  using Screen = ICampaignDifficultyMission::Screen;
+  const auto area = LocalPlayer().Data().infiniteMapsProgress.emplace_back(MakeRef<PlayerRandomAreaProgress>());
+  area->baseMapId = static_cast<int32_t>(CampaignType::Deadlands);
+  const KingdomMissionDto dto{.missionType = Kind::CompleteCampaignDifficulty,
+                              .difficulty = SagaDifficulty::Hard,
+                              .campaignType = CampaignType::Deadlands};
+  struct Case {
+    CampaignProgressState state;
+    int32_t maxUnlocked;
+    bool didSelect;
+    int32_t selected;
+    Screen screen;
+  };
+  for (const Case& c : {Case{CampaignProgressState::Available, 1, false, 0, Screen::AreaCampaigns},
+                        Case{CampaignProgressState::Available, 2, true, 1, Screen::AreaTileMap},
+                        Case{CampaignProgressState::Available, 1, true, 0, Screen::CampaignsList},
+                        Case{CampaignProgressState::Available, 0, false, 0, Screen::CampaignsList},
+                        Case{CampaignProgressState::Locked, 1, false, 0, Screen::CampaignsList}}) {
+    SCOPED_TRACE(testing::Message() << c.maxUnlocked << " " << c.didSelect << " " << c.selected);
+    area->campaignProgress->state = c.state;
+    area->maxUnlockedDifficulty = c.maxUnlocked;
+    area->campaignProgress->didSelectDifficulty = c.didSelect;
+    area->campaignProgress->selectedDifficulty = c.selected;
+    const auto mission = Make(dto);
+    const auto* campaign = dynamic_cast<const ICampaignDifficultyMission*>(mission.Get());
+    ASSERT_TRUE(campaign);
+    const ICampaignDifficultyMission::Goal goal = campaign->GoalToOpen();
+    EXPECT_EQ(goal.screen, c.screen);
+    if (c.screen != Screen::CampaignsList) EXPECT_EQ(goal.areaId, area->baseMapId);
+  }
+  // With two areas that count, there is no one area to go into.
+  area->campaignProgress->didSelectDifficulty = false;
+  area->campaignProgress->state = CampaignProgressState::Available;
+  LocalPlayer().Data().infiniteMapsProgress.push_back(MakeRef<PlayerRandomAreaProgress>(*area));
+  KingdomMissionDto any = dto;
+  any.campaignType = CampaignType::Any;
+  EXPECT_EQ(dynamic_cast<const ICampaignDifficultyMission*>(Make(any).Get())->GoalToOpen().screen,
+            Screen::CampaignsList);
+}
+
 TEST_F(KingdomTest, AStructureStoresNoMoreThanItsMaximum) {
   auto& structures = Get<IKingdomStructureUpgradeManager>();
   EXPECT_EQ(structures.IncrementStructureLevel(KingdomStructureType::Castle, 4), 4);

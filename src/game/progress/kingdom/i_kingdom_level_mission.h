@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
 
 #include "game/data/enums/saga_difficulty.h"
 #include "game/player/items/item_kinds.h"
@@ -9,6 +12,8 @@
 #include "game/progress/missions/mission_type.h"
 
 namespace velmora {
+
+struct PlayerRandomAreaProgress;
 
 // A task to finish before the castle can be raised. It reads the player's present state on every call.
 class IKingdomLevelMission {
@@ -50,6 +55,26 @@ class ITrialMission {
   virtual bool IsAnyTrial() const = 0;
   virtual TomeClass TrialClass() const = 0;
   virtual int32_t TrialLevel() const = 0;
+};
+
+// A mission won at a difficulty of the campaigns.
+class ICampaignDifficultyMission {
+ public:
+  // Where its "Go" leads: the list of all campaigns, the campaigns of one area, or the map of an area's campaign.
+  enum class Screen { CampaignsList, AreaCampaigns, AreaTileMap };
+  struct Goal {
+    Screen screen = Screen::CampaignsList;
+    int32_t areaId = 0;
+  };
+
+  virtual ~ICampaignDifficultyMission() = default;
+
+  // The progress of the areas that count: all of them for any campaign, else the one of the mission's campaign.
+  virtual std::vector<Ref<PlayerRandomAreaProgress>> RelevantAreas() const = 0;
+  virtual SagaDifficulty GetDifficulty() const = 0;
+  // A single open area that has reached the difficulty leads to its campaigns while no difficulty was chosen there,
+  // and to its map when the mission's one was; anything else to the list of all campaigns.
+  Goal GoalToOpen() const;
 };
 
 }  // namespace velmora

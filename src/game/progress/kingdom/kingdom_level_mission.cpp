@@ -204,17 +204,29 @@ class KingdomLevelMissionUpgradeStructureToLevel final : public BuildingMission 
   }
 };
 
-class KingdomLevelMissionCompleteSpecificCampaignDifficulty final : public KingdomLevelMission {
+class KingdomLevelMissionCompleteSpecificCampaignDifficulty final : public KingdomLevelMission,
+                                                                    public ICampaignDifficultyMission {
  public:
   using KingdomLevelMission::KingdomLevelMission;
 
   // Finishing a campaign is what unlocks its next difficulty.
   bool IsCompleted() const override {
-    return std::ranges::any_of(LocalPlayer().Data().infiniteMapsProgress, [this](const auto& area) {
-      return (IsAnyCampaign() || area->baseMapId == static_cast<int32_t>(dto.campaignType)) &&
-             area->maxUnlockedDifficulty > static_cast<int32_t>(dto.difficulty);
+    return std::ranges::any_of(RelevantAreas(), [this](const Ref<PlayerRandomAreaProgress>& area) {
+      return area->maxUnlockedDifficulty > static_cast<int32_t>(dto.difficulty);
     });
   }
+
+  std::vector<Ref<PlayerRandomAreaProgress>> RelevantAreas() const override {
+    std::vector<Ref<PlayerRandomAreaProgress>> areas;
+    for (const Ref<PlayerRandomAreaProgress>& area : LocalPlayer().Data().infiniteMapsProgress) {
+      if (area && (IsAnyCampaign() || area->baseMapId == static_cast<int32_t>(dto.campaignType))) {
+        areas.push_back(area);
+      }
+    }
+    return areas;
+  }
+
+  SagaDifficulty GetDifficulty() const override { return dto.difficulty; }
 
   std::string GetDescription() const override {
     const std::string campaignName = IsAnyCampaign() ? "any" : AddSpacesToCamelCase(ToString(dto.campaignType));
@@ -252,6 +264,20 @@ Ref<IKingdomLevelMission> KingdomLevelMission::Create(const KingdomMissionDto& d
   if (IsHeroQuery(dto.missionType)) return MakeRef<KingdomLevelMissionHeroQuery>(dto, level);
   VortisanLogger::LogWarning("No handling found for mission type " + ToString(dto.missionType), "KingdomLevelManager");
   return nullptr;
+}
+
+ICampaignDifficultyMission::Goal ICampaignDifficultyMission::GoalToOpen() const {
+  const std::vector<Ref<PlayerRandomAreaProgress>> areas = RelevantAreas();
+  if (areas.size() != 1) return {};
+  const PlayerRandomAreaProgress& area = *areas.front();
+  const int32_t difficulty = static_cast<int32_t>(GetDifficulty());
+  const PlayerCampaignProgress* campaign = area.campaignProgress.Get();
+  if (!campaign || campaign->state == CampaignProgressState::Locked || area.maxUnlockedDifficulty < difficulty) {
+    return {};
+  }
+  if (!campaign->didSelectDifficulty) return {Screen::AreaCampaigns, area.baseMapId};
+  if (campaign->selectedDifficulty == difficulty) return {Screen::AreaTileMap, area.baseMapId};
+  return {};
 }
 
 std::string KingdomLevelMission::GetProgressString() const {
