@@ -127,7 +127,8 @@ TEST_F(SeasonOverviewTest, TheSeasonsQuestListsOfferItsSummonThatOpensTheTavern)
 
 // The steps are reached by the share of the season's challenges won, and each pays once.
 TEST_F(SeasonOverviewTest, AChallengeRewardStepIsReadyOnceItsShareIsWonAndPaysOnce) {
-  Challenges().completedSeasonalChallengesCount = 1;
+  // A third of the nine wins that three challenges at three tiers give.
+  Challenges().completedSeasonalChallengesCount = 3;
   Open(SeasonsScreenTabs::Challenges);
   auto& model = driver.GetEngine()
                     .Scenes()
@@ -175,6 +176,15 @@ TEST_F(SeasonOverviewTest, ASeasonWhoseChallengesAreAllWonSaysSoAndKeepsItsProgr
   EXPECT_FALSE(driver.Sees("\"Meet the Favourites I\""));
   EXPECT_TRUE(driver.Sees("progress/bar/progressBar"));
   EXPECT_FALSE(driver.Sees("window/allToggles/challengesTab/badge/number/numberText")) << "no challenge is left to try";
+  // Every win at every tier counts once towards the bar, which is then full, where it read 9/3.
+  const auto& bar = driver.GetEngine()
+                        .Scenes()
+                        .Find("SeasonOverviewScene")
+                        ->GetContainer()
+                        .Resolve<SeasonalChallengesSegmentedProgressBarViewModel>();
+  const std::string all = std::to_string(Challenges().completedSeasonalChallengesCount);
+  EXPECT_EQ(bar.CounterText(), all + "/" + all);
+  EXPECT_FLOAT_EQ(bar.Progress(), 1.0f);
   TakePicture(driver, "season_challenges_all_won");
 }
 
