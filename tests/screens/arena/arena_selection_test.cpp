@@ -305,6 +305,28 @@ TEST_F(ArenaSelectionTest, AStructureTakenByOneWhoJoinedTheGroupLaterShowsHisRan
   TakePicture(driver, "league_map_rank_of_a_later_member");
 }
 
+// The league's ribbon stands below the top bar, clear of the captions under its counters, at the phone's size and at
+// the small window's, where the gold's caption stood on the ribbon's top edge.
+TEST_F(ArenaSelectionTest, TheLeaguesRibbonStandsClearOfTheTopBarsCaptions) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  for (const Vector2Int screen : {Vector2Int{750, 1334}, Vector2Int{388, 691}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    driver.GetEngine().GetViewport().SetPixelSize(screen.x, screen.y);
+    driver.Run(1);
+    const auto ribbon = Find("\"Golden Vale\"");
+    ASSERT_EQ(ribbon.size(), 1u);
+    const Rect band = ribbon[0].object->Parent()->ScreenRect();
+    const auto captions = Find("headerText");
+    ASSERT_FALSE(captions.empty());
+    for (const engine::Sighting& caption : captions) {
+      EXPECT_FALSE(band.Overlaps(caption.rect)) << caption.object->Get<Text>()->GetText();
+    }
+    TakePicture(driver, Format("league_map_ribbon_{0}x{1}", screen.x, screen.y));
+  }
+}
+
 // Without a connection every plate of the league's map says so, whatever its structure holds; the owners come back
 // with the connection.
 TEST_F(ArenaSelectionTest, OfflineTheMapsPlatesSayDisconnectedAndTheOwnersComeBackWithTheConnection) {
