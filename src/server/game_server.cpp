@@ -95,8 +95,12 @@ class GameServer::Connection final : public ICloudConnection {
 GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent published, BattleDice seeds)
     : GameServer(std::make_unique<SqliteStore>(databaseFile), std::move(published), seeds) {}
 
-GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published, BattleDice seeds)
-    : content(std::move(published)), dice(seeds), store(std::move(opened)) {
+GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published, BattleDice seeds,
+                       std::shared_ptr<Ledger> shared)
+    : content(std::move(published)),
+      dice(seeds),
+      store(std::move(opened)),
+      ledger(shared ? std::move(shared) : std::make_shared<Ledger>()) {
   operations[CloudOps::PING] = {Audience::Anybody, [](const Request&) { return Json::object(); }};
   operations[CloudOps::FETCH_CONFIG] = {
       Audience::Anybody, [this](const Request&) { return Json{{"values", ParseTree(content.remoteConfig)}}; }};
@@ -114,7 +118,12 @@ GameServer::GameServer(std::unique_ptr<Store> opened, ServerContent published, B
   database.CountPacesIn(*store);
 }
 
-GameServer::~GameServer() = default;
+GameServer::~GameServer() {
+  // The ledger may outlive it, with the other servers of its process.
+  for (const auto& [client, users] : accountsOfConnection) {
+    for (const std::string& userId : users) ledger->ForgetConnection(userId);
+  }
+}
 
 std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
   return std::make_unique<Connection>(*this, std::move(deliver), "");
@@ -129,11 +138,12 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   Announce(KeepUp());
   batch = std::make_unique<Batch>();
   bool isKept = true;
+  bool signedOut = false;
   for (bool isFirst = true, isDone = false; !isDone; isFirst = false) {
     isDone = true;
     try {
       store->Transact([&] {
-        const int64_t signOuts = accounts.SignOuts();
+        const int64_t signOuts = accounts.SignedOutHere();
         // Each request is answered as it comes, and taken down, should the store ask for all of them again.
         if (isFirst) {
           serve();
@@ -143,8 +153,10 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
           }
         }
         if (batch->mustStartAgain) throw StoreRetry();
-        NoteForOthers(batch->changes, accounts.SignOuts() != signOuts);
+        signedOut = accounts.SignedOutHere() != signOuts;
+        NoteForOthers(batch->changes, signedOut);
       });
+      if (signedOut) accounts.TellServersOfProcess();
     } catch (const StoreRetry&) {
       // Served again from the start, alone, once the listeners are set back to what stands.
       tree.TakeChanges();
@@ -309,23 +321,20 @@ Json GameServer::Run(const Client& client, const Arguments& request) {
 }
 
 void GameServer::CountConnection(const Client& client, const std::string& userId) {
-  std::set<const Client*>& connections = connectionsOfAccount[userId];
-  if (connections.contains(&client)) return;
-  if (connections.size() >= MAX_CONNECTIONS_PER_ACCOUNT) {
+  // A connection is served by this server alone, which counts it once for each account in the ledger.
+  const auto [found, isNew] = accountsOfConnection.try_emplace(&client);
+  if (found->second.contains(userId)) return;
+  if (!ledger->CountConnection(userId, MAX_CONNECTIONS_PER_ACCOUNT)) {
+    if (isNew) accountsOfConnection.erase(found);
     throw CloudError(CloudErrorCode::PermissionDenied, "This account is connected too many times at once.");
   }
-  connections.insert(&client);
-  accountsOfConnection[&client].insert(userId);
+  found->second.insert(userId);
 }
 
 void GameServer::ForgetConnection(const Client& client) {
   const auto found = accountsOfConnection.find(&client);
   if (found == accountsOfConnection.end()) return;
-  for (const std::string& userId : found->second) {
-    const auto connections = connectionsOfAccount.find(userId);
-    connections->second.erase(&client);
-    if (connections->second.empty()) connectionsOfAccount.erase(connections);
-  }
+  for (const std::string& userId : found->second) ledger->ForgetConnection(userId);
   accountsOfConnection.erase(found);
 }
 

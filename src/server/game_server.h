@@ -20,6 +20,7 @@
 #include "server/functions/event_scores.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/league_functions.h"
+#include "server/requests/ledger.h"
 #include "server/store/store.h"
 
 namespace velmora::server {
@@ -34,7 +35,10 @@ class GameServer final : public ICloudEndpoint {
 
   // On a SQLite file of its own; throws when the file cannot be used. The battles it opens roll dice of `dice`'s seeds.
   GameServer(const std::filesystem::path& databaseFile, ServerContent content, BattleDice dice = {});
-  GameServer(std::unique_ptr<Store> store, ServerContent content, BattleDice dice = {});
+  // The servers of one process that share a store share `ledger` too, and bound each account's connections and
+  // listeners together, as one server would; without one, it counts them alone.
+  GameServer(std::unique_ptr<Store> store, ServerContent content, BattleDice dice = {},
+             std::shared_ptr<Ledger> ledger = nullptr);
   GameServer(const GameServer&) = delete;
   ~GameServer() override;
 
@@ -87,17 +91,17 @@ class GameServer final : public ICloudEndpoint {
   BattleDice dice;
   Operations operations;
   const std::unique_ptr<Store> store;
+  const std::shared_ptr<Ledger> ledger;
   TreeStore tree{*store};
-  AccountService accounts{*store, operations};
-  DatabaseService database{tree, accounts, operations};
+  AccountService accounts{*store, *ledger, operations};
+  DatabaseService database{tree, accounts, *ledger, operations};
   FileService files{*store, content.pages, operations};
   FunctionRegistry functions{tree, operations};
   LeagueCycles leagueCycles{content};
   EventPayouts eventPayouts;
   // While requests are served together.
   std::unique_ptr<Batch> batch;
-  // The connections that each account has been used on, and the other way round.
-  std::map<std::string, std::set<const Client*>, std::less<>> connectionsOfAccount;
+  // The accounts that each of its connections has been used by, each counted once in the ledger.
   std::map<const Client*, std::set<std::string>> accountsOfConnection;
 };
 

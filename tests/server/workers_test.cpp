@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,8 @@ class WorkersTest : public testing::Test {
     const ServerContent content = LoadWith({{"leagues.json", LEAGUES}, {"arena_bots.json", BOTS}});
     std::vector<GameServer*> serving;
     for (int i = 0; i < WORKERS; ++i) {
-      games.push_back(std::make_unique<GameServer>(std::make_unique<PostgresStore>(schema->Address()), content));
+      games.push_back(std::make_unique<GameServer>(std::make_unique<PostgresStore>(schema->Address()), content,
+                                                   BattleDice{}, ledger));
       serving.push_back(games.back().get());
     }
     network.emplace(serving, NetworkOptions{});
@@ -95,6 +97,8 @@ class WorkersTest : public testing::Test {
   // In the third round of the league.
   ManualClock clock{LocalTimeFromTimestamp(14 * DAY + 3600'000)};
   std::optional<TestSchema> schema;
+  // As `velmora-server` shares one among its workers.
+  const std::shared_ptr<Ledger> ledger = std::make_shared<Ledger>();
   std::vector<std::unique_ptr<GameServer>> games;
   std::optional<NetworkServer> network;
   int players = 0;
@@ -203,6 +207,122 @@ TEST_F(WorkersTest, AHeroRewardChosenOnTwoWorkersAtOnceIsChosenOnce) {
     ASSERT_EQ(chosen.size(), 1u) << replies[0] << replies[1];
     EXPECT_EQ(Call(*again, "leagues-joinLeague", {{"name", "forest"}})["result"]["data"]["heroId"], chosen[0]);
   }
+}
+
+// One account's connections, made one after the other, land on the two workers in turn, and its listeners are asked
+// for on all of them at once. The process holds what one worker would: 8 connections, 2,048 listeners and 64 of them
+// apart, where each worker counted its own and let twice as many through.
+TEST_F(WorkersTest, AnAccountsConnectionsAndListenersAreBoundedOnceForAllTheWorkers) {
+  std::vector<std::unique_ptr<RawClient>> connections;
+  connections.push_back(std::make_unique<RawClient>(network->Port()));
+  RawClient& first = *connections.front();
+  first.Handshake();
+  const Json session = first.Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"];
+  first.token = session["token"];
+  const std::string record = "users/" + session["user"]["id"].get<std::string>();
+  // A connection counts once it is used by the account.
+  ASSERT_TRUE(first.Ask(CloudOps::USER).contains("result"));
+  while (connections.size() < GameServer::MAX_CONNECTIONS_PER_ACCOUNT) {
+    connections.push_back(AgainAs(first));
+    ASSERT_TRUE(connections.back()->Ask(CloudOps::USER).contains("result")) << connections.size();
+  }
+  // The ninth and the tenth, one on each worker.
+  for (int past = 0; past < WORKERS; ++past) {
+    const Json refused = AgainAs(first)->Ask(CloudOps::USER);
+    EXPECT_EQ(refused.value("error", Json::object()).value("code", Json()), DENIED) << refused;
+  }
+
+  // Each connection asks for `each` listeners without waiting, all before any reply is read: the replies say how many
+  // were taken, and why the others were not.
+  int64_t number = 0;
+  std::map<std::string, size_t> refusals;
+  const auto listen = [&](size_t each, const Json& query) {
+    for (const auto& connection : connections) {
+      for (size_t i = 0; i < each; ++i) {
+        ++number;
+        Json args = {{"listener", number}, {"path", query.is_null() ? record : "users"}, {"query", query}};
+        // Each of its own, so that it is worked out apart.
+        if (!query.is_null()) args["query"]["limitToFirst"] = number;
+        connection->Send(
+            Json{{"id", number}, {"op", CloudOps::DB_LISTEN}, {"token", connection->token}, {"args", args}}.dump());
+      }
+    }
+    size_t taken = 0;
+    for (const auto& connection : connections) {
+      for (size_t i = 0; i < each; ++i) {
+        const Json reply = connection->Reply();
+        if (reply.contains("result")) {
+          ++taken;
+        } else {
+          EXPECT_EQ(reply["error"]["code"], INVALID) << reply;
+          ++refusals[reply["error"]["message"].get<std::string>()];
+        }
+      }
+    }
+    // An account's reads and listens are paced: its turns have come back before the next.
+    clock.Advance(TimeSpan::FromSeconds(20));
+    return taken;
+  };
+  const Json apart = {{"orderBy", "power"}};
+  const Json alike = nullptr;
+
+  EXPECT_EQ(listen(9, apart), DatabaseService::MAX_LISTENERS_APART_PER_ACCOUNT);
+  EXPECT_EQ(refusals, (std::map<std::string, size_t>{{"There are too many listeners with a query of their own.", 8}}));
+  size_t taken = DatabaseService::MAX_LISTENERS_APART_PER_ACCOUNT;
+  for (int round = 0; round < 8; ++round) taken += listen(32, alike);
+  EXPECT_EQ(taken, DatabaseService::MAX_LISTENERS_PER_ACCOUNT);
+  EXPECT_EQ(refusals["There are too many listeners."], 8 * 8 * 32 + 64 - DatabaseService::MAX_LISTENERS_PER_ACCOUNT);
+
+  // Once its connections close, with their listeners, the account is let in again and listens again as far.
+  connections.clear();
+  std::unique_ptr<RawClient> again;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       std::chrono::steady_clock::now() < until;) {
+    again = std::make_unique<RawClient>(network->Port());
+    again->Handshake().token = session["token"];
+    if (again->Ask(CloudOps::USER).contains("result")) break;
+    again.reset();
+  }
+  ASSERT_TRUE(again);
+  connections.push_back(std::move(again));
+  refusals.clear();
+  EXPECT_EQ(listen(DatabaseService::MAX_LISTENERS_APART_PER_ACCOUNT + 1, apart),
+            DatabaseService::MAX_LISTENERS_APART_PER_ACCOUNT);
+}
+
+// A token signed out through one server of a process is refused by the other at its next request, though that one had
+// found its session open and has heard nothing of the sign-out through the database; and its listener there hears no
+// more. Neither watches the other servers' changes here, so the ledger alone tells it.
+TEST(WorkersOfOneProcessTest, ATokenSignedOutThroughOneIsRefusedAtOnceByTheOther) {
+  if (!TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  LogCapture log;
+  const BattleRules rules{BuildPaths::ContentDir()};
+  const TestSchema schema;
+  const auto ledger = std::make_shared<Ledger>();
+  GameServer one(std::make_unique<PostgresStore>(schema.Address()), LoadWith({}), BattleDice{}, ledger);
+  GameServer other(std::make_unique<PostgresStore>(schema.Address()), LoadWith({}), BattleDice{}, ledger);
+  Peer leaving(one);
+  Peer there(other);
+  there.token = leaving.token;
+  Peer writer(other);
+  ASSERT_TRUE(there.Ask(CloudOps::USER).is_object());
+  ASSERT_TRUE(there.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", "users/" + writer.id}}).is_object());
+  // Another player's sign-out on the same server as the listener leaves it be.
+  Peer passing(one);
+  ASSERT_EQ(passing.Ask(CloudOps::SIGN_OUT), DONE);
+  ASSERT_EQ(writer.SaveRecord("Before"), DONE);
+  ASSERT_EQ(there.events.size(), 1u);
+
+  ASSERT_EQ(leaving.Ask(CloudOps::SIGN_OUT), DONE);
+  EXPECT_EQ(there.Ask(CloudOps::USER), "unauthenticated");
+  writer.SaveRecord("After");
+  EXPECT_EQ(there.events.size(), 1u) << there.events.back();
+  // The player's other sessions, and the other players', stay open on both.
+  EXPECT_TRUE(writer.Ask(CloudOps::USER).is_object());
+  Peer back(one);
+  back.token = writer.token;
+  EXPECT_TRUE(back.Ask(CloudOps::USER).is_object());
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -215,8 +215,11 @@ int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, co
   const ServerContent content = ServerContent::Load(BuildPaths::ContentDir() / "server");
   std::vector<std::unique_ptr<GameServer>> games;
   std::vector<GameServer*> serving;
+  // The workers bound each account's connections and listeners together, as one server does.
+  const auto ledger = std::make_shared<Ledger>();
   for (std::unique_ptr<Store>& store : stores) {
-    serving.push_back(games.emplace_back(std::make_unique<GameServer>(std::move(store), content)).get());
+    serving.push_back(
+        games.emplace_back(std::make_unique<GameServer>(std::move(store), content, BattleDice{}, ledger)).get());
   }
   // Many servers may share a PostgreSQL database, which is backed up with its own tools.
   if (options.backupHours > 0 && options.database.empty()) {

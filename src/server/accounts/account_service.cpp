@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/requests/ledger.h"
 #include "server/store/store.h"
 
 namespace velmora::server {
@@ -43,7 +44,8 @@ const std::string& ReadProvider(const Arguments& args) {
 
 }  // namespace
 
-AccountService::AccountService(Store& store, Operations& operations) : store(store) {
+AccountService::AccountService(Store& store, Ledger& ledger, Operations& operations)
+    : store(store), ledger(ledger), signOutsOfProcess(ledger.SignOuts()) {
   if (sodium_init() < 0) throw std::runtime_error("There is no secure source of random numbers.");
   // A connection's own paces stay with it, on its one server.
   newAccounts.CountIn(store, "new accounts");
@@ -69,6 +71,7 @@ AccountService::AccountService(Store& store, Operations& operations) : store(sto
   operations[CloudOps::SIGN_OUT] = {SignedIn, [this](const Request& r) {
                                       // Counted also when the request fails after all, which only costs a look.
                                       ++signOuts;
+                                      ++signedOutHere;
                                       knownSessions.erase(r.caller.sessionId);
                                       this->store.CloseSession(r.caller.sessionId);
                                       return Json::object();
@@ -85,6 +88,24 @@ Caller AccountService::Identify(const std::string& token) const {
 
 bool AccountService::IsSessionOpen(const std::string& sessionId) const { return SessionUser(sessionId).has_value(); }
 
+int64_t AccountService::SignOuts() const {
+  HearServersOfProcess();
+  return signOuts;
+}
+
+void AccountService::HearServersOfProcess() const {
+  const int64_t ofProcess = ledger.SignOuts();
+  if (ofProcess == signOutsOfProcess) return;
+  signOutsOfProcess = ofProcess;
+  ++signOuts;
+  knownSessions.clear();
+}
+
+void AccountService::TellServersOfProcess() {
+  // This server forgot its own session already; one that another signed out meanwhile it takes in as it next looks.
+  if (ledger.CountSignOut() == signOutsOfProcess) ++signOutsOfProcess;
+}
+
 void AccountService::CountSignOutElsewhere() {
   ++signOuts;
   // Which session ended is not told, and sign-outs are few.
@@ -92,6 +113,7 @@ void AccountService::CountSignOutElsewhere() {
 }
 
 std::optional<std::string> AccountService::SessionUser(const std::string& sessionId) const {
+  HearServersOfProcess();
   if (const auto known = knownSessions.find(sessionId); known != knownSessions.end()) return known->second;
   std::optional<std::string> userId = store.SessionUser(sessionId);
   // A session is only known once found in the store, and not when it was opened, by a transaction that may yet be

@@ -8,21 +8,28 @@
 
 namespace velmora::server {
 
+class Ledger;
 class Store;
 
 // Users, their sessions and their linked providers. Tokens and credentials are stored only as hashes.
 class AccountService {
  public:
-  AccountService(Store& store, Operations& operations);
+  // Hears in `ledger` of the sign-outs of the other servers of its process.
+  AccountService(Store& store, Ledger& ledger, Operations& operations);
 
   // Nobody, for a token that is not known.
   Caller Identify(const std::string& token) const;
   bool IsSessionOpen(const std::string& sessionId) const;
   // Only a sign-out ends a session, so a session found open stays open while this stays the same.
-  int64_t SignOuts() const { return signOuts; }
+  int64_t SignOuts() const;
+  // Those served here, whether or not their requests were kept.
+  int64_t SignedOutHere() const { return signedOutHere; }
   // Of another server that shares the store: its sign-out may have ended a session of a listener of this one, or of
   // any request that comes here with its token.
   void CountSignOutElsewhere();
+  // Once a sign-out served here is committed: the other servers of the process forget the sessions they knew before
+  // their next request, not once they hear of it through the store.
+  void TellServersOfProcess();
 
  private:
   struct Credential {
@@ -44,8 +51,15 @@ class AccountService {
   // The user of the session, from those known here or else from the store.
   std::optional<std::string> SessionUser(const std::string& sessionId) const;
 
+  // Forgets the sessions known, should another server of the process have signed one out since it last looked.
+  void HearServersOfProcess() const;
+
   Store& store;
-  int64_t signOuts = 0;
+  Ledger& ledger;
+  mutable int64_t signOuts = 0;
+  int64_t signedOutHere = 0;
+  // The ledger's sign-outs as this server last took them in.
+  mutable int64_t signOutsOfProcess = 0;
   // The users of the sessions found open, so that a request does not wait for the store to say again what only a
   // sign-out changes: this server's takes its own out, and one heard from another server takes out all of them.
   mutable std::unordered_map<std::string, std::string> knownSessions;

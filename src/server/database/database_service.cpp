@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/ownership/scope_guard.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/accounts/account_service.h"
 #include "server/database/access_rules.h"
@@ -11,11 +12,13 @@
 #include "server/database/user_records.h"
 #include "server/requests/arguments.h"
 #include "server/requests/failures.h"
+#include "server/requests/ledger.h"
 #include "server/store/store.h"
 
 namespace velmora::server {
-DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations)
-    : tree(tree), accounts(accounts) {
+DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts, Ledger& ledger,
+                                 Operations& operations)
+    : tree(tree), accounts(accounts), ledger(ledger) {
   using enum Audience;
   operations[CloudOps::DB_GET] = {SignedIn, [this](const Request& r) {
                                     PaceRead(r);
@@ -25,6 +28,10 @@ DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts
   operations[CloudOps::DB_PUSH] = {SignedIn, std::bind_front(&DatabaseService::Push, this)};
   operations[CloudOps::DB_LISTEN] = {SignedIn, std::bind_front(&DatabaseService::Listen, this)};
   operations[CloudOps::DB_UNLISTEN] = {Anybody, std::bind_front(&DatabaseService::Unlisten, this)};
+}
+
+DatabaseService::~DatabaseService() {
+  for (const auto& [id, listener] : listeners) ledger.ReleaseListener(listener.query.caller.userId, listener.isApart);
 }
 
 void DatabaseService::AcceptAppends(std::string pattern, AppendHandler handler) {
@@ -109,9 +116,6 @@ void DatabaseService::Add(const ListenerId& id, Listener listener) {
   added.place = place;
   place->listeners.Add(entry, &Listener::placeSlot);
   byUser[added.query.caller.userId].Add(entry, &Listener::userSlot);
-  Held& held = heldBy[added.query.caller.userId];
-  ++held.all;
-  held.apart += added.isApart ? 1 : 0;
 }
 
 void DatabaseService::Remove(Entry entry) {
@@ -127,9 +131,7 @@ void DatabaseService::Remove(Entry entry) {
   const auto user = byUser.find(listener.query.caller.userId);
   user->second.Remove(listener.userSlot, &Listener::userSlot);
   if (user->second.entries.empty()) byUser.erase(user);
-  const auto held = heldBy.find(listener.query.caller.userId);
-  held->second.apart -= listener.isApart ? 1 : 0;
-  if (--held->second.all == 0) heldBy.erase(held);
+  ledger.ReleaseListener(listener.query.caller.userId, listener.isApart);
   listeners.erase(entry);
 }
 
@@ -209,14 +211,21 @@ Json DatabaseService::Listen(const Request& request) {
   const Query query = ReadQuery(request);
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
   const bool isApart = !query.filter.IsEmpty() || query.path.Matches("users") || query.path.Matches("userLinks");
-  if (const auto held = heldBy.find(query.caller.userId); held != heldBy.end()) {
-    if (held->second.all >= MAX_LISTENERS_PER_ACCOUNT) RejectRequest("There are too many listeners.");
-    if (isApart && held->second.apart >= MAX_LISTENERS_APART_PER_ACCOUNT) {
+  // Taken at once, so that the workers of one server that each add one at the same moment cannot pass the bound.
+  switch (
+      ledger.HoldListener(query.caller.userId, isApart, MAX_LISTENERS_PER_ACCOUNT, MAX_LISTENERS_APART_PER_ACCOUNT)) {
+    case Ledger::Listening::TooMany:
+      RejectRequest("There are too many listeners.");
+    case Ledger::Listening::TooManyApart:
       RejectRequest("There are too many listeners with a query of their own.");
-    }
+    case Ledger::Listening::Held:
+      break;
   }
+  // Given back should the listener not be added after all, as when its place may not be read.
+  ScopeGuard giveBack([&] { ledger.ReleaseListener(query.caller.userId, isApart); });
   const Json value = Evaluate(query);
   Add(id, {.query = query, .lastValue = std::make_shared<const std::string>(ToJsonText(value)), .isApart = isApart});
+  giveBack.Dismiss();
   return {{"value", value}};
 }
 
@@ -228,9 +237,12 @@ Json DatabaseService::Unlisten(const Request& request) {
 bool DatabaseService::Refresh(const ListenerId& id, Listener& listener, SharedTexts& shared, bool tell) const {
   const auto& [client, number] = id;
   try {
-    if (listener.openAfterSignOuts != accounts.SignOuts()) {
+    // Taken before the session is looked at, so that a sign-out that another server commits meanwhile is looked at
+    // again.
+    const int64_t signOuts = accounts.SignOuts();
+    if (listener.openAfterSignOuts != signOuts) {
       if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
-      listener.openAfterSignOuts = accounts.SignOuts();
+      listener.openAfterSignOuts = signOuts;
     }
     const SharedText& text = Evaluated(listener, shared);
     if (tell && text.value != listener.lastValue && *text.value != *listener.lastValue) {

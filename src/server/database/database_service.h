@@ -16,14 +16,15 @@
 namespace velmora::server {
 
 class AccountService;
+class Ledger;
 class Store;
 class TreeStore;
 
 // The database as clients meet it: reads, writes and listeners, under the access rules.
 class DatabaseService {
  public:
-  // Of one account, over all its connections. A game listens to a few dozen places, and to a record of each player it
-  // shows.
+  // Of one account, over all its connections, on every server that shares its ledger. A game listens to a few dozen
+  // places, and to a record of each player it shows.
   static constexpr size_t MAX_LISTENERS_PER_ACCOUNT = 2048;
   // Of them, those whose value is worked out for them alone on every change below their place: with a filter of their
   // own, or above the records of all users, which each reader sees apart. A game has a few of them for each chat,
@@ -35,7 +36,11 @@ class DatabaseService {
   // Checks what a user appends to a list, and gives what is stored in its place.
   using AppendHandler = std::function<Json(const Request& request, const TreePath& list)>;
 
-  DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations);
+  // Counts each account's listeners in `ledger`, which the servers of one process share.
+  DatabaseService(TreeStore& tree, const AccountService& accounts, Ledger& ledger, Operations& operations);
+  DatabaseService(const DatabaseService&) = delete;
+  // Gives back to the ledger the listeners that it still holds.
+  ~DatabaseService();
 
   // Lets users append to the lists that match a pattern, whose last key is the user's own id.
   void AcceptAppends(std::string pattern, AppendHandler handler);
@@ -123,22 +128,19 @@ class DatabaseService {
   void CollectAffected(const TreePath& change);
   void Take(const Group& group);
   void TakeWithin(const Place& place);
+  // Of a listener already held in the ledger.
   void Add(const ListenerId& id, Listener listener);
   void Remove(Entry entry);
 
   TreeStore& tree;
   const AccountService& accounts;
+  // How many listeners each account holds, and of them how many apart, here and on the servers that share it.
+  Ledger& ledger;
   // Reads and listens of one account, each of which reads its place through: a game asks for a few hundred as it
   // opens its screens, and one of each record that it shows.
   Paces readsOf{300, 50};
   std::map<std::string, AppendHandler> appendHandlers;
   Listeners listeners;
-  // How many listeners each account holds, and of them how many apart.
-  struct Held {
-    size_t all = 0;
-    size_t apart = 0;
-  };
-  std::map<std::string, Held, std::less<>> heldBy;
   // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
   // change walks down its own place to find its listeners without looking at any others.
   Place root;
