@@ -436,6 +436,22 @@ TEST_F(ExploreSceneTest, APartyBoardsTheShipAtTheJettyAndSailsOn) {
   TakePicture(driver, "sailed");
 }
 
+// A stage that starts where a ship is moored starts aboard it: the ship no longer waits on its tile, and the party
+// stands on its deck.
+TEST_F(ExploreSceneTest, AStageThatStartsAtAShipStartsAboard) {
+  StartNewPlayer();
+  const auto input = AtTheJetty();
+  ASSERT_TRUE(input);
+  const OverworldLocation ship(3, 15, 28);
+  input->stageData->startLocation = ship;
+  Enter(input);
+  EXPECT_TRUE(input->player->IsOnVehicle());
+  EXPECT_EQ(input->player->GetOverworldLocation(), ship);
+  EXPECT_FALSE(input->map->GetTile(ship)->HasVehicles());
+  EXPECT_TRUE(Scene().Resolve<OverworldParty>().IsAboard());
+  TakePicture(driver, "starts_aboard");
+}
+
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
 TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
   const auto input = EnterFirstStage();

@@ -18,9 +18,11 @@
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_map_data.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -72,8 +74,9 @@ void ExploreMapVisuals::OnStarted() {
   const auto& input = exploreSceneMessage->input;
   if (!input || !input->map) return;
   OverworldMap& map = *input->map;
-  // Every ship waits where it spawns.
+  // Every ship waits where it spawns, and a stage that starts at a ship's mooring starts aboard it.
   map.ResetMapVehicles(nullptr);
+  if (input->stageData) BoardShipAtStart(map, *input->player, input->stageData->startLocation);
   if (input->stageData) stageBackgroundMusicRef = input->stageData->backgroundMusicClipReference;
   PushStageMusic();
   if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
@@ -86,6 +89,10 @@ void ExploreMapVisuals::OnStarted() {
     overworldTileClicked(location, position);
   });
   party->LoadParty(input->player->Party(), OverworldPartyFormation::Standard, input->player, true);
+  if (input->player->IsOnVehicle()) {
+    party->SetAboard(true);
+    tiles->SetPartyLocation(input->player->GetOverworldLocation());
+  }
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
@@ -119,6 +126,13 @@ void ExploreMapVisuals::OnStarted() {
   analytics->ReportTimedEvent("LoadingComplete", GameInitBehavior::StartLoadingTime(), timeProvider->Now());
   GameInitBehavior::ClearStartLoadingTime();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
+}
+
+void ExploreMapVisuals::BoardShipAtStart(OverworldMap& map, Player& player, const OverworldLocation& start) {
+  if (!map.MapData()) return;
+  const auto& vehicles = map.MapData()->vehicles;
+  const auto moored = std::ranges::find(vehicles, start, [](const auto& vehicle) { return vehicle->spawnLocation; });
+  if (moored != vehicles.end()) player.BoardVehicle(map, static_cast<int32_t>(moored - vehicles.begin()) + 1);
 }
 
 // A stage played by night is dark but around the party; heroes who do not fear the dark see further.

@@ -24,6 +24,7 @@ class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
 class ITimeProvider;
 class OverworldCamera;
+class OverworldMap;
 class OverworldMapSFX;
 enum class BattleInfoResult : int32_t;
 class OverworldTileEffectsManager;
@@ -31,6 +32,7 @@ class OverworldMapTilesManager;
 class OverworldParty;
 class OverworldTile;
 class PartyMovement;
+class Player;
 class TargetDirectionArrow;
 class TutorialService;
 struct AutoExploreStateChangedSignal;
@@ -108,6 +110,8 @@ class ExploreMapVisuals : public Component {
   void OnPartyMembersChanged();
   void RefreshPartyAvatar();
   void UpdateShroudRadius();
+  // Puts the party aboard the ship that is moored where the stage starts, if one is.
+  static void BoardShipAtStart(OverworldMap& map, Player& player, const OverworldLocation& start);
   // The weather of the current state, when it is not the one already in force.
   void RefreshEnvironmentEffects();
   // The stage's music plays while the map is shown; a state with music of its own takes over from the next showing.
