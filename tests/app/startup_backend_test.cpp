@@ -8,12 +8,14 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
+#include "game/backend/i_firebase_manager.h"
 #include "game/player/player.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/scenes/scene_names.h"
 #include "journeys/saved_game.h"
+#include "platform/cloud/transport/local_transport.h"
 #include "platform/cloud/transport/protocol.h"
 #include "platform/device/desktop.h"
 #include "support/pictures.h"
@@ -135,6 +137,30 @@ TEST_F(BackendStartupTest, ANewGameBeginsWhenTheSignInIsRefused) {
   Launch();
   driver->Allow("finishLoadingWithFirebaseError");
   PlayNewGame();
+  driver->Expect("/playerData/characters/0/baseId", "279");
+}
+
+// A new game begun while the server is away plays offline, and comes online by itself when the server is back: it
+// signs in, logs in, attaches its listeners and puts up the save that it made meanwhile, as a game begun online does.
+TEST_F(BackendStartupTest, ANewGameBegunWithTheServerAwayComesOnlineWhenItIsBack) {
+  Launch();
+  LocalTransport& transport = driver->GetContainer().Resolve<LocalTransport>();
+  transport.SetOnline(false);
+  driver->Run(1);
+  PlayNewGame();
+  IFirebaseManager& client = driver->GetContainer().Resolve<IFirebaseManager>();
+  EXPECT_EQ(client.Status(), FirebaseStates::Error);
+  EXPECT_EQ(backend.Count(CloudOps::SIGN_IN_ANONYMOUSLY), 0);
+
+  transport.SetOnline(true);
+  driver->Run(5);
+  EXPECT_EQ(client.Status(), FirebaseStates::Ready);
+  EXPECT_FALSE(client.UserId().empty());
+  EXPECT_EQ(backend.Count(CloudOps::SIGN_IN_ANONYMOUSLY), 1);
+  EXPECT_GE(backend.Count("main-users-login"), 1);
+  EXPECT_TRUE(client.IsLoggedIn());
+  EXPECT_GE(backend.Count(CloudOps::DB_LISTEN), 1);
+  EXPECT_GE(backend.Count(CloudOps::STORAGE_PUT), 1);
   driver->Expect("/playerData/characters/0/baseId", "279");
 }
 

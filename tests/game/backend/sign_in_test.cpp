@@ -63,6 +63,50 @@ TEST_F(SignInTest, ProvidersLinkConflictAndUnlink) {
   EXPECT_FALSE(Client().UserIsLinked());
 }
 
+// A new player's sign-in that found no server fails as any failed sign-in does, and is made again by itself once the
+// server is there; a sign-in that the server refused is left to the player. Neither is logged as an error.
+TEST_F(SignInTest, ASignInThatFoundNoServerIsMadeWhenTheServerIsBack) {
+  std::vector<State> states;
+  Client().OnFirebaseStateUpdated.Add([&](State state, const std::string&) { states.push_back(state); });
+  LocalTransport& transport = Get<LocalTransport>();
+  transport.SetOnline(false);
+  Settle();
+  EXPECT_FALSE(Loop().Await(Client().AuthenticateAnonymously()));
+  EXPECT_EQ(Client().Status(), State::Error);
+  EXPECT_TRUE(Client().DidSignInLoseConnection());
+
+  transport.SetOnline(true);
+  Settle();
+  EXPECT_EQ(Client().Status(), State::Ready);
+  EXPECT_EQ(Client().UserId(), "me");
+  EXPECT_TRUE(Client().IsDBReady());
+  EXPECT_FALSE(Client().DidSignInLoseConnection());
+  EXPECT_THAT(states, ElementsAre(State::WaitingForAuthChoice, State::Authenticating, State::Error,
+                                  State::Authenticating, State::Ready));
+  // Once signed in, a later loss and return keep the user and sign in nobody anew.
+  transport.SetOnline(false);
+  Settle();
+  transport.SetOnline(true);
+  Settle();
+  EXPECT_EQ(server->Requests(CloudOps::SIGN_IN_ANONYMOUSLY).size(), 1u);
+  EXPECT_EQ(Client().Status(), State::Ready);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SignInTest, ASignInThatTheServerRefusedIsNotMadeAgainByItself) {
+  server->Break(CloudOps::SIGN_IN_ANONYMOUSLY, CloudErrorCode::Internal);
+  EXPECT_FALSE(Loop().Await(Client().AuthenticateAnonymously()));
+  EXPECT_FALSE(Client().DidSignInLoseConnection());
+  server->Mend(CloudOps::SIGN_IN_ANONYMOUSLY);
+  Get<LocalTransport>().SetOnline(false);
+  Settle();
+  Get<LocalTransport>().SetOnline(true);
+  Settle();
+  EXPECT_EQ(Client().Status(), State::Error);
+  EXPECT_FALSE(Client().IsAuthenticated());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 class BrokenDeviceTest : public BackendTest {
  protected:
   struct Dependencies : ICloudDependencies {
@@ -103,13 +147,16 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
 // The login answers what the server said of it: taken, taken for an account of the beta, or refused, which leaves
 // the calls that need a login waiting.
 TEST_F(GatewayTest, TheLoginAnswersWhetherTheServerTookItAndWhetherItCameFromTheBeta) {
-  SignIn();
   Get<FakeSession>().StartNewGame();
   const Ref<Player> player = Get<FakeSession>().LocalPlayer();
   const auto login = [&] {
     const LoginResult result = Loop().Await(Client().Login(player));
     return std::pair(result.success, result.isBetaUpgrade);
   };
+  // Nobody to log in: the server, which would refuse a login without a user, is not asked.
+  EXPECT_EQ(login(), std::pair(false, false));
+  EXPECT_THAT(server->Calls("users-login"), IsEmpty());
+  SignIn();
   server->Refuse("users-login", "not now");
   EXPECT_EQ(login(), std::pair(false, false));
   EXPECT_FALSE(Client().IsLoggedIn());

@@ -196,6 +196,11 @@ Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
     outcome.SetResult({});
     return outcome.GetTask();
   }
+  // The server knows nobody without a user, and a sign-in that is still to come logs in as it makes the client ready.
+  if (!IsAuthenticated()) {
+    outcome.SetResult({});
+    return outcome.GetTask();
+  }
   const auto span =
       std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
   ExecuteRemoteFunction(

@@ -133,7 +133,12 @@ void FirebaseManager::EstablishDatabaseConnection() {
 
 void FirebaseManager::OnInternetConnectionChanged() {
   const bool isOnline = internetConnectionManager->IsConnectedToInternet();
-  if (isDependencyCheckOk && isOnline) AuthStateChanged();
+  if (isDependencyCheckOk && isOnline) {
+    AuthStateChanged();
+    // A sign-in that found no server is made again once the server is there, and the client becomes ready as after
+    // a start online; one that the server refused stays with the player.
+    if (status == FirebaseStates::Error && didSignInLoseConnection && !IsAuthenticated()) AuthenticateAnonymously();
+  }
   if (isDatabaseOpen) OnFirebaseDBOnlineStatusChanged(isOnline);
 }
 
