@@ -735,6 +735,22 @@ TEST_F(ExploreSceneTest, TheAutoSwitchesShowWhereTheyStand) {
   PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
 }
 
+// Where auto explore is locked, the switches saved on the device stay as they were, for the stages after.
+TEST_F(ExploreSceneTest, ALockedStageKeepsTheSavedSwitches) {
+  StartNewPlayer();
+  PlayerPrefsHelper::SetBool(AutoExploreManager::TOGGLE_KEY, true);
+  PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, true);
+  const auto locked = FirstStage();
+  locked->manualDisableAutoExploreReason = "Not here";
+  Enter(locked);
+  driver.Tap("speedButton");
+  driver.Tap("\"Auto: Off\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
+  EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::SPEED_BOOST_KEY, false));
+  PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
+}
+
 // A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped. It
 // takes no tap: the map under it does.
 TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {

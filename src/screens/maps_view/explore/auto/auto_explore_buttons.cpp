@@ -148,11 +148,16 @@ void AutoExploreSwitch::SetupTooltip() {
 void AutoExploreSwitch::OnEnabled() {
   if (!signalBus || !View().ViewModel()) return;
   SingleToggleViewModel& model = *View().ViewModel();
-  // The manager hears of its own state again when the switch is redrawn, and takes that as no change.
-  model.OnStateChanged.Add(this, [this](bool isOn, bool) { SetManagerState(isOn); });
+  // Only the player's taps reach the manager: the manager's state, shown again, is not handed back, for a switch that
+  // is locked shows off and would save that over the player's choice.
+  model.OnStateChanged.Add(this, [this](bool isOn, bool) {
+    if (!isShowingManagerState) SetManagerState(isOn);
+  });
   Subscribe();
   if (!RefreshesWhenEnabled()) return;
+  isShowingManagerState = true;
   model.SetToggleState(IsManagerOn());
+  isShowingManagerState = false;
 }
 
 void AutoExploreSwitch::OnDisabled() {
@@ -162,8 +167,10 @@ void AutoExploreSwitch::OnDisabled() {
 
 void AutoExploreSwitch::OnManagerChanged(bool isOn, bool isEnabled) {
   SingleToggleViewModel& model = *View().ViewModel();
+  isShowingManagerState = true;
   model.SetToggleState(isOn);
   model.SetEnabled(isEnabled);
+  isShowingManagerState = false;
   SetupTooltip();
 }
 

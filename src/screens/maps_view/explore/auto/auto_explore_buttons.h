@@ -130,6 +130,8 @@ class AutoExploreSwitch : public Component {
   void SetupTooltip();
 
   Weak<TooltipHandler> toolTipHandler;
+  // While the switch shows the manager's own state, which it must not hand back as the player's choice.
+  bool isShowingManagerState = false;
 };
 
 // Auto explore's own switch.
