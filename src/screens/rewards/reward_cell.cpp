@@ -30,6 +30,7 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/motion/animation_helper.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -250,6 +251,19 @@ std::string RewardCellWithRange::GetRangeText(int32_t min, int32_t max) {
   if (min == max) return ToGameString(min);
   return ToGameString(min, GameStringShortenFormatCondition::From1K) + "-" +
          ToGameString(max, GameStringShortenFormatCondition::From1K);
+}
+
+void RewardCellWithRange::Bind(Binder& b) {
+  RewardCell::Bind(b);
+  b.Optional("tooltipHandler", tooltipHandler);
+}
+
+void RewardCellWithRange::RewardCellPressed() {
+  if (onRewardPressed.HasHandlers()) {
+    onRewardPressed(*this);
+    return;
+  }
+  if (myReward && allowQuickAlert && tooltipHandler) tooltipHandler->ShowTooltip(myReward->NameWithoutQuantity());
 }
 
 void RewardCellWithRange::LoadReward(const RewardWithRange& range, Ref<Player> player, bool animated) {

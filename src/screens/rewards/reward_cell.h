@@ -11,6 +11,7 @@ class HeroOrbsSlider;
 class Player;
 struct PlayerReward;
 struct RewardWithRange;
+class TooltipHandler;
 class TreasuryFullViewModel;
 enum class StageRewardType : int32_t;
 
@@ -21,7 +22,7 @@ class RewardCell : public Component {
 
   virtual void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated);
   void RefreshValue(bool animated);
-  void RewardCellPressed();
+  virtual void RewardCellPressed();
   void SetCollected(bool didCollect);
   const Ref<PlayerReward>& MyReward() const { return myReward; }
   // The text that an amount shows, by reward type.
@@ -110,9 +111,15 @@ class RewardEvoItemCell : public TitledRewardCell {
 class RewardCellWithRange : public RewardCell {
  public:
   using RewardCell::LoadReward;
+  void Bind(Binder& b) override;
   void LoadReward(const RewardWithRange& range, Ref<Player> player, bool animated);
+  // A cell that nobody listens to names its reward, without an amount, which the range gives.
+  void RewardCellPressed() override;
   // Nothing for one and one, the number when both are the same, else both ends.
   static std::string GetRangeText(int32_t min, int32_t max);
+
+ private:
+  Weak<TooltipHandler> tooltipHandler;
 };
 
 // A reward in a stage's preview, with a badge that says why it is there.

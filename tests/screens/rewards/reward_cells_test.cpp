@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
+#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
@@ -20,6 +21,7 @@
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -180,6 +182,25 @@ TEST_F(RewardCellsTest, ATappedCellOnItsOwnNamesItsReward) {
   listened->RewardCellPressed();
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(alerts().size(), 1u);
+}
+
+// A possible reward on its own names what it is, without an amount, which its range gives.
+TEST_F(RewardCellsTest, ATappedRangeOnItsOwnNamesItsRewardWithoutAnAmount) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  SceneObject& root = Active().Root();
+  const Weak<RewardCellWithRange> cell =
+      root.GetScene().Instantiate("rewards/reward_range_cell", &root)->Get<RewardCellWithRange>();
+  const auto tokens =
+      MakeRef<PlayerReward>(RewardType::item, 1500, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY);
+  cell->LoadReward(RewardWithRange(tokens, 1000, 2500), {}, false);
+  EXPECT_EQ(TextOf(*cell, "reward"), "1.0K-2.5K");
+  const std::string name = "\"" + tokens->NameWithoutQuantity() + "\"";
+  ASSERT_FALSE(driver.Sees(name));
+  cell->RewardCellPressed();
+  driver.Run(0.1);
+  EXPECT_TRUE(cell->Object().Find("tip")->Get<TooltipHandler>()->TooltipInstance());
+  EXPECT_TRUE(driver.Sees(name));
 }
 
 // The badge beside a hero shows its class and level, and with no hero, or a class without a picture, neither.
