@@ -56,8 +56,11 @@ class WindowFrames {
     step();
     turnover->AfterStep();
     const bool drew = picture->DrawIfChanged(false);
-    stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()),
-              std::chrono::duration<double>(Clock::now() - start).count(), drew);
+    const auto outcome = drew                                ? engine::FrameStats::Outcome::Drawn
+                         : picture->GetPainter().IsHolding() ? engine::FrameStats::Outcome::Held
+                                                             : engine::FrameStats::Outcome::Idle;
+    stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()), start, Clock::now(),
+              outcome);
     // A window's loop waits for the next frame's moment, and pictures made ahead go on on other cores meanwhile;
     // here, where the frames run back to back, it waits as long while any are being made.
     if (picture->GetPainter().MakesAhead()) std::this_thread::sleep_until(start + WINDOW_FRAME);
@@ -74,8 +77,10 @@ class WindowFrames {
 
 // Every frame of the first stage played through, from the title's New Game to home with the stage won, as its journey
 // plays it, drawn as a window draws it: the median and the 99th percentile of the frames that drew, by the screen in
-// front. The table goes to the error stream, as `--frame-stats` prints it. Budget: 8 ms at the median and 16.7 ms at
-// the 99th percentile, for every screen.
+// front, and beside them what the player sees, how long the screen stood on a picture before the next (a frame held
+// counts from the last picture shown): its 99th percentile and its longest. The table goes to the error stream, as
+// `--frame-stats` prints it. Budget: 8 ms at the median and 16.7 ms at the 99th percentile of the stands, for every
+// screen.
 void FramesOfTheFirstStage(benchmark::State& state) {
   engine::FrameStats stats;
   int64_t held = 0;
@@ -98,6 +103,8 @@ void FramesOfTheFirstStage(benchmark::State& state) {
   for (const auto& [scene, times] : stats.Scenes()) {
     state.counters[scene + " median ms"] = times.Percentile(0.5) * 1000;
     state.counters[scene + " 99th ms"] = times.Percentile(0.99) * 1000;
+    state.counters[scene + " stand 99th ms"] = times.StandPercentile(0.99) * 1000;
+    state.counters[scene + " longest stand ms"] = times.LongestStand() * 1000;
   }
   std::cerr << "Frames of the first stage drawn as a window draws them:\n" << stats.Report() << std::flush;
 }

@@ -16,15 +16,44 @@ std::string FrameStats::FrontScene(const DrawList* list, const engine::Scene& pe
 void FrameStats::Add(const std::string& scene, double seconds, bool drew) {
   Scene& stats = scenes[scene];
   ++stats.frames;
-  if (drew) stats.times.Add(seconds);
+  if (!drew) return;
+  stats.times.Add(seconds);
+  stats.stands.Add(seconds);
+}
+
+void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome) {
+  Scene& stats = scenes[scene];
+  ++stats.frames;
+  switch (outcome) {
+    case Outcome::Idle:
+      // A frame that changed nothing ends a hold only by drawing: a held frame's picture is still owed.
+      lastDrew = false;
+      return;
+    case Outcome::Held:
+      ++stats.held;
+      if (!holding) waitedSince = lastDrew ? lastShown : start;
+      holding = true;
+      lastDrew = false;
+      return;
+    case Outcome::Drawn: {
+      const double seconds = std::chrono::duration<double>(end - start).count();
+      stats.times.Add(seconds);
+      stats.stands.Add(holding ? std::chrono::duration<double>(end - waitedSince).count() : seconds);
+      holding = false;
+      lastDrew = true;
+      lastShown = end;
+      return;
+    }
+  }
 }
 
 std::string FrameStats::Report() const {
-  std::string report =
-      Format("{0,-24} {1,8} {2,8} {3,6} {4,10} {5,10}\n", "scene", "frames", "drawn", "idle", "median ms", "99th ms");
+  std::string report = Format("{0,-24} {1,8} {2,8} {3,6} {4,6} {5,10} {6,10} {7,10} {8,10}\n", "scene", "frames",
+                              "drawn", "held", "idle", "median ms", "99th ms", "stand 99th", "longest ms");
   for (const auto& [name, stats] : scenes) {
-    report += Format("{0,-24} {1,8} {2,8} {3,5:f0}% {4,10:f2} {5,10:f2}\n", name, stats.frames, stats.Drawn(),
-                     stats.IdleShare() * 100, stats.Percentile(0.5) * 1000, stats.Percentile(0.99) * 1000);
+    report += Format("{0,-24} {1,8} {2,8} {3,6} {4,5:f0}% {5,10:f2} {6,10:f2} {7,10:f2} {8,10:f2}\n", name,
+                     stats.frames, stats.Drawn(), stats.held, stats.IdleShare() * 100, stats.Percentile(0.5) * 1000,
+                     stats.Percentile(0.99) * 1000, stats.StandPercentile(0.99) * 1000, stats.LongestStand() * 1000);
   }
   return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,21 +12,34 @@ namespace velmora::engine {
 class DrawList;
 class Scene;
 
-// How the frames of each scene went: how many there were, how many drew a picture, and how long those took. Times
-// are kept in steps of a twentieth of a millisecond, so an hour of play takes no more room than a minute.
+// How the frames of each scene went: how many there were, how many drew a picture, how long those took, and how long
+// the screen stood on each picture while the player waited for the next. Times are kept in steps of a twentieth of a
+// millisecond, so an hour of play takes no more room than a minute.
 class FrameStats {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr double STEP_SECONDS = 0.00005;
   static constexpr size_t STEPS = 4000;
+
+  // What a frame did with the screen: nothing, since nothing changed; drew and showed its picture; or was held while
+  // its pictures were made, the last picture standing on the screen.
+  enum class Outcome { Idle, Drawn, Held };
 
   struct Scene {
     int64_t frames = 0;
     // Of the frames that drew.
     DurationHistogram times{STEP_SECONDS, STEPS};
+    // Of the pictures shown, how long the player waited on the one before: a picture's own frame, or, after frames
+    // held for it, from the last picture shown to it.
+    DurationHistogram stands{STEP_SECONDS, STEPS};
+    int64_t held = 0;
 
     int64_t Drawn() const { return times.Count(); }
     // Of the frames that drew, in seconds: 0.5 the median, 0.99 the 99th percentile. 0 when none drew.
     double Percentile(double share) const { return times.Percentile(share); }
+    // Of the waits for a picture, in seconds.
+    double StandPercentile(double share) const { return stands.Percentile(share); }
+    double LongestStand() const { return stands.LongestSeconds(); }
     // The share of the frames that drew nothing.
     double IdleShare() const {
       return frames == 0 ? 0 : 1 - static_cast<double>(Drawn()) / static_cast<double>(frames);
@@ -38,14 +52,24 @@ class FrameStats {
   // a loading screen or a notice, stands over another screen.
   static std::string FrontScene(const DrawList* list, const engine::Scene& persistent);
 
-  // A frame of that scene, which took so many seconds of work (not counting its sleep) and drew or did not.
+  // A frame of that scene, which took so many seconds of work (not counting its sleep) and drew or did not; its
+  // picture, where it drew, stood as long as its frame.
   void Add(const std::string& scene, double seconds, bool drew);
+  // A frame of that scene that began and ended (its picture shown, where it drew) at those moments. A picture drawn
+  // after held frames is waited for from the last picture shown, where the frame before the first held one showed it,
+  // or else from the first held frame's start: before that, nothing had changed to be waited for.
+  void Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome);
   const std::map<std::string, Scene>& Scenes() const { return scenes; }
   // A table of a line a scene.
   std::string Report() const;
 
  private:
   std::map<std::string, Scene> scenes;
+  // Whether the last frame drew, and when; and since when the frames held since have been waited on.
+  bool lastDrew = false;
+  Clock::time_point lastShown;
+  bool holding = false;
+  Clock::time_point waitedSince;
 };
 
 }  // namespace velmora::engine

@@ -371,8 +371,10 @@ class Window::Loop {
                                         .drew = drew,
                                         .realTime = frames.RealTime()}));
     if (window.options.frameStats) {
-      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), Seconds(Clock::now() - start).count(),
-                drew);
+      const auto outcome = drew                          ? FrameStats::Outcome::Drawn
+                           : list && painter.IsHolding() ? FrameStats::Outcome::Held
+                                                         : FrameStats::Outcome::Idle;
+      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), start, Clock::now(), outcome);
     }
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * FrameSeconds()));
