@@ -825,8 +825,11 @@ BENCHMARK(ServerLoad)->ArgName("processes")->Arg(8)->Arg(0)->Unit(benchmark::kSe
 
 // The same two hundred games, in eight processes, while one account attacks the server in every way it bounds at
 // once. Budget: the games' 99th percentile under 50 ms, no request of theirs lost, refused or answered twice, and the
-// server under 400 MB at its peak.
-void ServerUnderAttack(benchmark::State& state) { PlayGames(state, {.isUnderAttack = true}); }
+// server under 400 MB at its peak. With VELMORA_ATTACK_POSTGRESQL set, the server serves a PostgreSQL database on its
+// default workers, among which the attacker's connections are handed round.
+void ServerUnderAttack(benchmark::State& state) {
+  PlayGames(state, {.isUnderAttack = true, .onPostgres = std::getenv("VELMORA_ATTACK_POSTGRESQL") != nullptr});
+}
 BENCHMARK(ServerUnderAttack)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Six hundred games, in eight processes, spread over one, two and three servers of one PostgreSQL database, game by
