@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/gateway/i_database_services.h"
@@ -12,6 +14,7 @@
 namespace velmora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -181,7 +184,9 @@ TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {
   ASSERT_TRUE(leaving.IsDone());
   EXPECT_EQ(leaving.Get().Error().message, "Connection issue, please try again later");
   EXPECT_FALSE(write.Get().Value());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in IDatabaseServices.SetData")));
+  // Nobody signed in for a minute is a device that is offline, and the log says so as it says a lost connection.
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("Exception in IDatabaseServices.SetData: the connection is lost")));
 
   SignInAndLogIn();
   EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
@@ -244,6 +249,43 @@ TEST_F(GatewayTest, TypedCallsReadTheReplyOrNameTheProblem) {
   server->Refuse("f", "x");
   EXPECT_EQ(call().Error().message, "f() - x");
   EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+// A call that the connection failed, offline or lost on the way, is logged as a warning with what the call was; one
+// that the server refused, as an error.
+TEST_F(GatewayTest, ALostConnectionIsLoggedAsAWarningAndARefusalAsAnError) {
+  SignInAndLogIn();
+  IBackendServices& gateway = Get<IBackendServices>();
+  LocalTransport& transport = Get<LocalTransport>();
+  const auto call = [&] { return Loop().Await(gateway.ExecuteRemoteFunctionWithData<GuildBannerData>("f", {}), 90); };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* logged;
+    bool isLostConnection;
+  };
+  const std::vector<Case> cases = {
+      {"refused", [&] { server->Refuse("f", "x"); }, "f() - x", false},
+      {"offline", [&] { transport.SetOnline(false); }, "f() - Connection issue, please try again later", true},
+      {"no answer", [&] { transport.SetDelay(1000); }, "f() - The server did not answer in time.", true},
+  };
+  for (const auto& [name, arrange, logged, isLostConnection] : cases) {
+    SCOPED_TRACE(name);
+    log.warnings.clear();
+    arrange();
+    Settle();
+    EXPECT_EQ(call().Error().isLostConnection, isLostConnection);
+    if (isLostConnection) {
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+      EXPECT_THAT(log.warnings, Contains(HasSubstr(logged)));
+    } else {
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(logged)));
+    }
+    transport.SetOnline(true);
+    Settle();
+    Get<IInternetConnectionManager>().RefreshConnectionStatusIfOffline();
+    Settle();
+  }
 }
 
 TEST_F(GatewayTest, ImpersonationServesOneCallOfADevelopmentBuild) {

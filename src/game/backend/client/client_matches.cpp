@@ -10,6 +10,7 @@
 #include "game/backend/client/fetch.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/battle/records/battle_data.h"
@@ -167,8 +168,8 @@ Task<Ref<ArenaPlayerExtendedInfo>> FirebaseManager::GetPlayerExtendedInfo(std::s
     DataSnapshot record = co_await database->Get(DatabaseQuery(ServerContract::Paths::USERS_EXTENDED).Child(playerId));
     if (!record.Exists()) record = co_await database->Get(DatabaseQuery(ServerContract::Paths::USERS).Child(playerId));
     co_return BackendRecords::Read<ArenaPlayerExtendedInfo>(record);
-  } catch (const std::exception&) {
-    LogError("Could not get extended info");
+  } catch (const std::exception& error) {
+    LogRequestFailure("Could not get extended info", error);
     co_return nullptr;
   }
 }
@@ -187,8 +188,8 @@ Task<Ref<ArenaCycle>> FirebaseManager::GetLeagueCurrCycle(ArenaTypes arenaType) 
   Ref<ArenaCycle> cycle;
   try {
     cycle = BackendRecords::Read<ArenaCycle>(co_await database->Get(CurrentCycle(arenaType)));
-  } catch (const std::exception&) {
-    LogError("Could not curr cycle");
+  } catch (const std::exception& error) {
+    LogRequestFailure("Could not curr cycle", error);
   }
   co_return cycle;
 }
@@ -198,8 +199,8 @@ Task<bool> FirebaseManager::IsCurrCycle(Ref<ArenaLeague> league) {
   std::optional<std::string> currentId;
   try {
     currentId = (co_await database->Get(CurrentCycle(league->GetArenaType()).Child("id"))).AsText();
-  } catch (const CloudError&) {
-    LogError("Could not get curr cycle data");
+  } catch (const CloudError& error) {
+    LogRequestFailure("Could not get curr cycle data", error);
   }
   co_return HasCycle(*league) && currentId == league->data->cycle->id;
 }

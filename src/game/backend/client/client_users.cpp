@@ -3,6 +3,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
@@ -113,8 +114,8 @@ Task<std::optional<bool>> FirebaseManager::DoesNameExist(std::string name) {
 Task<std::vector<DataSnapshot>> FirebaseManager::LookUpUsers(DatabaseQuery query) {
   try {
     co_return (co_await database->Get(query)).Children();
-  } catch (const CloudError&) {
-    VortisanLogger::LogError("Could not look up user");
+  } catch (const CloudError& error) {
+    LogRequestFailure("Could not look up user", error);
     co_return {};
   }
 }

@@ -7,6 +7,7 @@
 #include "core/log/vortisan_statistics_collector.h"
 #include "game/backend/callbacks.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/consts/system_consts.h"
@@ -37,7 +38,7 @@ Task<> FirebaseBackendServices::ExecuteRemoteFunctionWithData(std::string funcNa
   ++statistics.firebase.functionCallCount;
   if (!isReady || !internetConnectionManager->IsConnectedToInternet()) {
     ++statistics.firebase.functionFailNoInternetConnectionCount;
-    CallIfSet(onFailure, ErrorData{CONNECTION_ISSUE_MESSAGE});
+    CallIfSet(onFailure, ErrorData{.message = CONNECTION_ISSUE_MESSAGE, .isLostConnection = true});
     co_return;
   }
 
@@ -46,10 +47,12 @@ Task<> FirebaseBackendServices::ExecuteRemoteFunctionWithData(std::string funcNa
   statistics.performance.BeginFunctionCall(name);
   Json reply;
   std::optional<std::string> failure;
+  bool isLostConnection = false;
   try {
     reply = co_await functions->Call(name, std::move(paramsToSend));
   } catch (const std::exception& error) {
     failure = error.what();
+    isLostConnection = IsLostConnection(error);
   }
   statistics.performance.EndFunctionCall(name, !failure);
 
@@ -62,7 +65,9 @@ Task<> FirebaseBackendServices::ExecuteRemoteFunctionWithData(std::string funcNa
   internetConnectionManager->RefreshConnectionStatusIfNeeded(true);
   const double elapsedMs = (FrameLoop::Current().RealTime() - startTime) * 1000;
   VortisanLogger::LogWarning(Format("{0}- Failure: {1} took: {2}ms", funcName, *failure, elapsedMs));
-  CallIfSet(onFailure, FromJson<ErrorData>(*failure).ValueOr({*failure}));
+  ErrorData error = FromJson<ErrorData>(*failure).ValueOr({*failure});
+  error.isLostConnection = isLostConnection;
+  CallIfSet(onFailure, error);
 }
 
 }  // namespace velmora

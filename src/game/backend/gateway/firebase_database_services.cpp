@@ -4,6 +4,7 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/i_firebase_manager.h"
 #include "platform/cloud/database/cloud_database.h"
@@ -21,7 +22,7 @@ Task<BackendResult<bool>> FirebaseDatabaseServices::SetData(std::string path, st
   } catch (const std::exception& error) {
     ErrorReportWrapper::Breadcrumb(error.what());
     ErrorReportWrapper::Breadcrumb(Log::CurrentStackTrace());
-    VortisanLogger::LogError("Exception in IDatabaseServices.SetData");
+    LogRequestFailure("Exception in IDatabaseServices.SetData", error);
     co_return false;
   }
 }

@@ -1,5 +1,6 @@
 #include "game/backend/gateway/i_backend_services.h"
 
+#include "core/log/vortisan_logger.h"
 #include "platform/cloud/transport/protocol.h"
 
 namespace velmora {
@@ -18,6 +19,12 @@ Task<BackendResult<std::string>> IBackendServices::FetchReplyText(std::string fu
 ErrorData IBackendServices::NamingFunction(const std::string& funcName, ErrorData error) {
   error.message = funcName + "() - " + error.message;
   return error;
+}
+
+ResultErrorReportMode IBackendServices::ReportFailure(const ErrorData& error) {
+  if (!error.isLostConnection) return ResultErrorReportMode::Error;
+  VortisanLogger::LogWarning(error.ToString());
+  return ResultErrorReportMode::None;
 }
 
 ErrorData IBackendServices::WrongReplyType(std::string_view typeName) {

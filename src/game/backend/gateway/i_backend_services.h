@@ -48,6 +48,8 @@ class IBackendServices {
   Task<BackendResult<std::string>> FetchReplyText(std::string funcName, FunctionParams paramsToSend,
                                                   bool isAdminFunction, bool loginRequired);
   static ErrorData NamingFunction(const std::string& funcName, ErrorData error);
+  // How the result reports the failure of a call: a lost connection is logged here as a warning, and not again.
+  static ResultErrorReportMode ReportFailure(const ErrorData& error);
   static ErrorData WrongReplyType(std::string_view typeName);
 
   template <class TValue>
@@ -55,7 +57,10 @@ class IBackendServices {
     using Outcome = BackendResult<TValue>;
     constexpr bool isText = std::is_same_v<TValue, std::string>;
     const BackendResult<std::string> reply = co_await call;
-    if (!reply.IsOk()) co_return Outcome(NamingFunction(funcName, reply.Error()), ResultErrorReportMode::Error);
+    if (!reply.IsOk()) {
+      ErrorData error = NamingFunction(funcName, reply.Error());
+      co_return Outcome(error, ReportFailure(error));
+    }
 
     Expected<TValue> value = FromJson<TValue>(reply.Value());
     if (reply.Value() == "null" || (!value && (isText || std::is_same_v<TValue, bool>))) {

@@ -7,6 +7,7 @@
 #include "game/arena/arena_match.h"
 #include "game/backend/callbacks.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/consts/system_consts.h"
@@ -234,7 +235,8 @@ Task<std::optional<std::string>> FirebaseStorageManager::TryDownloadData(std::st
   try {
     co_return DataLoader::Unzip(co_await web->Get(address));
   } catch (const CloudError& error) {
-    LogError(Format("Could not download data from cloud storage, result: {0}.", ToWireName(error.code)));
+    LogRequestFailure(Format("Could not download data from cloud storage, result: {0}.", ToWireName(error.code)),
+                      error);
   } catch (const std::exception&) {
     LogError("Could not unzip online data");
   }
@@ -295,7 +297,7 @@ Task<> FirebaseStorageManager::UploadMatchBattleData(Ref<ArenaMatch> match, Bool
     co_await storage->Put(StorageRefForUserBattle(*match).value(), DataLoader::Zip(ToJson(*match->battleData)));
     succeeded = true;
   } catch (const std::exception& error) {
-    LogError(std::string("StorageManager: Could not upload match...") + error.what());
+    LogRequestFailure(std::string("StorageManager: Could not upload match...") + error.what(), error);
   }
   CallIfSet(onComplete, succeeded);
 }

@@ -24,7 +24,11 @@ Task<BackendResult<std::vector<Ref<OfferData>>>> OfferBackendServices::GetOffers
   if (!isSignedIn) co_return {ErrorData{CONNECTION_ISSUE_MESSAGE}, ResultErrorReportMode::None};
   const BackendResult<AllBackendOffersDto> reply = co_await backend->ExecuteRemoteFunctionWithData<AllBackendOffersDto>(
       ServerContract::Functions::OFFERS_GET, backend->GetFunctionParamsDict());
-  if (!reply.IsOk()) co_return {reply.Error(), ResultErrorReportMode::Error};
+  // The call has logged a lost connection as a warning already.
+  if (!reply.IsOk()) {
+    co_return {reply.Error(),
+               reply.Error().isLostConnection ? ResultErrorReportMode::None : ResultErrorReportMode::Error};
+  }
   const AllBackendOffersDto& all = reply.Value();
   if (!all.userCoreSegment.empty()) analytics->UpdateUserCoreSegment(all.userCoreSegment);
   std::vector<Ref<OfferData>> offers;

@@ -2,6 +2,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "game/backend/connection/lost_connection.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/social/guilds/guild_item_data.h"
 
@@ -16,7 +17,7 @@ Task<Ref<GuildItemData>> GuildsManager::GetGuildBaseData(std::string guildId) {
   } catch (const TaskCancelled&) {
     throw;
   } catch (const std::exception& failure) {
-    VortisanLogger::LogError(Format("Failed to get guild ({0}) {1}", guildId, failure.what()));
+    LogRequestFailure(Format("Failed to get guild ({0}) {1}", guildId, failure.what()), failure);
     co_return nullptr;
   }
 }
