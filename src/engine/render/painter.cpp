@@ -227,12 +227,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
         if (!exact) PaintAhead(next);
         continue;
       }
-      item = &next;
-      toPixels = screenToPixels * next.toScreen;
-      clipPixels = screenToPixels.Bounds(next.clip);
-      snaps = true;
-      drifts = false;
-      ApplyClip();
+      Enter(next);
       const size_t before = commands.size();
       if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
       if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
@@ -1413,13 +1408,17 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   return raster;
 }
 
-void Painter::PaintAhead(const DrawItem& next) {
+void Painter::Enter(const DrawItem& next) {
   item = &next;
   toPixels = screenToPixels * next.toScreen;
   clipPixels = screenToPixels.Bounds(next.clip);
   snaps = true;
   drifts = false;
   ApplyClip();
+}
+
+void Painter::PaintAhead(const DrawItem& next) {
+  Enter(next);
   if (toPixels.Determinant() == 0 || clipArea.w <= 1) return;
   const size_t commandsBefore = commands.size();
   const size_t verticesBefore = vertices.size();

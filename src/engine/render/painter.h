@@ -163,6 +163,8 @@ class Painter {
   Raster RasterOf(const Sprite& sprite, float scale, const Rect* part = nullptr);
   // Makes the pictures that this frame found waiting, with helpers on other cores, and keeps them.
   void RasteriseWaiting();
+  // Takes the item's transform and clip as those of what is painted next.
+  void Enter(const DrawItem& next);
   // Of a graphic wholly faded out, as one that a transition or a popup fades in from nothing is at its first moment:
   // its large pictures that are not kept begin to be made on another core, while nothing of it is drawn.
   void PaintAhead(const DrawItem& next);

@@ -126,11 +126,12 @@ class ExploreSceneTest : public ScreenTest {
     }
   }
 
-  // The first stage for a new player, who explores it by taps alone.
-  Ref<ExploreSceneInputDto> EnterFirstStage() {
+  // The first stage for a new player, who explores it by taps alone; at night, under the shroud's dark.
+  Ref<ExploreSceneInputDto> EnterFirstStage(bool atNight = false) {
     StartNewPlayer();
     auto input = FirstStage();
     input->allowAutoExplore = false;
+    if (atNight) input->stageData->isShroudEnabled = true;
     Enter(input);
     return input;
   }
@@ -537,11 +538,7 @@ TEST_F(ExploreSceneTest, AHurtHeroShowsItsHealthAndAFallenOneIsAGhost) {
 }
 
 TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  input->stageData->isShroudEnabled = true;
-  Enter(input);
+  EnterFirstStage(/*atNight=*/true);
   auto& shroud = *Tiles().GetExploreShroud();
   ASSERT_TRUE(Tiles().IsShroudEnabled());
   auto& party = Scene().Resolve<OverworldParty>();
@@ -581,11 +578,7 @@ class NightStageLookTest : public ExploreSceneTest, public testing::WithParamInt
 };
 
 TEST_P(NightStageLookTest, TheDarkCoversTheScreenHoweverTheViewIsMoved) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  input->stageData->isShroudEnabled = true;
-  Enter(input);
+  EnterFirstStage(/*atNight=*/true);
   auto& shroud = *Tiles().GetExploreShroud();
   auto& camera = *Root().Find("camera")->Get<OverworldCamera>();
   // The dark's pictures, the light's and the plain dark around it, reach every corner of the view.

@@ -264,6 +264,18 @@ class ArmyScreenBrowsingTest : public ArmyScreenTest {
     }
     mine->SetDefenders(Character::ToCharacterData(guards));
   }
+  // The kingdom's forest mine and a midland one become the player's, both at work, so that the screen has a panel for
+  // each; gives the midland one's place, the second panel's.
+  OverworldLocation OwnForestAndMidlandMines() {
+    const OverworldLocation forest{11, 6, 2};
+    const OverworldLocation midland{2, 12, 1};
+    for (const OverworldLocation& at : {forest, midland}) {
+      const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+      mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+      mine->SetStatus(MineStatus::Working);
+    }
+    return midland;
+  }
   void OpenMines() {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
@@ -764,13 +776,7 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
 // A tap on a mine of the map opens its own panel for guards, not the first mine's.
 TEST_F(ArmyScreenBrowsingTest, TheMineThatOpenedTheScreenTakesTheGuards) {
   StartNewPlayer();
-  const OverworldLocation forest{11, 6, 2};
-  const OverworldLocation midland{2, 12, 1};
-  for (const OverworldLocation& at : {forest, midland}) {
-    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
-    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-    mine->SetStatus(MineStatus::Working);
-  }
+  const OverworldLocation midland = OwnForestAndMidlandMines();
   const auto recruits = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(midland));
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
@@ -786,13 +792,7 @@ TEST_F(ArmyScreenBrowsingTest, TheMineThatOpenedTheScreenTakesTheGuards) {
 // and going back closes it. Opened on the same panel otherwise, another tab leaves the panel and the screen stays.
 TEST_F(ArmyScreenBrowsingTest, LeavingTheMinesPanelClosesTheScreenOnlyInSingleWindowMode) {
   StartNewPlayer();
-  const OverworldLocation forest{11, 6, 2};
-  const OverworldLocation midland{2, 12, 1};
-  for (const OverworldLocation& at : {forest, midland}) {
-    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
-    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-    mine->SetStatus(MineStatus::Working);
-  }
+  const OverworldLocation midland = OwnForestAndMidlandMines();
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   const std::string tabs = "PartyMgmtScene/partyMgmt/window/Column/filterScroll";

@@ -167,30 +167,37 @@ class TrialVictoryLookTest : public ScreenTest, public testing::WithParamInterfa
       : ScreenTest(HourAfterSaving(ReadSavedGame("castle_top.json")), GetParam().first, GetParam().second) {
     driver.Allow("dedovo-event-initSession");
   }
+
+  // Opens the Faith trial's levels over the kingdom, as an endless trial; none when the content has no such trial.
+  RavezezoLevelListViewModel* OpenFaithTrials() {
+    StartFromSave(ReadSavedGame("castle_top.json"));
+    LoadScene("KingdomScene");
+    driver.Run(1);
+    for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll())
+      if (trial->id == "faith") faith = trial;
+    if (!faith) return nullptr;
+    faith->isTimedTrial = false;
+    const auto model = MakeRef<RavezezoDefinitionModel>(
+        *faith, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(faith->id));
+    (void)driver.GetEngine()
+        .Scenes()
+        .ActiveScene()
+        ->GetContainer()
+        .Resolve<IRavezezoUIController>()
+        .ShowRavezezoLevelsList(model, std::nullopt);
+    driver.Wait("\"Faith Trials\"");
+    return &driver.GetEngine().Scenes().Find("RavezezoScene")->GetContainer().Resolve<RavezezoLevelListViewModel>();
+  }
+
+  Ref<RavezezoDefinition> faith;
 };
 
 // Once the rewards have come in, every cell keeps its words inside itself and clear of its neighbours, and the cells
 // stand below the buttons that play again or on, and above the one that continues; the heroes stand under the title.
 TEST_P(TrialVictoryLookTest, AWonLevelsRewardsStandApartAndClearOfItsButtons) {
-  StartFromSave(ReadSavedGame("castle_top.json"));
-  LoadScene("KingdomScene");
-  driver.Run(1);
-  Ref<RavezezoDefinition> faith;
-  for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll())
-    if (trial->id == "faith") faith = trial;
-  ASSERT_TRUE(faith);
-  faith->isTimedTrial = false;
-  const auto model = MakeRef<RavezezoDefinitionModel>(
-      *faith, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(faith->id));
-  (void)driver.GetEngine()
-      .Scenes()
-      .ActiveScene()
-      ->GetContainer()
-      .Resolve<IRavezezoUIController>()
-      .ShowRavezezoLevelsList(model, std::nullopt);
-  driver.Wait("\"Faith Trials\"");
-  auto& levels =
-      driver.GetEngine().Scenes().Find("RavezezoScene")->GetContainer().Resolve<RavezezoLevelListViewModel>();
+  RavezezoLevelListViewModel* const opened = OpenFaithTrials();
+  ASSERT_TRUE(opened) << "the content has no Faith trial";
+  auto& levels = *opened;
   ASSERT_GE(levels.Items().size(), 19u);
   const Ref<RavezezoLevelDefinitionModel> level = levels.Items()[18];
   const auto rewards = levels.PickRewardsForLevel(*level);
@@ -235,25 +242,9 @@ TEST_P(TrialVictoryLookTest, AWonLevelsRewardsStandApartAndClearOfItsButtons) {
 
 // Fault: the won level's screen stayed open under the next battle's dialog, its banner showing over it.
 TEST_P(TrialVictoryLookTest, PlayingTheNextLevelClosesTheWonLevelsScreenFirst) {
-  StartFromSave(ReadSavedGame("castle_top.json"));
-  LoadScene("KingdomScene");
-  driver.Run(1);
-  Ref<RavezezoDefinition> faith;
-  for (const Ref<RavezezoDefinition>& trial : GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll())
-    if (trial->id == "faith") faith = trial;
-  ASSERT_TRUE(faith);
-  faith->isTimedTrial = false;
-  const auto model = MakeRef<RavezezoDefinitionModel>(
-      *faith, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(faith->id));
-  (void)driver.GetEngine()
-      .Scenes()
-      .ActiveScene()
-      ->GetContainer()
-      .Resolve<IRavezezoUIController>()
-      .ShowRavezezoLevelsList(model, std::nullopt);
-  driver.Wait("\"Faith Trials\"");
-  auto& levels =
-      driver.GetEngine().Scenes().Find("RavezezoScene")->GetContainer().Resolve<RavezezoLevelListViewModel>();
+  RavezezoLevelListViewModel* const opened = OpenFaithTrials();
+  ASSERT_TRUE(opened) << "the content has no Faith trial";
+  auto& levels = *opened;
   ASSERT_GE(levels.Items().size(), 19u);
 
   levels.HandleVictory(levels.Items()[17]);

@@ -4,14 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "core/ownership/ref.h"
+// An ascension is an altar's sacrifice: it takes the offered heroes and reports the counts of AltarSacrifice.
+#include "game/heroes/progression/altar_sacrifice.h"
 
 namespace velmora {
-
-class Character;
-class IAnalyticsManager;
-class Player;
-enum class ObjectRarity : int32_t;
 
 // Who the ascension altar takes for a hero, and the ascension itself. Each step of ascension asks for a number of
 // sacrifices of one exact rank, of the target's class unless either side is of the valor class; hero souls of that

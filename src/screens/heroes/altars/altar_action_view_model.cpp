@@ -86,6 +86,10 @@ std::map<ObjectRarity, int32_t> AltarActionViewModel::CreateSacrificedHeroCountF
 
 // Ascension
 
+AscendAltarActionViewModel::AscendAltarActionViewModel()
+    : AltarActionViewModel({GameConsts::AscensionAltar::GAME_SOURCE, "Ascend", SacrificeColors::ASCEND_MAIN,
+                            SacrificeColors::ASCEND_ANIMATED}) {}
+
 void AscendAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
                                       int32_t soulsCount, int32_t soulRank, IAnalyticsManager* analytics,
                                       bool interactable) {
@@ -98,14 +102,9 @@ int32_t AscendAltarActionViewModel::GoldCost() const {
   return TargetCharacter() ? TargetCharacter()->GoldCostToAscend() : 0;
 }
 
-std::string AscendAltarActionViewModel::AnalyticsGameSource() const { return GameConsts::AscensionAltar::GAME_SOURCE; }
-
 CtaStates AscendAltarActionViewModel::CtaState() const {
   return TargetCharacter() && TargetCharacter()->HasMoreAscendLevels() ? CtaStates::Shown : CtaStates::Hidden;
 }
-
-Color AscendAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::ASCEND_MAIN; }
-Color AscendAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::ASCEND_ANIMATED; }
 
 bool AscendAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
   AscensionAltarUtils::AscendAndLock(character);
@@ -132,9 +131,10 @@ void AscendAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost,
                                       heroesUsedPerRarity, analyticsManager);
 }
 
-std::string AscendAltarActionViewModel::SpendGoldDescription() const { return "Ascend"; }
-
 // Rank-up
+
+RankUpAltarActionViewModel::RankUpAltarActionViewModel()
+    : AltarActionViewModel({"Rank Up Altar", "RankUp", SacrificeColors::RANK_MAIN, SacrificeColors::RANK_ANIMATED}) {}
 
 void RankUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
                                       IAnalyticsManager* analytics, int32_t orbs, FreeRankUpProvider* freeRankUp) {
@@ -161,16 +161,11 @@ int32_t RankUpAltarActionViewModel::GoldCost() const {
   return cost;
 }
 
-std::string RankUpAltarActionViewModel::AnalyticsGameSource() const { return "Rank Up Altar"; }
-
 CtaStates RankUpAltarActionViewModel::CtaState() const {
   if (TargetCharacter() && TargetCharacter()->Rank() >= MAX_RANK) return CtaStates::Hidden;
   if (IsReadyToRankUp()) return CtaStates::Energized;
   return AltarActionViewModel::CtaState();
 }
-
-Color RankUpAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::RANK_MAIN; }
-Color RankUpAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::RANK_ANIMATED; }
 
 bool RankUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
   const bool ready = IsReadyToRankUp();
@@ -189,9 +184,11 @@ void RankUpAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost, const s
   if (analyticsManager) analyticsManager->ReportCharacterRankup(*TargetCharacter(), goldCost);
 }
 
-std::string RankUpAltarActionViewModel::SpendGoldDescription() const { return "RankUp"; }
-
 // Level-up
+
+LevelUpAltarActionViewModel::LevelUpAltarActionViewModel()
+    : AltarActionViewModel(
+          {"Level Up Altar", "LevelUp", SacrificeColors::LEVEL_MAIN, SacrificeColors::LEVEL_ANIMATED}) {}
 
 void LevelUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
                                        IAnalyticsManager* analytics, const HeroPointsCostConfig* costs,
@@ -212,14 +209,9 @@ int32_t LevelUpAltarActionViewModel::GoldCost() const {
   return cost;
 }
 
-std::string LevelUpAltarActionViewModel::AnalyticsGameSource() const { return "Level Up Altar"; }
-
 CtaStates LevelUpAltarActionViewModel::CtaState() const {
   return xpFromItems >= 1 ? CtaStates::Shown : AltarActionViewModel::CtaState();
 }
-
-Color LevelUpAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::LEVEL_MAIN; }
-Color LevelUpAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::LEVEL_ANIMATED; }
 
 bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
   const int32_t levelBefore = character.Level();
@@ -238,7 +230,5 @@ void LevelUpAltarActionViewModel::ReportUpgradeComplete(int32_t, const std::map<
     analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
   }
 }
-
-std::string LevelUpAltarActionViewModel::SpendGoldDescription() const { return "LevelUp"; }
 
 }  // namespace velmora

@@ -30,6 +30,15 @@ class AltarActionViewModel : public Tracked {
  public:
   using Heroes = std::vector<Ref<Character>>;
 
+  // What tells one altar from another where no rule of its own is involved.
+  struct Kind {
+    std::string analyticsGameSource;
+    std::string spendGoldDescription;
+    Color mainBackgroundColor;
+    Color animatedBackgroundColor;
+  };
+
+  explicit AltarActionViewModel(Kind kind) : kind(std::move(kind)) {}
   virtual ~AltarActionViewModel() = default;
 
   void Init(Ref<Player> player, Ref<Character> character, const Heroes& sacrificedCharacters,
@@ -47,17 +56,18 @@ class AltarActionViewModel : public Tracked {
   void HandleCtaClicked();
 
   virtual bool ShouldPlaySacrificeAnimation() const { return true; }
+  const std::string& AnalyticsGameSource() const { return kind.analyticsGameSource; }
+  const std::string& SpendGoldDescription() const { return kind.spendGoldDescription; }
+  Color MainBackgroundColor() const { return kind.mainBackgroundColor; }
+  Color AnimatedBackgroundColor() const { return kind.animatedBackgroundColor; }
+
   virtual int32_t GoldCost() const = 0;
-  virtual std::string AnalyticsGameSource() const = 0;
   virtual CtaStates CtaState() const;
-  virtual Color MainBackgroundColor() const = 0;
-  virtual Color AnimatedBackgroundColor() const = 0;
   // Whether the hero was upgraded.
   virtual bool PerformMainActionWithCharacter(Character& character) = 0;
   virtual void PerformCharacterUpgrade();
   virtual void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
                                      bool wasCharacterUpgraded) = 0;
-  virtual std::string SpendGoldDescription() const = 0;
 
   Event<> OnRefreshRequired;
   Event<> OnMoreGoldNeeded;
@@ -76,6 +86,7 @@ class AltarActionViewModel : public Tracked {
   void SacrificeCharacters();
   void OnGoldChanged() { OnRefreshRequired(); }
 
+  Kind kind;
   Ref<Character> targetCharacter;
   Ref<Character> originalCopy;
   // The altar's own list, so that the button always sees the current choice.
@@ -88,20 +99,18 @@ class AltarActionViewModel : public Tracked {
 
 class AscendAltarActionViewModel : public AltarActionViewModel {
  public:
+  AscendAltarActionViewModel();
+
   void Init(Ref<Player> player, Ref<Character> character, const Heroes& sacrificedCharacters,
             int32_t sacrificedHeroSoulsCount, int32_t sacrificedHeroSoulRank, IAnalyticsManager* analyticsManager,
             bool shouldCtaBeInteractable);
 
   int32_t GoldCost() const override;
-  std::string AnalyticsGameSource() const override;
   CtaStates CtaState() const override;
-  Color MainBackgroundColor() const override;
-  Color AnimatedBackgroundColor() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
   void PerformCharacterUpgrade() override;
   void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
                              bool wasCharacterUpgraded) override;
-  std::string SpendGoldDescription() const override;
 
  private:
   int32_t sacrificedHeroSoulsCount = 0;
@@ -110,6 +119,8 @@ class AscendAltarActionViewModel : public AltarActionViewModel {
 
 class RankUpAltarActionViewModel : public AltarActionViewModel {
  public:
+  RankUpAltarActionViewModel();
+
   void Init(Ref<Player> player, Ref<Character> character, const Heroes& sacrificedCharacters,
             IAnalyticsManager* analyticsManager, int32_t orbsAmount, FreeRankUpProvider* freeRankUpProvider);
 
@@ -117,14 +128,10 @@ class RankUpAltarActionViewModel : public AltarActionViewModel {
   bool IsReadyToRankUp() const;
 
   int32_t GoldCost() const override;
-  std::string AnalyticsGameSource() const override;
   CtaStates CtaState() const override;
-  Color MainBackgroundColor() const override;
-  Color AnimatedBackgroundColor() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
   void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
                              bool wasCharacterUpgraded) override;
-  std::string SpendGoldDescription() const override;
 
  private:
   int32_t orbsAmount = 0;
@@ -133,6 +140,8 @@ class RankUpAltarActionViewModel : public AltarActionViewModel {
 
 class LevelUpAltarActionViewModel : public AltarActionViewModel {
  public:
+  LevelUpAltarActionViewModel();
+
   void Init(Ref<Player> player, Ref<Character> character, const Heroes& sacrificedCharacters,
             IAnalyticsManager* analyticsManager, const HeroPointsCostConfig* heroPointsCostConfigProvider,
             const GameEconomyDataObject* economyData, int32_t xpFromSacrifice, int32_t xpFromItems);
@@ -140,14 +149,10 @@ class LevelUpAltarActionViewModel : public AltarActionViewModel {
   int32_t XpFromItems() const { return xpFromItems; }
 
   int32_t GoldCost() const override;
-  std::string AnalyticsGameSource() const override;
   CtaStates CtaState() const override;
-  Color MainBackgroundColor() const override;
-  Color AnimatedBackgroundColor() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
   void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
                              bool wasCharacterUpgraded) override;
-  std::string SpendGoldDescription() const override;
 
  private:
   int32_t xpFromItems = 0;

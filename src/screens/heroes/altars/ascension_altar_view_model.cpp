@@ -22,6 +22,9 @@ namespace velmora {
 
 namespace Consts = GameConsts::AscensionAltar;
 
+AscensionAltarViewModel::AscensionAltarViewModel()
+    : BaseAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/true}) {}
+
 const CharacterPerAscensionConfig* AscensionAltarViewModel::TargetCharacterAscensionConfig() const {
   if (!targetCharacter) return nullptr;
   return &CharacterProgressionConfig::GetAscensionConfig(targetCharacter->AscensionLevel());
@@ -68,11 +71,6 @@ void AscensionAltarViewModel::OnHeroSoulPressed(int32_t index) {
     sacrificedHeroSoulIndexes.push_back(index);
   }
   InvokeRefreshEvents();
-}
-
-std::string AscensionAltarViewModel::GameSource() const { return Consts::GAME_SOURCE; }
-std::string AscensionAltarViewModel::SacrificeNotAllowedMessage() const {
-  return Consts::SACRIFICE_NOT_ALLOWED_MESSAGE;
 }
 
 bool AscensionAltarViewModel::IsAtDeadEnd() const {

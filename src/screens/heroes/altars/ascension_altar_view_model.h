@@ -16,6 +16,8 @@ struct CharacterPerAscensionConfig;
 // is of the Valor class; hero souls of that rank may stand in for heroes.
 class AscensionAltarViewModel : public BaseAltarViewModel {
  public:
+  AscensionAltarViewModel();
+
   const CharacterPerAscensionConfig* TargetCharacterAscensionConfig() const;
   int32_t SacrificedHeroSoulsCount() const { return static_cast<int32_t>(sacrificedHeroSoulIndexes.size()); }
   int32_t RelevantHeroSoulsCount() const;
@@ -27,9 +29,6 @@ class AscensionAltarViewModel : public BaseAltarViewModel {
   int32_t SacrificesCount() const override;
   int32_t SacrificesRequired() const override;
   int32_t SacrificeRankRequired() const override;
-  std::string GameSource() const override;
-  bool ShouldShowSacrifices() const override { return true; }
-  std::string SacrificeNotAllowedMessage() const override;
   bool IsAtDeadEnd() const override;
   std::string DeadEndBeastText() const override;
   std::string AltarButtonsText() const override;

@@ -37,6 +37,14 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
  public:
   using Heroes = std::vector<Ref<Character>>;
 
+  // What tells one altar from another where no rule of its own is involved.
+  struct Kind {
+    std::string gameSource;
+    std::string sacrificeNotAllowedMessage;
+    bool showsSacrifices = false;
+  };
+
+  explicit BaseAltarViewModel(Kind kind) : kind(std::move(kind)) {}
   ~BaseAltarViewModel() override = default;
 
   // Player input.
@@ -63,9 +71,9 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   virtual int32_t SacrificesCount() const { return static_cast<int32_t>(sacrificedCharacters.size()); }
   virtual int32_t SacrificesRequired() const { return targetCharacter ? 1 : 0; }
   virtual int32_t SacrificeRankRequired() const { return 0; }
-  virtual std::string GameSource() const = 0;
-  virtual bool ShouldShowSacrifices() const = 0;
-  virtual std::string SacrificeNotAllowedMessage() const = 0;
+  const std::string& GameSource() const { return kind.gameSource; }
+  bool ShouldShowSacrifices() const { return kind.showsSacrifices; }
+  const std::string& SacrificeNotAllowedMessage() const { return kind.sacrificeNotAllowedMessage; }
   virtual bool IsAtDeadEnd() const = 0;
   virtual std::string DeadEndBeastText() const = 0;
   virtual std::string AltarButtonsText() const = 0;
@@ -149,6 +157,7 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   Inject<ISaveGameService> saveGameService;
 
  private:
+  Kind kind;
   Event<> onUpdateFilterRequired;
   Event<> onResetFilterRequired;
   Event<> onUIRefreshRequired;

@@ -22,6 +22,9 @@ namespace Consts = GameConsts::LevelUpAltar;
 
 constexpr int32_t HIGHEST_LEVEL = GameConsts::Characters::PLAYER_MAX_LEVEL;
 
+LevelUpAltarViewModel::LevelUpAltarViewModel()
+    : BaseAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
+
 int32_t LevelUpAltarViewModel::GetXpToAddAfterSacrifice() const {
   int32_t xp = xpFromItems;
   if (!targetCharacter) return xp;
@@ -79,9 +82,6 @@ void LevelUpAltarViewModel::HandleStopTrainingInteraction(Ref<Character> hero) {
   hero->TrainingLevelUpIfApplicable();
   HandleUnAssignInteraction(std::move(hero), true);
 }
-
-std::string LevelUpAltarViewModel::GameSource() const { return Consts::GAME_SOURCE; }
-std::string LevelUpAltarViewModel::SacrificeNotAllowedMessage() const { return Consts::SACRIFICE_NOT_ALLOWED_MESSAGE; }
 
 bool LevelUpAltarViewModel::IsAtDeadEnd() const { return targetCharacter && !targetCharacter->HasMoreLevels(); }
 

@@ -18,6 +18,8 @@ struct HeroPointsCostConfig;
 // the levels it will reach, and the altar takes no more once the preview reaches the level limit of the hero's rank.
 class LevelUpAltarViewModel : public BaseAltarViewModel {
  public:
+  LevelUpAltarViewModel();
+
   using XpParams = velmora::XpParams;
 
   int32_t GetXpToAddAfterSacrifice() const;
@@ -38,9 +40,6 @@ class LevelUpAltarViewModel : public BaseAltarViewModel {
   void HandleStopTrainingInteraction(Ref<Character> hero);
   GenericAnimatedSliderViewModel& SliderViewModel() { return sliderViewModel; }
 
-  std::string GameSource() const override;
-  bool ShouldShowSacrifices() const override { return false; }
-  std::string SacrificeNotAllowedMessage() const override;
   bool IsAtDeadEnd() const override;
   std::string DeadEndBeastText() const override;
   std::string AltarButtonsText() const override;

@@ -23,6 +23,9 @@ namespace Consts = GameConsts::RankUpAltar;
 
 constexpr int32_t MAX_RANK = GameConsts::Characters::MAX_RANK;
 
+RankUpAltarViewModel::RankUpAltarViewModel()
+    : BaseAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
+
 int32_t RankUpAltarViewModel::GetTargetHeroOrbsAmount() const {
   const Ref<Player> player = GetPlayer();
   return targetCharacter && player ? player->GetEvoItemBalance(targetCharacter->BaseId()) : 0;
@@ -81,9 +84,6 @@ Color RankUpAltarViewModel::AdditionBadgeColor() const {
 Color RankUpAltarViewModel::CurrentLevelTextColor() const {
   return targetCharacter && targetCharacter->HasMoreLevels() ? Color(1, 0, 0, 1) : Color::WHITE;
 }
-
-std::string RankUpAltarViewModel::GameSource() const { return Consts::GAME_SOURCE; }
-std::string RankUpAltarViewModel::SacrificeNotAllowedMessage() const { return Consts::SACRIFICE_NOT_ALLOWED_MESSAGE; }
 
 bool RankUpAltarViewModel::IsAtDeadEnd() const {
   return targetCharacter && (targetCharacter->Rank() >= MAX_RANK || HasEnoughOrbsButNoLevels());

@@ -17,6 +17,8 @@ enum class ObjectRarity : int32_t;
 // more once they reach what the next rank needs.
 class RankUpAltarViewModel : public BaseAltarViewModel {
  public:
+  RankUpAltarViewModel();
+
   int32_t GetTargetHeroOrbsAmount() const;
   int32_t OrbsAmountForSacrifice(const Character* sacrifice) const;
   float GetCharacterOrbsMultiplier(const Character& sacrifice) const;
@@ -31,9 +33,6 @@ class RankUpAltarViewModel : public BaseAltarViewModel {
   bool IsTopPanelChangeAllowed() const { return isTopPanelChangeAllowed; }
   GenericAnimatedSliderViewModel& SliderViewModel() { return sliderViewModel; }
 
-  std::string GameSource() const override;
-  bool ShouldShowSacrifices() const override { return false; }
-  std::string SacrificeNotAllowedMessage() const override;
   bool IsAtDeadEnd() const override;
   std::string DeadEndBeastText() const override;
   std::string AltarButtonsText() const override;
