@@ -12,11 +12,10 @@
 #include "game/data/artifacts/artifact_scheme_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
-#include "screens/battle_view/map/hex_map_visuals.h"
-#include "screens/battle_view/map/tile_visuals.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_effects.h"
+#include "screens/figures/i_battle_board.h"
 #include "screens/figures/projectile.h"
 #include "screens/ui/motion/animator_extension_methods.h"
 
@@ -215,18 +214,17 @@ void HeroAnimations::attackAnimationKeyFrame() {
   }
 }
 
-Task<> HeroAnimations::HeroAttackAnimation(Ref<HeroAction> attack, Weak<SceneObject> target,
-                                           Weak<HexMapVisuals> hexMap) {
-  return HeroAttackAnimation(std::move(attack), std::vector{std::move(target)}, std::move(hexMap));
+Task<> HeroAnimations::HeroAttackAnimation(Ref<HeroAction> attack, Weak<SceneObject> target, Weak<IBattleBoard> board) {
+  return HeroAttackAnimation(std::move(attack), std::vector{std::move(target)}, std::move(board));
 }
 
 Task<> HeroAnimations::HeroAttackAnimation(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets,
-                                           Weak<HexMapVisuals> hexMap) {
-  return StartRoutine(Attack(std::move(attack), std::move(targets), std::move(hexMap)));
+                                           Weak<IBattleBoard> board) {
+  return StartRoutine(Attack(std::move(attack), std::move(targets), std::move(board)));
 }
 
 Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets,
-                              Weak<HexMapVisuals> hexMap) {
+                              Weak<IBattleBoard> board) {
   if (targets.empty() || !attack) co_return;
   idle = false;
   attackKeyFrameWasSet = false;
@@ -240,13 +238,13 @@ Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObje
   if (type == AbilityType::Melee) {
     for (double waited = 0; !attackKeyFrameWasSet && waited < MELEE_KEY_FRAME_SECONDS; waited += DeltaTime())
       co_await NextFrame();
-  } else if (type == AbilityType::Spawn && hexMap) {
+  } else if (type == AbilityType::Spawn && board) {
     // The newcomers appear out of the ability's effect, each on its own tile.
     if (const auto effects = Get<HeroParticleEffects>()) {
       for (const Ref<Character>& spawned : attack->spawnedObjects) {
         const BattleHex* at = spawned->mapPosition.Get();
-        if (const auto tile = at ? hexMap->TileAt(*at) : nullptr)
-          effects->PlayEffectOnObject(ability.TargetEffectId(), &tile->Object());
+        if (SceneObject* const place = at ? board->PlaceAt(*at) : nullptr)
+          effects->PlayEffectOnObject(ability.TargetEffectId(), place);
       }
     }
   }
@@ -258,7 +256,7 @@ Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObje
       break;
     case AbilityAnimationType::Bombardment:
       // A close-up has no board to shell: the cast alone is shown there.
-      if (hexMap) co_await FireBombardment(hexMap);
+      if (board) co_await FireBombardment(board);
       break;
     case AbilityAnimationType::Normal:
       if (params && ((ability.IsShotOrSpell() && params->HasProjectile(false)) ||
@@ -349,25 +347,25 @@ Task<> HeroAnimations::Volley(std::vector<Weak<SceneObject>> targets, AbilityRan
   });
 }
 
-Task<> HeroAnimations::FireBombardment(Weak<HexMapVisuals> hexMap) { return StartRoutine(Bombard(std::move(hexMap))); }
+Task<> HeroAnimations::FireBombardment(Weak<IBattleBoard> board) { return StartRoutine(Bombard(std::move(board))); }
 
-Task<> HeroAnimations::Bombard(Weak<HexMapVisuals> hexMap) {
+Task<> HeroAnimations::Bombard(Weak<IBattleBoard> board) {
   co_await WaitForKeyFrame();
   const auto params = AnimationParams();
-  if (!params || !params->HasProjectile(false) || !hexMap || hexMap->Width <= 0 || hexMap->Height <= 0) co_return;
+  if (!params || !params->HasProjectile(false) || !board || board->Columns() <= 0 || board->Rows() <= 0) co_return;
   // Draws of the picture alone: the battle's own draws must not depend on what is shown.
   Random& random = GameRandom::Secondary();
   std::vector<Weak<Projectile>> fired;
   fired.reserve(BOMBARDMENT_PROJECTILE_COUNT);
-  for (int32_t i = 0; i < BOMBARDMENT_PROJECTILE_COUNT && hexMap; ++i) {
+  for (int32_t i = 0; i < BOMBARDMENT_PROJECTILE_COUNT && board; ++i) {
     const Vector2 sky{random.Range(-BOMBARDMENT_HALF_WIDTH, BOMBARDMENT_HALF_WIDTH), BOMBARDMENT_HEIGHT};
     const auto projectile = LaunchProjectile(*this, *params, false, sky);
     if (!projectile) break;
     // A board may leave out some places of its rectangle: a shell drawn for one of them is not fired.
-    const auto tile = hexMap->TileAt(random.Next(0, hexMap->Width), random.Next(0, hexMap->Height));
-    if (tile) {
+    SceneObject* const place = board->PlaceAt(random.Next(0, board->Columns()), random.Next(0, board->Rows()));
+    if (place) {
       fired.push_back(projectile);
-      projectile->FireAtTarget(&tile->Object(), true);
+      projectile->FireAtTarget(place, true);
     } else {
       projectile->Object().Destroy();
     }

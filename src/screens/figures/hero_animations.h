@@ -11,7 +11,7 @@ namespace velmora {
 class Ability;
 class AvatarAnimationParams;
 class Character;
-class HexMapVisuals;
+class IBattleBoard;
 class RenderChilderenColor;
 struct HeroAction;
 enum class HeroActionResultType : int32_t;
@@ -63,9 +63,8 @@ class HeroAnimations : public Component {
   // The attack of one action, up to the moment it has struck: a blow at its key frame, a volley once its shots have
   // landed. The figure may still be moving then; wait for its rest afterwards. The board is needed only by the effects
   // of a summons on its tiles and by a bombardment, which are left out without it.
-  Task<> HeroAttackAnimation(Ref<HeroAction> action, Weak<SceneObject> target, Weak<HexMapVisuals> hexMap);
-  Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets,
-                             Weak<HexMapVisuals> hexMap);
+  Task<> HeroAttackAnimation(Ref<HeroAction> action, Weak<SceneObject> target, Weak<IBattleBoard> board);
+  Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets, Weak<IBattleBoard> board);
   // The figure's key frame: the moment its blow lands or its shots leave, heard once per attack.
   void attackAnimationKeyFrame();
   Task<> FireProjectileNormal(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
@@ -76,7 +75,7 @@ class HeroAnimations : public Component {
   Task<> FireProjectile(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType, AbilityType abilityType,
                         bool showImpact, std::optional<Vector2> startingPosition, bool shouldCopySortingGroup);
   // Shells that fall on random tiles of the board, whatever the action aims at.
-  Task<> FireBombardment(Weak<HexMapVisuals> hexMap);
+  Task<> FireBombardment(Weak<IBattleBoard> board);
   Task<> HeroDodgeAnimation() { return StartRoutine(Dodge()); }
   // Walks, flies or teleports, as the figure does.
   Task<> StartApproachToTarget(const std::vector<Weak<SceneObject>>& objectsPath);
@@ -100,10 +99,10 @@ class HeroAnimations : public Component {
   Animator& GetAnimator();
   Weak<RenderChilderenColor> Colors();
   void Trigger(std::string_view name);
-  Task<> Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets, Weak<HexMapVisuals> hexMap);
+  Task<> Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets, Weak<IBattleBoard> board);
   Task<> Volley(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType, AbilityType abilityType,
                 bool showImpact, std::optional<Vector2> startingPosition, bool shouldCopySortingGroup);
-  Task<> Bombard(Weak<HexMapVisuals> hexMap);
+  Task<> Bombard(Weak<IBattleBoard> board);
   Task<> WaitForKeyFrame();
   Task<> Walk(std::vector<Vector2> path);
   Task<> MoveStraight(Vector2 target, float speed);

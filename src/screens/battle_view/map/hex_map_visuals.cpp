@@ -83,6 +83,13 @@ Weak<TileVisuals> HexMapVisuals::TileAt(int32_t col, int32_t row) const {
 
 Weak<TileVisuals> HexMapVisuals::TileAt(const BattleHex& hex) const { return TileAt(hex.Col(), hex.Row()); }
 
+SceneObject* HexMapVisuals::PlaceAt(int32_t col, int32_t row) const {
+  const Weak<TileVisuals> tile = TileAt(col, row);
+  return tile ? &tile->Object() : nullptr;
+}
+
+SceneObject* HexMapVisuals::PlaceAt(const BattleHex& hex) const { return PlaceAt(hex.Col(), hex.Row()); }
+
 const std::vector<Ref<Ability>>* HexMapVisuals::Find(const BattleHex& hex) const {
   if (!hexesInRange) return nullptr;
   for (const auto& [entryHex, abilities] : *hexesInRange) {

@@ -5,6 +5,7 @@
 
 #include "engine/view.h"
 #include "screens/battle_view/map/tile_visuals.h"
+#include "screens/figures/i_battle_board.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ class PlaceableBattleObjectsManager;
 
 // The battle board on screen: a tile for each hex, the heroes on their tiles, and the reach and targets of the hero on
 // show. The rules stay with the battle; this only asks and shows.
-class HexMapVisuals : public Component {
+class HexMapVisuals : public Component, public IBattleBoard {
  public:
   using HexAbilities = std::vector<std::pair<BattleHex*, std::vector<Ref<Ability>>>>;
 
@@ -46,6 +47,11 @@ class HexMapVisuals : public Component {
 
   Weak<TileVisuals> TileAt(const BattleHex& hex) const;
   Weak<TileVisuals> TileAt(int32_t col, int32_t row) const;
+
+  int32_t Columns() const override { return Width; }
+  int32_t Rows() const override { return Height; }
+  SceneObject* PlaceAt(int32_t col, int32_t row) const override;
+  SceneObject* PlaceAt(const BattleHex& hex) const override;
 
   Event<BattleHex&> onHexClicked;
   Event<BattleHex&> onHexStartedClicking;
