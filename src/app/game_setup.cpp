@@ -35,6 +35,7 @@
 #include "screens/gallery/gallery.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/inbox/inbox_popup.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
@@ -90,6 +91,7 @@ void InstallApplication(Container& container) {
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
   InstallCommonWidgets(container);
+  InstallHeroCard(container);
   InstallBattleView(container);
   InstallScreenStack(container);
   InstallLoadingOverlays(container);

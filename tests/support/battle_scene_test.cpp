@@ -23,6 +23,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/tutorials/install_tutorial_screens.h"
@@ -36,6 +37,7 @@ namespace velmora {
 BattleSceneTest::BattleSceneTest() {
   InstallEngine(container, BuildPaths::ContentDir());
   InstallCommonWidgets(container);
+  InstallHeroCard(container);
   InstallScreenStack(container);
   InstallBattleView(container);
   // The battle scene holds the lessons of the board.

@@ -10,6 +10,7 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/install_game.h"
 #include "screens/battle_view/install_battle_view.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/tutorials/install_tutorial_screens.h"
@@ -32,6 +33,7 @@ class EncountersTest : public testing::Test, public Tracked {
     InstallFakeServices(project);
     FakeSession::Install(project);
     InstallCommonWidgets(project);
+    InstallHeroCard(project);
     InstallScreenStack(project);
     InstallLoadingOverlays(project);
     InstallNavigation(project);

@@ -16,6 +16,7 @@
 #include "game/install_game.h"
 #include "game/player/player.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/rewards/install_reward_views.h"
@@ -59,6 +60,7 @@ void InstallDialogTestGame(Container& container) {
   InstallFakeServices(container);
   FakeSession::Install(container);
   InstallCommonWidgets(container);
+  InstallHeroCard(container);
   InstallScreenStack(container);
   InstallStoryDialog(container);
   InstallLoadingOverlays(container);

@@ -5,6 +5,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/install_common_widgets.h"
 #include "support/test_game.h"
@@ -17,6 +18,7 @@ class HeroSlotTest : public TestGame {
   HeroSlotTest() {
     InstallEngine(container, BuildPaths::ContentDir());
     InstallCommonWidgets(container);
+    InstallHeroCard(container);
   }
 
   HeroesCanvasContainer& ShowRow() {

@@ -1,4 +1,5 @@
 #include "core/async/frame_loop.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 #include "support/engine_test.h"
@@ -8,7 +9,10 @@ namespace {
 
 class TooltipTest : public EngineTest {
  protected:
-  TooltipTest() { InstallCommonWidgets(driver.GetContainer()); }
+  TooltipTest() {
+    InstallCommonWidgets(driver.GetContainer());
+    InstallHeroCard(driver.GetContainer());
+  }
 
   TooltipHandler& LoadLockedButton() {
     LoadUi(R"(<BlueButton id="locked" component="TooltipHandler" text="AUTO" interactable="false"

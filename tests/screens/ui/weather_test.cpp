@@ -3,6 +3,7 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 #include "support/test_game.h"
@@ -15,6 +16,7 @@ class WeatherTest : public TestGame {
   WeatherTest() {
     InstallEngine(container, BuildPaths::ContentDir());
     InstallCommonWidgets(container);
+    InstallHeroCard(container);
   }
 
   void SetUp() override {

@@ -12,9 +12,6 @@
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
-#include "screens/ui/avatars/character_stars.h"
-#include "screens/ui/dialogs/status_params.h"
-#include "screens/ui/sliders/hero_orbs_slider.h"
 
 namespace velmora {
 
@@ -23,6 +20,7 @@ void InstallHeroCard(Container& container) {
   container.Bind<CharacterTrainingBarViewModel>().As<ICharacterTrainingBarViewModel>();
   container.Bind<FreeRankUpProvider>();
   container.Bind<CharacterCardUIController>().As<CharacterCardUIController, ICharacterCardUIController>();
+  RegisterHeroCardWidgets(container.Resolve<engine::ComponentRegistry>());
 }
 
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
@@ -42,18 +40,12 @@ void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<UpgradeArtifactPopup>("UpgradeArtifactPopup");
   views.Add<ArtifactSelectionGrid>("ArtifactSelectionGrid");
   views.Add<UpgradeArtifactsFilter>("UpgradeArtifactsFilter");
-  views.Add<ArtifactParamsList>("ArtifactParamsList");
-  views.Add<UpgradeArtifactParam>("UpgradeArtifactParam");
   views.Add<BackpackManager>("BackpackManager");
   views.Add<InventoryVisuals>("InventoryVisuals");
   views.Add<ConsumableItemVisual>("ConsumableItemVisual");
   views.Add<CharacterCardClass>("CharacterCardClass");
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
-  views.Add<CharacterStars>("CharacterStars");
-  views.Add<HeroOrbsSlider>("HeroOrbsSlider");
   views.Add<CharacterFractionedProgressView>("CharacterFractionedProgressView");
-  views.Add<StatusParam>("StatusParam");
-  views.Add<StatusParamsContainer>("StatusParamsContainer");
   views.Add<TrainButton>("TrainButton");
 }
 

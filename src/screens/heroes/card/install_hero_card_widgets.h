@@ -7,9 +7,10 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// The hero card's controller and the services behind its training bar, in the project's container.
+// The hero card's controller, the services behind its training bar and the card's widgets, which other screens show
+// too, in the project's container; after InstallCommonWidgets, whose widgets the card's are made of.
 void InstallHeroCard(Container& container);
-// The hero card and its widgets, which other screens show too.
+// The hero card and its widgets.
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views);
 
 }  // namespace velmora
