@@ -1,9 +1,12 @@
 #include "screens/get_more/get_more_generic_view.h"
 
 #include "core/collections/list_functions.h"
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
 #include "game/data/consts/get_more_consts.h"
 #include "game/player/player.h"
 #include "screens/get_more/get_more_sprites_provider.h"
+#include "screens/get_more/get_more_view_models.h"
 #include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/sprite_list.h"
@@ -103,6 +106,62 @@ void GetMoreGenericView::OnEnabled() {
   // The slider draws nothing while hidden, and the dialog is set up before it is shown.
   if (viewModel->Type() == GetMoreViewType::Orbs) heroOrbsSlider->UpdateOrbsDisplay();
   viewModel->ReportGetMoreScreenOpened();
+}
+
+// Where more comes from: each kind's view model readied as the door that opened the popup asks.
+
+template <class T>
+Ref<T> GetMoreGenericView::Kept(Ref<T>& kept) {
+  if (!kept) kept = Object().GetScene().GetContainer().Create<T>();
+  return kept;
+}
+
+void GetMoreGenericView::PrepareSummonTokens(SummonCurrency currency) {
+  const auto model = Kept(summonTokens);
+  model->SetCurrency(currency);
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  Init(model);
+}
+
+void GetMoreGenericView::PrepareHeroSouls(int32_t rank) {
+  const auto model = Kept(heroSouls);
+  model->Rank = rank;
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  Init(model);
+}
+
+void GetMoreGenericView::PrepareEvoItems(Ref<Character> hero) {
+  const auto model = Kept(orbs);
+  model->SetCharacter(std::move(hero), false);
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  Init(model);
+}
+
+void GetMoreGenericView::PrepareTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) {
+  // A new one for each opening.
+  const auto model = Object().GetScene().GetContainer().Create<GetMoreTomesViewModel>();
+  model->Setup(tomeClass, tomeType);
+  Init(model);
+}
+
+void GetMoreGenericView::PrepareXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) {
+  const auto model = Kept(xp);
+  model->character = std::move(hero);
+  model->OnDiamondPurchaseSuccess = std::move(onSuccess);
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  Init(model);
+}
+
+void GetMoreGenericView::PrepareChests() {
+  const auto model = Kept(chests);
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::UIButton;
+  Init(model);
+}
+
+void GetMoreGenericView::PreparePillarsCurrency() {
+  const auto model = Kept(pillarsCurrency);
+  model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  Init(model);
 }
 
 }  // namespace velmora

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "screens/get_more/get_more_generic_view_model.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
 
 class AddressableSpriteHolder;
+class GetMoreChestsViewModel;
+class GetMoreHeroSoulsViewModel;
+class GetMoreOrbsViewModel;
+class GetMorePillarsCurrencyViewModel;
 class GetMoreSpritesProvider;
+class GetMoreSummonTokensViewModel;
+class GetMoreXpViewModel;
 class HeroOrbsSlider;
 
 // One source of a get-more dialog: its picture, its text and its button.
@@ -23,11 +30,19 @@ class MoreOrbsButtonContainer : public Component {
 
 // The one popup of every get-more dialog: a title, a line, a picture and the sources, each of which closes the popup
 // and leads where it says. What it lists and where its sources lead is its view model's.
-class GetMoreGenericView : public ModalPopup {
+class GetMoreGenericView : public ModalPopup, public IGetMoreView {
  public:
   void Bind(Binder& b) override;
   // Binds the view model and lists its sources; show the popup afterwards.
   void Init(Ref<GetMoreGenericViewModel> viewModel);
+
+  void PrepareSummonTokens(SummonCurrency currency) override;
+  void PrepareHeroSouls(int32_t rank) override;
+  void PrepareEvoItems(Ref<Character> hero) override;
+  void PrepareTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) override;
+  void PrepareXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) override;
+  void PrepareChests() override;
+  void PreparePillarsCurrency() override;
   void Refresh();
   const Ref<GetMoreGenericViewModel>& ViewModel() const { return viewModel; }
   std::string AnalyticsName() const override { return "GetMore"; }
@@ -39,6 +54,9 @@ class GetMoreGenericView : public ModalPopup {
   void RefreshButtonsList();
   void SetupMainImage();
   SpriteRef DefaultSprite(GetMoreSourceType type) const;
+  // The kind's view model of this popup, made in its scene the first time.
+  template <class T>
+  Ref<T> Kept(Ref<T>& kept);
 
   Weak<Text> title, description, emptyText;
   Weak<Image> mainImage;
@@ -51,6 +69,12 @@ class GetMoreGenericView : public ModalPopup {
   std::vector<std::string> itemSprites;
   std::vector<Weak<MoreOrbsButtonContainer>> items;
   Ref<GetMoreGenericViewModel> viewModel;
+  Ref<GetMoreSummonTokensViewModel> summonTokens;
+  Ref<GetMoreHeroSoulsViewModel> heroSouls;
+  Ref<GetMoreOrbsViewModel> orbs;
+  Ref<GetMorePillarsCurrencyViewModel> pillarsCurrency;
+  Ref<GetMoreChestsViewModel> chests;
+  Ref<GetMoreXpViewModel> xp;
 };
 
 }  // namespace velmora

@@ -1,27 +1,11 @@
 #include "screens/rewards/chance_reward_preview_popup_view.h"
 
-#include "core/di/container.h"
-#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/rewards/reward_cell.h"
-#include "screens/ui/stack/prefab_factory.h"
 
 namespace velmora {
-
-Weak<ChanceRewardPreviewPopupView> ChanceRewardPreviewPopupView::ShowIn(Component& owner,
-                                                                        Weak<ChanceRewardPreviewPopupView>& held,
-                                                                        Ref<ChanceReward> reward) {
-  if (!reward) return {};
-  if (!held) {
-    Container& container = owner.Object().GetScene().GetContainer();
-    held = container.Resolve<PrefabFactory>().Create<ChanceRewardPreviewPopupView>(
-        container, container.Resolve<Assets>().LoadTemplate(TEMPLATE));
-  }
-  if (held) held->ShowChanceReward(std::move(reward));
-  return held;
-}
 
 void ChanceRewardPreviewPopupView::Bind(Binder& b) {
   ModalPopup::Bind(b);

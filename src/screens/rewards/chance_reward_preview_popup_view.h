@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/progress/rewards/chance/chance_reward_preview_popup_view_model.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -9,17 +10,12 @@ class ChanceReward;
 class RewardsPanel;
 
 // A box before it is won: its name, how many rewards it draws and every reward that it may hold.
-class ChanceRewardPreviewPopupView : public ModalPopup {
+class ChanceRewardPreviewPopupView : public ModalPopup, public IChanceRewardPreviewView {
  public:
   std::string AnalyticsName() const override { return "ChanceRewardPreviewPopupView"; }
-  static constexpr char TEMPLATE[] = "rewards/chance_reward_preview";
-
-  // Shows `reward` in `held`, which is made under the scene of `owner` the first time.
-  static Weak<ChanceRewardPreviewPopupView> ShowIn(Component& owner, Weak<ChanceRewardPreviewPopupView>& held,
-                                                   Ref<ChanceReward> reward);
 
   void Bind(Binder& b) override;
-  void ShowChanceReward(Ref<ChanceReward> chanceReward);
+  void ShowChanceReward(Ref<ChanceReward> chanceReward) override;
   void Refresh();
   const ChanceRewardPreviewPopupViewModel& ViewModel() const { return viewModel; }
 

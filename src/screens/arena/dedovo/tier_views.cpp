@@ -12,9 +12,9 @@
 #include "game/arena/dedovo/tiers_tab_view_model.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/chance/chance_reward.h"
-#include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/motion/animation_helper.h"
 
 namespace velmora {
@@ -205,7 +205,7 @@ void TiersTabView::OnClickedCard(TierInfoCardView& card) {
 }
 
 void TiersTabView::ShowChanceRewardPreviewPopup(Ref<ChanceReward> chanceReward) {
-  ChanceRewardPreviewPopupView::ShowIn(*this, chanceRewardPreviewPopupView, std::move(chanceReward));
+  IChanceRewardPreviewView::ShowIn(*this, chanceRewardPreviewPopupView, std::move(chanceReward));
 }
 
 // ---- The progress bar ----

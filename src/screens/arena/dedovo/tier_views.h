@@ -10,7 +10,7 @@
 namespace velmora {
 
 class ChanceReward;
-class ChanceRewardPreviewPopupView;
+class IChanceRewardPreviewView;
 class ILoadingOverlay;
 class IDedOvoTierConfigProvider;
 class ITierConfig;
@@ -101,7 +101,7 @@ class TiersTabView : public ModalPopup {
 
  private:
   Weak<SceneObject> content;
-  Weak<ChanceRewardPreviewPopupView> chanceRewardPreviewPopupView;
+  Weak<IChanceRewardPreviewView> chanceRewardPreviewPopupView;
   TemplateRef tierInfoCardPrefab;
   Inject<TiersTabViewModel> viewModel;
   Weak<ILoadingOverlay> loadingOverlay;

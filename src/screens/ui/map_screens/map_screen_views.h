@@ -21,12 +21,17 @@
 namespace velmora {
 
 namespace engine {
+class Component;
 class SceneObject;
 }  // namespace engine
+class ChanceReward;
 class Character;
 class GeneralArenaLeaderboard;
 class PlayerRevivePopupManager;
 struct SummonInstanceData;
+enum class SummonCurrency : int32_t;
+enum class TomeClass : int32_t;
+enum class TomeType : int32_t;
 
 class IShopScreenView {
  public:
@@ -84,6 +89,38 @@ class IGetMoreEnergyView {
   // `onPurchase` after each purchase of energy made in it while it is shown.
   virtual void Prepare(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable,
                        std::function<void()> onPurchase) = 0;
+};
+
+// The one popup of every get-more dialog (`GetMoreGenericView`): readied for what the player wants more of, before it
+// is shown. It keeps one view model of each kind between openings; the tomes' is made anew each time.
+class IGetMoreView {
+ public:
+  virtual ~IGetMoreView() = default;
+  virtual void PrepareSummonTokens(SummonCurrency currency) = 0;
+  // The hero souls of that rank.
+  virtual void PrepareHeroSouls(int32_t rank) = 0;
+  // The orbs of that hero, whom the popup's slider shows.
+  virtual void PrepareEvoItems(Ref<Character> hero) = 0;
+  // `tomeType` may be none: every tome of the class.
+  virtual void PrepareTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) = 0;
+  // `onSuccess` runs with the hero once experience is bought with diamonds.
+  virtual void PrepareXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) = 0;
+  virtual void PrepareChests() = 0;
+  virtual void PreparePillarsCurrency() = 0;
+};
+
+// The preview of what a chance reward may hold (`ChanceRewardPreviewPopupView`), which no scene holds: it is made from
+// its template the first time that a screen shows one.
+class IChanceRewardPreviewView {
+ public:
+  static constexpr char TEMPLATE[] = "rewards/chance_reward_preview";
+
+  virtual ~IChanceRewardPreviewView() = default;
+  virtual void ShowChanceReward(Ref<ChanceReward> chanceReward) = 0;
+
+  // Shows `reward` in `held`, which is made under the scene of `owner` the first time; none for no reward.
+  static Weak<IChanceRewardPreviewView> ShowIn(engine::Component& owner, Weak<IChanceRewardPreviewView>& held,
+                                               Ref<ChanceReward> reward);
 };
 
 class IReviveHeroesScreenView {

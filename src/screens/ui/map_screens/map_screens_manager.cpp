@@ -36,9 +36,6 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/get_more/get_more_generic_view.h"
-#include "screens/get_more/get_more_view_models.h"
-#include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/controllers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -469,42 +466,30 @@ void MapScreensManager::ShowGuildEventsTab() {
 
 // Where more comes from, all in the one shared popup.
 
-template <class T>
-Ref<T> MapScreensManager::GetMoreViewModel(Ref<T>& kept) {
-  if (!kept) kept = Object().GetScene().GetContainer().Create<T>();
-  return kept;
-}
-
-void MapScreensManager::ShowGetMore(const Ref<GetMoreGenericViewModel>& viewModel) {
-  const Weak<GetMoreGenericView> view = genericGetMoreView ? genericGetMoreView->Get<GetMoreGenericView>() : nullptr;
+void MapScreensManager::ShowGetMore(const std::function<void(IGetMoreView&)>& prepare) {
+  const Weak<IGetMoreView> view = genericGetMoreView ? genericGetMoreView->Get<IGetMoreView>() : nullptr;
   if (!view) {
     VortisanLogger::LogReportedError("Tried to show the get-more popup but it was null!", "MapScreenManager");
     return;
   }
-  view->Init(viewModel);
+  prepare(*view);
   ShowScreen(genericGetMoreView, false);
 }
 
 void MapScreensManager::ShowGetMoreSummonTokens(SummonCurrency currency) {
-  const auto viewModel = GetMoreViewModel(getMoreSummonTokens);
-  viewModel->SetCurrency(currency);
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
-  ShowGetMore(viewModel);
+  ShowGetMore([currency](IGetMoreView& view) { view.PrepareSummonTokens(currency); });
 }
 
 void MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud() {
-  const auto viewModel = GetMoreViewModel(getMoreHeroSouls);
-  viewModel->Rank = heroSoulsTextValueProvider ? heroSoulsTextValueProvider->GetRank() : 0;
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
-  ShowGetMore(viewModel);
+  const int32_t rank = heroSoulsTextValueProvider ? heroSoulsTextValueProvider->GetRank() : 0;
+  ShowGetMore([rank](IGetMoreView& view) { view.PrepareHeroSouls(rank); });
 }
 
 void MapScreensManager::ShowGetMoreEvoItems(int32_t characterId) {
-  const auto viewModel = GetMoreViewModel(getMoreOrbs);
-  const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
-  viewModel->SetCharacter(MakeRef<Character>(characterId, 1, Weak<IPlayer>(player.Get()), 1), false);
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
-  ShowGetMore(viewModel);
+  ShowGetMore([this, characterId](IGetMoreView& view) {
+    const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
+    view.PrepareEvoItems(MakeRef<Character>(characterId, 1, Weak<IPlayer>(player.Get()), 1));
+  });
 }
 
 void MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud() {
@@ -512,30 +497,19 @@ void MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud() {
 }
 
 void MapScreensManager::ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) {
-  // A new one for each opening.
-  const auto viewModel = Object().GetScene().GetContainer().Create<GetMoreTomesViewModel>();
-  viewModel->Setup(tomeClass, tomeType);
-  ShowGetMore(viewModel);
+  ShowGetMore([tomeClass, tomeType](IGetMoreView& view) { view.PrepareTomes(tomeClass, tomeType); });
 }
 
 void MapScreensManager::ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) {
-  const auto viewModel = GetMoreViewModel(getMoreXp);
-  viewModel->character = std::move(hero);
-  viewModel->OnDiamondPurchaseSuccess = std::move(onSuccess);
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
-  ShowGetMore(viewModel);
+  ShowGetMore([&hero, &onSuccess](IGetMoreView& view) { view.PrepareXp(std::move(hero), std::move(onSuccess)); });
 }
 
 void MapScreensManager::ShowGetMoreChests() {
-  const auto viewModel = GetMoreViewModel(getMoreChests);
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::UIButton;
-  ShowGetMore(viewModel);
+  ShowGetMore([](IGetMoreView& view) { view.PrepareChests(); });
 }
 
 void MapScreensManager::ShowGetMorePillarsCurrency() {
-  const auto viewModel = GetMoreViewModel(getMorePillarsCurrency);
-  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
-  ShowGetMore(viewModel);
+  ShowGetMore([](IGetMoreView& view) { view.PreparePillarsCurrency(); });
 }
 
 void MapScreensManager::FireFeaturesFinished() {
@@ -604,7 +578,7 @@ void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
 }
 
 void MapScreensManager::ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) {
-  ChanceRewardPreviewPopupView::ShowIn(*this, chanceRewardView, std::move(chanceReward));
+  IChanceRewardPreviewView::ShowIn(*this, chanceRewardView, std::move(chanceReward));
 }
 
 void MapScreensManager::NavigateToRescue(int32_t rescueId) {

@@ -18,7 +18,6 @@
 
 namespace velmora {
 
-class ChanceRewardPreviewPopupView;
 class Character;
 class GeneralArenaLeaderboard;
 class IGuildsUIController;
@@ -46,13 +45,8 @@ class PlayerRevivePopupManager;
 class Player;
 struct SeasonalHeroesViewVisibilityChangedSignal;
 class TopPanel;
-class GetMoreChestsViewModel;
-class GetMoreGenericViewModel;
-class GetMoreHeroSoulsViewModel;
-class GetMoreOrbsViewModel;
-class GetMorePillarsCurrencyViewModel;
-class GetMoreSummonTokensViewModel;
-class GetMoreXpViewModel;
+class IChanceRewardPreviewView;
+class IGetMoreView;
 struct SummonInstanceData;
 enum class GetMoreEnergyPopupState : int32_t;
 enum class CharacterFaction : int32_t;
@@ -215,10 +209,8 @@ class MapScreensManager : public ScreensManager,
   void ShowGuildsOn(const std::function<void(IGuildsUIController&)>& showTab);
   // A refusal with a way to write to support.
   void AskForSupport(const std::string& text, const std::string& source);
-  // The shared get-more popup, bound to the view model of one kind.
-  void ShowGetMore(const Ref<GetMoreGenericViewModel>& viewModel);
-  template <class T>
-  Ref<T> GetMoreViewModel(Ref<T>& kept);
+  // The shared get-more popup, readied by `prepare` and shown; one that the scene lacks is reported as an error.
+  void ShowGetMore(const std::function<void(IGetMoreView&)>& prepare);
   void FireFeaturesFinished();
   Task<> ShowJoinedAnimation(Ref<Character> newCharacter);
   void OnSeasonalHeroesVisibilityChanged(const SeasonalHeroesViewVisibilityChangedSignal& signal);
@@ -252,20 +244,13 @@ class MapScreensManager : public ScreensManager,
       eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
       featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, pushPermissionsPopup;
   // Made the first time a box is previewed.
-  Weak<ChanceRewardPreviewPopupView> chanceRewardView;
+  Weak<IChanceRewardPreviewView> chanceRewardView;
   Weak<TopPanel> topPanel;
   TemplateRef characterJoinedPrefab;
   bool isShowingJoinedAnimation = false;
   bool isSeasonScreenVisible = false;
   // The player whose joins are watched while the facade is enabled.
   Weak<Player> watchedPlayer;
-  // One view model of each kind, kept for the shared get-more popup.
-  Ref<GetMoreSummonTokensViewModel> getMoreSummonTokens;
-  Ref<GetMoreHeroSoulsViewModel> getMoreHeroSouls;
-  Ref<GetMoreOrbsViewModel> getMoreOrbs;
-  Ref<GetMorePillarsCurrencyViewModel> getMorePillarsCurrency;
-  Ref<GetMoreChestsViewModel> getMoreChests;
-  Ref<GetMoreXpViewModel> getMoreXp;
 };
 
 }  // namespace velmora
