@@ -8,6 +8,7 @@
 #include "core/di/inject.h"
 #include "core/ownership/ref.h"
 #include "engine/view.h"
+#include "screens/ui/announcements/event_announcement_parts.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 
 namespace velmora {
@@ -63,14 +64,15 @@ class LiveEventOnlineTopReward : public Component {
 
 // The event's personal rewards with its countdown and milestones, the rewards of its top places, or how points are
 // earned.
-class LiveEventRewardsPanel : public Component {
+class LiveEventRewardsPanel : public Component, public IEventMilestonesPanel {
  public:
   static constexpr char STARTS_IN_TEXT[] = "Starts in: ";
   static constexpr char ENDS_IN_TEXT[] = "Ends in: ";
 
   void Bind(Binder& b) override;
-  void LoadWithEvent(const Ref<LiveEvent>& event);
-  void ShowPersonalRewards(bool showTimer);
+  void SetShown(bool shown) override { Object().SetActive(shown); }
+  void LoadWithEvent(const Ref<LiveEvent>& event) override;
+  void ShowPersonalRewards(bool showTimer) override;
   void ShowOnlineRewards();
   void ShowInfo();
   void ReloadPanelData();

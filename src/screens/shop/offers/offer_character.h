@@ -5,6 +5,7 @@
 
 #include "core/ownership/ref.h"
 #include "engine/view.h"
+#include "screens/ui/announcements/event_announcement_parts.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ struct PlayerReward;
 
 // One reward of an offer: a hero standing on its shadow with its rarity and stars, an artifact on the colour of its
 // rarity, or an icon with its amount and a word on a tap; with no reward, the "+ More" that stands for the rest.
-class OfferCharacter : public Component {
+class OfferCharacter : public Component, public IEventRewardCell {
  public:
   static constexpr char MORE_TEXT[] = "+ More";
   static constexpr char COLLECTED_TEXT[] = "Collected";
@@ -26,7 +27,7 @@ class OfferCharacter : public Component {
 
   void Bind(Binder& b) override;
   // An empty reward is the "+ More" cell.
-  void Init(Ref<PlayerReward> reward, bool setupMask, bool hideStars);
+  void Init(Ref<PlayerReward> reward, bool setupMask, bool hideStars) override;
   void Init(Ref<Character> character, bool setupMask, bool hideStars);
   void InitWithAndMore(bool setupMask) { Init(Ref<PlayerReward>{}, setupMask, false); }
   // Kept for a figure made later, and given at once to one on show.

@@ -7,8 +7,6 @@
 #include "core/text/format.h"
 #include "game/events/info/sprite_for_quest_id.h"
 #include "game/player/rewards/player_reward.h"
-#include "screens/events/live_events_visuals.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/ui/announcements/event_announcement_view_model.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -80,7 +78,7 @@ void EventAnnouncementView::ShowRewards() {
   heroRewardContainer->SetActive(type == EventAnnouncementRewardsType::Hero);
   orbsRewardContainer->SetActive(type == EventAnnouncementRewardsType::Orbs);
   guildRewardContainer->SetActive(type == EventAnnouncementRewardsType::Guild);
-  if (type != EventAnnouncementRewardsType::Milestones) liveEventRewardsPanel->Object().SetActive(false);
+  if (type != EventAnnouncementRewardsType::Milestones) liveEventRewardsPanel->SetShown(false);
   switch (type) {
     case EventAnnouncementRewardsType::Hero:
       FillRewardCells(heroRewardCells);
@@ -93,14 +91,14 @@ void EventAnnouncementView::ShowRewards() {
       guildNameText->SetText(viewModel->GuildName());
       break;
     case EventAnnouncementRewardsType::Milestones:
-      liveEventRewardsPanel->Object().SetActive(true);
+      liveEventRewardsPanel->SetShown(true);
       liveEventRewardsPanel->LoadWithEvent(viewModel->GetLiveEvent());
       liveEventRewardsPanel->ShowPersonalRewards(false);
       break;
   }
 }
 
-void EventAnnouncementView::FillRewardCells(const std::vector<Weak<OfferCharacter>>& cells) {
+void EventAnnouncementView::FillRewardCells(const std::vector<Weak<IEventRewardCell>>& cells) {
   const auto rewards = viewModel->Rewards();
   if (!rewards) {
     VortisanLogger::LogError(MISSING_REWARDS_ERROR);

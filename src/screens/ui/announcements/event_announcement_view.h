@@ -5,14 +5,13 @@
 
 #include "engine/geometry/rect.h"
 #include "engine/layout/layout_groups.h"
+#include "screens/ui/announcements/event_announcement_parts.h"
 #include "screens/ui/announcements/popup_announcement_view.h"
 
 namespace velmora {
 
 class GuildBanner;
 class IEventAnnouncementViewModel;
-class LiveEventRewardsPanel;
-class OfferCharacter;
 class TextTimerVisuals;
 
 // Announces a live event that runs now: its picture, title and text, the time it has left, and what it pays: the
@@ -29,7 +28,7 @@ class EventAnnouncementView : public PopupAnnouncementView {
  private:
   void ShowTopSprite();
   void ShowRewards();
-  void FillRewardCells(const std::vector<Weak<OfferCharacter>>& cells);
+  void FillRewardCells(const std::vector<Weak<IEventRewardCell>>& cells);
 
   Ref<IPopupAnnouncementViewModel> announcement;
   const IEventAnnouncementViewModel* viewModel = nullptr;
@@ -43,9 +42,9 @@ class EventAnnouncementView : public PopupAnnouncementView {
   Weak<SceneObject> heroRewardContainer;
   Weak<SceneObject> orbsRewardContainer;
   Weak<SceneObject> guildRewardContainer;
-  Weak<LiveEventRewardsPanel> liveEventRewardsPanel;
-  std::vector<Weak<OfferCharacter>> heroRewardCells;
-  std::vector<Weak<OfferCharacter>> orbsRewardCells;
+  Weak<IEventMilestonesPanel> liveEventRewardsPanel;
+  std::vector<Weak<IEventRewardCell>> heroRewardCells;
+  std::vector<Weak<IEventRewardCell>> orbsRewardCells;
   Weak<GuildBanner> guildBanner;
   Weak<Text> guildNameText;
 };
