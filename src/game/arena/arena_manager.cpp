@@ -11,6 +11,7 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/i_global_character_statuses_backend_service.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/guilds/guilds_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
@@ -20,7 +21,6 @@
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/sales/player_sales_manager.h"
-#include "game/social/guilds/guilds_manager.h"
 
 namespace velmora {
 namespace {

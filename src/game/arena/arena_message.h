@@ -8,9 +8,9 @@
 #include "core/text/enum.h"
 #include "game/arena/leagues/arena_score_data.h"
 #include "game/arena/leagues/group_info.h"
+#include "game/guilds/records/guild_banner_data.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/progress/rewards/unadjusted_player_reward.h"
-#include "game/social/guilds/guild_banner_data.h"
 
 namespace velmora {
 

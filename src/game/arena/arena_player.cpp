@@ -14,11 +14,11 @@
 #include "game/data/consts/arena_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
+#include "game/guilds/guilds_manager.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
-#include "game/social/guilds/guild_item_data.h"
-#include "game/social/guilds/guilds_manager.h"
 
 namespace velmora {
 namespace {

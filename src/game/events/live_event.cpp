@@ -13,6 +13,8 @@
 #include "game/events/live/live_event_progress.h"
 #include "game/events/live_events_config_data.h"
 #include "game/events/live_events_score_utils.h"
+#include "game/guilds/guilds_manager.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -20,8 +22,6 @@
 #include "game/progress/quests/side_quest_progress.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/social/chat/chat_channel.h"
-#include "game/social/guilds/guild_item_data.h"
-#include "game/social/guilds/guilds_manager.h"
 
 namespace velmora {
 

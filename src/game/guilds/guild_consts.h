@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/math/color.h"
-#include "game/social/guilds/guild_banner_data.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_banner_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

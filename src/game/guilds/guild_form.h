@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/math/color.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

@@ -6,13 +6,13 @@
 #include "core/time/timestamps.h"
 #include "game/arena/arena_manager.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/guilds/guilds_manager.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
-#include "game/social/guilds/guild_item_data.h"
-#include "game/social/guilds/guilds_manager.h"
 
 namespace velmora {
 

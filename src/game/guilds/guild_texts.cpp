@@ -5,7 +5,7 @@
 #include "core/time/time_formatter.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/guilds/guild_consts.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora::GuildTexts {
 

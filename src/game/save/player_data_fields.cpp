@@ -12,6 +12,7 @@
 #include "game/events/live/live_event_data.h"
 #include "game/events/live/live_event_progress.h"
 #include "game/events/trials/ravezezo_progress_data.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/heroes/pillars/pillars_player_data.h"
 #include "game/player/chests/chest_xp_per_faction.h"
@@ -51,7 +52,6 @@
 #include "game/save/summons/summon_instance_data.h"
 #include "game/services/ads/ad_placement_data.h"
 #include "game/shop/free_daily_item_data.h"
-#include "game/social/guilds/guild_item_data.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include "engine/view.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_joining_service.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
-#include "game/social/guilds/guild_item_data.h"
 #include "screens/guilds/guild_dialog_helper.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 

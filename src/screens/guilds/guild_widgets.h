@@ -5,8 +5,8 @@
 #include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
-#include "game/social/guilds/guild_extended_data.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_extended_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

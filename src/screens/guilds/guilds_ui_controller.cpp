@@ -5,7 +5,7 @@
 #include "game/arena/arena_message.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_joining_service.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guild_guard_popup.h"

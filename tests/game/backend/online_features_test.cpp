@@ -6,10 +6,10 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/guilds/records/guild_extended_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
-#include "game/social/guilds/guild_extended_data.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "support/backend_test.h"
 

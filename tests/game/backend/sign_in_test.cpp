@@ -5,7 +5,7 @@
 #include "game/backend/gateway/i_database_services.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
-#include "game/social/guilds/guild_banner_data.h"
+#include "game/guilds/records/guild_banner_data.h"
 #include "platform/cloud/cloud_dependencies.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/preferences.h"

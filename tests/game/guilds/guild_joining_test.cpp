@@ -1,6 +1,6 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/guilds/guild_joining_service.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "support/online_test.h"
 
 namespace velmora {

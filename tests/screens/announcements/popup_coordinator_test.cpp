@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PushPermissionsTest, testing::Values(std::pair
 
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "screens/ui/announcements/event_announcement_view_model.h"
 
 namespace velmora {

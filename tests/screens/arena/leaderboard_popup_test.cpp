@@ -3,7 +3,7 @@
 #include "core/di/container.h"
 #include "game/arena/leagues/general_arena_leaderboard.h"
 #include "game/arena/leagues/reward_tier.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"

@@ -9,12 +9,12 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
+#include "game/guilds/guilds_manager.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/notifications/i_player_notices.h"
-#include "game/social/guilds/guild_item_data.h"
-#include "game/social/guilds/guilds_manager.h"
 
 namespace velmora {
 namespace {

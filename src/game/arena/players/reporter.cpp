@@ -5,8 +5,8 @@
 #include "game/arena/arena_player.h"
 #include "game/battle/battle_info.h"
 #include "game/data/data_loader.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/session/i_support_mail.h"
-#include "game/social/guilds/guild_item_data.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
-#include "game/social/guilds/guild_extended_data.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_extended_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

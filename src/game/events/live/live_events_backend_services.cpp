@@ -7,10 +7,10 @@
 #include "game/backend/gateway/i_database_services.h"
 #include "game/events/i_live_events_manager.h"
 #include "game/events/live/live_event_data_dto.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
-#include "game/social/guilds/guild_item_data.h"
 
 namespace velmora {
 

@@ -9,9 +9,9 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_leaderboards_backend.h"
 #include "game/backend/i_sign_in_backend.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/progress/mines/mine.h"
 #include "game/session/i_game_flow.h"
-#include "game/social/guilds/guild_item_data.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -4,10 +4,10 @@
 
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
+#include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/side_quest.h"
-#include "game/social/guilds/guild_item_data.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/events/info/sprite_for_quest_id.h"
-#include "game/social/guilds/guild_banner_data.h"
+#include "game/guilds/records/guild_banner_data.h"
 #include "screens/ui/announcements/popup_announcement_view_model.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
-#include "game/social/guilds/guild_banner_data.h"
+#include "game/guilds/records/guild_banner_data.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/social/guilds/guild_banner_data.h"
+#include "game/guilds/records/guild_banner_data.h"
 
 #include "core/json/archive.h"
 

@@ -1,10 +1,10 @@
-#include "game/social/guilds/guilds_manager.h"
+#include "game/guilds/guilds_manager.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/backend/connection/lost_connection.h"
 #include "game/backend/i_firebase_manager.h"
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

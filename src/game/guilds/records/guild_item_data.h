@@ -5,7 +5,7 @@
 
 #include "core/text/enum.h"
 #include "game/arena/leagues/i_leaderboard_ranker.h"
-#include "game/social/guilds/guild_banner_data.h"
+#include "game/guilds/records/guild_banner_data.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/social/guilds/guild_item_data.h"
+#include "game/guilds/records/guild_item_data.h"
 
 #include "core/json/archive.h"
 

@@ -1,4 +1,4 @@
-#include "game/social/guilds/guild_extended_data.h"
+#include "game/guilds/records/guild_extended_data.h"
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
