@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "game/progress/unlocks/play_modes_manager.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/kingdom/bubbles/kingdom_bubbles.h"
 #include "screens/kingdom/castle_screens.h"
@@ -10,7 +11,6 @@
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
-#include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 
 namespace velmora {

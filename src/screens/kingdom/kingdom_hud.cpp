@@ -6,10 +6,10 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/progress/unlocks/play_modes_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 

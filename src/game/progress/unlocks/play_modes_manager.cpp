@@ -1,4 +1,4 @@
-#include "screens/kingdom/play_modes/play_modes_manager.h"
+#include "game/progress/unlocks/play_modes_manager.h"
 
 #include <algorithm>
 
