@@ -43,12 +43,12 @@
 #include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

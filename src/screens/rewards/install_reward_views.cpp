@@ -8,10 +8,10 @@
 #include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/resource_cap_bonus.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/rewards/victory_animation_manager.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

@@ -26,11 +26,11 @@
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/rewards/victory_animation_manager.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tables/small_sprite_tables.h"
 #include "screens/ui/top_bar/top_panel.h"
 

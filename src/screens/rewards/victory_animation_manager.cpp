@@ -20,11 +20,11 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/resource_cap_bonus.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {

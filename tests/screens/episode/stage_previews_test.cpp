@@ -21,8 +21,8 @@
 #include "game/progress/story/stars_flags.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

@@ -42,10 +42,10 @@
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_ability_info.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

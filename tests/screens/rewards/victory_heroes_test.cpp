@@ -9,8 +9,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

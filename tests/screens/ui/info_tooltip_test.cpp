@@ -6,7 +6,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_payload_provider.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_view.h"

@@ -23,9 +23,9 @@
 #include "game/session/i_local_player_provider.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "core/async/waits.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/sprites/sprite_address_locator.h"
 

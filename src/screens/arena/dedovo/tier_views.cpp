@@ -12,10 +12,10 @@
 #include "game/arena/dedovo/tiers_tab_view_model.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/chance/chance_reward.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/motion/animation_helper.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 namespace {

@@ -28,8 +28,8 @@
 #include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/guilds/guilds_ui_controller.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/guilds/guild_banner.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -28,12 +28,12 @@
 #include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 

@@ -7,7 +7,7 @@
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/battle_placeable_item_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

@@ -16,9 +16,9 @@
 #include "screens/heroes/artifacts/artifact_cells.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

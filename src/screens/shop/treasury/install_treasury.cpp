@@ -4,8 +4,8 @@
 #include "engine/templates/component_registry.h"
 #include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/shop/treasury/treasury_chest_screens.h"
-#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/shop/treasury/treasury_views.h"
+#include "screens/ui/dialogs/treasury_full_view_model.h"
 
 namespace velmora {
 

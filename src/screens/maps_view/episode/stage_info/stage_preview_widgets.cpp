@@ -8,8 +8,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "screens/figures/avatar_animation_params.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "core/signals/signal_bus.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/player_explore_progress.h"
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

@@ -17,9 +17,9 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/rewards/item_found_animation.h"
-#include "screens/rewards/reward_cell.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {
 

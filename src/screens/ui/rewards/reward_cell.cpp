@@ -1,6 +1,6 @@
-#include "screens/rewards/reward_cell.h"
+#include "screens/ui/rewards/reward_cell.h"
 
-#include "screens/shop/treasury/treasury_full_view_model.h"
+#include "screens/ui/dialogs/treasury_full_view_model.h"
 #include "screens/ui/sliders/hero_orbs_slider.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screens/shop/treasury/treasury_full_view_model.h"
+#include "screens/ui/dialogs/treasury_full_view_model.h"
 
 #include "core/signals/signal_bus.h"
 #include "game/data/consts/chest_consts.h"
