@@ -453,6 +453,30 @@ TEST_F(ExploreSceneTest, AStageThatStartsAtAShipStartsAboard) {
   TakePicture(driver, "starts_aboard");
 }
 
+// From the moment a state is done until the next one loads, while its closing events play, a tap on the map walks
+// nowhere; the next state gives the map back its taps.
+TEST_F(ExploreSceneTest, ATapBetweenAStateDoneAndTheNextWalksNowhere) {
+  const auto input = EnterFirstStage();
+  auto& visuals = *Root().GetInChildren<ExploreMapVisuals>();
+  auto& signals = Scene().Resolve<ISceneContextSignalBus>();
+  const Ref<StageState> state = Scene().Resolve<ExploreStateManager>().CurrentState();
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  OverworldLocation next = start;
+  for (const OverworldLocation& side : {start.OneAbove(), start.OneRight(), start.OneBelow(), start.OneLeft()}) {
+    const Ref<OverworldTile> tile = input->map->TryGetTile(side);
+    if (tile && tile->IsTerrainPassable(OverworldVehicleType::None) && !tile->IsOccuipied()) next = side;
+  }
+  ASSERT_NE(next, start);
+  ASSERT_FALSE(visuals.IsShowingEventToUser());
+  signals.Fire(StageStateCompletedSignal{state});
+  EXPECT_TRUE(visuals.IsShowingEventToUser());
+  visuals.overworldTileClicked(next, {});
+  driver.Run(2);
+  EXPECT_EQ(input->player->GetOverworldLocation(), start);
+  signals.Fire(StageStateLoadedSignal{state});
+  EXPECT_FALSE(visuals.IsShowingEventToUser());
+}
+
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
 TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
   const auto input = EnterFirstStage();

@@ -107,6 +107,7 @@ void ExploreMapVisuals::OnStarted() {
   overworldCamera->SnapToTarget();
 
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+  signalBus->Subscribe<StageStateCompletedSignal>(this, &ExploreMapVisuals::OnStageStateCompleted);
   signalBus->Subscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
   signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
@@ -167,6 +168,7 @@ void ExploreMapVisuals::OnDestroyed() {
   }
   if (signalBus) {
     signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+    signalBus->TryUnsubscribe<StageStateCompletedSignal>(this, &ExploreMapVisuals::OnStageStateCompleted);
     signalBus->TryUnsubscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
     signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
@@ -327,7 +329,12 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
 
+void ExploreMapVisuals::OnStageStateCompleted(const StageStateCompletedSignal& signal) {
+  if (signal.stageState == exploreStateManager->CurrentState()) SetInteractionsBlocked(true);
+}
+
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
+  SetInteractionsBlocked(false);
   HighlightVictoryTiles();
   UpdateQuestDirection();
   RefreshEnvironmentEffects();

@@ -43,6 +43,7 @@ struct ExploreSceneMessage;
 struct PlayerExploreProgress;
 struct PartyReachedLocationSignal;
 struct RevealMapRequestedSignal;
+struct StageStateCompletedSignal;
 struct StageStateLoadedSignal;
 struct StageStateStartEventsFinishedSignal;
 struct VictoryConditionMetSignal;
@@ -93,6 +94,8 @@ class ExploreMapVisuals : public Component {
  private:
   Task<> AutoExploreStep(float delaySeconds);
   void OnStageStateLoaded(const StageStateLoadedSignal& signal);
+  // While a completed state's events play, until the next state loads, the map takes no taps and auto explore waits.
+  void OnStageStateCompleted(const StageStateCompletedSignal& signal);
   void OnStartEventsFinished(const StageStateStartEventsFinishedSignal& signal);
   void OfferAutoExploreLesson();
   void HighlightVictoryTiles();
