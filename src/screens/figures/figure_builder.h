@@ -21,6 +21,8 @@ class FigureBuilder {
                                     FigurePose pose = FigurePose::Moving);
   // Replaces the model's pieces with those of a skin; false when that skin gave it none.
   bool Dress(AvatarAnimationParams& model, int32_t skinId);
+  // Works out a figure's skeleton and everyday pieces ahead, so that its first model is built without that wait.
+  void Preload(const std::string& charClass) { PiecesOf(PlanOf(charClass), 0); }
 
  private:
   struct Joint {

@@ -44,6 +44,7 @@ class HeroSFX : public Component {
   void FireProjectileSFX(const Projectile& proj);
   void StartWalking();
   void StopWalking() { StopAllRoutines(); }
+  void SetWalkClips(std::vector<std::string> clips) { walk = std::move(clips); }
 
  private:
   bool IsMuted();

@@ -37,6 +37,7 @@
 #include "platform/device/desktop.h"
 #include "platform/settings.h"
 #include "screens/startup/i_startup_alerts.h"
+#include "screens/startup/intro/selection_manager.h"
 #include "screens/startup/sign_in_options.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/loading_text_visuals.h"
@@ -284,6 +285,7 @@ Task<> GameInitBehavior::ContinueLoading() {
     }
     ErrorReportWrapper::PerformanceReportAppStarted();
     CustomGameLogManager::AddToStartupLog("Init-Intro");
+    co_await SelectionManager::PreloadHeroPrefabs();
     co_await gameSceneManager->LoadCutscene(INTRO_VILLAGE_ATTACK_SCENE, {});
     co_return;
   }

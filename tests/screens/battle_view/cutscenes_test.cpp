@@ -1,7 +1,9 @@
 #include "app/game_setup.h"
 #include "app/installers/install_scene_installers.h"
 #include "core/async/frame_loop.h"
+#include "core/ownership/tracked.h"
 #include "engine/animation/timeline.h"
+#include "engine/audio/audio.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -155,7 +157,14 @@ TEST(IntroCutscene, ADoubleTapJumpsToTheSkipPointOnceAndTheChoiceIsThenOpen) {
   manager.SkipRequested();
   game.Run(1.5);
   PlayFirstBattle(game);
+  // The chosen hero is heard walking off the choice.
+  Tracked listener;
+  std::vector<std::string> sounds;
+  game.GetEngine().GetAudio().onEffectPlayed.Add(&listener,
+                                                 [&](const std::string& effect) { sounds.push_back(effect); });
   game.Tap("Wren/selectButton");
+  game.Run(0.5);
+  EXPECT_NE(std::ranges::find(sounds, "battle/step_1"), sounds.end());
   game.Wait("HomeScene/homeCanvas", 10);
 }
 

@@ -3,6 +3,8 @@
 #include "core/async/waits.h"
 #include "core/di/project_services_locator.h"
 #include "engine/render/sprite_graphics.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -11,6 +13,7 @@
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/figures/hero_effects.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 
 namespace velmora {
@@ -22,6 +25,12 @@ constexpr float EXIT_WALK_SPEED = 10;
 }  // namespace
 
 const std::vector<int32_t>& SelectionManager::SelectableHeroIds() { return NewGameHeroIds(); }
+
+Task<> SelectionManager::PreloadHeroPrefabs() {
+  auto& figures = ProjectServicesLocator::Locate<FigureBuilder>();
+  for (const int32_t id : SelectableHeroIds()) figures.Preload(DataLoader::GetCharactersBaseDataByID(id)->charClass);
+  co_return;
+}
 
 void SelectionManager::Bind(Binder& b) { b("heroSelectionObjects", heroSelectionObjects); }
 
@@ -78,6 +87,7 @@ void HeroSelectionVisuals::Bind(Binder& b) {
   b("selectButton", selectButton);
   b("heroName", heroName);
   b("modelHolder", modelHolder);
+  b("walking", walking);
   b("HandleSelectButtonClick", &HeroSelectionVisuals::HandleSelectButtonClick);
   b("HeroInfoPressed", &HeroSelectionVisuals::HeroInfoPressed);
 }
@@ -92,6 +102,7 @@ void HeroSelectionVisuals::LoadHero(Ref<Character> shown) {
   animations->Init(hero);
   animations->walkSpeed = 1000;
   animations->idle = true;
+  if (!walking.empty()) model.Add<HeroSFX>()->SetWalkClips({walking});
   Object().SetName(hero->DisplayName());
   heroName->SetText(hero->DisplayName());
 }

@@ -16,6 +16,8 @@ class IPlayerViewingContextManager;
 class SelectionManager : public Component {
  public:
   static const std::vector<int32_t>& SelectableHeroIds();
+  // Readies the candidates' figures before the intro opens, so that the choice shows them without a wait.
+  static Task<> PreloadHeroPrefabs();
   // Real seconds between the chosen hero setting off and the choice being announced.
   static constexpr double EXIT_SECONDS = 1;
 
@@ -65,6 +67,8 @@ class HeroSelectionVisuals : public Component {
   Weak<Button> selectButton;
   Weak<Text> heroName;
   Weak<SceneObject> modelHolder;
+  // The sound of the chosen hero's steps as it leaves.
+  std::string walking;
   Weak<class HeroAnimations> animations;
 };
 
