@@ -232,6 +232,25 @@ TEST_F(SagaProgressTest, AStoryPartyFallsBackToAnEarlierEpisodeAndThenToTheStron
   EXPECT_THAT(Progress().GetStoryParty(STORY, 4).members, ElementsAre(heroes[1]));
 }
 
+TEST_F(SagaProgressTest, APartyKeyListedTwiceReadsAsItsLaterEntryAndIsSavedOnceWhereItFirstStood) {
+  const Ref<Character> first = Recruit(SWORDSMAN);
+  const Ref<Character> later = Recruit(ARCHER);
+  const Ref<Character> chosen = Recruit(HEALER);
+  const std::string key = PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY;
+  const auto partyOf = [](const Ref<Character>& hero) {
+    return std::vector{CharacterAssignment{hero->SerialId(), 0, CharacterWorldStatus::Party}};
+  };
+  auto& saved = Record().keyToSagaMapPartySerialIdsList;
+  saved = {{key, {}, partyOf(first)}, {"Other", {}, partyOf(first)}, {key, {}, partyOf(later)}};
+
+  EXPECT_THAT(Progress().GetParty(key, false), ElementsAre(later));
+  Progress().SetParty(key, {chosen});
+  ASSERT_EQ(saved.size(), 2);
+  EXPECT_EQ(saved[0].key, key);
+  EXPECT_EQ(saved[1].key, "Other");
+  EXPECT_THAT(Progress().GetParty(key, false), ElementsAre(chosen));
+}
+
 TEST_F(SagaProgressTest, FillingByRulesStopsAtAPositionThatNobodyFits) {
   const Ref<Character> archer = Recruit(ARCHER);
   Recruit(SWORDSMAN, 10);

@@ -80,14 +80,24 @@ Ref<DailyCalendarState> SagaProgressData::GetOrCreateDailyCalendarState(const st
   return state ? *state : dailyCalendarStates.emplace_back(MakeRef<DailyCalendarState>(DailyCalendarState{calendarID}));
 }
 
+// A save that lists a party key twice speaks by its later entry; the next write keeps one entry for the key, where the
+// first stood.
 std::vector<CharacterAssignment> SagaProgressData::GetPartyAssignments(const std::string& key) const {
-  const auto* party = FindIn(keyToSagaMapPartySerialIdsList, [&](const auto& saved) { return saved.key == key; });
-  return party ? party->assignments : std::vector<CharacterAssignment>();
+  const auto& parties = keyToSagaMapPartySerialIdsList;
+  const auto party = std::ranges::find(parties.rbegin(), parties.rend(), key, &KeyAndSagaParty::key);
+  return party != parties.rend() ? party->assignments : std::vector<CharacterAssignment>();
 }
 
 void SagaProgressData::SetPartyAssignments(const std::string& key, std::vector<CharacterAssignment> assignments) {
-  auto* party = FindIn(keyToSagaMapPartySerialIdsList, [&](const auto& saved) { return saved.key == key; });
-  (party ? *party : keyToSagaMapPartySerialIdsList.emplace_back()) = {key, {}, std::move(assignments)};
+  auto& parties = keyToSagaMapPartySerialIdsList;
+  const auto first = std::ranges::find(parties, key, &KeyAndSagaParty::key);
+  if (first == parties.end()) {
+    parties.push_back({key, {}, std::move(assignments)});
+    return;
+  }
+  *first = {key, {}, std::move(assignments)};
+  parties.erase(std::remove_if(std::next(first), parties.end(), [&](const auto& saved) { return saved.key == key; }),
+                parties.end());
 }
 
 void KeyAndSagaParty::Fields(Archive& a) {
