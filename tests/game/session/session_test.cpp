@@ -21,6 +21,8 @@
 #include "game/session/saving/cloud_save_comparison.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/saving/unsaved_progress_watch.h"
+#include "platform/cloud/transport/local_transport.h"
+#include "platform/cloud/transport/protocol.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/fakes/fake_device_notifications_helper.h"
@@ -344,6 +346,24 @@ TEST_F(SessionTest, ADayOfPlayIsCountedOnceHoweverOftenTheGameResumes) {
     Get<SaveOnQuit>().OnApplicationPause(false);
     Get<SaveOnQuit>().OnApplicationPause(false);
     EXPECT_EQ(Data().numOfDaysPlaying, days);
+  }
+}
+
+// Brought back from the background, the game tests its connection again unless it did so within the last minute.
+TEST_F(SessionTest, AResumedGameTestsItsConnectionOnceAMinuteHasPassedSinceTheLastTest) {
+  BeginGame();
+  int32_t pings = 0;
+  Get<LocalTransport>().LoseRequests([&pings](const std::string& request) {
+    if (request.find(Format("\"{0}\"", CloudOps::PING)) != std::string::npos) ++pings;
+    return false;
+  });
+  for (const auto& [seconds, tested] : {std::pair{30, 0}, {40, 1}, {10, 1}, {61, 2}}) {
+    SCOPED_TRACE(Format("resumed {0} seconds later", seconds));
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    Get<SaveOnQuit>().OnApplicationPause(true);
+    Get<SaveOnQuit>().OnApplicationPause(false);
+    Loop().RunFrames(2);
+    EXPECT_EQ(pings, tested);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/session/saving/save_on_quit.h"
 
 #include "core/log/vortisan_statistics_collector.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/save/file/data_saver.h"
 #include "game/services/analytics/mix_panel_scratch_file.h"
@@ -21,6 +22,8 @@ void SaveOnQuit::OnApplicationPause(bool pauseStatus) {
   } else {
     isQuitting = false;
     gameFlow->HandleSessionStart();
+    // The connection may have come or gone while the game was out of sight.
+    internet->RefreshConnectionStatusIfNeeded();
   }
 }
 

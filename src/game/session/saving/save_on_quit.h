@@ -8,6 +8,7 @@ namespace velmora {
 class DataSaver;
 class GameFlow;
 class IBattleOrchestrator;
+class IInternetConnectionManager;
 class IMixPanelScratchFile;
 
 // Sees to it that progress is on disk whenever the game leaves the player's sight.
@@ -30,6 +31,7 @@ class SaveOnQuit : public Tracked {
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<DataSaver> dataSaver;
   Inject<GameFlow> gameFlow;
+  Inject<IInternetConnectionManager> internet;
   Inject<IMixPanelScratchFile> scratchFile;
   bool isQuitting = false;
 };
