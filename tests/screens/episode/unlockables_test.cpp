@@ -7,6 +7,8 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/battle_type.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
@@ -223,6 +225,53 @@ TEST_F(UnlockablesSceneTest, AChestIsFoughtForOnceUntilTheNextReset) {
   driver.Run(0.5);
   chest.OnClicked();
   EXPECT_THAT(chest.TooltipShown(), testing::StartsWith("New chests in: <color=#"));
+}
+
+// The chest battle is fought by copies set in a row: the story party's own places, as the player arranged them, stay
+// as they were; a victory's experience still lands on the heroes who fought, on their own records.
+TEST_F(UnlockablesSceneTest, AChestBattleKeepsTheFormationAndPaysTheHeroesWhoFought) {
+  driver.Allow("dedovo-event-initSession");
+  StartNewPlayer();
+  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
+  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
+  LoadScene("HomeScene");
+  driver.Run(1.5);
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  const auto party = progress.GetStoryParty(EpisodeType::Story, progress.GetActiveEpisodeIndex(EpisodeType::Story));
+  ASSERT_FALSE(party.members.empty());
+  // A formation of the player's own, from the last slot backwards.
+  std::map<int32_t, std::pair<int32_t, CharacterWorldStatus>> formation;
+  std::map<int32_t, int32_t> xpBefore;
+  for (size_t i = 0; i < party.members.size(); ++i) {
+    const Ref<Character>& hero = party.members[i];
+    hero->SetPosition(static_cast<int32_t>(Player::PARTY_MAX_SIZE - 1 - i));
+    formation[hero->SerialId()] = {hero->Position(), hero->Status()};
+    xpBefore[hero->SerialId()] = hero->Data()->TotalXp();
+  }
+
+  auto& extender = *Find("0,0:1").Object().Get<ChestUnlockableExtender>();
+  const Ref<BattleInfo> battle = extender.CreateBattleInfo();
+  ASSERT_TRUE(battle);
+  for (const Ref<Character>& hero : party.members) {
+    EXPECT_EQ(std::pair(hero->Position(), hero->Status()), formation[hero->SerialId()]) << hero->SerialId();
+  }
+  const auto fighters = battle->localPlayer->Party();
+  ASSERT_EQ(fighters.size(), party.members.size());
+  for (size_t i = 0; i < fighters.size(); ++i) {
+    EXPECT_EQ(fighters[i]->SerialId(), party.members[i]->SerialId());
+    EXPECT_EQ(fighters[i]->Position(), static_cast<int32_t>(i));
+    EXPECT_NE(fighters[i].Get(), party.members[i].Get());
+  }
+
+  // The guards fall and every hero stands.
+  battle->enemyPlayerLosses = battle->enemyPlayer->Party();
+  extender.HandleBattleEvent(BattleInfoResult::Victory, battle);
+  driver.Run(1);
+  for (const Ref<Character>& hero : party.members) {
+    EXPECT_GT(hero->Data()->TotalXp(), xpBefore[hero->SerialId()]) << hero->SerialId();
+    EXPECT_EQ(hero->Position(), formation[hero->SerialId()].first);
+  }
+  EXPECT_FALSE(GetContainer().Resolve<IChestStructuresManager>().IsChestStructureReady(1));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
+#include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/rewards/chests/i_chest_structures_manager.h"
@@ -96,12 +97,20 @@ Ref<BattleInfo> ChestUnlockableExtender::CreateBattleInfo() {
   enemy->UpdateCharactersData();
   enemy->HealParty();
 
+  // The battle is fought by copies: the places given here must not overwrite the formation the player saved.
+  const auto local = MakeRef<Player>(*me, /*copyNameAndUserId=*/true);
   const StoryParty<Ref<Character>> party =
       gameProgressManager->GetStoryParty(*episodeType, gameProgressManager->GetActiveEpisodeIndex(*episodeType));
-  attackingParty = party.members;
-  for (size_t i = 0; i < attackingParty.size(); ++i) attackingParty[i]->Data()->positionIndex = static_cast<int32_t>(i);
-  const auto local = MakeRef<Player>(attackingParty, 0, me->ChestLevelsManager(), me.Get());
-  local->SetName(me->Name());
+  assignmentsBuffer = PartyQuery::ToAssignments(party.members);
+  attackingParty = PartyQuery::SelectPartyBySerialIds(local->AllCharacters(), assignmentsBuffer);
+  for (const Ref<Character>& hero : local->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Party) hero->SetStatus(CharacterWorldStatus::Reserves);
+  }
+  for (size_t i = 0; i < attackingParty.size(); ++i) {
+    attackingParty[i]->SetStatus(CharacterWorldStatus::Party);
+    attackingParty[i]->SetPosition(static_cast<int32_t>(i));
+  }
+  local->UpdatePartyMembers();
 
   const EnergyType energy = GameConsts::Energy::EnergyTypeForEpisodeType(*episodeType);
   const auto battle = MakeRef<BattleInfo>(local, enemy, Ref<OverworldTile>(), stage->battleScenery,

@@ -5,6 +5,7 @@
 
 #include "core/di/inject.h"
 #include "game/battle/flow/i_battle_completed_handler.h"
+#include "game/party/character_assignment.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 
 namespace velmora {
@@ -59,6 +60,7 @@ class ChestUnlockableExtender : public UnlockableExtender, public IBattleEvent {
   std::string stageId;
   Weak<Unlockable> unlockable;
   std::vector<Ref<Character>> attackingParty;
+  std::vector<CharacterAssignment> assignmentsBuffer;
   Inject<IChestStructuresManager> chestStructuresManager;
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<ILocalPlayerProvider> localPlayerProvider;
