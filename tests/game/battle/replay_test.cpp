@@ -164,7 +164,7 @@ TEST_F(ReplayTest, ABattleFileIsReadReadyToPlayFromItsFirstAction) {
   const std::string json = RecordOfABattle();
   const Ref<BattleData> record = Read(json);
   record->actionsIndex = 3;
-  ASSERT_TRUE(Files::WriteAtomically(BattleLoader::BattlesPath() / "last.json", ToJson(*record)));
+  ASSERT_TRUE(BattleLoader::SaveBattle(*record, "last.json"));
   const LoadedBattle loaded = *BattleLoader::LoadBattle("last.json");
   EXPECT_EQ(ToJson(*loaded.data), json);
   EXPECT_EQ(loaded.data->actionsIndex, -1);
@@ -172,6 +172,25 @@ TEST_F(ReplayTest, ABattleFileIsReadReadyToPlayFromItsFirstAction) {
   EXPECT_FALSE(loaded.data->actions.at(10).attackerHeroesFull.empty());
   EXPECT_TRUE(loaded.data->actions.at(11).attackerHeroesFull.empty());
   EXPECT_FALSE(BattleLoader::LoadBattle("missing.json"));
+}
+
+// A fought battle is stored as its replay, over an older file of that name; one in which nobody acted has no replay and
+// writes nothing, and a name never leads out of the battles' folder.
+TEST_F(ReplayTest, AFoughtBattleIsStoredAsItsReplay) {
+  ASSERT_TRUE(Files::WriteAtomically(BattleLoader::BattlesPath() / "fought.json", "old"));
+  const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
+  FightQuickly(fought);
+  ASSERT_TRUE(BattleLoader::SaveBattle(*fought, "fought.json"));
+  const LoadedBattle loaded = *BattleLoader::LoadBattle("fought.json");
+  EXPECT_EQ(ToJson(*loaded.data), ToJson(*fought->GetReplayData()));
+
+  const Ref<BattleInfo> unfought = RandomBattle(kinds, 3);
+  EXPECT_FALSE(BattleLoader::SaveBattle(*unfought, "unfought.json"));
+  EXPECT_FALSE(Files::Read(BattleLoader::BattlesPath() / "unfought.json"));
+  for (const char* name : {"", "..", "../escaped.json", "sub/inner.json", "/abs.json"}) {
+    EXPECT_FALSE(BattleLoader::SaveBattle(*loaded.data, name)) << name;
+  }
+  EXPECT_FALSE(Files::Read(BattleLoader::BattlesPath().parent_path() / "escaped.json"));
 }
 
 class IntroTest : public BattleTest {

@@ -35,6 +35,20 @@ Ref<OverworldTile> TileOf(const BattleData& record) {
 
 std::filesystem::path BattlesPath() { return Folders::Data() / "Battles"; }
 
+Expected<> SaveBattle(const BattleInfo& info, const std::string& fileName) {
+  const Ref<BattleData> record = info.GetReplayData();
+  if (!record) return Unexpected{"The battle cannot be replayed: it was fought on a generated board or not at all."};
+  return SaveBattle(*record, fileName);
+}
+
+Expected<> SaveBattle(const BattleData& data, const std::string& fileName) {
+  // A name, not a path: the file stays in the battles' folder.
+  const std::filesystem::path name(fileName);
+  if (fileName.empty() || name != name.filename() || name == "." || name == "..")
+    return Unexpected{"A battle file is named without a folder: " + fileName};
+  return Files::WriteAtomically(BattlesPath() / name, ToJson(data));
+}
+
 Expected<LoadedBattle> LoadBattle(const std::string& fileName, const std::filesystem::path& path) {
   const auto text = Files::Read(path / fileName);
   if (!text) return Unexpected{text.Error()};
