@@ -58,6 +58,8 @@ class GameInitBehavior : public Component {
 
   // Called by the opening animation.
   void LoadGame();
+  // The opening animation's end asks for nothing here: the engine loads scenes on the frame loop, with no background
+  // loading priority to raise for the rest of the start-up.
   void AnimationEnded() {}
   void NewGamePressed();
   void SignInOptionSelected(PreferredAuthProvider provider);
