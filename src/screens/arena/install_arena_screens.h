@@ -1,12 +1,8 @@
 #pragma once
 
+#include "screens/ui/installing.h"
+
 namespace velmora {
-
-class Container;
-
-namespace engine {
-class ComponentRegistry;
-}
 
 // The views of the tournaments: the selection of leagues and what it opens, the arena's map and the online players.
 void RegisterArenaViews(engine::ComponentRegistry& views);

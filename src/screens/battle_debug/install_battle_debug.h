@@ -1,10 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The test bench's battle to try out. It puts the marks of a stored board on the hexes itself.
 void RegisterBattleDebugViews(engine::ComponentRegistry& views);

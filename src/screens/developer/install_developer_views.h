@@ -1,10 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The developers' test bench and tools: `velmora --scene TestScene`.
 void RegisterDeveloperViews(engine::ComponentRegistry& views);

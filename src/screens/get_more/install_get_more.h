@@ -1,12 +1,8 @@
 #pragma once
 
+#include "screens/ui/installing.h"
+
 namespace velmora {
-
-class Container;
-
-namespace engine {
-class ComponentRegistry;
-}
 
 // The sources that several get-more dialogs list, in a home-type scene; the dialogs' view models are made for each
 // opening.

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The HUD over the episode map, and the settings screen, in a home-type scene.
 void InstallHomeHud(Container& scene);

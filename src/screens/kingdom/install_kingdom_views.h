@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The project's part: the buildings' pictures by level.
 void InstallKingdomProject(Container& project);

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The map editor: `velmora --scene MapEditor`.
 void RegisterMapEditingViews(engine::ComponentRegistry& views);

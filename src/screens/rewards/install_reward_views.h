@@ -1,10 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The victory overlay, reward cells and panels, and the overlays of items found.
 void RegisterRewardViews(engine::ComponentRegistry& views);

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The hero card's controller, the services behind its training bar and the card's widgets, which other screens show
 // too, in the project's container; after InstallCommonWidgets, whose widgets the card's are made of.

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "screens/ui/installing.h"
+
 namespace velmora {
-
-class Container;
-
-namespace engine {
-class ComponentRegistry;
-}
 
 // The views of what the party meets on a stage's map.
 void RegisterEncounterViews(engine::ComponentRegistry& views);

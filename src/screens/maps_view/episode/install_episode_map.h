@@ -3,14 +3,9 @@
 #include <optional>
 
 #include "game/data/enums/episode_type.h"
+#include "screens/ui/installing.h"
 
 namespace velmora {
-
-class Container;
-namespace engine {
-class ComponentRegistry;
-class Scene;
-}  // namespace engine
 
 // What the episode map needs of the scene that shows it: Story in the Home and Kingdom scenes, Guild in the Guild
 // scene. The scene binds its own signal bus first.

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 void RegisterExploreViews(engine::ComponentRegistry& views);
 

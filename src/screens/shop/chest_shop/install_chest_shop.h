@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}  // namespace engine
+namespace velmora {
 
 // The shop's chests panel, with its own view models in each home-type scene.
 void InstallChestShop(Container& scene);

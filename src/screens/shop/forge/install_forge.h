@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}  // namespace engine
+namespace velmora {
 
 // The forge's restocking clock, in a scene that has the forge but not the episode map's HUD.
 void InstallForge(Container& scene);

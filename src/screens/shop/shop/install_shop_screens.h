@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}
+namespace velmora {
 
 // The store's purchase sheet, for the whole game.
 void InstallStoreSheet(Container& container);

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "screens/ui/installing.h"
+
 namespace velmora {
-
-class Container;
-
-namespace engine {
-class ComponentRegistry;
-}
 
 // The summon list, the summon screen, its reveal and its statistics, in a home-type scene.
 void InstallSummons(Container& scene);

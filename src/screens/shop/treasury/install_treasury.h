@@ -1,11 +1,8 @@
 #pragma once
 
-namespace velmora {
+#include "screens/ui/installing.h"
 
-class Container;
-namespace engine {
-class ComponentRegistry;
-}  // namespace engine
+namespace velmora {
 
 // The treasury's cells, its alerts' answers and the chests' opening, in a home-type scene.
 void InstallTreasury(Container& scene);

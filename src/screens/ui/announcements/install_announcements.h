@@ -1,14 +1,9 @@
 #pragma once
 
 #include <string>
+#include "screens/ui/installing.h"
 
 namespace velmora {
-
-class Container;
-namespace engine {
-class ComponentRegistry;
-class Scene;
-}  // namespace engine
 
 void RegisterAnnouncementViews(engine::ComponentRegistry& views);
 
