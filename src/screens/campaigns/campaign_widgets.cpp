@@ -36,12 +36,12 @@
 #include "game/session/i_local_player_provider.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/heroes/list/all_heroes_cell.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 

@@ -41,11 +41,11 @@
 #include "screens/campaigns/campaign_preview_manager.h"
 #include "screens/campaigns/campaign_widgets.h"
 #include "screens/campaigns/campaigns_view_model.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 

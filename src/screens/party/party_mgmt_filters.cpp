@@ -8,7 +8,7 @@
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/player/player.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/party/party_upgrade_badges.h"
 
 namespace velmora {
 

@@ -17,7 +17,7 @@
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_selected_panel.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/party/party_upgrade_badges.h"
 
 namespace velmora {
 

@@ -24,7 +24,7 @@
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 

@@ -25,7 +25,7 @@
 #include "platform/preferences.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/party/hero_stage.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"

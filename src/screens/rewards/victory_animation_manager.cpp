@@ -17,7 +17,6 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/home_signals.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/resource_cap_bonus.h"
 #include "screens/rewards/reward_reasons.h"
@@ -25,6 +24,7 @@
 #include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/rewards/reward_cell.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {

@@ -20,9 +20,9 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
 #include "screens/figures/avatar_animation_params.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/rewards/reward_cell.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

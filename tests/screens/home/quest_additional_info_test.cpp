@@ -7,7 +7,7 @@
 #include "game/heroes/character_lists.h"
 #include "game/player/rewards/player_reward.h"
 #include "screens/home/quests/quest_additional_info.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

@@ -59,7 +59,7 @@
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/party/party_upgrade_badges.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"

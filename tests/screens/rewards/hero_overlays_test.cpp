@@ -12,7 +12,7 @@
 #include "game/heroes/progression/progression_system.h"
 #include "game/player/player.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/rewards/hero_overlays.h"
+#include "screens/ui/avatars/hero_overlays.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

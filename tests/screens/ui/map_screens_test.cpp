@@ -6,7 +6,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
-#include "screens/rewards/hero_overlays.h"
+#include "screens/ui/avatars/hero_overlays.h"
 #include "support/pictures.h"
 
 namespace velmora {

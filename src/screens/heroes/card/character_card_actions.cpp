@@ -26,7 +26,7 @@
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
-#include "screens/rewards/hero_overlays.h"
+#include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"

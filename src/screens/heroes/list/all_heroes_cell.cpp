@@ -18,9 +18,9 @@
 #include "game/player/player.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
-#include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/hero_widgets.h"
+#include "screens/ui/avatars/upgrade_badges.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 
 #include "game/data/game_colors.h"
-#include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/character_stars.h"
+#include "screens/ui/avatars/upgrade_badges.h"
 
 namespace velmora {
 

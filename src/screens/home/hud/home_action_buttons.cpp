@@ -19,7 +19,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/treasury/treasury_refresh_tick_signal.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/upgrade_badges.h"
+#include "screens/ui/avatars/upgrade_badges.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

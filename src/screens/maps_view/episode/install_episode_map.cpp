@@ -17,11 +17,11 @@
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 
 namespace velmora {
 

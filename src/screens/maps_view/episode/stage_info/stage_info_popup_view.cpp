@@ -26,12 +26,12 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "screens/home/quests/quest_additional_info.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/treasury_full_view_model.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 #include "screens/ui/theme/star_rating.h"
 
 namespace velmora {

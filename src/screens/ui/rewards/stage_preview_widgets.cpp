@@ -1,4 +1,4 @@
-#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+#include "screens/ui/rewards/stage_preview_widgets.h"
 
 #include <algorithm>
 

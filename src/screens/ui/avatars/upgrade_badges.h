@@ -11,7 +11,6 @@ class ILocalPlayerProvider;
 class IProjectContextSignalBus;
 class ITrainingGroundsController;
 struct ExpeditionUnlockedSignal;
-class PartyMgmtFilterButton;
 class Player;
 
 VELMORA_ENUM(NotificationType, None = 0, RankUp = 1, HeroPoints = 2, UpgradePoints = 3, ArtifactsAvailable = 4,
@@ -71,32 +70,6 @@ class CharacterUpgradeNotification : public BaseUpgradeNotification {
   Inject<IHeroTrainingPointsUnlockCondition> heroPointsUnlock;
   Ref<Character> character;
   Weak<Player> followedPlayer;
-};
-
-// On a tab of the army screen: a mark when a mine is full, an expedition is done or a trainee is ready, else the
-// number of heroes at that work.
-class PartyMgmtFilterUpgradeNotification : public BaseUpgradeNotification {
- public:
-  void UpdateNotification(Player& player, const PartyMgmtFilterButton& filter);
-  // Until the player has opened the reserves tab once, its badge tells of a hero that can be upgraded rather than
-  // counting them all.
-  bool ShouldCheckStatusInfo() const { return shouldCheckStatusInfo; }
-  void SetShouldCheckStatusInfo(bool value) { shouldCheckStatusInfo = value; }
-
- private:
-  Inject<IHeroTrainingPointsUnlockCondition> heroPointsUnlock;
-  bool shouldCheckStatusInfo = true;
-};
-
-// On a page tab of the reserves: the number of heroes whose reserves position lies in the page.
-class ReservesPageUpgradeNotification : public BaseUpgradeNotification {
- public:
-  void InitWithReservesPage(const Player& player, int32_t page, int32_t heroesPerPage);
-  void UpdateNotification(const Player& player);
-
- private:
-  int32_t reservesPage = 0;
-  int32_t reservesHeroesPerPage = 20;
 };
 
 // On the army button of the home screen: a mark while something waits at the army, a finished expedition, a full

@@ -1,4 +1,4 @@
-#include "screens/rewards/hero_overlays.h"
+#include "screens/ui/avatars/hero_overlays.h"
 
 #include <cmath>
 
