@@ -1,4 +1,5 @@
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/offscreen.h"
@@ -32,6 +33,7 @@
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "support/log_capture.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -430,6 +432,67 @@ INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::ValuesIn(
   return std::to_string(info.param.won) + "_" + std::to_string(info.param.width) + "x" +
          std::to_string(info.param.height);
 });
+
+// The arrows to the episodes before and after stand clear of the HUD's title above and of the action buttons' strip
+// below wherever the map opens and wherever it is scrolled, at every shape of window: an arrow that either would cover
+// is not drawn there and takes no tap, as the stages are not, where Goblin Isles opened at 900x1334 with its
+// "To Episode 1" half under the strip.
+class EpisodeArrowsLookTest : public EpisodeMapScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  EpisodeArrowsLookTest() : EpisodeMapScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+};
+
+TEST_P(EpisodeArrowsLookTest, TheArrowsToOtherEpisodesStandClearOfTheBars) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
+  const Rect strip = Home().Root().Find("actionStrip")->WorldRect();
+  const size_t episodes = GetContainer().Resolve<AllEpisodesData>().storyEpisodes.size();
+  int drawn = 0;
+  int hidden = 0;
+  for (int32_t episode = 1; episode < static_cast<int32_t>(episodes); ++episode) {
+    Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
+    driver.Run(1);
+    ASSERT_TRUE(Map());
+    PinchableScrollRect& scroll = *Map()->Object().GetInChildren<PinchableScrollRect>();
+    // Where the map opens, then scrolled to its foot and to its head.
+    for (const char* where : {"opened", "foot", "head"}) {
+      if (where[0] == 'f') scroll.SetVerticalPosition(0);
+      if (where[0] == 'h') scroll.SetVerticalPosition(1);
+      driver.Run(0.1);
+      if (where[0] == 'o')
+        TakePicture(driver, Format("episode_arrows_{0}_{1}x{2}", episode, GetParam().first, GetParam().second));
+      for (const char* name : {"prevEpisode", "nextEpisode"}) {
+        const Weak<engine::SceneObject> arrow = Map()->Object().Find(name);
+        if (!arrow || !arrow->IsActive()) continue;
+        SCOPED_TRACE(Format("episode {0} {1} {2}", episode, where, name));
+        const Rect at = arrow->WorldRect();
+        const bool clear = at.max.y <= title.min.y && at.min.y >= strip.max.y;
+        // A drag brings each arrow clear: the previous one at the map's foot, the next one at its head.
+        if ((where[0] == 'f' && name[0] == 'p') || (where[0] == 'h' && name[0] == 'n'))
+          EXPECT_GT(arrow->Alpha(), 0) << "never drawn";
+        if (arrow->Alpha() > 0) {
+          ++drawn;
+          EXPECT_TRUE(clear) << "drawn under a bar: " << at.min.y << ".." << at.max.y << " between " << strip.max.y
+                             << " and " << title.min.y;
+        } else {
+          ++hidden;
+          EXPECT_FALSE(clear) << "hidden in the clear";
+          engine::Engine& screen = driver.GetEngine();
+          const auto reached = screen.GetInput().ObjectAt(screen.GetViewport().ToScreen(at.Center()));
+          bool onArrow = false;
+          for (Weak<engine::SceneObject> at = reached; at && !onArrow; at = at->Parent()) onArrow = at == arrow;
+          EXPECT_FALSE(onArrow) << "still tappable";
+        }
+      }
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_GT(hidden, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EpisodeArrowsLookTest, LookWindows(), WindowName);
 
 // Where the late player's map opens, at both window shapes, every camp, mine and chest of the episode shows its picture
 // and its name clear of the HUD's title board.

@@ -234,10 +234,21 @@ void EpisodeMapView::KeepNodesClearOfTheHud() {
   if (!scroll || !nodes) return;
   // The lower edge of the HUD's plates: the episode's title where the scene's HUD shows one, as it stands lowest
   // across the map's width, else the top of the part of the view that the camera keeps clear.
-  float hudEdge = scroll->ClearWorldRect().max.y;
+  const engine::Rect clearOfTheHud = scroll->ClearWorldRect();
+  float hudEdge = clearOfTheHud.max.y;
   for (const Weak<EpisodeMapTitleView>& title :
        GetScene().Root().GetAllInChildren<EpisodeMapTitleView>(engine::Search::ActiveOnly)) {
     if (title) hudEdge = title->Object().WorldRect().min.y;
+  }
+  // The arrows to the episodes around this one stand at the picture's head and foot, where the action buttons' strip
+  // may cover them as well: one shows only when it is clear of both, the strip's top being the foot of the clear part.
+  for (const Weak<Button>& arrow : {nextEpisode, prevEpisode}) {
+    if (!arrow) continue;
+    SceneObject& object = arrow->Object();
+    const engine::Rect at = object.WorldRect();
+    const bool clear = at.max.y <= hudEdge && at.min.y >= clearOfTheHud.min.y;
+    object.SetAlpha(clear ? 1.0f : 0.0f);
+    object.SetBlocksTaps(clear);
   }
   for (const Weak<EpisodeMapNode>& node : nodes->GetAllInChildren<EpisodeMapNode>()) {
     // A node of a path laid out again is gone at the end of the frame.

@@ -139,7 +139,8 @@ class EpisodeMapView : public Component {
   // The mines, camps, gates and chests that the map's content puts on this episode.
   void PlaceUnlockables();
   bool ShowStagePopup(const std::string& stageId);
-  // A node that the HUD's top would cover is not drawn and takes no tap there, so that no stage shows half-hidden
+  // A node that the HUD's top would cover, or an arrow to another episode that it or the action buttons' strip would
+  // cover, is not drawn and takes no tap there, so that no stage or arrow shows half-hidden
   // behind the episode's title, its buttons and its bars, however the map is scrolled or zoomed.
   void KeepNodesClearOfTheHud();
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
