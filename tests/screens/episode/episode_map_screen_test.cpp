@@ -439,11 +439,13 @@ INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::ValuesIn(
 // "To Episode 1" half under the strip.
 class EpisodeArrowsLookTest : public EpisodeMapScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
-  EpisodeArrowsLookTest() : EpisodeMapScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+  EpisodeArrowsLookTest()
+      : EpisodeMapScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().first, GetParam().second) {}
 };
 
+// The late player, who has every episode's arrows to take.
 TEST_P(EpisodeArrowsLookTest, TheArrowsToOtherEpisodesStandClearOfTheBars) {
-  StartNewPlayer();
+  StartFromSave(ReadSavedGame("late_game.json"));
   LoadScene("HomeScene");
   driver.Wait("stage1/button");
   const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
@@ -451,7 +453,7 @@ TEST_P(EpisodeArrowsLookTest, TheArrowsToOtherEpisodesStandClearOfTheBars) {
   const size_t episodes = GetContainer().Resolve<AllEpisodesData>().storyEpisodes.size();
   int drawn = 0;
   int hidden = 0;
-  for (int32_t episode = 1; episode < static_cast<int32_t>(episodes); ++episode) {
+  for (int32_t episode = 0; episode < static_cast<int32_t>(episodes); ++episode) {
     Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
     driver.Run(1);
     ASSERT_TRUE(Map());
@@ -460,9 +462,9 @@ TEST_P(EpisodeArrowsLookTest, TheArrowsToOtherEpisodesStandClearOfTheBars) {
     for (const char* where : {"opened", "foot", "head"}) {
       if (where[0] == 'f') scroll.SetVerticalPosition(0);
       if (where[0] == 'h') scroll.SetVerticalPosition(1);
-      driver.Run(0.1);
-      if (where[0] == 'o')
-        TakePicture(driver, Format("episode_arrows_{0}_{1}x{2}", episode, GetParam().first, GetParam().second));
+      driver.Run(0.5);
+      TakePicture(driver,
+                  Format("episode_arrows_{0}_{1}_{2}x{3}", episode, where, GetParam().first, GetParam().second));
       for (const char* name : {"prevEpisode", "nextEpisode"}) {
         const Weak<engine::SceneObject> arrow = Map()->Object().Find(name);
         if (!arrow || !arrow->IsActive()) continue;
