@@ -35,6 +35,7 @@
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -181,8 +182,13 @@ TEST_F(AltarsTest, TheUpgradedHeroStandsInTheSceneryOfTheTavernThatSellsItsOrbs)
 }
 
 // A hero kept from sacrifice wore its padlock over its face in the altar's grid: the padlock stands in a corner of the
-// portrait, clear of the face in its middle.
-TEST_F(AltarsTest, AKeptHerosPadlockStandsClearOfItsFace) {
+// portrait, clear of the face in its middle, at every shape of window.
+class AltarsLookTest : public AltarsTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  AltarsLookTest() : AltarsTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(AltarsLookTest, AKeptHerosPadlockStandsClearOfItsFace) {
   Start();
   const auto heroes = Recruit(3, 1);
   heroes[1]->ToggleSacrificeLockedState();
@@ -195,12 +201,18 @@ TEST_F(AltarsTest, AKeptHerosPadlockStandsClearOfItsFace) {
     ++locks;
     const Rect portrait = cell->Object().Find("portrait")->ScreenRect();
     const Rect face{portrait.At({0.3f, 0.35f}), portrait.At({0.7f, 0.9f})};
-    EXPECT_FALSE(lock->ScreenRect().Overlaps(face));
+    const Rect padlock = lock->ScreenRect();
+    EXPECT_FALSE(padlock.Overlaps(face));
+    // On the portrait's corner, so that it reads as this hero's.
+    EXPECT_GT(padlock.Width(), 0);
+    EXPECT_TRUE(padlock.Overlaps(portrait));
   }
   // The first hero of a new game is kept too.
   EXPECT_GE(locks, 1);
-  TakePicture(driver, "altar_kept_hero");
+  TakePicture(driver, "altar_kept_hero_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, AltarsLookTest, LookWindows(), WindowName);
 
 // XP that exactly completes a partly filled level previews that level, as the upgrade gains it.
 TEST_F(AltarsTest, XpThatExactlyCompletesAPartlyFilledLevelPreviewsIt) {
