@@ -14,22 +14,28 @@
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "support/drawn_figure.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 
 namespace velmora {
 namespace {
 
 // The heroes of a summon's line-up wore their rarity over their heads, a rare druid's antlers under "Rare": each hero's
-// rarity reads under its figure, clear of its face.
-TEST(SummonLineUpLooks, EveryHerosRarityStandsClearOfItsFace) {
-  engine::Driver driver(LateGameDriverOptions());
-  PlayScript(driver, std::string(BACK_IN_THE_KINGDOM) + R"(tap recruitBubble
+// rarity reads under its figure, clear of its face, at every shape of window.
+class SummonLineUpLooks : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SummonLineUpLooks, EveryHerosRarityStandsClearOfItsFace) {
+  engine::DriverOptions options = LateGameDriverOptions();
+  options.width = GetParam().first;
+  options.height = GetParam().second;
+  engine::Driver driver(options);
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, std::string(BACK_IN_THE_KINGDOM) + R"(tap recruitBubble
 wait "Tavern"
 run 1
 tap "King's Summon"
 wait "Heroes of renown answer the king."
 run 1.5
-)");
+)"));
   const engine::ScreenReader reader(driver.GetEngine());
   int checked = 0;
   for (const Weak<TavernItem>& item : driver.GetEngine().Scenes().FindAll<TavernItem>()) {
@@ -46,8 +52,10 @@ run 1.5
     EXPECT_LT(rarity.front().rect.Center().y, figure->Center().y) << item->Object().Path();
   }
   EXPECT_GE(checked, 3);
-  TakePicture(driver, "summon_line_up");
+  TakePicture(driver, "summon_line_up_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SummonLineUpLooks, LookWindows(), WindowName);
 
 }  // namespace
 }  // namespace velmora
