@@ -23,6 +23,7 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -33,6 +34,8 @@ using testing::ElementsAre;
 
 class StagePreviewsTest : public ScreenTest {
  protected:
+  StagePreviewsTest() = default;
+  StagePreviewsTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
   // The popup of the first stage, opened from the map.
   void OpenFirstStage() {
     StartNewPlayer();
@@ -133,8 +136,13 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
 }
 
 // The badge that says why a reward is offered once spilled out of its tile over the next: each of them stands within
-// its tile.
-TEST_F(StagePreviewsTest, EveryRewardsBadgeStandsWithinItsTile) {
+// its tile, at every shape of window.
+class StagePreviewsLookTest : public StagePreviewsTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  StagePreviewsLookTest() : StagePreviewsTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(StagePreviewsLookTest, EveryRewardsBadgeStandsWithinItsTile) {
   OpenFirstStage();
   const std::vector<StageRewardType> kinds = {StageRewardType::Today, StageRewardType::NewHero,
                                               StageRewardType::Completion, StageRewardType::ThreeStarCompletion,
@@ -159,8 +167,11 @@ TEST_F(StagePreviewsTest, EveryRewardsBadgeStandsWithinItsTile) {
     EXPECT_NEAR(within.Width(), badge->ScreenRect().Width(), 0.5f) << title << " spills out of its tile";
   }
   EXPECT_EQ(badges, 5);
-  TakePicture(driver, "stage_reward_badges");
+  TakePicture(driver,
+              "stage_reward_badges_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, StagePreviewsLookTest, LookWindows(), WindowName);
 
 // A tile's treasure paid by the level table shows what its level pays; a reward of no amount shows no "0".
 TEST_F(StagePreviewsTest, ALevelledTreasureShowsWhatItsLevelPaysAndNoAmountShowsNoZero) {
