@@ -79,8 +79,10 @@ TEST_F(TimeTest, CountsHourlyPeriods) {
   EXPECT_EQ(secondsLeftAt(43'170, 8, 4), 30);
   EXPECT_EQ(secondsLeftAt(43'200, 8, 4), 28'800);
   EXPECT_EQ(secondsLeftAt(43'200.5, 8, 4), 28'799);
-  clock.Set(saturday.AddSeconds(43'200) + TimeSpan::FromTicks(5));
-  EXPECT_EQ(timer.SecondsUntilNextPeriod(8, 4), 28'800);
+  const DateTime boundary = saturday.AddSeconds(43'200);
+  clock.Set(boundary + TimeSpan::FromTicks(7));
+  EXPECT_EQ(timer.SecondsUntilNextPeriod(8, 4), 28'799);
+  EXPECT_FALSE(timer.HasPeriodPassedSince(boundary + TimeSpan::FromTicks(3), 8, 4));
   EXPECT_EQ(secondsLeftAt(9000, 8, 4), 5400);
   EXPECT_EQ(secondsLeftAt(9000, 24, 4), 5400);
   EXPECT_FALSE(timer.HasPeriodPassedSince(saturday, 24, 0));

@@ -10,11 +10,9 @@ namespace {
 DateTime CalcPreviousPeriodTime(DateTime now, int32_t periodInHours, int32_t refreshStartHour) {
   if (periodInHours <= 0) throw std::out_of_range("periodInHours");
   const int hoursSinceStart = (now.Hour() - refreshStartHour + 24) % 24;
-  // Whole milliseconds of the hour are dropped; what lies below a millisecond stays, as in every other cut of a time.
-  const int64_t ticksIntoHour = now.TimeOfDay().Ticks() % TimeSpan::TICKS_PER_HOUR;
-  const TimeSpan wholeMilliseconds =
-      TimeSpan::FromTicks(ticksIntoHour - ticksIntoHour % TimeSpan::TICKS_PER_MILLISECOND);
-  return (now - wholeMilliseconds).AddHours(-(hoursSinceStart % periodInHours));
+  // The boundary itself, to the tick: were the part of now below a millisecond kept, it would move with every look,
+  // and a time stamped in the first instant of a period could later be found to lie before it.
+  return now.Date().AddHours(now.Hour() - hoursSinceStart % periodInHours);
 }
 
 }  // namespace
