@@ -21,10 +21,13 @@
 #include "platform/folders.h"
 #include "screens/shop/summons/summon_animation_manager.h"
 #include "screens/shop/summons/tavern_manager.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "support/drawn_figure.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -52,6 +55,8 @@ TEST(TavernPrices, AMultiSummonCostsItsDrawsLessTheDiscountRoundedUp) {
 
 class TavernTest : public ScreenTest {
  protected:
+  TavernTest() = default;
+  TavernTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
   void SetUp() override {
     StartNewPlayer();
     LoadScene("HomeScene");
@@ -169,6 +174,40 @@ TEST_F(TavernTest, AFreeSummonIsRevealedAndTheRevealClosesOnCollect) {
   EXPECT_EQ(Tavern().PendingReveals(), 0u);
   EXPECT_EQ(Orbs(), ORBS_PER_DRAW) << "granted once";
 }
+
+// A summoned hero floated over the scenery's hills: it stands on its shadow, the shadow under its feet and about its
+// middle, at every shape of window.
+class TavernLookTest : public TavernTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  TavernLookTest() : TavernTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(TavernLookTest, ASummonedHeroStandsOnItsShadow) {
+  auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
+  table.clear();
+  table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 1, 0));
+  Open();
+  driver.Tap("\"FREE!\"");
+  driver.Wait("\"RECRUIT!\"");
+  driver.Run(1);
+  ASSERT_EQ(Reveal().CurrentAnimationType(), SummonAnimationType::Hero);
+  const Weak<SceneObject> shadow = Reveal().Object().Find("heroShadow");
+  ASSERT_TRUE(shadow && shadow->IsActive());
+  const Weak<LoadCharacterAvatar> avatar = Reveal().Object().Find("hero")->Get<LoadCharacterAvatar>();
+  ASSERT_TRUE(avatar && avatar->Hero());
+  const std::optional<Rect> figure = DrawnFigure(driver.GetEngine(), *avatar->Hero());
+  ASSERT_TRUE(figure);
+  const Rect ground = shadow->ScreenRect();
+  // Screen rectangles have y up: the figure's feet are its lowest edge.
+  EXPECT_GE(figure->min.y, ground.min.y) << "the feet sink below the shadow";
+  EXPECT_LE(figure->min.y, ground.max.y) << "the hero floats over its shadow";
+  EXPECT_GT(ground.Center().x, figure->min.x);
+  EXPECT_LT(ground.Center().x, figure->max.x);
+  TakePicture(driver,
+              "summon_reveal_hero_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TavernLookTest, LookWindows(), WindowName);
 
 TEST_F(TavernTest, AMultiSummonPaidInBrewTakesItOnceAndRevealsEveryDraw) {
   const int32_t draws = heroSummon->config->amountOfMultiSummon;
