@@ -550,64 +550,68 @@ TEST_F(ExploreMapViewTest, TheLandPastTheMapsEdgeIsTheGroundAndTheWoodsOfItsOute
       {"name Isle\ngrid\n~~~~~~\n~~TT~~\n~T..T~\n~~TT~~\n~~~~~~\n", OverworldTerrainBaseType::Water, false},
       {"name Keep\ngrid\nWWWWWWW\nW.....W\nW..@..W\nW.....W\nWWWWWWW\n", OverworldTerrainBaseType::Grass, false},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.grid.substr(0, 9));
-    LoadScene(MAP_SCENE);
-    map = DrawMap(each.grid);
-    map->SetMapVisible();
-    auto& tiles = Named<OverworldMapTilesManager>("map");
-    tiles.LoadMap(map, {});
-    auto& camera = Named<OverworldCamera>("camera");
-    camera.SetBounds(tiles.MapBounds());
-    camera.SetZoom(100);
-    const std::string ground =
-        assets.LoadSprite(ExploreTileArt::GroundSprite(each.ground, map->AllTiles().front()->GridLocation()))
-            ->Address();
-    Rect beyond = tiles.MapBounds();
-    for (const char* side : {"beyondTop", "beyondBottom", "beyondLeft", "beyondRight"}) {
-      const SceneObject& strip = Named(std::string("map/frame/") + side);
-      const Weak<SpriteRenderer> renderer = strip.Get<SpriteRenderer>();
-      ASSERT_TRUE(renderer);
-      EXPECT_EQ(renderer->GetSprite()->Address(), ground);
-      const Rect drawn = Rect::Around(strip.WorldPosition(), renderer->DrawSize());
-      beyond = {{std::min(beyond.min.x, drawn.min.x), std::min(beyond.min.y, drawn.min.y)},
-                {std::max(beyond.max.x, drawn.max.x), std::max(beyond.max.y, drawn.max.y)}};
-    }
-    for (const auto& laid : Named("map/frame").Children()) {
-      const Weak<SpriteRenderer> renderer = laid->Get<SpriteRenderer>();
-      EXPECT_TRUE(renderer && renderer->GetSprite() && renderer->GetSprite()->Address() == ground) << laid->Name();
-    }
-    // The trees of the edge, as the map draws them.
-    const auto& blocking = Named<engine::TileLayer>("map/blocking");
-    std::set<std::string> edgeTrees;
-    for (const Ref<OverworldTile>& tile : map->AllTiles()) {
-      const OverworldLocation& at = tile->GridLocation();
-      if (at.row > 0 && at.col > 0 && at.row < map->Rows() - 1 && at.col < map->Cols() - 1) continue;
-      const engine::Tile* drawn = blocking.GetTile(tiles.CellOf(at));
-      if (drawn && drawn->sprite) edgeTrees.insert(drawn->sprite->Address());
-    }
-    const auto& woods = Named<engine::TileLayer>("map/beyond");
-    const Rect limits = camera.Limits();
-    for (const Vector2 corner :
-         {limits.min, limits.max, Vector2{limits.min.x, limits.max.y}, Vector2{limits.max.x, limits.min.y}}) {
-      Named("camera").SetWorldPosition(corner);
-      const Rect visible = Named<Camera>("camera").VisibleRect();
-      EXPECT_TRUE(beyond.Contains(visible.min) && beyond.Contains(visible.max));
-      const Vector2Int low = woods.WorldToCell(visible.min), high = woods.WorldToCell(visible.max);
-      for (int32_t x = low.x; x <= high.x; ++x) {
-        for (int32_t y = low.y; y <= high.y; ++y) {
-          const bool onMap = map->Contains(-y, x), belowTheMap = -y == map->Rows() && x >= 0 && x < map->Cols();
-          const engine::Tile* tree = woods.GetTile({x, y});
-          if (!each.wooded || onMap || belowTheMap) {
-            EXPECT_FALSE(tree) << x << "," << y;
-          } else {
-            EXPECT_TRUE(tree && tree->sprite) << x << "," << y;
-            if (tree && tree->sprite) EXPECT_THAT(edgeTrees, testing::Contains(tree->sprite->Address()));
+  // At every shape of window that a look is checked at, the landscape's the widest view of the land.
+  for (const auto& [width, height] :
+       {std::pair(750, 1334), std::pair(900, 1334), std::pair(1300, 900), std::pair(388, 691)})
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.grid.substr(0, 9)) + " " + std::to_string(width) + "x" + std::to_string(height));
+      engine.GetViewport().SetPixelSize(width, height);
+      LoadScene(MAP_SCENE);
+      map = DrawMap(each.grid);
+      map->SetMapVisible();
+      auto& tiles = Named<OverworldMapTilesManager>("map");
+      tiles.LoadMap(map, {});
+      auto& camera = Named<OverworldCamera>("camera");
+      camera.SetBounds(tiles.MapBounds());
+      camera.SetZoom(100);
+      const std::string ground =
+          assets.LoadSprite(ExploreTileArt::GroundSprite(each.ground, map->AllTiles().front()->GridLocation()))
+              ->Address();
+      Rect beyond = tiles.MapBounds();
+      for (const char* side : {"beyondTop", "beyondBottom", "beyondLeft", "beyondRight"}) {
+        const SceneObject& strip = Named(std::string("map/frame/") + side);
+        const Weak<SpriteRenderer> renderer = strip.Get<SpriteRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->GetSprite()->Address(), ground);
+        const Rect drawn = Rect::Around(strip.WorldPosition(), renderer->DrawSize());
+        beyond = {{std::min(beyond.min.x, drawn.min.x), std::min(beyond.min.y, drawn.min.y)},
+                  {std::max(beyond.max.x, drawn.max.x), std::max(beyond.max.y, drawn.max.y)}};
+      }
+      for (const auto& laid : Named("map/frame").Children()) {
+        const Weak<SpriteRenderer> renderer = laid->Get<SpriteRenderer>();
+        EXPECT_TRUE(renderer && renderer->GetSprite() && renderer->GetSprite()->Address() == ground) << laid->Name();
+      }
+      // The trees of the edge, as the map draws them.
+      const auto& blocking = Named<engine::TileLayer>("map/blocking");
+      std::set<std::string> edgeTrees;
+      for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+        const OverworldLocation& at = tile->GridLocation();
+        if (at.row > 0 && at.col > 0 && at.row < map->Rows() - 1 && at.col < map->Cols() - 1) continue;
+        const engine::Tile* drawn = blocking.GetTile(tiles.CellOf(at));
+        if (drawn && drawn->sprite) edgeTrees.insert(drawn->sprite->Address());
+      }
+      const auto& woods = Named<engine::TileLayer>("map/beyond");
+      const Rect limits = camera.Limits();
+      for (const Vector2 corner :
+           {limits.min, limits.max, Vector2{limits.min.x, limits.max.y}, Vector2{limits.max.x, limits.min.y}}) {
+        Named("camera").SetWorldPosition(corner);
+        const Rect visible = Named<Camera>("camera").VisibleRect();
+        EXPECT_TRUE(beyond.Contains(visible.min) && beyond.Contains(visible.max));
+        const Vector2Int low = woods.WorldToCell(visible.min), high = woods.WorldToCell(visible.max);
+        for (int32_t x = low.x; x <= high.x; ++x) {
+          for (int32_t y = low.y; y <= high.y; ++y) {
+            const bool onMap = map->Contains(-y, x), belowTheMap = -y == map->Rows() && x >= 0 && x < map->Cols();
+            const engine::Tile* tree = woods.GetTile({x, y});
+            if (!each.wooded || onMap || belowTheMap) {
+              EXPECT_FALSE(tree) << x << "," << y;
+            } else {
+              EXPECT_TRUE(tree && tree->sprite) << x << "," << y;
+              if (tree && tree->sprite) EXPECT_THAT(edgeTrees, testing::Contains(tree->sprite->Address()));
+            }
           }
         }
       }
     }
-  }
   Named("camera").SetWorldPosition(Named<OverworldMapTilesManager>("map").MapBounds().max);
   Named<OverworldCamera>("camera").SetZoom(5.2f);
   TakePicture(driver, "isle_corner");
