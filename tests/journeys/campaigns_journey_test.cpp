@@ -6,6 +6,7 @@
 #include "game/maps/explore/explore_state_manager.h"
 #include "journeys/battle_journey.h"
 #include "journeys/late_game_driver.h"
+#include "platform/device/rate_prompt.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -16,6 +17,8 @@ constexpr int32_t DONE = 5;
 constexpr int32_t AVAILABLE = 2;
 // The hero whom the Haunted Woods' second level holds at its goal.
 constexpr int32_t ROWAN = 278;
+// After a few stages won the game asks once for a rating, over the map.
+const std::string RATE_QUESTION = LocalRatePrompt().Alert().message;
 
 // The late player's first campaign, the Haunted Woods, played from the play modes by taps on its list, its hexes and
 // its stages.
@@ -52,8 +55,7 @@ class CampaignsJourney : public BattleJourney {
            "\"\ntap area_6/goButton\n");
   }
   void EnterHex(int32_t col, int32_t row) {
-    // After a few stages won the game asks once for a rating, over the map.
-    if (driver.Sees("\"Enjoying Velmora?\"")) Script("tap \"Not now\"\ngone \"Enjoying Velmora?\" 10\n");
+    if (driver.Sees("\"" + RATE_QUESTION + "\"")) Script("tap \"Later\"\ngone \"" + RATE_QUESTION + "\" 10\n");
     Script("tap " + HexName(col, row) + "\nwait \"Explore\"\ntap \"Explore\"\nwait \"Abandon\" 60\n");
   }
   // With auto explore off, the party walks by taps to the stage's first enemies, until they stand to fight.
@@ -77,8 +79,8 @@ class CampaignsJourney : public BattleJourney {
   void AutoExploreToTheMap() {
     if (driver.Sees("\"Auto: Off\"")) Script("tap \"Auto: Off\"\n");
     for (int frame = 0; frame < 300 * 60 && !driver.Sees("\"We won!\""); ++frame) {
-      if (driver.Sees("\"Enjoying Velmora?\"")) {
-        Script("tap \"Not now\"\ngone \"Enjoying Velmora?\" 10\n");
+      if (driver.Sees("\"" + RATE_QUESTION + "\"")) {
+        Script("tap \"Later\"\ngone \"" + RATE_QUESTION + "\" 10\n");
       } else if (driver.Sees("characterCard/window/CloseButton")) {
         Script("wait recruitButton\nrun 1\n");
         TakePicture(driver, "campaign_hero_found");

@@ -105,7 +105,7 @@ TEST_F(StandIns, AnAddressIsNotOpenedWhereNothingCanOpenIt) {
 TEST_F(StandIns, TheRatePromptAsksOnce) {
   int shown = 0;
   auto& prompt = container.Resolve<IRatePrompt>();
-  prompt.onShown.Add([&] { ++shown; });
+  prompt.onShown.Add([&](const RateAlert&) { ++shown; });
   for (int moment = 0; moment < 3 * LocalRatePrompt::MOMENT_TO_ASK; ++moment) prompt.Show();
   EXPECT_EQ(shown, 1);
 }

@@ -1,13 +1,14 @@
 #include "screens/services/device_overlays.h"
 
-#include "platform/device/rate_prompt.h"
 #include "platform/notifications/notification_center.h"
 #include "screens/services/device_views.h"
+#include "screens/ui/dialogs/rate_dialog_helper.h"
 
 namespace velmora {
 
 void DeviceOverlays::Initialize() {
-  ratePrompt->onShown.Add(this, &DeviceOverlays::ShowRatePrompt);
+  // The rate prompt's question is put as one of the game's alerts, which listens to it from now on.
+  (void)rateDialog.TryGet();
   notifications->onDisplayed.Add(this, &DeviceOverlays::ShowNotification);
 }
 
@@ -17,8 +18,6 @@ Task<bool> DeviceOverlays::Play(double seconds) {
   panel->Destroy();
   co_return wasWatched;
 }
-
-void DeviceOverlays::ShowRatePrompt() { scenes->Persistent().Instantiate("services/rate_prompt"); }
 
 void DeviceOverlays::ShowNotification(const LocalNotification& notification) {
   if (banner) banner->Destroy();

@@ -8,7 +8,7 @@
 namespace velmora {
 
 class INotificationCenter;
-class IRatePrompt;
+class RateDialogHelper;
 struct LocalNotification;
 
 // Shows what a phone would show over the game: adverts, the rate prompt and notifications. They outlast scene loads.
@@ -18,12 +18,11 @@ class DeviceOverlays : public IAdvertPanel, public IInitializable, public Tracke
   Task<bool> Play(double seconds) override;
 
  private:
-  void ShowRatePrompt();
   void ShowNotification(const LocalNotification& notification);
 
   Inject<SceneManager> scenes;
-  Inject<IRatePrompt> ratePrompt;
   Inject<INotificationCenter> notifications;
+  Inject<RateDialogHelper> rateDialog;
   Weak<SceneObject> banner;
 };
 

@@ -7,8 +7,6 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "game/services/analytics/i_analytics_manager.h"
-#include "platform/device/rate_prompt.h"
 #include "platform/notifications/notification_center.h"
 
 namespace velmora {
@@ -33,36 +31,6 @@ Task<bool> AdvertPanel::Play(double seconds) {
     co_await NextFrame();
   }
   co_return !wasSkipped;
-}
-
-void RatePromptView::Bind(Binder& b) {
-  b("stars", stars);
-  b("submitButton", submitButton);
-  b("Choose", &RatePromptView::Choose);
-  b("Submit", &RatePromptView::Submit);
-  b("Later", &RatePromptView::Later);
-  b("Close", &RatePromptView::Close);
-}
-
-void RatePromptView::OnCreated() {
-  Choose(0);
-  analytics->ReportAskForRating();
-}
-
-void RatePromptView::Choose(int32_t count) {
-  chosen = count;
-  for (int32_t i = 0; i < std::ssize(stars); ++i) stars[i]->SetSprite(i < count ? "ui/star" : "ui/star_empty");
-  submitButton->SetInteractable(count > 0);
-}
-
-void RatePromptView::Submit() {
-  prompt->Rate(chosen);
-  Answer(RATED);
-}
-
-void RatePromptView::Answer(int32_t rateResult) {
-  analytics->ReportRatingResult(rateResult);
-  Object().Destroy();
 }
 
 void NotificationBanner::Bind(Binder& b) {

@@ -6,8 +6,6 @@
 namespace velmora {
 
 class INotificationCenter;
-class IAnalyticsManager;
-class IRatePrompt;
 struct LocalNotification;
 
 // What the player watches in place of a video.
@@ -23,34 +21,6 @@ class AdvertPanel : public Component {
   Weak<Slider> progress;
   Weak<Text> countdownText;
   bool wasSkipped = false;
-};
-
-// Asks the player for one to five stars.
-class RatePromptView : public Component {
- public:
-  // The answers as the analytics count them.
-  static constexpr int32_t RATED = 1;
-  static constexpr int32_t LATER = 0;
-  static constexpr int32_t NEVER = -1;
-
-  void Bind(Binder& b) override;
-
- protected:
-  void OnCreated() override;
-
- private:
-  void Choose(int32_t count);
-  void Submit();
-  // "Not now" asks again another time; closing the prompt otherwise, by its cross or the back key, is a refusal.
-  void Later() { Answer(LATER); }
-  void Close() { Answer(NEVER); }
-  void Answer(int32_t rateResult);
-
-  Inject<IRatePrompt> prompt;
-  Inject<IAnalyticsManager> analytics;
-  std::vector<Weak<Image>> stars;
-  Weak<Button> submitButton;
-  int32_t chosen = 0;
 };
 
 // A notification that falls due while the game is open. It leaves by itself; a tap opens it.

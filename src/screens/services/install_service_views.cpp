@@ -34,7 +34,6 @@ void InstallServiceViews(Container& container) {
   views.Add<AdvertPanel>("AdvertPanel");
   views.Add<ClickableLink>("ClickableLink");
   views.Add<NotificationBanner>("NotificationBanner");
-  views.Add<RatePromptView>("RatePromptView");
 }
 
 }  // namespace velmora

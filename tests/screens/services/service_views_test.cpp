@@ -120,24 +120,12 @@ TEST_F(ServiceViewsTest, TheBackKeySkipsAnAdvertAndReachesNothingBeneathIt) {
 }
 
 TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
-  for (int i = 0; i < LocalRatePrompt::MOMENT_TO_ASK; ++i)
+  int asked = 0;
+  container.Resolve<IRatePrompt>().onShown.Add([&](const RateAlert&) { ++asked; });
+  for (int i = 0; i < 2 * LocalRatePrompt::MOMENT_TO_ASK; ++i) {
     container.Resolve<ISceneContextSignalBus>().Fire(VictoryAnimationCompletedSignal{});
-  driver.Tap("star4");
-  driver.Tap("\"Rate\"");
-  EXPECT_EQ(PlayerPrefsHelper::GetLong(LocalRatePrompt::RATING_KEY), 4);
-
-  // Each showing and each answer is counted: rated, later, or closed by its cross for good.
-  auto& prompt = container.Resolve<IRatePrompt>();
-  prompt.Show(true);
-  driver.Tap("\"Not now\"");
-  driver.Gone("\"Not now\"");
-  prompt.Show(true);
-  driver.Tap("closeButton");
-  driver.Gone("\"Not now\"");
-  const auto& analytics = container.Resolve<FakeAnalyticsManager>();
-  EXPECT_EQ(analytics.Count("ReportAskForRating"), 3);
-  EXPECT_THAT(analytics.CallsOf("ReportRatingResult"),
-              testing::ElementsAre("ReportRatingResult(1)", "ReportRatingResult(0)", "ReportRatingResult(-1)"));
+    EXPECT_EQ(asked, i + 1 >= LocalRatePrompt::MOMENT_TO_ASK ? 1 : 0);
+  }
 }
 
 TEST_F(ServiceViewsTest, ADueNotificationIsShownWithItsPictureAndOpensOnATap) {

@@ -1,4 +1,6 @@
 #include "dialog_fixture.h"
+#include "platform/preferences.h"
+#include "screens/ui/dialogs/rate_dialog_helper.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -64,6 +66,47 @@ TEST_F(AlertDialogTest, ACancelHandlerTakesTheShadeAndTheBackKey) {
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(events, "dismiss ");
   EXPECT_TRUE(Open().empty());
+}
+
+// The prompt's positive answer is the accept button, its neutral one the reject button, and a tap outside or the back
+// key its negative one; each answer runs the prompt's own handler and is counted.
+TEST_F(AlertDialogTest, TheRatePromptIsTheSergeantsQuestionAndEachAnswerIsCounted) {
+  auto& prompt = container.Resolve<IRatePrompt>();
+  auto& helper = container.Resolve<RateDialogHelper>();
+  int dismissed = 0;
+  helper.SetOnDismiss([&] { ++dismissed; });
+  const auto answered = [] { return PlayerPrefsHelper::GetLong(LocalRatePrompt::ANSWER_KEY, 99); };
+
+  prompt.Show(true);
+  driver.Wait("\"My lord, are you enjoying Velmora? Would you rate it in the store?\"");
+  ASSERT_TRUE(helper.Dialog());
+  EXPECT_EQ(helper.Dialog()->PresentedCharID(), CharacterAlertDialog::SERGEANT_ID);
+  driver.Run(1);
+  TakePicture(driver, "rate_prompt");
+  driver.Tap("\"Rate\"");
+  driver.Gone("\"Later\"");
+  EXPECT_EQ(answered(), 1);
+
+  prompt.Show(true);
+  driver.Tap("\"Later\"");
+  driver.Gone("\"Later\"");
+  EXPECT_EQ(answered(), 0);
+
+  prompt.Show(true);
+  driver.Wait("\"Later\"");
+  driver.Back();
+  driver.Gone("\"Later\"");
+  EXPECT_EQ(answered(), -1);
+
+  prompt.Show(true);
+  helper.Dismiss();
+  driver.Gone("\"Later\"");
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(dismissed, 3);
+  const auto& analytics = container.Resolve<FakeAnalyticsManager>();
+  EXPECT_EQ(analytics.Count("ReportAskForRating"), 4);
+  EXPECT_THAT(analytics.CallsOf("ReportRatingResult"),
+              testing::ElementsAre("ReportRatingResult(1)", "ReportRatingResult(0)", "ReportRatingResult(-1)"));
 }
 
 TEST_F(AlertDialogTest, ATitleMakesTheFrameTallerByItsLine) {

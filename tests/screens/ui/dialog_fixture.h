@@ -16,6 +16,7 @@
 #include "game/install_game.h"
 #include "game/player/player.h"
 #include "game/session/signals/general_signals.h"
+#include "platform/device/rate_prompt.h"
 #include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -67,6 +68,7 @@ void InstallDialogTestGame(Container& container) {
   RegisterRewardViews(container.Resolve<engine::ComponentRegistry>());  // the hero joining
   container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
   container.Bind<Connection>().As<Connection, IInternetConnectionManager>();
+  container.Bind<LocalRatePrompt>().As<IRatePrompt>();
   container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
   container.Bind<FeatureUnlockedPopupViewModelProvider>();
   container.Bind<CurrencyGroupClickHandlers>().As<ICurrencyGroupClickHandlers>();

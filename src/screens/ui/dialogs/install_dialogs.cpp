@@ -16,6 +16,7 @@
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/dialogs/possible_loot.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/dialogs/rate_dialog_helper.h"
 #include "screens/ui/effects/install_effects.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/motion/fly_to_target_animation.h"
@@ -34,6 +35,7 @@ void InstallDialogs(Container& container) {
   container.Bind<CharacterAbilityDialog::Factory>().NonLazy();
   container.Bind<CharacterAbilityDialogs>().As<IBattleAbilityDialogs>();
   container.Bind<AlertDialogs>().As<IAlertDialogs>();
+  container.Bind<RateDialogHelper>();
   InstallTooltips(container);
   InstallEffects(container);
   InstallSliders(container);
