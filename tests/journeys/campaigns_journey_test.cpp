@@ -17,7 +17,7 @@ constexpr int32_t DONE = 5;
 constexpr int32_t AVAILABLE = 2;
 // The hero whom the Haunted Woods' second level holds at its goal.
 constexpr int32_t ROWAN = 278;
-// After a few stages won the game asks once for a rating, over the map.
+// After a few stages won, on a day after the one it was installed on, the game may ask once for a rating over the map.
 const std::string RATE_QUESTION = LocalRatePrompt().Alert().message;
 
 // The late player's first campaign, the Haunted Woods, played from the play modes by taps on its list, its hexes and

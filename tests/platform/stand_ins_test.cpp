@@ -102,12 +102,34 @@ TEST_F(StandIns, AnAddressIsNotOpenedWhereNothingCanOpenIt) {
 }
 #endif
 
-TEST_F(StandIns, TheRatePromptAsksOnce) {
+// Not on the day of install, nor while the game is not free: the question waits for the first good moment after its
+// tenth at which it may be put, and is put once.
+TEST_F(StandIns, TheRatePromptAsksOnceAtAMomentThatSuitsThePlayer) {
+  ManualClock clock(DateTime(2027, 1, 1, 9, 0, 0));
   int shown = 0;
+  bool isGameFree = false;
   auto& prompt = container.Resolve<IRatePrompt>();
   prompt.onShown.Add([&](const RateAlert&) { ++shown; });
-  for (int moment = 0; moment < 3 * LocalRatePrompt::MOMENT_TO_ASK; ++moment) prompt.Show();
-  EXPECT_EQ(shown, 1);
+  prompt.mayAsk = [&] { return isGameFree; };
+  const auto offer = [&](int moments) {
+    for (int moment = 0; moment < moments; ++moment) prompt.Show();
+    return shown;
+  };
+
+  isGameFree = true;
+  EXPECT_EQ(offer(3 * LocalRatePrompt::MOMENT_TO_ASK), 0);
+  clock.Advance(TimeSpan::FromHours(14.9));
+  EXPECT_EQ(offer(1), 0);
+  clock.Advance(TimeSpan::FromHours(0.2));
+  isGameFree = false;
+  EXPECT_EQ(offer(5), 0);
+  isGameFree = true;
+  EXPECT_EQ(offer(1), 1);
+  EXPECT_EQ(offer(3 * LocalRatePrompt::MOMENT_TO_ASK), 1);
+  // Asked for by the player, it asks whenever.
+  isGameFree = false;
+  prompt.Show(true);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(StandIns, ReportsAndEventsGoToBoundedFiles) {

@@ -27,6 +27,13 @@ bool TutorialService::IsAnotherScenarioPlaying(const ITutorialScenario& scenario
 
 bool TutorialService::TutorialWasPlayed(TutorialType type) { return gameProgressManager->DidCompleteTutorial(type); }
 
+bool TutorialService::IsTutorialWaiting() {
+  return std::ranges::any_of(idToScenario, [this](const std::optional<Registration>& entry) {
+    return entry && entry->scenario && entry->scenario->ActivateOnLoad() && !IsHeldBack(entry->type) &&
+           !TutorialWasPlayed(entry->type) && entry->scenario->UnlockConditionFulfilled();
+  });
+}
+
 void TutorialService::SaveTutorialCompleted(TutorialType type) { gameProgressManager->SaveTutorialCompleted(type); }
 
 std::optional<size_t> TutorialService::PlaceOf(TutorialType type) const {

@@ -33,6 +33,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   bool IsAnotherScenarioPlaying(const ITutorialScenario& scenario) const override;
   // Whether this very scenario is the one registered under the type.
   bool Holds(TutorialType type, const ITutorialScenario& scenario) const { return FindScenario(type) == &scenario; }
+  // Whether a lesson of a loaded scene would start by itself now: unlocked, not yet played and not held back.
+  bool IsTutorialWaiting();
   // Whether a loaded scene has the scenario of the type.
   bool HasScenario(TutorialType type) const { return FindScenario(type) != nullptr; }
 

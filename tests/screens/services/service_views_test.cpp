@@ -3,6 +3,7 @@
 #include "core/collections/map_functions.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/signals/signal_bus.h"
+#include "core/time/manual_clock.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "game/arena/arena_types.h"
@@ -119,12 +120,17 @@ TEST_F(ServiceViewsTest, TheBackKeySkipsAnAdvertAndReachesNothingBeneathIt) {
   EXPECT_EQ(heard, 1);
 }
 
-TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
+TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictoriesOnALaterDay) {
+  ManualClock clock(DateTime::Now());
   int asked = 0;
   container.Resolve<IRatePrompt>().onShown.Add([&](const RateAlert&) { ++asked; });
-  for (int i = 0; i < 2 * LocalRatePrompt::MOMENT_TO_ASK; ++i) {
-    container.Resolve<ISceneContextSignalBus>().Fire(VictoryAnimationCompletedSignal{});
-    EXPECT_EQ(asked, i + 1 >= LocalRatePrompt::MOMENT_TO_ASK ? 1 : 0);
+  const auto win = [&] { container.Resolve<ISceneContextSignalBus>().Fire(VictoryAnimationCompletedSignal{}); };
+  for (int i = 0; i < 2 * LocalRatePrompt::MOMENT_TO_ASK; ++i) win();
+  EXPECT_EQ(asked, 0);
+  clock.Advance(TimeSpan::FromDays(1));
+  for (int i = 0; i < LocalRatePrompt::MOMENT_TO_ASK; ++i) {
+    win();
+    EXPECT_EQ(asked, 1);
   }
 }
 

@@ -1,4 +1,6 @@
+#include "core/time/manual_clock.h"
 #include "dialog_fixture.h"
+#include "game/tutorials/tutorial_service.h"
 #include "platform/preferences.h"
 #include "screens/ui/dialogs/rate_dialog_helper.h"
 #include "support/pictures.h"
@@ -7,6 +9,21 @@ namespace velmora {
 namespace {
 
 using Usage = CharacterAlertDialog::CurrencyUsage;
+
+// A lesson that starts by itself once it is unlocked, and plays until the test ends it.
+struct Lesson : ITutorialScenario, Tracked {
+  TutorialType GetTutorialType() const override { return TutorialType::Summon; }
+  bool ActivateOnLoad() const override { return true; }
+  bool UnlockConditionFulfilled() override { return isUnlocked; }
+  void AddSteps(Steps, bool, int32_t) override {}
+  Task<> PlayScenario() override { co_await end.GetTask(); }
+  void AbortScenario() override {}
+  bool TryPutBack() override { return false; }
+  void UndoSettings() override {}
+
+  TaskCompletionSource<void> end;
+  bool isUnlocked = false;
+};
 
 TEST_F(AlertDialogTest, TheAdvisorSpeaksAndTheDialogGoesByItsButtonItsShadeOrTheBackKey) {
   const auto dialog = CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord.");
@@ -107,6 +124,40 @@ TEST_F(AlertDialogTest, TheRatePromptIsTheSergeantsQuestionAndEachAnswerIsCounte
   EXPECT_EQ(analytics.Count("ReportAskForRating"), 4);
   EXPECT_THAT(analytics.CallsOf("ReportRatingResult"),
               testing::ElementsAre("ReportRatingResult(1)", "ReportRatingResult(0)", "ReportRatingResult(-1)"));
+}
+
+// The question waits through the good moments at which a lesson is unlocked and waiting to show, or playing, or another
+// dialog stands on top, and is put at the first one after them.
+TEST_F(AlertDialogTest, TheRatePromptWaitsWhileALessonIsPendingAndAsksAfterIt) {
+  ManualClock clock(DateTime::Now().AddDays(1));
+  auto& prompt = container.Resolve<IRatePrompt>();
+  auto& lessons = container.Resolve<TutorialService>();
+  const auto lesson = MakeRef<Lesson>();
+  lessons.SubscribeScenario(TutorialType::Summon, *lesson);
+  const auto offer = [&](int moments) {
+    for (int moment = 0; moment < moments; ++moment) prompt.Show();
+    return driver.Sees("\"Later\"");
+  };
+
+  EXPECT_FALSE(offer(LocalRatePrompt::MOMENT_TO_ASK - 1));
+  lesson->isUnlocked = true;
+  EXPECT_FALSE(offer(3));
+  auto played = lessons.TryPlayTutorial(TutorialType::Summon);
+  lesson->isUnlocked = false;
+  EXPECT_FALSE(offer(3));
+  lesson->end.SetResult();
+  driver.Run(1);
+  ASSERT_TRUE(played.IsDone());
+
+  CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord.");
+  EXPECT_FALSE(offer(1));
+  driver.Tap("\"Ok\"");
+  driver.Gone("\"Ok\"");
+  EXPECT_TRUE(offer(1));
+  driver.Tap("\"Later\"");
+  driver.Gone("\"Later\"");
+  EXPECT_FALSE(offer(LocalRatePrompt::MOMENT_TO_ASK));
+  lessons.UnSubscribeScenario(TutorialType::Summon);
 }
 
 TEST_F(AlertDialogTest, ATitleMakesTheFrameTallerByItsLine) {

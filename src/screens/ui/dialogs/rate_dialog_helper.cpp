@@ -2,7 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/stack/screen_stack_entry.h"
+#include "screens/ui/stack/screens_stack_manager.h"
 
 namespace velmora {
 
@@ -16,11 +19,26 @@ constexpr int32_t NEVER = -1;
 }  // namespace
 
 void RateDialogHelper::Initialize() {
-  if (IRatePrompt* prompt = ratePrompt.TryGet()) prompt->onShown.Add(this, &RateDialogHelper::Show);
+  IRatePrompt* prompt = ratePrompt.TryGet();
+  if (!prompt) return;
+  prompt->onShown.Add(this, &RateDialogHelper::Show);
+  prompt->mayAsk = [this] { return IsGameFree(); };
 }
 
 void RateDialogHelper::Dispose() {
-  if (IRatePrompt* prompt = ratePrompt.TryGet()) prompt->onShown.Remove(this, &RateDialogHelper::Show);
+  IRatePrompt* prompt = ratePrompt.TryGet();
+  if (!prompt) return;
+  prompt->onShown.Remove(this, &RateDialogHelper::Show);
+  prompt->mayAsk = nullptr;
+}
+
+bool RateDialogHelper::IsGameFree() {
+  if (TutorialService* lessons = tutorials.TryGet()) {
+    if (lessons->IsTutorialPlaying() || lessons->IsTutorialWaiting()) return false;
+  }
+  ScreensStackManager* screens = stack.TryGet();
+  const Ref<ScreenStackEntry> top = screens ? screens->TopEntry() : nullptr;
+  return !top || !top->Screen() || !dynamic_cast<const BaseDialog*>(top->Screen().Get());
 }
 
 void RateDialogHelper::Show(const RateAlert& alert) {

@@ -12,10 +12,13 @@ namespace velmora {
 
 class CharacterAlertDialog;
 class IAnalyticsManager;
+class ScreensStackManager;
+class TutorialService;
 
 // Puts the rate prompt's question to the player as the sergeant's alert: its positive answer on the accept button, its
 // neutral one on the reject button, and a tap outside or the back key as its negative answer. Each showing and each
-// answer is counted.
+// answer is counted. It tells the prompt when the game is free to ask: no lesson running or waiting to show, and no
+// dialog on top of the screens.
 class RateDialogHelper : public IInitializable, public IDisposable, public Tracked {
  public:
   void Initialize() override;
@@ -28,6 +31,7 @@ class RateDialogHelper : public IInitializable, public IDisposable, public Track
   void SetOnDismiss(std::function<void()> action) { dismissAction = std::move(action); }
 
   Weak<CharacterAlertDialog> Dialog() const { return currDialog; }
+  bool IsGameFree();
 
  private:
   void AcceptRateHandler();
@@ -37,6 +41,8 @@ class RateDialogHelper : public IInitializable, public IDisposable, public Track
 
   Inject<IRatePrompt> ratePrompt;
   Inject<IAnalyticsManager> analytics;
+  Inject<TutorialService> tutorials;
+  Inject<ScreensStackManager> stack;
   Weak<CharacterAlertDialog> currDialog;
   std::function<void()> dismissAction;
   RateAlert currAlert;
