@@ -82,23 +82,24 @@ TEST_P(ArmyTabsLookTest, EveryTabsBadgeStandsClearOfItsWords) {
 INSTANTIATE_TEST_SUITE_P(Windows, ArmyTabsLookTest, LookWindows(), WindowName);
 
 // A hero's card opened over the army showed its cross beside the army's, two crosses a finger apart: the screen
-// underneath hides its own while it is covered, and shows it again once it is on top.
-class CoveredPopupTest : public LateArmyLookTest {
+// underneath hides its own while it is covered, and shows it again once it is on top, at every shape of window.
+class CoveredPopupTest : public LateArmyLookTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
-  CoveredPopupTest() : LateArmyLookTest(750, 1334) {}
+  CoveredPopupTest() : LateArmyLookTest(GetParam().first, GetParam().second) {}
 
   // The theme's crosses, named or not.
   size_t CrossesSeen() const { return Seen("closeButton").size() + Seen("CloseButton").size(); }
 };
 
-TEST_F(CoveredPopupTest, OnlyTheTopScreensCrossIsShown) {
+TEST_P(CoveredPopupTest, OnlyTheTopScreensCrossIsShown) {
   OpenArmy();
   EXPECT_EQ(CrossesSeen(), 1u);
   driver.Tap("c0/heroInfoButton");
   driver.Wait("characterCard/window");
   driver.Run(1);
   EXPECT_EQ(CrossesSeen(), 1u) << driver.Look();
-  TakePicture(driver, "card_over_the_army");
+  TakePicture(driver,
+              "card_over_the_army_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
   driver.Back();
   driver.Gone("characterCard/window");
   driver.Run(1);
@@ -106,6 +107,8 @@ TEST_F(CoveredPopupTest, OnlyTheTopScreensCrossIsShown) {
   driver.Tap("partyMgmt/window/closeButton");
   driver.Gone("PartyMgmtScene/partyMgmt/window");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoveredPopupTest, LookWindows(), WindowName);
 
 }  // namespace
 }  // namespace velmora
