@@ -16,6 +16,10 @@ Task<std::string> LocalAttributionService::Start() {
   co_return Format(R"({{"af_status":"Organic","is_first_launch":{0}}})", isFirstLaunch ? "true" : "false");
 }
 
+void LocalAttributionService::UpdateServerUninstallToken(const std::string& token) {
+  if (!token.empty()) sink.Track("$uninstall_token", {});
+}
+
 std::string LocalAttributionService::DeviceId() { return DeviceInfo::InstallationId(); }
 
 }  // namespace velmora

@@ -17,6 +17,8 @@ class IAttributionService {
   virtual std::string DeviceId() = 0;
   virtual void SetCustomerUserId(const std::string& userId) = 0;
   virtual void SendEvent(const std::string& event, const LogFields& values) = 0;
+  // The device's push token, by which the service learns when the game was removed.
+  virtual void UpdateServerUninstallToken(const std::string& token) = 0;
 };
 
 // Calls every installation organic, and writes to logs/analytics-attribution.jsonl.
@@ -26,6 +28,8 @@ class LocalAttributionService : public IAttributionService, public Tracked {
   std::string DeviceId() override;
   void SetCustomerUserId(const std::string& userId) override { sink.Identify(userId); }
   void SendEvent(const std::string& event, const LogFields& values) override { sink.Track(event, values); }
+  // Only that a token came: a push token is not written to a log.
+  void UpdateServerUninstallToken(const std::string& token) override;
 
  private:
   LocalAnalyticsSink sink{"attribution"};

@@ -9,6 +9,7 @@
 #include "platform/cloud/cloud_dependencies.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/preferences.h"
+#include "platform/reporting/attribution_service.h"
 #include "support/backend_test.h"
 
 namespace velmora {
@@ -173,6 +174,48 @@ TEST_F(GatewayTest, TheLoginAnswersWhetherTheServerTookItAndWhetherItCameFromThe
   EXPECT_EQ(Loop().Await(Client().Login(nullptr)).success, false);
   EXPECT_EQ(server->Calls("users-login").size(), asked);
   TakeErrors();
+}
+
+class UninstallTokenTest : public BackendTest {
+ protected:
+  struct Attribution : IAttributionService {
+    Task<std::string> Start() override { return TaskFromResult(std::string("{}")); }
+    std::string DeviceId() override { return "device"; }
+    void SetCustomerUserId(const std::string&) override {}
+    void SendEvent(const std::string&, const LogFields&) override {}
+    void UpdateServerUninstallToken(const std::string& token) override {
+      if (fails) throw std::runtime_error("offline");
+      tokens.push_back(token);
+    }
+    bool fails = false;
+    std::vector<std::string> tokens;
+  };
+
+  UninstallTokenTest() { container.BindInstance(attribution).As<IAttributionService>(); }
+
+  void LogIn() {
+    Client().Login(Get<FakeSession>().LocalPlayer());
+    Settle();
+  }
+
+  Ref<Attribution> attribution = MakeRef<Attribution>();
+};
+
+// The login hands the stored push token to the attribution service, once a run: not before there is a token, and
+// again at the next login when the service failed to take it.
+TEST_F(UninstallTokenTest, TheLoginHandsThePushTokenOverOnceARun) {
+  SignInAndLogIn();
+  EXPECT_THAT(attribution->tokens, IsEmpty());
+
+  Preferences::SetString(SignInPreferences::DEVICE_TOKEN_KEY, "push-1");
+  attribution->fails = true;
+  LogIn();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not register uninstall token")));
+  attribution->fails = false;
+  LogIn();
+  Preferences::SetString(SignInPreferences::DEVICE_TOKEN_KEY, "push-2");
+  LogIn();
+  EXPECT_THAT(attribution->tokens, ElementsAre("push-1"));
 }
 
 TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {

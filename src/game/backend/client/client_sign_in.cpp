@@ -203,6 +203,7 @@ Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
   }
   const auto span =
       std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
+  RecordUninstallTokenOnce();
   ExecuteRemoteFunction(
       ServerContract::Functions::USERS_LOGIN, LoginParams(*player),
       [this, outcome, span](const DataSnapshot& reply) {

@@ -11,6 +11,7 @@
 #include "platform/cloud/cloud_messaging.h"
 #include "platform/device/device_info.h"
 #include "platform/preferences.h"
+#include "platform/reporting/attribution_service.h"
 
 namespace velmora {
 
@@ -217,6 +218,20 @@ void FirebaseManager::RegisterForRemoteNotifications() {
 
 void FirebaseManager::OnTokenReceived(const std::string& token) {
   SignInPreferences::SetText(SignInPreferences::DEVICE_TOKEN_KEY, token);
+}
+
+void FirebaseManager::RecordUninstallTokenOnce() {
+  if (tokenSent) return;
+  const std::string token = Preferences::GetString(SignInPreferences::DEVICE_TOKEN_KEY);
+  if (token.empty()) return;
+  try {
+    IAttributionService* service = attribution.TryGet();
+    if (!service) return;
+    service->UpdateServerUninstallToken(token);
+    tokenSent = true;
+  } catch (const std::exception&) {
+    VortisanLogger::LogError("Could not register uninstall token");
+  }
 }
 
 void FirebaseManager::OnRemoteNotificationMessageReceived(const std::optional<PushNotification>& notification) {

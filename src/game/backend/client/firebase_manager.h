@@ -18,6 +18,7 @@ namespace velmora {
 
 class CloudAuth;
 class CloudMessaging;
+class IAttributionService;
 class IBackendServices;
 class ICloudDependencies;
 class IEnergyManagerProvider;
@@ -230,6 +231,8 @@ class FirebaseManager final : public IFirebaseManager,
   void FriendUpdate(const DatabaseEvent& event);
   Task<std::vector<DataSnapshot>> LookUpUsers(DatabaseQuery query);
   void OnTokenReceived(const std::string& token);
+  // Once a run, the push token goes to the attribution service, which tells by it when the game was removed.
+  void RecordUninstallTokenOnce();
   void OnRemoteNotificationMessageReceived(const std::optional<PushNotification>& notification);
 
   // client_leaderboards.cpp
@@ -284,6 +287,7 @@ class FirebaseManager final : public IFirebaseManager,
   Inject<IPlayerKingdomLevelManager> playerKingdomLevelManager;
   Inject<ModelMapper> modelMapper;
   Inject<ITimeProvider> time;
+  Inject<IAttributionService> attribution;
 
   FirebaseStates status = FirebaseStates::Init;
   DependencyStatus dependencyStatus = DependencyStatus::Unavailable;
@@ -296,6 +300,7 @@ class FirebaseManager final : public IFirebaseManager,
   bool isDatabaseOpen = false;
   bool isLoggedIn = false;
   bool startedListening = false;
+  bool tokenSent = false;
 
   std::set<std::string> trackedPlayers;
   std::map<std::string, Event<int32_t>> personalRankPathToAction;
