@@ -197,8 +197,9 @@ class ReasonStageVictory : public ReasonBattleWon {};
 // it as the rewards show, and a hero whose gift raised the gold says by how much.
 class ReasonVictory : public ReasonBattleWon {
  public:
-  static constexpr Vector2 XP_POSITION{0, 40};
-  static constexpr Vector2 BONUS_XP_POSITION{-35, 80};
+  // Over the hero's head, clear of its face and of the hero beside it; a bonus beside it.
+  static constexpr Vector2 XP_POSITION{0, 150};
+  static constexpr Vector2 BONUS_XP_POSITION{-35, 190};
   static constexpr Vector2 GOLD_ALERT_OFFSET{0, 100};
 
   void Load(const VictoryPresentation::Reason& reason) override;
