@@ -47,7 +47,6 @@ class GetMoreChestsViewModel : public GetMoreGenericViewModel {
   GetMoreChestsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Chests) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "Chests"; }
@@ -111,7 +110,6 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   SummonCurrency Currency() const { return summonCurrency; }
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
@@ -134,7 +132,6 @@ class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
   GetMoreHeroesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Heroes) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "Heroes"; }
@@ -165,7 +162,6 @@ class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
   GetMorePillarsCurrencyViewModel() : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   std::string AnalyticsTypeName() const override { return "PillarsCurrency"; }
   // Nothing is counted for the medals.
@@ -210,7 +206,6 @@ class GetMoreXpViewModel : public GetMoreGenericViewModel {
   GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "XP"; }
