@@ -53,11 +53,15 @@ struct Shell : Tracked, IAlertDialog, IAlertDialogs, IGameQuitter {
     accept = std::move(onAccept);
     return LoadDefaultDialog(speakerId, text);
   }
-  void GameQuit(std::source_location) override { hasQuit = true; }
+  void GameQuit(std::source_location caller) override {
+    hasQuit = true;
+    quitFrom = caller.function_name();
+  }
 
   std::string said;
   std::function<void()> accept;
   bool hasQuit = false;
+  std::string quitFrom;
 };
 
 class ScreenStackTest : public EngineTest {
@@ -222,6 +226,8 @@ TEST_F(ScreenStackTest, BackOnAnEmptyStackSavesAndAsksToQuitExceptInATutorial) {
   EXPECT_FALSE(shell->hasQuit);
   shell->accept();
   EXPECT_TRUE(shell->hasQuit);
+  EXPECT_THAT(shell->quitFrom, HasSubstr("ScreensStackManager::HandleBackPressedEmptyStack()"));
+  EXPECT_THAT(shell->quitFrom, testing::Not(HasSubstr("lambda")));
   EXPECT_THAT(analytics->calls, ElementsAre(HasSubstr("QuitGameRequested")));
 }
 

@@ -164,13 +164,14 @@ void ScreensStackManager::HandleBackPressedEmptyStack() {
   }
   if (saveGameService) saveGameService->RequestSaveGame(false);
   if (!alertDialogs) return;
+  // The quit is recorded as coming from here, where the player was asked, and not from the answer's callback.
   alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, "Are you sure you want to exit\nVelmora?", "Yes", "Cancel",
-                             [self = Weak(this)] { self->Quit(); });
+                             [self = Weak(this), asked = std::source_location::current()] { self->Quit(asked); });
 }
 
-void ScreensStackManager::Quit() {
+void ScreensStackManager::Quit(std::source_location asked) {
   analyticsManager->ReportGenericEvent("QuitGameRequested");
-  quitter->GameQuit();
+  quitter->GameQuit(asked);
 }
 
 void ScreensStackManager::RegisterForEmptyStack(IEmptyScreenStackListener& listener) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "core/di/inject.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/screen_stack_entry.h"
@@ -53,7 +55,7 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   void NotifyEmpty();
   void NotifyChanged();
   void HandleBackPressedEmptyStack();
-  void Quit();
+  void Quit(std::source_location asked);
 
   Inject<IAlertDialogs> alertDialogs;
   Inject<IAnalyticsManager> analyticsManager;
