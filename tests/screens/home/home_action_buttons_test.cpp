@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/driver/screen_reader.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
 #include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -39,8 +41,9 @@ TEST_F(HomeActionButtonsTest, TheButtonsStandOnTheirOwnStripWhereverTheMapLies) 
   TakePicture(driver, "home_action_strip");
 }
 
-// In a window wider than the phone's the buttons once bunched at the strip's left: they spread over the whole strip,
-// evenly, at every shape of window.
+// In a window wider than the phone's the buttons once bunched at the strip's left and the map's art stood 750 wide
+// between flat bands: the buttons spread over the whole strip, evenly, and the art reaches across it, at every shape
+// of window.
 class HomeActionButtonsWindowTest : public HomeActionButtonsTest,
                                     public testing::WithParamInterface<std::pair<int, int>> {
  protected:
@@ -64,6 +67,12 @@ TEST_P(HomeActionButtonsWindowTest, TheButtonsSpreadOverTheStrip) {
   EXPECT_LT(strip.max.x - buttons.back().max.x, width / 10);
   const float gap = buttons[1].min.x - buttons[0].max.x;
   for (size_t i = 1; i < buttons.size(); ++i) EXPECT_NEAR(buttons[i].min.x - buttons[i - 1].max.x, gap, 2) << i;
+  const Weak<EpisodeMapView> map = driver.GetEngine().Scenes().FindFirst<EpisodeMapView>();
+  ASSERT_TRUE(map);
+  // Across the screen the x of a rectangle counts alike whichever way its y runs.
+  const engine::Rect art = map->Object().Find("picture")->ScreenRect();
+  EXPECT_LE(art.min.x, strip.min.x + 0.5f) << "a band left of the map's art";
+  EXPECT_GE(art.max.x, strip.max.x - 0.5f) << "a band right of the map's art";
   TakePicture(driver, "home_action_strip_" + std::to_string(GetParam().first));
 }
 
