@@ -4,11 +4,13 @@
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/battle_type.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
@@ -272,6 +274,38 @@ TEST_F(UnlockablesSceneTest, AChestBattleKeepsTheFormationAndPaysTheHeroesWhoFou
     EXPECT_EQ(hero->Position(), formation[hero->SerialId()].first);
   }
   EXPECT_FALSE(GetContainer().Resolve<IChestStructuresManager>().IsChestStructureReady(1));
+}
+
+// The map heals whoever it looks at. The chest's battle is looked at where wounds stay, or its guards and the party
+// would heal between their blows: the farm boy and a bandit would trade blows until the battle's action limit and the
+// chest would be lost as a retreat.
+TEST_F(UnlockablesSceneTest, AChestBattleKeepsItsWoundsAndEnds) {
+  driver.Allow("dedovo-event-initSession");
+  StartNewPlayer();
+  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
+  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
+  LoadScene("HomeScene");
+  driver.Run(1.5);
+  auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
+  ASSERT_EQ(contexts.CurrentContext().healthBehaviour, ContextHealthBehaviour::Heal);
+
+  Find("0,0:1").OnClicked();
+  driver.Run(1);
+  const Ref<BattleInfo> battle = GetContainer().Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(contexts.CurrentContext().healthBehaviour, ContextHealthBehaviour::DontHeal);
+  const Ref<Character>& fighter = battle->localPlayer->Party().front();
+  fighter->SetCurrHealth(fighter->MaxHealth() / 2);
+  fighter->RefreshStats();
+  EXPECT_EQ(fighter->CurrHealth(), fighter->MaxHealth() / 2);
+  fighter->FullHeal();
+
+  Battle engine;
+  engine.PrepareForQuickBattle(battle);
+  while (!engine.RunQuickBattleAction()) {
+  }
+  EXPECT_NE(battle->result, BattleInfoResult::Retreat);
+  EXPECT_LT(battle->recordedActions.size(), 1000u);
 }
 
 }  // namespace

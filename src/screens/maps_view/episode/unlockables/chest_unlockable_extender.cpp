@@ -13,6 +13,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
@@ -137,8 +138,13 @@ void ChestUnlockableExtender::StartBattle() {
   const Weak<BattleEvent> dialog = FindBattleDialog();
   if (!battle || !dialog) return;
   battleOrchestrator->PlayerPotentialBattle(battle);
+  // Wounds stay in the chest's battle: the map's own context heals every hero at each refresh of its stats, and a
+  // battle fought in it would heal both sides between their blows until the battle's action limit.
+  const Ref<BattleInfo>& current = battleOrchestrator->CurrBattleInfo();
+  const auto context = PlayerViewingContext::Create(current->tile ? current->tile->Location() : OverworldLocation::Zero,
+                                                    ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal);
   dialog->PresentBattlePreview(
-      battleOrchestrator->CurrBattleInfo(), [this](PlayerBattleChoice choice) { OnMadeBattleChoice(choice); }, true, 0);
+      current, [this](PlayerBattleChoice choice) { OnMadeBattleChoice(choice); }, true, 0, {}, context);
 }
 
 void ChestUnlockableExtender::OnMadeBattleChoice(PlayerBattleChoice choice) {
