@@ -39,8 +39,8 @@ class GetMoreGenericViewModel : public Tracked {
 
   virtual std::string Title() const = 0;
   virtual std::string Description() const = 0;
-  // The hero, item or nothing (-1) that the dialog is about; most dialogs are about no one item.
-  virtual int32_t ItemId() const { return -1; }
+  // The hero, item or nothing (-1) that the dialog is about.
+  virtual int32_t ItemId() const = 0;
   // None to load the picture by its address below, or to keep the one shown.
   virtual engine::SpriteRef MainSprite() const;
   virtual void GenerateListItemViewModels() = 0;

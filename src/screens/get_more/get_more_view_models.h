@@ -47,6 +47,7 @@ class GetMoreChestsViewModel : public GetMoreGenericViewModel {
   GetMoreChestsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Chests) {}
   std::string Title() const override;
   std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "Chests"; }
@@ -110,6 +111,7 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   SummonCurrency Currency() const { return summonCurrency; }
   std::string Title() const override;
   std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
@@ -132,6 +134,7 @@ class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
   GetMoreHeroesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Heroes) {}
   std::string Title() const override;
   std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "Heroes"; }
@@ -162,6 +165,7 @@ class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
   GetMorePillarsCurrencyViewModel() : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency) {}
   std::string Title() const override;
   std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   std::string AnalyticsTypeName() const override { return "PillarsCurrency"; }
   // Nothing is counted for the medals.
@@ -206,6 +210,7 @@ class GetMoreXpViewModel : public GetMoreGenericViewModel {
   GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP) {}
   std::string Title() const override;
   std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   std::string AnalyticsTypeName() const override { return "XP"; }
