@@ -296,13 +296,12 @@ void CastleOverviewScreen::ReloadScreenData() {
                                          : ToUpper(ready ? GameConsts::KingdomLevel::CastleScreen::LEVEL_UP
                                                          : GameConsts::KingdomLevel::CastleScreen::NEXT_LEVEL));
   upgradeArrow->SetActive(ready);
-  const Color readyGreen = Color::FromRgba(0x5cb85cff);
   const Weak<SceneObject> fill = completedMissionsProgressSlider->Fill();
   if (isMax) {
     completedMissionsProgressText->SetText(GameConsts::KingdomLevel::CastleScreen::MAX_LEVEL);
     completedMissionsProgressSlider->SetRange(0, 1);
     completedMissionsProgressSlider->SetValueWithoutNotify(1);
-    if (fill) fill->SetTint(readyGreen);
+    if (fill) fill->SetTint(GameConsts::KingdomLevel::CastleStructure::StructureProgressBarFillColor(true));
     return;
   }
   const bool all = model.DidCompleteAllMissions();
@@ -310,7 +309,7 @@ void CastleOverviewScreen::ReloadScreenData() {
       model.CompletedMissionsCount(), model.TotalMissionsCount()));
   completedMissionsProgressSlider->SetRange(0, static_cast<float>(model.TotalMissionsCount()));
   completedMissionsProgressSlider->SetValueWithoutNotify(static_cast<float>(model.CompletedMissionsCount()));
-  if (fill) fill->SetTint(all ? readyGreen : Color::FromRgba(0xf5a623ff));
+  if (fill) fill->SetTint(GameConsts::KingdomLevel::CastleStructure::StructureProgressBarFillColor(all));
 }
 
 void CastleOverviewScreen::UpgradeClicked() {

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/kingdom_consts.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/game_colors.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
@@ -53,12 +54,12 @@ constexpr char GOLD_SPRITE[] = "icons/currencies/gold";
 
 Color KingdomColors::Named(const std::string& name) {
   static const std::map<std::string, Color> palette{
-      {DEFAULT_COLLECT_BUBBLE, Color::FromRgba(0xfbeed2ff)},
-      {MINE_COLLECT_BUBBLE_FULL, Color::FromRgba(0xffc93cff)},
-      {MINE_COLLECT_BUBBLE_OVER_HALF, Color::FromRgba(0xffe9a8ff)},
-      {READY, Color::FromRgba(0x5cb85cff)},
-      {IN_PROGRESS_GOLD, Color::FromRgba(0xf5a623ff)},
-      {OFFER_DIAMONDS_COLLECT_BUBBLE, Color::FromRgba(0x9fe3ffff)},
+      {DEFAULT_COLLECT_BUBBLE, GameColors::CommonColorPalette::CollectBubbleOptions::DEFAULT_COLOR},
+      {MINE_COLLECT_BUBBLE_FULL, GameColors::CommonColorPalette::CollectBubbleOptions::FULL_MINE},
+      {MINE_COLLECT_BUBBLE_OVER_HALF, GameColors::CommonColorPalette::CollectBubbleOptions::OVER_HALF_MINE},
+      {READY, GameColors::CommonColorPalette::READY_GREEN},
+      {IN_PROGRESS_GOLD, GameColors::CommonColorPalette::IN_PROGRESS_GOLD},
+      {OFFER_DIAMONDS_COLLECT_BUBBLE, GameColors::CommonColorPalette::CollectBubbleOptions::OFFER_DIAMONDS_COLOR},
   };
   const auto found = palette.find(name);
   return found == palette.end() ? Color::WHITE : found->second;
@@ -481,7 +482,7 @@ KingdomProgressData KingdomStructureViewModelCastle::ProgressData() {
   const bool ready = completed == total;
   return {total - completed, total, 0,
           GameConsts::KingdomLevel::CastleStructure::StructureProgressBarText(completed, total),
-          KingdomColors::Named(ready ? KingdomColors::READY : KingdomColors::IN_PROGRESS_GOLD)};
+          GameConsts::KingdomLevel::CastleStructure::StructureProgressBarFillColor(ready)};
 }
 
 bool KingdomStructureViewModelCastle::ShouldShowCollectBubble() {

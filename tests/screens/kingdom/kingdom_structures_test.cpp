@@ -9,6 +9,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
+#include "engine/controls/slider.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,7 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_colors.h"
 #include "game/data/game_static_data_container.h"
 #include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
@@ -611,6 +613,20 @@ class CastleScreensTest : public ScreenTest {
   explicit CastleScreensTest(DateTime now = DateTime::Now()) : ScreenTest(now) {
     driver.Allow("dedovo-event-initSession");
   }
+
+  // The colour of the fill of the castle screen's missions bar, without its opacity.
+  Color MissionsBarFill() const {
+    for (const auto& scene : driver.GetEngine().Scenes().Scenes()) {
+      if (const Weak<CastleOverviewScreen> screen = scene->Root().GetInChildren<CastleOverviewScreen>()) {
+        const Weak<Slider> bar = screen->Object().GetInChildren<Slider>();
+        if (!bar || !bar->Fill()) break;
+        const Color tint = bar->Fill()->Tint();
+        return {tint.r, tint.g, tint.b, 1};
+      }
+    }
+    ADD_FAILURE() << "no castle screen with a missions bar";
+    return {};
+  }
 };
 
 // The player whom the prologue leaves, back an hour after the save, when the session's offer still stands.
@@ -630,6 +646,7 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   driver.Run(0.5);
   EXPECT_TRUE(driver.Sees("\"/10\""));
   EXPECT_TRUE(driver.Sees("\"NEXT LEVEL\""));
+  EXPECT_EQ(MissionsBarFill(), GameColors::CommonColorPalette::IN_PROGRESS_GOLD);
   TakePicture(driver, "castle_overview");
   driver.Tap("\"NEXT LEVEL\"");
   driver.Wait("\"Upgrade to Level 2\"");
@@ -654,6 +671,8 @@ TEST_F(CastleReadyScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBoug
   CloseTheSessionOffer();
   const auto askForTheUpgrade = [this] {
     driver.Tap("castle/button");
+    driver.Wait("\"LEVEL UP\"");
+    EXPECT_EQ(MissionsBarFill(), GameColors::CommonColorPalette::READY_GREEN);
     driver.Tap("\"LEVEL UP\"");
     driver.Wait("\"Upgrade to Level 2\"");
     driver.Wait("\"1,500\"");

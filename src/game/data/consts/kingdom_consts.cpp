@@ -3,6 +3,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "game/data/game_colors.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
@@ -41,6 +42,10 @@ namespace KingdomLevel::CastleStructure {
 
 std::string StructureProgressBarText(int32_t completed, int32_t total) {
   return completed == total ? "READY!" : Format("{0}/{1} Missions", completed, total);
+}
+
+Color StructureProgressBarFillColor(bool isDone) {
+  return isDone ? GameColors::CommonColorPalette::READY_GREEN : GameColors::CommonColorPalette::IN_PROGRESS_GOLD;
 }
 
 }  // namespace KingdomLevel::CastleStructure

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/math/color.h"
+
 namespace velmora {
 enum class BuildingType : int32_t;
 enum class KingdomLevelMissionType : int32_t;
@@ -44,6 +46,8 @@ std::string EnergyAboveCap(std::string_view energyName, int32_t held, int32_t ca
 
 namespace KingdomLevel::CastleStructure {
 std::string StructureProgressBarText(int32_t completed, int32_t total);
+// The fill of the castle's missions bar: the palette's ready green once every mission is done, else its gold.
+Color StructureProgressBarFillColor(bool isDone);
 }  // namespace KingdomLevel::CastleStructure
 
 namespace KingdomLevel::Missions {
