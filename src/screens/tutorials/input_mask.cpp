@@ -7,6 +7,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/controls/toggle.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -92,8 +93,20 @@ void TutorialDialog::ShowLine(int32_t index) {
   portrait->SetActive(line.characterId > 0);
   customContent->DestroyChildren();
   customContent->SetActive(!line.customContentAddress.empty());
-  if (!line.customContentAddress.empty()) {
-    if (const auto made = Instantiate(line.customContentAddress, customContent)) made->SetScale(CUSTOM_CONTENT_SCALE);
+  ++linesShown;
+  if (!line.customContentAddress.empty()) customContentLoad = ShowCustomContent(linesShown, line.customContentAddress);
+}
+
+Task<> TutorialDialog::ShowCustomContent(uint32_t line, std::string address) {
+  try {
+    const Weak<SceneObject> made =
+        co_await prefabs->CreateAsync(&Object().GetScene().GetContainer(), address, customContent);
+    if (!made) co_return;
+    if (line != linesShown) co_return made->Destroy();
+    made->SetScale(CUSTOM_CONTENT_SCALE);
+  } catch (const std::exception& failure) {
+    VortisanLogger::LogError(
+        Format("The tutorial dialog's content '{0}' could not be made: {1}", address, failure.what()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/view.h"
 #include "screens/tutorials/tutorial_step.h"
+#include "screens/ui/stack/prefab_factory.h"
 
 namespace velmora {
 
@@ -56,7 +57,11 @@ class TutorialDialog : public Component {
 
  private:
   void ShowLine(int32_t index);
+  // Made by the factory with the dialog's services, while the line already shows; content that comes after its line
+  // has gone is dropped.
+  Task<> ShowCustomContent(uint32_t line, std::string address);
 
+  Inject<PrefabFactory> prefabs;
   Weak<Text> saying;
   Weak<Text> name;
   Weak<SceneObject> next;
@@ -69,6 +74,9 @@ class TutorialDialog : public Component {
   int32_t storyIndex = 0;
   int32_t portraitId = 0;
   float bottomMargin = 0;
+  // Counts the lines shown.
+  uint32_t linesShown = 0;
+  Task<> customContentLoad;
 };
 
 // The tap area over the control that a step points at. No tap reaches the screen through the mask: this one takes it,

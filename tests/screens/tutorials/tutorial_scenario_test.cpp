@@ -328,6 +328,37 @@ TEST_F(TutorialScenarioTest, ADialogMaskWithoutAnAreaShowsItsWordsAndATapAnywher
   EXPECT_FALSE(MaskIsLoaded());
 }
 
+// A line's extra content is made from its address beside the words, at four fifths of its size, and goes with its
+// line. An address that names nothing is reported and the lesson goes on without it.
+TEST_F(TutorialScenarioTest, ALinesExtraContentComesFromItsAddressAndOneThatIsMissingDoesNotStopTheLesson) {
+  driver.GetEngine().GetAssets().Provide("templates/tests/banner.xml", R"(<Text id="banner" text="Three stars"/>)");
+  const auto shown = MakeRef<TutorialDialogMask>();
+  shown->storyState = {{.characterSaying = "Win with every hero standing.", .customContentAddress = "tests/banner"}};
+  const auto missing = MakeRef<TutorialDialogMask>();
+  missing->storyState = {{.characterSaying = "Then claim the chest.", .customContentAddress = "tests/nothing"}};
+  scenario->AddSteps({shown, missing}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("\"Three stars\"");
+  const Weak<TutorialDialog> words =
+      driver.GetEngine().Scenes().FindFirst<TutorialDialog>(engine::Search::IncludeInactive);
+  ASSERT_TRUE(words);
+  const Weak<SceneObject> banner = words->Object().Find("customContent/banner");
+  ASSERT_TRUE(banner);
+  EXPECT_FLOAT_EQ(banner->Scale().x, TutorialDialog::CUSTOM_CONTENT_SCALE);
+  EXPECT_THAT(
+      [&] {
+        driver.TapAt({375, 300});
+        driver.Run(1);
+      },
+      testing::ThrowsMessage<engine::DriverFailure>(testing::HasSubstr("'tests/nothing' could not be made")));
+  driver.Wait("\"Then claim the chest.\"");
+  EXPECT_FALSE(driver.Sees("\"Three stars\""));
+  driver.TapAt({375, 300});
+  driver.Run(1);
+  ASSERT_TRUE(played.IsDone());
+  EXPECT_TRUE(played.Get());
+}
+
 // A list that recycles the cell a lesson points at hands the step the cell now showing that hero: the mask frames it,
 // and a tap there goes on with the lesson.
 TEST_F(TutorialScenarioTest, AButtonStepHandedAnotherCellOnTheScreenIsFramedThere) {
