@@ -1041,6 +1041,16 @@ Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBatt
   return battle;
 }
 
+Ref<BattleInfo> TakeRouteBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice,
+                                      IBattleDialog& dialog) {
+  const Ref<BattleInfo> battle = RecordBattleChoice(orchestrator, choice);
+  if (!battle) return nullptr;
+  dialog.Dismiss();
+  if (choice != PlayerBattleChoice::Standard && choice != PlayerBattleChoice::ReplayBattle) return battle;
+  orchestrator.StartBattle(true);
+  return nullptr;
+}
+
 void PlayBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice, BattleEvent* dialog) {
   const Ref<BattleInfo> battle = RecordBattleChoice(orchestrator, choice);
   if (!battle) return;

@@ -278,6 +278,12 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 // this choice was made already, so that a choice acts once.
 Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice);
 
+// The part of a map route's answer to its preview that every route shares: once the choice is recorded, the dialog
+// goes and a battle the player fights (a standard one or a replay) starts. The battle comes back where the rest of the
+// answer is the route's (a quick battle, a flight); empty where the choice acted already or nothing is left to do.
+Ref<BattleInfo> TakeRouteBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice,
+                                      IBattleDialog& dialog);
+
 // Carries out a choice of the pre-battle dialog for a battle that has no route of its own on the map (a mine, a guarded
 // chest): the dialog goes, then the battle is fought, settled at once by a quick battle, or fled through the dialog.
 void PlayBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice, BattleEvent* dialog);

@@ -67,21 +67,11 @@ bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTi
 
 void CharRouteScriptedEnemyBattle::HandlePlayerBattleChoice(PlayerBattleChoice choice) {
   if (refBundle->setTileClicksEnabled) refBundle->setTileClicksEnabled(true);
-  if (!RecordBattleChoice(*battleOrchestrator, choice)) return;
-  refBundle->battleDialog->Dismiss();
-  switch (choice) {
-    case PlayerBattleChoice::Standard:
-    case PlayerBattleChoice::ReplayBattle:
-      battleOrchestrator->StartBattle(true);
-      return;
-    case PlayerBattleChoice::QuickBattle:
-      VortisanLogger::LogError("Quick battle not supported for scripted battles");
-      return;
-    case PlayerBattleChoice::Run:
-      VortisanLogger::LogError("Run not supported for scripted battles");
-      return;
-    case PlayerBattleChoice::None:
-      return;
+  if (!TakeRouteBattleChoice(*battleOrchestrator, choice, *refBundle->battleDialog)) return;
+  if (choice == PlayerBattleChoice::QuickBattle) {
+    VortisanLogger::LogError("Quick battle not supported for scripted battles");
+  } else if (choice == PlayerBattleChoice::Run) {
+    VortisanLogger::LogError("Run not supported for scripted battles");
   }
 }
 

@@ -186,21 +186,8 @@ EnvironmentEffectsConfig CharRouteEnemy::CreateEnvironmentEffectsConfigForBattle
 
 void CharRouteEnemy::HandlePlayerBattleChoice(PlayerBattleChoice choice) {
   if (refBundle->setTileClicksEnabled) refBundle->setTileClicksEnabled(true);
-  const Ref<BattleInfo> battle = RecordBattleChoice(*battleOrchestrator, choice);
-  if (!battle) return;
-  refBundle->battleDialog->Dismiss();
-  switch (choice) {
-    case PlayerBattleChoice::Standard:
-    case PlayerBattleChoice::ReplayBattle:
-      battleOrchestrator->StartBattle(true);
-      return;
-    case PlayerBattleChoice::QuickBattle:
-      QuickBattleEnded(battle);
-      return;
-    case PlayerBattleChoice::Run:
-    case PlayerBattleChoice::None:
-      return;
-  }
+  const Ref<BattleInfo> battle = TakeRouteBattleChoice(*battleOrchestrator, choice, *refBundle->battleDialog);
+  if (battle && choice == PlayerBattleChoice::QuickBattle) QuickBattleEnded(battle);
 }
 
 void CharRouteEnemy::QuickBattleEnded(const Ref<BattleInfo>& battle) {
