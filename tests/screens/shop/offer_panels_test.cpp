@@ -20,6 +20,7 @@
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "support/log_capture.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -225,6 +226,19 @@ TEST_F(OfferPanelsTest, TheStarterPackShowsTheHeroItGivesStandingInItsSceneryAnd
   for (const Weak<OfferCharacter>& cell : panel.AllCells())
     if (cell->Object().IsActiveSelf()) shown.push_back(cell->Reward());
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(rewards));
+}
+
+// A hero's panel for an offer that gives no hero stands empty, and says so: the offer was authored wrongly.
+TEST_F(OfferPanelsTest, AHeroPanelWithoutAHeroReportsTheOfferAndStandsEmpty) {
+  const auto viewModel = ViewModel({Reward(RewardType::diamond, 100)}, "hero");
+  ASSERT_FALSE(viewModel->DisplayedCharacter());
+  LogCapture log;
+  driver.Allow("Character is null for offer");
+  CommonOfferPanelView& panel = Show("shop/offer_panel_hero");
+  panel.ShowOffer(viewModel);
+  driver.Run(0.1);
+  EXPECT_FALSE(panel.Object().Find("stand")->IsActiveSelf());
+  EXPECT_THAT(log.reports, testing::Contains("Unexpected, Character is null for offer offer.test"));
 }
 
 }  // namespace

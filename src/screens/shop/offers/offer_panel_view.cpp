@@ -284,7 +284,12 @@ void CharacterOfferPanel::UndoMyPanelSpecifics() {
 void CharacterOfferPanel::ShowFigure() {
   const Ref<Character> hero = viewModel->DisplayedCharacter();
   figureStand->SetActive(static_cast<bool>(hero));
-  if (!hero) return;
+  if (!hero) {
+    // A panel of a hero for an offer that gives none: the offer was authored for another panel.
+    VortisanLogger::LogReportedError("Unexpected, Character is null for offer " +
+                                     viewModel->GetOffer()->UniqueIdWithFallback());
+    return;
+  }
   const OfferCharacterSettings* settings = viewModel->CharacterSettings();
   const int32_t scale = settings && settings->scaleFactor > 0 ? settings->scaleFactor : figureScale;
   if (standPosition == Vector2{}) standPosition = figureStand->LocalPosition();
