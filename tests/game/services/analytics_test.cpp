@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/log/vortisan_statistics_collector.h"
 #include "game/arena/dedovo/battle_result.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/data/enums/saga_difficulty.h"
@@ -160,6 +161,14 @@ TEST_F(AnalyticsTest, AMemoryWarningNamesTheSceneThatIsActiveThenAndTheSocialLog
   ASSERT_TRUE(Loop().Await(Get<IPlatformAccounts>().SignIn(AuthProviderIds::SOCIAL)));
   Analytics().ReportMemoryWarning();
   EXPECT_THAT(LastEvent(), HasSubstr(";fbIsLoggedIn=True;"));
+}
+
+// The database was ready once, in a session that has since signed out; the warning tells how it is now.
+TEST_F(AnalyticsTest, AMemoryWarningTellsWhetherTheDatabaseIsReadyNow) {
+  Replace<ISceneNavigationService, FakeSceneNavigation>();
+  VortisanStatisticsCollector::Current().firebase.isDBReady = true;
+  Analytics().ReportMemoryWarning();
+  EXPECT_THAT(LastEvent(), HasSubstr(";firebaseIsDBReady=False;"));
 }
 
 TEST_F(AnalyticsTest, TheScratchFileKeepsAllButStaleQueuedEntries) {

@@ -126,7 +126,6 @@ void FirebaseManager::ConfigureForUser() {
 void FirebaseManager::EstablishDatabaseConnection() {
   if (!IsAuthenticated()) return VortisanLogger::LogError("Trying to establish db connection, but no user");
   if (std::exchange(isDatabaseOpen, true)) return;
-  VortisanStatisticsCollector::Current().firebase.isDBReady = true;
   OnDatabaseStatusChanged(true);
   if (!Preferences::GetString(SignInPreferences::DEVICE_TOKEN_KEY).empty()) RegisterForRemoteNotifications();
 }

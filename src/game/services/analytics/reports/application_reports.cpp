@@ -5,6 +5,7 @@
 #include "core/build_info.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/time/date_time.h"
+#include "game/backend/client/firebase_manager.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "platform/cloud/accounts/platform_accounts.h"
 #include "platform/cloud/transport/protocol.h"
@@ -61,6 +62,8 @@ void AnalyticsManager::ReportMemoryWarning() {
   VortisanStatisticsCollector& statistics = VortisanStatisticsCollector::Current();
   statistics.currentSceneName = sceneNavigationService->GetActiveSceneName();
   statistics.facebook.isLoggedIn = accounts->CurrentAccount(AuthProviderIds::SOCIAL).has_value();
+  // Read now: a database opened once is no longer ready after the player signs out.
+  statistics.firebase.isDBReady = firebaseManager->IsDBReady();
   AnalyticsParameters parameters;
   for (const auto& [key, value] : statistics.ToMemoryWarningDict()) {
     parameters.emplace_back(key, std::visit(StatisticText(), value));
