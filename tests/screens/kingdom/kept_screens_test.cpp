@@ -6,10 +6,13 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/game_colors.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/kept_screens.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
@@ -17,6 +20,9 @@
 
 namespace velmora {
 namespace {
+
+// The gold of the buttons that pay, on the tinted face.
+constexpr Color PAYING_GOLD = Color::FromRgba(0xffb624ff);
 
 // The kingdom's feature screens, each in a scene of its own, opened and closed by a player in turn.
 class KingdomKeptScreensTest : public ScreenTest {
@@ -96,6 +102,26 @@ TEST_F(KingdomKeptScreensTest, OnlyTheScreensClosedLastStayLoadedAndOneLetGoOpen
   EXPECT_EQ(Shown(), altars);
   driver.Tap("altarSelection/closeButton");
   driver.Gone("\"Rank Up Altar\"");
+}
+
+// The army size's prices, in gold and in diamonds, are paid with gold buttons, as gold pays, where one was green and
+// the other purple; off, a button goes grey, and it comes back gold.
+TEST_F(KingdomKeptScreensTest, TheArmySizesPricesArePaidWithGoldButtons) {
+  kingdom->Resolve<IGetMoreArmySizeCapUIController>().Show();
+  driver.Run(1);
+  const engine::ScreenReader reader(driver.GetEngine());
+  for (const char* name : {"goldButton", "diamondsButton"}) {
+    const std::vector<engine::Sighting> seen = reader.Find(name);
+    ASSERT_FALSE(seen.empty()) << name << " shows";
+    const Weak<BigActionButton> button = seen.front().object->Get<BigActionButton>();
+    ASSERT_TRUE(button) << name;
+    button->SetIsInteractable(true);
+    EXPECT_EQ(button->ButtonColor(), PAYING_GOLD) << name;
+    button->SetIsInteractable(false);
+    EXPECT_EQ(button->ButtonColor(), GameColors::ButtonColors::DISABLED_STATE) << name;
+    button->SetIsInteractable(true);
+    EXPECT_EQ(button->ButtonColor(), PAYING_GOLD) << name << " comes back gold";
+  }
 }
 
 }  // namespace
