@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/data/summons/summon_config_data.h"
@@ -205,6 +206,51 @@ TEST_P(TavernLookTest, ASummonedHeroStandsOnItsShadow) {
   EXPECT_LT(ground.Center().x, figure->max.x);
   TakePicture(driver,
               "summon_reveal_hero_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+// The revealed hero stood before a see-through frame, the tavern showing through it: what stands behind the hero is
+// the reveal's own scenery, opaque, so that the screen looks the same with everything behind the reveal taken away.
+TEST_P(TavernLookTest, NothingShowsThroughTheRevealBehindTheHero) {
+  auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
+  table.clear();
+  table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 1, 0));
+  Open();
+  driver.Tap("\"FREE!\"");
+  driver.Wait("\"RECRUIT!\"");
+  driver.Run(1);
+  ASSERT_EQ(Reveal().CurrentAnimationType(), SummonAnimationType::Hero);
+  engine::Offscreen picture(driver.GetEngine());
+  const auto grid = [&] {
+    picture.Draw();
+    std::vector<Color> pixels;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        pixels.push_back(picture.PixelAt((2 * x + 1) * GetParam().first / 48, (2 * y + 1) * GetParam().second / 48));
+      }
+    }
+    return pixels;
+  };
+  const std::vector<Color> shown = grid();
+  // Everything but the reveal and what holds it goes.
+  SceneObject* reveal = &Reveal().Object();
+  std::vector<SceneObject*> holders;
+  for (SceneObject* each = reveal; each; each = each->Parent().Get()) holders.push_back(each);
+  const auto holds = [&](const SceneObject* each) { return std::ranges::find(holders, each) != holders.end(); };
+  for (SceneObject* root : driver.GetEngine().Scenes().Roots()) {
+    if (!holds(root)) root->SetActive(false);
+  }
+  for (SceneObject* holder : holders) {
+    if (holder == reveal) continue;
+    for (const Weak<SceneObject>& child : holder->Children()) {
+      if (!holds(child.Get())) child->SetActive(false);
+    }
+  }
+  const std::vector<Color> alone = grid();
+  std::vector<std::string> through;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != alone[i]) through.push_back(std::to_string(i % 24) + "," + std::to_string(i / 24));
+  }
+  EXPECT_THAT(through, testing::IsEmpty()) << "what shows through the reveal, on a grid of 24 by 24";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TavernLookTest, LookWindows(), WindowName);
