@@ -2,9 +2,11 @@
 
 #include "core/di/container.h"
 #include "game/arena/leagues/general_arena_leaderboard.h"
+#include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "journeys/late_kingdom_test.h"
+#include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
 
@@ -47,6 +49,36 @@ TEST_F(LeaderboardPopupTest, AGuildsRowShowsItsBannerAndOpensItsProfile) {
   driver.Allow("Unable to find guild extended data");
   driver.Tap("\"Night Owls\"");
   driver.Wait("GuildsScene");
+}
+
+class LeaderboardRowTest : public ScreenTest {
+ protected:
+  void SetUp() override { StartNewPlayer(); }
+};
+
+// A row hears nothing of its record while it is hidden, as under a profile opened from the board; shown again, it
+// shows the score that came meanwhile, and a record that lost its place hides the row.
+TEST_F(LeaderboardRowTest, ARowShownAgainShowsWhatItsRecordBecameWhileHidden) {
+  const auto board = MakeRef<GuildBoard>();
+  (void)board->LeaderboardUpdated("guild-games", {"owls", 5400, 7});
+  ASSERT_EQ(board->currentScores.size(), 1u);
+  const Ref<LeaderboardRecord> record = board->currentScores.front();
+  SceneObject& shown = *driver.Show("arena/leaderboard_row");
+  auto& row = *shown.Get<GeneralLeaderboardRecord>();
+  row.LoadPlayerScore(board, record);
+  const Text& score = *shown.Find("score")->Get<Text>();
+  EXPECT_EQ(score.GetText(), "5,400");
+
+  shown.SetActive(false);
+  record->SetScoreData({"owls", 6100, 5});
+  shown.SetActive(true);
+  EXPECT_EQ(score.GetText(), "6,100");
+  EXPECT_EQ(shown.Find("rank")->Get<Text>()->GetText(), "5");
+
+  shown.SetActive(false);
+  record->SetScoreData({"owls", 6100, 0});
+  shown.SetActive(true);
+  EXPECT_FALSE(shown.IsActiveSelf());
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ void GeneralLeaderboardRecord::OnEnabled() {
   if (displayedRecord) {
     displayedRecord->onScoreUpdated.RemoveAll(this);
     displayedRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
+    // A row does not hear its record while hidden: shown again, it catches up with what changed meanwhile.
+    RefreshData();
   }
 }
 
