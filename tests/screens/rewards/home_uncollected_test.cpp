@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "engine/audio/audio.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
@@ -21,9 +22,12 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
 #include "screens/rewards/reward_reasons.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "support/drawn_figure.h"
 #include "support/fakes/fake_ads_manager.h"
+#include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -258,6 +262,43 @@ TEST_F(HomeUncollectedTest, ATimedTrialsLevelPutsItsTomesInTheTopBarWhileItsRewa
   EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\""));
   EXPECT_EQ(topPanel->StateCount(), states);
 }
+
+// The experience a hero gains on a stage's victory pops up beside the hero, where it once stood over the hero's face,
+// at the phone's, a wider, a landscape and the small window.
+class StageVictoryLookTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  StageVictoryLookTest() : ScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+};
+
+TEST_P(StageVictoryLookTest, TheExperienceAHeroGainsPopsUpBesideItsFace) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const Ref<Character> hero = Me().AllCharacters().at(0);
+  GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value()->PresentStageCompletedRewards(
+      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(),
+      {{hero->SerialId(), GainedRewards{.xpGained = 20}}}, VictoryAnimationStageCompletionType::StageExplore,
+      SagaDifficulty::Normal);
+  driver.Wait("\"We won!\"");
+  driver.Wait("QuickRewardCell/icon", 10);
+  driver.Run(0.4);
+  const engine::ScreenReader reader(driver.GetEngine());
+  const std::vector<engine::Sighting> xp = reader.Find("QuickRewardCell/icon");
+  ASSERT_FALSE(xp.empty());
+  std::optional<Rect> drawn;
+  for (const Weak<LoadCharacterAvatar>& avatar : driver.GetEngine().Scenes().FindAll<LoadCharacterAvatar>()) {
+    if (avatar->Hero() && avatar->Object().Path().find("VictoryAnimationManager") != std::string::npos) {
+      drawn = DrawnFigure(driver.GetEngine(), *avatar->Hero());
+    }
+  }
+  ASSERT_TRUE(drawn) << driver.Look();
+  const Rect face = FaceOf(*drawn);
+  EXPECT_FALSE(xp.front().rect.Overlaps(face))
+      << "experience " << reader.DescribeRect(xp.front().rect) << " over the face " << reader.DescribeRect(face);
+  TakePicture(driver,
+              "stage_victory_experience_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageVictoryLookTest, LookWindows(), WindowName);
 
 }  // namespace
 }  // namespace velmora
