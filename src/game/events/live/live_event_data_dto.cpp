@@ -1,6 +1,7 @@
 #include "game/events/live/live_event_data_dto.h"
 
 #include "core/json/archive.h"
+#include "game/progress/quests/side_quest_data.h"
 
 namespace velmora {
 
@@ -11,12 +12,7 @@ void RewardTierDto::Fields(Archive& a) {
 
 void LiveEventDataDto::Fields(Archive& a) {
   RecordFields(a);
-  a("name", name);
-  a("questID", questID);
-  a("shortDescription", shortDescription);
-  a("shortTitle", shortTitle);
-  a("questGraphic", questGraphic);
-  a("victoryCondition", victoryCondition);
+  QuestHeadFields(a, *this);
   a("minAppVersion", minAppVersion);
   a("questAvailability", questAvailability);
   a("variable1Levels", variable1Levels);

@@ -13,12 +13,7 @@ bool SideQuestData::Equals(const SideQuestData& other) const {
 Ref<SideQuestData> SideQuestData::GetMutableCopy() const { return MakeRef<SideQuestData>(*this); }
 
 void SideQuestData::Fields(Archive& a) {
-  a("name", name);
-  a("questID", questID);
-  a("shortDescription", shortDescription);
-  a("shortTitle", shortTitle);
-  a("questGraphic", questGraphic);
-  a("victoryCondition", victoryCondition);
+  QuestHeadFields(a, *this);
   a("minimumAppVersion", minimumAppVersion);
   a("questAvailability", questAvailability);
   a("subdivisionId", subdivisionId);

@@ -39,4 +39,16 @@ struct SideQuestData {
   void Fields(Archive& a);
 };
 
+// The keys of a quest's name, counter, texts, picture and goal, the same in a quest's template and in a live event's
+// record from the server.
+template <class Visitor, class Quest>
+void QuestHeadFields(Visitor& a, Quest& quest) {
+  a("name", quest.name);
+  a("questID", quest.questID);
+  a("shortDescription", quest.shortDescription);
+  a("shortTitle", quest.shortTitle);
+  a("questGraphic", quest.questGraphic);
+  a("victoryCondition", quest.victoryCondition);
+}
+
 }  // namespace velmora
