@@ -9,6 +9,7 @@
 #include "game/data/offers/offer_layout_config.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/player/player_test.h"
+#include "game/progress/quests/quest_data.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/save/i_purchased_offers.h"
@@ -209,6 +210,33 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
   Offers().SelectFeaturedOffer(false);
   ASSERT_TRUE(Offers().PromotedOffer());
   EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
+}
+
+// A quest started or claimed makes the offers look again at what the player has reached since their last look.
+TEST_F(OffersTest, AQuestStartedOrClaimedStartsTheOfferThatTheStageWonMeanwhileAllows) {
+  Get<AllOfferLayoutConfigs>().configs.push_back(MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "default"}));
+  constexpr double WAIT_FOR_BACKEND = 120;
+  const auto fire = [](Player& player, bool claimed, const QuestData& quest) {
+    claimed ? player.onPlayerClaimedQuest(quest) : player.onPlayerStartedQuest(quest);
+  };
+  for (const bool claimed : {false, true}) {
+    const std::string stage = claimed ? "0-3" : "0-2";
+    const Ref<OfferData> data = Authored("offer.after." + stage, 24);
+    data->conditionType = OfferConditionType::StageCompleted;
+    data->stageCondition = stage;
+    // Without a backend each look waits for it until it gives up.
+    Offers().Refresh();
+    Loop().RunFor(WAIT_FOR_BACKEND);
+    const std::string id = data->UniqueIdWithFallback();
+    ASSERT_TRUE(Offers().RegisteredOffer(id));
+    EXPECT_FALSE(Offers().RegisteredOffer(id)->Data().wasOfferedToPlayer);
+    Get<IGameProgressManager>().CompleteStage({.stageID = stage, .starsFlags = StarsFlags::StageCompleted});
+    Loop().RunFor(WAIT_FOR_BACKEND);
+    EXPECT_FALSE(Offers().RegisteredOffer(id)->Data().wasOfferedToPlayer) << "nothing has looked yet";
+    fire(Me(), claimed, QuestData{});
+    Loop().RunFor(WAIT_FOR_BACKEND);
+    EXPECT_TRUE(Offers().RegisteredOffer(id)->Data().wasOfferedToPlayer) << (claimed ? "claimed" : "started");
+  }
 }
 
 // What a scene's bubbles were asked to do.

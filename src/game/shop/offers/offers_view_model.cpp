@@ -83,6 +83,8 @@ void OffersViewModel::Dispose() {
   if (subscribed) {
     subscribed->SalesManager().onSalesUpdated.Remove(this, &OffersViewModel::SalesUpdated);
     subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);
+    subscribed->onPlayerStartedQuest.Remove(this, &OffersViewModel::QuestChanged);
+    subscribed->onPlayerClaimedQuest.Remove(this, &OffersViewModel::QuestChanged);
   }
   presenter = nullptr;
   isDisposed = true;
@@ -94,10 +96,14 @@ void OffersViewModel::Subscribe(Player& player) {
   if (subscribed) {
     subscribed->SalesManager().onSalesUpdated.Remove(this, &OffersViewModel::SalesUpdated);
     subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);
+    subscribed->onPlayerStartedQuest.Remove(this, &OffersViewModel::QuestChanged);
+    subscribed->onPlayerClaimedQuest.Remove(this, &OffersViewModel::QuestChanged);
   }
   subscribed = Weak<Player>(&player);
   player.SalesManager().onSalesUpdated.Add(this, &OffersViewModel::SalesUpdated);
   player.onPlayerDailyPackUpdated.Add(this, &OffersViewModel::DailyPackUpdated);
+  player.onPlayerStartedQuest.Add(this, &OffersViewModel::QuestChanged);
+  player.onPlayerClaimedQuest.Add(this, &OffersViewModel::QuestChanged);
 }
 
 void OffersViewModel::PlayerReplaced(Player& player) {
@@ -588,6 +594,9 @@ void OffersViewModel::DailyPackUpdated(const std::string& packId) {
   if (const Ref<Offer> offer = RegisteredOffer(packId)) offer->RefreshRewardPack();
   Refresh();
 }
+
+// What a quest gives or opens may meet an offer's condition.
+void OffersViewModel::QuestChanged(const QuestData& /*quest*/) { Refresh(); }
 
 void OffersViewModel::PurchaseGranted() { Refresh(); }
 

@@ -30,6 +30,7 @@ class IOffersUnlockConditions;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
+struct QuestData;
 class IProjectContextSignalBus;
 class IPurchasedOffers;
 class ISeasonManager;
@@ -168,6 +169,7 @@ class OffersViewModel : public IOffersViewModel,
   void QueueHeroUpgradeOffer(const Ref<Offer>& offer);
   void SalesUpdated();
   void DailyPackUpdated(const std::string& packId);
+  void QuestChanged(const QuestData& quest);
   void PurchaseGranted();
   void PlayerReplaced(Player&);
   void Subscribe(Player& player);
