@@ -18,6 +18,7 @@
 #include "core/build_paths.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "server/heard_in_order.h"
 #include "server/raw_client.h"
 #include "server/server_process.h"
 #include "server/test_store.h"
@@ -145,28 +146,14 @@ TEST_F(SeveralServersTest, AListenerHearsTheWritesOfEveryServerInTheOrderTheyWer
     writer->token = listener.token;
   }
   constexpr int WRITES = 60;
-  const auto key = [](int i) { return std::string(i < 10 ? "f0" : "f") + std::to_string(i); };
   for (int i = 0; i < WRITES; ++i) {
     if (i == 20 || i == 40) CutWatchers();
     RawClient& writer = i % 3 == 0 ? onA : onB;
-    ASSERT_EQ(writer.Ask(CloudOps::DB_SET, {{"path", prefs + "/" + key(i)}, {"value", true}})["result"],
+    ASSERT_EQ(writer.Ask(CloudOps::DB_SET, {{"path", prefs + "/" + OrderedKey(i)}, {"value", true}})["result"],
               Json::object());
   }
 
-  // Each value heard is what the first writes made, and each holds more of them than the one before.
-  size_t heard = 0;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (heard < WRITES && std::chrono::steady_clock::now() < until) {
-    const Json event = listener.Reply();
-    ASSERT_TRUE(event.is_object()) << event;
-    ASSERT_EQ(event["listener"], 1) << event;
-    const Json& value = event["value"];
-    ASSERT_GT(value.size(), heard) << "heard again or out of order: " << event;
-    size_t i = 0;
-    for (const auto& [name, flag] : value.items()) ASSERT_EQ(name, key(static_cast<int>(i++))) << event;
-    heard = value.size();
-  }
-  EXPECT_EQ(heard, static_cast<size_t>(WRITES));
+  ExpectHeardInOrder(listener, WRITES);
 }
 
 // A sign-out on one server ends the listeners of its session on the other server as on its own: a change after it

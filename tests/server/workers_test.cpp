@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/backend/gateway/error_codes.h"
+#include "server/heard_in_order.h"
 #include "server/network/network_server.h"
 #include "server/raw_client.h"
 #include "server/wire_test.h"
@@ -118,27 +119,14 @@ TEST_F(WorkersTest, AListenerOnOneWorkerHearsTheWritesOfEveryWorkerInTheOrderThe
   const std::unique_ptr<RawClient> onSame = AgainAs(*listener);
 
   constexpr int WRITES = 40;
-  const auto key = [](int i) { return std::string(i < 10 ? "f0" : "f") + std::to_string(i); };
   for (int i = 0; i < WRITES; ++i) {
     // The last of them on the other worker.
     RawClient& writer = i % 3 == 1 ? *onSame : *onOther;
-    ASSERT_EQ(writer.Ask(CloudOps::DB_SET, {{"path", prefs + "/" + key(i)}, {"value", true}})["result"],
+    ASSERT_EQ(writer.Ask(CloudOps::DB_SET, {{"path", prefs + "/" + OrderedKey(i)}, {"value", true}})["result"],
               Json::object());
   }
 
-  size_t heard = 0;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (heard < WRITES && std::chrono::steady_clock::now() < until) {
-    const Json event = listener->Reply();
-    ASSERT_TRUE(event.is_object()) << event;
-    ASSERT_EQ(event["listener"], 1) << event;
-    const Json& value = event["value"];
-    ASSERT_GT(value.size(), heard) << "heard again or out of order: " << event;
-    size_t i = 0;
-    for (const auto& [name, flag] : value.items()) ASSERT_EQ(name, key(static_cast<int>(i++))) << event;
-    heard = value.size();
-  }
-  EXPECT_EQ(heard, static_cast<size_t>(WRITES));
+  ExpectHeardInOrder(*listener, WRITES);
 }
 
 // Two players who ask the two workers at the same moment for a guild's last seat: one of them has it, and the guild

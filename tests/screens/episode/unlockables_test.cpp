@@ -61,6 +61,15 @@ class UnlockablesSceneTest : public ScreenTest {
     }
     throw std::runtime_error("no unlockable " + id);
   }
+  // A new player who has won the vale up to its third stage, whose bandits' chest stands by it, at home on the vale.
+  void ShowTheValeWithItsChest() {
+    driver.Allow("dedovo-event-initSession");
+    StartNewPlayer();
+    WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
+    GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
+    LoadScene("HomeScene");
+    driver.Run(1.5);
+  }
   void ShowHauntedWoods() {
     GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 1};
     LoadScene("HomeScene");
@@ -195,12 +204,7 @@ TEST_F(UnlockablesSceneTest, AMineAndACampShowTheirLevelAndTakeUpAnUpgradeAtOnce
 // The bandits' chest by the vale's third stage: a tap offers a battle for it at the story's energy; once used it stands
 // empty, and a tap says when new chests come. A battle of another chest leaves it be.
 TEST_F(UnlockablesSceneTest, AChestIsFoughtForOnceUntilTheNextReset) {
-  driver.Allow("dedovo-event-initSession");
-  StartNewPlayer();
-  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
-  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
-  LoadScene("HomeScene");
-  driver.Run(1.5);
+  ShowTheValeWithItsChest();
   TakePicture(driver, "chest_on_map");
   Unlockable& chest = Find("0,0:1");
   EXPECT_EQ(chest.CurrentState(), UnlockableState::Ready);
@@ -232,12 +236,7 @@ TEST_F(UnlockablesSceneTest, AChestIsFoughtForOnceUntilTheNextReset) {
 // The chest battle is fought by copies set in a row: the story party's own places, as the player arranged them, stay
 // as they were; a victory's experience still lands on the heroes who fought, on their own records.
 TEST_F(UnlockablesSceneTest, AChestBattleKeepsTheFormationAndPaysTheHeroesWhoFought) {
-  driver.Allow("dedovo-event-initSession");
-  StartNewPlayer();
-  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
-  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
-  LoadScene("HomeScene");
-  driver.Run(1.5);
+  ShowTheValeWithItsChest();
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   const auto party = progress.GetStoryParty(EpisodeType::Story, progress.GetActiveEpisodeIndex(EpisodeType::Story));
   ASSERT_FALSE(party.members.empty());
@@ -280,12 +279,7 @@ TEST_F(UnlockablesSceneTest, AChestBattleKeepsTheFormationAndPaysTheHeroesWhoFou
 // would heal between their blows: the farm boy and a bandit would trade blows until the battle's action limit and the
 // chest would be lost as a retreat.
 TEST_F(UnlockablesSceneTest, AChestBattleKeepsItsWoundsAndEnds) {
-  driver.Allow("dedovo-event-initSession");
-  StartNewPlayer();
-  WinStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
-  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
-  LoadScene("HomeScene");
-  driver.Run(1.5);
+  ShowTheValeWithItsChest();
   auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
   ASSERT_EQ(contexts.CurrentContext().healthBehaviour, ContextHealthBehaviour::Heal);
 

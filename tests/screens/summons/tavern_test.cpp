@@ -181,16 +181,21 @@ TEST_F(TavernTest, AFreeSummonIsRevealedAndTheRevealClosesOnCollect) {
 class TavernLookTest : public TavernTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
   TavernLookTest() : TavernTest(GetParam().first, GetParam().second) {}
+
+  // The free summon, made to give one hero, up to its reveal.
+  void RevealAHero() {
+    auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
+    table.clear();
+    table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 1, 0));
+    Open();
+    driver.Tap("\"FREE!\"");
+    driver.Wait("\"RECRUIT!\"");
+    driver.Run(1);
+  }
 };
 
 TEST_P(TavernLookTest, ASummonedHeroStandsOnItsShadow) {
-  auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
-  table.clear();
-  table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 1, 0));
-  Open();
-  driver.Tap("\"FREE!\"");
-  driver.Wait("\"RECRUIT!\"");
-  driver.Run(1);
+  RevealAHero();
   ASSERT_EQ(Reveal().CurrentAnimationType(), SummonAnimationType::Hero);
   const Weak<SceneObject> shadow = Reveal().Object().Find("heroShadow");
   ASSERT_TRUE(shadow && shadow->IsActive());
@@ -211,13 +216,7 @@ TEST_P(TavernLookTest, ASummonedHeroStandsOnItsShadow) {
 // The revealed hero stood before a see-through frame, the tavern showing through it: what stands behind the hero is
 // the reveal's own scenery, opaque, so that the screen looks the same with everything behind the reveal taken away.
 TEST_P(TavernLookTest, NothingShowsThroughTheRevealBehindTheHero) {
-  auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
-  table.clear();
-  table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 1, 0));
-  Open();
-  driver.Tap("\"FREE!\"");
-  driver.Wait("\"RECRUIT!\"");
-  driver.Run(1);
+  RevealAHero();
   ASSERT_EQ(Reveal().CurrentAnimationType(), SummonAnimationType::Hero);
   engine::Offscreen picture(driver.GetEngine());
   const auto grid = [&] {
