@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/math/color.h"
 #include "game/guilds/records/guild_item_data.h"
@@ -28,6 +29,9 @@ class GuildForm {
   void ShiftRequiredPower(int step);
   // Digits only; anything else leaves the power as it was.
   void SetRequiredPower(const std::string& text);
+  // A join type typed by its name or its number, in any case; text that names none logs an error and opens the guild
+  // to all. The text that the field shows for the current type leaves it as it is.
+  void SetJoinType(std::string_view text);
   void SetBanner(const GuildBannerData& banner) { guild.banner = banner; }
 
  private:

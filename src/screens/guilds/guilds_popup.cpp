@@ -82,7 +82,7 @@ void GuildInfoForm::Bind(Binder& b) {
   b("nameInput", nameInput);
   b("descriptionInput", descriptionInput);
   b("powerInput", powerInput);
-  b("joinTypeText", joinTypeText);
+  b("joinTypeInput", joinTypeInput);
   b("banner", banner);
   b("ShiftTypeRight", &GuildInfoForm::ShiftTypeRight);
   b("ShiftTypeLeft", &GuildInfoForm::ShiftTypeLeft);
@@ -99,6 +99,11 @@ void GuildInfoForm::OnCreated() {
   descriptionInput->onValueChanged.Add(this, [this](const std::string& text) { form.SetDescription(text); });
   powerInput->onEndEdit.Add(this, [this](const std::string& text) {
     form.SetRequiredPower(text);
+    RefreshDisplay();
+  });
+  // The arrows are the usual way; a type typed by its name or number is read when the typing ends.
+  joinTypeInput->onEndEdit.Add(this, [this](const std::string& text) {
+    form.SetJoinType(text);
     RefreshDisplay();
   });
 }
@@ -129,7 +134,7 @@ void GuildInfoForm::RefreshDisplay() {
   const GuildItemData& guild = form.Guild();
   nameInput->SetTextWithoutNotify(guild.displayName);
   descriptionInput->SetTextWithoutNotify(guild.description);
-  joinTypeText->SetText(ToDisplayString(guild.joinType));
+  joinTypeInput->SetTextWithoutNotify(ToDisplayString(guild.joinType));
   powerInput->SetTextWithoutNotify(std::to_string(guild.requiredPower));
   banner->DisplayBanner(guild.banner);
 }

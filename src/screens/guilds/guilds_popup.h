@@ -68,8 +68,7 @@ class GuildInfoForm : public Component {
 
   GuildForm form;
   bool isSubmittable = false;
-  Weak<engine::TextInput> nameInput, descriptionInput, powerInput;
-  Weak<Text> joinTypeText;
+  Weak<engine::TextInput> nameInput, descriptionInput, powerInput, joinTypeInput;
   Weak<GuildBanner> banner;
 };
 

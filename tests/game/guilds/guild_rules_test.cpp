@@ -5,6 +5,7 @@
 #include "game/guilds/guild_texts.h"
 #include "game/player/player_test.h"
 #include "game/save/player_data.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +34,40 @@ TEST(GuildFormTest, ArrowsStepTheJoinTypeRoundAndThePowerNeverBelowNothing) {
   // The server, not the form, judges a name of blanks.
   form.SetName("   ");
   EXPECT_TRUE(form.IsSubmittable());
+}
+
+// A join type typed into its field is read by name or number in any case; the text shown for the current type leaves it
+// be, and anything else is an error that opens the guild to all.
+TEST(GuildFormTest, ATypedJoinTypeIsReadByNameOrNumberAndAnythingElseOpensTheGuild) {
+  const struct {
+    GuildJoinType before;
+    const char* typed;
+    GuildJoinType after;
+    bool logs;
+  } cases[]{
+      {GuildJoinType::Open, "InviteOnly", GuildJoinType::InviteOnly, false},
+      {GuildJoinType::Open, "inviteONLY", GuildJoinType::InviteOnly, false},
+      {GuildJoinType::Open, "1", GuildJoinType::InviteOnly, false},
+      {GuildJoinType::InviteOnly, "open", GuildJoinType::Open, false},
+      {GuildJoinType::InviteOnly, "0", GuildJoinType::Open, false},
+      {GuildJoinType::InviteOnly, "Invite Only", GuildJoinType::InviteOnly, false},
+      {GuildJoinType::InviteOnly, "Closed", GuildJoinType::Open, true},
+      {GuildJoinType::InviteOnly, "2", GuildJoinType::Open, true},
+      {GuildJoinType::InviteOnly, "", GuildJoinType::Open, true},
+      {GuildJoinType::Open, "Invite Only", GuildJoinType::Open, true},
+  };
+  for (const auto& example : cases) {
+    LogCapture log;
+    GuildForm form;
+    form.StartNew({});
+    if (example.before == GuildJoinType::InviteOnly) form.ShiftJoinType(1);
+    form.SetJoinType(example.typed);
+    EXPECT_EQ(form.Guild().joinType, example.after) << example.typed;
+    EXPECT_EQ(log.errors.size(), example.logs ? 1u : 0u) << example.typed;
+    if (example.logs && !log.errors.empty()) {
+      EXPECT_THAT(log.errors.front(), testing::HasSubstr("Unable to convert text to guild join type enum"));
+    }
+  }
 }
 
 TEST(GuildFormTest, AnEditedGuildIsACopyAndABannerColourKeepsEightUpperCaseDigits) {

@@ -356,6 +356,26 @@ TEST_P(GuildsTest, TheLeaderChoosesABannerAndEditsTheGuild) {
   driver.Wait("\"Edit Guild\"");
   driver.Tap("guildEdit/form/name");
   driver.Type("\b\b\b\b\b\bGrey Wolves");
+  // The join type can be typed too, by its name in any case, and is read when the typing ends; a name that is no
+  // join type opens the guild to all.
+  driver.Allow("Unable to convert text to guild join type enum");
+  driver.Tap("guildEdit/form/joinType");
+  driver.Type("\b\b\b\bclosed");
+  driver.Tap("guildEdit/form/name");
+  const auto editForm = [&] {
+    return GetContainer()
+        .Resolve<engine::SceneManager>()
+        .FindFirst<GuildEdit>()
+        ->Object()
+        .GetInChildren<GuildInfoForm>();
+  };
+  EXPECT_EQ(editForm()->GuildData().joinType, GuildJoinType::Open);
+  EXPECT_TRUE(driver.Sees("\"Open\""));
+  driver.Tap("guildEdit/form/joinType");
+  driver.Type("\b\b\b\binviteonly");
+  driver.Tap("guildEdit/form/name");
+  EXPECT_EQ(editForm()->GuildData().joinType, GuildJoinType::InviteOnly);
+  driver.Wait("\"Invite Only\"");
   driver.Run(1);
   TakePicture(driver, Name("edit"));
   driver.Tap("guildEdit/save");
@@ -364,6 +384,7 @@ TEST_P(GuildsTest, TheLeaderChoosesABannerAndEditsTheGuild) {
   const std::string guildId = LocalOnline()->GuildId();
   server::Peer reader(dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()));
   EXPECT_EQ(reader.Read("guilds/base/" + guildId + "/displayName"), "Grey Wolves");
+  EXPECT_EQ(reader.Read("guilds/base/" + guildId + "/joinType"), 1);
 }
 
 // In the profile of a player without a guild, a leader invites them, and the invitation lies in their inbox. A tap
