@@ -67,6 +67,32 @@ TEST_F(LayoutTest, NoTextIsDrawnUnderElevenPixels) {
   EXPECT_FLOAT_EQ(Named<Text>("small").ShownFontSize(), 14);
 }
 
+// A label's alignment can be read and changed from code, across and down: a cell that moves its text to a corner
+// can put it back as its template had it.
+TEST_F(LayoutTest, TextSitsWhereItsAlignmentSays) {
+  LoadUi(R"(<Text id="label" size="200 100" fontSize="28" text="12"/>)");
+  auto& label = Named<Text>("label");
+  EXPECT_EQ(label.Align(), engine::TextAlign::Center);
+  EXPECT_EQ(label.GetVerticalAlign(), engine::VerticalAlign::Middle);
+  const Rect centred = label.Fit().ink;
+  EXPECT_NEAR(centred.min.x + centred.max.x, 0, 1);
+  EXPECT_NEAR(centred.min.y + centred.max.y, 0, 8);
+
+  label.SetAlign(engine::TextAlign::Right);
+  label.SetVerticalAlign(engine::VerticalAlign::Bottom);
+  EXPECT_EQ(label.Align(), engine::TextAlign::Right);
+  EXPECT_EQ(label.GetVerticalAlign(), engine::VerticalAlign::Bottom);
+  const Rect corner = label.Fit().ink;
+  EXPECT_NEAR(corner.max.x, 100, 1);
+  EXPECT_LT(corner.min.y, -35);
+  EXPECT_NEAR(corner.Width(), centred.Width(), 0.01);
+
+  label.SetAlign(engine::TextAlign::Left);
+  label.SetVerticalAlign(engine::VerticalAlign::Top);
+  EXPECT_NEAR(label.Fit().ink.min.x, -100, 1);
+  EXPECT_GT(label.Fit().ink.max.y, 35);
+}
+
 TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
   LoadUi(R"(<Text id="tight" size="120 50" fontSize="40" text="Unbreakable"/><Text id="rich" fontSize="40"/>)");
   EXPECT_LT(Named<Text>("tight").ShownFontSize(), 24);

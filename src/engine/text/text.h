@@ -43,7 +43,10 @@ class Text : public Graphic {
   // The width of the outline around the letters, at the font's own size; 0 draws none.
   float Outline() const { return outline; }
   void SetOutline(float width);
+  TextAlign Align() const { return align; }
   void SetAlign(TextAlign value) { align = value; }
+  VerticalAlign GetVerticalAlign() const { return verticalAlign; }
+  void SetVerticalAlign(VerticalAlign value) { verticalAlign = value; }
 
   // The value of the <link=...> under a screen point, or "".
   std::string LinkAt(Vector2 screenPoint) const;
