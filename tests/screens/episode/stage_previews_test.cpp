@@ -171,6 +171,37 @@ TEST_P(StagePreviewsLookTest, EveryRewardsBadgeStandsWithinItsTile) {
               "stage_reward_badges_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
 
+// A stage's chests show how many at the lower right of their tile, clear of the chest and of the badge above it; the
+// gold beside them keeps its count in the middle.
+TEST_P(StagePreviewsLookTest, AChestsCountStandsAtTheLowerRightOfItsTile) {
+  OpenFirstStage();
+  Rewards().SetRewards(
+      {{StageRewardType::Guaranteed, {PlayerReward::PlayerRewardChest(ObjectRarity::Rare, 3)}},
+       {StageRewardType::Regular,
+        {PlayerReward::PlayerRewardChest(ObjectRarity::Common, 2), MakeRef<PlayerReward>(RewardType::gold, 150)}}},
+      {StageRewardType::Guaranteed});
+  driver.Run(0.5);
+  std::map<std::string, Rect> counts;
+  for (const Weak<RewardPreviewCell>& cell : Rewards().ShownCells()) {
+    const Text& count = *cell->Object().Find("reward")->Get<Text>();
+    const Rect tile = cell->Object().WorldRect();
+    const Rect fit = count.Fit().ink;
+    const Rect ink = Rect{count.Object().ToWorld(fit.min), count.Object().ToWorld(fit.min)}.Including(
+        count.Object().ToWorld(fit.max));
+    EXPECT_TRUE(tile.Contains(ink.min) && tile.Contains(ink.max)) << count.GetText();
+    if (cell->MyReward()->rewardType == RewardType::chest) {
+      EXPECT_GT(ink.min.x, tile.Center().x) << count.GetText();
+      EXPECT_LT(ink.max.y, tile.Center().y) << count.GetText();
+    } else {
+      EXPECT_NEAR(ink.Center().x, tile.Center().x, 2) << count.GetText();
+    }
+    counts[count.GetText()] = ink;
+  }
+  EXPECT_TRUE(counts.contains("3") && counts.contains("2") && counts.contains("150"));
+  TakePicture(driver,
+              "stage_reward_chests_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, StagePreviewsLookTest, LookWindows(), WindowName);
 
 // A tile's treasure paid by the level table shows what its level pays; a reward of no amount shows no "0".

@@ -105,6 +105,24 @@ TEST_F(RewardViewsTest, CellsShowAmountsByKindAndCountUpInASecond) {
   EXPECT_EQ(cells[0]->Object().Find("reward")->Get<Text>()->GetText(), "100");
 }
 
+// A chest's count sits at the lower right of its cell, clear of the chest's picture; the same cell loaded with another
+// reward puts its amount back in the middle, where its template has it.
+TEST_F(RewardViewsTest, AChestsCountSitsAtTheLowerRightOfItsCell) {
+  LoadUi(R"(<Include template="rewards/reward_cell" id="cell"/>)");
+  auto& cell = Named<RewardCell>("cell");
+  const Text& amount = *cell.Object().Find("reward")->Get<Text>();
+  const Rect box = amount.Object().LocalRect();
+  cell.LoadReward({}, MakeRef<PlayerReward>(RewardType::chest, 3), false);
+  EXPECT_EQ(amount.GetText(), "3");
+  EXPECT_NEAR(amount.Fit().ink.max.x, box.max.x, 6);
+  EXPECT_NEAR(amount.Fit().ink.min.y, box.min.y, 6);
+
+  cell.LoadReward({}, Gold(40), false);
+  EXPECT_EQ(amount.GetText(), "40");
+  EXPECT_NEAR(amount.Fit().ink.min.x + amount.Fit().ink.max.x, box.min.x + box.max.x, 2);
+  EXPECT_EQ(amount.GetVerticalAlign(), engine::VerticalAlign::Middle);
+}
+
 TEST_F(RewardViewsTest, RangesAndPreviewBadgesReadAsTheyShould) {
   EXPECT_EQ(RewardCellWithRange::GetRangeText(1, 1), "");
   EXPECT_EQ(RewardCellWithRange::GetRangeText(5, 5), "5");

@@ -74,7 +74,13 @@ void RewardCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded, bo
     const std::string sprite = RewardUtils::RewardToSprite(*loaded);
     if (!sprite.empty()) icon->SetSprite(sprite);
   }
-  if (reward) reward->SetColor(isCompactCellUI ? Color(1, 1, 1, 1) : loaded->TextColor());
+  if (reward) {
+    if (!templateAlign) templateAlign = {reward->Align(), reward->GetVerticalAlign()};
+    const bool isChest = loaded->rewardType == RewardType::chest;
+    reward->SetAlign(isChest ? TextAlign::Right : templateAlign->first);
+    reward->SetVerticalAlign(isChest ? VerticalAlign::Bottom : templateAlign->second);
+    reward->SetColor(isCompactCellUI ? Color(1, 1, 1, 1) : loaded->TextColor());
+  }
   if (!animated) {
     SetAmount(loaded->amount);
   } else {

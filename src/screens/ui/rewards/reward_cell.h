@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/layout/layout_groups.h"
@@ -42,6 +44,11 @@ class RewardCell : public Component {
   int32_t startValue = 0;
   bool isAnimating = false;
   Ref<PlayerReward> myReward;
+
+ private:
+  // Where the template put the amount: a chest's sits at the lower right, and the next reward loaded into the same cell
+  // finds it back where it was.
+  std::optional<std::pair<TextAlign, VerticalAlign>> templateAlign;
 };
 
 // A reward that pops up over the screen for a moment; a bonus shows "+", a loss is red.
