@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/foresight.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -24,7 +25,8 @@ Engine::Engine(Container& project, const std::filesystem::path& contentFolder)
       input(std::make_unique<Input>(*this)),
       loop(std::make_unique<ComponentLoop>()),
       scenes(std::make_unique<SceneManager>(*this, project)),
-      drawList(std::make_unique<DrawList>()) {
+      drawList(std::make_unique<DrawList>()),
+      foresight(std::make_unique<Foresight>(*this)) {
   frames.Subscribe(FrameStage::FixedUpdate, *this, [this] { loop->FixedUpdate(); });
   frames.Subscribe(FrameStage::Update, *this, [this] {
     input->Dispatch();

@@ -20,6 +20,7 @@ class ComponentLoop;
 class ComponentRegistry;
 class DrawList;
 class Fonts;
+class Foresight;
 class Input;
 class SceneManager;
 class Viewport;
@@ -41,6 +42,8 @@ class Engine : public Tracked, public IDisposable {
   Input& GetInput() const { return *input; }
   ComponentLoop& Loop() const { return *loop; }
   SceneManager& Scenes() const { return *scenes; }
+  // Where a scene asks for the pictures of what comes after it to be made while it stands.
+  Foresight& GetForesight() const { return *foresight; }
 
   // Brings layout up to date and lists what is on the screen now.
   const DrawList& BuildDrawList();
@@ -82,6 +85,7 @@ class Engine : public Tracked, public IDisposable {
   std::unique_ptr<ComponentLoop> loop;
   std::unique_ptr<SceneManager> scenes;
   std::unique_ptr<DrawList> drawList;
+  std::unique_ptr<Foresight> foresight;
   bool focused = true;
   bool paused = false;
   bool quitRequested = false;

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/foresight.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/render/pixel_blend.h"
@@ -22,6 +23,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 #include "engine/tiles/tile_layer.h"
+#include "engine/window/scene_turnover.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
 
@@ -411,6 +413,98 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   shot.Draw();
   EXPECT_EQ(shot.GetPainter().HeldFrameCount(), 0);
   EXPECT_FALSE(shot.GetPainter().IsHolding());
+}
+
+// A scene asks for what comes after it while it stands: here a template as it stands, with what its code would set on
+// it set first. Its large pictures are made on other cores while the screen goes on unheld, and the next scene's first
+// frame draws at once, making only its small picture, and looks as one that made them all itself. Made for a scene
+// that does not draw them, they go with the scene after it.
+TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrameWhichLooksAsOneThatMadeThem) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+    <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)");
+  const auto next = [](const std::string& large) {
+    return R"(<Node anchor="fill"><Image color="#204060"/><Image id="large" sprite=")" + large +
+           R"(" size="600" rotation="10"/><Image sprite="flag" size="120" x="-150" y="400"/></Node>)";
+  };
+  assets.Provide("templates/next.xml", next("flag"));
+  const std::string title = R"(<Image color="#000000"/><Image sprite="ui/glow" size="100"/>)";
+  LoadUi(title);
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  const auto foresee = [&](const std::string& large) {
+    engine.GetForesight().Foresee(assets.LoadTemplate("next"), [&](SceneObject& made) {
+      made.Find("large")->Get<engine::Image>()->SetSprite(large);
+    });
+    EXPECT_TRUE(painter.Foresees());
+    while (painter.Foresees()) {
+      window.DrawIfChanged(false);
+      EXPECT_FALSE(painter.IsHolding()) << "the screen that foresees goes on";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  foresee("land");
+  EXPECT_EQ(painter.ForeseenCount(), 1) << "only the large picture";
+
+  int64_t made = window.RasterisedCount();
+  LoadUi(next("land"));
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_FALSE(painter.IsHolding());
+  EXPECT_EQ(window.RasterisedCount(), made + 1) << "the small picture alone";
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
+
+  // Foreseen, and another scene came in its place: by the one after that, it is gone.
+  ProvideFourBands();
+  foresee("down");
+  LoadUi(title);
+  window.DrawIfChanged(false);
+  LoadUi(title);
+  window.DrawIfChanged(false);
+  made = window.RasterisedCount();
+  LoadUi(next("down"));
+  while (!window.DrawIfChanged(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(window.RasterisedCount(), made + 2);
+}
+
+// Objects made and hidden, as a popup built while its screen stands, are foreseen where they stand, within what is
+// above them, as they would be shown: what is not active of itself within them stays unseen. Shown, they make
+// nothing.
+TEST_F(DrawingTest, ObjectsMadeAndHiddenAreForeseenWhereTheyStandAndMakeNothingWhenShown) {
+  LoadUi(R"(<Image color="#204060"/><Node x="40" y="-100" scale="0.8">
+    <Node id="popup" active="false" palette="main=#00ff00"><Image sprite="flag" size="500"/>
+      <Image sprite="flag" size="400" y="300" active="false"/></Node></Node>)");
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  engine.GetForesight().Foresee(Named("popup"));
+  EXPECT_FALSE(painter.Foresees()) << "no painter draws the game's frames";
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  engine.GetForesight().Foresee(Named("popup"));
+  while (painter.Foresees()) {
+    window.DrawIfChanged(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(painter.ForeseenCount(), 1);
+  const int64_t made = window.RasterisedCount();
+  Named("popup").SetActive(true);
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_EQ(window.RasterisedCount(), made);
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  for (int y = 0; y < 1334; y += 2) {
+    for (int x = 0; x < 750; x += 2) ASSERT_EQ(window.PixelAt(x, y), atOnce.PixelAt(x, y)) << x << ", " << y;
+  }
 }
 
 // A picture of one colour throughout, as the lesson's shade is, is made small once and scaled to every size that it

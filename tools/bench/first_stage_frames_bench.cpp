@@ -62,8 +62,10 @@ class WindowFrames {
     stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()), start, Clock::now(),
               outcome);
     // A window's loop waits for the next frame's moment, and pictures made ahead go on on other cores meanwhile;
-    // here, where the frames run back to back, it waits as long while any are being made.
-    if (picture->GetPainter().MakesAhead()) std::this_thread::sleep_until(start + WINDOW_FRAME);
+    // here, where the frames run back to back, it waits as long while any are being made, or foreseen.
+    if (picture->GetPainter().MakesAhead() || picture->GetPainter().Foresees()) {
+      std::this_thread::sleep_until(start + WINDOW_FRAME);
+    }
   }
 
  private:

@@ -17,6 +17,20 @@ void Layout::Update(SceneObject& root) {
   if (root.layoutDirty) Resize(root, {0, 0});
 }
 
+void Layout::UpdateHidden(SceneObject& hidden) {
+  // Whatever changed in it while it was not shown is laid out again.
+  std::vector<SceneObject*> within{&hidden};
+  while (!within.empty()) {
+    SceneObject* object = within.back();
+    within.pop_back();
+    object->layoutDirty = true;
+    for (const auto& child : object->children) within.push_back(child.Get());
+  }
+  Resize(hidden, hidden.FillsScreen() ? hidden.GetEngine().GetViewport().Size()
+                 : hidden.parent      ? FreeSize(hidden, hidden.parent->Size())
+                                      : Vector2{0, 0});
+}
+
 Vector2 Layout::SizeWhileHidden(const SceneObject& object) {
   if (object.FillsScreen()) return object.GetEngine().GetViewport().Size();
   if (!object.parent) return {0, 0};

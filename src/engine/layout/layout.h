@@ -11,6 +11,9 @@ namespace velmora::engine {
 class Layout {
  public:
   static void Update(SceneObject& root);
+  // Lays out an object that is not shown, and all that it holds as it would be shown, at the size that it would take
+  // where it stands: its scene's layout passes it by.
+  static void UpdateHidden(SceneObject& hidden);
   static Vector2 SizeWhileHidden(const SceneObject& object);
 
   // What layout groups build on.

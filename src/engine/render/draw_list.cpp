@@ -56,29 +56,55 @@ void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& vie
   SortFrom(0);
 }
 
-void DrawList::Gather(SceneObject& object) {
+void DrawList::BuildHidden(SceneObject& hidden, const Viewport& viewport) {
+  items.clear();
+  shown.clear();
+  tree.clear();
+  treeRoots.clear();
+  treeShape = 0;
+  canvasToScreen = viewport.CanvasToScreen();
+  cullingMask = viewport.MainCamera() ? viewport.MainCamera()->CullingMask() : ~0u;
+  DrawItem state;
+  state.toScreen = viewport.WorldToScreen();
+  state.clip = viewport.ScreenRect();
+  std::vector<const SceneObject*> above;
+  for (const SceneObject* parent = hidden.parent; parent; parent = parent->parent) above.push_back(parent);
+  bool inCanvas = false;
+  for (auto parent = above.rbegin(); parent != above.rend(); ++parent) {
+    const DrawItem around = state;
+    const Sorter* sorter = nullptr;
+    SortKey key;
+    if (!Enter(**parent, around, inCanvas, state, sorter, key)) return;
+    inCanvas = inCanvas || (sorter && sorter->IsCanvas());
+  }
+  Gather(hidden, true);
+  Visit(0, state, inCanvas, false);
+  SortFrom(0);
+}
+
+void DrawList::Gather(SceneObject& object, bool asShown) {
   const size_t node = tree.size();
   tree.push_back({&object, 0});
-  if (object.active) {
+  if (asShown || object.active) {
     for (const auto& child : object.children) {
-      if (child->active) Gather(*child);
+      if (asShown ? child->activeSelf : child->active) Gather(*child, asShown);
     }
   }
   tree[node].end = tree.size();
 }
 
-void DrawList::Visit(size_t node, const DrawItem& around, bool inCanvas, bool underReceiver) {
-  SceneObject& object = *tree[node].object;
-  if (object.cullingLayer != 0 && (cullingMask >> object.cullingLayer & 1) == 0) return;
-  const Sorter* sorter = object.sorter;
+bool DrawList::Enter(const SceneObject& object, const DrawItem& around, bool inCanvas, DrawItem& state,
+                     const Sorter*& sorter, SortKey& key) const {
+  if (object.cullingLayer != 0 && (cullingMask >> object.cullingLayer & 1) == 0) return false;
+  sorter = object.sorter;
   const bool isCanvas = sorter && sorter->IsCanvas();
   if (sorter && !sorter->IsEnabled()) {
-    if (isCanvas) return;
+    if (isCanvas) return false;
     sorter = nullptr;
   }
 
-  DrawItem state = around;
-  state.object = &object;
+  state = around;
+  state.object = const_cast<SceneObject*>(&object);
   state.rect = object.SettledRect();
   state.tint = around.tint * object.tint * object.pose.tint;
   state.takesTaps = around.takesTaps && object.blocksTaps;
@@ -91,15 +117,25 @@ void DrawList::Visit(size_t node, const DrawItem& around, bool inCanvas, bool un
     state.toScreen = around.toScreen * object.SettledTransform();
   }
   if (object.clips) state.clip = around.clip.Intersection(state.toScreen.Bounds(state.rect));
-  if (state.clip.IsEmpty()) return;
+  if (state.clip.IsEmpty()) return false;
 
   // What a picture holds, a word on a sign or a badge on a panel, is drawn in the picture's place unless it names its
   // own.
   const Graphic* own = object.graphic && object.graphic->IsEnabled() ? object.graphic : nullptr;
   const Sortable* placed = sorter ? static_cast<const Sortable*>(sorter) : own;
-  const SortKey key = placed ? placed->KeyWithin(state.key, state.toScreen.origin.y) : state.key;
+  key = placed ? placed->KeyWithin(state.key, state.toScreen.origin.y) : state.key;
+  state.key = sorter && !isCanvas ? SortKey{} : key;
+  return true;
+}
+
+void DrawList::Visit(size_t node, const DrawItem& around, bool inCanvas, bool underReceiver) {
+  SceneObject& object = *tree[node].object;
+  DrawItem state;
+  const Sorter* sorter = nullptr;
+  SortKey key;
+  if (!Enter(object, around, inCanvas, state, sorter, key)) return;
+  const bool isCanvas = sorter && sorter->IsCanvas();
   const bool isGroup = sorter && !isCanvas;
-  state.key = isGroup ? SortKey{} : key;
   const size_t first = items.size();
   const bool inWorld = !inCanvas && !isCanvas;
   underReceiver = inWorld && (underReceiver || object.takesPointer);

@@ -36,6 +36,9 @@ struct DrawItem {
 class DrawList {
  public:
   void Build(const std::vector<SceneObject*>& roots, const Viewport& viewport);
+  // What an object that is not shown would put on the screen, were it and what it holds shown as they stand, where
+  // they stand: within what is above it, active or not, and down its children that are active of themselves.
+  void BuildHidden(SceneObject& hidden, const Viewport& viewport);
   const std::vector<DrawItem>& Items() const { return items; }
   // The scenes that put something on the screen, from the back: one opened over the others, or closed, changes them,
   // whether its scene is loaded or unloaded for it or stays loaded while it is closed.
@@ -51,7 +54,12 @@ class DrawList {
     SceneObject* object;
     size_t end;
   };
-  void Gather(SceneObject& object);
+  // With `asShown`, by what is active of itself, as an object not shown would be gathered were it shown.
+  void Gather(SceneObject& object, bool asShown = false);
+  // The state that `object` hands down to what it holds, within `around`, with what sorts it and its key among what
+  // is around it; false where nothing of it is seen.
+  bool Enter(const SceneObject& object, const DrawItem& around, bool inCanvas, DrawItem& state, const Sorter*& sorter,
+             SortKey& key) const;
   // A world picture under something that takes the pointer is where that thing is touched.
   void Visit(size_t node, const DrawItem& around, bool inCanvas, bool underReceiver);
   void Add(const DrawItem& state, bool touchedByPicture);

@@ -163,9 +163,11 @@ Painter::~Painter() {
   for (Ahead& making : ahead) {
     if (SDL_Surface* surface = making.made.get().surface) SDL_FreeSurface(surface);
   }
-  for (Held& one : held) {
-    for (Made& made : one.made.get()) {
-      if (made.measured.surface) SDL_FreeSurface(made.measured.surface);
+  for (std::vector<Held>* all : {&held, &foreseen}) {
+    for (Held& one : *all) {
+      for (Made& made : one.made.get()) {
+        if (made.measured.surface) SDL_FreeSurface(made.measured.surface);
+      }
     }
   }
 }
@@ -197,6 +199,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   exactFrame = exact;
   CollectAhead();
   // A frame drawn exactly, as a screenshot is, takes every picture as it is made.
+  CollectForeseen(exact);
   CollectHeld(exact);
   // The parts kept are those of the screen in front, which no frame shows again once another opens over it or it
   // closes: kept until they aged out, they stood beside all that the next screen's first frame made.
@@ -221,6 +224,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     ApplyClip();
     if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
     firstDrift = SIZE_MAX;
+    awaitsForeseen = false;
     for (const auto& next : list.Items()) {
       if (!next.graphic) continue;
       if (next.tint.a <= 0) {
@@ -250,6 +254,13 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
                                                       std::chrono::duration<double>(WORDS_SECONDS));
   paint();
   defersWords = false;
+  // A picture foreseen and still being made holds the frame, as one that it lacks would; where no frame may be held,
+  // past a scene's first moments, the frame waits for it, as it is begun already.
+  if (awaitsForeseen && !MayHold()) {
+    CollectForeseen(true);
+    waiting.clear();
+    paint();
+  }
   if (!exact && !waiting.empty() && HoldsFor()) {
     auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(waiting, {}));
     held.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware()] {
@@ -257,7 +268,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
                     })});
   }
   // The frame after a hold draws what the held frames made, and makes no words of its own beside that.
-  if (!held.empty() || wordsDeferred || (wasHeld && wordsMade > 0)) {
+  if (!held.empty() || wordsDeferred || (wasHeld && wordsMade > 0) || awaitsForeseen) {
     if (std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS)) {
       // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
       waiting.clear();
@@ -271,6 +282,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     }
     // Held long enough, as under a machine's whole load: what is left is waited for, and the frame drawn with it.
     CollectHeld(true);
+    CollectForeseen(true);
     waiting.clear();
     paint();
   }
@@ -1367,8 +1379,18 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   if (paintsAhead) {
     const bool isMaking = std::ranges::any_of(
         ahead, [&](const Ahead& making) { return making.identity == identity && making.level == level; });
+    if (isForeseeing) {
+      const bool isAsked = std::ranges::any_of(
+          foreseeing, [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
+      if (level >= LEAST_AHEAD_LEVEL && !isMaking && !isAsked && !cache.Holds(identity, level) &&
+          !IsHeldPicture(identity, level) && !IsForeseen(identity, level)) {
+        foreseeing.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material,
+                              sprite.Address(), item->keepsPictures});
+      }
+      return {};
+    }
     if (level >= LEAST_AHEAD_LEVEL && ahead.size() < MOST_AHEAD && !isMaking && !cache.Holds(identity, level) &&
-        !IsHeldPicture(identity, level)) {
+        !IsHeldPicture(identity, level) && !IsForeseen(identity, level)) {
       ahead.push_back({identity, level,
                        std::async(std::launch::async, [source = SourceOf(sprite, *item->object, part), size, level,
                                                        material = item->material, forSoftware = cache.IsSoftware()] {
@@ -1387,6 +1409,10 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   // had it been made at the frame that asked for it.
   if (AwaitAhead(identity)) {
     if (const auto found = cache.Find(identity, level)) return *found;
+  }
+  if (IsForeseen(identity, level)) {
+    awaitsForeseen = true;
+    return {};
   }
   // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
   if (rasterisesTogether) {
@@ -1427,6 +1453,66 @@ void Painter::PaintAhead(const DrawItem& next) {
   paintsAhead = false;
   commands.resize(commandsBefore);
   vertices.resize(verticesBefore);
+}
+
+void Painter::Foresee(const DrawList& list, const Viewport& viewport) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const size_t commandsBefore = commands.size();
+  const size_t verticesBefore = vertices.size();
+  const bool wasExact = std::exchange(exactFrame, false);
+  screenToPixels = viewport.ScreenToPixels();
+  outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+  isForeseeing = true;
+  for (const auto& next : list.Items()) {
+    if (!next.graphic) continue;
+    Enter(next);
+    if (toPixels.Determinant() == 0 || clipArea.w <= 1) continue;
+    paintsAhead = true;
+    // What cannot be worked out of objects whose code has not run is not foreseen: the frame that shows them
+    // makes it, and says what is wrong with it.
+    try {
+      next.graphic->Paint(*this, next.rect);
+    } catch (...) {
+    }
+    paintsAhead = false;
+  }
+  isForeseeing = false;
+  exactFrame = wasExact;
+  commands.resize(commandsBefore);
+  vertices.resize(verticesBefore);
+  item = nullptr;
+  if (foreseeing.empty()) return;
+  auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(foreseeing, {}));
+  foreseen.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware()] {
+                        return MakeTogether(*pictures, forSoftware);
+                      })});
+}
+
+void Painter::CollectForeseen(bool wait) {
+  std::erase_if(foreseen, [&](Held& one) {
+    if (!wait && one.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::vector<Made> made = one.made.get();
+    for (size_t at = 0; at < made.size(); ++at) {
+      const Waiting& picture = (*one.pictures)[at];
+      if (made[at].measured.surface) ++madeForeseen;
+      cache.Foreseen(picture.identity, picture.level, made[at].measured);
+    }
+    return true;
+  });
+}
+
+bool Painter::IsForeseen(uint64_t identity, int level) const {
+  return std::ranges::any_of(foreseen, [&](const Held& one) {
+    return std::ranges::any_of(*one.pictures,
+                               [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
+  });
+}
+
+bool Painter::MayHold() const {
+  return holdsFrames && !exactFrame && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
+         std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
 }
 
 void Painter::Keep(Ahead& making) {

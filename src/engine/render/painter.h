@@ -21,6 +21,7 @@
 namespace velmora::engine {
 
 class Sprite;
+class Viewport;
 struct TextRun;
 
 // Turns a draw list into renderer calls. A graphic paints in its object's own coordinates; the painter adds the
@@ -81,6 +82,12 @@ class Painter {
   int64_t HeldFrameCount() const { return heldFrames; }
   // The pictures made so.
   int64_t MadeAheadCount() const { return madeAhead; }
+  // Begins to make, on other cores, the large pictures that `list` draws, which is not shown yet: what comes next,
+  // for the frame that first shows it (engine/render/foresight.h). Nothing of it is drawn.
+  void Foresee(const DrawList& list, const Viewport& viewport);
+  // Whether pictures foreseen are being made, and how many were made so.
+  bool Foresees() const { return !foreseen.empty(); }
+  int64_t ForeseenCount() const { return madeForeseen; }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }
   size_t HiddenCount() const { return hiddenCount; }
@@ -354,6 +361,18 @@ class Painter {
   // Keeps what the held frames' pictures have made, once all of it is done, or with `wait` whatever is left.
   void CollectHeld(bool wait);
   bool IsHeldPicture(uint64_t identity, int level) const;
+  // Whether a frame may be held now, within a scene's first moments and for no longer than HELD_SECONDS.
+  bool MayHold() const;
+  // The pictures foreseen, being made, by the lists that asked for them; a frame that asks for one of them is held
+  // for it as for one that it lacks, or, where it may not be, waits for it.
+  std::vector<Held> foreseen;
+  std::vector<Waiting> foreseeing;
+  bool isForeseeing = false;
+  bool awaitsForeseen = false;
+  int64_t madeForeseen = 0;
+  // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made.
+  void CollectForeseen(bool wait);
+  bool IsForeseen(uint64_t identity, int level) const;
   static constexpr int64_t HELD_PIXELS = 1 << 17;
   static constexpr size_t HELD_PICTURES = 8;
   static constexpr int64_t HELD_FRAMES_AFTER_CHANGE = 30;

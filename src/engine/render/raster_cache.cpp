@@ -182,6 +182,7 @@ Raster* RasterCache::Nearest(uint64_t identity, int level) {
     return returning.empty() ? nullptr : TakeBack(identity, level);
   }
   nearest->lastUsed = frame;
+  nearest->isForeseen = false;
   return nearest;
 }
 
@@ -189,10 +190,13 @@ void RasterCache::KeepForReturn() {
   std::vector<Returning> kept = std::move(returning);
   returning.clear();
   returningBytes = 0;
+  // What was made for the scene that came, and it did not draw, no scene to come is known to want.
+  std::erase_if(kept, [](const Returning& one) { return one.raster.isForeseen; });
   for (auto& [identity, sizes] : rasters) {
     for (auto& raster : sizes) {
+      // What was made for the scene to come goes with it, however small.
       if (!raster.isComposed && !raster.isKept && raster.texture &&
-          int64_t{raster.width} * raster.height >= RETURNING_PIXELS) {
+          (raster.isForeseen || int64_t{raster.width} * raster.height >= RETURNING_PIXELS)) {
         kept.push_back({identity, std::move(raster)});
       }
     }
@@ -217,6 +221,7 @@ Raster* RasterCache::TakeBack(uint64_t identity, int level) {
   MakeRoom(int64_t{4} * raster.width * raster.height, frame - 1);
   raster.serial = static_cast<uint64_t>(++serials);
   raster.lastUsed = frame;
+  raster.isForeseen = false;
   bytes += BytesOf(raster);
   return &rasters[identity].emplace_back(std::move(raster));
 }
@@ -434,6 +439,29 @@ Raster RasterCache::GetMeasured(uint64_t identity, int level, Measured measured)
   Raster& kept = rasters[identity].emplace_back(std::move(made));
   kept.lastUsed = frame;
   return kept;
+}
+
+void RasterCache::Foreseen(uint64_t identity, int level, Measured measured) {
+  const auto isHeld = [&] {
+    if (const auto sizes = rasters.find(identity); sizes != rasters.end()) {
+      if (std::ranges::any_of(sizes->second, [level](const Raster& raster) { return raster.level == level; })) {
+        return true;
+      }
+    }
+    return std::ranges::any_of(
+        returning, [&](const Returning& kept) { return kept.identity == identity && kept.raster.level == level; });
+  };
+  if (!measured.surface || isHeld()) {
+    if (measured.surface) SDL_FreeSurface(measured.surface);
+    return;
+  }
+  Raster made;
+  made.level = level;
+  made.serial = static_cast<uint64_t>(++serials);
+  made = MakeFrom(std::move(made), measured);
+  made.isForeseen = true;
+  made.lastUsed = frame;
+  rasters[identity].push_back(std::move(made));
 }
 
 void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince) {

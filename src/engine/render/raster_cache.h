@@ -48,6 +48,8 @@ struct Raster {
   bool isComposed = false;
   // Kept whatever else is made, and when all scenes are replaced.
   bool isKept = false;
+  // Made for what comes next, and not drawn since.
+  bool isForeseen = false;
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of half its
@@ -99,6 +101,9 @@ class RasterCache {
   std::optional<Raster> Find(uint64_t identity, int level);
   // As Get, of a picture measured already; where another size stands in for it, its surface is freed.
   Raster GetMeasured(uint64_t identity, int level, Measured measured);
+  // Holds a picture made for what comes next, at that very size, unless it is held so already. Until it is drawn, it
+  // is let go of as any other, and kept for a scene that comes back only once: for the scene that comes after it.
+  void Foreseen(uint64_t identity, int level, Measured measured);
   bool IsSoftware() const { return isSoftware; }
   // Whether a picture is held that Get could give at that size without making one, a size of it that stands in or
   // one kept for a scene that comes back, without counting it as drawn.

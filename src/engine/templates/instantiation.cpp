@@ -21,6 +21,13 @@ SceneObject& Instantiation::Make(const TemplateRef& source, SceneObject& parent,
   return made;
 }
 
+SceneObject& Instantiation::MakeHidden(const TemplateRef& source, SceneObject& parent, Container& container) {
+  if (parent.IsActive())
+    throw std::invalid_argument("Objects made hidden go under an object not shown: " + parent.Path());
+  Instantiation making(source, container);
+  return making.BuildUnder(source->root, parent);
+}
+
 SceneObject& Instantiation::Clone(const SceneObject& original, SceneObject& parent, Container& container) {
   if (!original.spec) throw std::invalid_argument("Only a template's object can be cloned: " + original.Path());
   Instantiation making(original.instance->source, container);

@@ -15,6 +15,10 @@ class Instantiation {
   Instantiation(const TemplateRef& source, Container& container);
 
   static SceneObject& Make(const TemplateRef& source, SceneObject& parent, Container& container);
+  // A template's objects as it alone makes them, under `parent`, which is not active: bound, but nothing of them is
+  // injected, created or enabled, and none of their code runs, at their making or at their end. They are to be looked
+  // at, as what a scene will show before it is built, and destroyed.
+  static SceneObject& MakeHidden(const TemplateRef& source, SceneObject& parent, Container& container);
   static SceneObject& Clone(const SceneObject& original, SceneObject& parent, Container& container);
   static void Activate(SceneObject& root) { root.RefreshActivity(); }
 

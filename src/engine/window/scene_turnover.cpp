@@ -1,6 +1,7 @@
 #include "engine/window/scene_turnover.h"
 
 #include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/render/freed_memory.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene_manager.h"
@@ -22,9 +23,13 @@ SceneTurnover::SceneTurnover(Engine& engine, Painter& painter)
     painter.LetGoOfAll();
     ReturnFreedMemory();
   });
+  engine.GetForesight().DrawnBy(&painter);
 }
 
-SceneTurnover::~SceneTurnover() { engine.Scenes().WhenReplacing(nullptr); }
+SceneTurnover::~SceneTurnover() {
+  engine.Scenes().WhenReplacing(nullptr);
+  engine.GetForesight().DrawnBy(nullptr);
+}
 
 void SceneTurnover::AfterStep() {
   const bool isReplaced = engine.Scenes().Replacements() != replacements;

@@ -10,7 +10,8 @@ class Painter;
 class Scene;
 
 // What a painter that draws a window's frames lets go of as scenes come and go, for as long as it lives: the window
-// has one, and so has a benchmark that draws as the window does.
+// has one, and so has a benchmark that draws as the window does. Meanwhile it makes what the scenes foresee
+// (engine/render/foresight.h).
 class SceneTurnover {
  public:
   // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built, within the

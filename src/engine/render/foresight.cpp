@@ -1,0 +1,40 @@
+#include "engine/render/foresight.h"
+
+#include "core/async/frame_loop.h"
+#include "engine/engine.h"
+#include "engine/layout/layout.h"
+#include "engine/render/painter.h"
+#include "engine/render/sorting.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/templates/instantiation.h"
+
+namespace velmora::engine {
+
+Foresight::Foresight(Engine& engine) : engine(engine) {}
+
+void Foresight::Foresee(SceneObject& hidden) {
+  if (!painter || hidden.IsDestroyed()) return;
+  Layout::UpdateHidden(hidden);
+  list.BuildHidden(hidden, engine.GetViewport());
+  painter->Foresee(list, engine.GetViewport());
+  // It holds the objects, which may go at any time after.
+  list = {};
+}
+
+void Foresight::Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare) {
+  if (!painter || !source) return;
+  Scene& persistent = engine.Scenes().Persistent();
+  const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
+  aside->SetActive(false);
+  const Weak<SceneObject> canvas = aside->CreateChild("Canvas");
+  canvas->Add<Canvas>();
+  RunGuarded([&] {
+    SceneObject& made = Instantiation::MakeHidden(source, *canvas, persistent.GetContainer());
+    if (prepare) prepare(made);
+    Foresee(*canvas);
+  });
+  aside->Destroy();
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/templates/template.h"
+
+namespace velmora::engine {
+
+class Engine;
+class Painter;
+
+// The pictures of what comes next, made before it comes. A scene that knows what the player will see after it (the
+// title the home that Continue opens, a battle its victory, a map the popup that a tap on it opens) asks for it while
+// it stands: the large pictures that it will draw (of 256 pixels a side or more) are made on other cores, at the
+// sizes and in the colours that it will draw them at, into the painter's keep, so that the frame that first shows
+// them finds them made rather than holding the screen while they are made. It is asked in one of two ways:
+//
+//   // What a template shows as it stands, filling the screen, with what code would set on it set first:
+//   engine.GetForesight().Foresee(assets.LoadTemplate("episode/episode_map"), [&](SceneObject& map) {
+//     map.Find("picture")->Get<Image>()->SetSprite(episodePicture);
+//   });
+//   // Objects made already and hidden, as a popup built while its screen stands and shown later:
+//   engine.GetForesight().Foresee(*popup->Object());
+//
+// Either is worked out at once, within the call, on the game's core: only the pictures are made elsewhere. A picture
+// that the painter holds already, or is making, is not made again. A frame that asks for a picture still being made
+// is held for it as for one that it lacks, within a scene's first moments, or waits for it after them, so that what
+// is drawn is what would have been drawn without it, pixel for pixel: each is made as that frame would have made it,
+// and at that very size. What is made and never drawn is let go of with the scene that comes after it, and meanwhile
+// within the keep's budget. Only whoever draws the frames in play makes them: with none (a driver, which draws only
+// screenshots), asking does nothing.
+class Foresight {
+ public:
+  explicit Foresight(Engine& engine);
+
+  // The painter that draws the game's frames, or null.
+  void DrawnBy(Painter* painter) { this->painter = painter; }
+  bool IsDrawn() const { return painter != nullptr; }
+
+  // Of an object that is not shown (it or something above it is not active), as it would be drawn were it and all
+  // that it holds shown now, where it stands, as they are: what is not active of itself within it stays unseen.
+  void Foresee(SceneObject& hidden);
+  // Of a template's objects made hidden (Instantiation::MakeHidden), with none of their code run, in a screen canvas
+  // of their own: as they stand in their template, filling the screen as a scene's canvas does, unless `prepare` sets
+  // on them first what their code would. They are destroyed before this returns.
+  void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {});
+
+ private:
+  Engine& engine;
+  Painter* painter = nullptr;
+  DrawList list;
+};
+
+}  // namespace velmora::engine
