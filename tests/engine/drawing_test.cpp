@@ -223,6 +223,27 @@ TEST_F(DrawingTest, AHoleLetsLightAndTapsThrough) {
   EXPECT_EQ(engine.GetInput().ObjectAt({100, 667})->Name(), "mask");
 }
 
+// A lesson's mask is clear where the pictures around its hole shade the screen: it only takes the taps, and makes no
+// picture of its rim at the sizes that the hole passes through as it closes in.
+TEST_F(DrawingTest, AClearHoleMaskTakesTapsAndMakesNoPicture) {
+  LoadUi(R"(<Image color="white"/><Button id="target" size="100"/><HoleMask id="mask" color="#00000000"/>)");
+  Offscreen picture(engine);
+  Named("mask").SetActive(false);
+  picture.Draw();
+  const int64_t withoutTheMask = picture.RasterisedCount();
+  Named("mask").SetActive(true);
+  for (const float size : {160.0f, 130.0f, 100.0f}) {
+    const Rect target = Named("target").ScreenRect();
+    Named<HoleMask>("mask").SetHole(Rect::Around(target.Center(), {size, size}), HitShape::Circle);
+    picture.Draw();
+  }
+  EXPECT_EQ(picture.RasterisedCount(), withoutTheMask);
+  EXPECT_EQ(picture.PixelAt(375, 667).ToHexRgb(), "FFFFFF");
+  EXPECT_EQ(picture.PixelAt(375 + 45, 667 - 45).ToHexRgb(), "FFFFFF");
+  EXPECT_EQ(engine.GetInput().ObjectAt({375, 667})->Name(), "target");
+  EXPECT_EQ(engine.GetInput().ObjectAt({100, 667})->Name(), "mask");
+}
+
 // The title face's own digits read as letters; the theme gives them to another face, and only them.
 TEST_F(DrawingTest, ATitleDrawsItsDigitsInTheFaceThatTheThemeGivesForThem) {
   engine::Fonts& fonts = engine.GetFonts();

@@ -150,6 +150,8 @@ void HoleMask::SetHole(const Rect& screenRect, HitShape holeShape) {
 }
 
 void HoleMask::Paint(Painter& painter, const Rect& rect) const {
+  // A clear mask only takes taps: its rim, made again at each size of a hole that opens, would show nothing.
+  if (color.a <= 0) return;
   if (!hole) return painter.Fill(rect, color);
   painter.Fill({rect.min, {hole->min.x, rect.max.y}}, color);
   painter.Fill({{hole->max.x, rect.min.y}, rect.max}, color);
