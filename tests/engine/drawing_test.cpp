@@ -385,7 +385,18 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   LoadUi(R"(<Image color="#204060"/><Image id="large" sprite="flag" size="600" rotation="10"/>
     <Node palette="main=#00ff00"><Image sprite="flag" size="120" x="-150" y="400"/></Node>
     <Image sprite="flag" size="60" x="200" y="-500"/>
-    <Node id="later" palette="main=#ffff00" active="false"><Image sprite="flag" size="60" x="-200" y="-500"/></Node>
+    <Node id="later" active="false">
+      <Node palette="main=#ffff00"><Image sprite="flag" size="60" x="-200" y="-500"/></Node>
+      <Node palette="main=#ffff01"><Image sprite="flag" size="60" x="-300" y="-500"/></Node>
+      <Node palette="main=#ffff02"><Image sprite="flag" size="60" x="-200" y="-600"/></Node>
+      <Node palette="main=#ffff03"><Image sprite="flag" size="60" x="-300" y="-600"/></Node>
+      <Node palette="main=#ffff04"><Image sprite="flag" size="60" x="-200" y="-400"/></Node>
+      <Node palette="main=#ffff05"><Image sprite="flag" size="60" x="-300" y="-400"/></Node>
+      <Node palette="main=#ffff06"><Image sprite="flag" size="60" x="-100" y="-500"/></Node>
+      <Node palette="main=#ffff07"><Image sprite="flag" size="60" x="-100" y="-600"/></Node>
+      <Node palette="main=#ffff08"><Image sprite="flag" size="60" x="-100" y="-400"/></Node>
+      <Node palette="main=#ffff09"><Image sprite="flag" size="60" x="0" y="-600"/></Node>
+    </Node>
     <Node id="standing" palette="main=#ff00ff" active="false"><Image sprite="flag" size="500" y="-100"/></Node>)");
   driver.Run(0.1);
   Offscreen held(engine);
@@ -417,10 +428,11 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   EXPECT_FALSE(held.DrawIfChanged(false));
   EXPECT_EQ(held.RasterisedCount(), made);
 
-  // Only a small picture lacking: drawn at once.
+  // Only small pictures lacking, however many: made together and drawn at once, as holding the frame for them would
+  // stand the screen still for longer than they take.
   Named("later").SetActive(true);
   ASSERT_TRUE(held.DrawIfChanged(false));
-  EXPECT_EQ(held.RasterisedCount(), made + 1);
+  EXPECT_EQ(held.RasterisedCount(), made + 10);
   EXPECT_EQ(painter.HeldFrameCount(), frames);
   // Once the screen has stood for half a second's frames, a large picture that comes into it is made at its frame, as
   // in a list that scrolls over new pictures at every frame, which would otherwise stand still while it moves.
@@ -428,7 +440,7 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   Named("standing").SetActive(true);
   ASSERT_TRUE(held.DrawIfChanged(false));
   EXPECT_EQ(painter.HeldFrameCount(), frames);
-  EXPECT_EQ(held.RasterisedCount(), made + 2);
+  EXPECT_EQ(held.RasterisedCount(), made + 11);
   // A screenshot makes what it lacks at its frame.
   Offscreen shot(engine);
   shot.Draw();

@@ -246,7 +246,6 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   }
   ++framesShown;
   wordsDeferred = false;
-  wordsMade = 0;
   if (!wasHeld) heldSince = std::chrono::steady_clock::now();
   defersWords = holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
                 std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
@@ -267,8 +266,9 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
                       return MakeTogether(*pictures, forSoftware);
                     })});
   }
-  // The frame after a hold draws what the held frames made, and makes no words of its own beside that.
-  if (!held.empty() || wordsDeferred || (wasHeld && wordsMade > 0) || awaitsForeseen) {
+  // The frame after a hold draws what the held frames made, with what words it makes within the frame's time for them:
+  // held again for a word or two, the screen stood still for one more frame.
+  if (!held.empty() || wordsDeferred || awaitsForeseen) {
     if (std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS)) {
       // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
       waiting.clear();
@@ -1579,7 +1579,6 @@ void Painter::RasteriseWaiting() {
 bool Painter::HoldsFor() const {
   if (!holdsFrames || framesShown > HELD_FRAMES_AFTER_CHANGE) return false;
   if (std::chrono::steady_clock::now() - heldSince >= std::chrono::duration<double>(HELD_SECONDS)) return false;
-  if (waiting.size() >= HELD_PICTURES) return true;
   int64_t pixels = 0;
   for (const Waiting& wait : waiting) pixels += static_cast<int64_t>(wait.level) * wait.level;
   return pixels >= HELD_PIXELS;
@@ -1954,7 +1953,6 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     return;
   }
   const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), [&](Raster& made) {
-    ++wordsMade;
     const float size = static_cast<float>(made.level) / FONT_LEVELS_PER_PIXEL;
     const int rim = outline > 0 ? std::max(1, Round(outline / run.size * size)) : 0;
     const Font::Picture picture = run.font->Render(run.text, size, rim, run.format->italic);

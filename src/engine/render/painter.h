@@ -352,11 +352,12 @@ class Painter {
     std::future<std::vector<Made>> made;
   };
   std::vector<Held> held;
-  // Whether the frame's missing pictures are enough to hold it for: HELD_PICTURES of them, or of at least HELD_PIXELS
-  // together by their longer sides, within HELD_FRAMES_AFTER_CHANGE frames of a scene's coming or going, where the
-  // frames have not been held for HELD_SECONDS already (counted from the frame's start where they have not been held).
-  // A screen that stands, as a list that scrolls over new pictures at every frame, is never held: it would stand
-  // still while it moves.
+  // Whether the frame's missing pictures are enough to hold it for: of at least HELD_PIXELS together by their longer
+  // sides, however many they are (a hold stands the screen still for a frame at least, where a score of small ones
+  // made together take a millisecond or two of this one), within HELD_FRAMES_AFTER_CHANGE frames of a scene's coming or
+  // going, where the frames have not been held for HELD_SECONDS already (counted from the frame's start where they have
+  // not been held). A screen that stands, as a list that scrolls over new pictures at every frame, is never held: it
+  // would stand still while it moves.
   bool HoldsFor() const;
   // Keeps what the held frames' pictures have made, once all of it is done, or with `wait` whatever is left.
   void CollectHeld(bool wait);
@@ -374,7 +375,6 @@ class Painter {
   void CollectForeseen(bool wait);
   bool IsForeseen(uint64_t identity, int level) const;
   static constexpr int64_t HELD_PIXELS = 1 << 17;
-  static constexpr size_t HELD_PICTURES = 8;
   static constexpr int64_t HELD_FRAMES_AFTER_CHANGE = 30;
   std::vector<const SceneObject*> shownLast;
   int64_t framesShown = 0;
@@ -387,7 +387,6 @@ class Painter {
   static constexpr double WORDS_SECONDS = 0.006;
   bool defersWords = false;
   bool wordsDeferred = false;
-  int64_t wordsMade = 0;
   std::chrono::steady_clock::time_point wordsUntil;
   int64_t heldFrames = 0;
   // The pictures being made ahead, by what they show and their size.
