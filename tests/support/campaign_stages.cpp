@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/campaigns/campaign.h"
+#include "game/campaigns/map/campaign_data_generation.h"
+#include "game/campaigns/random_area.h"
 #include "game/data/data_loader.h"
 #include "game/data/stages/stage_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
-#include "game/maps/campaign/campaign.h"
-#include "game/maps/campaign/campaign_data_generation.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/generation/campaign_stage_data_generator.h"
 #include "game/maps/generation/overworld_map_generator.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/collections/list_functions.h"
+#include "game/campaigns/random_area.h"
 #include "game/data/game_static_data_container.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/player_random_areas_manager.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "support/battle_test.h"

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
 #include "engine/scene/scene_manager.h"
-#include "game/maps/campaign/random_area.h"
+#include "game/campaigns/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"

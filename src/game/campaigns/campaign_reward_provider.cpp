@@ -1,7 +1,7 @@
 #include "game/campaigns/campaign_reward_provider.h"
 
 #include "game/arena/dedovo/reward_with_range.h"
-#include "game/data/campaigns/campaign_reward_box_distribution_object.h"
+#include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_type.h"

@@ -1,9 +1,9 @@
 #include "game/campaigns/milestones_slider_view_model.h"
 
 #include "core/text/format.h"
+#include "game/campaigns/campaign.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/enums/saga_difficulty.h"
-#include "game/maps/campaign/campaign.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "game/data/install_static_data.h"
 
 #include "core/di/binding_ids.h"
-#include "game/data/campaigns/campaign_map_level.h"
-#include "game/data/campaigns/campaign_reward_box_distribution_object.h"
+#include "game/campaigns/records/campaign_map_level.h"
+#include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 #include "game/data/content/content_store.h"
 #include "game/data/content/static_data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"

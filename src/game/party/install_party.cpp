@@ -1,7 +1,7 @@
 #include "game/party/install_party.h"
 
 #include "core/di/container.h"
-#include "game/party/campaigns/campaign_logic_strategy.h"
+#include "game/campaigns/strategies/campaign_logic_strategy.h"
 #include "game/party/most_recently_used_characters_manager.h"
 #include "game/party/player_assignment_manager.h"
 #include "game/party/training_grounds/training_grounds_controller.h"

@@ -1,7 +1,7 @@
 #include "game/player/install_player.h"
 
 #include "core/di/container.h"
-#include "game/party/campaigns/character_filtered_counter.h"
+#include "game/campaigns/strategies/character_filtered_counter.h"
 #include "game/player/army/army_cap_size_manager.h"
 #include "game/player/counters/play_sessions_counter.h"
 #include "game/player/counters/player_actions_count_manager.h"

@@ -2,10 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "game/campaigns/campaign.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/random_area_special_level.h"
-#include "game/maps/campaign/campaign.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/text/format.h"
 #include "engine/assets/sprite.h"
+#include "game/campaigns/random_area.h"
 #include "game/data/game_colors.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/save/chests/player_chest.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ownership/ref.h"
-#include "game/data/campaigns/campaign_preview_data.h"
+#include "game/campaigns/records/campaign_preview_data.h"
 #include "game/data/consts/campaign_consts.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
 #include "game/campaigns/milestones_slider_view_model.h"
-#include "game/data/campaigns/campaign_preview_data.h"
+#include "game/campaigns/records/campaign_preview_data.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

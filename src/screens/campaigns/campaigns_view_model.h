@@ -9,7 +9,7 @@
 #include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
-#include "game/data/campaigns/campaign_preview_data.h"
+#include "game/campaigns/records/campaign_preview_data.h"
 #include "game/party/character_assignment.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/arena/dedovo/tier_type.h"
-#include "game/data/campaigns/campaign_map_level.h"
+#include "game/campaigns/records/campaign_map_level.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/events/info/live_event_info_provider.h"
 #include "game/events/live/live_event_data.h"

@@ -1,7 +1,7 @@
 #include "screens/explore_results/explore_result_screens.h"
 
-#include "game/maps/campaign/campaign.h"
-#include "game/maps/campaign/random_area.h"
+#include "game/campaigns/campaign.h"
+#include "game/campaigns/random_area.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"

@@ -10,8 +10,8 @@
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
-#include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/gateway/error_data.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/data/consts/campaign_consts.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/campaigns/wire/random_area_data_dto.h"
 #include "game/progress/rewards/unadjusted_player_reward.h"
 
 namespace velmora::server {

@@ -7,11 +7,11 @@
 
 #include "core/json/archive.h"
 #include "core/text/string_functions.h"
-#include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/campaigns/map/a_star_campaign_hex_node.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/data/consts/campaign_consts.h"
-#include "game/maps/campaign/a_star_campaign_hex_node.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"

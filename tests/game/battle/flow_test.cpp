@@ -10,7 +10,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/flow/i_battle_screens.h"
 #include "game/battle/flow/quit_retreat_notice.h"
-#include "game/data/campaigns/army_by_waves.h"
+#include "game/campaigns/records/army_by_waves.h"
 #include "game/data/economy/mines_static_data.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"

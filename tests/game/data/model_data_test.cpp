@@ -1,5 +1,5 @@
 #include "core/json/archive.h"
-#include "game/data/campaigns/campaign_map_level.h"
+#include "game/campaigns/records/campaign_map_level.h"
 #include "game/data/data_loader.h"
 #include "game/data/offers/offer_data.h"
 #include "game/data/statuses/pillars_statuses_provider.h"

@@ -2,10 +2,10 @@
 
 #include "core/random/game_random.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/campaigns/map/campaign_data_generation.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
-#include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/generation/map_dresser.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/pathfinding/a_star.h"
+#include "game/campaigns/map/a_star_campaign_hex_node.h"
 #include "game/maps/areas/campaign_map_data.h"
-#include "game/maps/campaign/a_star_campaign_hex_node.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/di/container.h"
 #include "engine/view.h"
 #include "game/arena/leagues/reward_tier.h"
-#include "game/data/campaigns/campaign_map_level.h"
+#include "game/campaigns/records/campaign_map_level.h"
 #include "game/events/info/live_event_info_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"

@@ -3,7 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "game/battle/battle_info.h"
-#include "game/data/campaigns/army_by_waves.h"
+#include "game/campaigns/records/army_by_waves.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"

@@ -6,7 +6,7 @@
 
 #include "core/time/weekly_event.h"
 #include "game/battle/board/battle_map_config.h"
-#include "game/data/campaigns/army_by_waves.h"
+#include "game/campaigns/records/army_by_waves.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/tables/int_range.h"
 #include "game/maps/rewards/reward_scale.h"

@@ -7,8 +7,8 @@
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
 #include "game/battle/effects/battle_rule.h"
-#include "game/data/campaigns/enemies_data.h"
-#include "game/data/campaigns/reward_from_stage.h"
+#include "game/campaigns/records/enemies_data.h"
+#include "game/campaigns/records/reward_from_stage.h"
 #include "game/maps/rewards/reward_scale.h"
 
 namespace velmora {

@@ -6,9 +6,9 @@
 
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
-#include "game/data/campaigns/campaign_map_level.h"
-#include "game/data/campaigns/enemies_data.h"
-#include "game/data/campaigns/reward_from_stage.h"
+#include "game/campaigns/records/campaign_map_level.h"
+#include "game/campaigns/records/enemies_data.h"
+#include "game/campaigns/records/reward_from_stage.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/tables/int_range.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "game/maps/campaign/random_area.h"
+#include "game/campaigns/random_area.h"
 #include "game/maps/generation/map_clearing.h"
 #include "game/maps/generation/map_layout.h"
 #include "game/maps/overworld/overworld_map.h"

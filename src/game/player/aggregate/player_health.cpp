@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "game/campaigns/strategies/character_filtered_counter.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
-#include "game/party/campaigns/character_filtered_counter.h"
 #include "game/player/player.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quest_progress.h"

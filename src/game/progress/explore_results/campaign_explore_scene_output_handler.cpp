@@ -4,6 +4,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "game/campaigns/strategies/current_campaign_holder.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/data/stages/stage_data.h"
@@ -13,7 +14,6 @@
 #include "game/heroes/viewing/player_viewing_context.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/i_map_service.h"
-#include "game/party/campaigns/current_campaign_holder.h"
 #include "game/player/player.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/saga/i_game_progress_manager.h"

@@ -1,6 +1,6 @@
 #include "screens/maps_view/encounters/revive_screens.h"
 
-#include "game/party/campaigns/character_filtered_counter.h"
+#include "game/campaigns/strategies/character_filtered_counter.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/campaigns/campaign_map_level.h"
+#include "game/campaigns/records/campaign_map_level.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/maps/campaign/campaign_data_generation.h"
+#include "game/campaigns/map/campaign_data_generation.h"
 
 #include "core/collections/list_functions.h"
 #include "game/data/consts/party_consts.h"

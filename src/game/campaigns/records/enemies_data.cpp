@@ -1,4 +1,4 @@
-#include "game/data/campaigns/enemies_data.h"
+#include "game/campaigns/records/enemies_data.h"
 
 #include "core/json/archive.h"
 

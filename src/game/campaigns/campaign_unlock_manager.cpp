@@ -1,9 +1,9 @@
-#include "game/maps/campaign/campaign_unlock_manager.h"
+#include "game/campaigns/campaign_unlock_manager.h"
 
+#include "game/campaigns/campaign.h"
+#include "game/campaigns/random_area.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/random_area_data.h"
-#include "game/maps/campaign/campaign.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/places/player_campaign_progress.h"

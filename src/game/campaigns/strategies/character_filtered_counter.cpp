@@ -1,4 +1,4 @@
-#include "game/party/campaigns/character_filtered_counter.h"
+#include "game/campaigns/strategies/character_filtered_counter.h"
 
 #include <algorithm>
 

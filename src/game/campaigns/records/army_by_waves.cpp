@@ -1,4 +1,4 @@
-#include "game/data/campaigns/army_by_waves.h"
+#include "game/campaigns/records/army_by_waves.h"
 
 #include "core/json/archive.h"
 #include "game/maps/overworld/custom_enemy_definition.h"

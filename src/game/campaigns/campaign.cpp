@@ -1,4 +1,4 @@
-#include "game/maps/campaign/campaign.h"
+#include "game/campaigns/campaign.h"
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"

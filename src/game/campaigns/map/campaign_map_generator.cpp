@@ -1,11 +1,11 @@
-#include "game/maps/campaign/campaign_map_generator.h"
+#include "game/campaigns/map/campaign_map_generator.h"
 
 #include <unordered_set>
 
 #include "core/random/random_picks.h"
+#include "game/campaigns/map/a_star_campaign_hex_node.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/campaign_data.h"
-#include "game/maps/campaign/a_star_campaign_hex_node.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 

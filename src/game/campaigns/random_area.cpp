@@ -1,4 +1,4 @@
-#include "game/maps/campaign/random_area.h"
+#include "game/campaigns/random_area.h"
 
 #include "core/time/timestamps.h"
 #include "game/data/consts/battle_consts.h"

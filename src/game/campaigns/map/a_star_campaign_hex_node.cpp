@@ -1,4 +1,4 @@
-#include "game/maps/campaign/a_star_campaign_hex_node.h"
+#include "game/campaigns/map/a_star_campaign_hex_node.h"
 
 namespace velmora {
 

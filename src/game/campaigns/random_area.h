@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/maps/campaign/campaign.h"
+#include "game/campaigns/campaign.h"
 #include "game/save/places/detached_random_area.h"
 #include "game/save/places/player_random_area_progress.h"
 

@@ -1,10 +1,10 @@
-#include "game/maps/campaign/install_campaigns.h"
+#include "game/campaigns/install_campaigns.h"
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "game/campaigns/campaign_reward_provider.h"
-#include "game/maps/campaign/campaign_mappers.h"
-#include "game/maps/campaign/campaign_unlock_manager.h"
+#include "game/campaigns/campaign_unlock_manager.h"
+#include "game/campaigns/wire/campaign_mappers.h"
 #include "game/maps/expeditions/expedition.h"
 
 namespace velmora {

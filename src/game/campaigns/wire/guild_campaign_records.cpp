@@ -1,11 +1,11 @@
-#include "game/maps/campaign/guild_campaign_records.h"
+#include "game/campaigns/wire/guild_campaign_records.h"
 
 #include <stdexcept>
 #include <unordered_map>
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
-#include "game/maps/campaign/campaign_mappers.h"
+#include "game/campaigns/wire/campaign_mappers.h"
 #include "game/save/places/detached_random_area.h"
 #include "game/save/places/player_random_area_progress.h"
 

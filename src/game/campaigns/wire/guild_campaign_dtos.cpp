@@ -1,4 +1,4 @@
-#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
 
 #include "core/json/archive.h"
 #include "game/maps/areas/campaign_map_data.h"

@@ -1,7 +1,7 @@
-#include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/campaigns/wire/random_area_data_dto.h"
 
 #include "core/json/archive.h"
-#include "game/data/campaigns/enemies_data.h"
+#include "game/campaigns/records/enemies_data.h"
 #include "game/maps/areas/random_area_special_level.h"
 #include "game/player/rewards/player_reward.h"
 

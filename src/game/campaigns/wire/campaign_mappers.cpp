@@ -1,4 +1,4 @@
-#include "game/maps/campaign/campaign_mappers.h"
+#include "game/campaigns/wire/campaign_mappers.h"
 
 #include "game/player/rewards/player_reward.h"
 

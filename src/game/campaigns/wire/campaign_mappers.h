@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/mapping/model_mapper.h"
-#include "game/backend/campaigns/guild_campaign_dtos.h"
-#include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
+#include "game/campaigns/wire/random_area_data_dto.h"
 #include "game/maps/areas/campaign_map_data.h"
 
 namespace velmora {

@@ -1,15 +1,15 @@
-#include "game/party/campaigns/current_campaign_holder.h"
+#include "game/campaigns/strategies/current_campaign_holder.h"
 
 #include <stdexcept>
 
 #include "core/log/vortisan_logger.h"
-#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/campaigns/random_area.h"
+#include "game/campaigns/strategies/campaign_logic_strategy.h"
+#include "game/campaigns/strategies/character_filtered_counter.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/player_base_random_areas_manager.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
-#include "game/party/campaigns/campaign_logic_strategy.h"
-#include "game/party/campaigns/character_filtered_counter.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"

@@ -1,4 +1,4 @@
-#include "game/party/campaigns/campaign_logic_strategy.h"
+#include "game/campaigns/strategies/campaign_logic_strategy.h"
 
 #include <memory>
 #include <optional>
@@ -6,14 +6,14 @@
 
 #include "core/math/mathf.h"
 #include "core/time/timestamps.h"
-#include "game/backend/campaigns/guild_campaign_dtos.h"
-#include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/campaigns/campaign.h"
+#include "game/campaigns/campaign_unlock_manager.h"
+#include "game/campaigns/random_area.h"
+#include "game/campaigns/wire/guild_campaign_dtos.h"
+#include "game/campaigns/wire/i_guild_campaigns_firebase_manager.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
-#include "game/maps/campaign/campaign.h"
-#include "game/maps/campaign/campaign_unlock_manager.h"
-#include "game/maps/campaign/random_area.h"
 #include "game/player/energy/energy_data.h"
 #include "game/player/player.h"
 #include "game/save/places/player_campaign_progress.h"

@@ -1,4 +1,4 @@
-#include "game/data/campaigns/reward_from_stage.h"
+#include "game/campaigns/records/reward_from_stage.h"
 
 #include "core/json/archive.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/campaigns/campaign_reward_box_distribution_object.h"
+#include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
