@@ -161,6 +161,40 @@ TEST_F(LiveEventsTest, AGuildEventScoresTheGuildsTotal) {
   EXPECT_EQ(Loop().Await(Events().GetPlayerRank(event)).Value(), 2);
 }
 
+// The rank is followed per screen: a second listen does not hear twice, a deleted rank reads 0, and one screen that
+// stops leaves another that still listens hearing.
+TEST_F(LiveEventsTest, ThePersonalRankIsHeardOncePerListenerUntilItStops) {
+  LiveEvent& event = Start();
+  IFirebaseManager& backend = Get<IFirebaseManager>();
+  const Tracked first;
+  const Tracked second;
+  std::vector<std::string> heard;
+  const auto listen = [&](const Tracked& owner, const std::string& name) {
+    return backend.ListenToEventPersonalRank(
+        event, owner, [&heard, name](int32_t rank) { heard.push_back(name + std::to_string(rank)); }, "me");
+  };
+  const std::string rank = "leagues/cycles/events/a/groups/g1/me/rank";
+  Server().Put(rank, 7);
+  ASSERT_TRUE(listen(first, "a"));
+  ASSERT_TRUE(listen(first, "a"));
+  Settle();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a7"));
+  ASSERT_TRUE(listen(second, "b"));
+  Settle();
+  heard.clear();
+  Server().Put(rank, nullptr);
+  Settle();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a0", "b0"));
+  EXPECT_TRUE(backend.StopListeningToEventPersonalRank(event, first, "me"));
+  Server().Put(rank, 3);
+  Settle();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("b3"));
+  EXPECT_TRUE(backend.StopListeningToEventPersonalRank(event, second, "me"));
+  Server().Put(rank, 4);
+  Settle();
+  EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(LiveEventsTest, ArenaWinsAreRatedByTier) {
   using enum TierType;
   const LiveEventData& data = *Start({{"questID", 85}, {"exchangeRates", {10, 20, 10}}}).data;
