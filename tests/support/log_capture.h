@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ struct RecordingErrorReportService : IErrorReportService {
   std::string user;
   BreadcrumbMetadata metadata;
   int openSpans = 0;
+  // The names of the spans that were ended, in that order; a discarded one is not among them.
+  std::vector<std::string> endedSpans;
+  std::map<int64_t, std::string> spanNames;
   bool isRunning = false;
   bool hasAppStarted = false;
+  int64_t lastSpan = 0;
 
   void Start(const std::string&, const std::string&) override { isRunning = true; }
   void Notify(const std::string& name, const std::string& message, const std::string& stacktrace) override;
@@ -31,8 +36,16 @@ struct RecordingErrorReportService : IErrorReportService {
     metadata[key] = value;
   }
   void PauseSession() override { isRunning = false; }
-  int64_t StartSpan(const std::string&, const SpanOptions&) override { return ++openSpans; }
-  void EndSpan(int64_t) override { --openSpans; }
+  int64_t StartSpan(const std::string& name, const SpanOptions&) override {
+    spanNames[++lastSpan] = name;
+    ++openSpans;
+    return lastSpan;
+  }
+  void EndSpan(int64_t span) override {
+    endedSpans.push_back(spanNames.at(span));
+    --openSpans;
+  }
+  void DiscardSpan(int64_t) override { --openSpans; }
   void ReportAppStarted() override { hasAppStarted = true; }
 };
 

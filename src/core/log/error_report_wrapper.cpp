@@ -48,6 +48,10 @@ void WrappedSpan::End() noexcept {
   if (const auto held = std::exchange(service, nullptr)) IgnoringFailure([&] { held->EndSpan(span); });
 }
 
+void WrappedSpan::Discard() noexcept {
+  if (const auto held = std::exchange(service, nullptr)) IgnoringFailure([&] { held->DiscardSpan(span); });
+}
+
 void Start(Ref<IErrorReportService> service, const std::string& apiKey, const std::string& installerName) {
   service->AddMetadata("User", "AppInstallerName", installerName);
   service->Start(apiKey, "production");

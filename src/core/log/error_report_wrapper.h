@@ -23,6 +23,8 @@ class WrappedSpan {
   ~WrappedSpan() { End(); }
 
   void End() noexcept;
+  // Ends it unreported.
+  void Discard() noexcept;
 
  private:
   Ref<IErrorReportService> service;

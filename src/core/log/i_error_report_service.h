@@ -32,6 +32,8 @@ class IErrorReportService {
   virtual void PauseSession() = 0;
   virtual int64_t StartSpan(const std::string& name, const SpanOptions& options) = 0;
   virtual void EndSpan(int64_t span) = 0;
+  // Forgets a span without reporting it: one of several outcomes timed from the same start that did not happen.
+  virtual void DiscardSpan(int64_t span) = 0;
   virtual void ReportAppStarted() = 0;
 };
 

@@ -46,6 +46,11 @@ void LocalErrorReportService::EndSpan(int64_t span) {
   if (const auto ended = spans.extract(span)) WriteTiming(ended.mapped());
 }
 
+void LocalErrorReportService::DiscardSpan(int64_t span) {
+  const std::scoped_lock lock(mutex);
+  spans.erase(span);
+}
+
 void LocalErrorReportService::SetField(const std::string& key, const std::string& value) {
   const std::scoped_lock lock(mutex);
   fields[key] = value;

@@ -22,6 +22,7 @@ class LocalErrorReportService : public IErrorReportService {
   void PauseSession() override { SetField("session", "paused"); }
   int64_t StartSpan(const std::string& name, const SpanOptions& options) override;
   void EndSpan(int64_t span) override;
+  void DiscardSpan(int64_t span) override;
   void ReportAppStarted() override { WriteTiming({"AppStart", createdAt, {}}); }
 
  private:

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/collections/list_functions.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/gateway/i_database_services.h"
@@ -11,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/reporting/attribution_service.h"
 #include "support/backend_test.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -151,6 +153,7 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
 // The login answers what the server said of it: taken, taken for an account of the beta, or refused, which leaves
 // the calls that need a login waiting.
 TEST_F(GatewayTest, TheLoginAnswersWhetherTheServerTookItAndWhetherItCameFromTheBeta) {
+  const LogCapture log;
   Get<FakeSession>().StartNewGame();
   const Ref<Player> player = Get<FakeSession>().LocalPlayer();
   const auto login = [&] {
@@ -169,6 +172,12 @@ TEST_F(GatewayTest, TheLoginAnswersWhetherTheServerTookItAndWhetherItCameFromThe
   EXPECT_TRUE(Client().IsLoggedIn());
   server->Reply("users-login", Json::object());
   EXPECT_EQ(login(), std::pair(true, false));
+  // Each answer times its own outcome, and nothing is left open.
+  const auto logins =
+      Where(log.service->endedSpans, [](const std::string& name) { return name.starts_with("FirebaseManager.Login"); });
+  EXPECT_THAT(logins, ElementsAre("FirebaseManager.Login.Failed", "FirebaseManager.Login.Success",
+                                  "FirebaseManager.Login.Success"));
+  EXPECT_EQ(log.service->openSpans, 0);
   // Without a player nothing is asked.
   const size_t asked = server->Calls("users-login").size();
   EXPECT_EQ(Loop().Await(Client().Login(nullptr)).success, false);

@@ -201,20 +201,35 @@ Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
     outcome.SetResult({});
     return outcome.GetTask();
   }
-  const auto span =
-      std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
+  // Both outcomes are timed from the call; the one that happens is reported and the other forgotten.
+  struct Spans {
+    ErrorReportWrapper::WrappedSpan success = ErrorReportWrapper::StartSpan("FirebaseManager.Login.Success");
+    ErrorReportWrapper::WrappedSpan failed = ErrorReportWrapper::StartSpan("FirebaseManager.Login.Failed");
+
+    // A call that never answers reports neither.
+    ~Spans() {
+      success.Discard();
+      failed.Discard();
+    }
+
+    void Report(bool succeeded) {
+      (succeeded ? success : failed).End();
+      (succeeded ? failed : success).Discard();
+    }
+  };
+  const auto spans = std::make_shared<Spans>();
   RecordUninstallTokenOnce();
   ExecuteRemoteFunction(
       ServerContract::Functions::USERS_LOGIN, LoginParams(*player),
-      [this, outcome, span](const DataSnapshot& reply) {
+      [this, outcome, spans](const DataSnapshot& reply) {
         isLoggedIn = true;
         outcome.SetResult({.success = true, .isBetaUpgrade = reply.Child("isBetaUpgrade").AsBool().value_or(false)});
-        span->End();
+        spans->Report(true);
       },
-      [outcome, span](const std::string& message) {
+      [outcome, spans](const std::string& message) {
         LogWarning(Format("Login error - {0}", message));
         outcome.SetResult({});
-        span->End();
+        spans->Report(false);
       },
       /*loginRequired=*/false);
   return outcome.GetTask();
