@@ -67,6 +67,13 @@ TEST_F(SignInTest, ProvidersLinkConflictAndUnlink) {
   EXPECT_THAT(Loop().Await(Client().UnlinkAllCloudProviders()),
               ElementsAre(testing::Pair("openid", true), testing::Pair("social", true)));
   EXPECT_FALSE(Client().UserIsLinked());
+
+  // Asked to connect with nobody signed in to the platform's service, each says so in its own words.
+  Get<GameSignInAppleAuthProvider>().ConnectToFirebaseAccount(record);
+  Get<GameGameCenterAuthProvider>().ConnectToFirebaseAccount(record);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tried to sign in with Apple but user isn't authenticated"),
+                                        HasSubstr("Tried to connect to Firebase but user isn't logged in")));
+  EXPECT_THAT(results, ElementsAre(true, false, true, false, false));
 }
 
 // A new player's sign-in that found no server fails as any failed sign-in does, and is made again by itself once the

@@ -43,9 +43,7 @@ void GameCloudAuthProvider::SignOut() { accounts->SignOut(providerId); }
 
 void GameCloudAuthProvider::ConnectToFirebaseAccount(BoolCallback callback) {
   const std::optional<PlatformAccount> account = accounts->CurrentAccount(providerId);
-  if (!account) {
-    LogError("Tried to connect to Firebase but user isn't logged in or firebase credential isn't set correctly");
-  }
+  if (!account) OnNotSignedIn();
   if (!account || !Accept(*account)) return CallIfSet(callback, false);
 
   AfterConnecting(client->AuthenticateWithCloudProvider({providerId, account->token}), this, std::move(callback));
@@ -68,6 +66,10 @@ Task<> GameCloudAuthProvider::Authenticate(BoolCallback callback) {
   if (signedIn) co_return ConnectToFirebaseAccount(callback);
   OnSignInFailed(signedIn.Error());
   CallIfSet(callback, false);
+}
+
+void GameCloudAuthProvider::OnNotSignedIn() {
+  LogError("Tried to connect to Firebase but user isn't logged in or firebase credential isn't set correctly");
 }
 
 void GameCloudAuthProvider::OnSignInFailed(const std::string& error) {
@@ -103,6 +105,10 @@ void GameSignInAppleAuthProvider::SignOut() {
 
 void GameSignInAppleAuthProvider::OnSignInFailed(const std::string& error) {
   LogError("SignInApple - credential state:" + error);
+}
+
+void GameSignInAppleAuthProvider::OnNotSignedIn() {
+  LogError("Tried to sign in with Apple but user isn't authenticated");
 }
 
 bool GameSignInAppleAuthProvider::Accept(const PlatformAccount& account) {

@@ -50,6 +50,8 @@ class GameCloudAuthProvider : public Tracked {
   // The provider is left whichever way the backend answered, as long as it is there; the caller hears in any case.
   static Task<> AfterConnecting(Task<bool> connecting, Weak<GameCloudAuthProvider> self, BoolCallback callback);
   virtual void OnSignInFailed(const std::string& error);
+  // Told when asked to connect with no account of the platform's service.
+  virtual void OnNotSignedIn();
   // Whether the account will do as a credential.
   virtual bool Accept(const PlatformAccount& account);
 
@@ -91,6 +93,7 @@ class GameSignInAppleAuthProvider final : public GameCloudAuthProvider {
 
  private:
   void OnSignInFailed(const std::string& error) override;
+  void OnNotSignedIn() override;
   bool Accept(const PlatformAccount& account) override;
 };
 
