@@ -62,6 +62,16 @@ TEST_F(BattleSceneTest, TheBoardShowsEveryHexAndHeroAndLightsTheReachOfTheHeroWh
   EXPECT_TRUE(map.IsHexInRange(At({3, 5})));
 }
 
+// The army screen offers first the kinds of hero that fought last, whatever the battle was.
+TEST_F(BattleSceneTest, TheHeroesWhoFightAreTheKindsMostRecentlyUsed) {
+  Stage({{{3, 6}}, {{2, 6}}}, {{{3, 1}}});
+  Show();
+  const std::vector<int32_t>& used = Get<ILocalPlayerProvider>().LocalPlayer()->Data().mostUsedBaseIds;
+  ASSERT_GE(used.size(), 2u);
+  EXPECT_EQ(used[0], ours[1]->BaseId());
+  EXPECT_EQ(used[1], ours[0]->BaseId());
+}
+
 TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
   Show();

@@ -15,6 +15,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -132,6 +133,7 @@ void BattleManager::GameDataReady() {
   for (const Ref<Character>& hero : battleInfo->LocalPlayerBattleWaveParty()) {
     if (!hero) continue;
     hero->RecentTimeSet();
+    mostRecentlyUsedCharactersManager->UseCharacterBaseData(hero->BaseData());
     localPlayerCharactersCopy.push_back(hero->GetHealth("Story"));
   }
 

@@ -36,6 +36,7 @@ class IBattleOrchestrator;
 class IGameFlow;
 class IGameProgressManager;
 class IGameQuitter;
+class IMostRecentlyUsedCharactersManager;
 class IGameSceneManager;
 class IPlayerViewingContextManager;
 class ITutorialService;
@@ -218,6 +219,7 @@ class BattleManager : public Component {
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<IGameProgressManager> progressManager;
+  Inject<IMostRecentlyUsedCharactersManager> mostRecentlyUsedCharactersManager;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<IAnalyticsManager> analytics;
   Inject<IAudioManager> audioManager;
