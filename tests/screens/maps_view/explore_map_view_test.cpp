@@ -78,9 +78,15 @@ bool Shows(const SceneObject& objects, std::string_view name) {
   return found && found->IsActive();
 }
 
-// Hands the finger to the map once a frame, as the explore map view does.
+// Hands the finger to the map once a frame, as the explore map view does, unless an encounter is on show.
 class TapPump : public Component {
-  void Update() override { Object().Get<OverworldMapTilesManager>()->HandleTaps(); }
+ public:
+  bool paused = false;
+
+ private:
+  void Update() override {
+    if (!paused) Object().Get<OverworldMapTilesManager>()->HandleTaps();
+  }
 };
 
 class ExploreMapViewTest : public EngineTest {
@@ -146,6 +152,16 @@ TEST_F(ExploreMapViewTest, ATapOnATileNamesItAndADragOrATapOffTheMapDoesNot) {
   driver.Run(0.1);
   engine.GetInput().Press(inn);
   driver.Run(1.1);
+  engine.GetInput().Release(inn);
+  driver.Run(0.1);
+  EXPECT_THAT(clicked, testing::IsEmpty());
+  // Held across an encounter, while the map left the finger alone: the time counts all the same.
+  engine.GetInput().Press(inn);
+  driver.Run(0.1);
+  Named<TapPump>("map").paused = true;
+  driver.Run(2);
+  Named<TapPump>("map").paused = false;
+  driver.Run(0.1);
   engine.GetInput().Release(inn);
   driver.Run(0.1);
   EXPECT_THAT(clicked, testing::IsEmpty());

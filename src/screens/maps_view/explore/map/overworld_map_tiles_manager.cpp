@@ -489,8 +489,9 @@ bool OverworldMapTilesManager::IsOnTheScreensUi(const SceneObject* hit) {
   return isOnCanvas;
 }
 
+void OverworldMapTilesManager::Update() { clock += UnscaledDeltaTime(); }
+
 void OverworldMapTilesManager::HandleTaps() {
-  clock += UnscaledDeltaTime();
   if (!map || !onClick || !shouldEnableTileClicks) return;
   const engine::Input& input = GetInput();
   if (input.WasPressedThisFrame()) {

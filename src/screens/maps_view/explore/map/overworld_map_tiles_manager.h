@@ -163,6 +163,9 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   void OnEnabled() override;
 
  private:
+  // The clock of presses runs every frame, also while the map's owner leaves the taps alone (an encounter on show): a
+  // press held across one is no tap when it is let go.
+  void Update() override;
   // Whether the pressed object stands on a canvas over the screen, not on one in the world.
   static bool IsOnTheScreensUi(const SceneObject* hit);
   // The land past the map's edge: the ground that most of the map's outer tiles stand on, carried on around it.
