@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/number_text.h"
 #include "engine/controls/button.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_manager.h"
@@ -30,6 +31,7 @@
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/treasury_full_view_model.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_auto_explore_manager.h"
 #include "support/pictures.h"
@@ -478,6 +480,30 @@ struct Cards : ICharacterCardUIController {
 };
 
 // A tap on a hero opens its card to be read, but not while the battle plays out in the dialog.
+// Under each hero its power, beside the sign of power that each side's strength wears; an empty place shows neither.
+TEST_F(BattleEventTest, EachHeroShowsItsPowerBesideTheSignOfPower) {
+  const Ref<BattleInfo> battle = Battle();
+  Present(battle);
+  Run();
+  int32_t heroes = 0;
+  for (const char* side : {"localHeroes", "enemyHeroes"}) {
+    for (const Weak<LoadCharacterAvatar>& slot : Named(side).Get<HeroesCanvasContainer>()->loadAvatars) {
+      const SceneObject& icon = *slot->Object().Find("bottomInfoIcon");
+      const std::string power = slot->Object().Find("bottomInfo")->Get<Text>()->GetText();
+      if (const Ref<Character> hero = slot->GetCharacter()) {
+        ++heroes;
+        EXPECT_EQ(power, ToGameString(hero->Power(), GameStringShortenFormatCondition::From100K));
+        EXPECT_TRUE(icon.IsActiveSelf()) << side;
+        EXPECT_EQ(icon.Get<Image>()->GetSprite(), PrefabeStoreManager::Instance().armyPowerSprite);
+      } else {
+        EXPECT_EQ(power, "");
+        EXPECT_FALSE(icon.IsActiveSelf()) << side;
+      }
+    }
+  }
+  EXPECT_EQ(heroes, 3);
+}
+
 TEST_F(BattleEventTest, AHeroTappedShowsItsCardToBeReadOnly) {
   Cards cards;
   project.BindReference<ICharacterCardUIController>(cards);

@@ -396,9 +396,12 @@ void BattleEvent::RefreshHeroes() {
   HeroesCanvasContainer::Options options{
       .getInfo =
           [](LoadCharacterAvatar&, const Ref<Character>& hero, CharacterInfo& info) {
+            // A hero's power beside the sign of power, as each side's strength shows it; an empty place shows neither.
             info.info = hero ? ToGameString(hero->Power(), GameStringShortenFormatCondition::From100K) : "";
+            info.icon = hero ? PrefabeStoreManager::Instance().armyPowerSprite : SpriteRef{};
             info.shouldShowAura = true;
             info.shouldShowHP = true;
+            info.shouldShowXP = true;
           },
       // A hero's card, to be read only, and not while the battle plays out here; an empty place that invites a
       // hero opens the party as the edit button does.
