@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/text/number_text.h"
 #include "engine/controls/button.h"
 #include "engine/render/material.h"
@@ -332,6 +334,33 @@ TEST_F(BattleEventTest, AnEnemyInWavesCanBeLookedAtWaveByWave) {
   picker->Items()[0]->GetToggle()->SetOn(true);
   Run();
   EXPECT_EQ(Named("enemyStrength").Get<Text>()->GetText(), firstWave);
+}
+
+// A battle of waves played here shows each wave of the enemy as it comes on, in the places of the one beaten.
+TEST_F(BattleEventTest, AQuickBattleOfWavesShowsEachWaveAsItComesOn) {
+  const auto battle = Battle({2, 2, 2, 2, 2, 2});
+  const auto shownEnemies = [&] {
+    std::set<const Character*> shown;
+    for (const Weak<LoadCharacterAvatar>& slot : Named("enemyHeroes").Get<HeroesCanvasContainer>()->loadAvatars)
+      if (const Ref<Character> hero = slot->GetCharacter()) shown.insert(hero.Get());
+    return shown;
+  };
+  const auto firstOf = [](const BattleInfo::Waves& waves) {
+    std::set<const Character*> heroes;
+    for (const Ref<Character>& hero : waves.front()) heroes.insert(hero.Get());
+    return heroes;
+  };
+  Present(battle);
+  Run();
+  ASSERT_EQ(battle->RemainingEnemyArmies().size(), 2u);
+  ASSERT_EQ(shownEnemies(), firstOf(battle->enemyPlayer->WavedParty()));
+  NamedButton("quickButton").onClick();
+  ASSERT_TRUE(dialog->IsSimulating());
+  // The first wave beaten, the next comes on.
+  battle->RemainingEnemyArmies().erase(battle->RemainingEnemyArmies().begin());
+  dialog->WaveNumbersChanged();
+  EXPECT_EQ(shownEnemies(), firstOf(battle->RemainingEnemyArmies()));
+  EXPECT_NE(shownEnemies(), firstOf(battle->enemyPlayer->WavedParty()));
 }
 
 }  // namespace

@@ -389,10 +389,11 @@ void BattleEvent::RefreshHeroes() {
   const auto localWaves = battleInfo->localPlayer->WavedParty();
   const auto enemyWaves = battleInfo->enemyPlayer->WavedParty();
   const Player::Characters none;
-  const auto& local =
-      localWaves.empty() ? none : localWaves.at(std::min<size_t>(currPlayerWaveIndex, localWaves.size() - 1));
-  const auto& enemy =
-      enemyWaves.empty() ? none : enemyWaves.at(std::min<size_t>(currEnemyWaveIndex, enemyWaves.size() - 1));
+  RefreshHeroes(localWaves.empty() ? none : localWaves.at(std::min<size_t>(currPlayerWaveIndex, localWaves.size() - 1)),
+                enemyWaves.empty() ? none : enemyWaves.at(std::min<size_t>(currEnemyWaveIndex, enemyWaves.size() - 1)));
+}
+
+void BattleEvent::RefreshHeroes(const std::vector<Ref<Character>>& local, const std::vector<Ref<Character>>& enemy) {
   HeroesCanvasContainer::Options options{
       .getInfo =
           [](LoadCharacterAvatar&, const Ref<Character>& hero, CharacterInfo& info) {
@@ -497,6 +498,8 @@ void BattleEvent::WaveNumbersChanged() {
       VortisanLogger::LogError("No remaining armies!");
       return;
     }
+    // Each wave of a battle played here stands in the places of the one before it.
+    RefreshHeroes(battleInfo->RemainingLocalArmies().front(), battleInfo->RemainingEnemyArmies().front());
     RefreshPartyStrength();
     return;
   }

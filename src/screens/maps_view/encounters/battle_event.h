@@ -128,7 +128,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool IsHeroKnown(const Character& hero) const;
   IPlayerEnergyManager& EnergyManager() const;
 
+  // The waves on show of each side, as the player picked them.
   void RefreshHeroes();
+  void RefreshHeroes(const std::vector<Ref<Character>>& local, const std::vector<Ref<Character>>& enemy);
   void OnArmyPressed(PlayerWaveArmyPicker& picker, int index);
   // A mark over each hero on the far side whom the player has never met.
   void PlaceNewEnemyMarkers();
