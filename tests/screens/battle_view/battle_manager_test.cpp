@@ -550,6 +550,20 @@ TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSa
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
 }
 
+// A replay plays itself through the auto battle, and shares the ordinary battles' settings: the next battle starts as
+// the player left the toggle, not switched on by the replay.
+TEST_F(BattleSceneReplayTest, AReplayLeavesTheAutoBattleAsThePlayerSetIt) {
+  const Ref<BattleInfo> replay = ReplayOf(*FoughtQuickly());
+  ShowReplay(replay);
+  Loop().RunFrames(2);
+  const Ref<PlayerBattleConfigs>& configs = Get<ILocalPlayerProvider>().LocalPlayer()->Data().battleConfigs;
+  ASSERT_TRUE(configs);
+  EXPECT_FALSE(configs->GetConfig(BattleType::Standard)->isAutoBattleEnabled);
+  RunUntilOver(120);
+  EXPECT_FALSE(configs->GetConfig(BattleType::Standard)->isAutoBattleEnabled);
+  TakeErrors();
+}
+
 TEST_F(BattleSceneReplayTest, AReplayWhoseRecordRunsOutLeavesAtOnceInsteadOfWaiting) {
   const Ref<BattleInfo> replay = ReplayOf(*FoughtQuickly());
   replay->data->actions.resize(2);

@@ -83,8 +83,11 @@ void AutoBattleButton::OnCreated() {
     battleConfig = ConfigFor(localPlayerProvider->LocalPlayer(), info->battleType);
   }
   toggle->SetOnWithoutNotify(battleConfig && battleConfig->isAutoBattleEnabled);
-  toggle->onValueChanged.Add(this, &AutoBattleButton::OnStateChanged);
 }
+
+void AutoBattleButton::OnEnabled() { toggle->onValueChanged.Add(this, &AutoBattleButton::OnStateChanged); }
+
+void AutoBattleButton::OnDisabled() { toggle->onValueChanged.Remove(this, &AutoBattleButton::OnStateChanged); }
 
 bool AutoBattleButton::IsOn() const { return toggle->IsOn(); }
 

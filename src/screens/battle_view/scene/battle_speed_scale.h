@@ -52,6 +52,10 @@ class AutoBattleButton : public Component {
 
  protected:
   void OnCreated() override;
+  // It hears its toggle only while it is shown: a replay switches on the hidden toggle to play itself, and that is
+  // not the player's choice for the next battle.
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   Weak<Toggle> toggle;
