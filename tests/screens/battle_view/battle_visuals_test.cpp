@@ -1,4 +1,5 @@
 #include "core/async/frame_loop.h"
+#include "core/time/timestamps.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -13,11 +14,17 @@
 #include "game/battle/records/battle_data.h"
 #include "game/data/abilities/ability_base_data.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season_config.h"
+#include "game/progress/story/game_progress_milestones.h"
+#include "game/progress/story/stars_flags.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_stats_effect.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
@@ -28,6 +35,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/projectile.h"
 #include "support/battle_scene_test.h"
+#include "support/fakes/fake_season_backend.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -230,6 +238,40 @@ TEST_F(BattleVisualsTest, AHerosFigureOnTheBoardWearsItsSkin) {
   ASSERT_TRUE(figure);
   EXPECT_EQ(figure->GetCharacter(), ours[0]);
   EXPECT_EQ(figure->PresentedSkinId(), 1);
+}
+
+// The figure of a hero boosted by the season burns on the board with the season's flames from its first late update,
+// at their full size, as a boost holds for the whole battle however little of it is left; they go out with the boost.
+TEST_F(BattleVisualsTest, ABoostedHerosFigureOnTheBoardBurnsWithItsSeasonsFlames) {
+  StaticData().milestones.seasonsUnlockStageId = "0-1";
+  Get<IGameProgressManager>().CompleteStage({.stageID = "0-1", .starsFlags = StarsFlags::StageCompleted});
+  const auto season = MakeRef<SeasonConfig>();
+  season->id = "spring";
+  season->startDate = ToTimestamp(clock.Now().AddDays(-1));
+  season->endDate = ToTimestamp(clock.Now().AddDays(10));
+  season->boostBattleStatusId = 1;
+  Get<FakeSeasonBackend>().seasons.push_back({season});
+  Loop().Await(Get<ISeasonManager>().Refresh());
+  ASSERT_TRUE(Get<ISeasonManager>().CurrentSeason());
+
+  Stage({{{3, 6}}}, {{{3, 2}}});
+  ours[0]->Data()->boostType = 1;
+  ours[0]->Data()->boostEndTime = ToTimestamp(clock.Now().AddHours(12));
+  Show();
+  Dress(ours[0], "Wren");
+  Loop().RunFrames(2);
+  const auto figure = View(ours[0]).Avatar()->GetInChildren<AvatarAnimationParams>();
+  ASSERT_TRUE(figure);
+  const auto flames = figure->Object().GetInChildren<BoostFlames>();
+  ASSERT_TRUE(flames);
+  EXPECT_TRUE(flames->Object().IsActiveSelf());
+  EXPECT_NEAR(flames->Object().Scale().x, 1, 1e-3f);
+  TakePicture(Get<engine::Engine>(), "battle_boosted_hero");
+  EXPECT_FALSE(View(theirs[0]).Avatar()->GetInChildren<BoostFlames>());
+
+  ours[0]->Data()->boostType = 0;
+  Loop().RunFrames(61);
+  EXPECT_FALSE(flames->Object().IsActiveSelf());
 }
 
 // A chain's first shot leaves the shooter and each next one the target before, once the shot before has landed. A shot
