@@ -16,7 +16,9 @@
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/log_capture.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -73,6 +75,33 @@ TEST_F(EnergyPopupTest, DiamondsBuyTheEnergyOnShowAtThePriceOnShow) {
   const auto& multipliers = Config().refillRepeatedMultiplier;
   if (multipliers.size() > 1)
     EXPECT_EQ(popup->GetEnergyPopupCostInDiamonds(), Config().popup.diamondCost * multipliers[1]);
+}
+
+// While the energy popup or the revive popup is shown, the top bar holds the diamonds that buy there, on the right,
+// and the refill potions on the left only where a potion may be used; once it closes the bar is as it was.
+TEST_F(EnergyPopupTest, TheTopBarHoldsTheDiamondsThatBuyInThePopup) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  MapScreensManager& screens = *MapScreensManager::Instance();
+  TopPanel& bar = *screens.TopBar();
+  const TopPanelState before = bar.CurrentState();
+  ASSERT_NE(before.rtlPanel, std::vector{TopPanelCurrency::Diamond});
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::OutOfEnergy);
+  ASSERT_TRUE(popup && popup->IsDisplayedInStack());
+  EXPECT_EQ(bar.CurrentState().rtlPanel, std::vector{TopPanelCurrency::Diamond});
+  EXPECT_EQ(bar.CurrentState().ltrPanel, popup->RefillOptionAllowed()
+                                             ? std::vector{TopPanelCurrency::FullRefillWorldEnergy}
+                                             : std::vector<TopPanelCurrency>{});
+  TakePicture(driver, "energy_popup_out_of_energy");
+  popup->Close();
+  driver.Run(0.5);
+  EXPECT_EQ(bar.CurrentState().rtlPanel, before.rtlPanel);
+
+  screens.ShowRevivePopup();
+  driver.Run(0.5);
+  EXPECT_EQ(bar.CurrentState().rtlPanel, std::vector{TopPanelCurrency::Diamond});
+  EXPECT_TRUE(bar.CurrentState().ltrPanel.empty());
+  TakePicture(driver, "revive_popup_home");
 }
 
 TEST_F(EnergyPopupTest, APotionRefillsTheEnergyAndClosesThePopupThatAskedForIt) {

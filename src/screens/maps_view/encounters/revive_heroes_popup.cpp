@@ -7,6 +7,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ void ReviveHeroesPopup::Bind(Binder& b) {
   b("buyReviveButtonTitle", buyReviveButtonTitle);
   b("buyReviveButtonContainer", buyReviveButtonContainer);
   b("timerVisuals", timerVisuals);
+  b.Optional("topPanelController", topPanelController);
   b("ReviveTapped", &ReviveHeroesPopup::ReviveTapped);
 }
 
@@ -26,6 +28,7 @@ void ReviveHeroesPopup::Init(PlayerRevivePopupManager& manager, std::string newS
   manager.Init(source);
   RefreshTexts();
   SetupBuyButton();
+  SetupTopHud();
 }
 
 // Opened through the scene's screens, it counts the scene's campaign heroes.
@@ -52,6 +55,10 @@ void ReviveHeroesPopup::SetupBuyButton() {
   const Ref<Player> player = LocalPlayer();
   buyReviveButtonContainer->SetButtonTextColor(player && player->Diamonds() >= cost);
   buyReviveButton->SetInteractable(true);
+}
+
+void ReviveHeroesPopup::SetupTopHud() {
+  if (topPanelController) topPanelController->SetState({}, {TopPanelCurrency::Diamond}, false);
 }
 
 void ReviveHeroesPopup::ReviveTapped() {

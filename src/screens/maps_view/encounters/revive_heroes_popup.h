@@ -13,6 +13,7 @@ namespace velmora {
 class ButtonWithHeader;
 class PlayerRevivePopupManager;
 class TextTimerVisuals;
+class TopPanelController;
 
 // How many of the campaign's heroes stand, when the fallen rise by themselves, and reviving them all for diamonds.
 class ReviveHeroesPopup : public ModalPopup, public IReviveHeroesScreenView {
@@ -32,6 +33,7 @@ class ReviveHeroesPopup : public ModalPopup, public IReviveHeroesScreenView {
  private:
   void RefreshTexts();
   void SetupBuyButton();
+  void SetupTopHud();
 
   Inject<PlayerRevivePopupManager> scenePopupManager;
   Weak<Text> currentReviveText;
@@ -39,6 +41,7 @@ class ReviveHeroesPopup : public ModalPopup, public IReviveHeroesScreenView {
   Weak<Text> buyReviveButtonTitle;
   Weak<ButtonWithHeader> buyReviveButtonContainer;
   Weak<TextTimerVisuals> timerVisuals;
+  Weak<TopPanelController> topPanelController;
 
   PlayerRevivePopupManager* playerRevivePopupManager = nullptr;
   std::string source = "Revive Timer";
