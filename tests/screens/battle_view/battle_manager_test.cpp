@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
@@ -25,6 +26,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
+#include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "journeys/journey_driver.h"
@@ -480,6 +482,22 @@ TEST_F(BattleSceneTest, TheAutoBattleSpeedCyclesWhileItsButtonIsShownAndIsRememb
   config->preferredAutoBattleSpeed = 4;
   speed.InitBattleSpeed(*info);
   EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+// A replay left its speed of 8 in the settings that ordinary battles share; the auto battle switched on later in the
+// battle shows its own speeds only, from 1.
+TEST_F(BattleSceneTest, AnAutoBattleSwitchedOnInTheBattleRunsAtOneOfItsOwnSpeeds) {
+  Stage({{{3, 6}}}, {{{3, 0}}});
+  const Ref<Player> player = Get<ILocalPlayerProvider>().LocalPlayer();
+  if (!player->Data().battleConfigs) player->Data().battleConfigs = MakeRef<PlayerBattleConfigs>();
+  player->Data().battleConfigs->GetConfig(BattleType::Standard)->preferredAutoBattleSpeed = 8;
+  Show();
+  auto& root = Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root();
+  root.GetInChildren<AutoBattleButton>()->SetToggleState(true);
+  Loop().RunFrames(1);
+  ASSERT_TRUE(root.Find("autoBattleSpeedButton")->IsActive());
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+  EXPECT_EQ(root.Find("autoBattleSpeedButton")->GetInChildren<Text>()->GetText(), "x1");
 }
 
 }  // namespace

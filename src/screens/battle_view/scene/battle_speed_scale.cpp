@@ -37,11 +37,13 @@ void BattleSpeedScale::InitBattleSpeed(const BattleInfo& battleInfo) {
   allowedBattleSpeeds =
       battleInfo.battleType == BattleType::ReplayBattle ? REPLAY_ALLOWED_SPEEDS : AUTO_BATTLE_ALLOWED_SPEEDS;
   if (!IsActive()) return;
-  if (std::find(allowedBattleSpeeds.begin(), allowedBattleSpeeds.end(), PreferredBattleSpeed()) ==
-      allowedBattleSpeeds.end()) {
-    playerBattleConfig->preferredAutoBattleSpeed = 1;
-  }
+  KeepAllowedSpeed();
   UpdateTimeScale(PreferredBattleSpeed());
+}
+
+void BattleSpeedScale::KeepAllowedSpeed() {
+  if (playerBattleConfig && std::ranges::find(allowedBattleSpeeds, PreferredBattleSpeed()) == allowedBattleSpeeds.end())
+    playerBattleConfig->preferredAutoBattleSpeed = 1;
 }
 
 void BattleSpeedScale::SpeedButtonPressed() {
@@ -66,8 +68,12 @@ void BattleSpeedScale::UpdateTimeScale(float newTimeScale) {
   FrameLoop::Current().SetTimeScale(newTimeScale);
 }
 
+// The auto battle's panel, and with it its button, is first shown when the auto battle is switched on, after the
+// battle was set up.
 void BattleSpeedScale::OnEnabled() {
-  if (IsInitialized()) UpdateTimeScale(PreferredBattleSpeed());
+  if (!IsInitialized()) return;
+  KeepAllowedSpeed();
+  UpdateTimeScale(PreferredBattleSpeed());
 }
 
 void BattleSpeedScale::OnDisabled() { FrameLoop::Current().SetTimeScale(1); }

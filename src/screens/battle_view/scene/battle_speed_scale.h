@@ -32,6 +32,9 @@ class BattleSpeedScale : public Component {
   void OnDisabled() override;
 
  private:
+  // A speed that this button does not offer, such as a replay's, goes back to 1.
+  void KeepAllowedSpeed();
+
   Weak<Text> speedLabel;
   Ref<PlayerBattleConfigs::Config> playerBattleConfig;
   std::vector<float> allowedBattleSpeeds = AUTO_BATTLE_ALLOWED_SPEEDS;
