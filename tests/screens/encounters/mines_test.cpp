@@ -477,6 +477,31 @@ TEST_F(MinesTest, AnInboxBattleThatCannotBeShownIsClaimed) {
 
 // The party that fights for a mine is remembered as the party of its arena, so that changing it before the battle
 // changes the arena's party and not another.
+// A mine's battle settled by a quick battle in the dialog is reported as started, as one fought in the battle scene is,
+// once however often the choice comes.
+TEST_F(MinesTest, AQuickBattleAtAMineIsReportedAsStartedOnce) {
+  driver.Allow("Failed to load avatar");
+  driver.Allow("failed loading: maps/map_");
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(15, BattleScenery::Mines, 7, 9));
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, 3};
+  data->mineType = OverworldObject::MineGold;
+  data->status = MineStatus::Contested;
+  mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0));
+  Run();
+  const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  battle->result = BattleInfoResult::Victory;
+  auto& analytics = static_cast<FakeAnalyticsManager&>(project.Resolve<IAnalyticsManager>());
+  const int before = analytics.Count("ReportBattleStart");
+  mines->PlayerBattleChoiceHandler(PlayerBattleChoice::QuickBattle);
+  mines->PlayerBattleChoiceHandler(PlayerBattleChoice::QuickBattle);
+  Run();
+  EXPECT_EQ(analytics.Count("ReportBattleStart"), before + 1);
+  EXPECT_EQ(battle->status, BattleStatus::Completed);
+}
+
 TEST_F(MinesTest, AMinesBattleGoesWithThePartyOfItsArena) {
   struct Case {
     int32_t mapId;

@@ -264,6 +264,10 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
 }
 
 void MinesManager::PlayerBattleChoiceHandler(PlayerBattleChoice choice) {
+  // A battle played out in the dialog never passes through the battle scene's start, which reports the others.
+  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  if (choice == PlayerBattleChoice::QuickBattle && battle && battle->playerBattleChoice != choice)
+    analyticsManager->ReportBattleStart(*battle);
   PlayBattleChoice(*battleOrchestrator, choice, battleDialog.Get());
 }
 
