@@ -39,6 +39,7 @@
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/inbox/inbox_popup.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
+#include "screens/maps_view/episode/map/episode_map_foresight.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/party/party_mgmt_ui_controller.h"
@@ -123,6 +124,7 @@ void InstallApplication(Container& container) {
   container.Bind<ApplicationEvents>().NonLazy();
   container.Bind<GameQuitter>().As<IGameQuitter>();
   container.Bind<StartupAlerts>().As<IStartupAlerts>();
+  container.Bind<EpisodeMapForesight>();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }

@@ -23,6 +23,7 @@ void InstallNavigation(Container& container) {
   container.Bind<HomeSceneMessage>();
   container.Bind<KingdomSceneMessage>();
   container.DeclareSignal<LoadSceneRequestedSignal>();
+  container.DeclareSignal<SceneComingSignal>();
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/text/version.h"
 #include "core/time/time_provider.h"
@@ -197,6 +198,18 @@ void GameInitBehavior::ShowNewGameChoice() {
   shouldShowLoading = false;
   supportButton->SetActive(false);
   newGameLabel->SetText(GameDataManager::HasValidLocalData() ? "Continue" : "New Game");
+  if (GameDataManager::HasValidLocalData()) StartRoutine(ForeseeHomeWhenReady());
+}
+
+Task<> GameInitBehavior::ForeseeHomeWhenReady() {
+  co_await WaitUntil([this] { return gameLoader->IsGameReady(); });
+  ForeseeHome();
+}
+
+void GameInitBehavior::ForeseeHome() {
+  if (isHomeForeseen || !gameFlow->DidGameBegin() || gameProgressManager->IsKingdomSceneUnlocked()) return;
+  isHomeForeseen = true;
+  projectBus->Fire(SceneComingSignal{HOME_SCENE});
 }
 
 void GameInitBehavior::ShowFatalDialog() {
@@ -290,6 +303,7 @@ Task<> GameInitBehavior::ContinueLoading() {
     co_return;
   }
 
+  ForeseeHome();
   CustomGameLogManager::AddToStartupLog("Init-Verify");
   loadingText->SetText("Verifying Data");
   co_await VerifyData();

@@ -33,6 +33,7 @@ class IEpisodeMapLookupService;
 class IGameProgressManager;
 class IGameSceneManager;
 class IPlaySessionsCounter;
+class IProjectContextSignalBus;
 class IPlayerViewingContextManager;
 class IRemoteConfigManager;
 class ISupportMail;
@@ -100,6 +101,9 @@ class GameInitBehavior : public Component {
   void GameLoaderProgressUpdate(float progress, const std::string& text);
   void UpdateLoadingProgress(float progressValue);
   void ShowNewGameChoice();
+  // A returning player's Continue opens home, whose pictures are made while the title stands, once the save is read.
+  Task<> ForeseeHomeWhenReady();
+  void ForeseeHome();
   void ShowFatalDialog();
   void SendSupportMail(std::string source, std::string topData);
   Weak<IStartupAlert> OpenDialog(int32_t characterId, std::string text, std::string accept, std::string reject,
@@ -140,6 +144,7 @@ class GameInitBehavior : public Component {
   Inject<ITimeProvider> timeProvider;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<CloudAuth> cloudAuth;
+  Inject<IProjectContextSignalBus> projectBus;
 
   bool skipFirebaseLoadingRequested = false;
   // The player has agreed to play on with a new account in place of the one whose session was lost.
@@ -147,6 +152,7 @@ class GameInitBehavior : public Component {
   float progress = 0;
   bool shouldShowLoading = false;
   bool isContinuing = false;
+  bool isHomeForeseen = false;
   Weak<IStartupAlert> waitingDialog;
   Weak<IStartupAlert> versionDialog;
   Task<> continuing;

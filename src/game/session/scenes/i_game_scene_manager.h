@@ -19,6 +19,12 @@ struct LoadSceneRequestedSignal {
   GameSceneLoadMode loadMode = GameSceneLoadMode::Single;
 };
 
+// On the project bus: the scene that the screen standing now will most likely load next, for what that scene shows
+// first to be made meanwhile. It loads nothing.
+struct SceneComingSignal {
+  std::string sceneName;
+};
+
 // Gives the scene's container, or nothing when the load failed.
 using GameSceneLoad = Task<Weak<Container>>;
 

@@ -2,6 +2,7 @@
 
 #include "core/async/waits.h"
 #include "core/di/project_services_locator.h"
+#include "core/signals/signal_bus.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -10,6 +11,8 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/game_flow.h"
 #include "game/session/new_game_heroes.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_names.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/hero_animations.h"
@@ -67,6 +70,8 @@ void SelectionManager::HeroInfoClicked(Ref<Character> hero) {
 
 void SelectionManager::HeroSelected(Ref<Character> hero) {
   if (std::exchange(didSelectHero, true)) return;
+  // The hero chosen, the game goes home: its pictures are made while the hero walks off.
+  projectBus->Fire(SceneComingSignal{HOME_SCENE});
   Weak<HeroSelectionVisuals> leaving;
   for (const auto& visuals : heroSelectionObjects) {
     const bool sameClass = visuals->Hero() && visuals->Hero()->CharClass() == hero->CharClass();

@@ -11,6 +11,7 @@ class Character;
 class HeroSelectionVisuals;
 class IAnalyticsManager;
 class IPlayerViewingContextManager;
+class IProjectContextSignalBus;
 
 // The intro's choice of the first hero among three.
 class SelectionManager : public Component {
@@ -42,6 +43,7 @@ class SelectionManager : public Component {
   std::vector<Ref<Character>> heroes;
   bool didSelectHero = false;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<IProjectContextSignalBus> projectBus;
 };
 
 // One of the intro's candidates: the hero's figure with its name plate and a button to choose it.

@@ -200,9 +200,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   episodeNumber = number;
   const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(type, number);
   const Ref<EpisodeIndex> episode = allEpisodesData->OfType(type)[number];
-  picture->SetSprite(data->backgroundSpriteRef.empty()
-                         ? Format("episodes/{0}_{1}", type == EpisodeType::Guild ? "guild" : "story", number)
-                         : data->backgroundSpriteRef);
+  picture->SetSprite(EpisodePicture(*data, type, number));
   prevEpisode->Object().SetActive(number > 0);
   prevEpisode->SetText(EpisodeMapViewModel::PrevArrowText(number));
 
@@ -506,15 +504,23 @@ void EpisodeMapLoader::OnStarted() {
   LoadMap(EpisodeToOpen());
 }
 
+int32_t EpisodeToOpen(EpisodeType type, IGameProgressManager& progress, ISagaEpisodeSelectionManager& selection,
+                      IEpisodeDataLookupService& episodes) {
+  const int32_t active = progress.GetActiveEpisodeIndex(type);
+  const int32_t index = active >= 0                  ? active
+                        : type == EpisodeType::Story ? selection.EpisodeIndexToDisplay()
+                                                     : progress.GetCurrentEpisodeIndex(type);
+  return episodes.GetEpisodeDataByIndex(type, index) ? index : 0;
+}
+
+std::string EpisodePicture(const EpisodeData& data, EpisodeType type, int32_t number) {
+  return data.backgroundSpriteRef.empty()
+             ? Format("episodes/{0}_{1}", type == EpisodeType::Guild ? "guild" : "story", number)
+             : data.backgroundSpriteRef;
+}
+
 int32_t EpisodeMapLoader::EpisodeToOpen() const {
-  // The episode that another screen or the last map made the active one; before any, the one to play next.
-  const int32_t active = gameProgressManager->GetActiveEpisodeIndex(*episodeType);
-  const int32_t index = active >= 0 ? active
-                        : *episodeType == EpisodeType::Story
-                            ? episodeSelection->EpisodeIndexToDisplay()
-                            : gameProgressManager->GetCurrentEpisodeIndex(*episodeType);
-  // A scene never opens without a map: an index that no episode has falls back to the first.
-  return episodeDataLookupService->GetEpisodeDataByIndex(*episodeType, index) ? index : 0;
+  return velmora::EpisodeToOpen(*episodeType, *gameProgressManager, *episodeSelection, *episodeDataLookupService);
 }
 
 void EpisodeMapLoader::OnDestroyed() {

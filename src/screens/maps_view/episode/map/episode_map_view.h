@@ -184,6 +184,16 @@ class EpisodeMapView : public Component {
   std::string musicTrack;
 };
 
+struct EpisodeData;
+
+// The episode that a map of that type opens on: the one that another screen or the last map made the active one;
+// before any, for the story the one to display, else the one to play next. An index that no episode has gives the
+// first, as a scene never opens without a map.
+int32_t EpisodeToOpen(EpisodeType type, IGameProgressManager& progress, ISagaEpisodeSelectionManager& selection,
+                      IEpisodeDataLookupService& episodes);
+// The picture of an episode's map: its own, or the one of its type and number.
+std::string EpisodePicture(const EpisodeData& data, EpisodeType type, int32_t number);
+
 // Keeps one episode's map on show in its scene and replaces it when another episode or difficulty is asked for.
 class EpisodeMapLoader : public Component {
  public:
