@@ -9,6 +9,7 @@
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/data/remote/i_remote_config_manager.h"
 #include "game/player/player.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
@@ -143,17 +144,23 @@ TEST_F(BackendStartupTest, ANewGameBeginsWhenTheSignInIsRefused) {
 // A new game begun while the server is away plays offline, and comes online by itself when the server is back: it
 // signs in, logs in, attaches its listeners and puts up the save that it made meanwhile, as a game begun online does.
 TEST_F(BackendStartupTest, ANewGameBegunWithTheServerAwayComesOnlineWhenItIsBack) {
-  Launch();
+  Launch({{"save_delay_seconds", 7}});
   LocalTransport& transport = driver->GetContainer().Resolve<LocalTransport>();
   transport.SetOnline(false);
   driver->Run(1);
   PlayNewGame();
   IFirebaseManager& client = driver->GetContainer().Resolve<IFirebaseManager>();
+  const IRemoteConfigManager& values = driver->GetContainer().Resolve<IRemoteConfigManager>();
   EXPECT_EQ(client.Status(), FirebaseStates::Error);
   EXPECT_EQ(backend.Count(CloudOps::SIGN_IN_ANONYMOUSLY), 0);
+  EXPECT_EQ(values.State(), RemoteValuesState::Failed);
+  EXPECT_EQ(values.SystemValues().SaveDelaySeconds(), 60);
 
   transport.SetOnline(true);
   driver->Run(5);
+  // The operators' values come with the connection, where the whole run played on the defaults.
+  EXPECT_EQ(values.State(), RemoteValuesState::Success);
+  EXPECT_EQ(values.SystemValues().SaveDelaySeconds(), 7);
   EXPECT_EQ(client.Status(), FirebaseStates::Ready);
   EXPECT_FALSE(client.UserId().empty());
   EXPECT_EQ(backend.Count(CloudOps::SIGN_IN_ANONYMOUSLY), 1);
@@ -162,6 +169,21 @@ TEST_F(BackendStartupTest, ANewGameBegunWithTheServerAwayComesOnlineWhenItIsBack
   EXPECT_GE(backend.Count(CloudOps::DB_LISTEN), 1);
   EXPECT_GE(backend.Count(CloudOps::STORAGE_PUT), 1);
   driver->Expect("/playerData/characters/0/baseId", "279");
+}
+
+// Values that could not be fetched at start are asked for again when the player opens the settings.
+TEST_F(BackendStartupTest, TheSettingsAskAgainForValuesThatCouldNotBeFetched) {
+  backend.Fail(CloudOps::FETCH_CONFIG, CloudErrorCode::Unavailable);
+  Launch({{"save_delay_seconds", 7}});
+  PlayNewGame();
+  const IRemoteConfigManager& values = driver->GetContainer().Resolve<IRemoteConfigManager>();
+  EXPECT_EQ(values.State(), RemoteValuesState::Failed);
+  backend.Mend(CloudOps::FETCH_CONFIG);
+  driver->Tap("\"Settings\"");
+  driver->Wait("\"Frame rate\"");
+  driver->Run(2);
+  EXPECT_EQ(values.State(), RemoteValuesState::Success);
+  EXPECT_EQ(values.SystemValues().SaveDelaySeconds(), 7);
 }
 
 // Whatever the backend does with the requests of a returning player's start-up, slow beyond the game's patience or

@@ -79,6 +79,32 @@ TEST_F(RemoteConfigTest, AnUnreachableServiceRunsNoCallbacks) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("dependency check"), HasSubstr("remote settings init:broken")));
 }
 
+// A game that began on the defaults takes the served values once a later fetch succeeds, and those who took the
+// defaults take them too; a failure keeps what was served, and a fetch before the first has ended does nothing.
+TEST_F(RemoteConfigTest, AFetchAgainServesTheValuesThatTheFirstCouldNotHave) {
+  Loop().Await(config.FetchAgain());
+  EXPECT_EQ(config.State(), RemoteValuesState::Init);
+  service.outcome = Unexpected{"Offline"};
+  Fetch();
+  Loop().Await(config.FetchAgain());
+  EXPECT_EQ(config.State(), RemoteValuesState::Failed);
+  EXPECT_TRUE(config.ABTests().ShouldAllowAds());
+
+  service.outcome = {};
+  Loop().Await(config.FetchAgain());
+  EXPECT_EQ(config.State(), RemoteValuesState::Success);
+  EXPECT_FALSE(config.ABTests().ShouldAllowAds());
+  EXPECT_THAT(delaysSeen, ElementsAre(60, 5));
+  // Once served, a later fetch brings the values up to date without telling everyone again, and a failed one keeps
+  // them.
+  Loop().Await(config.FetchAgain());
+  service.outcome = Unexpected{"Offline"};
+  Loop().Await(config.FetchAgain());
+  EXPECT_EQ(config.State(), RemoteValuesState::Success);
+  EXPECT_FALSE(config.ABTests().ShouldAllowAds());
+  EXPECT_THAT(delaysSeen, ElementsAre(60, 5));
+}
+
 TEST_F(RemoteConfigTest, SpecialDaysNeedAWholeWeek) {
   service.values["shop_special_days"] = ",,,Market day,,,";
   Fetch();

@@ -133,6 +133,8 @@ void FirebaseManager::EstablishDatabaseConnection() {
 void FirebaseManager::OnInternetConnectionChanged() {
   const bool isOnline = internetConnectionManager->IsConnectedToInternet();
   if (isDependencyCheckOk && isOnline) {
+    // A game that began offline has played on the defaults: the served values come with the connection.
+    if (remoteConfigManager->State() == RemoteValuesState::Failed) (void)remoteConfigManager->FetchAgain();
     AuthStateChanged();
     // A sign-in that found no server is made again once the server is there, and the client becomes ready as after
     // a start online; one that the server refused stays with the player.

@@ -62,6 +62,11 @@ class IRemoteConfigManager {
   // Runs the callback when the fetch has ended, well or badly; at once if it already has. It never runs when the
   // service could not be reached at all.
   virtual void ApplyWhenFetched(std::function<void(const ISystemValues&)> callback) = 0;
+  // Asks for the values again, once the first fetch has ended: a game that began offline, or a player who looks at the
+  // settings, gets what is served now. A success serves the new values, and the first success after the defaults runs
+  // the callbacks above again with them; a failure leaves what was served. One fetch at a time; nobody needs to await
+  // it.
+  virtual Task<> FetchAgain() = 0;
 };
 
 }  // namespace velmora

@@ -80,7 +80,7 @@ Task<> RemoteConfigManager::InitWithBackendClient(bool dependencyCheckPassed) {
     service->Activate();
     state = fetch ? RemoteValuesState::Success : RemoteValuesState::Failed;
     hasFetchEnded = true;
-    for (const auto& callback : std::exchange(onFetchedValues, {})) callback(*this);
+    for (auto& callback : std::exchange(onFetchedValues, {})) ApplyWhenFetched(std::move(callback));
   } catch (const std::exception& error) {
     VortisanLogger::LogWarning(Format("Exception during remote settings init:{0}", error.what()));
     state = RemoteValuesState::Failed;
@@ -90,9 +90,32 @@ Task<> RemoteConfigManager::InitWithBackendClient(bool dependencyCheckPassed) {
 void RemoteConfigManager::ApplyWhenFetched(std::function<void(const ISystemValues&)> callback) {
   if (hasFetchEnded) {
     callback(*this);
+    appliedValues.push_back(std::move(callback));
   } else {
     onFetchedValues.push_back(std::move(callback));
   }
+}
+
+Task<> RemoteConfigManager::FetchAgain() {
+  // Before the first fetch has ended there is nothing to do again, and a service that could not be reached at all
+  // stays on the defaults.
+  if (!hasFetchEnded || std::exchange(isFetchingAgain, true)) co_return;
+  Expected<> fetch;
+  try {
+    fetch = co_await service->Fetch(Settings::GetBool("developmentBuild") ? 0 : CACHE_EXPIRATION_SECONDS);
+  } catch (const std::exception& error) {
+    fetch = Unexpected{error.what()};
+  }
+  isFetchingAgain = false;
+  if (!fetch) {
+    VortisanLogger::LogWarning("Could not fetch remote values again. Keeping those in use. Reason: " + fetch.Error());
+    co_return;
+  }
+  service->Activate();
+  // Those who took the defaults take the served values now; once they have, a later fetch only brings them up to date.
+  if (std::exchange(state, RemoteValuesState::Success) == RemoteValuesState::Success) co_return;
+  const auto callbacks = appliedValues;  // a callback may ask for more callbacks
+  for (const auto& callback : callbacks) callback(*this);
 }
 
 bool RemoteConfigManager::Flag(std::string_view key, bool notFetched) const {

@@ -15,7 +15,7 @@ namespace velmora {
 
 class IRemoteConfigService;
 
-// Fetches the remote configuration once, at start-up, and serves its values.
+// Fetches the remote configuration at start-up, and again when asked, and serves its values.
 class RemoteConfigManager final : public IRemoteConfigManager, public ISystemValues, public IABTests, public Tracked {
  public:
   RemoteValuesState State() const override { return state; }
@@ -24,6 +24,7 @@ class RemoteConfigManager final : public IRemoteConfigManager, public ISystemVal
   const IABTests& ABTests() const override { return *this; }
   Task<> InitWithBackendClient(bool dependencyCheckPassed) override;
   void ApplyWhenFetched(std::function<void(const ISystemValues&)> callback) override;
+  Task<> FetchAgain() override;
 
   std::string SpecialDays() const override;
   std::string SysMinSupportedVersion() const override;
@@ -52,7 +53,10 @@ class RemoteConfigManager final : public IRemoteConfigManager, public ISystemVal
   Inject<IRemoteConfigService> service;
   RemoteValuesState state = RemoteValuesState::Init;
   bool hasFetchEnded = false;
+  bool isFetchingAgain = false;
+  // Those that wait for the first fetch's end, and those that it ran, which take the values of a later fetch too.
   std::vector<std::function<void(const ISystemValues&)>> onFetchedValues;
+  std::vector<std::function<void(const ISystemValues&)>> appliedValues;
   mutable std::optional<bool> seasonEnabledCachedValue;
 };
 

@@ -9,10 +9,12 @@
 #include "game/backend/i_sign_in_backend.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/data/consts/system_consts.h"
+#include "game/data/remote/i_remote_config_manager.h"
 #include "game/player/player.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/services/ads/advertiser_id_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/game_flow.h"
@@ -68,6 +70,9 @@ void Settings::OnEnabled() {
   wikiButton->SetActive(!GameConsts::SocialValues::WIKI_URL().empty());
   newsButton->SetActive(!GameConsts::SocialValues::SOCIAL_PAGE_LIKE_URL().empty());
   linksRow->SetActive(communityButton->IsActiveSelf() || wikiButton->IsActiveSelf() || newsButton->IsActiveSelf());
+  // A player who looks at the settings gets what the operators serve now, and the advertising id is asked for again.
+  (void)remoteConfig->FetchAgain();
+  AdvertiserIdManager::RefreshAdsvertiserID();
   RefreshCloudStatus();
 }
 

@@ -19,6 +19,7 @@ class IDesktop;
 class IFirebaseStorageManager;
 class IGameQuitter;
 class IRatePrompt;
+class IRemoteConfigManager;
 class ISignInBackend;
 class ISupportMail;
 struct PlayerSaveData;
@@ -92,6 +93,7 @@ class Settings : public ModalPopup {
   Inject<ISupportMail> supportMail;
   Inject<IGameQuitter> quitter;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<IRemoteConfigManager> remoteConfig;
 };
 
 }  // namespace home
