@@ -7,7 +7,10 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
+#include "game/backend/i_firebase_manager.h"
+#include "platform/cloud/transport/local_transport.h"
 #include "platform/cloud/transport/protocol.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -176,7 +179,7 @@ TEST_F(SignInOptionsTest, ALinkedProviderChosenAgainIsUnlinked) {
 // A sign-in that the server refuses says so and leaves the panel open for another choice, with the New Game panel
 // behind it; the player who gives up on it still begins a game.
 TEST_F(SignInOptionsTest, ARefusedSignInSaysSoAndTheNewGameStillBegins) {
-  backend.Fail(CloudOps::SIGN_IN, CloudErrorCode::Unavailable);
+  backend.Fail(CloudOps::SIGN_IN, CloudErrorCode::PermissionDenied);
   Launch();
   driver->Wait("\"New Game\"");
   SignInWithTheSocialNetwork();
@@ -190,6 +193,34 @@ TEST_F(SignInOptionsTest, ARefusedSignInSaysSoAndTheNewGameStillBegins) {
   driver->Tap("Wren/selectButton");
   driver->Wait(HOME, 10);
   driver->Expect("/playerData/characters/0/baseId", "279");
+}
+
+// A sign-in with the social network while the device has no network asks the player to connect, in place of sending
+// them to support, and leaves the panel for another choice: the client is as it was, not signing in for ever, so the
+// game begins offline and signs in by itself once the server is back.
+TEST_F(SignInOptionsTest, ASignInWithoutANetworkAsksThePlayerToConnectAndLeavesThePanelToChooseAgain) {
+  Launch();
+  driver->Wait("\"New Game\"");
+  LocalTransport& transport = driver->GetContainer().Resolve<LocalTransport>();
+  const IFirebaseManager& client = driver->GetContainer().Resolve<IFirebaseManager>();
+  transport.SetOnline(false);
+  driver->Run(1);
+  const FirebaseStates before = client.Status();
+  SignInWithTheSocialNetwork();
+  driver->Wait("\"Please make sure you are connected to the internet and try again\"");
+  EXPECT_EQ(client.Status(), before);
+  TakePicture(*driver, "sign_in_offline");
+  driver->Tap("\"Ok\"");
+  driver->Wait("\"Guest\"");
+  driver->Tap("\"Close\"");
+  driver->Tap("\"New Game\"");
+  PlayFirstBattle(*driver);
+  driver->Wait("\"Choose\"");
+  driver->Tap("Wren/selectButton");
+  driver->Wait(HOME, 10);
+  transport.SetOnline(true);
+  driver->Run(5);
+  EXPECT_EQ(client.Status(), FirebaseStates::Ready);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ class ISignInBackend : public BackendClientCallbacks {
   // Whether the sign-in that ended in `FirebaseStates::Error` found no server to speak to, as a game without a network
   // finds none, rather than a server that refused it or a client that could not start.
   virtual bool DidSignInLoseConnection() const = 0;
+  // Whether the last sign-in or link with a provider failed for finding no server to speak to.
+  virtual bool DidProviderSignInLoseConnection() const = 0;
   // For a start-up that has given up waiting for the dependency check.
   virtual void FlagCheckDependenciesDelayed() = 0;
   virtual bool IsDBReady() const = 0;

@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/backend/i_sign_in_backend.h"
 #include "game/backend/sign_in/auth_providers.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/session/game_flow.h"
 #include "game/session/saving/game_data_manager.h"
 #include "screens/startup/i_startup_alerts.h"
@@ -74,7 +75,7 @@ void SignInOptions::SignInMethodSelected(PreferredAuthProvider provider) {
   loadingOverlay->SetActive(true);
   const Weak<SignInOptions> self(this);
   const auto respond = [self](bool success) {
-    if (self) self->HandleLoginResponse(success);
+    if (self) self->HandleLoginResponse(success, !success && self->firebaseManager->DidProviderSignInLoseConnection());
   };
   if (provider == PreferredAuthProvider::Anonymous) {
     SignInAnonymously();
@@ -95,14 +96,19 @@ void SignInOptions::SignInMethodSelected(PreferredAuthProvider provider) {
   onSignInMethodSelected(provider);
 }
 
-Task<> SignInOptions::SignInAnonymously() { HandleLoginResponse(co_await firebaseManager->AuthenticateAnonymously()); }
+Task<> SignInOptions::SignInAnonymously() {
+  const bool success = co_await firebaseManager->AuthenticateAnonymously();
+  HandleLoginResponse(success, firebaseManager->DidSignInLoseConnection());
+}
 
-void SignInOptions::HandleLoginResponse(bool success) {
+void SignInOptions::HandleLoginResponse(bool success, bool lostConnection) {
   loadingOverlay->SetActive(false);
   if (!success) {
+    // Without a network the player is asked to connect, where support could do nothing for them.
     if (auto* alerts = ProjectServicesLocator::TryLocate<IStartupAlerts>()) {
       alerts->Open({.characterId = 1001,
-                    .text = "Could not connect.\nIf it persists please use the support button",
+                    .text = lostConnection ? GameConsts::ArenaValues::ARENA_PLAYER_OFFLINE_TEXT
+                                           : "Could not connect.\nIf it persists please use the support button",
                     .acceptText = "Ok"});
     }
     onSignInFailed();

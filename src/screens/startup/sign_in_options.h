@@ -45,7 +45,7 @@ class SignInOptions : public Component {
 
  private:
   Task<> SignInAnonymously();
-  void HandleLoginResponse(bool success);
+  void HandleLoginResponse(bool success, bool lostConnection);
   Task<> RestoreFromCloud();
   GameCloudAuthProvider* ProviderFor(PreferredAuthProvider provider);
 

@@ -131,17 +131,23 @@ Task<bool> FirebaseManager::AuthenticateAnonymously() {
 
 Task<bool> FirebaseManager::AuthenticateWithCloudProvider(AuthCredential credential) {
   if (IsUserLoggedInWithProvider(credential.provider)) co_return true;
+  didProviderSignInLoseConnection = false;
   const bool success = co_await (IsAuthenticated() ? LinkProvider(credential) : NewSignIn(credential));
   if (success) SetRecentProviderById(credential.provider);
   co_return success;
 }
 
 Task<bool> FirebaseManager::NewSignIn(AuthCredential credential) {
+  const FirebaseStates before = status;
   SetStatus(FirebaseStates::Authenticating);
   try {
     co_await auth->SignIn(credential);
     co_return true;
-  } catch (const CloudError&) {
+  } catch (const CloudError& error) {
+    didProviderSignInLoseConnection = error.IsLostConnection();
+    // The client is as it was: a start-up that waits for it to settle goes on, and one that found no server signs in
+    // once the server is back.
+    if (status == FirebaseStates::Authenticating) SetStatus(before);
     co_return false;
   }
 }
@@ -151,6 +157,12 @@ Task<bool> FirebaseManager::LinkProvider(AuthCredential credential) {
     co_await auth->Link(credential);
     co_return true;
   } catch (const CloudError& error) {
+    didProviderSignInLoseConnection = error.IsLostConnection();
+    // No server to speak to is the player's network, not a fault of the game's.
+    if (didProviderSignInLoseConnection) {
+      LogWarning(std::string("Could not link with current user, no connection: ") + error.what());
+      co_return false;
+    }
     VortisanLogger::LogReportedError(std::string("Did not link with current user, error: ") + error.what());
     if (error.code == CloudErrorCode::CredentialInUse) LogError("Different account found");
     if (error.code != CloudErrorCode::ProviderAlreadyLinked) co_return false;

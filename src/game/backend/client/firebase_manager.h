@@ -52,6 +52,7 @@ class FirebaseManager final : public IFirebaseManager,
   DependencyStatus FirebaseDependencyStatus() const override { return dependencyStatus; }
   std::optional<std::string> FirebaseInitExecption() const override { return initException; }
   bool DidSignInLoseConnection() const override { return didSignInLoseConnection; }
+  bool DidProviderSignInLoseConnection() const override { return didProviderSignInLoseConnection; }
   void FlagCheckDependenciesDelayed() override;
   bool IsDBReady() const override { return IsAuthenticated() && isDatabaseOpen; }
   CloudDatabase* InternalDatabaseRef() const override { return isDatabaseOpen ? &*database : nullptr; }
@@ -293,6 +294,7 @@ class FirebaseManager final : public IFirebaseManager,
   DependencyStatus dependencyStatus = DependencyStatus::Unavailable;
   std::optional<std::string> initException;
   bool didSignInLoseConnection = false;
+  bool didProviderSignInLoseConnection = false;
   ErrorReportWrapper::WrappedSpan waitForAuthChoiceSpan;
   std::string userId;
   bool isDependencyCheckOk = false;
