@@ -13,9 +13,12 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/i_purchased_offers.h"
+#include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offer_panel_view_model.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/ui/avatars/figure_loaders.h"
@@ -39,14 +42,15 @@ class OfferPanelsTest : public ScreenTest {
   }
 
   Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, const std::string& type = "default",
-                                      const std::string& background = "") {
+                                      const std::string& background = "",
+                                      PurchaseCurrency currency = PurchaseCurrency::Fiat) {
     const auto layout = MakeRef<OfferLayoutDto>();
     layout->type = type;
     layout->background = background;
     const auto data = MakeRef<OfferData>();
     data->id = "offer.test";
     data->hours = 24;
-    data->currency = PurchaseCurrency::Fiat;
+    data->currency = currency;
     data->backgroundType = BattleScenery::Ship;
     data->layout = {layout};
     data->rewards = std::move(rewards);
@@ -82,6 +86,49 @@ TEST_F(OfferPanelsTest, EveryRealMoneyPriceIsOnAGoldButton) {
     shown->Destroy();
     driver.Run(0.1);
   }
+}
+
+// A player who has never bought anything sees the mark of a first purchase on every panel sold for money, and on no
+// other; the first purchase that goes through takes it away while it is on screen, and it never comes back.
+TEST_F(OfferPanelsTest, TheFirstPurchaseMarkShowsOnPanelsSoldForMoneyUntilThePlayerBuysAnything) {
+  // The hero's panels, given an offer of gold alone, say that they have no hero to show; the mark stands all the same.
+  driver.Allow("Character is null for offer offer.test");
+  for (const char* name : {"shop/offer_panel", "shop/offer_panel_artifacts", "shop/offer_panel_daily",
+                           "shop/offer_panel_hero", "shop/offer_panel_upgrade_hero"}) {
+    CommonOfferPanelView& panel = Show(name);
+    ASSERT_TRUE(panel.GetBonusOffer()) << name;
+    panel.ShowOffer(ViewModel({Reward(RewardType::gold, 1500)}));
+    EXPECT_TRUE(panel.GetBonusOffer()->IsShown()) << name;
+    panel.ShowOffer(ViewModel({Reward(RewardType::gold, 1500)}, "default", "", PurchaseCurrency::Diamonds));
+    EXPECT_FALSE(panel.GetBonusOffer()->IsShown()) << name;
+    panel.Object().Destroy();
+    driver.Run(0.1);
+  }
+
+  CommonOfferPanelView& panel = Show("shop/offer_panel");
+  const auto bought = ViewModel({Reward(RewardType::gold, 1500)});
+  bought->GetOffer()->Data().didPurchase = true;
+  panel.ShowOffer(bought);
+  EXPECT_FALSE(panel.GetBonusOffer()->IsShown()) << "an offer bought already";
+  panel.ShowOffer(ViewModel({Reward(RewardType::gold, 1500)}));
+  ASSERT_TRUE(panel.GetBonusOffer()->IsShown());
+
+  // Another purchase, for money, goes through while the panel is up.
+  Me().Data().didUseFiat = true;
+  GetContainer().Resolve<IInAppPurchaseService>().onPurchaseSucceeded(PurchaseGrant{.productId = "offer.other"});
+  EXPECT_FALSE(panel.GetBonusOffer()->IsShown());
+  panel.ShowOffer(ViewModel({Reward(RewardType::diamond, 100)}));
+  EXPECT_FALSE(panel.GetBonusOffer()->IsShown()) << "a player who has bought anything never sees it";
+
+  // Diamonds bought or brews bought count as a purchase as well.
+  Me().Data().didUseFiat = false;
+  Me().Data().diamondsPurchased = 500;
+  panel.ShowOffer(ViewModel({Reward(RewardType::gold, 10)}));
+  EXPECT_FALSE(panel.GetBonusOffer()->IsShown());
+  Me().Data().diamondsPurchased = 0;
+  Me().Data().didPurchaseSummonTokens = true;
+  panel.ShowOffer(ViewModel({Reward(RewardType::gold, 20)}));
+  EXPECT_FALSE(panel.GetBonusOffer()->IsShown());
 }
 
 TEST_F(OfferPanelsTest, OneRewardStandsLargerInTheMiddleAndAFullRowRaisesItsMiddleCell) {

@@ -16,6 +16,8 @@
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/offers/daily_pack_collector.h"
 #include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/shop/purchase_calendar.h"
 #include "screens/ui/avatars/figure_loaders.h"
@@ -37,6 +39,7 @@ void CommonOfferPanelView::Bind(Binder& b) {
   b("stockText", stockText);
   b("stockTextContainer", stockTextContainer);
   b.Optional("timerContainer", timerContainer);
+  b.Optional("bonusOffer", bonusOffer);
   b("timerVisuals", timerVisuals);
   b("purchaseButton", purchaseButton);
   b("purchaseIcon", purchaseIcon);
@@ -129,6 +132,11 @@ void CommonOfferPanelView::ShowOffer(Ref<IOfferPanelViewModel> model) {
     const int64_t endTime = offer.EndTime();
     timerVisuals->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); },
                                    false);
+  }
+  if (bonusOffer) {
+    // Only money makes a first purchase, and an offer bought already is no longer one to make.
+    bonusOffer->SetAllowBonuses(!bought && offer.Currency() == PurchaseCurrency::Fiat);
+    if (IInAppPurchaseService* store = platformStore.TryGet()) bonusOffer->Init(*store);
   }
   if (calendarButton) calendarButton->Object().SetActive(offer.IsDailyOffer());
 }

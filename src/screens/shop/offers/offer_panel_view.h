@@ -13,7 +13,9 @@
 namespace velmora {
 
 class BackgroundsManager;
+class BonusOffer;
 class Character;
+class IInAppPurchaseService;
 class ICharacterCardUIController;
 class DailyPackCollector;
 class OfferCharacter;
@@ -41,6 +43,7 @@ class CommonOfferPanelView : public Component {
   const Weak<Button>& CollectButton() const { return collectButton; }
   const Weak<Button>& CalendarButton() const { return calendarButton; }
   const Weak<Button>& PurchaseButton() const { return purchaseButton; }
+  const Weak<BonusOffer>& GetBonusOffer() const { return bonusOffer; }
   bool SetupMask() const { return setupMask; }
   // The scenery that a background name asks for: the offer's own when the name is none.
   static BattleScenery SceneryFor(const std::string& background, BattleScenery own);
@@ -70,7 +73,9 @@ class CommonOfferPanelView : public Component {
 
   Inject<ICharacterCardUIController> characterCardUIController;
   Inject<OfferPanelBackgrounds> backgrounds;
+  Inject<IInAppPurchaseService> platformStore;
   Ref<IOfferPanelViewModel> viewModel;
+  Weak<BonusOffer> bonusOffer;
   Weak<Text> titleText, subtitleText, ribbonText, priceText, stockText;
   Weak<SceneObject> ribbon, stockTextContainer, timerContainer, holidayTitleDecoration, collectNotification;
   Weak<SceneObject> backgroundContainer;

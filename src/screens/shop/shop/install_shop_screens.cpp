@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/shop/offers/daily_pack_collector.h"
 #include "screens/shop/daily_diamonds/daily_diamonds_views.h"
+#include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
@@ -46,6 +47,7 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<DailyDiamondsScreenView>("DailyDiamondsScreenView");
   views.Add<DailyDiamondsPackItem>("DailyDiamondsPackItem");
   views.Add<CommonOfferPanelView>("CommonOfferPanelView");
+  views.Add<BonusOffer>("BonusOffer");
   views.Add<OfferPanel>("OfferPanel");
   views.Add<CharacterOfferPanel>("CharacterOfferPanel");
   views.Add<ArtifactsOfferPanel>("ArtifactsOfferPanel");
