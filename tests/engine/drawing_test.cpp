@@ -540,6 +540,33 @@ TEST_F(DrawingTest, ObjectsMadeAndHiddenAreForeseenWhereTheyStandAndMakeNothingW
   }
 }
 
+// A picture shown already at another size, which would stand in for it while it grows in, is foreseen all the same at
+// the size it will stand still at, as a popup's banner is once in: otherwise the frame that finds it standing still
+// makes it then. The popup, grown in, makes nothing.
+TEST_F(DrawingTest, APictureHeldAtAnotherSizeIsForeseenAtItsOwn) {
+  LoadUi(R"(<Image color="#204060"/><Image sprite="flag" size="700" y="-300"/>
+    <Node id="popup" active="false"><Image id="banner" sprite="flag" size="500" y="200"/></Node>)");
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  while (!window.DrawIfChanged(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  engine.GetForesight().Foresee(Named("popup"));
+  while (painter.Foresees()) {
+    window.DrawIfChanged(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(painter.ForeseenCount(), 1) << "the 700 would stand in for the 500";
+  const int64_t made = window.RasterisedCount();
+  Named("popup").SetActive(true);
+  for (const float scale : {0.8f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}) {
+    Named("banner").SetScale(scale);
+    window.DrawIfChanged(false);
+    EXPECT_FALSE(painter.IsHolding());
+  }
+  EXPECT_EQ(window.RasterisedCount(), made);
+}
+
 // A picture of one colour throughout, as the lesson's shade is, is made small once and scaled to every size that it
 // is shown at: the same pixels as the same picture made at each size, over the whole screen, in strips at fractional
 // places and stretched one way, over land with a pattern.

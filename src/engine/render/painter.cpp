@@ -1382,7 +1382,8 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     if (isForeseeing) {
       const bool isAsked = std::ranges::any_of(
           foreseeing, [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
-      if (level >= LEAST_AHEAD_LEVEL && !isMaking && !isAsked && !cache.Holds(identity, level) &&
+      // Another size that stands in while it grows is no stand-in once it stands still, as a popup does once in.
+      if (level >= LEAST_AHEAD_LEVEL && !isMaking && !isAsked && !cache.HoldsAtSize(identity, level) &&
           !IsHeldPicture(identity, level) && !IsForeseen(identity, level)) {
         foreseeing.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material,
                               sprite.Address(), item->keepsPictures});

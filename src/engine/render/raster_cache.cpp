@@ -441,17 +441,18 @@ Raster RasterCache::GetMeasured(uint64_t identity, int level, Measured measured)
   return kept;
 }
 
-void RasterCache::Foreseen(uint64_t identity, int level, Measured measured) {
-  const auto isHeld = [&] {
-    if (const auto sizes = rasters.find(identity); sizes != rasters.end()) {
-      if (std::ranges::any_of(sizes->second, [level](const Raster& raster) { return raster.level == level; })) {
-        return true;
-      }
+bool RasterCache::HoldsAtSize(uint64_t identity, int level) const {
+  if (const auto sizes = rasters.find(identity); sizes != rasters.end()) {
+    if (std::ranges::any_of(sizes->second, [level](const Raster& raster) { return raster.level == level; })) {
+      return true;
     }
-    return std::ranges::any_of(
-        returning, [&](const Returning& kept) { return kept.identity == identity && kept.raster.level == level; });
-  };
-  if (!measured.surface || isHeld()) {
+  }
+  return std::ranges::any_of(
+      returning, [&](const Returning& kept) { return kept.identity == identity && kept.raster.level == level; });
+}
+
+void RasterCache::Foreseen(uint64_t identity, int level, Measured measured) {
+  if (!measured.surface || HoldsAtSize(identity, level)) {
     if (measured.surface) SDL_FreeSurface(measured.surface);
     return;
   }

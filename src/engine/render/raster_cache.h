@@ -108,6 +108,9 @@ class RasterCache {
   // Whether a picture is held that Get could give at that size without making one, a size of it that stands in or
   // one kept for a scene that comes back, without counting it as drawn.
   bool Holds(uint64_t identity, int level) const;
+  // Whether it is held at that very size, as a picture that another size stands in for while it grows is wanted once
+  // it holds still.
+  bool HoldsAtSize(uint64_t identity, int level) const;
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
   // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
   // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
