@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
@@ -11,9 +12,12 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
+#include "engine/window/scene_turnover.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
@@ -416,6 +420,41 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
   }
   EXPECT_TRUE(over);
   EXPECT_EQ(reported, std::vector{BattleInfoResult::Victory});
+}
+
+// Once the last enemy has fallen, while the board celebrates and before the light of victory comes, the light's large
+// pictures are being made where the game's frames are drawn, so that its first frame finds them made and is not held.
+TEST_F(BattleSceneTest, TheVictorysLightIsMadeWhileTheBoardCelebratesAndItsFirstFrameIsNotHeld) {
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  engine::Engine& engine = Get<engine::Engine>();
+  engine::Offscreen window(engine);
+  engine::Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  theirs[0]->SetCurrHealth(1);
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  TapHex({3, 5}, {0, 0.45f});
+  for (int frame = 0; frame < 60 * 10 && !manager.IsGameOver(); ++frame) Loop().RunFor(1.0 / 60);
+  ASSERT_TRUE(manager.IsGameOver());
+  EXPECT_FALSE(engine.Scenes().Find("BattleVictoryTransition"));
+  EXPECT_TRUE(painter.Foresees()) << "asked for as the battle is won";
+  // The board is drawn, while the light is made on other cores.
+  window.DrawIfChanged(false);
+  while (painter.IsHolding() || painter.Foresees()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    window.DrawIfChanged(false);
+  }
+  EXPECT_GE(painter.ForeseenCount(), 1) << "its rays";
+  for (int frame = 0; frame < 60 * 3 && !engine.Scenes().Find("BattleVictoryTransition"); ++frame) {
+    Loop().RunFor(1.0 / 60);
+  }
+  ASSERT_TRUE(engine.Scenes().Find("BattleVictoryTransition"));
+  const int64_t foreseen = painter.ForeseenCount();
+  window.DrawIfChanged(false);
+  EXPECT_FALSE(painter.IsHolding());
+  EXPECT_EQ(painter.ForeseenCount(), foreseen);
 }
 
 // An auto battle waits while a status met for the first time is explained, so that the player who reads it misses

@@ -162,6 +162,9 @@ class BattleManager : public Component {
   void HandlePlayerRetreatChoice(int choice);
   Task<> UnloadBattleScene();
   Task<> PlayBattleVictoryTransitionIfNeeded();
+  // Whether the battle's end plays the victory's transition: a victory, but not of a replay that the local side lost in
+  // its record.
+  bool CelebratesVictory() const;
 
   Ref<Battle> battleInstance;
   Weak<HexMapVisuals> hexMapVisuals;

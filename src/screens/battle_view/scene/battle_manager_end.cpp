@@ -53,7 +53,11 @@ void BattleManager::HandleGameOver(const BattleEventArgs& args) {
   autoBattleBottomContainer->SetActive(false);
   skipButton->SetActive(false);
   retreatButton->SetActive(false);
-  if (gameState != GameState::Running) After(1, [this] { FinishedBattle(); });
+  if (gameState != GameState::Running) {
+    // A demo starts again where another battle would celebrate.
+    if (!isDemoBattle && CelebratesVictory()) animatedPopupService->ForeseeBattleTransition();
+    After(1, [this] { FinishedBattle(); });
+  }
 }
 
 void BattleManager::PrepareForNextWave() { RestartGame(false); }
@@ -94,12 +98,14 @@ Task<> BattleManager::UnloadBattleScene() {
   gameSceneManager->UnloadScene(BATTLE_SCENE);
 }
 
-Task<> BattleManager::PlayBattleVictoryTransitionIfNeeded() {
-  if (battleInfo->result != BattleInfoResult::Victory) co_return;
+bool BattleManager::CelebratesVictory() const {
+  if (battleInfo->result != BattleInfoResult::Victory) return false;
   // A replay that the local side lost in the record has nothing to celebrate.
-  if (IsReplayChoice() && Count(Player::Characters(battleInfo->localPlayer->Party()), &Character::IsAlive) == 0) {
-    co_return;
-  }
+  return !IsReplayChoice() || Count(Player::Characters(battleInfo->localPlayer->Party()), &Character::IsAlive) > 0;
+}
+
+Task<> BattleManager::PlayBattleVictoryTransitionIfNeeded() {
+  if (!CelebratesVictory()) co_return;
   co_await animatedPopupService->RaiseBattleTransition();
 }
 

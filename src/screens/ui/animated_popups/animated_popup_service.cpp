@@ -5,6 +5,9 @@
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 #include "engine/animation/timeline.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/i_scene_navigation_service.h"
@@ -19,12 +22,23 @@ Task<> AnimatedPopupService::RaisePopup(Ref<AnimatedPopupData> popupData) {
     VortisanLogger::LogReportedError("Attempting to create popup with popupData NULL");
     co_return;
   }
+  // Its large pictures, its banner and its rays, are made while it waits for its turn and its scene loads, as they
+  // stand once it has come in: its first frames show them small, and growing in, it would stand the screen still at
+  // the frame that first shows them whole.
+  if (const TemplateRef prefab = engine->GetAssets().LoadTemplate(popupData->Prefab)) {
+    engine->GetForesight().Foresee(prefab);
+  }
   co_await RaiseAnimatedPopup(
       POPUP_SCENE_ID, [popupData](Container& scene) { scene.BindValue<Ref<AnimatedPopupData>>(popupData); }, true);
 }
 
 Task<> AnimatedPopupService::RaiseBattleTransition() {
   return RaiseAnimatedPopup(BATTLE_TRANSITION_SCENE_ID, {}, false);
+}
+
+void AnimatedPopupService::ForeseeBattleTransition() {
+  // Its rays at 900 pixels took a frame's time and more to make at its first frame.
+  engine->GetForesight().Foresee(engine->GetAssets().RequireScene(BATTLE_TRANSITION_SCENE_ID));
 }
 
 Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName, std::function<void(Container&)> extraBindings,

@@ -16,6 +16,7 @@ class IGameSceneManager;
 class ISceneNavigationService;
 struct AnimatedPopupData;
 namespace engine {
+class Engine;
 class SceneManager;
 class Timeline;
 }  // namespace engine
@@ -35,6 +36,9 @@ class IAnimatedPopupService {
   virtual Task<> RaisePopup(Ref<AnimatedPopupData> popupData) = 0;
   // The transition after a battle won; done once its scene has been unloaded again.
   virtual Task<> RaiseBattleTransition() = 0;
+  // Once the battle is won and before the transition comes, while the board celebrates: its large pictures are made
+  // meanwhile, so that its first frame finds them made.
+  virtual void ForeseeBattleTransition() = 0;
 };
 
 class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
@@ -44,6 +48,7 @@ class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
 
   Task<> RaisePopup(Ref<AnimatedPopupData> popupData) override;
   Task<> RaiseBattleTransition() override;
+  void ForeseeBattleTransition() override;
   bool IsShowing() const { return isShowing; }
 
  private:
@@ -55,6 +60,7 @@ class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
   Inject<ISceneNavigationService> sceneNavigationService;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> scenes;
+  Inject<engine::Engine> engine;
   bool isShowing = false;
 };
 
