@@ -685,6 +685,68 @@ TEST_F(ExploreSceneTest, AutoExploreWaitsForTheStatesOpeningLines) {
   EXPECT_NE(input->player->GetOverworldLocation(), start);
 }
 
+// A prisoner freed or a treasure taken sends auto explore on by itself, also where no walk of the party's ended (a
+// meeting on its own tile, or one shown again after a battle): the party does not stand waiting for a tap. Switched off
+// on the way, auto explore halts the party.
+TEST_F(ExploreSceneTest, AutoExploreGoesOnAfterARescueAndATreasure) {
+  StartNewPlayer();
+  PlayerPrefsHelper::SetBool(AutoExploreManager::TOGGLE_KEY, false);
+  const auto input = FirstStage();
+  Enter(input);
+  auto& visuals = *Root().GetInChildren<ExploreMapVisuals>();
+  auto& manager = Scene().Resolve<IAutoExploreManager>();
+  const auto& movement = Scene().Resolve<PartyMovement>();
+  auto& bus = Scene().Resolve<ISceneContextSignalBus>();
+  const auto runUntil = [&](bool moving) {
+    for (int tenth = 0; tenth < 30 && movement.IsMoving() != moving; ++tenth) driver.Run(0.1);
+    return movement.IsMoving() == moving;
+  };
+  // Auto explore comes on while the map holds still, so that nothing has asked the party to walk.
+  const auto standWithAutoOn = [&] {
+    manager.SetAutoExploreToggleState(false, false);
+    ASSERT_TRUE(runUntil(false));
+    visuals.SetInteractionsBlocked(true);
+    manager.SetAutoExploreToggleState(true, false);
+    visuals.SetInteractionsBlocked(false);
+    driver.Run(1);
+    ASSERT_FALSE(movement.IsMoving());
+  };
+  const auto emptyNeighbour = [&] {
+    const OverworldLocation here = input->player->GetOverworldLocation();
+    for (const OverworldLocation& side : {here.OneAbove(), here.OneRight(), here.OneBelow(), here.OneLeft()}) {
+      const Ref<OverworldTile> tile = input->map->TryGetTile(side);
+      if (tile && tile->IsTerrainPassable(OverworldVehicleType::None) && !tile->HasCharacters() &&
+          !tile->HasRewards(true))
+        return tile;
+    }
+    return Ref<OverworldTile>();
+  };
+
+  standWithAutoOn();
+  const Ref<OverworldTile> prison = emptyNeighbour();
+  ASSERT_TRUE(prison);
+  auto prisoner = MakeRef<CharacterData>(279, 1, 1, 0);
+  prisoner->intent = CharacterIntent::Rescue;
+  prison->SetCharacters({prisoner});
+  bus.Fire(PartyReachedLocationSignal{prison->Location()});
+  EXPECT_FALSE(prison->HasCharacters());
+  EXPECT_TRUE(runUntil(true));
+
+  standWithAutoOn();
+  const Ref<OverworldTile> hoard = emptyNeighbour();
+  ASSERT_TRUE(hoard);
+  hoard->SetReward(MakeRef<PlayerReward>(RewardType::diamond, 5));
+  bus.Fire(PartyReachedLocationSignal{hoard->Location()});
+  EXPECT_FALSE(hoard->HasRewards(true));
+  ASSERT_TRUE(runUntil(true));
+
+  manager.SetAutoExploreToggleState(false, false);
+  EXPECT_TRUE(runUntil(false));
+  const OverworldLocation halted = input->player->GetOverworldLocation();
+  driver.Run(2);
+  EXPECT_EQ(input->player->GetOverworldLocation(), halted);
+}
+
 // The player's switch is remembered on the device: off by a tap on the map, it stays off in the next stage. A tap on
 // the map while auto explore is not enabled changes nothing that is saved.
 TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) {

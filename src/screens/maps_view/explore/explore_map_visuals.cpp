@@ -113,6 +113,10 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
   signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
   signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
+  signalBus->Subscribe<StageSideStateLoadedSignal>(this, &ExploreMapVisuals::OnSideStateLoaded);
+  signalBus->Subscribe<TreasureCollectedSignal>(this, &ExploreMapVisuals::OnTreasureCollected);
+  signalBus->Subscribe<PlayerChangedVehicleSignal>(this, &ExploreMapVisuals::OnVehicleChanged);
+  signalBus->Subscribe<NPCRescuedSignal>(this, &ExploreMapVisuals::OnNPCRescued);
   signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   PreCacheStageEffects();
   // A state that loaded before the map was shown has its goals marked now, and its weather.
@@ -174,6 +178,10 @@ void ExploreMapVisuals::OnDestroyed() {
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
     signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
     signalBus->TryUnsubscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
+    signalBus->TryUnsubscribe<StageSideStateLoadedSignal>(this, &ExploreMapVisuals::OnSideStateLoaded);
+    signalBus->TryUnsubscribe<TreasureCollectedSignal>(this, &ExploreMapVisuals::OnTreasureCollected);
+    signalBus->TryUnsubscribe<PlayerChangedVehicleSignal>(this, &ExploreMapVisuals::OnVehicleChanged);
+    signalBus->TryUnsubscribe<NPCRescuedSignal>(this, &ExploreMapVisuals::OnNPCRescued);
     signalBus->TryUnsubscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   }
 }
@@ -375,6 +383,20 @@ void ExploreMapVisuals::HighlightVictoryTiles() {
 
 void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) { RevealMapOnlyWhenReady(); }
 
+void ExploreMapVisuals::OnSideStateLoaded(const StageSideStateLoadedSignal&) {
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnTreasureCollected(const TreasureCollectedSignal&) {
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnVehicleChanged(const PlayerChangedVehicleSignal&) {
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnNPCRescued(const NPCRescuedSignal&) { PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY); }
+
 void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& signal) {
   if (const Ref<OverworldTile> tile = exploreSceneMessage->input->map->TryGetTile(signal.location)) {
     tile->SetShouldHighlight(false);
@@ -384,11 +406,17 @@ void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& s
                                      INVALID_STATE_TILE);
   }
   UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
 
+// Switched off, auto explore halts the party on its next tile.
 void ExploreMapVisuals::OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
   party->SetAutoExploreSpeed(signal.isOn, signal.isOn && autoExploreManager->IsSpeedBoostOn());
-  if (signal.isOn) PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+  if (signal.isOn) {
+    PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+  } else {
+    movement->StopParty();
+  }
 }
 
 // A walk under way takes up the new pace.

@@ -36,6 +36,10 @@ class Player;
 class TargetDirectionArrow;
 class TutorialService;
 struct AutoExploreStateChangedSignal;
+struct NPCRescuedSignal;
+struct PlayerChangedVehicleSignal;
+struct StageSideStateLoadedSignal;
+struct TreasureCollectedSignal;
 struct ExploreSpeedBoostStateChangedSignal;
 struct ExploreBattleCompletedSignal;
 class BattleInfo;
@@ -104,6 +108,12 @@ class ExploreMapVisuals : public Component {
   void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal);
   void OnMovementEnded(const OverworldLocation& location);
   void OnRevealMapRequested(const RevealMapRequestedSignal& signal);
+  // What the party took, freed or boarded, and a side quest's state, can change where auto explore goes next: a step
+  // is asked for each, whether or not a walk of the party's own ended there.
+  void OnSideStateLoaded(const StageSideStateLoadedSignal& signal);
+  void OnTreasureCollected(const TreasureCollectedSignal& signal);
+  void OnVehicleChanged(const PlayerChangedVehicleSignal& signal);
+  void OnNPCRescued(const NPCRescuedSignal& signal);
   void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);
   // What the battle left on its tile, once the map is on screen again.
   void AnimateBattleEnded();
