@@ -40,6 +40,8 @@
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_save_data.h"
 #include "game/save/quests/player_action_counters.h"
+#include "game/save/quests/player_daily_data.h"
+#include "game/save/quests/player_periodic_data.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/tutorials/tutorial_type.h"
 
@@ -221,6 +223,41 @@ TEST_F(MigrationStepsTest, TheArmyCapLeavesRoomToGrow) {
     EXPECT_EQ(data.armySizeCapData.cap, cap);
     EXPECT_EQ(data.armySizeCapData.amountOfUpgradesPurchased, (cap - 45) / 10);
   }
+}
+
+// The retired quests go from the day and the week that hold them, the day starts afresh at midnight and the rest of
+// the week is handed over as done; a save that has no day or no week of quests yet keeps loading.
+TEST_F(MigrationStepsTest, RetiredQuestsLeaveTheDayAndTheWeekThatHoldThem) {
+  const auto quest = [](Quests id) {
+    auto each = MakeRef<SideQuestData>();
+    each->questID = ToQuestId(id);
+    return each;
+  };
+  const auto progress = [](Quests id, QuestStatus status) { return MakeRef<SideQuestProgress>(ToQuestId(id), status); };
+  const auto ids = [](const std::vector<Ref<SideQuestProgress>>& progresses) {
+    return Select(progresses, [](const auto& each) { return each->sideQuestId; });
+  };
+  data.weeklyData = MakeRef<PlayerPeriodicData>();
+  data.weeklyData->quests = {quest(Quests::SpendGoldInTraining), quest(Quests::Recruit)};
+  data.weeklyData->questsProgress = {progress(Quests::SpendGoldInTraining, QuestStatus::InProgress),
+                                     progress(Quests::Recruit, QuestStatus::InProgress),
+                                     progress(Quests::Dedovo, QuestStatus::Claimed)};
+  data.dailyData.Reset();
+  ASSERT_NO_THROW(Run({MIGRATION_DEPRECATE_QUESTS}));
+  EXPECT_THAT(ids(data.weeklyData->questsProgress),
+              testing::ElementsAre(ToQuestId(Quests::Recruit), ToQuestId(Quests::Dedovo)));
+  EXPECT_EQ(data.weeklyData->quests.size(), 1u);
+  EXPECT_EQ(data.weeklyData->questsProgress[0]->status, QuestStatus::Completed);
+  EXPECT_EQ(data.weeklyData->questsProgress[1]->status, QuestStatus::Claimed);
+
+  data.weeklyData.Reset();
+  data.dailyData = MakeRef<PlayerDailyData>();
+  data.dailyData->todaysQuests = {quest(Quests::ArtifactEquip), quest(Quests::Recruit)};
+  data.dailyData->todaysQuestsProgress = {progress(Quests::ArtifactEquip, QuestStatus::InProgress)};
+  ASSERT_NO_THROW(Run({MIGRATION_DEPRECATE_QUESTS}));
+  EXPECT_EQ(data.dailyData->todaysQuests.size(), 1u);
+  EXPECT_TRUE(data.dailyData->todaysQuestsProgress.empty());
+  EXPECT_EQ(data.dailyData->nextUpdateTime, ToRoundedTimestamp(clock.Now().Date()));
 }
 
 TEST_F(MigrationStepsTest, ChestExperienceBecomesLevels) {

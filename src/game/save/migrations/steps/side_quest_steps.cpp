@@ -64,16 +64,20 @@ void RemoveFromSet(std::vector<Ref<SideQuestData>>& quests, std::vector<Ref<Side
   std::erase_if(progresses, [=](const auto& progress) { return progress->sideQuestId == ToQuestId(retired); });
 }
 
-// The day starts afresh, and the rest of the week is handed to the player as done.
+// The day starts afresh, and the rest of the week is handed to the player as done. A save that has not yet drawn the
+// quests of a day or of a week has nothing of them to retire.
 void MigrateDeprecateQuests(PlayerData& data) {
-  PlayerDailyData& daily = *data.dailyData;
-  RemoveFromSet(daily.todaysQuests, daily.todaysQuestsProgress, Quests::ArtifactEquip);
-  daily.nextUpdateTime = ToRoundedTimestamp(TimeProvider().Now().Date());
-
-  PlayerPeriodicData& weekly = *data.weeklyData;
-  RemoveFromSet(weekly.quests, weekly.questsProgress, Quests::SpendGoldInTraining);
-  for (const auto& progress : weekly.questsProgress) {
-    if (progress->status != QuestStatus::Claimed) progress->status = QuestStatus::Completed;
+  if (data.dailyData) {
+    PlayerDailyData& daily = *data.dailyData;
+    RemoveFromSet(daily.todaysQuests, daily.todaysQuestsProgress, Quests::ArtifactEquip);
+    daily.nextUpdateTime = ToRoundedTimestamp(TimeProvider().Now().Date());
+  }
+  if (data.weeklyData) {
+    PlayerPeriodicData& weekly = *data.weeklyData;
+    RemoveFromSet(weekly.quests, weekly.questsProgress, Quests::SpendGoldInTraining);
+    for (const auto& progress : weekly.questsProgress) {
+      if (progress->status != QuestStatus::Claimed) progress->status = QuestStatus::Completed;
+    }
   }
 }
 
