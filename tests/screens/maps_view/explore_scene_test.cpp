@@ -959,6 +959,8 @@ TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->Get<OverworldParty>()->Count(), 2);
   EXPECT_EQ(Root().Find("effects")->ChildCount(), 1) << "the blow";
+  // Shown once: the record says so.
+  EXPECT_EQ(battle->status, BattleStatus::Claimed);
   driver.Run(0.6);
   TakePicture(driver, "beaten");
   driver.Run(ExploreMapVisuals::BEATEN_PARTY_SECONDS);

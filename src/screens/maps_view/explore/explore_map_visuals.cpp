@@ -252,6 +252,9 @@ void ExploreMapVisuals::OnBattleCompleted(const ExploreBattleCompletedSignal& si
 // never fought stays; a battle lost at a stroke sounds its fare.
 void ExploreMapVisuals::AnimateBattleEnded() {
   const Ref<BattleInfo> battle = std::exchange(battleToAnimate, nullptr);
+  // The battle may have cost the party a hero, and it is shown once.
+  OnPartyMembersChanged();
+  battle->status = BattleStatus::Claimed;
   const OverworldMap& map = *exploreSceneMessage->input->map;
   const OverworldLocation location = battle->EnemyOverworldLocation();
   const Ref<OverworldTile> tile = map.TryGetTile(location);
@@ -285,6 +288,7 @@ void ExploreMapVisuals::AnimateBattleEnded() {
                      guards ? OverworldPartyFormation::Guard : OverworldPartyFormation::Standard);
   enemies->PlaceAt(*position);
   if (battleResult != BattleInfoResult::Victory) return;
+  RefreshPartyAvatar();
   if (battle->battleType != BattleType::Standard) {
     container->Destroy();
   } else {
