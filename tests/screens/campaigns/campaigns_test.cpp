@@ -664,7 +664,10 @@ TEST_F(CampaignsTest, TheExploreButtonOffForAnInvalidPartySaysWhyInABubble) {
   ASSERT_FALSE(ViewModel().IsPartyValid());
   details->ShowExploreDisabledTooltipIfNeeded();
   driver.Wait(Format("\"{0}\"", CampaignDetailsDialogue::INVALID_PARTY));
-  const auto bubble = driver.GetEngine().Scenes().FindFirst<TooltipHandler>();
+  // The dialog's reward cells have tooltips of their own: the bubble is the one shown.
+  Weak<TooltipHandler> bubble;
+  for (const Weak<TooltipHandler>& handler : details->Object().GetAllInChildren<TooltipHandler>())
+    if (handler && handler->TooltipInstance()) bubble = handler;
   ASSERT_TRUE(bubble && bubble->TooltipInstance());
   EXPECT_TRUE(bubble->TooltipInstance()->Object().IsActive());
   TakePicture(driver, "campaign_details_invalid_party");

@@ -11,6 +11,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_object.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -201,6 +202,34 @@ TEST_F(RewardCellsTest, ATappedRangeOnItsOwnNamesItsRewardWithoutAnAmount) {
   driver.Run(0.1);
   EXPECT_TRUE(cell->Object().Find("tip")->Get<TooltipHandler>()->TooltipInstance());
   EXPECT_TRUE(driver.Sees(name));
+}
+
+// A badge cell on its own, as a victory shows a structure found, names its reward when tapped; one in a list that
+// explains its rewards leaves that to the list.
+TEST_F(RewardCellsTest, ATappedBadgeOnItsOwnNamesItsReward) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  SceneObject& root = Active().Root();
+  const Ref<PlayerReward> inn = PlayerReward::PlayerStructureReward(OverworldObject::Inn);
+  const Weak<RewardPreviewCell> cell =
+      root.GetScene().Instantiate("rewards/reward_badge_cell", &root)->Get<RewardPreviewCell>();
+  cell->LoadReward(inn, "New Inn");
+  const std::string name = "\"" + inn->NameWithoutQuantity() + "\"";
+  ASSERT_FALSE(driver.Sees(name));
+  cell->RewardCellPressed();
+  driver.Run(0.1);
+  EXPECT_TRUE(driver.Sees(name));
+  TakePicture(driver, "reward_badge_tooltip");
+
+  const Weak<RewardPreviewCell> listed =
+      root.GetScene().Instantiate("rewards/reward_badge_cell", &root)->Get<RewardPreviewCell>();
+  listed->LoadReward(MakeRef<PlayerReward>(RewardType::diamond, 40), "Today");
+  int32_t heard = 0;
+  listed->onRewardPressed.Add(&*listed, [&](RewardCell&) { ++heard; });
+  listed->RewardCellPressed();
+  driver.Run(0.1);
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(listed->Object().Find("tip")->Get<TooltipHandler>()->TooltipInstance());
 }
 
 // The badge beside a hero shows its class and level, and with no hero, or a class without a picture, neither.

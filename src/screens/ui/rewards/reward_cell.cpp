@@ -281,6 +281,7 @@ void RewardPreviewCell::Bind(Binder& b) {
   RewardCell::Bind(b);
   b.Optional("badge", badge);
   b.Optional("badgeText", badgeText);
+  b.Optional("tooltipHandler", tooltipHandler);
   b.Optional("treasuryFullButton", treasuryFullButton);
   b("OnClickTreasuryFull", &RewardPreviewCell::OnClickTreasuryFull);
 }
@@ -326,11 +327,13 @@ std::string RewardPreviewCell::TitleForRewardType(StageRewardType type) {
   }
 }
 
-void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& badgeTitle, bool canShowTreasuryFull) {
+void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& badgeTitle, bool canShowTreasuryFull,
+                                   const std::string& toolTipText) {
   if (badge && badgeText) {
     badgeText->SetText(badgeTitle);
     badge->SetActive(!badgeTitle.empty());
   }
+  tooltipText = !toolTipText.empty() ? toolTipText : shown ? shown->NameWithoutQuantity() : std::string();
   if (treasuryFullButton) {
     const bool isChest =
         shown && (shown->rewardType == RewardType::chest ||
@@ -343,6 +346,14 @@ void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& b
   // a word instead of a number keep it.
   if (reward && myReward && myReward->amount < 1 && reward->GetText() == ToGameString(myReward->amount))
     reward->SetText({});
+}
+
+void RewardPreviewCell::RewardCellPressed() {
+  if (onRewardPressed.HasHandlers()) {
+    onRewardPressed(*this);
+    return;
+  }
+  if (tooltipHandler && !tooltipText.empty()) tooltipHandler->ShowTooltip(tooltipText);
 }
 
 void RewardPreviewCell::HideAmount() {

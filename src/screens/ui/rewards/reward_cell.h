@@ -137,8 +137,11 @@ class RewardPreviewCell : public RewardCell {
   // With the treasury's view model, a chest that a full treasury could not take wears a warning.
   void Init(TreasuryFullViewModel* treasuryFull);
   void LoadReward(Ref<PlayerReward> reward, StageRewardType rewardType, bool shouldShowBadge);
-  // An empty title shows no badge.
-  void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle, bool canShowTreasuryFull = false);
+  // An empty title shows no badge. The tooltip names the reward, without an amount, unless it is given a text.
+  void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle, bool canShowTreasuryFull = false,
+                  const std::string& toolTipText = {});
+  // A cell that nobody listens to shows its tooltip.
+  void RewardCellPressed() override;
   // A kind of reward that comes in some amount not known yet: its icon alone, with no count that would read as the
   // amount.
   void HideAmount();
@@ -153,6 +156,8 @@ class RewardPreviewCell : public RewardCell {
 
   Weak<SceneObject> badge;
   Weak<Text> badgeText;
+  Weak<TooltipHandler> tooltipHandler;
+  std::string tooltipText;
   Weak<SceneObject> treasuryFullButton;
   TreasuryFullViewModel* treasuryFullViewModel = nullptr;
 };
