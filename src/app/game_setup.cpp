@@ -48,6 +48,7 @@
 #include "screens/services/install_service_views.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/startup/install_startup_screens.h"
+#include "screens/startup/intro/intro_foresight.h"
 #include "screens/startup/resources_loader.h"
 #include "screens/tutorials/install_tutorial_screens.h"
 #include "screens/ui/install_common_widgets.h"
@@ -125,6 +126,7 @@ void InstallApplication(Container& container) {
   container.Bind<GameQuitter>().As<IGameQuitter>();
   container.Bind<StartupAlerts>().As<IStartupAlerts>();
   container.Bind<EpisodeMapForesight>();
+  container.Bind<IntroForesight>();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }

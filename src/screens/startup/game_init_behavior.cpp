@@ -198,7 +198,13 @@ void GameInitBehavior::ShowNewGameChoice() {
   shouldShowLoading = false;
   supportButton->SetActive(false);
   newGameLabel->SetText(GameDataManager::HasValidLocalData() ? "Continue" : "New Game");
-  if (GameDataManager::HasValidLocalData()) StartRoutine(ForeseeHomeWhenReady());
+  if (GameDataManager::HasValidLocalData()) {
+    StartRoutine(ForeseeHomeWhenReady());
+  } else if (!remoteConfig->ABTests().ShouldStartWithIntroStage()) {
+    // A new game opens on the village's night, unless it begins with the intro stage: its vista is made while New Game
+    // is offered.
+    projectBus->Fire(SceneComingSignal{INTRO_VILLAGE_ATTACK_SCENE});
+  }
 }
 
 Task<> GameInitBehavior::ForeseeHomeWhenReady() {

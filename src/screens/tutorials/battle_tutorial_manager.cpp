@@ -4,6 +4,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/random/game_random.h"
 #include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/actions/hero_action.h"
@@ -208,10 +209,13 @@ void FirstBattleStarter::OnDestroyed() {
 
 void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }
 
+bool FirstBattleComesFirst(ITutorialService& tutorials, IRemoteConfigManager& remoteConfig) {
+  return !tutorials.TutorialWasPlayed(TutorialType::Battle) && !remoteConfig.ABTests().ShouldStartWithIntroStage();
+}
+
 bool FirstBattleStarter::BattleComesFirst() const {
   Container& container = GetScene().GetContainer();
-  return !container.Resolve<ITutorialService>().TutorialWasPlayed(TutorialType::Battle) &&
-         !container.Resolve<IRemoteConfigManager>().ABTests().ShouldStartWithIntroStage();
+  return FirstBattleComesFirst(container.Resolve<ITutorialService>(), container.Resolve<IRemoteConfigManager>());
 }
 
 void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
@@ -245,6 +249,12 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   co_await WaitUntil([&scenes] { return !!scenes.FindFirst<BattleManager>(); });
   const Weak<BattleManager> battle = scenes.FindFirst<BattleManager>();
   battle->GetScene().Instantiate(tutorialAddress);
+  // The choice comes back as the battle's scene goes: its backdrop, as large as the screen, and its ribbon are made
+  // while the board celebrates the battle won and its light plays.
+  co_await WaitUntil([battle] { return !battle || battle->IsGameOver(); });
+  for (const auto& part : choice) {
+    if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part);
+  }
   co_await WaitUntil([battle] { return !battle; });
   GameRandom::SetRandom(worldRandom);
   GameRandom::Secondary() = worldSecondaryRandom;
