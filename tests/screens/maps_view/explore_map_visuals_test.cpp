@@ -20,6 +20,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -87,7 +88,7 @@ TEST_F(ExploreMapVisualsTest, EachStateBringsItsWeather) {
   EXPECT_EQ(ShownEffects(), 0);
 }
 
-// While a popup of the scene is up, a tap on the map walks nowhere.
+// While a popup of the scene or a hero's card is up, a tap on the map walks nowhere.
 TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
   EnterTheFirstStage();
   auto& visuals = *Root().GetInChildren<ExploreMapVisuals>();
@@ -109,6 +110,19 @@ TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
   visuals.overworldTileClicked(next, {});
   driver.Run(2);
   EXPECT_EQ(player->GetOverworldLocation(), next);
+
+  // A hero's card over the map holds it as a popup does.
+  auto& card = GetContainer().Resolve<ICharacterCardUIController>();
+  card.Show({.charactersToLoad = {player->Party().front()}, .currCharacter = player->Party().front()});
+  for (int tenth = 0; tenth < 50 && !card.IsShowing(); ++tenth) driver.Run(0.1);
+  ASSERT_TRUE(card.IsShowing());
+  EXPECT_TRUE(visuals.IsShowingEventToUser());
+  visuals.overworldTileClicked(start, {});
+  driver.Run(2);
+  EXPECT_EQ(player->GetOverworldLocation(), next);
+  card.Close();
+  for (int tenth = 0; tenth < 50 && card.IsShowing(); ++tenth) driver.Run(0.1);
+  EXPECT_FALSE(visuals.IsShowingEventToUser());
 }
 
 // Under a popup of the scene the fingers and the wheel leave the map alone, even a finger that was already on the map

@@ -42,6 +42,7 @@
 #include "screens/maps_view/explore/party/party_movement.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/startup/game_init_behavior.h"
+#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/i_loading_overlay.h"
@@ -308,6 +309,8 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
 
 bool ExploreMapVisuals::IsShowingEventToUser() const {
   if (ExploreScreens* screens = exploreScreens.TryGet(); screens && screens->GetShowedPopup()) return true;
+  // Such as a hero met on the way who waits on its card for the player's word.
+  if (ICharacterCardUIController* card = characterCardUIController.TryGet(); card && card->IsShowing()) return true;
   // The lesson of the auto button holds the map still until the button is tapped.
   if (TutorialService* tutorials = tutorialService.TryGet();
       tutorials && tutorials->CurrentlyPlayingTutorial() == TutorialType::AutoExplore) {

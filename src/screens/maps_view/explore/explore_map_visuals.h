@@ -15,6 +15,7 @@ class BattleEvent;
 class CharacterAlertDialog;
 class EnvironmentEffectsManager;
 class ExploreScreens;
+class ICharacterCardUIController;
 class ExploreMapVisualUtils;
 class ExploreStateManager;
 class IAnalyticsManager;
@@ -69,8 +70,8 @@ class ExploreMapVisuals : public Component {
   // A tap on a tile stops auto explore and walks the party there; on the party's own tile a hero says one of the
   // game's tips, and with nobody in the party the player is asked to choose some.
   void overworldTileClicked(const OverworldLocation& location, Vector2 position);
-  // While a popup of the scene is up, or an encounter or the end of a state plays, taps wait; auto explore waits for
-  // the last two.
+  // While a popup of the scene or a hero's card is up, or an encounter or the end of a state plays, taps wait; auto
+  // explore waits for the last two.
   bool IsShowingEventToUser() const;
   // The way the party would walk there now: from its place, aboard what it is aboard, boarding and leaving ships on
   // the way, through what it has not yet seen.
@@ -149,6 +150,7 @@ class ExploreMapVisuals : public Component {
   Inject<ExploreMapVisualUtils> mapVisualUtils;
   Inject<ExploreScreens> exploreScreens;
   Inject<TutorialService> tutorialService;
+  Inject<ICharacterCardUIController> characterCardUIController;
   Weak<CharacterAlertDialog> alertDialog;
   Weak<BattleEvent> battleDialog;
   Weak<OverworldMapSFX> overworldSFX;
