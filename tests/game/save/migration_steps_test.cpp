@@ -300,6 +300,20 @@ TEST_F(MigrationStepsTest, WhatIsTakenAwayIsMadeUpFor) {
   EXPECT_THAT(data.msgCache, IsEmpty());
 }
 
+// A boost that has already run out is ended and counts for nothing, however long ago it ran out: one with a second left
+// still earns the least of the compensation.
+TEST_F(MigrationStepsTest, ABoostLongOverTakesNothingFromTheCompensation) {
+  for (const DateTime end : {clock.Now().AddSeconds(1), clock.Now().AddDays(-10)}) {
+    CharacterData& hero = AddHero();
+    hero.boostType = 5;
+    hero.boostEndTime = ToTimestamp(end);
+  }
+  Run({MIGRATION_NON_SEASONAL_BOOSTS_REMOVAL});
+  EXPECT_THAT(Gifts("migration_remove_non_seasonal_hero_boosts"), ElementsAre(30, 50000, 5));
+  EXPECT_THAT(OfHeroes(&CharacterData::boostType), ElementsAre(0, 0));
+  EXPECT_THAT(OfHeroes(&CharacterData::boostEndTime), ElementsAre(0, 0));
+}
+
 TEST_F(MigrationStepsTest, OnlyUnfinishedDuplicatesOfAStageGo) {
   for (const auto& [stage, completions] : {std::pair{"x", 0}, {"y", 2}, {"x", 0}, {"y", 0}, {"z", 0}})
     AddStage(stage, completions);
