@@ -42,6 +42,7 @@
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -569,6 +570,38 @@ TEST_F(MinesTest, AWarlordsTournamentPlaceIsFoughtUnderTheirNameWithTheStoryPart
   EXPECT_TRUE(driver.Sees("\"Wolves of the Vale\""));
   EXPECT_TRUE(driver.Sees("enemyName/guildBanner"));
   EXPECT_FALSE(driver.Sees("enemyName/genericIcon"));
+}
+
+// The dialog before a battle against a warlord offers to report them, and the report names them to support with the
+// save; a battle against the map's own guards has nobody to report.
+TEST_F(MinesTest, AWarlordMetBeforeABattleCanBeReported) {
+  driver.Allow("Failed to load avatar");
+  driver.Allow("failed loading: maps/map_");
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
+  project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+      MakeRef<BattleData>(15, BattleScenery::Mines, 7, 9));
+  const auto offline = MakeRef<PlayerMineData>();
+  offline->location = {3, 4, 3};
+  offline->mineType = OverworldObject::MineGold;
+  offline->status = MineStatus::Contested;
+  mines->AttemptCaptureMine(MakeRef<Mine>(offline),
+                            AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0));
+  Run(1);
+  EXPECT_FALSE(driver.Sees("reportButton"));
+  mines->Object().GetInChildren<BattleEvent>()->Dismiss();
+  Run(1);
+
+  const Ref<ArenaExtendedPlayer> holder = project.Resolve<ArenaManager>().GetPlayer("ada");
+  holder->name = "Ada of the Vale";
+  AttackTheForestTowerOf(holder);
+  Run(1);
+  TakePicture(driver, "battle_event_warlord");
+  driver.Tap("reportButton");
+  ASSERT_EQ(outbox.sent.size(), 1u);
+  EXPECT_EQ(outbox.sent[0].source, "BattleEvent");
+  EXPECT_EQ(outbox.sent[0].topData, "Reported player id - ada - Ada of the Vale");
+  EXPECT_TRUE(outbox.sent[0].shouldUploadSaveFile);
 }
 
 // The dialog before a battle for a warlord's tournament place is the tallest it has: both warlords named, the energy

@@ -16,6 +16,7 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_arena_manager.h"
+#include "game/arena/players/reporter.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_mines_backend.h"
@@ -130,6 +131,8 @@ void BattleEvent::Bind(Binder& b) {
   b("normalBattleButtonColoring", normalBattleButtonColoring);
   b("hardBattleButtonColoring", hardBattleButtonColoring);
   b("skipReplayButton", skipReplayButton);
+  b("reportButton", reportButton);
+  b("ReportPlayer", &BattleEvent::ReportPlayer);
   b("prepareDedOvoButton", prepareDedOvoButton);
   b.Optional("dedOvoStakes", dedOvoStakes);
   b("classDiagram", classDiagram);
@@ -284,6 +287,7 @@ void BattleEvent::SetupTreasuryFull() {
 void BattleEvent::ShowPlayerNamesIfNeeded() {
   _localVisuals.container->SetActive(false);
   _enemyVisuals.container->SetActive(false);
+  reportButton->Object().SetActive(false);
   const BattleInfo& battle = *battleInfo;
   const BattleType type = battle.battleType;
   const bool isOnlineMine = type == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
@@ -293,6 +297,15 @@ void BattleEvent::ShowPlayerNamesIfNeeded() {
   const bool isAttacking = battle.isLocalPlayerAttacking;
   ShowPlayerData(*battle.enemyPlayer, isAttacking ? _enemyVisuals : _localVisuals);
   ShowPlayerData(*battle.localPlayer, isAttacking ? _localVisuals : _enemyVisuals);
+  // The other side is the enemy player, whether it attacked or defended; a side with no account cannot be reported.
+  reportButton->Object().SetActive(!battle.enemyPlayer->userId.empty());
+}
+
+void BattleEvent::ReportPlayer() {
+  if (!battleInfo || battleInfo->enemyPlayer->userId.empty()) return;
+  const Ref<ArenaExtendedPlayer> record = arena->GetPlayer(battleInfo->enemyPlayer->userId);
+  if (!record) return;
+  reporter->ReportPlayer("BattleEvent", *record, battleInfo->originMessage ? battleInfo.Get() : nullptr);
 }
 
 // A warlord is named as the arena knows them, under their guild's banner, or the plain emblem without a guild.

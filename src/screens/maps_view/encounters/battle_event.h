@@ -37,6 +37,7 @@ class IPlayerViewingContextManager;
 class IMostRecentlyUsedCharactersManager;
 class IGameProgressManager;
 class IPartyMgmtUIController;
+class IReporter;
 class CharacterAlertDialog;
 class ModalPopup;
 class Player;
@@ -88,6 +89,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void SkipReplayPressed();
   // How the classes of heroes fare against each other.
   void ShowClassDiagram();
+  // Reports the other warlord of a battle between warlords to support, with the battle when it came from a message.
+  void ReportPlayer();
   // The edit-party button: the army screen over the dialog, whose choice becomes this battle's side.
   void FormationPressed();
   // The battle's own side changed: its armies, strengths and buttons are worked out again.
@@ -215,6 +218,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<TreasuryFullViewModel> treasuryFullViewModel;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<TutorialService> tutorialService;
+  Inject<IReporter> reporter;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
@@ -238,6 +242,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   ActionButtonColors normalBattleButtonColoring = ActionButtonColors::Green;
   Color hardBattleButtonColoring = Color::WHITE;
   Weak<Button> skipReplayButton;
+  // Beside the versus emblem while the other side is a warlord.
+  Weak<Button> reportButton;
   Weak<Button> prepareDedOvoButton;
   Weak<AttackStatsView> dedOvoStakes;
   Weak<PresentableScreen> classDiagram;
