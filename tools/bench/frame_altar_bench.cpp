@@ -7,7 +7,7 @@
 #include "game/session/signals/general_signals.h"
 #include "hero_grid_frames.h"
 #include "screens/heroes/altars/altar_views.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "hero_grid_frames.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

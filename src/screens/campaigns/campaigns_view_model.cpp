@@ -49,7 +49,6 @@
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/campaigns/campaign_preview_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -285,12 +284,12 @@ bool CampaignsViewModel::ShouldShowPartyNotFull() {
 }
 
 Task<> CampaignsViewModel::EditParty() {
-  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager || !stageData) co_return;
   UnregisterFromPartySelectionEvents();
-  manager->onCharacterSelectionConfirmed.Add(this, &CampaignsViewModel::OnPartySelectionConfirmed);
+  manager->OnPartyConfirmed().Add(this, &CampaignsViewModel::OnPartySelectionConfirmed);
   // However the army screen goes unchosen, a choice made on it later for something else is not this campaign's party.
-  manager->onClosed.Add(this, &CampaignsViewModel::OnPartySelectionDismissed);
+  manager->OnClosed().Add(this, &CampaignsViewModel::OnPartySelectionDismissed);
   manager->LoadWithStage(*stageData, GetUpdatedParty(), "Done");
   co_await partyMgmtUIController->ShowFormation(false);
 }
@@ -312,9 +311,9 @@ void CampaignsViewModel::OnPartySelectionDismissed() {
 
 void CampaignsViewModel::UnregisterFromPartySelectionEvents() {
   if (!partyMgmtUIController->IsLoaded()) return;
-  if (const auto manager = partyMgmtUIController->GetPartyMgmtManager()) {
-    manager->onCharacterSelectionConfirmed.Remove(this, &CampaignsViewModel::OnPartySelectionConfirmed);
-    manager->onClosed.Remove(this, &CampaignsViewModel::OnPartySelectionDismissed);
+  if (const auto manager = partyMgmtUIController->GetPartyChooser()) {
+    manager->OnPartyConfirmed().Remove(this, &CampaignsViewModel::OnPartySelectionConfirmed);
+    manager->OnClosed().Remove(this, &CampaignsViewModel::OnPartySelectionDismissed);
   }
 }
 

@@ -3,29 +3,69 @@
 #include <optional>
 #include <vector>
 
+#include <string>
+
 #include "core/async/task.h"
+#include "core/ownership/event.h"
 #include "core/ownership/weak.h"
+#include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "screens/ui/controllers/i_ui_controller.h"
 
 namespace velmora {
 
+class ArenaChallenge;
 class Character;
+class ModalPopup;
 class PartyMgmtManager;
 struct BattleRule;
+struct CharacterAssignment;
+struct StageData;
 enum class ArenaTypes : int32_t;
 enum class BackpackTabs : int32_t;
 enum class CharacterWorldStatus : int32_t;
 enum class InventoryCategory : int32_t;
 
+// The army screen as whoever wants a party for a fight sees it. The screen gathers the party in places of its own and
+// moves no hero: it starts from the preferred party, as far as its heroes are still there, checks the fight's rules
+// after every change, and offers "Start!" (or the text given in its place) once they hold. Pressed, it sends the
+// places chosen through `OnPartyConfirmed` and closes; closed any other way, it confirms nothing. Each load forgets
+// the fight before. The events outlive a showing: a caller removes what it added once it has its answer.
+class IPartyChooser {
+ public:
+  // A stage's party, under the stage's rules and in front of its scenery.
+  virtual void LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
+                             std::string buttonTextOverride = {}) = 0;
+  // A battle met on the map: no rules, and "Done" in place of "Start!".
+  virtual void LoadWithBattle(std::vector<Ref<Character>> preferredParty,
+                              BattleScenery scenery = BattleScenery::Woods) = 0;
+  // The party is chosen in front of the scenery of the fight.
+  virtual void LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery = BattleScenery::Woods) = 0;
+  // Forgets any fight. `setToDefault` also returns the screen to its first tab and the grid to its default filter.
+  virtual void ClearStatus(bool setToDefault) = 0;
+
+  // The heroes' places in the party, in the order that the battle takes them.
+  virtual Event<std::vector<CharacterAssignment>>& OnPartyConfirmed() = 0;
+  // However the screen closed.
+  virtual Event<>& OnClosed() = 0;
+  // Closed by a tap beside it.
+  virtual Event<ModalPopup&>& OnDismissed() = 0;
+
+ protected:
+  ~IPartyChooser() = default;
+};
+
 // Opens the army screen. Callers that want a party for a stage, a battle or a challenge first Load, subscribe to the
-// manager's confirmation, call its load operation, and then ShowFormation(false).
+// chooser's events, give it the fight, and then ShowFormation(false).
 class IPartyMgmtUIController : public IUIController<> {
  public:
   // Empty before the first load.
+  virtual Weak<IPartyChooser> GetPartyChooser() const = 0;
+  // The screen itself, for the lessons that point into it.
   virtual Weak<PartyMgmtManager> GetPartyMgmtManager() const = 0;
   virtual bool IsLoaded() const = 0;
-  virtual Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode mode) = 0;
+  // Loads the screen's scene once; empty when it could not be loaded.
+  virtual Task<Weak<IPartyChooser>> Load(LoadingScreenMode mode) = 0;
   virtual void Hide() = 0;
   virtual void Refresh() = 0;
   // `shouldClear` forgets any stage, battle or challenge the screen was given.

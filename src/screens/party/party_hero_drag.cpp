@@ -7,11 +7,11 @@
 #include "game/heroes/character.h"
 #include "screens/battle_view/map/draggable_collider.h"
 #include "screens/battle_view/map/hero_draggable_handle.h"
-#include "screens/heroes/list/all_heroes_cell.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

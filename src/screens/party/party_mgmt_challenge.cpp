@@ -6,7 +6,7 @@
 #include "engine/controls/toggle.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/player/player.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/player/player.h"
-#include "screens/heroes/list/all_heroes_get_more_cell.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

@@ -8,8 +8,8 @@
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/inventory/backpack_manager.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

@@ -8,11 +8,12 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/character_assignment.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
-#include "screens/heroes/list/i_all_heroes_data_provider.h"
-#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/party/challenge_party_selection.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/ui/heroes_grid/all_heroes_filter.h"
+#include "screens/ui/heroes_grid/i_all_heroes_data_provider.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -67,7 +68,10 @@ class SceneManager;
 // party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_grid.cpp (the all-heroes grid's
 // provider), party_mgmt_inventory.cpp (the bottom: the inventory and the picked heroes) and party_mgmt_buildings.cpp
 // (the mines' and expeditions' panels).
-class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
+class PartyMgmtManager : public ModalPopup,
+                         public IPartyChooser,
+                         public IAllHeroesDataProvider,
+                         public IBattleRulesController {
  public:
   std::string AnalyticsName() const override { return "PartyMgmtManager"; }
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
@@ -83,13 +87,15 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
 
   void Bind(Binder& b) override;
 
-  // The preferred party is placed when the screen opens, as far as its heroes are still there.
+  // The party for a fight, as IPartyChooser tells.
   void LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
-                     std::string buttonTextOverride = {});
-  // A battle met on the map: no rules, and "Done" in place of "Start!".
-  void LoadWithBattle(std::vector<Ref<Character>> preferredParty, BattleScenery scenery = BattleScenery::Woods);
-  // The party is chosen in front of the scenery of the fight.
-  void LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery = BattleScenery::Woods);
+                     std::string buttonTextOverride = {}) override;
+  void LoadWithBattle(std::vector<Ref<Character>> preferredParty,
+                      BattleScenery scenery = BattleScenery::Woods) override;
+  void LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery = BattleScenery::Woods) override;
+  Event<std::vector<CharacterAssignment>>& OnPartyConfirmed() override { return onCharacterSelectionConfirmed; }
+  Event<>& OnClosed() override { return onClosed; }
+  Event<ModalPopup&>& OnDismissed() override { return onDismiss; }
   // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped. With
   // `isSingleWindowPopupMode` that panel is all the screen shows, and leaving it closes the whole screen.
   void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel,
@@ -102,8 +108,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void LoadWithRules(std::vector<BattleRule> rules);
   // The reserves, with that category of the inventory chosen.
   void LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHerePanel);
-  // Forgets any stage. `setToDefault` also returns the grid to its default filter.
-  void ClearStatus(bool setToDefault);
+  void ClearStatus(bool setToDefault) override;
   void Refresh();
   void ReloadScreenData() override;
   // The backpack, over the screen, switched to that tab when one is asked for.

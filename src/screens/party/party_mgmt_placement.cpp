@@ -18,10 +18,10 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_save_game_service.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

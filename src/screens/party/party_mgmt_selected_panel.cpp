@@ -7,7 +7,7 @@
 #include "engine/controls/toggle.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 
 namespace velmora {
 

@@ -13,11 +13,11 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/session/i_game_flow.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_upgrade_badges.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 

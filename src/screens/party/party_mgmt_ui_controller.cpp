@@ -10,11 +10,6 @@
 #include "game/data/consts/party_consts.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
-#include "screens/heroes/list/all_heroes_cell.h"
-#include "screens/heroes/list/all_heroes_get_more_cell.h"
-#include "screens/heroes/list/all_heroes_visuals.h"
-#include "screens/heroes/selection/all_heroes_filter.h"
-#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/hero_stage.h"
 #include "screens/party/party_hero_drag.h"
@@ -26,13 +21,18 @@
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
 
 bool PartyMgmtUIController::IsLoaded() const { return sceneNavigationService->IsSceneLoaded(SCENE_ID); }
 
-Task<Weak<PartyMgmtManager>> PartyMgmtUIController::Load(LoadingScreenMode mode) {
+Weak<IPartyChooser> PartyMgmtUIController::GetPartyChooser() const { return manager; }
+
+Task<Weak<IPartyChooser>> PartyMgmtUIController::Load(LoadingScreenMode mode) { co_return co_await LoadScreen(mode); }
+
+Task<Weak<PartyMgmtManager>> PartyMgmtUIController::LoadScreen(LoadingScreenMode mode) {
   co_await LoadUIScene(
       mode, [](Container&) {},
       [this](Container& container) {
@@ -48,7 +48,7 @@ void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
 
 // The book lives in the army screen's scene, and opens over whatever is shown.
 Task<> PartyMgmtUIController::ShowBook() {
-  if (!co_await Load(LoadingScreenMode::OverlayAutoHide)) co_return;
+  if (!co_await LoadScreen(LoadingScreenMode::OverlayAutoHide)) co_return;
   MarkUsed();
   if (book) book->Show();
 }
@@ -56,7 +56,7 @@ Task<> PartyMgmtUIController::ShowBook() {
 void PartyMgmtUIController::ShowBackpack(std::optional<BackpackTabs> tab) { ShowWithBackpack(tab); }
 
 Task<> PartyMgmtUIController::ShowWithBackpack(std::optional<BackpackTabs> tab) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   ShowOrReshow(*loaded);
   loaded->ShowBackpack(tab);
@@ -79,7 +79,7 @@ void PartyMgmtUIController::ShowOrReshow(PartyMgmtManager& shown) {
 }
 
 Task<> PartyMgmtUIController::ShowFormation(bool shouldClear) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   if (shouldClear) loaded->ClearStatus(true);
   ShowOrReshow(*loaded);
@@ -100,7 +100,7 @@ void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status, Overworld
 
 Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location,
                                              bool isSingleWindowPopupMode) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   if (location) {
     loaded->LoadWithLocation(status, *location, true, isSingleWindowPopupMode);
@@ -111,7 +111,7 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
 }
 
 Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, true, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
                          DEFENSE_DONE);
@@ -121,7 +121,7 @@ Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
 void PartyMgmtUIController::ShowFormation(Ref<Character> hero, bool shouldClear) { ShowWithHero(hero, shouldClear); }
 
 Task<> PartyMgmtUIController::ShowWithHero(Ref<Character> hero, bool shouldClear) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   loaded->LoadWithHero(hero);
   co_await ShowFormation(shouldClear);
@@ -130,7 +130,7 @@ Task<> PartyMgmtUIController::ShowWithHero(Ref<Character> hero, bool shouldClear
 void PartyMgmtUIController::ShowFormation(std::vector<BattleRule> rules) { ShowWithRules(std::move(rules)); }
 
 Task<> PartyMgmtUIController::ShowWithRules(std::vector<BattleRule> rules) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   loaded->LoadWithRules(std::move(rules));
   co_await ShowFormation(false);
@@ -157,14 +157,14 @@ Task<> PartyMgmtUIController::ShowFormation(ArenaTypes league) {
     default:
       throw std::out_of_range("playerActiveLeague");
   }
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   loaded->ForceToggleTab(tab);
   ShowOrReshow(*loaded);
 }
 
 Task<> PartyMgmtUIController::ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) {
-  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   loaded->LoadWithInventorySelection(category, shouldExpand, shouldShowHerePanel);
   ShowOrReshow(*loaded);
@@ -172,7 +172,7 @@ Task<> PartyMgmtUIController::ShowFormation(InventoryCategory category, bool sho
 
 Task<> PartyMgmtUIController::Show(VoidPayload /*payload*/, ShowOptions options) {
   if (options.shouldOnlyLoad) {
-    co_await Load(options.loadingScreenMode);
+    co_await LoadScreen(options.loadingScreenMode);
     co_return;
   }
   co_await ShowFormation(true);
@@ -202,16 +202,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtPages>("PartyMgmtPages");
   views.Add<PartyMgmtPageToggle>("PartyMgmtPageToggle");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");
-  views.Add<AllHeroesVisuals>("AllHeroesVisuals");
-  views.Add<AllHeroesFilter>("AllHeroesFilter");
-  views.Add<AllHeroesFilterSelection>("AllHeroesFilterSelection");
-  views.Add<AllHeroesFilterSelectionHeroType>("AllHeroesFilterSelectionHeroType");
-  views.Add<AllHeroesFilterSelectionButton>("AllHeroesFilterSelectionButton");
-  views.Add<AllHeroesCell>("AllHeroesCell");
-  views.Add<AllHeroesGetMoreCell>("AllHeroesGetMoreCell");
-  views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");
-  views.Add<AllHeroesCellSortingUpgrade>("AllHeroesCellSortingUpgrade");
-  views.Add<AllHeroesRow>("AllHeroesRow");
+  RegisterHeroesGridViews(views);
   RegisterBookViews(views);
 }
 

@@ -18,9 +18,10 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   static constexpr char SCENE_ID[] = "PartyMgmtScene";
   static constexpr char DEFENSE_DONE[] = "DONE";
 
+  Weak<IPartyChooser> GetPartyChooser() const override;
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return manager; }
   bool IsLoaded() const override;
-  Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode mode) override;
+  Task<Weak<IPartyChooser>> Load(LoadingScreenMode mode) override;
   void Hide() override;
   void Refresh() override;
   Task<> ShowFormation(bool shouldClear) override;
@@ -48,6 +49,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   }
 
  private:
+  Task<Weak<PartyMgmtManager>> LoadScreen(LoadingScreenMode mode);
   // Closes an open screen and shows it again, keeping the mode it was just given.
   void ShowOrReshow(PartyMgmtManager& shown);
   Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {},

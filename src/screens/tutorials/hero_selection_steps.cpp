@@ -41,7 +41,9 @@ Task<> SelectCharacterByConditionTutorialStep::Initialize(Container& scenarioCon
   co_await TutorialStep::Initialize(scenarioContainer);
   localPlayer = scenarioContainer.Resolve<ILocalPlayerProvider>().LocalPlayer();
   if (!localPlayer) throw std::runtime_error("No local player to pick a hero of");
-  partyManager = co_await scenarioContainer.Resolve<IPartyMgmtUIController>().Load(LoadingScreenMode::OverlayAutoHide);
+  IPartyMgmtUIController& party = scenarioContainer.Resolve<IPartyMgmtUIController>();
+  co_await party.Load(LoadingScreenMode::OverlayAutoHide);
+  partyManager = party.GetPartyMgmtManager();
   tutorialService = &scenarioContainer.Resolve<TutorialService>();
   container = &scenarioContainer;
 }

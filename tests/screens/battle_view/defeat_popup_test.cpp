@@ -30,9 +30,10 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
   bool IsShowing() const override { return false; }
   void Close() override {}
 
+  Weak<IPartyChooser> GetPartyChooser() const override { return {}; }
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return {}; }
   bool IsLoaded() const override { return false; }
-  Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode) override { co_return Weak<PartyMgmtManager>{}; }
+  Task<Weak<IPartyChooser>> Load(LoadingScreenMode) override { co_return Weak<IPartyChooser>{}; }
   void Hide() override {}
   void Refresh() override {}
   Task<> ShowFormation(bool) override {

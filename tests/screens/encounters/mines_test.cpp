@@ -51,9 +51,10 @@ namespace {
 struct Formation : IPartyMgmtUIController {
   Task<> Show(VoidPayload, ShowOptions) override { co_return; }
   void Dismiss() override {}
+  Weak<IPartyChooser> GetPartyChooser() const override { return {}; }
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return {}; }
   bool IsLoaded() const override { return false; }
-  Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode) override { co_return Weak<PartyMgmtManager>{}; }
+  Task<Weak<IPartyChooser>> Load(LoadingScreenMode) override { co_return Weak<IPartyChooser>{}; }
   void Hide() override {}
   void Refresh() override {}
   Task<> ShowFormation(bool) override { co_return; }

@@ -11,12 +11,12 @@
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/session/game_flow.h"
-#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/party/army_test.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

@@ -22,7 +22,6 @@
 #include "game/progress/seasons/season_config.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/rewards/reward_cell.h"
@@ -198,8 +197,8 @@ void AbstractChallengesViewModel::HandleOnDisable() { UnsubscribeFromFormation()
 
 void AbstractChallengesViewModel::UnsubscribeFromFormation() {
   if (!partyMgmtUIController->IsLoaded()) return;
-  if (const Weak<PartyMgmtManager> manager = partyMgmtUIController->GetPartyMgmtManager()) {
-    manager->onCharacterSelectionConfirmed.RemoveAll(this);
+  if (const Weak<IPartyChooser> manager = partyMgmtUIController->GetPartyChooser()) {
+    manager->OnPartyConfirmed().RemoveAll(this);
   }
 }
 
@@ -231,12 +230,12 @@ Task<> AbstractChallengesViewModel::OnChallengeClicked(Ref<IChallengeListItemVie
   const Ref<ArenaChallenge> challenge = row->Challenge();
   ErrorReportWrapper::Breadcrumb(Format("Clicked challenge: {0}", challenge->ToString()));
   selectedChallenge = challenge;
-  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager) co_return;
   manager->LoadWithChallenge(challenge, challenge->Scenery());
   // Subscribed once, however many times the player picks.
-  manager->onCharacterSelectionConfirmed.RemoveAll(this);
-  manager->onCharacterSelectionConfirmed.Add(this, [this](std::vector<CharacterAssignment> assignments) {
+  manager->OnPartyConfirmed().RemoveAll(this);
+  manager->OnPartyConfirmed().Add(this, [this](std::vector<CharacterAssignment> assignments) {
     formationTask = FormationClosed(std::move(assignments));
   });
   co_await partyMgmtUIController->ShowFormation(false);
@@ -245,9 +244,9 @@ Task<> AbstractChallengesViewModel::OnChallengeClicked(Ref<IChallengeListItemVie
 Task<> AbstractChallengesViewModel::FormationClosed(std::vector<CharacterAssignment> assignments) {
   const PoppedContext context(*playerViewingContextManager,
                               PlayerViewingContextSource::AbstractChallengesViewModelFormationClosed);
-  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager) co_return;
-  manager->onCharacterSelectionConfirmed.RemoveAll(this);
+  manager->OnPartyConfirmed().RemoveAll(this);
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player || !selectedChallenge) co_return;
   const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(

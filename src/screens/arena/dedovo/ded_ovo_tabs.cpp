@@ -23,7 +23,6 @@
 #include "screens/arena/dedovo/error_dialogs.h"
 #include "screens/arena/dedovo/tier_views.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
@@ -218,11 +217,10 @@ void DefenseTabView::OnEditPartyClicked() { editing = EditParty(); }
 
 Task<> DefenseTabView::EditParty() {
   (void)partyMgmtUIController->ShowDedOvoDefenseFormation();
-  co_await WaitUntil(
-      [this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyMgmtManager(); });
-  const Weak<PartyMgmtManager> screen = partyMgmtUIController->GetPartyMgmtManager();
-  screen->onCharacterSelectionConfirmed.Add(this, &DefenseTabView::OnCharacterSelectionConfirmed);
-  screen->onClosed.Add(this, &DefenseTabView::OnCharacterSelectionDismissed);
+  co_await WaitUntil([this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyChooser(); });
+  const Weak<IPartyChooser> screen = partyMgmtUIController->GetPartyChooser();
+  screen->OnPartyConfirmed().Add(this, &DefenseTabView::OnCharacterSelectionConfirmed);
+  screen->OnClosed().Add(this, &DefenseTabView::OnCharacterSelectionDismissed);
 }
 
 void DefenseTabView::OnCharacterSelectionConfirmed(std::vector<CharacterAssignment> /*assignments*/) {
@@ -232,9 +230,9 @@ void DefenseTabView::OnCharacterSelectionConfirmed(std::vector<CharacterAssignme
 void DefenseTabView::OnCharacterSelectionDismissed() { HandleCharacterSelectionClosed(); }
 
 void DefenseTabView::HandleCharacterSelectionClosed() {
-  if (const Weak<PartyMgmtManager> screen = partyMgmtUIController->GetPartyMgmtManager()) {
-    screen->onCharacterSelectionConfirmed.Remove(this, &DefenseTabView::OnCharacterSelectionConfirmed);
-    screen->onClosed.Remove(this, &DefenseTabView::OnCharacterSelectionDismissed);
+  if (const Weak<IPartyChooser> screen = partyMgmtUIController->GetPartyChooser()) {
+    screen->OnPartyConfirmed().Remove(this, &DefenseTabView::OnCharacterSelectionConfirmed);
+    screen->OnClosed().Remove(this, &DefenseTabView::OnCharacterSelectionDismissed);
   }
   Refresh();
 }

@@ -12,8 +12,8 @@
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/heroes/list/i_all_heroes_data_provider.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
+#include "screens/ui/heroes_grid/i_all_heroes_data_provider.h"
 
 namespace velmora {
 

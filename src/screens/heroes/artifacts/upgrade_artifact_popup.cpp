@@ -19,9 +19,9 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
-#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/heroes_grid/all_heroes_filter_selection.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 

@@ -30,10 +30,10 @@
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/artifacts/artifact_cells.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
-#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/ui/avatars/upgrade_badges.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "screens/heroes/altars/xp_params.h"
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ class HoldableButton;
 // A hero offered at an altar. Once a target is chosen, a hero locked against sacrifice shows its lock.
 class AllHeroesAltarCell : public AllHeroesCell {
  public:
-  static constexpr std::string_view CLASS_NAME = "AllHeroesAltarCell";
+  static constexpr std::string_view CLASS_NAME = AllHeroesRow::ALTAR_CELL;
 
   void Bind(Binder& b) override;
   void Init(Ref<Player> player, Ref<Character> hero, bool isAssignMode, const BaseAltarViewModel* altarViewModel);
@@ -33,7 +33,7 @@ class AllHeroesAltarCell : public AllHeroesCell {
 // A hero soul of the rank an ascension asks for, which stands in for a hero there.
 class AllHeroesSoulCell : public Component, public IAllHeroesCell {
  public:
-  static constexpr std::string_view CLASS_NAME = "AllHeroesSoulCell";
+  static constexpr std::string_view CLASS_NAME = AllHeroesRow::SOUL_CELL;
 
   void Bind(Binder& b) override;
   void Init(int32_t rank, int32_t index);
@@ -70,7 +70,7 @@ class AllHeroesSoulCell : public Component, public IAllHeroesCell {
 // whole items.
 class AllHeroesXpCell : public Component, public IAllHeroesCell {
  public:
-  static constexpr std::string_view CLASS_NAME = "AllHeroesXpCell";
+  static constexpr std::string_view CLASS_NAME = AllHeroesRow::XP_CELL;
 
   void Bind(Binder& b) override;
   // `xpUsed` is what the altar holds already: a cell filled again as the grid scrolls or sorts shows it.

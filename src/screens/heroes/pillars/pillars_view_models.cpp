@@ -10,7 +10,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/pillars/i_pillars_of_power_manager.h"
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stats/stat_icon_sprites.h"
 

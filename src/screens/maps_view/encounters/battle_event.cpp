@@ -55,7 +55,6 @@
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
@@ -1098,11 +1097,11 @@ namespace velmora {
 void BattleEvent::FormationPressed() { editingParty = EditParty(); }
 
 Task<> BattleEvent::EditParty() {
-  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager) co_return;
   StopListeningToPartyScreen();
-  manager->onCharacterSelectionConfirmed.Add(this, &BattleEvent::OnPartySelectionConfirmed);
-  manager->onDismiss.Add(this, &BattleEvent::OnPartyScreenDismissed);
+  manager->OnPartyConfirmed().Add(this, &BattleEvent::OnPartySelectionConfirmed);
+  manager->OnDismissed().Add(this, &BattleEvent::OnPartyScreenDismissed);
   if (!battleInfo || !battleInfo->localPlayer) {
     ErrorReportWrapper::Breadcrumb(Format("Skipping FormationPressed, BattleLocalPlayer {0}, MapScreensManager {1}",
                                           battleInfo && battleInfo->localPlayer ? "set" : "null",
@@ -1116,9 +1115,9 @@ Task<> BattleEvent::EditParty() {
 void BattleEvent::StopListeningToPartyScreen() {
   const IPartyMgmtUIController* controller = partyMgmtUIController.TryGet();
   if (!controller) return;
-  if (const auto manager = controller->GetPartyMgmtManager()) {
-    manager->onCharacterSelectionConfirmed.Remove(this, &BattleEvent::OnPartySelectionConfirmed);
-    manager->onDismiss.Remove(this, &BattleEvent::OnPartyScreenDismissed);
+  if (const auto manager = controller->GetPartyChooser()) {
+    manager->OnPartyConfirmed().Remove(this, &BattleEvent::OnPartySelectionConfirmed);
+    manager->OnDismissed().Remove(this, &BattleEvent::OnPartyScreenDismissed);
   }
 }
 

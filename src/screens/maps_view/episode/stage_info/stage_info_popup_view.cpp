@@ -27,7 +27,6 @@
 #include "screens/home/quests/quest_additional_info.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/treasury_full_view_model.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -188,11 +187,11 @@ void StageInfoPopupView::AttemptExplore() {
 }
 
 Task<> StageInfoPopupView::ShowAssignmentScreen() {
-  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager || !viewModel->currentConfiguration) co_return;
   UnregisterFromPartySelectionEvents();
-  manager->onCharacterSelectionConfirmed.Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
-  manager->onClosed.Add(this, &StageInfoPopupView::OnPartySelectionDismissed);
+  manager->OnPartyConfirmed().Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  manager->OnClosed().Add(this, &StageInfoPopupView::OnPartySelectionDismissed);
   // The party that last went into this episode, or else the party that stands.
   const EpisodeType type = viewModel->SceneEpisodeType();
   std::vector<Ref<Character>> preferred = gameProgressManager->GetParty(
@@ -210,9 +209,9 @@ Task<> StageInfoPopupView::ShowAssignmentScreen() {
 
 void StageInfoPopupView::UnregisterFromPartySelectionEvents() {
   if (!partyMgmtUIController->IsLoaded()) return;
-  if (const auto manager = partyMgmtUIController->GetPartyMgmtManager()) {
-    manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
-    manager->onClosed.Remove(this, &StageInfoPopupView::OnPartySelectionDismissed);
+  if (const auto manager = partyMgmtUIController->GetPartyChooser()) {
+    manager->OnPartyConfirmed().Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+    manager->OnClosed().Remove(this, &StageInfoPopupView::OnPartySelectionDismissed);
   }
 }
 

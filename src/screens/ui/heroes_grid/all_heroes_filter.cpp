@@ -1,4 +1,4 @@
-#include "screens/heroes/selection/all_heroes_filter.h"
+#include "screens/ui/heroes_grid/all_heroes_filter.h"
 
 #include <algorithm>
 #include <stdexcept>

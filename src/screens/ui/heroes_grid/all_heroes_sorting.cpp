@@ -1,4 +1,4 @@
-#include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/ui/heroes_grid/all_heroes_sorting.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "screens/heroes/list/all_heroes_get_more_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
 
 #include "game/data/game_colors.h"
 #include "screens/ui/avatars/character_stars.h"

@@ -1,4 +1,4 @@
-#include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/ui/heroes_grid/all_heroes_filter_selection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,11 +16,10 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
-#include "screens/heroes/list/all_heroes_altar_cells.h"
-#include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/avatars/upgrade_badges.h"
+#include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -242,9 +241,9 @@ Component* AllHeroesRow::TakeFree(const std::vector<Weak<Cell>>& pool) {
   for (const Weak<Cell>& cell : pool) {
     IAllHeroesCell* asCell = cell.Get();
     if (std::ranges::find(cells, asCell) != cells.end()) continue;
-    cell->Object().SetActive(true);
+    cell->Transform().SetActive(true);
     cells.push_back(asCell);
-    return cell.Get();
+    return dynamic_cast<Component*>(asCell);
   }
   return nullptr;
 }
@@ -255,15 +254,15 @@ Component* AllHeroesRow::AddCell(std::string_view className) {
   };
   if (className == AllHeroesCell::CLASS_NAME) return TakeFree(allHeroesCellPool);
   if (className == AllHeroesGetMoreCell::CLASS_NAME && !getMorePool.empty()) return TakeFree(getMorePool);
-  if (className == AllHeroesAltarCell::CLASS_NAME && !altarPool.empty()) return TakeFree(altarPool);
-  if (className == AllHeroesSoulCell::CLASS_NAME && !soulPool.empty()) return TakeFree(soulPool);
-  if (className == AllHeroesXpCell::CLASS_NAME && !xpPool.empty()) return TakeFree(xpPool);
+  if (className == ALTAR_CELL && !altarPool.empty()) return TakeFree(altarPool);
+  if (className == SOUL_CELL && !soulPool.empty()) return TakeFree(soulPool);
+  if (className == XP_CELL && !xpPool.empty()) return TakeFree(xpPool);
   throw refuse();
 }
 
 void AllHeroesRow::Clear() {
   const auto hide = [](const auto& pool) {
-    for (const auto& cell : pool) cell->Object().SetActive(false);
+    for (const auto& cell : pool) cell->Transform().SetActive(false);
   };
   hide(allHeroesCellPool);
   hide(getMorePool);

@@ -9,8 +9,8 @@
 #include "core/ownership/event.h"
 #include "engine/view.h"
 #include "game/battle/effects/battle_rule.h"
-#include "screens/heroes/list/all_heroes_sorting.h"
-#include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/ui/heroes_grid/all_heroes_filter_selection.h"
+#include "screens/ui/heroes_grid/all_heroes_sorting.h"
 
 namespace velmora {
 

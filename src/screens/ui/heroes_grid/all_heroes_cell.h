@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "engine/view.h"
-#include "screens/heroes/list/all_heroes_sorting.h"
-#include "screens/heroes/list/i_all_heroes_data_provider.h"
+#include "screens/ui/heroes_grid/all_heroes_sorting.h"
+#include "screens/ui/heroes_grid/i_all_heroes_data_provider.h"
 
 namespace velmora {
 
-class AllHeroesSoulCell;
-class AllHeroesXpCell;
 class Character;
 class CharacterStars;
 class CharacterUpgradeNotification;
@@ -134,6 +132,11 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
 class AllHeroesRow : public Component {
  public:
   static constexpr int32_t CELLS_PER_ROW = 5;
+  // The class names of the altars' cells, which the altars' screens define: the row lends them out of the pools that
+  // their templates give it.
+  static constexpr std::string_view ALTAR_CELL = "AllHeroesAltarCell";
+  static constexpr std::string_view SOUL_CELL = "AllHeroesSoulCell";
+  static constexpr std::string_view XP_CELL = "AllHeroesXpCell";
 
   void Bind(Binder& b) override;
   const std::vector<IAllHeroesCell*>& Cells() const { return cells; }
@@ -155,8 +158,8 @@ class AllHeroesRow : public Component {
   std::vector<Weak<AllHeroesCell>> getMorePool;
   // The altars' cells: a hero offered at an altar, a hero soul, and the XP that items give.
   std::vector<Weak<AllHeroesCell>> altarPool;
-  std::vector<Weak<AllHeroesSoulCell>> soulPool;
-  std::vector<Weak<AllHeroesXpCell>> xpPool;
+  std::vector<Weak<IAllHeroesCell>> soulPool;
+  std::vector<Weak<IAllHeroesCell>> xpPool;
   std::vector<IAllHeroesCell*> cells;
 };
 

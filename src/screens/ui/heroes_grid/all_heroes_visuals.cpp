@@ -1,4 +1,4 @@
-#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "core/text/enum.h"
 #include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/templates/component_registry.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -14,9 +15,11 @@
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/heroes/list/all_heroes_cell.h"
-#include "screens/heroes/list/i_all_heroes_data_provider.h"
-#include "screens/heroes/selection/all_heroes_filter.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_filter.h"
+#include "screens/ui/heroes_grid/all_heroes_filter_selection.h"
+#include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
+#include "screens/ui/heroes_grid/i_all_heroes_data_provider.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
@@ -278,6 +281,19 @@ void AllHeroesVisuals::LockedCellPressed(IAllHeroesCell& cell) {
   // A fallen hero can be revived from here; the screens of a scene without maps have no popup for it.
   if (!cell.GetCharacter() || cell.GetCharacter()->IsAlive()) return;
   if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowRevivePopupFromCell();
+}
+
+void RegisterHeroesGridViews(engine::ComponentRegistry& views) {
+  views.Add<AllHeroesVisuals>("AllHeroesVisuals");
+  views.Add<AllHeroesFilter>("AllHeroesFilter");
+  views.Add<AllHeroesFilterSelection>("AllHeroesFilterSelection");
+  views.Add<AllHeroesFilterSelectionHeroType>("AllHeroesFilterSelectionHeroType");
+  views.Add<AllHeroesFilterSelectionButton>("AllHeroesFilterSelectionButton");
+  views.Add<AllHeroesCell>("AllHeroesCell");
+  views.Add<AllHeroesGetMoreCell>("AllHeroesGetMoreCell");
+  views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");
+  views.Add<AllHeroesCellSortingUpgrade>("AllHeroesCellSortingUpgrade");
+  views.Add<AllHeroesRow>("AllHeroesRow");
 }
 
 }  // namespace velmora

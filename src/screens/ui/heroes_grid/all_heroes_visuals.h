@@ -7,7 +7,7 @@
 #include "engine/view.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/heroes/viewing/player_viewing_context.h"
-#include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/ui/heroes_grid/all_heroes_sorting.h"
 
 namespace velmora {
 
@@ -23,6 +23,7 @@ class Player;
 enum class PlayerViewingContextSource : int32_t;
 
 namespace engine {
+class ComponentRegistry;
 class RecyclingList;
 }  // namespace engine
 
@@ -95,5 +96,9 @@ class AllHeroesVisuals : public Component {
   // Holds the provider's viewing context while the grid reads heroes.
   std::optional<PlayerViewingContext> playerViewingContext;
 };
+
+// The grid's views: the grid, its bar of filters and sorts, its rows and its hero and get-more cells. The altars'
+// cells are the altars' own.
+void RegisterHeroesGridViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora

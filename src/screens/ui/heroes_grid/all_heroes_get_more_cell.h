@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/ui/heroes_grid/all_heroes_cell.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "engine/view.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/heroes/viewing/player_viewing_context.h"
-#include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/ui/heroes_grid/all_heroes_sorting.h"
 
 namespace velmora {
 
