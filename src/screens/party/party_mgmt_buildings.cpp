@@ -8,11 +8,10 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/data_loader.h"
 #include "game/maps/expeditions/expedition.h"
-#include "game/player/economy/gold_system.h"
+#include "game/party/army_works.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -117,19 +116,16 @@ void PartyMgmtManager::UpdateHomeArmyBadge() {
 
 void PartyMgmtManager::CollectAllExpeditions() {
   const Ref<Player> player = LocalPlayer();
-  std::vector<Ref<PlayerReward>> collected;
-  int32_t count = 0;
+  std::vector<Ref<Expedition>> shown;
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) shown.push_back(panel->GetExpedition());
+  const ArmyWorks::CollectedExpeditions collected = ArmyWorks::CollectFinishedExpeditions(*player, shown);
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
-    const Ref<Expedition>& expedition = panel->GetExpedition();
-    // Collecting credits the time gone by first.
-    if (!expedition || !expedition->HasFinishedExploring()) continue;
-    ++count;
-    for (const Ref<PlayerReward>& reward : expedition->CollectAutoExplore()) collected.push_back(reward);
-    panel->Refresh(*player);
+    if (std::ranges::find(collected.collected, panel->GetExpedition()) != collected.collected.end()) {
+      panel->Refresh(*player);
+    }
   }
-  if (!collected.empty()) player->SideQuestManager().PlayerCollectedExpeditions(count);
   if (const auto presentation = victoryAnimationManagerProvider->Get(); presentation.IsOk()) {
-    presentation.Value()->PresentRewards(GoldSystem::GetMergedRewards(collected), "Expedition");
+    presentation.Value()->PresentRewards(collected.rewards, "Expedition");
   }
   saveGameService->RequestSaveGame(false);
   UpdateFilterBadges();

@@ -5,6 +5,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "game/party/army_works.h"
 #include "game/player/player.h"
 #include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
@@ -44,7 +45,7 @@ std::vector<BattleRule> PartyMgmtManager::GetFilteredBattleRules(const std::vect
       currAssignmentPanel && currAssignmentPanel->GetMine() ? PlayerOptions::Defender : PlayerOptions::Attacker;
   std::vector<BattleRule> followed;
   for (const BattleRule& rule : rules) {
-    if (rule.playerOptions == PlayerOptions::Both || rule.playerOptions == side) followed.push_back(rule);
+    if (rule.Binds(side)) followed.push_back(rule);
   }
   return followed;
 }
@@ -102,10 +103,7 @@ int32_t PartyMgmtManager::NonHeroCellCount() const {
 bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
   // A page of the reserves only orders the roster: it chooses nobody, and the grid's filters hold for every hero.
   if (!currAssignmentPanel || currAssignmentPanel->IsReserves()) return false;
-  if (hero.Status() != currAssignmentPanel->Status()) return false;
-  const bool located = currAssignmentPanel->Status() == CharacterWorldStatus::Mining ||
-                       currAssignmentPanel->Status() == CharacterWorldStatus::Exploring;
-  return !located || hero.UniqueAssignmentLocation() == currAssignmentPanel->Location();
+  return ArmyWorks::WorksAt(hero, currAssignmentPanel->Status(), currAssignmentPanel->Location());
 }
 
 }  // namespace velmora

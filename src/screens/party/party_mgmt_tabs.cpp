@@ -5,9 +5,9 @@
 
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/scene_manager.h"
-#include "game/data/consts/tile_consts.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/army_works.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -20,52 +20,6 @@
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
-
-namespace {
-
-// Mines that are lost or not reached yet have no guards to set.
-bool IsShownMine(const Mine& mine) {
-  return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
-}
-
-// Whether a tab of those maps shows what lies on the map; a tab that names no map shows every map.
-bool IsOnMaps(const std::vector<int32_t>& maps, int32_t mapId) {
-  return maps.empty() || std::ranges::find(maps, mapId) != maps.end();
-}
-
-// The mines shown on the maps of a tab, in the order of the known mines; a mine elsewhere comes first. Guards on those
-// maps of a mine that is lost or gone go back to the reserves, but those of an online mine still waiting for its news
-// keep their places.
-std::vector<Ref<Mine>> GetOwnedMines(Player& player, const std::vector<int32_t>& maps) {
-  std::vector<Ref<Mine>> shown;
-  for (const Ref<Mine>& mine : player.Mines()) {
-    if (IsShownMine(*mine) && !mine->Location().IsZero() && IsOnMaps(maps, mine->Location().mapID)) {
-      shown.push_back(mine);
-    }
-  }
-  for (const Ref<Character>& guard : player.GetCharactersByStatus(CharacterWorldStatus::Mining)) {
-    const OverworldLocation& at = guard->UniqueAssignmentLocation();
-    if (!at.IsZero() && !IsOnMaps(maps, at.mapID)) continue;
-    if (std::ranges::find(shown, at, &Mine::Location) != shown.end()) continue;
-    const Ref<Mine> waiting = player.TryGetMine(at);
-    if (waiting && waiting->IsOnlineMine() && waiting->Status() == MineStatus::Init) {
-      if (std::ranges::find(shown, waiting) == shown.end()) shown.push_back(waiting);
-      continue;
-    }
-    player.AddCharacterToReserves(guard);
-  }
-  // The player's own order of the mines breaks ties.
-  const auto order = [&player](const Ref<Mine>& mine) {
-    const auto& known = GameConsts::Tiles::Mines::MINES_PANEL_ORDER;
-    const auto found = std::ranges::find(known, mine->Location());
-    return std::pair(found == known.end() ? -1 : found - known.begin(),
-                     std::ranges::find(player.Mines(), mine) - player.Mines().begin());
-  };
-  std::ranges::sort(shown, std::less{}, order);
-  return shown;
-}
-
-}  // namespace
 
 void PartyMgmtManager::RefreshPresentedPanels() {
   // A hero joined or left the roster while the screen was open. A recruit is told of before it is placed in the
@@ -91,9 +45,7 @@ bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) con
       case CharacterWorldStatus::Reserves:
         return true;
       case CharacterWorldStatus::Mining:
-        return std::ranges::any_of(player->Mines(), [&filter](const Ref<Mine>& mine) {
-          return IsShownMine(*mine) && IsOnMaps(filter.MapIds(), mine->Location().mapID);
-        });
+        return ArmyWorks::HasShownMine(*player, filter.MapIds());
       case CharacterWorldStatus::Exploring:
         return player->GetExpeditionManager().HasAnyUnlockedExpedition();
       case CharacterWorldStatus::TrainingGrounds:
@@ -187,7 +139,8 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         break;
       case CharacterWorldStatus::Mining:
         player->RefreshMines(true);
-        for (const Ref<Mine>& mine : GetOwnedMines(*player, filter.MapIds())) AddPanel(panelPrefab)->InitMine(mine);
+        for (const Ref<Mine>& mine : ArmyWorks::ShownMines(*player, filter.MapIds()))
+          AddPanel(panelPrefab)->InitMine(mine);
         break;
       case CharacterWorldStatus::Exploring:
         for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {
