@@ -157,7 +157,7 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   preferredPartyAssignments.clear();
   buttonTextOverride.clear();
   LeaveAssignMode();
-  if (setToDefault && allHeroesVisuals && allHeroesVisuals->visible()) onResetFilterRequired();
+  if (setToDefault && allHeroesVisuals && allHeroesVisuals->visible()) gridProvider.OnResetFilterRequired()();
 }
 
 void PartyMgmtManager::OnCreated() {

@@ -11,9 +11,9 @@
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_filters.h"
+#include "screens/party/party_mgmt_grid.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/ui/heroes_grid/all_heroes_filter.h"
-#include "screens/ui/heroes_grid/i_all_heroes_data_provider.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -65,13 +65,11 @@ class SceneManager;
 // Its definitions stand in a file for each concern: party_mgmt_manager.cpp (loading a mode, showing and hiding, the
 // done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
 // party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
-// party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_grid.cpp (the all-heroes grid's
-// provider), party_mgmt_inventory.cpp (the bottom: the inventory and the picked heroes) and party_mgmt_buildings.cpp
-// (the mines' and expeditions' panels).
-class PartyMgmtManager : public ModalPopup,
-                         public IPartyChooser,
-                         public IAllHeroesDataProvider,
-                         public IBattleRulesController {
+// party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_inventory.cpp (the bottom: the
+// inventory and the picked heroes) and party_mgmt_buildings.cpp (the mines' and expeditions' panels). The all-heroes
+// grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes nothing of it;
+// whoever wants a party for a fight sees the screen as an `IPartyChooser`.
+class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattleRulesController {
  public:
   std::string AnalyticsName() const override { return "PartyMgmtManager"; }
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
@@ -141,29 +139,13 @@ class PartyMgmtManager : public ModalPopup,
   void Dismiss(const Ref<Character>& hero);
   Weak<InventoryVisuals> Inventory() const { return inventory; }
 
-  // The grid's heroes: those of the chosen panel, or the gathered party, come first.
-  Event<>& OnUpdateFilterRequired() override { return onUpdateFilterRequired; }
-  Event<>& OnResetFilterRequired() override { return onResetFilterRequired; }
-  Event<>& OnUIRefreshRequired() override { return onUIRefreshRequired; }
-  Event<>& OnResetSortingRequired() override { return onResetSortingRequired; }
-  CharacterWorldStatus DefaultFilterStatus() const override;
-  bool IsDefaultAscending() const override { return false; }
-  std::optional<std::string> SortingMethod() const override;
-  std::vector<BattleRule> GetFilteredBattleRules(const std::vector<BattleRule>& rules) const override;
-  std::optional<BattleRuleType> BattleRuleFilterType() const override;
-  int32_t BattleRuleFilterValue() const override;
-  bool IsCellSelected(const IAllHeroesCell& cell) const override;
-  std::vector<Ref<Character>> SelectedCharacters() const override;
-  bool ShouldIncludeCharacter(const Character&) const override { return true; }
-  std::optional<std::string> TitleText() const override { return std::nullopt; }
-  std::optional<bool> IsClassFilterInteractable() const override { return std::nullopt; }
-  std::optional<bool> IsRankFilterInteractable() const override { return std::nullopt; }
-  // The tile that leads to more heroes heads the grid, except while a party is chosen for a fight.
-  int32_t NonHeroCellCount() const override;
-  IAllHeroesCell* CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,
-                                     const std::vector<Ref<Character>>& allHeroesCharacters,
-                                     const std::string& sortingMethod, bool filterIsAscending) override;
-  std::optional<PlayerViewingContext> ViewingContext() const override { return std::nullopt; }
+  // What the grid's provider reads. The panel that the taps fill: none while a party is chosen for a fight.
+  Weak<PartyMgmtPanel> AssignmentPanel() const { return currAssignmentPanel; }
+  bool IsChallengeMode() const { return isChallengeMode; }
+  // Whether the hero does the work of the panel that the taps fill. A page of the reserves chooses nobody.
+  bool IsInAssignmentPanel(const Character& hero) const;
+  // Whose army the screen shows; empty while there is none.
+  Ref<Player> ArmyOwner() const { return LocalPlayer(); }
 
   // The rule chips, which the grid's bar follows.
   Event<>& OnRuleSelectionChanged() override { return onRuleSelectionChanged; }
@@ -199,7 +181,6 @@ class PartyMgmtManager : public ModalPopup,
   void RuleSelectionChanged(bool isOn);
   // Binds the grid to this screen's current panel or party.
   void BindGrid();
-  bool IsHeroSelected(const Character& hero) const;
   // The party that the assignment manager suggests, from the preferred one and the strongest heroes.
   void PlaceSuggestedParty();
   std::vector<Ref<Character>> ShownParty() const;
@@ -274,7 +255,6 @@ class PartyMgmtManager : public ModalPopup,
   void UpdateHomeArmyBadge();
   // The top bar over the screen.
   void SetTopPanelState();
-  bool IsInAssignmentPanel(const Character& hero) const;
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<IPlayerAssignmentManager> assignmentManager;
@@ -304,10 +284,7 @@ class PartyMgmtManager : public ModalPopup,
   Weak<PartyMgmtPanel> gridPanel;
   bool isGridBound = false;
   bool isGridSortPending = false;
-  Event<> onUpdateFilterRequired;
-  Event<> onResetFilterRequired;
-  Event<> onUIRefreshRequired;
-  Event<> onResetSortingRequired;
+  PartyMgmtGridProvider gridProvider{*this};
   Event<> onRuleSelectionChanged;
   std::vector<Weak<BattleRuleVisuals>> chips;
   Weak<PartyMgmtFilterPanel> filterPanel;

@@ -215,7 +215,22 @@ void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optio
   } else {
     allHeroesVisuals->RefreshData();
   }
-  onUpdateFilterRequired();
+  gridProvider.OnUpdateFilterRequired()();
+}
+
+void PartyMgmtManager::BindGrid() {
+  isGridBound = true;
+  gridPanel = currAssignmentPanel;
+  allHeroesVisuals->setVisible(true);
+  allHeroesVisuals->InitWithDataProvider(&gridProvider,
+                                         isChallengeMode ? std::optional(selection.Rules()) : std::nullopt);
+  allHeroesVisuals->Ready();
+}
+
+bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
+  // A page of the reserves only orders the roster: it chooses nobody, and the grid's filters hold for every hero.
+  if (!currAssignmentPanel || currAssignmentPanel->IsReserves()) return false;
+  return ArmyWorks::WorksAt(hero, currAssignmentPanel->Status(), currAssignmentPanel->Location());
 }
 
 void PartyMgmtManager::ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition) {
