@@ -18,8 +18,6 @@
 #include "screens/battle_view/heroes/summarized_ability.h"
 #include "screens/battle_view/map/battle_placeable_item_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
-#include "screens/battle_view/map/draggable_collider.h"
-#include "screens/battle_view/map/hero_draggable_handle.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
@@ -34,6 +32,8 @@
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
+#include "screens/ui/drag/draggable_collider.h"
+#include "screens/ui/drag/hero_draggable_handle.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/random_area_special_level.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "game/maps/pictures/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 
 namespace velmora {

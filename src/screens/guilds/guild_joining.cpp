@@ -7,8 +7,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
-#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/guilds/guild_dialog_helper.h"
 
 namespace velmora {
 

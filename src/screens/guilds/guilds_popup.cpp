@@ -2,8 +2,8 @@
 
 #include "game/backend/i_guilds_backend.h"
 #include "game/data/consts/general_strings.h"
-#include "screens/guilds/guild_dialog_helper.h"
 #include "screens/guilds/guilds_ui_controller.h"
+#include "screens/ui/guilds/guild_dialog_helper.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"

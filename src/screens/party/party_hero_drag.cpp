@@ -5,11 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
 #include "game/heroes/character.h"
-#include "screens/battle_view/map/draggable_collider.h"
-#include "screens/battle_view/map/hero_draggable_handle.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/drag/draggable_collider.h"
+#include "screens/ui/drag/hero_draggable_handle.h"
 #include "screens/ui/heroes_grid/all_heroes_cell.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/view.h"
-#include "screens/battle_view/map/draggable_object.h"
+#include "screens/ui/drag/draggable_object.h"
 
 namespace velmora {
 

@@ -11,7 +11,6 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/party/collect_all_button_controller.h"
-#include "screens/party/hero_stage.h"
 #include "screens/party/party_hero_drag.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -21,6 +20,7 @@
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
+#include "screens/ui/avatars/hero_stage.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 

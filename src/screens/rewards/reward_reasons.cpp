@@ -7,7 +7,7 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/heroes/training/tome_currency_bar_helper.h"
-#include "screens/arena/dedovo/tier_views.h"
+#include "screens/ui/rewards/tier_views.h"
 
 #include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"

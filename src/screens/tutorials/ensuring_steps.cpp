@@ -11,10 +11,10 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/unlockable_chest.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
-#include "screens/heroes/card/character_training_bar.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/tutorials/tutorial_step_factory.h"
+#include "screens/ui/avatars/character_training_bar.h"
 
 namespace velmora {
 

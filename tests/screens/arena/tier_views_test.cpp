@@ -7,7 +7,7 @@
 #include "game/arena/dedovo/vam_score_change_view_model.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/chance/chance_reward.h"
-#include "screens/arena/dedovo/tier_views.h"
+#include "screens/ui/rewards/tier_views.h"
 #include "support/screen_test.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
-#include "screens/battle_view/map/draggable_collider.h"
-#include "screens/battle_view/map/draggable_object.h"
+#include "screens/ui/drag/draggable_collider.h"
+#include "screens/ui/drag/draggable_object.h"
 #include "support/engine_test.h"
 
 namespace velmora {

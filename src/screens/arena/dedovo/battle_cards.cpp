@@ -14,7 +14,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
-#include "screens/party/hero_stage.h"
+#include "screens/ui/avatars/hero_stage.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"

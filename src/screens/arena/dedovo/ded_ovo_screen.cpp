@@ -18,8 +18,8 @@
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/arena/dedovo/ded_ovo_tabs.h"
 #include "screens/arena/dedovo/error_dialogs.h"
-#include "screens/arena/dedovo/tier_views.h"
 #include "screens/ui/dialogs/i_battle_dialog.h"
+#include "screens/ui/rewards/tier_views.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 

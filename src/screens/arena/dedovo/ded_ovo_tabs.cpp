@@ -21,10 +21,10 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/arena/dedovo/error_dialogs.h"
-#include "screens/arena/dedovo/tier_views.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/rewards/tier_views.h"
 
 namespace velmora {
 

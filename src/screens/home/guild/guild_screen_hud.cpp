@@ -15,9 +15,9 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/home/hud/hud_timers.h"
-#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/episode_map_title_view.h"
 
 namespace velmora {
 

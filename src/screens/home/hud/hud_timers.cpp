@@ -15,8 +15,8 @@
 #include "game/save/shops/player_fort_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
-#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/episode_map_title_view.h"
 
 namespace velmora {
 namespace {

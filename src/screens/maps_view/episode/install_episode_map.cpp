@@ -1,6 +1,6 @@
 #include "screens/maps_view/episode/install_episode_map.h"
 
-#include "screens/maps_view/episode/hud/episode_map_title_view.h"
+#include "screens/ui/top_bar/episode_map_title_view.h"
 
 #include "core/di/container.h"
 #include "engine/scene/scene.h"

@@ -4,7 +4,7 @@
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_object.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "game/maps/pictures/explore_tile_art.h"
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 #include "screens/ui/backgrounds/place_sceneries.h"

@@ -10,7 +10,7 @@
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
-#include "screens/heroes/card/character_training_bar.h"
+#include "screens/ui/avatars/character_training_bar.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {

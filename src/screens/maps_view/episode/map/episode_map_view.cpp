@@ -41,7 +41,6 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/home/hud/hud_timers.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
-#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
@@ -56,6 +55,7 @@
 #include "screens/ui/tags/tutorial_tags.h"
 #include "screens/ui/theme/star_rating.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/top_bar/episode_map_title_view.h"
 
 namespace velmora {
 

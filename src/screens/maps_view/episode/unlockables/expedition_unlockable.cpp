@@ -4,10 +4,10 @@
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/maps/overworld/overworld_object.h"
+#include "game/maps/pictures/explore_tile_art.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/view.h"
-#include "screens/battle_view/map/draggable_object.h"
+#include "screens/ui/drag/draggable_object.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "screens/guilds/guild_dialog_helper.h"
+#include "screens/ui/guilds/guild_dialog_helper.h"
 
 #include "engine/view.h"
 #include "game/backend/gateway/error_data.h"

@@ -1,4 +1,4 @@
-#include "screens/rewards/chest_level_view.h"
+#include "screens/ui/rewards/chest_level_view.h"
 
 #include "core/text/format.h"
 #include "game/data/consts/chest_consts.h"

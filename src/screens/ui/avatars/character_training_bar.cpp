@@ -1,4 +1,4 @@
-#include "screens/heroes/card/character_training_bar.h"
+#include "screens/ui/avatars/character_training_bar.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"

@@ -1,4 +1,4 @@
-#include "screens/party/hero_stage.h"
+#include "screens/ui/avatars/hero_stage.h"
 
 #include "game/heroes/character.h"
 

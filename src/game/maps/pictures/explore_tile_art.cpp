@@ -1,4 +1,4 @@
-#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "game/maps/pictures/explore_tile_art.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "screens/battle_view/map/draggable_object.h"
+#include "screens/ui/drag/draggable_object.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/geometry/affine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
-#include "screens/battle_view/map/draggable_collider.h"
+#include "screens/ui/drag/draggable_collider.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "screens/battle_view/map/hero_draggable_handle.h"
+#include "screens/ui/drag/hero_draggable_handle.h"
 
 #include "game/heroes/character.h"
 

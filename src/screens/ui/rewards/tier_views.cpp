@@ -1,4 +1,4 @@
-#include "screens/arena/dedovo/tier_views.h"
+#include "screens/ui/rewards/tier_views.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/maps_view/episode/hud/episode_map_title_view.h"
+#include "screens/ui/top_bar/episode_map_title_view.h"
 
 #include "core/text/string_functions.h"
 #include "game/data/stages/episode_data.h"

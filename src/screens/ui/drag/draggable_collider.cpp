@@ -1,4 +1,4 @@
-#include "screens/battle_view/map/draggable_collider.h"
+#include "screens/ui/drag/draggable_collider.h"
 
 #include <algorithm>
 #include <ranges>
