@@ -1,4 +1,4 @@
-#include "screens/party/challenge_party_selection.h"
+#include "game/party/challenge_party_selection.h"
 
 #include <algorithm>
 #include <array>
