@@ -16,6 +16,7 @@
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/templates/component_registry.h"
@@ -50,6 +51,7 @@
 #include "screens/startup/install_startup_screens.h"
 #include "screens/startup/intro/intro_foresight.h"
 #include "screens/startup/resources_loader.h"
+#include "screens/startup/seasonal_splash_picker.h"
 #include "screens/tutorials/install_tutorial_screens.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
@@ -79,6 +81,13 @@ bool SayWhenTheFolderIsUnwritable(Container& container) {
       text->SetText(Format(UNWRITABLE_FOLDER, Folders::Data().string()));
   }
   return true;
+}
+
+// The splash's land, a little larger than the screen, takes a tenth of a second to make: it is made while the game's
+// services start, where a window draws. Its seasonal picture is chosen by the seasons' own code, and only the usual
+// one is known before.
+void ForeseeSplash(engine::Engine& engine) {
+  if (!SeasonalSplashPicker::DidUnlockSeasons()) engine.GetForesight().ForeseeScene(SPLASH_SCENE);
 }
 
 }  // namespace
@@ -139,6 +148,7 @@ void StartGame(Container& container) {
     return;
   }
   if (SayWhenTheFolderIsUnwritable(container)) return;
+  ForeseeSplash(container.Resolve<engine::Engine>());
   container.Start();
   // Closing the window is quitting, and asks first where quitting costs a battle or unsaved progress; closing it again
   // while that quit is under way goes at once, whatever the game is doing.

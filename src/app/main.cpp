@@ -41,6 +41,8 @@ bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<st
   window.ChooseRenderer();
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
+  // The window draws from here on, so that the pictures of the game's first scene are made while the game starts.
+  window.BeginDrawing(engine);
   if (scene.empty()) {
     StartGame(container);
   } else {

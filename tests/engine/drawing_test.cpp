@@ -508,6 +508,29 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   EXPECT_EQ(window.RasterisedCount(), made + 2);
 }
 
+// A scene's file foreseen before it is loaded, its canvas filling the screen as the scene's does: loaded, its first
+// frame makes nothing more.
+TEST_F(DrawingTest, ASceneForeseenFromItsFileMakesNothingAtItsFirstFrame) {
+  const std::string scene =
+      R"(<Canvas><Image color="#204060"/><Image sprite="flag" size="700" rotation="5"/></Canvas>)";
+  assets.Provide("scenes/coming.xml", "<Scene>" + scene + "</Scene>");
+  LoadUi(R"(<Image color="#000000"/>)");
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  engine.GetForesight().ForeseeScene("Coming");
+  while (painter.Foresees()) {
+    window.DrawIfChanged(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(painter.ForeseenCount(), 1);
+  const int64_t made = window.RasterisedCount();
+  scenes.Load("Coming");
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_EQ(window.RasterisedCount(), made);
+}
+
 // Objects made and hidden, as a popup built while its screen stands, are foreseen where they stand, within what is
 // above them, as they would be shown: what is not active of itself within them stays unseen. Shown, they make
 // nothing.

@@ -9,6 +9,7 @@
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
+#include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
@@ -30,28 +31,27 @@ constexpr auto WINDOW_FRAME = std::chrono::duration_cast<Clock::duration>(std::c
 // the frame's update to the end of its drawing, and counted by the screen in front, as `--frame-stats` counts them.
 class WindowFrames {
  public:
-  // From the next frame on, drawn in that driver's game, which is not launched again until Stop.
-  void Watch(engine::Driver& watched) {
-    driver = &watched;
-    drawn = &driver->GetEngine();
-    picture = std::make_unique<engine::Offscreen>(driver->GetEngine());
-    turnover = std::make_unique<engine::SceneTurnover>(driver->GetEngine(), picture->GetPainter());
+  // From the game's start on, as a window draws from before it starts, until Stop: the game is not launched again.
+  void Watch(engine::Engine& watched) {
+    if (drawn) throw std::logic_error("The frames are drawn of one game: the script launched another");
+    drawn = &watched;
+    picture = std::make_unique<engine::Offscreen>(watched);
+    turnover = std::make_unique<engine::SceneTurnover>(watched, picture->GetPainter());
   }
   // While the game still runs.
   void Stop() {
     held = HeldFrames();
     turnover.reset();
     picture.reset();
-    driver = nullptr;
+    drawn = nullptr;
   }
   const engine::FrameStats& Stats() const { return stats; }
   // The frames held while their pictures were made, which drew nothing.
   int64_t HeldFrames() const { return picture ? picture->GetPainter().HeldFrameCount() : held; }
 
   void operator()(const std::function<void()>& step) {
-    if (!driver) return step();
-    engine::Engine& engine = driver->GetEngine();
-    if (&engine != drawn) throw std::logic_error("The frames are drawn of one game: the script launched another");
+    if (!drawn) return step();
+    engine::Engine& engine = *drawn;
     const auto start = Clock::now();
     step();
     turnover->AfterStep();
@@ -69,7 +69,6 @@ class WindowFrames {
   }
 
  private:
-  engine::Driver* driver = nullptr;
   engine::Engine* drawn = nullptr;
   std::unique_ptr<engine::Offscreen> picture;
   std::unique_ptr<engine::SceneTurnover> turnover;
@@ -90,10 +89,13 @@ void FramesOfTheFirstStage(benchmark::State& state) {
     WindowFrames frames;
     // The journey's morning, whose hour the gold of the stage follows.
     engine::Driver driver({.install = InstallApplication,
-                           .start = StartGame,
+                           .start =
+                               [&frames](Container& game) {
+                                 frames.Watch(game.Resolve<engine::Engine>());
+                                 StartGame(game);
+                               },
                            .now = DateTime(2026, 12, 7, 9),
                            .frame = [&frames](const std::function<void()>& step) { frames(step); }});
-    frames.Watch(driver);
     std::istringstream script("include burning_fields.drive\n");
     std::ostringstream output;
     driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");

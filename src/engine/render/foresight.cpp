@@ -1,6 +1,7 @@
 #include "engine/render/foresight.h"
 
 #include "core/async/frame_loop.h"
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/layout/layout.h"
 #include "engine/render/painter.h"
@@ -33,6 +34,20 @@ void Foresight::Foresee(const TemplateRef& source, const std::function<void(Scen
     SceneObject& made = Instantiation::MakeHidden(source, *canvas, persistent.GetContainer());
     if (prepare) prepare(made);
     Foresee(*canvas);
+  });
+  aside->Destroy();
+}
+
+void Foresight::ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare) {
+  if (!painter) return;
+  Scene& persistent = engine.Scenes().Persistent();
+  const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
+  aside->SetActive(false);
+  RunGuarded([&] {
+    SceneObject& made =
+        Instantiation::MakeHidden(engine.GetAssets().RequireScene(name), *aside, persistent.GetContainer());
+    if (prepare) prepare(made);
+    Foresee(made);
   });
   aside->Destroy();
 }

@@ -23,6 +23,8 @@ class Painter;
 //   });
 //   // Objects made already and hidden, as a popup built while its screen stands and shown later:
 //   engine.GetForesight().Foresee(*popup->Object());
+//   // A scene as its file makes it, before it is loaded:
+//   engine.GetForesight().ForeseeScene("SplashScene");
 //
 // Either is worked out at once, within the call, on the game's core: only the pictures are made elsewhere. A picture
 // that the painter holds already, or is making, is not made again. A frame that asks for a picture still being made
@@ -46,6 +48,9 @@ class Foresight {
   // of their own: as they stand in their template, filling the screen as a scene's canvas does, unless `prepare` sets
   // on them first what their code would. They are destroyed before this returns.
   void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {});
+  // Of a scene's file made hidden in the same way, its canvases filling the screen as the scene's do, as it stands in
+  // its file unless `prepare` sets on its root's objects what their code would.
+  void ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare = {});
 
  private:
   Engine& engine;

@@ -283,8 +283,6 @@ bool Window::TakeSpeaker(Engine& engine) {
   return false;
 }
 
-Window::~Window() = default;
-
 void Window::ChooseRenderer() {
   if (renderer) return;
   static const std::string none;
@@ -324,6 +322,9 @@ class Window::Loop {
   Loop& operator=(const Loop&) = delete;
 
   double FrameSeconds() const { return 1.0 / std::max(1, engine.targetFrameRate); }
+  bool Draws(const Engine& drawn) const { return &engine == &drawn; }
+  // The game's clock counts from the first frame that runs, not from the loop's making.
+  void Begin() { last = Clock::now(); }
 
   // While the pacer lets the loop sleep and nothing is due before the next frame, until something is, or an event
   // wakes it.
@@ -417,21 +418,29 @@ class Window::Loop {
   Clock::time_point last = Clock::now();
 };
 
+Window::~Window() = default;
+
+void Window::BeginDrawing(Engine& engine) {
+  ChooseRenderer();
+  if (loop && !loop->Draws(engine)) loop.reset();
+  if (!loop) loop = std::make_unique<Loop>(*this, engine);
+}
+
 void Window::Run(Engine& engine) {
   ChooseRenderer();
   // A game started anew in this window opens the device again: the one before went with its engine.
   if (!speakerOpening.valid() && speakerFailure.empty()) OpenSpeakerAside();
   TakeSpeaker(engine);
-  {
-    Loop loop(*this, engine);
-    while (!engine.IsQuitRequested()) {
-      loop.Sleep();
-      loop.Frame();
-    }
-    if (options.frameStats) {
-      std::cout << "Frames with the " << rendererName << " renderer:\n" << loop.Stats().Report() << std::flush;
-    }
+  BeginDrawing(engine);
+  loop->Begin();
+  while (!engine.IsQuitRequested()) {
+    loop->Sleep();
+    loop->Frame();
   }
+  if (options.frameStats) {
+    std::cout << "Frames with the " << rendererName << " renderer:\n" << loop->Stats().Report() << std::flush;
+  }
+  loop.reset();
   engine.Quit();
 }
 

@@ -59,6 +59,10 @@ class Window {
   // asked as the window opens and takes a good part of the launch to come: whatever is made before this is made
   // while it comes. The device's graphics are known from here on.
   void ChooseRenderer();
+  // Begins to draw the engine's frames, once, choosing the renderer first: from here on its painter makes what the
+  // scenes foresee (engine/render/foresight.h), so that a game's start can have its first scene's pictures made
+  // while it starts. Run does so if nobody has.
+  void BeginDrawing(Engine& engine);
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
 
@@ -96,6 +100,8 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   // With OpenGL, where the window keeps its last frame and shows parts of it.
   std::unique_ptr<BackBuffer> backBuffer;
+  // From BeginDrawing until the engine quits.
+  std::unique_ptr<Loop> loop;
 };
 
 }  // namespace velmora::engine
