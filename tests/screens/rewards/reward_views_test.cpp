@@ -121,6 +121,14 @@ TEST_F(RewardViewsTest, AChestsCountSitsAtTheLowerRightOfItsCell) {
   EXPECT_EQ(amount.GetText(), "40");
   EXPECT_NEAR(amount.Fit().ink.min.x + amount.Fit().ink.max.x, box.min.x + box.max.x, 2);
   EXPECT_EQ(amount.GetVerticalAlign(), engine::VerticalAlign::Middle);
+
+  // A reward that pops up has its words under its picture, wider than it: a chest's count stays under the chest.
+  LoadUi(R"(<Include template="rewards/quick_reward_cell" id="quick"/>)");
+  auto& quick = Named<QuickRewardCell>("quick");
+  const Text& caption = *quick.Object().Find("reward")->Get<Text>();
+  quick.LoadReward({}, MakeRef<PlayerReward>(RewardType::chest, 3), false);
+  EXPECT_EQ(caption.GetText(), "3");
+  EXPECT_NEAR(caption.Fit().ink.min.x + caption.Fit().ink.max.x, 0, 2);
 }
 
 TEST_F(RewardViewsTest, RangesAndPreviewBadgesReadAsTheyShould) {

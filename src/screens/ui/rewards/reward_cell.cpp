@@ -89,6 +89,12 @@ void RewardCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded, bo
   }
 }
 
+void RewardCell::RestoreTemplateAlignment() {
+  if (!reward || !templateAlign) return;
+  reward->SetAlign(templateAlign->first);
+  reward->SetVerticalAlign(templateAlign->second);
+}
+
 void RewardCell::SetAmount(int32_t amount) {
   if (reward && myReward) reward->SetText(AmountText(*myReward, amount));
 }
@@ -135,6 +141,8 @@ void QuickRewardCell::Bind(Binder& b) { RewardCell::Bind(b); }
 
 void QuickRewardCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded, bool animated) {
   RewardCell::LoadReward(player, loaded, animated);
+  // Its words run wider than its picture, under it: a chest's count stays under the chest.
+  RestoreTemplateAlignment();
   isBonus = loaded->isBonus;
   SetAmount(loaded->amount);
   if (!reward) return;

@@ -35,6 +35,8 @@ class RewardCell : public Component {
  protected:
   virtual void SetAmount(int32_t amount);
   Task<> AnimateToValue(int32_t endValue);
+  // The amount where the template put it, whatever the reward.
+  void RestoreTemplateAlignment();
 
   Weak<Image> icon;
   Weak<Text> reward;
