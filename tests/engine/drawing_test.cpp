@@ -531,6 +531,35 @@ TEST_F(DrawingTest, ASceneForeseenFromItsFileMakesNothingAtItsFirstFrame) {
   EXPECT_EQ(window.RasterisedCount(), made);
 }
 
+// A template that is a screen's canvas itself and keeps its pictures, as the loading screen is, is foreseen filling the
+// screen on its own, and what is made for it is kept through the scenes that replace one another before it shows.
+TEST_F(DrawingTest, AnOverlayThatKeepsItsPicturesKeepsThoseForeseenForItUntilItShows) {
+  const std::string overlay =
+      R"(<Canvas keepsPictures="true"><Image sprite="flag" mode="cover" anchor="fill"/></Canvas>)";
+  assets.Provide("templates/overlay.xml", overlay);
+  assets.Provide("scenes/overlaid.xml", "<Scene>" + overlay + "</Scene>");
+  const std::string other = R"(<Image color="#000000"/>)";
+  LoadUi(other);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  engine.GetForesight().Foresee(assets.LoadTemplate("overlay"));
+  while (painter.Foresees()) {
+    window.DrawIfChanged(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(painter.ForeseenCount(), 1);
+  for (int scene = 0; scene < 3; ++scene) {
+    LoadUi(other);
+    window.DrawIfChanged(false);
+  }
+  const int64_t made = window.RasterisedCount();
+  scenes.Load("Overlaid");
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_EQ(window.RasterisedCount(), made);
+}
+
 // Objects made and hidden, as a popup built while its screen stands, are foreseen where they stand, within what is
 // above them, as they would be shown: what is not active of itself within them stays unseen. Shown, they make
 // nothing.

@@ -28,11 +28,14 @@ void Foresight::Foresee(const TemplateRef& source, const std::function<void(Scen
   Scene& persistent = engine.Scenes().Persistent();
   const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
   aside->SetActive(false);
-  const Weak<SceneObject> canvas = aside->CreateChild("Canvas");
-  canvas->Add<Canvas>();
   RunGuarded([&] {
-    SceneObject& made = Instantiation::MakeHidden(source, *canvas, persistent.GetContainer());
+    SceneObject& made = Instantiation::MakeHidden(source, *aside, persistent.GetContainer());
     if (prepare) prepare(made);
+    // A template that is a screen's canvas itself, as an overlay's is, fills the screen on its own.
+    if (const auto canvas = made.Get<Canvas>(); canvas && canvas->IsScreenCanvas()) return Foresee(made);
+    const Weak<SceneObject> canvas = aside->CreateChild("Canvas");
+    canvas->Add<Canvas>();
+    made.SetParent(*canvas);
     Foresee(*canvas);
   });
   aside->Destroy();

@@ -45,8 +45,9 @@ class Foresight {
   // that it holds shown now, where it stands, as they are: what is not active of itself within it stays unseen.
   void Foresee(SceneObject& hidden);
   // Of a template's objects made hidden (Instantiation::MakeHidden), with none of their code run, in a screen canvas
-  // of their own: as they stand in their template, filling the screen as a scene's canvas does, unless `prepare` sets
-  // on them first what their code would. They are destroyed before this returns.
+  // of their own unless the template is one: as they stand in their template, filling the screen as a scene's canvas
+  // does, unless `prepare` sets on them first what their code would. They are destroyed before this returns. What
+  // keeps its pictures (`keepsPictures`), as the loading screen does, keeps those made for it too.
   void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {});
   // Of a scene's file made hidden in the same way, its canvases filling the screen as the scene's do, as it stands in
   // its file unless `prepare` sets on its root's objects what their code would.

@@ -1499,6 +1499,7 @@ void Painter::CollectForeseen(bool wait) {
       const Waiting& picture = (*one.pictures)[at];
       if (made[at].measured.surface) ++madeForeseen;
       cache.Foreseen(picture.identity, picture.level, made[at].measured);
+      if (picture.keeps) cache.Keep(picture.identity, picture.level);
     }
     return true;
   });

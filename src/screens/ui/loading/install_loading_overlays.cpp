@@ -21,7 +21,7 @@ BindingBuilder<View> BindPersistentView(Container& container, std::string addres
 
 void InstallLoadingOverlays(Container& container) {
   BindPersistentView<LoadingOverlay>(container, "ui/loading/plain_overlay").As<ILoadingOverlay, IBlockingLoader>();
-  BindPersistentView<LoadingOverlayVisuals>(container, "ui/loading/progress_overlay").As<ILoadingProgressOverlay>();
+  BindPersistentView<LoadingOverlayVisuals>(container, PROGRESS_OVERLAY).As<ILoadingProgressOverlay>();
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<GameTipsVisuals>("GameTipsVisuals");
