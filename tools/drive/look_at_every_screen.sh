@@ -7,7 +7,8 @@
 # go to FOLDER/750x1334/ and FOLDER/720x1600/, the game's two window shapes (or only to the size named), and a script
 # that fails says so and leaves its log beside them. A `tap X Y` of these scripts is a point of a map, written for
 # the phone's screen: at another shape it is moved with the middle of the screen, where the map's camera looks, and
-# a `drag map DX DY` is stretched with the screen's width, which a drag of the map crosses for the same stretch of it.
+# a `drag map DX DY` is stretched with the screen's width, which a drag of the map crosses for the same stretch of it;
+# a `tap X Y # on the screen` is a point of a popup that stands at the same place at both shapes, and is not moved.
 # The screen is the window's shape up to 1000 x 1700 units, with bars beyond: a 1300x900 window's is 1000 wide.
 #
 #   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
