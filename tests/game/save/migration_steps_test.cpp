@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include <span>
 
 #include "core/json/archive.h"
@@ -44,6 +46,7 @@
 #include "game/save/quests/player_periodic_data.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/tutorials/tutorial_type.h"
+#include "platform/files.h"
 
 namespace velmora {
 
@@ -476,6 +479,79 @@ TEST_F(MigrationStepsTest, StoredPartiesBecomeAssignments) {
   EXPECT_THAT(saga->GetPartyAssignments("story"),
               ElementsAre(Place{7, 0, Status::Reserves}, Place{4, 1, Status::Reserves}));
   EXPECT_THAT(saga->GetPartyAssignments("TrainingGroundsParty"), ElementsAre(Place{1, 2, Status::TrainingGrounds}));
+}
+
+// The newer steps on a save as the game of the time wrote it: every record that it did not have yet is null, and so is
+// every list that was empty. It loads, each step is noted, and what the steps had to find is not invented.
+TEST_F(MigrationStepsTest, TheNewerStepsTakeASaveWhoseRecordsAreNull) {
+  nlohmann::json legacySaga = {{"stageProgresses", nullptr},       {"completedTutorialsId", nullptr},
+                               {"currentEpisodeIndexes", nullptr}, {"keyToSagaMapPartySerialIdsList", nullptr},
+                               {"markersData", nullptr},           {"episodeRewardStates", nullptr}};
+  nlohmann::json hero = {{"baseId", 135},       {"serialId", 1},        {"level", 1},
+                         {"rank", 2},           {"abilities", nullptr}, {"healthProviders", nullptr},
+                         {"freeTomes", nullptr}};
+  nlohmann::json playerData = {
+      {"overworldLocation", {{"row", 1}, {"col", 1}, {"mapID", 1}}},
+      {"characters", {hero}},
+      {"sacrificedChars", nullptr},
+      {"sacrificedCharsIds", nullptr},
+      {"consumableItems", nullptr},
+      {"allOffers", {{{"id", "offer.growth.1"}, {"layout", nullptr}, {"rewards", nullptr}}}},
+      {"generatedFeaturedHeroEvents", {{{"eventDto", nullptr}, {"possibleRewards", nullptr}}}},
+      {"summonsData", {{{"featuredHeroEventData", nullptr}, {"summonsSinceLastHeroPerRarity", nullptr}}}},
+      {"sagaProgressData", legacySaga},
+      {"sagaProgressDatas", nullptr},
+      {"liveEventsProgress", nullptr},
+      {"liveEventsData", nullptr},
+      {"dailyData", nullptr},
+      {"weeklyData", nullptr},
+      {"kingdomData", nullptr},
+      {"seasonalChallengesData", nullptr},
+      {"worldEnergyData", nullptr},
+      {"tournamentEnergyData", nullptr},
+      {"trainEnergyData", nullptr},
+      {"msgCache", nullptr},
+      {"rewardPacks", nullptr},
+      {"infiniteMapsProgress", nullptr},
+      {"actionCounters", nullptr},
+      {"sideQuestsProgress", nullptr},
+      {"purchasedOffers", nullptr},
+      {"purchasedOffersAndCount", nullptr},
+      {"revealedMines", nullptr},
+      {"knownHeroes", nullptr},
+      {"visitedKingdomStructures", nullptr},
+      {"viewedPopupAnnouncementData", nullptr},
+      {"armySizeCapData", nullptr},
+      {"kingdomStructureUpgradeLevelInfos", nullptr},
+      {"visitedArenas", nullptr},
+      {"visitedLocations", nullptr},
+      {"loadedMigrations",
+       Select(Where(EnumValues<Migrations>(), [](Migrations id) { return static_cast<int32_t>(id) < 129; }),
+              [](Migrations id) { return static_cast<int32_t>(id); })}};
+  const nlohmann::json stored = {{"version", "5.0.1"},
+                                 {"playerData", playerData},
+                                 {"purchasedOffers", nullptr},
+                                 {"completedChallengeIds", nullptr}};
+  Files::WriteAtomically(DataLoader::UserDataFilePath(), DataLoader::ZipBase64(stored.dump())).OrThrow();
+
+  const Ref<PlayerSaveData> loaded = DataLoader::LoadPlayerData();
+  ASSERT_TRUE(loaded);
+  loaded->PerformDataMigrationsIfNeeded(EnergyConfiguration());
+
+  const PlayerData& migrated = *loaded->playerData;
+  EXPECT_EQ(migrated.loadedMigrations.size(), EnumValues<Migrations>().size());
+  EXPECT_THAT(Select(migrated.msgCache, &ArenaMessage::key), ElementsAre("migration_ascend", "migration_hello_ravezezo",
+                                                                         "migration_gold_economy_change_announcement"));
+  EXPECT_THAT(Select(migrated.characters, &CharacterData::baseId), ElementsAre(135));
+  const OfferLayoutDto& layout = *migrated.allOffers.at(0)->layout.at(0);
+  EXPECT_EQ(std::pair(layout.type, layout.characterId), std::pair(std::string("daily.7"), -1));
+  ASSERT_EQ(migrated.sagaProgressDatas.size(), 1u);
+  EXPECT_FALSE(migrated.sagaProgressData);
+  const SagaProgressData& normal = *migrated.sagaProgressDatas[0];
+  EXPECT_THAT(normal.completedTutorialsId,
+              ElementsAre(TutorialType::Rank, TutorialType::CampaignsIntro, TutorialType::RankUpComplete));
+  EXPECT_THAT(normal.GetPartyAssignments("TrainingGroundsParty"), IsEmpty());
+  EXPECT_EQ(migrated.kingdomData.kingdomLevel, 1);
 }
 
 }  // namespace

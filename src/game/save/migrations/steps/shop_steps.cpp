@@ -126,11 +126,12 @@ void MigrationRemoveOldArenaBrewOffers(PlayerData& data) {
 
 void MigrationV7ResetSummons(PlayerData& data) { data.summonsData.clear(); }
 
+// An event saved without the summon that it features is none of the King's summon's, and stays as it was.
 bool ShouldRetainEvent(const Ref<FeaturedHeroEventData>& event) {
   constexpr int32_t KINGS_SUMMON_ID = 2;
-  return event->eventDto->summonId != KINGS_SUMMON_ID ||
+  return !event->eventDto || event->eventDto->summonId != KINGS_SUMMON_ID ||
          !Exists(event->possibleRewards.rewardProbabilities, [](const auto& entry) {
-           return entry->playerReward && entry->playerReward->rewardType == RewardType::evoItem;
+           return entry && entry->playerReward && entry->playerReward->rewardType == RewardType::evoItem;
          });
 }
 
