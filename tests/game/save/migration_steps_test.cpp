@@ -16,10 +16,13 @@
 #include "game/data/places/expedition_data_object.h"
 #include "game/data/places/player_building_data.h"
 #include "game/data/progression/hero_points_cost_config.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live/live_event_progress.h"
 #include "game/maps/areas/expedition_data.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/player/chests/chest_xp_per_faction.h"
 #include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/energy_data.h"
 #include "game/player/player_test.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/quest_progress.h"
@@ -29,6 +32,7 @@
 #include "game/progress/quests/side_quest_type.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/episode_state.h"
+#include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/collection/player_consumable_item.h"
@@ -44,6 +48,7 @@
 #include "game/save/quests/player_action_counters.h"
 #include "game/save/quests/player_daily_data.h"
 #include "game/save/quests/player_periodic_data.h"
+#include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/tutorials/tutorial_type.h"
 #include "platform/files.h"
@@ -479,6 +484,191 @@ TEST_F(MigrationStepsTest, StoredPartiesBecomeAssignments) {
   EXPECT_THAT(saga->GetPartyAssignments("story"),
               ElementsAre(Place{7, 0, Status::Reserves}, Place{4, 1, Status::Reserves}));
   EXPECT_THAT(saga->GetPartyAssignments("TrainingGroundsParty"), ElementsAre(Place{1, 2, Status::TrainingGrounds}));
+}
+
+// Scores, sights and seasons kept in the old records reach the new ones, and a player whose energy cap stood above the
+// new limit, or who collected daily diamonds in the shop, is told of the change.
+TEST_F(MigrationStepsTest, WhatTheOldRecordsHeldReachesTheNewOnes) {
+  for (const auto& [id, startHours, endHours] : {std::tuple{"running", -1, 1}, {"over", -3, -1}}) {
+    LiveEventData& event = *data.liveEventsData.emplace_back(MakeRef<LiveEventData>());
+    event.id = id;
+    event.questID = 5;
+    event.type = SideQuestType::LiveEvent;
+    event.startTime = ToTimestamp(clock.Now().AddHours(startHours));
+    event.endTime = ToTimestamp(clock.Now().AddHours(endHours));
+  }
+  for (const auto& [id, score, seen] : {std::tuple{"running", 40, true}, {"over", 30, false}, {"unknown", 10, true}}) {
+    LiveEventProgress& progress = *data.liveEventsProgress.emplace_back(MakeRef<LiveEventProgress>());
+    progress.eventId = id;
+    progress.overallScore = score;
+    progress.hasSeenAnnouncement = seen;
+  }
+  save->completedChallengeIds = {85, 7, 10086, 20085, 86};
+  data.rewardPacks.emplace_back(MakeRef<PlayerRewardsPackData>())->id = "daily.diamonds.1";
+  data.worldEnergyData->explicitCapDelta = 161;  // 60 + 161 is above the limit of 220
+
+  Run({MIGRATION_EVENTS_PROGRESS, VIEWED_ANNOUNCEMENT_MIGRATION, MIGRATION_SEASON_CHALLENGES_PROGRESS_RESET,
+       MIGRATION_SEASON_1_SET_SEASON_ID, MIGRATION_DAILY_DIAMONDS_PACK, MIGRATION_ENERGY_CAP_CHANGE_ANNOUNCEMENT});
+
+  ASSERT_EQ(data.actionCounters.size(), 1u);
+  EXPECT_EQ(data.actionCounters[0]->type, SideQuestType::LiveEvent);
+  EXPECT_EQ(data.actionCounters[0]->counters->GetActionCount(5, "running"), 40);
+  EXPECT_EQ(data.actionCounters[0]->counters->GetActionCount(5, "over"), 0);
+  EXPECT_THAT(Select(data.viewedPopupAnnouncementData, &ViewedPopupAnnouncementData::id),
+              ElementsAre("running", "unknown"));
+  EXPECT_THAT(save->completedChallengeIds, ElementsAre(7));
+  EXPECT_EQ(data.seasonalChallengesData.seasonId, "aefd54f0-4bfa-4716-bbc9-f2780b60d191");
+  EXPECT_THAT(Gifts("migration_update_daily_diamonds_pack"), ElementsAre(1));
+  EXPECT_THAT(Gifts("migration_energy_cap_change_announcement"), ElementsAre(3));
+  EXPECT_EQ(data.msgCache.front()->rewards[0]->ItemType(), PurchaseableItemTypes::EnergyRefill);
+
+  data.msgCache.clear();
+  data.loadedMigrations.clear();
+  data.seasonalChallengesData.seasonId = "second";
+  data.rewardPacks.clear();
+  data.worldEnergyData->explicitCapDelta = 160;
+  Run({MIGRATION_SEASON_1_SET_SEASON_ID, MIGRATION_DAILY_DIAMONDS_PACK, MIGRATION_ENERGY_CAP_CHANGE_ANNOUNCEMENT});
+  EXPECT_EQ(data.seasonalChallengesData.seasonId, "second");
+  EXPECT_THAT(data.msgCache, IsEmpty());
+}
+
+// The old shop's offers of growth take the new layout, the tournaments' offers learn their tournament, the arena brews
+// that are no longer sold go unless bought from the backend or without an end, and the old record of purchases leaves
+// only whether real money was spent and the highest tier bought.
+TEST_F(MigrationStepsTest, TheOldShopsOffersAndPurchasesAreTidied) {
+  AddOffer("offer.growth.1").layout = {MakeRef<OfferLayoutDto>()};
+  data.allOffers.back()->layout[0]->type = "3";
+  data.allOffers.back()->tournamentType = ArenaTypes::Oasis;
+  AddOffer("offer.forestarena");
+  AddOffer("offer.sanitysprings");
+  for (const auto& [id, hoursLeft, fromBackend] :
+       {std::tuple{"brews", 5, false}, {"ended brews", -5, false}, {"backend brews", 5, true}}) {
+    OfferData& brews = AddOffer(id, hoursLeft);
+    brews.isBackendOffer = fromBackend;
+    brews.rewards = {StepTools::Item(929, 10)};
+  }
+  AddOffer("brews without end").rewards = {StepTools::Item(929, 10)};
+  data.allOffers.back()->endTime = 0;
+  data.offerTier = 7;
+  const auto bought = [](int32_t tier, bool didPurchase, PurchaseCurrency currency) {
+    const auto offer = MakeRef<OfferData>();
+    offer->tier = tier;
+    offer->didPurchase = didPurchase;
+    offer->currency = currency;
+    return offer;
+  };
+
+  Run({MIGRATION_CLEAR_OBSOLETE_PURCHASED_OFFERS});
+  EXPECT_EQ(data.offerTier, 7);
+  save->purchasedOffers = {bought(-1, false, PurchaseCurrency::Fiat), bought(-3, true, PurchaseCurrency::Gold)};
+  Run({MIGRATE_GROWTH_OFFER1, MIGRATION_TOURNAMENT_OFFERS, MIGRATION_CLEAR_OBSOLETE_PURCHASED_OFFERS,
+       MIGRATION_REMOVE_OLD_BREW_OFFERS});
+
+  EXPECT_EQ(data.allOffers[0]->layout[0]->type, "daily.7");
+  EXPECT_THAT(Select(data.allOffers, &OfferData::tournamentType),
+              ElementsAre(ArenaTypes::Oasis, ArenaTypes::ForestArena, ArenaTypes::IronTourney, ArenaTypes::GoldenVale,
+                          ArenaTypes::GoldenVale, ArenaTypes::GoldenVale));
+  EXPECT_THAT(Select(data.allOffers, &OfferData::id),
+              ElementsAre("offer.growth.1", "offer.forestarena", "offer.sanitysprings", "ended brews", "backend brews",
+                          "brews without end"));
+  EXPECT_EQ(data.offerTier, 0);
+  EXPECT_FALSE(data.didUseFiat);
+  EXPECT_THAT(save->purchasedOffers, IsEmpty());
+
+  save->purchasedOffers = {bought(2, true, PurchaseCurrency::Fiat), bought(4, false, PurchaseCurrency::Gold)};
+  data.loadedMigrations.clear();
+  Run({MIGRATION_CLEAR_OBSOLETE_PURCHASED_OFFERS});
+  EXPECT_EQ(data.offerTier, 4);
+  EXPECT_TRUE(data.didUseFiat);
+}
+
+// Stages that were split, cut out or moved leave the story where a player of the new stages would be.
+TEST_F(MigrationStepsTest, TheStoryFollowsTheStagesThatWereSplitCutAndMoved) {
+  constexpr char WHOLE[] = "a8212171-0623-4418-877e-75843159b053";
+  constexpr char HALF[] = "9ce5c7d8-1fa1-431e-9233-8fadf8c66a86";
+  constexpr char CUT[] = "676ca2ec-f2e3-4a4c-b262-b4f79f1919be";
+  AddStage("4875b74e-13a0-4a96-9e85-d8eac2b341d8");
+  AddStage(HALF, 0);
+  AddStage(StepTools::ROGUE_STAGE);
+  AddStage(CUT);
+  AddStage(WHOLE);
+  saga->stageProgresses.back()->starsFlags = StarsFlags::StageCompleted | StarsFlags::AllHeroesSurvived;
+  saga->stageProgresses.back()->rotatingRewards = MakeRef<RotatingRewards>();
+  saga->stageProgresses.back()->rotatingRewards->regularPlus = MakeRef<RegularPlus>();
+  saga->currentEpisodeIndexes = {{EpisodeType::Guild, 2}, {EpisodeType::Story, 6}};
+
+  Run({MIGRATION_REMOVE_ROTATING_REWARDS, MIGRATION_UNLOCK_EPISODE_4, MIGRATION_720_E1S17_SPLIT_COMPLETION,
+       MIGRATION_722_SHORTEN_EPISODE_1, MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES,
+       MIGRATION_FIX_MOVED_HEROES_NOT_SAVED_ON_STAGE, MIGRATION_E3_REDESIGN_STAGES_PROGRESS});
+
+  EXPECT_THAT(saga->currentEpisodeIndexes,
+              ElementsAre(KeyAndEpisodeIndex{EpisodeType::Guild, 2}, KeyAndEpisodeIndex{EpisodeType::Story, 4}));
+  EXPECT_THAT(Select(saga->stageProgresses, &StageProgress::stageID),
+              ElementsAre("4875b74e-13a0-4a96-9e85-d8eac2b341d8", HALF, StepTools::ROGUE_STAGE, WHOLE));
+  const StageProgress& half = *saga->stageProgresses[1];
+  EXPECT_TRUE(half.unlocked);
+  EXPECT_EQ(std::pair(half.completionCount, half.completionsTodayCount), std::pair(1, 1));
+  EXPECT_EQ(half.starsFlags, saga->stageProgresses[3]->starsFlags);
+  EXPECT_FALSE(saga->stageProgresses[3]->rotatingRewards->regularPlus);
+  // The rogue joins whoever finished his stage before the gold mine that used to bring him, and his stage knows it.
+  EXPECT_THAT(OfHeroes(&CharacterData::baseId), ElementsAre(104));
+  ASSERT_EQ(data.knownHeroes.size(), 1u);
+  EXPECT_TRUE(data.knownHeroes[0]->isOwned);
+  EXPECT_THAT(saga->stageProgresses[2]->rewardedHeroIds, ElementsAre(104));
+
+  data.characters.clear();
+  AddStage(StepTools::OLD_GOLD_MINE_STAGE);
+  data.sagaProgressData = saga;
+  Run({MIGRATION_722_SHORTEN_EPISODE_1});
+  EXPECT_THAT(data.characters, IsEmpty());
+}
+
+// A tutorial that came with an update counts as done for whoever was already past it, and the steps that ask whether it
+// is missing do not mark it twice.
+TEST_F(MigrationStepsTest, TutorialsThatCameLaterAreDoneForWhoeverIsPastThem) {
+  using enum TutorialType;
+  auto& milestones = StaticData().milestones;
+  milestones.dedOvoArenaUnlockStageId = "arena";
+  milestones.ravezezoUnlockStageId = "trials";
+  milestones.ascensionAltarUnlockStageId = "ascension";
+  milestones.rankUpAltarUnlockStageId = "souls";
+  struct Row {
+    Migrations id;
+    std::vector<std::string> stages;
+    int32_t rank;
+    std::vector<TutorialType> doneBefore;
+    std::vector<TutorialType> done;
+  };
+  const Row rows[] = {
+      {MIGRATE_V7_TUTORIALS, {"arena", "trials", "ascension"}, 1, {}, {DedOvoIntro, DedOvoIntro2, Ravezezo, Ascend}},
+      {MIGRATE_V7_TUTORIALS, {"souls"}, 2, {}, {Rank}},
+      {MIGRATE_V7_TUTORIALS, {}, 1, {}, {}},
+      {MIGRATION_RANK_UP_ALTAR_TURORIAL, {"souls"}, 1, {}, {AltarOfSouls}},
+      {MIGRATION_RANK_UP_ALTAR_TURORIAL, {"arena"}, 1, {}, {}},
+      {MIGRATION_CAMPAIGNS_INTRO_TUTORIAL, {}, 1, {}, {CampaignsIntro}},
+      {MIGRATION_CAMPAIGNS_INTRO_TUTORIAL, {}, 1, {CampaignsIntro}, {CampaignsIntro}},
+      {MIGRATION_RANK_UP_TUTORIALS, {}, 2, {Rank}, {Rank, RankUpComplete}},
+      {MIGRATION_RANK_UP_TUTORIALS, {}, 1, {}, {}},
+      {MIGRATION_AUTO_EXPLORE_TUTORIAL, {TAVERN_STAGE}, 1, {}, {AutoExplore}},
+      {MIGRATION_AUTO_EXPLORE_TUTORIAL, {TAVERN_STAGE}, 1, {AutoExplore}, {AutoExplore}},
+      {MIGRATION_AUTO_EXPLORE_TUTORIAL, {"arena"}, 1, {}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(ToString(row.id) + " after " + std::to_string(row.stages.size()) + " stages");
+    data.characters.clear();
+    data.sagaProgressDatas.clear();
+    data.sagaProgressData = saga;
+    saga->stageProgresses.clear();
+    saga->completedTutorialsId = row.doneBefore;
+    AddHero(SWORDSMAN, 1, row.rank);
+    for (const std::string& stage : row.stages) AddStage(stage);
+    AddStage("unfinished", 0);
+
+    // The later steps ask the record that the split by difficulty has made of the only one.
+    Run({row.id, MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES});
+
+    EXPECT_THAT(saga->completedTutorialsId, testing::ElementsAreArray(row.done));
+  }
 }
 
 // The newer steps on a save as the game of the time wrote it: every record that it did not have yet is null, and so is
