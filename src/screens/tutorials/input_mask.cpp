@@ -9,6 +9,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/controls/toggle.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/tutorials/tutorial_service.h"
@@ -207,7 +209,20 @@ void InputMask::PointToElementAnimation() {
   pointing = true;
   tutorialHand->SetActive(items.handPosition != HandPositions::None);
   if (items.handPosition != HandPositions::None) tutorialHand->SetScaleAndRotation(items.HandScale, items.handPosition);
+  ForeseeHole();
   holeAnimation = AnimateHole(target, 1, true);
+}
+
+void InputMask::ForeseeHole() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!foresight.IsDrawn() || !holeRim) return;
+  // The hole's rim and ring are made at the size that the hole closes in to, while the lesson's words come: its first
+  // frames show them a little larger, drawn from the same picture, which its last frames show as it is. Placed there
+  // hidden, they are placed again as the hole opens.
+  PlaceHole(target, 1);
+  if (!holeRim->Object().IsActiveSelf()) return;
+  holeRim->Object().SetActive(false);
+  foresight.Foresee(holeRim->Object());
 }
 
 Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor, bool withFacade) {

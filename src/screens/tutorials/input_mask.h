@@ -126,6 +126,7 @@ class InputMask : public Component {
 
   void ControllerMode();
   void PointToElementAnimation();
+  void ForeseeHole();
   // With the facade, the hole takes a tap once it has opened.
   Task<> AnimateHole(Weak<SceneObject> target, float sizeFactor, bool withFacade);
   // The hole shrinks onto the target from a little wider.
