@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/render/sprite_graphics.h"
@@ -141,6 +142,32 @@ TEST_F(ShopSpecialSlotTest, TheWeeksChestBoughtTurnsItsCellToCollectingItsDay) {
   EXPECT_EQ(Tray(), READY_GREEN);
   EXPECT_FALSE(daily->Find("buy/label")->IsActiveSelf());
   EXPECT_TRUE(driver.Sees("\"Collect!\""));
+}
+
+// A section left its items rebuilds none of its cells unless forced, hides when it has none, and comes back with them.
+TEST_F(ShopSpecialSlotTest, ASectionRebuildsOnlyWhenItsItemsChangeAndHidesWithoutThem) {
+  ShopPanel& gold = Panel(ShopPanelTypes::Coins);
+  ShopCatalogue::Items items;
+  for (const auto& cell : gold.Cells()) {
+    if (cell->Object().IsActiveSelf()) items.push_back(cell->ItemData());
+  }
+  ASSERT_GE(items.size(), 2u);
+  SceneObject& first = gold.Cells().front()->Object();
+  std::ranges::reverse(items);
+
+  first.SetActive(false);
+  gold.Refresh(items, false);
+  EXPECT_FALSE(first.IsActiveSelf()) << "the same items in another order are the same items";
+  gold.Refresh(items, true);
+  EXPECT_TRUE(first.IsActiveSelf());
+  EXPECT_EQ(gold.Cells().front()->ItemData(), items.front());
+
+  gold.Refresh({}, false);
+  EXPECT_FALSE(gold.Object().IsActiveSelf());
+  first.SetActive(false);
+  gold.Refresh(items, false);
+  EXPECT_TRUE(gold.Object().IsActiveSelf());
+  EXPECT_TRUE(first.IsActiveSelf());
 }
 
 }  // namespace
