@@ -85,12 +85,9 @@ bool SayWhenTheFolderIsUnwritable(Container& container) {
 
 // The splash's land, a little larger than the screen, takes a tenth of a second to make: it is made while the game's
 // services start, where a window draws. Its seasonal picture is chosen by the seasons' own code, and only the usual
-// one is known before. So is the loading screen's, which every scene's load shows and keeps, and whose land at the
-// screen's size would otherwise be made at the first load that shows it.
+// one is known before.
 void ForeseeSplash(engine::Engine& engine) {
-  engine::Foresight& foresight = engine.GetForesight();
-  if (!SeasonalSplashPicker::DidUnlockSeasons()) foresight.ForeseeScene(SPLASH_SCENE);
-  foresight.Foresee(engine.GetAssets().LoadTemplate(PROGRESS_OVERLAY));
+  if (!SeasonalSplashPicker::DidUnlockSeasons()) engine.GetForesight().ForeseeScene(SPLASH_SCENE);
 }
 
 }  // namespace

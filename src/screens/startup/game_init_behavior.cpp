@@ -1,4 +1,5 @@
 #include "screens/startup/game_init_behavior.h"
+#include "screens/ui/loading/install_loading_overlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,9 @@
 #include "core/text/format.h"
 #include "core/text/version.h"
 #include "core/time/time_provider.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "game/backend/i_sign_in_backend.h"
 #include "game/backend/i_users_backend.h"
 #include "game/data/consts/analytics_consts.h"
@@ -133,6 +137,8 @@ Task<> GameInitBehavior::Load() {
   tips->SetActive(true);
   shouldShowLoading = true;
   loadingText->SetText("Connecting");
+  // Whatever the title leads to loads under the loading screen, whose pictures are made while the title connects.
+  GetEngine().GetForesight().Foresee(GetAssets().LoadTemplate(PROGRESS_OVERLAY));
   co_await WaitForFirebaseLoading();
 
   const FirebaseStates state = firebaseManager->Status();
