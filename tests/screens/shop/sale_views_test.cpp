@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "core/signals/signal_bus.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -15,6 +17,7 @@
 #include "platform/folders.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/offers_bubble_view.h"
+#include "screens/shop/shop/shop_panel.h"
 
 namespace velmora {
 namespace {
@@ -117,6 +120,34 @@ TEST_F(SaleViewsTest, TheOfferPopupTellsTheSceneWhenItsCrossOrItsBackgroundClose
   driver.TapAt({375, 1300});
   driver.Gone("offerScreen/window/closeButton");
   EXPECT_EQ(closed, 2);
+}
+
+// A section's timer counts down its running sale, and reports the sale ended once it has run out: the section then
+// goes without its timer.
+TEST_F(SaleViewsTest, ASectionsSaleTimerTellsTheSalesWhenItsSaleHasEnded) {
+  const int64_t now = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+  const auto item =
+      MakeRef<SaleData>(SaleData{"", PurchaseableItemTypes::BuyDiamonds, SaleType::DiamondsSale, 3, 0, 0, 0});
+  Me().SalesManager().LoadLiveSales({MakeRef<LiveSaleData>(
+      LiveSaleData{"sale.short", "Fair", "#7A2450", 0, true, now - 3'600'000, now + 5'000, {item}})});
+  const auto ended = std::make_shared<int>(0);
+  Me().SalesManager().onSalesUpdated.Add([ended] { ++*ended; });
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("\"Chest of the Week\"");
+  driver.Run(1);
+  ShopPanel* diamonds = nullptr;
+  for (const auto& panel : driver.GetEngine().Scenes().FindAll<ShopPanel>(Search::IncludeInactive)) {
+    if (panel->Type() == ShopPanelTypes::Diamonds) diamonds = panel.Get();
+  }
+  ASSERT_TRUE(diamonds);
+  const SceneObject& timer = *diamonds->Object().Find("saleTimer");
+  EXPECT_TRUE(timer.IsActiveSelf());
+  EXPECT_EQ(*ended, 0);
+
+  driver.Skip(TimeSpan::FromSeconds(10));
+  driver.Run(2);
+  EXPECT_GE(*ended, 1);
+  EXPECT_FALSE(timer.IsActiveSelf());
 }
 
 }  // namespace
