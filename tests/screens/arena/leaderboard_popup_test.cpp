@@ -5,6 +5,7 @@
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/guilds/records/guild_item_data.h"
+#include "game/session/game_flow.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -49,6 +50,23 @@ TEST_F(LeaderboardPopupTest, AGuildsRowShowsItsBannerAndOpensItsProfile) {
   driver.Allow("Unable to find guild extended data");
   driver.Tap("\"Night Owls\"");
   driver.Wait("GuildsScene");
+}
+
+// A player with no place on the board has no row of their own under the others, and no "You" over an empty space;
+// the "You" comes with the row once the player has a place.
+TEST_F(LeaderboardPopupTest, TheCaptionOfThePlayersOwnRowGoesWithTheRow) {
+  const auto board = MakeRef<GuildBoard>();
+  (void)board->LeaderboardUpdated("guild-games", {"owls", 5400, 1});
+  MapScreensManager::NullableInstance()->ShowLeaderboard(board);
+  driver.Wait("\"Night Owls\"");
+  driver.Run(3);
+  EXPECT_FALSE(driver.Sees("leaderboard/window/Inset/mine"));
+  EXPECT_FALSE(driver.Sees("\"You\""));
+
+  (void)board->LeaderboardUpdated("guild-games", {GetContainer().Resolve<GameFlow>().UserId(), 3100, 2});
+  driver.Run(3);
+  EXPECT_TRUE(driver.Sees("leaderboard/window/Inset/mine"));
+  EXPECT_TRUE(driver.Sees("\"You\""));
 }
 
 class LeaderboardRowTest : public ScreenTest {

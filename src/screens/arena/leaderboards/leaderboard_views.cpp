@@ -136,6 +136,7 @@ void GeneralLeaderboardManager::Bind(Binder& b) {
   b("leaderboardRecordPrefab", leaderboardRecordPrefab);
   b("leaderboardList", leaderboardList);
   b("localPlayerRecord", localPlayerRecord);
+  b.Optional("localPlayerCaption", localPlayerCaption);
 }
 
 void GeneralLeaderboardManager::OnCreated() {
@@ -162,6 +163,8 @@ void GeneralLeaderboardManager::LoadWithLeaderboard(const Ref<GeneralArenaLeader
 void GeneralLeaderboardManager::Update() {
   // The board takes its updates from the server in the background; the rows follow every so often.
   if (++frames % 121 == 0) ReloadScreenData();
+  // A player with no place on the board has no row of their own, and no "You" over an empty space either.
+  if (localPlayerCaption) localPlayerCaption->SetActive(localPlayerRecord->Object().IsActiveSelf());
 }
 
 void GeneralLeaderboardManager::ReloadScreenData() {

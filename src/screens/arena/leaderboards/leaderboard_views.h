@@ -70,6 +70,8 @@ class GeneralLeaderboardManager : public ModalPopup {
   TemplateRef leaderboardRecordPrefab;
   Weak<SceneObject> leaderboardList;
   Weak<GeneralLeaderboardRecord> localPlayerRecord;
+  // The "You" over the player's own row, which goes with the row.
+  Weak<SceneObject> localPlayerCaption;
   std::vector<Weak<GeneralLeaderboardRecord>> allRecords;
   Ref<GeneralArenaLeaderboard> leaderboard;
   DateTime lastRefresh;
