@@ -18,6 +18,9 @@ class ArenaChallenge;
 class Character;
 class ModalPopup;
 class PartyMgmtManager;
+namespace engine {
+class SceneObject;
+}
 struct BattleRule;
 struct CharacterAssignment;
 struct StageData;
@@ -92,6 +95,9 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) = 0;
   // The defenders of the asynchronous arena, chosen on their own tab under "Select your team".
   virtual Task<> ShowDedOvoDefenseFormation() = 0;
+  // For a lesson that points at a hero's place on the screen: the reserves' page that holds the hero is turned to
+  // while the reserves show, and the hero's place is brought into view. Empty when no panel shown holds the hero.
+  virtual Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character> hero) = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;
   // The backpack, over the army screen, on that tab when one is given.

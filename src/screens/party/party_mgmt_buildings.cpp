@@ -17,12 +17,11 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_save_game_service.h"
-#include "screens/home/hud/home_action_buttons.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
-#include "screens/shop/shop/confirm_purchase.h"
+#include "screens/ui/dialogs/i_purchase_confirmation.h"
+#include "screens/ui/notifications/i_army_badge.h"
 
 namespace velmora {
 
@@ -44,7 +43,7 @@ void PartyMgmtManager::GoToPressed(PartyMgmtPanel& panel) {
   if (!mine) return;
   if (mine->Status() == MineStatus::Contested) {
     // As on the map: the player goes to win the mine back.
-    if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->PlayerEnteredMine(mine);
+    if (const auto mines = sceneManager->FindFirst<IMinesUIController>()) mines->PlayerEnteredMine(mine);
   } else if (mine->Status() == MineStatus::Offline) {
     internetConnection->RefreshConnectionStatusIfNeeded(true);
     DefaultCharacterAlertDialog("My lord, please connect to the internet to access this area");
@@ -53,11 +52,11 @@ void PartyMgmtManager::GoToPressed(PartyMgmtPanel& panel) {
 
 void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location,
                                             bool isInfoState) {
-  const auto mines = sceneManager->FindFirst<MinesManager>();
-  const Weak<UpgradeMineDialog> dialog = mines ? mines->UpgradeDialog() : Weak<UpgradeMineDialog>{};
+  const auto mines = sceneManager->FindFirst<IMinesUIController>();
+  const Weak<IBuildingUpgradeDialog> dialog = mines ? mines->BuildingUpgradeDialog() : Weak<IBuildingUpgradeDialog>{};
   if (!dialog) return;
-  dialog->onUpgraded.Remove(this, &PartyMgmtManager::BuildingUpgraded);
-  dialog->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
+  dialog->OnUpgraded().Remove(this, &PartyMgmtManager::BuildingUpgraded);
+  dialog->OnUpgraded().Add(this, &PartyMgmtManager::BuildingUpgraded);
   switch (panel.Status()) {
     case CharacterWorldStatus::Mining:
       if (panel.GetMine()) return dialog->LoadWithMine(panel.GetMine(), isInfoState);
@@ -102,7 +101,7 @@ void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {
   LocalPlayer()->SideQuestManager().PlayerCollectedMine();
   if (panel.GetMine()->IsOnlineMine()) StoreAssignments(CharacterWorldStatus::Mining, panel.Location());
   // The scene's mines hand out the yield, so that it flies from the panel like it does from the map.
-  if (const auto mines = sceneManager->FindFirst<MinesManager>()) {
+  if (const auto mines = sceneManager->FindFirst<IMinesUIController>()) {
     mines->PresentCollectMine(panel.GetMine(), panel.CollectButtonPosition());
   }
   panel.Refresh(*LocalPlayer());
@@ -111,7 +110,7 @@ void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {
 }
 
 void PartyMgmtManager::UpdateHomeArmyBadge() {
-  if (const auto buttons = sceneManager->FindFirst<HomeActionButtons>()) buttons->UpdateArmyNotification();
+  if (const auto buttons = sceneManager->FindFirst<IArmyBadge>()) buttons->UpdateArmyNotification();
 }
 
 void PartyMgmtManager::CollectAllExpeditions() {

@@ -5,6 +5,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/data/stages/stage_data.h"
@@ -19,9 +20,9 @@
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_selected_panel.h"
-#include "screens/shop/shop/confirm_purchase.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 

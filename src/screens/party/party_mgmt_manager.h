@@ -8,12 +8,12 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/challenge_party_selection.h"
 #include "game/party/character_assignment.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_grid.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/ui/heroes_grid/all_heroes_filter.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -23,7 +23,6 @@ class BackpackManager;
 enum class BackpackTabs : int32_t;
 class BattleRuleVisuals;
 class CollectAllButtonController;
-class ConfirmPurchase;
 class Character;
 class ArenaChallenge;
 class ICharacterCardUIController;
@@ -35,6 +34,7 @@ class IGameProgressManager;
 class IInternetConnectionManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
+class IPurchaseConfirmation;
 class IPlayerViewingContextManager;
 class ISceneContextSignalBus;
 class ISaveGameService;
@@ -124,9 +124,11 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   bool CanStart() const;
   Weak<AllHeroesVisuals> AllHeroes() const { return allHeroesVisuals; }
   const std::vector<Weak<PartyMgmtPanel>>& PresentedPanels() const { return presentedPanels; }
-  // For a lesson that points at a hero: the reserves page that holds that reserves position, and the hero's place
-  // brought into the panels' view.
+  // For a lesson that points at a hero, as the controller's RevealPlaceOf tells: the two steps below.
+  Task<Weak<SceneObject>> RevealPlaceOf(Ref<Character> hero);
+  // The reserves page that holds that reserves position.
   void ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition);
+  // The place brought into the panels' view; a list that moved is given a moment to settle.
   Task<> ScrollToCell(SceneObject& cell);
   // Shows that tab's panels.
   void ForceToggleTab(PartyMgmtTab tab);
@@ -306,7 +308,7 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Weak<InventoryVisuals> inventory;
   Weak<BackpackManager> backpack;
   Weak<PresentableScreen> bookOfHeroes;
-  Weak<ConfirmPurchase> confirmPurchase;
+  Weak<IPurchaseConfirmation> confirmPurchase;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

@@ -13,9 +13,10 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/session/i_game_flow.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
@@ -106,8 +107,8 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
     };
   }
   // Only a home-type scene has the upgrade dialog.
-  const auto mines = sceneManager->FindFirst<MinesManager>();
-  if (mines && mines->UpgradeDialog()) {
+  const auto mines = sceneManager->FindFirst<IMinesUIController>();
+  if (mines && mines->BuildingUpgradeDialog()) {
     const auto upgradeOrInfo = [this](PartyMgmtPanel& pressed, const OverworldLocation& location, bool isInfo) {
       UpgradeOrInfoPressed(pressed, location, isInfo);
     };
@@ -246,6 +247,24 @@ Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
   scroll->Reveal(&cell);
   // A list that moved is given a moment to settle before the lesson points into it.
   if (scroll->NormalizedPosition() != before) co_await WaitSeconds(1);
+}
+
+Task<Weak<SceneObject>> PartyMgmtManager::RevealPlaceOf(Ref<Character> hero) {
+  const bool reservesShown = std::ranges::any_of(presentedPanels, [](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == CharacterWorldStatus::Reserves;
+  });
+  if (reservesShown) ChangeReservedPageBaseOnCharacterIndex(hero->ReservesPosition());
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (!panel) continue;
+    for (const Weak<PartyMgmtCell>& cell :
+         panel->Object().GetAllInChildren<PartyMgmtCell>(engine::Search::ActiveOnly)) {
+      if (cell->GetCharacter() != hero) continue;
+      const Weak<SceneObject> place = &cell->Object();
+      co_await ScrollToCell(*place);
+      co_return place;
+    }
+  }
+  co_return Weak<SceneObject>{};
 }
 
 void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {

@@ -44,6 +44,11 @@ Task<Weak<PartyMgmtManager>> PartyMgmtUIController::LoadScreen(LoadingScreenMode
   co_return manager;
 }
 
+Task<Weak<engine::SceneObject>> PartyMgmtUIController::RevealPlaceOf(Ref<Character> hero) {
+  if (!manager) co_return Weak<engine::SceneObject>{};
+  co_return co_await manager->RevealPlaceOf(std::move(hero));
+}
+
 void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
 
 // The book lives in the army screen's scene, and opens over whatever is shown.

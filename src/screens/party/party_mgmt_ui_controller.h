@@ -34,6 +34,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowFormation(ArenaTypes league) override;
   Task<> ShowFormation(InventoryCategory category, bool shouldExpand, bool shouldShowHerePanel) override;
   Task<> ShowDedOvoDefenseFormation() override;
+  Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character> hero) override;
   void ShowBookOfHeroes() override;
   void ShowBackpack(std::optional<BackpackTabs> tab) override;
 

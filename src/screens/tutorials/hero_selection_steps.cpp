@@ -11,9 +11,6 @@
 #include "game/tutorials/character_selection_strategy.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/party/party_mgmt_manager.h"
-#include "screens/party/party_mgmt_panel.h"
-#include "screens/party/party_mgmt_widgets.h"
 
 namespace velmora {
 
@@ -41,9 +38,8 @@ Task<> SelectCharacterByConditionTutorialStep::Initialize(Container& scenarioCon
   co_await TutorialStep::Initialize(scenarioContainer);
   localPlayer = scenarioContainer.Resolve<ILocalPlayerProvider>().LocalPlayer();
   if (!localPlayer) throw std::runtime_error("No local player to pick a hero of");
-  IPartyMgmtUIController& party = scenarioContainer.Resolve<IPartyMgmtUIController>();
-  co_await party.Load(LoadingScreenMode::OverlayAutoHide);
-  partyManager = party.GetPartyMgmtManager();
+  party = &scenarioContainer.Resolve<IPartyMgmtUIController>();
+  loaded = co_await party->Load(LoadingScreenMode::OverlayAutoHide);
   tutorialService = &scenarioContainer.Resolve<TutorialService>();
   container = &scenarioContainer;
 }
@@ -62,27 +58,11 @@ Ref<Character> SelectCharacterByConditionTutorialStep::PickHero() const {
   return pick;
 }
 
-bool SelectCharacterByConditionTutorialStep::IsDisplayingReservesPanels() const {
-  return std::ranges::any_of(partyManager->PresentedPanels(), [](const Weak<PartyMgmtPanel>& panel) {
-    return panel && panel->Status() == CharacterWorldStatus::Reserves;
-  });
-}
-
 Task<> SelectCharacterByConditionTutorialStep::Execute() {
   const Ref<Character> pick = PickHero();
-  if (!pick || !partyManager) co_return;
-  if (IsDisplayingReservesPanels()) partyManager->ChangeReservedPageBaseOnCharacterIndex(pick->ReservesPosition());
-  for (const Weak<PartyMgmtPanel>& panel : partyManager->PresentedPanels()) {
-    if (!panel) continue;
-    for (const Weak<PartyMgmtCell>& cell :
-         panel->Object().GetAllInChildren<PartyMgmtCell>(engine::Search::ActiveOnly)) {
-      if (cell->GetCharacter() != pick) continue;
-      const Weak<engine::SceneObject> place = &cell->Object();
-      co_await partyManager->ScrollToCell(*place);
-      if (place) AddAvatarStepToTutorial(*place);
-      co_return;
-    }
-  }
+  if (!pick || !loaded) co_return;
+  const Weak<engine::SceneObject> place = co_await party->RevealPlaceOf(pick);
+  if (place) AddAvatarStepToTutorial(*place);
 }
 
 void SelectCharacterByConditionTutorialStep::AddAvatarStepToTutorial(engine::SceneObject& cell) {

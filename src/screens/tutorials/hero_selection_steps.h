@@ -9,7 +9,8 @@
 namespace velmora {
 
 class Character;
-class PartyMgmtManager;
+class IPartyChooser;
+class IPartyMgmtUIController;
 class Player;
 class TutorialService;
 
@@ -41,11 +42,11 @@ class SelectCharacterByConditionTutorialStep : public TutorialStep {
   Ref<Player> localPlayer;
 
  private:
-  // Whether the army screen shows a panel of the reserves, whose pages the pick may have to be turned to.
-  bool IsDisplayingReservesPanels() const;
   void AddAvatarStepToTutorial(engine::SceneObject& cell);
 
-  Weak<PartyMgmtManager> partyManager;
+  IPartyMgmtUIController* party = nullptr;
+  // The army screen loaded for the lesson; the steps are added only while it stands.
+  Weak<IPartyChooser> loaded;
   TutorialService* tutorialService = nullptr;
   Container* container = nullptr;
 };

@@ -14,10 +14,10 @@
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "screens/battle_view/defeat/defeat_improvement_item.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -50,6 +50,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
     inventory.push_back({category, shouldExpand, shouldShowHerePanel});
     co_return;
   }
+  Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character>) override { co_return Weak<engine::SceneObject>{}; }
   void ShowBookOfHeroes() override {}
   void ShowBackpack(std::optional<BackpackTabs>) override {}
   Task<> Show(VoidPayload, ShowOptions) override { co_return; }

@@ -64,6 +64,7 @@ struct Formation : IPartyMgmtUIController {
     shown.push_back(status);
     places.push_back(location);
   }
+  Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character>) override { co_return Weak<engine::SceneObject>{}; }
   void ShowBookOfHeroes() override {}
   void ShowBackpack(std::optional<BackpackTabs>) override {}
   void ShowFormation(Ref<Character>, bool) override {}

@@ -13,8 +13,8 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "screens/heroes/altars/altar_views.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 #include "support/screen_test.h"
 
 namespace velmora {

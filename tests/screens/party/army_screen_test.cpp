@@ -1555,6 +1555,31 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
   EXPECT_TRUE(scrolled.IsDone());
 }
 
+// A lesson asks for both at once through the controller, and is given the hero's place on its page, in view.
+TEST_F(ArmyScreenBrowsingTest, ALessonIsGivenTheHerosPlaceOnItsPageInView) {
+  StartNewPlayer();
+  Recruit(45);
+  Open();
+  driver.Tap("\"Reserves\"");
+  driver.Wait("\"Page 1\"");
+  const auto found = std::ranges::find(Me().AllCharacters(), 38, &Character::ReservesPosition);
+  ASSERT_NE(found, Me().AllCharacters().end());
+  const Ref<Character> far = *found;
+  IPartyMgmtUIController& army =
+      driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>();
+  const Task<Weak<SceneObject>> revealed = army.RevealPlaceOf(far);
+  driver.Run(1.5);
+  ASSERT_TRUE(revealed.IsDone());
+  const Weak<SceneObject> place = revealed.Get();
+  ASSERT_TRUE(place);
+  // Its place is on the second page: the pages were turned for it.
+  EXPECT_EQ(place->Get<PartyMgmtCell>()->GetCharacter(), far);
+  const Rect view =
+      driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->Object().Find("panelsScroll")->WorldRect();
+  EXPECT_GE(place->WorldRect().min.y, view.min.y - 1);
+  EXPECT_LE(place->WorldRect().max.y, view.max.y + 1);
+}
+
 class ChallengePartySelectionTest : public ArmyScreenTest {
  protected:
   void SetUp() override {

@@ -7,10 +7,10 @@
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

@@ -18,7 +18,7 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
-#include "screens/heroes/inventory/inventory_level_up.h"
+#include "screens/ui/inventory/inventory_level_up.h"
 
 namespace velmora {
 

@@ -9,9 +9,9 @@
 #include "screens/heroes/card/character_card_class.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/inventory/backpack_manager.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/ui/avatars/character_training_bar.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 
 namespace velmora {
 

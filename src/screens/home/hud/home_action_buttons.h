@@ -6,6 +6,7 @@
 #include "core/ownership/tracked.h"
 #include "engine/render/material.h"
 #include "engine/view.h"
+#include "screens/ui/notifications/i_army_badge.h"
 
 namespace velmora {
 
@@ -42,13 +43,13 @@ class HomeActionButtonsViewModel : public IHomeActionButtonsViewModel, public Tr
 };
 
 // The row of big buttons over the episode map.
-class HomeActionButtons : public Component {
+class HomeActionButtons : public Component, public IArmyBadge {
  public:
   void Bind(Binder& b) override;
   Weak<Button> ArmyButton() const { return armyButton; }
   Weak<Button> ShopButton() const { return shopButton; }
   // The army screen calls it once its heroes have come back from their work.
-  void UpdateArmyNotification();
+  void UpdateArmyNotification() override;
 
  protected:
   void OnStarted() override;

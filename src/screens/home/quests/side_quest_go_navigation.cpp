@@ -37,10 +37,10 @@
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/heroes/inventory/backpack_manager.h"
-#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 

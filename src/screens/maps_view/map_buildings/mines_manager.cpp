@@ -295,6 +295,8 @@ void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, co
   }
 }
 
+Weak<IBuildingUpgradeDialog> MinesManager::BuildingUpgradeDialog() const { return upgradeMineDialog; }
+
 void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
   // A tournament place is only collected through the server, and only from a league the player is in.
   const Ref<ArenaLeague> league = mine->IsOnlineMine() && gameFlow->AllowOnlineInteractions()

@@ -68,6 +68,7 @@ class MinesManager : public Component, public IMinesUIController {
                        std::function<void()> onLoadingComplete) override;
   // The scene's dialog of mines, expedition camps and the training grounds.
   Weak<UpgradeMineDialog> UpgradeDialog() const { return upgradeMineDialog; }
+  Weak<IBuildingUpgradeDialog> BuildingUpgradeDialog() const override;
 
  protected:
   void OnStarted() override;

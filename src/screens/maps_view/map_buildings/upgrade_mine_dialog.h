@@ -7,6 +7,7 @@
 #include "engine/view.h"
 #include "game/data/consts/kingdom_consts.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ class UpgradeStatsManager : public Component {
 // The one dialog in which the player looks at and upgrades a producing building: a gold mine, an online tournament
 // tower, an expedition camp or the training grounds. In its info state it is a read-only sheet (with capture and
 // abandon for online mines); in its upgrade state it shows the level bar with its next milestone, and the price.
-class UpgradeMineDialog : public ModalPopup {
+class UpgradeMineDialog : public ModalPopup, public IBuildingUpgradeDialog {
  public:
   std::string AnalyticsName() const override { return "UpgradeMineDialog"; }
   static constexpr const auto& LOCKED_UPGRADE_TEXT = GameConsts::UpgradeStructureDialog::UPGRADE_CASTLE_REQUIRED_TEXT;
@@ -63,9 +64,10 @@ class UpgradeMineDialog : public ModalPopup {
 
   void Bind(Binder& b) override;
 
-  void LoadWithMine(Ref<Mine> mine, bool isInfoState);
-  void LoadWithExpedition(Ref<Expedition> expedition, bool isInfoState);
-  void LoadWithKingdomStructure(KingdomStructureType type, bool isInfoState);
+  void LoadWithMine(Ref<Mine> mine, bool isInfoState) override;
+  void LoadWithExpedition(Ref<Expedition> expedition, bool isInfoState) override;
+  void LoadWithKingdomStructure(KingdomStructureType type, bool isInfoState) override;
+  Event<>& OnUpgraded() override { return onUpgraded; }
   void Refresh();
 
   void OnUpgradeClickedHandler();

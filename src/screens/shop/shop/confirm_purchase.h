@@ -9,6 +9,7 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/i_purchaseable.h"
 #include "game/player/rewards/reward_type.h"
+#include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -35,7 +36,7 @@ class ShopItem;
 
 // Buys one of the game's own items for gold, diamonds or another in-game currency, once or by the dozen. An item for a
 // building of the arena's maps is used on that building as soon as it is bought.
-class ConfirmPurchase : public ModalPopup {
+class ConfirmPurchase : public ModalPopup, public IPurchaseConfirmation {
  public:
   std::string AnalyticsName() const override { return "ConfirmPurchase"; }
   static constexpr std::array<int32_t, 3> AMOUNT_VALUES = {1, 10, 100};
@@ -49,7 +50,7 @@ class ConfirmPurchase : public ModalPopup {
   void Bind(Binder& b) override;
   void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item);
   // For an item used on the mine at that place.
-  void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item, const OverworldLocation& mineLocation);
+  void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item, const OverworldLocation& mineLocation) override;
   void AmountPressed(bool isActive);
   void ConfirmPressed();
   // Pays, then grants. False, with nothing changed, when the player cannot pay.

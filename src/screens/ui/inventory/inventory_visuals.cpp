@@ -1,4 +1,4 @@
-#include "screens/heroes/inventory/inventory_visuals.h"
+#include "screens/ui/inventory/inventory_visuals.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,12 +26,12 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/avatars/upgrade_badges.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/inventory/inventory_level_up.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tags/tutorial_tags.h"

@@ -1,4 +1,4 @@
-#include "screens/heroes/inventory/inventory_level_up.h"
+#include "screens/ui/inventory/inventory_level_up.h"
 
 #include "core/di/project_services_locator.h"
 #include "game/data/data_loader.h"
