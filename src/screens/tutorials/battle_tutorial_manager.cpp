@@ -24,6 +24,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/tutorials/first_battle.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/battle_view/map/clickable_object.h"
@@ -208,10 +209,6 @@ void FirstBattleStarter::OnDestroyed() {
 }
 
 void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }
-
-bool FirstBattleComesFirst(ITutorialService& tutorials, IRemoteConfigManager& remoteConfig) {
-  return !tutorials.TutorialWasPlayed(TutorialType::Battle) && !remoteConfig.ABTests().ShouldStartWithIntroStage();
-}
 
 bool FirstBattleStarter::BattleComesFirst() const {
   Container& container = GetScene().GetContainer();

@@ -16,8 +16,6 @@ class BattleManager;
 class Character;
 class ClickableObject;
 class IGameProgressManager;
-class IRemoteConfigManager;
-class ITutorialService;
 class TutorialButtonStep;
 class TutorialDialogButtonStep;
 class TutorialService;
@@ -74,10 +72,6 @@ class BattleTutorialManager : public Component {
   Inject<TutorialService> tutorialService;
   Inject<IGameProgressManager> progressManager;
 };
-
-// Whether the old guard's battle is still to come, when the village's night has played, before the player chooses a
-// hero: the battle's lesson not yet played, for a player who did not begin with the intro stage.
-bool FirstBattleComesFirst(ITutorialService& tutorials, IRemoteConfigManager& remoteConfig);
 
 // Starts the first, scripted battle when the village's night has played and the battle's tutorial is still to come.
 class FirstBattleStarter : public Component {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_names.h"
-#include "screens/tutorials/battle_tutorial_manager.h"
+#include "game/tutorials/first_battle.h"
 
 namespace velmora {
 namespace {
