@@ -33,10 +33,22 @@ class SignInOptionsTest : public StartupTest {
     Launch();
     driver->Wait("\"New Game\"");
     SignInWithTheSocialNetwork();
+    PlayUpToHome();
+  }
+  // From the title's new game, the first battle and the first hero chosen, up to the home screen.
+  void PlayUpToHome() {
     PlayFirstBattle(*driver);
     driver->Wait("\"Choose\"");
     driver->Tap("Wren/selectButton");
     driver->Wait(HOME, 10);
+  }
+  // The sign-in's refusal acknowledged and the panel closed as a guest, then a new game begun up to the home screen.
+  void CloseThePanelAndPlayAsAGuest() {
+    driver->Tap("\"Ok\"");
+    driver->Wait("\"Guest\"");
+    driver->Tap("\"Close\"");
+    driver->Tap("\"New Game\"");
+    PlayUpToHome();
   }
   // The game saves in the foreground, and so uploads, when it goes out of view.
   nlohmann::json SaveAsItGoesOutOfView() {
@@ -184,14 +196,7 @@ TEST_F(SignInOptionsTest, ARefusedSignInSaysSoAndTheNewGameStillBegins) {
   driver->Wait("\"New Game\"");
   SignInWithTheSocialNetwork();
   driver->Wait("\"Could not connect.*please use the support button\"");
-  driver->Tap("\"Ok\"");
-  driver->Wait("\"Guest\"");
-  driver->Tap("\"Close\"");
-  driver->Tap("\"New Game\"");
-  PlayFirstBattle(*driver);
-  driver->Wait("\"Choose\"");
-  driver->Tap("Wren/selectButton");
-  driver->Wait(HOME, 10);
+  CloseThePanelAndPlayAsAGuest();
   driver->Expect("/playerData/characters/0/baseId", "279");
 }
 
@@ -210,14 +215,7 @@ TEST_F(SignInOptionsTest, ASignInWithoutANetworkAsksThePlayerToConnectAndLeavesT
   driver->Wait("\"Please make sure you are connected to the internet and try again\"");
   EXPECT_EQ(client.Status(), before);
   TakePicture(*driver, "sign_in_offline");
-  driver->Tap("\"Ok\"");
-  driver->Wait("\"Guest\"");
-  driver->Tap("\"Close\"");
-  driver->Tap("\"New Game\"");
-  PlayFirstBattle(*driver);
-  driver->Wait("\"Choose\"");
-  driver->Tap("Wren/selectButton");
-  driver->Wait(HOME, 10);
+  CloseThePanelAndPlayAsAGuest();
   transport.SetOnline(true);
   driver->Run(5);
   EXPECT_EQ(client.Status(), FirebaseStates::Ready);
