@@ -7,9 +7,9 @@
 #include "game/progress/revive/revive_timing_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
-#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
+#include "screens/ui/inventory/i_backpack.h"
 
 namespace velmora {
 
@@ -65,13 +65,16 @@ void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
 }
 
 void PartyMgmtManager::OpenInventorySubscreen(InventoryCategory category) {
-  const Weak<PresentableScreen>& screen = category == InventoryCategory::Book ? bookOfHeroes : backpack;
-  if (screen) screen->Show();
+  if (category == InventoryCategory::Book) {
+    if (bookOfHeroes) bookOfHeroes->Show();
+  } else if (backpack) {
+    backpack->ShowBackpack();
+  }
 }
 
 void PartyMgmtManager::ShowBackpack(std::optional<BackpackTabs> tab) {
   if (!backpack) return;
-  backpack->Show();
+  backpack->ShowBackpack();
   if (tab) backpack->ShowTab(*tab);
 }
 

@@ -17,13 +17,13 @@
 #include "game/player/player.h"
 #include "game/progress/revive/revive_timing_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
+#include "screens/ui/inventory/i_backpack.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {

@@ -19,7 +19,6 @@
 namespace velmora {
 
 class AllHeroesVisuals;
-class BackpackManager;
 enum class BackpackTabs : int32_t;
 class BattleRuleVisuals;
 class CollectAllButtonController;
@@ -29,6 +28,7 @@ class ICharacterCardUIController;
 class InventoryVisuals;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
+class IBackpack;
 class IGameFlow;
 class IGameProgressManager;
 class IInternetConnectionManager;
@@ -306,7 +306,7 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   // The heroes picked up to be moved to another place.
   Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
   Weak<InventoryVisuals> inventory;
-  Weak<BackpackManager> backpack;
+  Weak<IBackpack> backpack;
   Weak<PresentableScreen> bookOfHeroes;
   Weak<IPurchaseConfirmation> confirmPurchase;
   // Whose roster the screen follows while it is shown.

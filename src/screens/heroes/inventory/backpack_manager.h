@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/text/enum.h"
+#include "screens/ui/inventory/i_backpack.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ VELMORA_ENUM(BackpackTabs, Orbs = 0, Artifacts = 1);
 
 // What the player holds besides the ordinary items: the orbs of each hero kind, and the artifacts that nobody wears. An
 // orb leads to getting more of it; an artifact opens its upgrade.
-class BackpackManager : public ModalPopup {
+class BackpackManager : public ModalPopup, public IBackpack {
  public:
   std::string AnalyticsName() const override { return "BackpackManager"; }
   using Tabs = BackpackTabs;
@@ -33,8 +34,8 @@ class BackpackManager : public ModalPopup {
   void ReloadScreenData() override;
   void BackgroundTapped() override;
   void OnTabSelectionChanged(bool isSelected);
-  // Switches that tab on, which reloads the backpack on it; the backpack is shown first.
-  void ShowTab(Tabs tab);
+  void ShowBackpack() override { Show(); }
+  void ShowTab(Tabs tab) override;
 
   const std::vector<Weak<SelectionGridArtifactCell>>& ArtifactCells() const { return artifactCells; }
 

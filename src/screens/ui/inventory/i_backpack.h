@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+enum class BackpackTabs : int32_t;
+
+// The backpack, which the inventory's button opens over the screen that holds it: the army screen finds it so.
+class IBackpack {
+ public:
+  virtual ~IBackpack() = default;
+  // Over the screen, on the tab it was left on.
+  virtual void ShowBackpack() = 0;
+  // Switches that tab on, which reloads the backpack on it; the backpack is shown first.
+  virtual void ShowTab(BackpackTabs tab) = 0;
+};
+
+}  // namespace velmora
