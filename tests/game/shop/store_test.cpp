@@ -1,5 +1,9 @@
 #include "core/time/timestamps.h"
+#include "game/data/offers/offer_data.h"
 #include "game/player/player_test.h"
+#include "game/save/i_purchased_offers.h"
+#include "game/save/shops/player_rewards_pack_data.h"
+#include "game/shop/offers/offer.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
@@ -47,6 +51,18 @@ class StoreTest : public PlayerTest {
     data->tier = 2;
     data->value = 150;
     data->rewards = {Reward(RewardType::diamond, 150)};
+    return MakeRef<StoreItem>(data);
+  }
+
+  static Ref<IAPBase> Product(std::string id, PurchaseableItemTypes type, PurchaseCurrency currency,
+                              std::vector<Ref<PlayerReward>> rewards) {
+    const auto data = MakeRef<StoreProductData>();
+    data->id = std::move(id);
+    data->displayName = "Pack";
+    data->type = type;
+    data->currency = currency;
+    data->price = currency == PurchaseCurrency::Fiat ? 0 : 50;
+    data->rewards = std::move(rewards);
     return MakeRef<StoreItem>(data);
   }
 
@@ -131,6 +147,96 @@ TEST_F(StoreTest, ASaleAddsToTheMainRewardAndCountsThePurchase) {
   EXPECT_EQ(Me().Diamonds(), before + 225);
   EXPECT_EQ(sale->used, 1);
   EXPECT_EQ(gems->ItemValue(), 150) << "the sale is used up";
+}
+
+// Whoever has paid money once is a player who has bought, and never sees again what is kept for those who never did:
+// every product that the store sells for money says so when it is granted, the diamonds it holds are counted as
+// bought beside the balance, and a pack of brews says that brews were bought. A purchase that did not go through, or
+// one paid in the game's own currencies, says nothing.
+TEST_F(StoreTest, APurchasePaidInMoneyMarksThePlayerAsOneWhoHasBoughtAndCountsTheDiamondsBought) {
+  using enum PurchaseableItemTypes;
+  enum class Outcome { Approved, Cancelled, Pending, PaidInTheGame };
+  const auto offer = [this](PurchaseCurrency currency) {
+    const auto data = MakeRef<OfferData>();
+    data->id = currency == PurchaseCurrency::Fiat ? "offer.gems" : "offer.gems.diamonds";
+    data->tier = 3;
+    data->currency = currency;
+    data->rewards = {Reward(RewardType::gold, 500), Reward(RewardType::diamond, 80)};
+    return Ref<IAPBase>(MakeRef<Offer>(data, clock, &Get<IPurchasedOffers>()));
+  };
+  const struct {
+    const char* name;
+    Ref<IAPBase> product;
+    Outcome outcome;
+    bool paid;
+    int64_t diamondsBought;
+    bool brewsBought;
+  } cases[] = {
+      {"a diamonds pack", Gems(), Outcome::Approved, true, 150, false},
+      {"the week's chest, diamonds and a daily pack",
+       Product("chest", BuyDiamonds, PurchaseCurrency::Fiat,
+               {Reward(RewardType::diamond, 300), Reward(RewardType::dailyPack, 1, 7)}),
+       Outcome::Approved, true, 300, false},
+      {"a diamond mine, its days to come",
+       Product("mine", DailyDiamondsPack, PurchaseCurrency::Fiat, {Reward(RewardType::dailyPack, 1, 4)}),
+       Outcome::Approved, true, 0, false},
+      {"brews with gold and diamonds",
+       Product("brews", BuySummonCurrency, PurchaseCurrency::Fiat,
+               {Reward(RewardType::item, 1, 1), Reward(RewardType::gold, 100000), Reward(RewardType::diamond, 230)}),
+       Outcome::Approved, true, 230, true},
+      {"an offer for money", offer(PurchaseCurrency::Fiat), Outcome::Approved, true, 80, false},
+      {"a diamonds pack cancelled on the sheet", Gems("cancelled"), Outcome::Cancelled, false, 0, false},
+      {"brews waiting for someone's approval",
+       Product("pending", BuySummonCurrency, PurchaseCurrency::Fiat, {Reward(RewardType::item, 1, 1)}),
+       Outcome::Pending, false, 0, false},
+      {"brews bought for diamonds",
+       Product("brews.diamonds", BuySummonCurrency, PurchaseCurrency::Diamonds,
+               {Reward(RewardType::item, 1, 1), Reward(RewardType::diamond, 20)}),
+       Outcome::PaidInTheGame, false, 0, false},
+      {"an offer bought for diamonds", offer(PurchaseCurrency::Diamonds), Outcome::PaidInTheGame, false, 0, false},
+  };
+  // The days of the two daily packs, ten diamonds each, which come when they come and are not bought at the purchase.
+  for (const auto& [id, serialId] : {std::pair{"week", 7}, std::pair{"mine", 4}}) {
+    const auto pack = StaticData().rewardsPacksData->packs.emplace_back(MakeRef<PlayerRewardsPackData>());
+    pack->id = id;
+    pack->serialId = serialId;
+    pack->tiers.push_back(MakeRef<PlayerRewardsTier>(PlayerRewards{Reward(RewardType::diamond, 10)}, 1));
+  }
+  InAppPurchaseService& service = Launch();
+  int transaction = 0;
+  for (const auto& c : cases) {
+    PlayerData& saved = Me().Data();
+    saved.didUseFiat = false;
+    saved.diamondsPurchased = 0;
+    saved.didPurchaseSummonTokens = false;
+    ASSERT_FALSE(Me().HasPurchasedAnythingBefore()) << c.name;
+    service.RegisterProduct(c.product);
+    const int64_t diamonds = Me().Diamonds();
+    switch (c.outcome) {
+      case Outcome::Approved:
+        store.receipts = {{"t" + std::to_string(++transaction), c.product->UniqueIdWithFallback(), 0}};
+        store.onPurchaseApproved(store.receipts.front());
+        EXPECT_THAT(store.receipts, IsEmpty()) << c.name << ": granted";
+        break;
+      case Outcome::Cancelled:
+        store.onPurchaseFailed(c.product->UniqueIdWithFallback(), StoreFailure::CANCELLED);
+        break;
+      case Outcome::Pending:
+        store.onPurchaseFailed(c.product->UniqueIdWithFallback(), StoreFailure::PENDING);
+        break;
+      case Outcome::PaidInTheGame:
+        service.CompletePurchase(*c.product, Me());
+        break;
+    }
+    EXPECT_EQ(saved.didUseFiat, c.paid) << c.name;
+    EXPECT_EQ(saved.diamondsPurchased, c.diamondsBought) << c.name;
+    EXPECT_EQ(saved.didPurchaseSummonTokens, c.brewsBought) << c.name;
+    EXPECT_EQ(Me().HasPurchasedAnythingBefore(), c.paid) << c.name;
+    if (c.outcome == Outcome::Approved) {
+      // Counted beside the balance, never into it: the diamonds are the rewards' alone.
+      EXPECT_EQ(Me().Diamonds() - diamonds, c.diamondsBought) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
 #include "journeys/late_kingdom_test.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
+#include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/loading/loading_overlay.h"
 
@@ -21,6 +24,17 @@ class ShopOffersTabTest : public InTheLateKingdom<> {
       if (overlay->Object().GetInParents<ShopManager>()) return overlay->Object();
     }
     throw std::runtime_error("the shop has no overlay");
+  }
+
+  // The offers for money in view on the shop, and how many of them bear the mark of a first purchase.
+  std::pair<size_t, size_t> FirstPurchaseMarks() {
+    std::pair<size_t, size_t> found{0, 0};
+    for (const auto& mark : driver.GetEngine().Scenes().FindAll<BonusOffer>()) {
+      if (!mark->Object().IsActive() || !mark->Object().GetInParents<ShopManager>()) continue;
+      ++found.first;
+      found.second += mark->IsShown();
+    }
+    return found;
   }
 };
 
@@ -60,6 +74,42 @@ TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpi
   for (size_t at = log.find("\"OfferOnScreen\""); at != std::string::npos; at = log.find("\"OfferOnScreen\"", at + 1)) {
     EXPECT_TRUE(seen.insert(log.substr(at, log.find('\n', at) - at)).second) << "reported twice";
   }
+}
+
+// The late player has never bought anything, and the offers for money bear the mark of a first purchase until a pack
+// of diamonds is bought on the Gems tab: the purchase counts, and the offers come back without it.
+TEST_F(ShopOffersTabTest, TheFirstPurchaseMarkLeavesTheOffersOnceADiamondsPackIsBought) {
+  OpenTheKingdom(1);
+  driver.Tap("seasonAnnouncement/window/closeButton");
+  driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
+  CloseTheSessionOffer();
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("\"Offers\"");
+  driver.Tap("\"Offers\"");
+  driver.Run(1);
+  const auto [offers, marks] = FirstPurchaseMarks();
+  ASSERT_GT(offers, 0u);
+  ASSERT_EQ(marks, offers);
+
+  driver.Tap("diamondsTab");
+  driver.Wait("\"Pouch of Diamonds\"");
+  const int64_t diamonds = Me().Diamonds();
+  driver.Tap("\"$1.99\"");
+  driver.Wait("sheetBuy");
+  driver.Tap("sheetBuy");
+  driver.Gone("sheetBuy");
+  driver.Run(2);
+  EXPECT_EQ(Me().Diamonds(), diamonds + 150);
+  EXPECT_EQ(Me().Data().diamondsPurchased, 150);
+  driver.Tap("VictoryAnimationManager/content/tapToSkip");
+  driver.Wait("\"Tap to collect\"");
+  driver.Tap("\"Tap to collect\"");
+  driver.Run(1);
+
+  driver.Tap("\"Offers\"");
+  driver.Run(1);
+  EXPECT_EQ(FirstPurchaseMarks(), std::pair(offers, size_t{0})) << "the same offers, none with the mark";
 }
 
 // The late player has not yet taken the day's free chest, and an advert pays for a second one once it is taken.

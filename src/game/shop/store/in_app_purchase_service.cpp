@@ -4,6 +4,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -54,6 +55,16 @@ class SeasonalBrewItem : public StoreItem {
 
   ISeasonManager& seasons;
 };
+
+// A purchase paid in money marks the player as one who has bought: it was paid for, the diamonds it holds are counted
+// as bought (beside the balance, which the rewards credit), and a pack of brews says that brews were bought.
+void RecordPaidInMoney(const IAPBase& product, const IAPBase::Rewards& rewards, PlayerData& saved) {
+  saved.didUseFiat = true;
+  for (const Ref<PlayerReward>& reward : rewards) {
+    if (reward->rewardType == RewardType::diamond && reward->amount > 0) saved.diamondsPurchased += reward->amount;
+  }
+  if (product.ItemType() == PurchaseableItemTypes::BuySummonCurrency) saved.didPurchaseSummonTokens = true;
+}
 
 StoreProduct ToStoreProduct(const IAPBase& product) {
   return {product.UniqueIdWithFallback(), product.ToString(), product.LocalizedPrice()};
@@ -148,6 +159,8 @@ void InAppPurchaseService::GrantNow(const StoreReceipt& receipt) {
     return;
   }
   const IAPBase::Rewards rewards = product->RewardList();
+  // Before the rewards: what they set off (the offers refreshed for a new hero) already knows the player has bought.
+  RecordPaidInMoney(*product, rewards, player->Data());
   CompletePurchase(*product, *player);
   granted.push_back(receipt.transactionId);
   // Saved before the store forgets the receipt: a restart in between finds the grant in the save.
