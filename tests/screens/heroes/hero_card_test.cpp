@@ -719,6 +719,29 @@ TEST_F(HeroCardTest, TheBackpackListsTheOrbsHeldAndTheArtifactsNobodyWears) {
   TakePicture(driver, "hero_card_backpack");
 }
 
+// The backpack's grid sets its artifacts closer than a cell's width: each frame is drawn inside its place, clear of
+// its neighbours', where they overlapped by the spacing.
+TEST_F(HeroCardTest, TheBackpacksArtifactsStandApart) {
+  const auto artifacts = Artifacts(3);
+  for (const auto& artifact : artifacts) Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifact->itemID, 1);
+  driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Tap("inventory/Row/stateToggle");
+  driver.Tap("\"Backpack\"");
+  driver.Wait("\"Backpack\"");
+  driver.Tap("artifactsTab");
+  driver.Run(0.5);
+  const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>();
+  ASSERT_TRUE(backpack);
+  std::vector<engine::Rect> frames;
+  for (const auto& cell : backpack->ArtifactCells()) {
+    if (cell->IsActive()) frames.push_back(cell->Object().Find("frame")->ScreenRect());
+  }
+  ASSERT_EQ(frames.size(), 3u);
+  for (size_t i = 0; i < frames.size(); ++i) {
+    for (size_t j = i + 1; j < frames.size(); ++j) EXPECT_FALSE(frames[i].Overlaps(frames[j])) << i << " and " << j;
+  }
+}
+
 // The XP button uses the fewest XP items that make the next level; the copy shown is then made again from the hero.
 TEST_F(HeroCardTest, TheXpButtonLevelsTheHeroUpWithItemsFromTheBag) {
   const Ref<Character> hero = Hero();
