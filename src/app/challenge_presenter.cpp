@@ -2,9 +2,9 @@
 
 #include "game/battle/battle_info.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

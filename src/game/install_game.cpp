@@ -12,7 +12,7 @@
 #include "game/party/install_party.h"
 #include "game/player/install_player.h"
 #include "game/progress/install_progress.h"
-#include "game/progress/rewards/install_rewards.h"
+#include "game/rewards/install_rewards.h"
 #include "game/rewards/presentation/install_reward_presentation.h"
 #include "game/save/install_save.h"
 #include "game/services/ads/install_ads.h"

@@ -11,8 +11,8 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "support/shipped_game.h"
 
 namespace velmora {

@@ -32,7 +32,7 @@
 #include "game/party/training_grounds/training_grounds_data.h"
 #include "game/progress/calendar/daily_calendar_config.h"
 #include "game/progress/quests/quests_data.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/free_daily_item_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"

@@ -9,7 +9,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/maps/explore/player_explore_progress.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "journeys/battle_journey.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/settings.h"

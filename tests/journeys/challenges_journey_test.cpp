@@ -5,7 +5,7 @@
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/data/game_static_data_container.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "journeys/battle_journey.h"
 #include "journeys/late_game_driver.h"

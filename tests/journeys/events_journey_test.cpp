@@ -6,7 +6,7 @@
 #include "game/arena/arena_message.h"
 #include "game/events/live/live_event_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/social/inbox/player_messages_manager.h"

@@ -9,7 +9,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "game/session/new_game_heroes.h"
 #include "server/functions/held_heroes.h"
 #include "server/saved_heroes.h"

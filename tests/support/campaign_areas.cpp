@@ -1,5 +1,5 @@
 #include "support/campaign_areas.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

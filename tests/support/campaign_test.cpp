@@ -1,5 +1,5 @@
 #include "support/campaign_test.h"
-#include "game/progress/rewards/bundles/reward_data_container.h"
+#include "game/rewards/tables/reward_data_container.h"
 #include "support/campaign_stages.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "support/battle_test.h"
 #include "support/campaign_areas.h"
 #include "support/fakes/fake_session.h"

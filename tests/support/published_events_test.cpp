@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "game/data/content/content_store.h"
 #include "game/data/content/static_data_loader.h"
 #include "game/data/game_static_data_container.h"
-#include "game/progress/rewards/bundles/reward_tables.h"
 #include "game/progress/seasons/season_config.h"
+#include "game/rewards/tables/reward_tables.h"
 #include "game/shop/summons/summon_definitions.h"
 
 namespace velmora {

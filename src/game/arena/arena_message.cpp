@@ -13,7 +13,7 @@
 #include "game/events/live_events_score_utils.h"
 #include "game/maps/overworld/overworld_state.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 
 namespace velmora {

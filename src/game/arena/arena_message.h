@@ -10,7 +10,7 @@
 #include "game/arena/leagues/group_info.h"
 #include "game/guilds/records/guild_banner_data.h"
 #include "game/maps/overworld/overworld_location.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora {
 

@@ -7,10 +7,10 @@
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
-#include "game/maps/rewards/reward_bundle.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/reward_bundle.h"
+#include "game/rewards/stages/stage_rewards.h"
 
 namespace velmora {
 

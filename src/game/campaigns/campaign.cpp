@@ -9,8 +9,8 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/random_area_special_level.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_progress.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 
 namespace velmora {

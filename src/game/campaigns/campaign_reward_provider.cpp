@@ -3,10 +3,10 @@
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 #include "game/player/economy/gold_system.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_type.h"
-#include "game/progress/rewards/chance/chance_reward.h"
-#include "game/progress/rewards/chance/chance_reward_data_manager.h"
+#include "game/rewards/chance/chance_reward.h"
+#include "game/rewards/chance/chance_reward_data_manager.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "game/campaigns/campaign.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/enums/saga_difficulty.h"
-#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/rewards/chance/chance_reward.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "core/time/timestamps.h"
 #include "game/data/consts/battle_consts.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -16,10 +16,10 @@
 #include "game/guilds/guilds_manager.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_progress.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/social/chat/chat_channel.h"
 

@@ -24,8 +24,8 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/viewing/player_viewing_context_manager.h"
-#include "game/player/rewards/hero_amount.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/hero_amount.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 namespace {

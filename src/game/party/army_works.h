@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

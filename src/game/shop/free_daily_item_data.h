@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/text/enum.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
 #include "core/ownership/weak.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "screens/get_more/get_more_types.h"
 #include "screens/ui/sprites/sprite_address_locator.h"
 

@@ -16,6 +16,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"

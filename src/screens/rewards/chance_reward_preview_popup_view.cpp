@@ -1,7 +1,7 @@
 #include "screens/rewards/chance_reward_preview_popup_view.h"
 
 #include "engine/scene/scene.h"
-#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/rewards/chance/chance_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/ui/rewards/reward_cell.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progress/rewards/chance/chance_reward_preview_popup_view_model.h"
+#include "game/rewards/chance/chance_reward_preview_popup_view_model.h"
 #include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 

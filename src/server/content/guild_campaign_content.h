@@ -7,7 +7,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/campaigns/wire/random_area_data_dto.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora::server {
 

@@ -7,7 +7,7 @@
 #include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/campaigns/wire/i_guild_campaigns_firebase_manager.h"
 #include "game/guilds/records/guild_extended_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
 #include "platform/cloud/transport/local_transport.h"

@@ -3,7 +3,7 @@
 #include "core/text/format.h"
 #include "game/battle/board/a_star_battle_hex_node.h"
 #include "game/battle/board/battle_map_tile_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "support/battle_test.h"
 
 namespace velmora {

@@ -13,7 +13,7 @@
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "support/shipped_game.h"
 

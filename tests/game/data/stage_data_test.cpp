@@ -7,8 +7,8 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/rewards/records/player_reward.h"
 #include "support/test_game.h"
 
 namespace velmora {

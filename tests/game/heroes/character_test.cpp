@@ -5,7 +5,7 @@
 #include "game/data/heroes/health_provider.h"
 #include "game/data/progression/character_tier_configs.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "support/hero_test.h"
 
 namespace velmora {

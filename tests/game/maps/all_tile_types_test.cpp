@@ -6,8 +6,8 @@
 #include "game/maps/areas/random_overlay_data.h"
 #include "game/maps/pictures/overworld_tile_mapping.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/places/expedition_data_object.h"
 #include "game/maps/expeditions/expedition_manager.h"
-#include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "game/rewards/records/expedition_artifact_data_object.h"
 #include "game/save/places/player_expedition_progress.h"
 #include "game/save/player_data.h"
 #include "support/campaign_test.h"

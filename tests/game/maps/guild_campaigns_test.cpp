@@ -6,7 +6,7 @@
 #include "game/campaigns/wire/random_area_data_dto.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "support/online_test.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/paths/a_star_world_map_node.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/places/player_vehicle_data.h"
 #include "game/save/player_data.h"

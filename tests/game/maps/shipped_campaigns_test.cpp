@@ -14,7 +14,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/places/player_vehicle_data.h"
 #include "support/shipped_game.h"
 

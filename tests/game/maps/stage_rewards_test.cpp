@@ -1,4 +1,4 @@
-#include "game/maps/rewards/stage_rewards.h"
+#include "game/rewards/stages/stage_rewards.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,7 @@
 #include "core/collections/list_functions.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/bundles/reward_data_container.h"
+#include "game/rewards/tables/reward_data_container.h"
 #include "support/fakes/fake_session.h"
 #include "support/test_game.h"
 

@@ -8,7 +8,7 @@
 #include "game/heroes/character.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "support/fakes/fake_analytics_manager.h"

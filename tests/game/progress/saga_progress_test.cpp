@@ -8,8 +8,6 @@
 #include "game/data/stages/stage_state.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/maps/rewards/reward_probability.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/progress/markers/marker_service.h"
 #include "game/progress/progress_signals.h"
@@ -19,6 +17,8 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/progress/story/saga_progress_data.h"
+#include "game/rewards/stages/reward_probability.h"
+#include "game/rewards/stages/stage_rewards.h"
 #include "game/save/shops/player_fort_data.h"
 #include "support/fakes/fake_services.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/maps/explore/player_explore_progress.h"
-#include "game/maps/rewards/stage_rewards.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/stage_rewards.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/collection/known_artifact_data.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"

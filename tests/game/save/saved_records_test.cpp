@@ -5,7 +5,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/maps/areas/campaign_map_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/chests/player_chest_usage_data.h"
 #include "game/save/collection/known_artifact_data.h"

@@ -8,7 +8,7 @@
 #include "game/heroes/character.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_view_model.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/arena/arena_message.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/social/inbox/inbox_rules.h"
 
 namespace velmora {

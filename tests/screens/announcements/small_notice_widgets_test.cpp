@@ -89,7 +89,7 @@ TEST_F(SmallNoticeWidgetsTest, AFloatingRewardStoppedMidSwitchComesBackWhole) {
 }  // namespace
 }  // namespace velmora
 
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/notifications/simple_rewards_display_view.h"
 #include "screens/ui/notifications/stats_dialog.h"
 
@@ -132,7 +132,7 @@ TEST_F(SmallNoticeWidgetsTest, ARewardStripIsMadeAfreshForEachListAndShowsLateIc
 
 #include "game/data/data_loader.h"
 #include "game/player/items/consumable_item_data.h"
-#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
+#include "game/rewards/generation/chests/i_chest_rewards_provider.h"
 #include "game/save/chests/player_chest.h"
 #include "screens/ui/notifications/chest_stats_dialog_view_model.h"
 

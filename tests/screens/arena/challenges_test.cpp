@@ -6,7 +6,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/arena/challenges/challenges_view_models.h"
 #include "screens/arena/install_arena_screens.h"
 #include "support/hero_builder.h"

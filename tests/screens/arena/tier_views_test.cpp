@@ -5,8 +5,8 @@
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/arena/dedovo/session_init_model.h"
 #include "game/arena/dedovo/vam_score_change_view_model.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/rewards/chance/chance_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/rewards/tier_views.h"
 #include "support/screen_test.h"
 

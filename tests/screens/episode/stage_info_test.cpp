@@ -9,9 +9,9 @@
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 
 namespace velmora {

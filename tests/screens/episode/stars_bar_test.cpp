@@ -1,8 +1,8 @@
 #include "episode_test.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/story/stars_progress_rewards_config.h"
 #include "game/rewards/presentation/victory_presentation.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/events/live_events_config_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/events/live_event_info_lines.h"
 #include "screens/events/live_events_visuals.h"
 #include "screens/shop/offers/offer_character.h"

@@ -6,7 +6,7 @@
 #include "game/data/offers/offer_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/shop/offers/offer.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"

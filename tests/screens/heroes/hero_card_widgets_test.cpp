@@ -11,7 +11,7 @@
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/ui/avatars/character_stars.h"

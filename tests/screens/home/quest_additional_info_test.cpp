@@ -5,7 +5,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/character_lists.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/home/quests/quest_additional_info.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
 #include "support/pictures.h"

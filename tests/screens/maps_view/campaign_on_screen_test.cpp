@@ -10,7 +10,7 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/session/scenes/i_game_scene_manager.h"

@@ -18,7 +18,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/maps/pictures/explore_tile_art.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"

@@ -4,7 +4,7 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 #include "support/drawn_map.h"
 

@@ -3,7 +3,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
 #include "platform/files.h"

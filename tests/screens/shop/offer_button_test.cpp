@@ -8,7 +8,7 @@
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/offers/offer_layout_dto.h"

@@ -11,7 +11,7 @@
 #include "game/data/offers/offer_layout_config.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"

@@ -1,6 +1,6 @@
 #include "dialog_fixture.h"
 #include "engine/controls/slider.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/buttons/thumbnail.h"
 #include "screens/ui/sliders/animated_slider.h"
 #include "screens/ui/sliders/generic_animated_slider.h"

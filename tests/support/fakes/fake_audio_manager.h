@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/arena/arena_types.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "support/fakes/call_log.h"
 

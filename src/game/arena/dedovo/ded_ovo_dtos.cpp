@@ -2,7 +2,7 @@
 
 #include "core/json/archive.h"
 #include "game/data/heroes/character_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/collections/ref_lists.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

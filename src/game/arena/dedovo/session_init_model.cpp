@@ -6,7 +6,7 @@
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/player/economy/top_panel_currency.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

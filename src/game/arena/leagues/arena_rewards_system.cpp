@@ -7,9 +7,9 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 

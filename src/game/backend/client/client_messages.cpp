@@ -8,7 +8,7 @@
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/data/consts/system_consts.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"

@@ -4,7 +4,7 @@
 #include "core/random/random_picks.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/player/economy/gold_system.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

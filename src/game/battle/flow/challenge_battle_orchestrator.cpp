@@ -5,8 +5,8 @@
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_screens.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/seasons/i_season_manager.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 

@@ -6,8 +6,8 @@
 #include "game/campaigns/map/a_star_campaign_hex_node.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/campaign_data.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 
 namespace velmora {
 

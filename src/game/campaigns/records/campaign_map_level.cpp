@@ -6,7 +6,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/data/consts/battle_consts.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

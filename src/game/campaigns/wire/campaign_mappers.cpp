@@ -1,6 +1,6 @@
 #include "game/campaigns/wire/campaign_mappers.h"
 
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

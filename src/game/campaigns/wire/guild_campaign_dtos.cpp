@@ -2,7 +2,7 @@
 
 #include "core/json/archive.h"
 #include "game/maps/areas/campaign_map_data.h"
-#include "game/progress/rewards/selection_strategy_config.h"
+#include "game/rewards/generation/selection_strategy_config.h"
 
 namespace velmora {
 

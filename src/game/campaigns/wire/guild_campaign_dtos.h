@@ -11,7 +11,7 @@
 #include "game/data/enums/object_rarity.h"
 #include "game/maps/areas/campaign_map_dynamic_dto.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "core/json/archive.h"
 #include "game/campaigns/records/enemies_data.h"
 #include "game/maps/areas/random_area_special_level.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

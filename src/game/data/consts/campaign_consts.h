@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 enum class CampaignVictoryConditionType : int32_t;

@@ -9,7 +9,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_base_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora::GameConsts {
 

@@ -3,7 +3,7 @@
 #include "core/text/string_functions.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora::GameConsts {
 

@@ -31,8 +31,8 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/overworld/waypoints_data.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quests_data.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 
 namespace velmora {

@@ -28,11 +28,11 @@
 #include "game/maps/areas/expedition_data.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/overworld/waypoints_data.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
 #include "game/progress/quests/quests_data.h"
-#include "game/progress/rewards/chest_orbs_data_object.h"
-#include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "game/rewards/records/chest_orbs_data_object.h"
+#include "game/rewards/records/expedition_artifact_data_object.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "game/data/economy/welcome_back_data.h"
 
 #include "core/json/archive.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/data/consts/shop_consts.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/random_reward.h"
-#include "game/progress/rewards/selection_strategy_config.h"
+#include "game/rewards/generation/selection_strategy_config.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/random_reward.h"
 #include "game/shop/offers/backend_offer_dto.h"
 #include "game/shop/offers/offer_layout_dto.h"
 

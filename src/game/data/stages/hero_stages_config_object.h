@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/tables/per_enum_data.h"
-#include "game/maps/rewards/reward_bundle.h"
+#include "game/rewards/stages/reward_bundle.h"
 
 namespace velmora {
 

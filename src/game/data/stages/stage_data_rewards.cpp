@@ -5,13 +5,13 @@
 #include "game/data/stages/stage_state.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/economy/gold_system.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
-#include "game/progress/rewards/bundles/spawn_info_reward_util.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/rewards/stages/stage_rewards.h"
+#include "game/rewards/tables/i_reward_data_container.h"
+#include "game/rewards/tables/spawn_info_reward_util.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/tavern_type.h"
 #include "game/data/tables/per_enum_data.h"
-#include "game/maps/rewards/reward_bundle.h"
 #include "game/progress/unlocks/unlock_item_type.h"
+#include "game/rewards/stages/reward_bundle.h"
 
 namespace velmora {
 

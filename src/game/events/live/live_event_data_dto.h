@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/events/live/live_event_data.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
-#include "game/progress/rewards/selection_strategy_config.h"
+#include "game/rewards/generation/selection_strategy_config.h"
 
 namespace velmora {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/campaigns/records/army_by_waves.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/tables/int_range.h"
-#include "game/maps/rewards/reward_scale.h"
 #include "game/player/items/item_kinds.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/stages/reward_scale.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "game/maps/areas/random_area_special_level.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

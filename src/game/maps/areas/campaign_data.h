@@ -9,7 +9,7 @@
 #include "game/battle/effects/battle_rule.h"
 #include "game/campaigns/records/enemies_data.h"
 #include "game/campaigns/records/reward_from_stage.h"
-#include "game/maps/rewards/reward_scale.h"
+#include "game/rewards/stages/reward_scale.h"
 
 namespace velmora {
 

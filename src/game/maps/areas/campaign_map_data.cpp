@@ -7,7 +7,7 @@
 #include "core/json/archive.h"
 #include "game/maps/areas/campaign_map_dynamic_dto.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 
 namespace velmora {

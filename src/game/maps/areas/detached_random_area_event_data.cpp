@@ -2,7 +2,7 @@
 
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 

@@ -3,8 +3,8 @@
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
-#include "game/maps/rewards/reward_probability.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/stages/reward_probability.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 
 namespace velmora {
 

@@ -15,11 +15,11 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/player/tiles/tile_economy.h"
 #include "game/progress/kingdom/building_type.h"
-#include "game/progress/rewards/expedition_artifact_data_object.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/rewards/records/expedition_artifact_data_object.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/places/player_expedition_progress.h"
 #include "game/services/notifications/i_device_notifications_helper.h"
 

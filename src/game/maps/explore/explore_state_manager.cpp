@@ -21,9 +21,9 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/spawning/overworld_map_spawner.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/services/analytics/i_analytics_manager.h"
 
 namespace velmora {

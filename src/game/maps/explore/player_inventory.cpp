@@ -1,7 +1,7 @@
 #include "game/maps/explore/player_inventory.h"
 
 #include "game/player/economy/gold_system.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -11,11 +11,11 @@
 #include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/game_progress_manager.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/stage_rewards.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 
 namespace velmora {

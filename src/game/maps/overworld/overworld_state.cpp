@@ -5,7 +5,7 @@
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -16,7 +16,7 @@
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/random_dialogues.h"
 #include "game/maps/pictures/all_tile_types.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_game_flow.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include "core/json/archive.h"
 #include "game/heroes/character.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

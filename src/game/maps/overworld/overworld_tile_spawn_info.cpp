@@ -6,7 +6,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

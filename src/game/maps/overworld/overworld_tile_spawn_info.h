@@ -9,8 +9,8 @@
 #include "game/data/enums/character_intent.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
-#include "game/maps/rewards/reward_probability.h"
-#include "game/maps/rewards/reward_scale.h"
+#include "game/rewards/stages/reward_probability.h"
+#include "game/rewards/stages/reward_scale.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include "game/maps/areas/random_overlay_data.h"
 #include "game/maps/overworld/overworld_map_connections_overlay.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 
 namespace velmora {
 

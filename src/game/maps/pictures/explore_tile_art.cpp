@@ -9,9 +9,9 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/pictures/all_tile_types.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora::ExploreTileArt {
 

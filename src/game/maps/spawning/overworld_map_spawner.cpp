@@ -8,8 +8,8 @@
 #include "game/maps/overworld/overworld_map_spawn_info.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/bundles/spawn_info_reward_util.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/tables/spawn_info_reward_util.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 

@@ -4,7 +4,7 @@
 #include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/chests/player_chest.h"
 
 namespace velmora {

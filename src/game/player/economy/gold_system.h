@@ -11,7 +11,7 @@
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/player/economy/purchase_currency.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

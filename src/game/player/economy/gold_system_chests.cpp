@@ -11,8 +11,8 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/chance/chance_reward.h"
-#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
+#include "game/rewards/chance/chance_reward.h"
+#include "game/rewards/generation/chests/i_chest_rewards_provider.h"
 #include "game/save/chests/player_chest.h"
 
 namespace velmora::GoldSystem {

@@ -7,7 +7,7 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward_lists.h"
+#include "game/rewards/records/player_reward_lists.h"
 
 namespace velmora::GoldSystem {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/player/items/item_kinds.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 
 // The item ids that the rules know by name. A conversion throws std::out_of_range for a value that it has no answer to.
 namespace velmora::ConsumableItemSystem {

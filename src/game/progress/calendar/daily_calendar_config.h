@@ -5,7 +5,7 @@
 
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

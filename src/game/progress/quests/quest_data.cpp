@@ -7,8 +7,8 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_progress.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/player/economy/gold_system.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

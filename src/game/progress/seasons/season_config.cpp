@@ -3,7 +3,7 @@
 #include "core/json/archive.h"
 #include "game/arena/challenges/arena_challenge_data.h"
 #include "game/data/summons/summon_config_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

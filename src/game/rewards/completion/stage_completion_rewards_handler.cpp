@@ -6,10 +6,10 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/player_explore_progress.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/economy/gold_system.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/stage_rewards.h"
 
 namespace velmora {
 

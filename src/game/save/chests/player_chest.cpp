@@ -3,7 +3,7 @@
 #include "core/json/archive.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
-#include "game/progress/rewards/chest_orbs_data_object.h"
+#include "game/rewards/records/chest_orbs_data_object.h"
 
 namespace velmora {
 

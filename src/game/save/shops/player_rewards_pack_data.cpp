@@ -8,7 +8,7 @@
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/data/data_loader.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ownership/ref.h"
-#include "game/maps/rewards/reward_bundle.h"
+#include "game/rewards/stages/reward_bundle.h"
 #include "game/save/summons/featured_hero_event_dto.h"
 
 namespace velmora {

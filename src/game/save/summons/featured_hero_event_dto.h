@@ -6,7 +6,7 @@
 
 #include "core/text/enum.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/maps/rewards/reward_probability.h"
+#include "game/rewards/stages/reward_probability.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/arena/arena_types.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "game/services/audio/i_audio_output.h"
 #include "platform/preferences.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/data/enums/battle_scenery.h"
-#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/rewards/records/unadjusted_player_reward.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/tables/per_enum_data.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

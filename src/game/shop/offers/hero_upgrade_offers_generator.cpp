@@ -12,9 +12,9 @@
 #include "game/data/offers/offer_data.h"
 #include "game/heroes/character.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 

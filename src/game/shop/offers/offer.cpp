@@ -8,7 +8,7 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora::OfferButtonRewardSelector {
 

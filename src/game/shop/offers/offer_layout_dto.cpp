@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/json/archive.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

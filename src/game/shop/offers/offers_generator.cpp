@@ -16,8 +16,8 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/data/offers/offer_data.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/random_reward.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/random_reward.h"
 #include "game/shop/offers/offer_layout_dto.h"
 
 namespace velmora::OffersGenerator {

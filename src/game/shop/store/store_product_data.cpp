@@ -5,7 +5,7 @@
 #include "core/json/archive.h"
 #include "core/text/format.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/sales/player_sales_manager.h"
 

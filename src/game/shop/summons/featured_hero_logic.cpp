@@ -12,7 +12,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/summons/featured_hero_event_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"

@@ -5,7 +5,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/player_data.h"
 #include "game/save/summons/featured_hero_event_data.h"
 #include "game/services/ads/i_ads_manager.h"

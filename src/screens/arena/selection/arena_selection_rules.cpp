@@ -10,7 +10,7 @@
 #include "game/data/consts/arena_consts.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora::ArenaSelectionRules {
 

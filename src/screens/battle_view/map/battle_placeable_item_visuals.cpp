@@ -3,7 +3,7 @@
 #include "game/battle/board/battle_hex.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/maps/pictures/all_tile_types.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 

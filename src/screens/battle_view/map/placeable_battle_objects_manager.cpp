@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/battle_info.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/battle_placeable_item_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"

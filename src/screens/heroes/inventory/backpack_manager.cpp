@@ -10,7 +10,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "screens/heroes/artifacts/artifact_cells.h"

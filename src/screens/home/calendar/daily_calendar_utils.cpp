@@ -4,10 +4,10 @@
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "game/player/counters/i_play_sessions_counter.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_type.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/daily_calendar_state.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_type.h"
-#include "game/player/rewards/reward_utils.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_type.h"
+#include "game/rewards/records/reward_utils.h"
 #include "game/session/home_signals.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"

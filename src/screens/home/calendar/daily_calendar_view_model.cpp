@@ -9,10 +9,10 @@
 #include "core/time/timestamps.h"
 #include "game/data/consts/notification_consts.h"
 #include "game/heroes/character.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_type.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/daily_calendar_state.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_type.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/notifications/i_device_notifications_helper.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_type.h"
 
 namespace velmora {
 

@@ -25,7 +25,7 @@
 #include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/tutorials/tutorial_service.h"

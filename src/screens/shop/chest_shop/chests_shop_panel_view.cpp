@@ -4,7 +4,7 @@
 #include "game/data/consts/summon_consts.h"
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
-#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
+#include "game/rewards/generation/chests/i_chest_rewards_provider.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/shops/player_fort_item_data.h"

@@ -5,7 +5,7 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/player/economy/i_purchaseable.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/shop/chest_shop/chests_shop_panel_view_model.h"
 
 namespace velmora {

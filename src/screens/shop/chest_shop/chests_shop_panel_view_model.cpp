@@ -13,7 +13,7 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/chests/chest_rewards_provider.h"
+#include "game/rewards/generation/chests/chest_rewards_provider.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"

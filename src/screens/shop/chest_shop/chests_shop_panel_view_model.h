@@ -10,7 +10,7 @@
 #include "engine/view.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/tavern_type.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

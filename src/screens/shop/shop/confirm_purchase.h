@@ -8,7 +8,7 @@
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/i_purchaseable.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/stack/modal_popup.h"
 

@@ -3,8 +3,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/color.h"
 #include "core/text/number_text.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 #include "game/shop/store/iap_base.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/player/rewards/reward_type.h"
+#include "game/rewards/records/reward_type.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 
 namespace velmora {

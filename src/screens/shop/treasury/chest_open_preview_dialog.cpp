@@ -15,7 +15,7 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/economy/top_panel_currency.h"
 #include "game/player/player.h"
-#include "game/progress/rewards/chests/chest_rewards_provider.h"
+#include "game/rewards/generation/chests/chest_rewards_provider.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/shop/treasury/player_chest_helper.h"
 #include "game/shop/treasury/player_chest_manager.h"

@@ -6,7 +6,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/events/info/sprite_for_quest_id.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/announcements/event_announcement_view_model.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/timers/text_timer_visuals.h"

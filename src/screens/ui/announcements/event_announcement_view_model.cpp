@@ -6,8 +6,8 @@
 #include "game/events/live_event.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

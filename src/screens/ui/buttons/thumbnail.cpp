@@ -1,8 +1,8 @@
 #include "screens/ui/buttons/thumbnail.h"
 
 #include "core/log/vortisan_logger.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/sprites/sprite_address_locator.h"
 #include "screens/ui/tooltips/tooltip_handler.h"

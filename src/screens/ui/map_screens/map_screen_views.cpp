@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/rewards/chance/chance_reward.h"
 #include "screens/ui/stack/prefab_factory.h"
 
 namespace velmora {

@@ -9,10 +9,10 @@
 #include "game/player/energy/energy_data.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
-#include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
+#include "game/rewards/chance/i_chance_reward_ui_controller.h"
 #include "game/shop/shop/shop_panel_types.h"
 #include "screens/ui/stack/screens_manager.h"
 

@@ -3,7 +3,7 @@
 #include "core/text/format.h"
 #include "game/data/data_loader.h"
 #include "game/player/items/consumable_item_data.h"
-#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
+#include "game/rewards/generation/chests/i_chest_rewards_provider.h"
 #include "game/save/chests/player_chest.h"
 #include "screens/ui/sprites/async_sprite_provider.h"
 #include "screens/ui/tables/prefabe_store_manager.h"

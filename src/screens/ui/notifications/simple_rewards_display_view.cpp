@@ -1,8 +1,8 @@
 #include "screens/ui/notifications/simple_rewards_display_view.h"
 
 #include "engine/assets/assets.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {

@@ -4,9 +4,9 @@
 
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
-#include "game/maps/rewards/stage_rewards.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/stage_rewards.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/rewards/reward_cell.h"

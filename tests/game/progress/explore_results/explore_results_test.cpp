@@ -8,7 +8,6 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/progress/explore_results/episode_stage_explore_scene_output_handler.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/explore_results/install_explore_result_handling.h"
@@ -17,6 +16,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/rewards/presentation/victory_presentation.h"
+#include "game/rewards/stages/stage_rewards.h"
 #include "support/fakes/fake_analytics_manager.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include "game/player/player_test.h"
-#include "game/player/rewards/reward_utils.h"
-#include "game/progress/rewards/chest_orbs_data_object.h"
-#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
-#include "game/progress/rewards/chests/i_chest_structures_manager.h"
-#include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "game/rewards/generation/chests/i_chest_rewards_provider.h"
+#include "game/rewards/generation/chests/i_chest_structures_manager.h"
+#include "game/rewards/records/chest_orbs_data_object.h"
+#include "game/rewards/records/expedition_artifact_data_object.h"
+#include "game/rewards/records/reward_utils.h"
 #include "game/save/chests/player_chest.h"
 
 namespace velmora {

@@ -10,10 +10,10 @@
 #include "game/player/chests/chest_xp_per_faction.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player_test.h"
-#include "game/progress/rewards/mapping/reward_mappers.h"
-#include "game/progress/rewards/personalized/selection_strategy_filters.h"
-#include "game/progress/rewards/personalized_rewards_data.h"
-#include "game/progress/rewards/selection_strategy_config.h"
+#include "game/rewards/generation/personalized_rewards_data.h"
+#include "game/rewards/generation/selection_strategy_config.h"
+#include "game/rewards/generation/selection_strategy_filters.h"
+#include "game/rewards/mapping/reward_mappers.h"
 #include "server/content/server_content.h"
 
 namespace velmora {

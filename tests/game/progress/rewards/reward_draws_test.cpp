@@ -1,5 +1,5 @@
-#include "game/progress/rewards/bundles/spawn_info_reward_util.h"
 #include "game/progress/rewards/reward_tables_test.h"
+#include "game/rewards/tables/spawn_info_reward_util.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,10 @@
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player_test.h"
-#include "game/progress/rewards/bundles/reward_data_container.h"
-#include "game/progress/rewards/chance/chance_reward_data_manager.h"
+#include "game/rewards/chance/chance_reward_data_manager.h"
+#include "game/rewards/stages/stage_rewards.h"
+#include "game/rewards/tables/reward_data_container.h"
 
 namespace velmora {
 

@@ -13,10 +13,10 @@
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

@@ -11,9 +11,9 @@
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_manager.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

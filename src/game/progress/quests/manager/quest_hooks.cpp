@@ -13,8 +13,8 @@
 #include "game/heroes/training/training_costs.h"
 #include "game/maps/areas/campaign_type.h"
 #include "game/player/energy/energy_data.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/story/saga_difficulty_extensions.h"
+#include "game/rewards/records/player_reward.h"
 
 namespace velmora {
 

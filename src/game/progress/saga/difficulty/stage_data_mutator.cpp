@@ -3,11 +3,11 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
-#include "game/maps/rewards/reward_probability.h"
-#include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/stages/reward_probability.h"
+#include "game/rewards/stages/stage_rewards.h"
 
 namespace velmora {
 

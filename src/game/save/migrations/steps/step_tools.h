@@ -8,8 +8,8 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/items/item_ids.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/progress/story/saga_progress_data.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "game/player/energy/energy_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/summons/summon_currency_helper.h"
 

@@ -7,7 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_scene_navigation_service.h"

@@ -21,7 +21,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "game/save/player_states.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/encounters/battle_event.h"

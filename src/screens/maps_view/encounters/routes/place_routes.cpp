@@ -14,7 +14,7 @@
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_vehicle.h"
 #include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
-#include "game/maps/rewards/stage_rewards.h"
+#include "game/rewards/stages/stage_rewards.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 #include "screens/ui/stack/modal_popup.h"
 

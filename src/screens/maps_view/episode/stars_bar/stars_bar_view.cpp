@@ -3,8 +3,8 @@
 #include "core/text/number_text.h"
 #include "engine/controls/slider.h"
 #include "game/data/artifacts/artifact_data.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 

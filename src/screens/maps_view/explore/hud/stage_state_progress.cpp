@@ -11,8 +11,8 @@
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_utils.h"
 
 namespace velmora {
 

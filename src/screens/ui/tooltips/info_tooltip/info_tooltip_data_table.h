@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/player/rewards/player_reward.h"
+#include "game/rewards/records/player_reward.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_payload.h"
 
 namespace velmora {
