@@ -152,8 +152,46 @@ bool PostgresStore::IsAddress(std::string_view text) {
   return text.starts_with("postgresql://") || text.starts_with("postgres://");
 }
 
+const PostgresStore::Statements PostgresStore::STATEMENTS = {
+    .leaves = "SELECT name, value FROM leaves WHERE name >= $1 AND name < $2 ORDER BY name",
+    .hasLeaves = "SELECT name FROM leaves WHERE name >= $1 AND name < $2 LIMIT 1",
+    .deleteLeaves = "DELETE FROM leaves WHERE name >= $1 AND name < $2",
+    .deleteLeaf = "DELETE FROM leaves WHERE name = $1 RETURNING name",
+    .insertLeaf = "INSERT INTO leaves VALUES ($1, $2)",
+    .nextCount =
+        "INSERT INTO counters VALUES ($1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
+        " RETURNING value::text",
+    .setCount =
+        "INSERT INTO counters VALUES ($1, $2::text::bigint) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+    .sessionUser = "SELECT owner FROM sessions WHERE id = $1",
+    .openSession = "INSERT INTO sessions VALUES ($1, $2)",
+    .closeSession = "DELETE FROM sessions WHERE id = $1",
+    .credentialOwner = "SELECT owner FROM credentials WHERE provider = $1 AND secret_hash = $2",
+    .hasCredential = "SELECT owner FROM credentials WHERE owner = $1 AND provider = $2",
+    .addCredential = "INSERT INTO credentials VALUES ($1, $2, $3)",
+    .removeCredential = "DELETE FROM credentials WHERE owner = $1 AND provider = $2 RETURNING owner",
+    .providers = "SELECT provider FROM credentials WHERE owner = $1 ORDER BY provider",
+    .filesBetween =
+        "SELECT COUNT(*)::text, COALESCE(SUM(LENGTH(data)), 0)::text FROM files"
+        " WHERE path > $1 AND path < $2 AND path != $3",
+    .putFile =
+        "INSERT INTO files VALUES ($1, $2, $3)"
+        " ON CONFLICT (path) DO UPDATE SET metadata = excluded.metadata, data = excluded.data",
+    .setFileMetadata = "UPDATE files SET metadata = $1 WHERE path = $2",
+    .deleteFile = "DELETE FROM files WHERE path = $1 RETURNING path",
+    .hasFile = "SELECT path FROM files WHERE path = $1",
+    .fileData = "SELECT data FROM files WHERE path = $1",
+    .fileMetadata = "SELECT metadata FROM files WHERE path = $1",
+    .rows = {.firstLeaves = "SELECT name, value FROM leaves ORDER BY name LIMIT $1::text::bigint",
+             .nextLeaves = "SELECT name, value FROM leaves WHERE name > $1 ORDER BY name LIMIT $2::text::bigint",
+             .firstFiles = "SELECT path, metadata, data FROM files ORDER BY path LIMIT $1::text::bigint",
+             .nextFiles = "SELECT path, metadata, data FROM files WHERE path > $1 ORDER BY path LIMIT $2::text::bigint",
+             .counters = "SELECT name, value::text FROM counters ORDER BY name",
+             .sessions = "SELECT id, owner FROM sessions ORDER BY id",
+             .credentials = "SELECT provider, secret_hash, owner FROM credentials ORDER BY provider, secret_hash"}};
+
 PostgresStore::PostgresStore(const std::string& address)
-    : address(address), connection(PQconnectdb(address.c_str())), origin(NewGuid()) {
+    : SqlStore(STATEMENTS), address(address), connection(PQconnectdb(address.c_str())), origin(NewGuid()) {
   if (!connection) throw StoreTrouble("There is no memory for a connection to PostgreSQL.");
   if (PQstatus(connection.get()) != CONNECTION_OK) Fail(connection.get(), nullptr);
   // Its notices (a table that is there already) are no news to the server's log.
@@ -211,7 +249,7 @@ void PostgresStore::SendCommand(const char* text) {
   ++sent;
 }
 
-void PostgresStore::Send(SqlText sql, std::initializer_list<std::string_view> values) {
+void PostgresStore::Send(SqlText sql, Values values) {
   // The statement and its preparation together, so that a wait for more room does not split them.
   if (results.size() + 2 > MOST_SENT) Wait();
   pg_conn* on = connection.get();
@@ -283,13 +321,12 @@ std::vector<std::vector<PostgresStore::Row>> PostgresStore::Wait() {
   return rows;
 }
 
-std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, std::initializer_list<std::string_view> values) {
+std::vector<PostgresStore::Row> PostgresStore::Run(SqlText sql, Values values) {
   Send(sql, values);
   return std::move(Wait().back());
 }
 
-std::vector<PostgresStore::Row> PostgresStore::RunOn(pg_conn* on, SqlText sql,
-                                                     std::initializer_list<std::string_view> values) {
+std::vector<PostgresStore::Row> PostgresStore::RunOn(pg_conn* on, SqlText sql, Values values) {
   const Parameters parameters(values);
   const Result result(PQexecParams(on, sql.text, static_cast<int>(values.size()), nullptr, parameters.bytes.data(),
                                    parameters.lengths.data(), parameters.formats.data(), 1));
@@ -298,7 +335,7 @@ std::vector<PostgresStore::Row> PostgresStore::RunOn(pg_conn* on, SqlText sql,
   return RowsOf(result.get());
 }
 
-std::optional<std::string> PostgresStore::Find(SqlText sql, std::initializer_list<std::string_view> values) {
+std::optional<std::string> PostgresStore::Find(SqlText sql, Values values) {
   std::vector<Row> rows = Run(sql, values);
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front().front());
@@ -438,6 +475,24 @@ void PostgresStore::LockCredential(std::string_view key) {
   LockPlace(std::string(CREDENTIALS_PLACE) + "/" + Hex(key), true);
 }
 
+void PostgresStore::TakeLeaves(std::string_view row, Access access) {
+  if (access == Access::Write || locksReads) LockLeaves(row, true);
+}
+
+void PostgresStore::TakeCounter(std::string_view counter) {
+  LockPlace(std::string(COUNTERS_PLACE) + "/" + Hex(counter), true);
+}
+
+void PostgresStore::TakeCredentialsOf(std::string_view user) { LockCredential(user); }
+
+void PostgresStore::TakeCredential(std::string_view provider, std::string_view secretHash) {
+  LockCredential(std::string(provider) + '\0' + std::string(secretHash));
+}
+
+void PostgresStore::TakeFile(std::string_view path, Access access) {
+  if (access == Access::Write || locksReads) LockFiles(path);
+}
+
 void PostgresStore::NoteChange(std::string_view change) {
   // Held until the commit, so that the changes are numbered in the order of their commits.
   LockPlace(CHANGES_PLACE, true);
@@ -575,32 +630,13 @@ void PostgresStore::StopWatching() {
   if (watcher.joinable()) watcher.join();
 }
 
-std::vector<Store::Leaf> PostgresStore::Leaves(std::string_view from, std::string_view to) {
-  if (locksReads) LockLeaves(from, true);
-  std::vector<Leaf> leaves;
-  for (auto& row : Run("SELECT name, value FROM leaves WHERE name >= $1 AND name < $2 ORDER BY name", {from, to})) {
-    leaves.push_back({std::move(row[0]), std::move(row[1])});
-  }
-  return leaves;
-}
-
-bool PostgresStore::HasLeaves(std::string_view from, std::string_view to) {
-  if (locksReads) LockLeaves(from, true);
-  return Find("SELECT name FROM leaves WHERE name >= $1 AND name < $2 LIMIT 1", {from, to}).has_value();
-}
-
-void PostgresStore::DeleteLeaves(std::string_view from, std::string_view to) {
-  LockLeaves(from, true);
-  Send("DELETE FROM leaves WHERE name >= $1 AND name < $2", {from, to});
-}
-
 bool PostgresStore::DeleteLeaf(std::string_view name) { return !DeleteLeavesNamed({std::string(name)}).empty(); }
 
 std::vector<std::string> PostgresStore::DeleteLeavesNamed(const std::vector<std::string>& names) {
   // Each is a leaf above what is then written, whose place that takes, shared: only a leaf as deep as a place's own
   // lies in it.
   for (const std::string& name : names) LockLeaves(name, false);
-  for (const std::string& name : names) Send("DELETE FROM leaves WHERE name = $1 RETURNING name", {name});
+  for (const std::string& name : names) Send(statements.deleteLeaf, {name});
   std::vector<std::string> deleted;
   for (std::vector<Row>& rows : Wait()) {
     if (!rows.empty()) deleted.push_back(std::move(rows.front().front()));
@@ -614,137 +650,12 @@ void PostgresStore::DeleteLeavesNamedThen(const std::vector<std::string>& names,
   // Sent together, so that a wait for more room among those sent does not split them.
   if (results.size() + 2 * names.size() > MOST_SENT) Wait();
   const int first = sent;
-  for (const std::string& name : names) Send("DELETE FROM leaves WHERE name = $1 RETURNING name", {name});
+  for (const std::string& name : names) Send(statements.deleteLeaf, {name});
   deferred.push_back({first, static_cast<int>(names.size()), std::move(then)});
 }
 
 void PostgresStore::Settle() {
   if (!deferred.empty()) Wait();
-}
-
-void PostgresStore::InsertLeaf(std::string_view name, std::string_view value) {
-  LockLeaves(name, true);
-  Send("INSERT INTO leaves VALUES ($1, $2)", {name, value});
-}
-
-int64_t PostgresStore::NextCount(std::string_view counter) {
-  LockPlace(std::string(COUNTERS_PLACE) + "/" + Hex(counter), true);
-  return std::stoll(
-      *Find("INSERT INTO counters VALUES ($1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
-            " RETURNING value::text",
-            {counter}));
-}
-
-// A session's id is random and its own, and nothing is decided by its absence: no place is taken for it.
-std::optional<std::string> PostgresStore::SessionUser(std::string_view session) {
-  return Find("SELECT owner FROM sessions WHERE id = $1", {session});
-}
-
-void PostgresStore::OpenSession(std::string_view session, std::string_view user) {
-  Send("INSERT INTO sessions VALUES ($1, $2)", {session, user});
-}
-
-void PostgresStore::CloseSession(std::string_view session) { Send("DELETE FROM sessions WHERE id = $1", {session}); }
-
-std::optional<std::string> PostgresStore::CredentialOwner(std::string_view provider, std::string_view secretHash) {
-  LockCredential(std::string(provider) + '\0' + std::string(secretHash));
-  return Find("SELECT owner FROM credentials WHERE provider = $1 AND secret_hash = $2", {provider, secretHash});
-}
-
-bool PostgresStore::HasCredential(std::string_view user, std::string_view provider) {
-  LockCredential(user);
-  return Find("SELECT owner FROM credentials WHERE owner = $1 AND provider = $2", {user, provider}).has_value();
-}
-
-void PostgresStore::AddCredential(std::string_view provider, std::string_view secretHash, std::string_view user) {
-  LockCredential(user);
-  LockCredential(std::string(provider) + '\0' + std::string(secretHash));
-  Send("INSERT INTO credentials VALUES ($1, $2, $3)", {provider, secretHash, user});
-}
-
-bool PostgresStore::RemoveCredential(std::string_view user, std::string_view provider) {
-  LockCredential(user);
-  return Find("DELETE FROM credentials WHERE owner = $1 AND provider = $2 RETURNING owner", {user, provider})
-      .has_value();
-}
-
-std::vector<std::string> PostgresStore::Providers(std::string_view user) {
-  LockCredential(user);
-  std::vector<std::string> providers;
-  for (auto& row : Run("SELECT provider FROM credentials WHERE owner = $1 ORDER BY provider", {user})) {
-    providers.push_back(std::move(row[0]));
-  }
-  return providers;
-}
-
-Store::Usage PostgresStore::FilesBetween(std::string_view after, std::string_view before, std::string_view except) {
-  if (locksReads) LockFiles(after);
-  const std::vector<Row> kept =
-      Run("SELECT COUNT(*)::text, COALESCE(SUM(LENGTH(data)), 0)::text FROM files"
-          " WHERE path > $1 AND path < $2 AND path != $3",
-          {after, before, except});
-  return {std::stoull(kept.at(0).at(0)), std::stoull(kept.at(0).at(1))};
-}
-
-void PostgresStore::PutFile(std::string_view path, std::string_view metadata, std::string_view data) {
-  LockFiles(path);
-  WroteFile(path);
-  Send(
-      "INSERT INTO files VALUES ($1, $2, $3)"
-      " ON CONFLICT (path) DO UPDATE SET metadata = excluded.metadata, data = excluded.data",
-      {path, metadata, data});
-}
-
-void PostgresStore::SetFileMetadata(std::string_view path, std::string_view metadata) {
-  LockFiles(path);
-  Send("UPDATE files SET metadata = $1 WHERE path = $2", {metadata, path});
-}
-
-bool PostgresStore::DeleteFile(std::string_view path) {
-  LockFiles(path);
-  WroteFile(path);
-  return Find("DELETE FROM files WHERE path = $1 RETURNING path", {path}).has_value();
-}
-
-bool PostgresStore::HasFile(std::string_view path) {
-  if (locksReads) LockFiles(path);
-  return Find("SELECT path FROM files WHERE path = $1", {path}).has_value();
-}
-
-std::optional<std::string> PostgresStore::FileData(std::string_view path) {
-  if (locksReads) LockFiles(path);
-  return Find("SELECT data FROM files WHERE path = $1", {path});
-}
-
-std::optional<std::string> PostgresStore::FileMetadata(std::string_view path) {
-  if (locksReads) LockFiles(path);
-  return Find("SELECT metadata FROM files WHERE path = $1", {path});
-}
-
-void PostgresStore::ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) {
-  static constexpr RowReads READS = {
-      .firstLeaves = "SELECT name, value FROM leaves ORDER BY name LIMIT $1::text::bigint",
-      .nextLeaves = "SELECT name, value FROM leaves WHERE name > $1 ORDER BY name LIMIT $2::text::bigint",
-      .firstFiles = "SELECT path, metadata, data FROM files ORDER BY path LIMIT $1::text::bigint",
-      .nextFiles = "SELECT path, metadata, data FROM files WHERE path > $1 ORDER BY path LIMIT $2::text::bigint",
-      .counters = "SELECT name, value::text FROM counters ORDER BY name",
-      .sessions = "SELECT id, owner FROM sessions ORDER BY id",
-      .credentials = "SELECT provider, secret_hash, owner FROM credentials ORDER BY provider, secret_hash"};
-  ReadRowsBy(
-      table, READS, [this](SqlText sql, std::initializer_list<std::string_view> values) { return Run(sql, values); },
-      take);
-}
-
-void PostgresStore::SetCount(std::string_view counter, int64_t value) {
-  LockPlace(std::string(COUNTERS_PLACE) + "/" + Hex(counter), true);
-  Send("INSERT INTO counters VALUES ($1, $2::text::bigint) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-       {counter, std::to_string(value)});
-}
-
-bool PostgresStore::IsEmpty() {
-  return !Find(
-      "SELECT 1 WHERE EXISTS (SELECT 1 FROM leaves) OR EXISTS (SELECT 1 FROM counters) OR EXISTS (SELECT 1 FROM "
-      "sessions) OR EXISTS (SELECT 1 FROM credentials) OR EXISTS (SELECT 1 FROM files)");
 }
 
 void PostgresStore::KeepBackups(const std::filesystem::path&, std::chrono::seconds, int) {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "server/store/store.h"
+#include "server/store/sql_store.h"
 
 struct pg_conn;
 struct pg_result;
@@ -17,7 +17,7 @@ namespace velmora::server {
 
 // The store in a PostgreSQL database, which several servers can share. Every value is a parameter of its statement,
 // sent as bytes, never spliced into it. The server makes its tables and upgrades them itself, to `SCHEMA_VERSION`.
-class PostgresStore final : public Store {
+class PostgresStore final : public SqlStore {
  public:
   static constexpr int SCHEMA_VERSION = 2;
   // The servers of one database are woken by it on this channel when one of them commits a change.
@@ -36,34 +36,8 @@ class PostgresStore final : public Store {
 
   void Transact(const std::function<void()>& work) override;
 
-  std::vector<Leaf> Leaves(std::string_view from, std::string_view to) override;
-  bool HasLeaves(std::string_view from, std::string_view to) override;
-  void DeleteLeaves(std::string_view from, std::string_view to) override;
+  // Deletes them together, each taking its leaf's place as shared: only a leaf as deep as a place's own lies in it.
   bool DeleteLeaf(std::string_view name) override;
-  void InsertLeaf(std::string_view name, std::string_view value) override;
-  int64_t NextCount(std::string_view counter) override;
-
-  std::optional<std::string> SessionUser(std::string_view session) override;
-  void OpenSession(std::string_view session, std::string_view user) override;
-  void CloseSession(std::string_view session) override;
-
-  std::optional<std::string> CredentialOwner(std::string_view provider, std::string_view secretHash) override;
-  bool HasCredential(std::string_view user, std::string_view provider) override;
-  void AddCredential(std::string_view provider, std::string_view secretHash, std::string_view user) override;
-  bool RemoveCredential(std::string_view user, std::string_view provider) override;
-  std::vector<std::string> Providers(std::string_view user) override;
-
-  Usage FilesBetween(std::string_view after, std::string_view before, std::string_view except) override;
-  void PutFile(std::string_view path, std::string_view metadata, std::string_view data) override;
-  void SetFileMetadata(std::string_view path, std::string_view metadata) override;
-  bool DeleteFile(std::string_view path) override;
-  bool HasFile(std::string_view path) override;
-  std::optional<std::string> FileData(std::string_view path) override;
-  std::optional<std::string> FileMetadata(std::string_view path) override;
-
-  void ReadRows(Table table, const std::function<void(const std::vector<std::string>& row)>& take) override;
-  void SetCount(std::string_view counter, int64_t value) override;
-  bool IsEmpty() override;
   std::vector<std::string> DeleteLeavesNamed(const std::vector<std::string>& names) override;
   void DeleteLeavesNamedThen(const std::vector<std::string>& names,
                              std::function<void(std::vector<std::string>)> then) override;
@@ -93,7 +67,7 @@ class PostgresStore final : public Store {
   bool LockReads(bool lock) override { return std::exchange(locksReads, lock); }
 
  private:
-  using Row = std::vector<std::string>;
+  static const Statements STATEMENTS;
   struct Release {
     void operator()(pg_conn* connection) const;
   };
@@ -106,14 +80,14 @@ class PostgresStore final : public Store {
   // The main connection sends its statements one after the other without waiting for each (PostgreSQL's pipeline),
   // and reads their results only where one is needed: at the end of each transaction, and for a statement that gives
   // rows. A failure of a statement sent earlier is thrown there, within the transaction that sent it.
-  void Send(SqlText sql, std::initializer_list<std::string_view> values = {});
+  void Send(SqlText sql, Values values = {}) override;
   void SendCommand(const char* text);
   // Waits for the results of all that was sent, and gives the rows of each in turn; throws the first failure.
   std::vector<std::vector<Row>> Wait();
   // Sends the statement and waits for it: its rows.
-  std::vector<Row> Run(SqlText sql, std::initializer_list<std::string_view> values = {});
-  std::vector<Row> RunOn(pg_conn* on, SqlText sql, std::initializer_list<std::string_view> values);
-  std::optional<std::string> Find(SqlText sql, std::initializer_list<std::string_view> values = {});
+  std::vector<Row> Run(SqlText sql, Values values = {}) override;
+  std::vector<Row> RunOn(pg_conn* on, SqlText sql, Values values);
+  std::optional<std::string> Find(SqlText sql, Values values = {}) override;
   [[noreturn]] void Fail(pg_conn* on, const struct pg_result* result) const;
   void TransactHere(const std::function<void()>& work);
   void MakeTables();
@@ -128,9 +102,15 @@ class PostgresStore final : public Store {
   // The place of a leaf of the tree, or of the leaves below a node, by the name of its row.
   void LockLeaves(std::string_view row, bool isExclusive);
   void LockFiles(std::string_view path);
-  // Noted for the other servers with the transaction's changes.
-  void WroteFile(std::string_view path);
   void LockCredential(std::string_view key);
+  // A read takes its place unless `LockReads` said otherwise; a write always does, whole.
+  void TakeLeaves(std::string_view row, Access access) override;
+  void TakeCounter(std::string_view counter) override;
+  void TakeCredentialsOf(std::string_view user) override;
+  void TakeCredential(std::string_view provider, std::string_view secretHash) override;
+  void TakeFile(std::string_view path, Access access) override;
+  // Noted for the other servers with the transaction's changes.
+  void WroteFile(std::string_view path) override;
 
   const std::string address;
   std::unique_ptr<pg_conn, Release> connection;
