@@ -13,7 +13,6 @@ void InstallCampaigns(Container& container) {
   container.Bind<RandomAreaDTOMapper>().As<IMapper>();
   container.Bind<CampaignDataDTOMapper>().As<IMapper>();
   container.Bind<CampaignDataDTOToEnemiesDataMapper>().As<IMapper>();
-  container.Bind<EnemiesPerMapLevelMapper>().As<IMapper>();
   container.Bind<CampaignRewardOverrideMapper>().As<IMapper>();
   container.Bind<CampaignUnlockManager>().As<ICampaignUnlockManager>();
   container.Bind<CampaignRewardProvider>().As<ICampaignRewardProvider>();

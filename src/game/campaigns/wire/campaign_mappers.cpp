@@ -55,11 +55,7 @@ Ref<CampaignData> CampaignDataDTOMapper::DoMapping(const GuildLevelSource& sourc
 }
 
 EnemiesData CampaignDataDTOToEnemiesDataMapper::DoMapping(const CampaignDataDTO& source) {
-  return EnemiesOf(source, mainModelMapper->MapCollection<EnemiesPerMapLevelDTO, EnemiesPerMapLevel>(source.enemies));
-}
-
-EnemiesPerMapLevel EnemiesPerMapLevelMapper::DoMapping(const EnemiesPerMapLevelDTO& source) {
-  return {source.characterClass, source.characterId, source.mapLevelRange, source.maxInParty, source.weight};
+  return EnemiesOf(source, source.enemies);
 }
 
 CampaignRewardOverride CampaignRewardOverrideMapper::DoMapping(const CampaignRewardOverrideDTO& source) {

@@ -25,10 +25,6 @@ class CampaignDataDTOToEnemiesDataMapper : public AbstractMapper<CampaignDataDTO
   EnemiesData DoMapping(const CampaignDataDTO& source) override;
 };
 
-class EnemiesPerMapLevelMapper : public AbstractMapper<EnemiesPerMapLevelDTO, EnemiesPerMapLevel> {
-  EnemiesPerMapLevel DoMapping(const EnemiesPerMapLevelDTO& source) override;
-};
-
 class CampaignRewardOverrideMapper : public AbstractMapper<CampaignRewardOverrideDTO, CampaignRewardOverride> {
   CampaignRewardOverride DoMapping(const CampaignRewardOverrideDTO& source) override;
 };

@@ -14,8 +14,6 @@ void CampaignRewardScalesDTO::Fields(Archive& a) {
   a("xp", xp);
 }
 
-void EnemiesPerMapLevelDTO::Fields(Archive& a) { EnemyKindFields(a, *this); }
-
 void CampaignDataDTO::Fields(Archive& a) {
   a("id", id);
   a("name", name);

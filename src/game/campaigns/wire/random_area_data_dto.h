@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/campaigns/records/enemies_data.h"
 #include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
@@ -21,21 +22,11 @@ struct CampaignRewardScalesDTO {
   void Fields(Archive& a);
 };
 
-struct EnemiesPerMapLevelDTO {
-  std::string characterClass;
-  int32_t characterId = 0;
-  IntRange mapLevelRange;
-  int32_t maxInParty = 0;
-  int32_t weight = 0;
-
-  void Fields(Archive& a);
-};
-
 // The level of a guild campaign, as the server defines it.
 struct CampaignDataDTO {
   int32_t id = 0;
   std::string name;
-  std::vector<EnemiesPerMapLevelDTO> enemies;
+  std::vector<EnemiesPerMapLevel> enemies;
   int32_t enemyRank = 0;
   int32_t enemyAscensionLevel = 0;
   int32_t baseEnemyLevel = 0;
