@@ -60,58 +60,32 @@ TileEnergyInfo MineEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::GOLDEN_VALE_ENERGY_COST_PER_LEVEL, level);
 }
 
-float ForestArenaTowerEconomy::ValueToCollect(int32_t level, float seconds) const {
+float ArenaStructureEconomy::ValueToCollect(int32_t level, float seconds) const {
   return std::pow(static_cast<float>(level), Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_EXP) *
          Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_BASE * seconds;
 }
 
-int32_t ForestArenaTowerEconomy::MaxToCollect(int32_t level) const {
+int32_t ArenaStructureEconomy::MaxToCollect(int32_t level) const {
   return RoundToStep(ValueToCollect(level, Mines::ARENA_FOREST_TOWER_TROPHIES_SECONDS_FOR_MAX_CALC), 100);
 }
 
-int32_t ForestArenaTowerEconomy::CostPerUpgrade(int32_t mapId, int32_t level) const {
+int32_t ArenaStructureEconomy::CostPerUpgrade(int32_t mapId, int32_t level) const {
   const Ref<ArenaLeague> league = ProjectServicesLocator::Locate<IArenaManager>().GetLeague(mapId);
   const int32_t tier = league ? league->CurrentPlayerTier() : 0;
   return level * level * (tier + 1) * Mines::ARENA_FOREST_TOWER_UPGRADE_COST_BASE;
 }
 
-TileLocksInfo ForestArenaTowerEconomy::LocksInfo(int32_t level) const {
+TileLocksInfo ArenaStructureEconomy::LocksInfo(int32_t level) const {
   constexpr int32_t PER_LEVEL = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_PER_LEVEL;
   const int32_t minutes = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_BASE + level * PER_LEVEL;
   return {minutes, PER_LEVEL,
           RoundToInt(static_cast<float>(minutes + PER_LEVEL) * Mines::ARENA_FOREST_TOWER_UPGRADE_LOCK_MULTIPLIER)};
 }
 
-PowerRequirement ForestArenaTowerEconomy::PowerInfo() const {
-  return Requirement(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA);
-}
+PowerRequirement ArenaStructureEconomy::PowerInfo() const { return Requirement(levelMultiplier, difficulty); }
 
-TileEnergyInfo ForestArenaTowerEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL, level);
-}
-
-PowerRequirement MidlandPitsEconomy::PowerInfo() const {
-  return Requirement(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS);
-}
-
-TileEnergyInfo MidlandPitsEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL, level);
-}
-
-PowerRequirement OasisCampEconomy::PowerInfo() const {
-  return Requirement(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP);
-}
-
-TileEnergyInfo OasisCampEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL, level);
-}
-
-PowerRequirement IronTourneyMineEconomy::PowerInfo() const {
-  return Requirement(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP);
-}
-
-TileEnergyInfo IronTourneyMineEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL, level);
+TileEnergyInfo ArenaStructureEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(energyCostPerLevel, level);
 }
 
 }  // namespace velmora

@@ -62,33 +62,24 @@ class MineEconomy : public ITileEconomy {
   std::optional<std::map<int32_t, UpgradeMineEconomyData>> levels;
 };
 
-// The arena structures produce tourney points by one formula, and differ only in how hard they are to take.
-class ForestArenaTowerEconomy : public ITileEconomy {
+// The arena structures produce tourney points by one formula, and differ only in how hard they are to take: the power
+// that each asks for, and the energy that an attack on it costs.
+class ArenaStructureEconomy : public ITileEconomy {
  public:
+  ArenaStructureEconomy(float levelMultiplier, float difficulty, float energyCostPerLevel)
+      : levelMultiplier(levelMultiplier), difficulty(difficulty), energyCostPerLevel(energyCostPerLevel) {}
+
   float ValueToCollect(int32_t level, float seconds) const override;
   int32_t MaxToCollect(int32_t level) const override;
   int32_t CostPerUpgrade(int32_t mapId, int32_t level) const override;
   TileLocksInfo LocksInfo(int32_t level) const override;
   PowerRequirement PowerInfo() const override;
   TileEnergyInfo EnergyInfo(int32_t level) const override;
-};
 
-class MidlandPitsEconomy : public ForestArenaTowerEconomy {
- public:
-  PowerRequirement PowerInfo() const override;
-  TileEnergyInfo EnergyInfo(int32_t level) const override;
-};
-
-class OasisCampEconomy : public ForestArenaTowerEconomy {
- public:
-  PowerRequirement PowerInfo() const override;
-  TileEnergyInfo EnergyInfo(int32_t level) const override;
-};
-
-class IronTourneyMineEconomy : public ForestArenaTowerEconomy {
- public:
-  PowerRequirement PowerInfo() const override;
-  TileEnergyInfo EnergyInfo(int32_t level) const override;
+ private:
+  float levelMultiplier;
+  float difficulty;
+  float energyCostPerLevel;
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "game/arena/i_arena_manager.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/league_system.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/progress/mines/mine.h"
 
 namespace velmora::TileEconomySystem {
@@ -30,11 +31,18 @@ Ref<LeagueSystem> LeagueRulesFor(const Mine& mine, const ArenaLeague* league) {
 }  // namespace
 
 const ITileEconomy& GetTileEconomy(OverworldObject tileType) {
+  namespace Mines = GameConsts::Tiles::Mines;
+  namespace Difficulty = Mines::PowerRequirement::Difficulty;
+  namespace LevelMultiplier = Mines::PowerRequirement::LevelMultiplier;
   static const MineEconomy goldMine;
-  static const ForestArenaTowerEconomy tower;
-  static const MidlandPitsEconomy ship;
-  static const OasisCampEconomy camp;
-  static const IronTourneyMineEconomy pump;
+  static const ArenaStructureEconomy tower(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA,
+                                           Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL);
+  static const ArenaStructureEconomy ship(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS,
+                                          Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL);
+  static const ArenaStructureEconomy camp(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP,
+                                          Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL);
+  static const ArenaStructureEconomy pump(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP,
+                                          Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL);
   switch (tileType) {
     case OverworldObject::MineGold:
     case OverworldObject::MineGoldBig:
