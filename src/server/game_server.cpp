@@ -162,7 +162,7 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
       tree.TakeChanges();
       batch->held.clear();
       batch->mustStartAgain = false;
-      SetListenersBack(std::exchange(batch->changes, {}));
+      Announce(std::exchange(batch->changes, {}), false);
       isDone = false;
     } catch (const std::exception& failure) {
       tree.TakeChanges();
@@ -179,20 +179,6 @@ void GameServer::ServeTogether(const std::function<void()>& serve) {
   for (Batch::Message& message : done->held) (*message.deliver)(std::move(message.text));
   // Listeners that saw what was undone see again what is kept.
   if (!isKept) Announce(done->changes);
-}
-
-void GameServer::SetListenersBack(const std::vector<TreePath>& changes) {
-  if (changes.empty()) return;
-  try {
-    store->Transact([&] {
-      const UnlockedReads reads(*store);
-      tree.RememberReads();
-      const ScopeGuard forget([&] { tree.ForgetReads(); });
-      database.Announce(changes, false);
-    });
-  } catch (const std::exception& failure) {
-    VortisanLogger::LogError(std::string("The listeners could not be set back: ") + failure.what());
-  }
 }
 
 std::vector<TreePath> GameServer::KeepUp() {
@@ -260,7 +246,7 @@ void GameServer::Send(const Deliver& deliver, std::string message, Json answers)
   batch->held.push_back({&deliver, std::move(message), std::move(answers)});
 }
 
-void GameServer::Announce(const std::vector<TreePath>& changes) {
+void GameServer::Announce(const std::vector<TreePath>& changes, bool tell) {
   if (changes.empty()) return;
   try {
     // The listeners' reads share one transaction, which takes the file's lock once instead of once a listener, and
@@ -270,10 +256,12 @@ void GameServer::Announce(const std::vector<TreePath>& changes) {
       const UnlockedReads reads(*store);
       tree.RememberReads();
       const ScopeGuard forget([&] { tree.ForgetReads(); });
-      database.Announce(changes);
+      database.Announce(changes, tell);
     });
   } catch (const std::exception& failure) {
-    VortisanLogger::LogError(std::string("The listeners could not be told of a change: ") + failure.what());
+    VortisanLogger::LogError(
+        std::string(tell ? "The listeners could not be told of a change: " : "The listeners could not be set back: ") +
+        failure.what());
   }
 }
 

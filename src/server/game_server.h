@@ -73,14 +73,14 @@ class GameServer final : public ICloudEndpoint {
   // Takes the request down, to be answered with those that came with it.
   void Serve(const Client& client, const Deliver& deliver, Expected<Json> parsed);
   void Answer(const Client& client, const Deliver& deliver, const Expected<Json>& parsed);
-  // Listeners who were told within a transaction that the store started again are set back, untold, to what stands.
-  void SetListenersBack(const std::vector<TreePath>& changes);
   Json Run(const Client& client, const Arguments& request);
   // The leagues' rounds and the events' places that are due, in a transaction of their own; gives what changed.
   std::vector<TreePath> KeepUp();
   // Sends a reply to the request of that id, or an event, at once or once the requests served together are committed.
   void Send(const Deliver& deliver, std::string message, Json answers);
-  void Announce(const std::vector<TreePath>& changes);
+  // Tells the listeners of the changes; or, with `tell` false, sets those who were told of them within a transaction
+  // that the store started again back, untold, to what stands.
+  void Announce(const std::vector<TreePath>& changes, bool tell = true);
   // For the listeners on the other servers of the store, within the transaction that made them.
   void NoteForOthers(const std::vector<TreePath>& changes, bool signedOut = false);
   // Refuses a connection past its account's bound.
