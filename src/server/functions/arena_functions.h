@@ -2,12 +2,9 @@
 
 #include <cstdint>
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class BattleDice;
-class FunctionRegistry;
-class TreeStore;
-struct ServerContent;
+namespace velmora::server {
 
 // The attack-and-defence arena: its cycles, the players' scores and defence parties, the opponents they are offered,
 // and the battles they fight against them.

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class FunctionRegistry;
-struct ServerContent;
+namespace velmora::server {
 
 // The chat: lines that players post to a channel and that the channel's listeners hear at once, lines that their
 // authors and moderators take back, and the time-outs that moderators give.

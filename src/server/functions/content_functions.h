@@ -1,9 +1,8 @@
 #pragma once
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class FunctionRegistry;
-struct ServerContent;
+namespace velmora::server {
 
 // The lists of sales, offers, events, featured heroes and seasons. The content must outlive the registry.
 void AddContentFunctions(FunctionRegistry& functions, const ServerContent& content);

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class DatabaseService;
-class FunctionRegistry;
-class TreeStore;
-struct ServerContent;
+namespace velmora::server {
 
 class EventPayouts;
 

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class FunctionRegistry;
-class TreeStore;
-struct ServerContent;
+namespace velmora::server {
 
 void AddGuildCampaignFunctions(FunctionRegistry& functions, const ServerContent& content);
 

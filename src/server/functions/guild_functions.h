@@ -2,11 +2,9 @@
 
 #include <string>
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class FunctionRegistry;
-class TreeStore;
-struct ServerContent;
+namespace velmora::server {
 
 // Guilds: founding and editing one, finding one by name, invitations and requests through the inbox, joining, leaving
 // and being removed. A guild has one leader, who alone edits it, invites and removes members, and at most ten members.

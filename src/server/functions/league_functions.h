@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace velmora::server {
+#include "server/functions/adding.h"
 
-class BattleDice;
-class FunctionRegistry;
-class TreeStore;
-struct ServerContent;
+namespace velmora::server {
 
 // The leagues of the arena maps: joining a round and its group, the structures that members take, guard and collect,
 // and the battles between players.
