@@ -40,7 +40,7 @@ class GetMoreGenericViewModel : public Tracked {
   virtual std::string Title() const = 0;
   virtual std::string Description() const = 0;
   // The hero, item or nothing (-1) that the dialog is about.
-  virtual int32_t ItemId() const = 0;
+  virtual int32_t ItemId() const { return -1; }
   // None to load the picture by its address below, or to keep the one shown.
   virtual engine::SpriteRef MainSprite() const;
   virtual void GenerateListItemViewModels() = 0;
@@ -49,6 +49,7 @@ class GetMoreGenericViewModel : public Tracked {
   virtual std::optional<SpriteAddressLocator::Address> GetMainSpriteAddress(const std::string& /*id*/) const {
     return std::nullopt;
   }
+  // The name of its type, but where a kind tells more.
   virtual std::string AnalyticsTypeName() const { return std::string(ToString(getMoreViewType)); }
   virtual int32_t AnalyticsItemsCount() const = 0;
 

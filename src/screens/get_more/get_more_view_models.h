@@ -47,10 +47,8 @@ class GetMoreChestsViewModel : public GetMoreGenericViewModel {
   GetMoreChestsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Chests) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "Chests"; }
   int32_t AnalyticsItemsCount() const override;
 
  private:
@@ -72,7 +70,6 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   std::optional<SpriteAddressLocator::Address> GetMainSpriteAddress(const std::string& id) const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "Orbs"; }
   int32_t AnalyticsItemsCount() const override;
 
   const Ref<SummonInstanceData>& SummonFound() const { return summonInstanceFound; }
@@ -111,7 +108,6 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   SummonCurrency Currency() const { return summonCurrency; }
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
@@ -134,10 +130,8 @@ class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
   GetMoreHeroesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Heroes) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "Heroes"; }
   int32_t AnalyticsItemsCount() const override;
 };
 
@@ -152,7 +146,6 @@ class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "HeroSouls"; }
   int32_t AnalyticsItemsCount() const override;
 
   // 0 for souls of any rank, else 1 to 6.
@@ -165,9 +158,7 @@ class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
   GetMorePillarsCurrencyViewModel() : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
-  std::string AnalyticsTypeName() const override { return "PillarsCurrency"; }
   // Nothing is counted for the medals.
   int32_t AnalyticsItemsCount() const override { return 0; }
 
@@ -186,7 +177,6 @@ class GetMoreTomesViewModel : public GetMoreGenericViewModel {
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "Tomes"; }
   int32_t AnalyticsItemsCount() const override;
   // Expert where no type is asked for.
   TomeType EffectiveType() const;
@@ -210,10 +200,8 @@ class GetMoreXpViewModel : public GetMoreGenericViewModel {
   GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP) {}
   std::string Title() const override;
   std::string Description() const override;
-  int32_t ItemId() const override { return -1; }
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
-  std::string AnalyticsTypeName() const override { return "XP"; }
   // What the XP dialog should count is open; it counts nothing.
   int32_t AnalyticsItemsCount() const override { return 0; }
   // The diamonds that the missing XP items cost.

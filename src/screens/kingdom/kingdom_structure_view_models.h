@@ -153,7 +153,8 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   virtual std::string UnlockStageId();
   virtual int32_t UnlockKingdomLevel();
   virtual std::string StructureName() { return SpacedName(EnumName(structureType)); }
-  virtual void HandleOnClickSpecific() = 0;
+  // What a tap on the structure opens, after what every structure does; a mine's and an expedition's open nothing.
+  virtual void HandleOnClickSpecific() {}
   virtual int32_t GetVisitedStructureId() { return static_cast<int32_t>(structureType); }
   // A way to play that was opened from the play modes list; a building that stands for one counts it as a visit.
   virtual void OnVisitedPlayModeHandler(PlayModeType) {}
@@ -240,7 +241,6 @@ class KingdomStructureViewModelMine : public KingdomStructureViewModelBase {
   Color CollectBubbleColor() override;
   std::string UnlockStageId() override;
   std::string StructureName() override;
-  void HandleOnClickSpecific() override {}
   int32_t GetVisitedStructureId() override;
 
  private:
@@ -274,7 +274,6 @@ class KingdomStructureViewModelExpedition : public KingdomStructureViewModelBase
   bool ShouldShowCollectBubble() override;
   std::string UnlockStageId() override;
   std::string StructureName() override;
-  void HandleOnClickSpecific() override {}
   int32_t GetVisitedStructureId() override;
 
  private:
