@@ -147,7 +147,8 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   static std::string SpacedName(std::string_view name);
 
  protected:
-  virtual bool ShouldShowCollectBubble() = 0;
+  // Whether it has something to collect or see; a structure shows no bubble unless its kind says when.
+  virtual bool ShouldShowCollectBubble() { return false; }
   virtual std::string CollectBubbleSprite();
   virtual Color CollectBubbleColor();
   virtual std::string UnlockStageId();
@@ -211,8 +212,6 @@ class KingdomStructureViewModelDedOvoArena : public KingdomStructureViewModelBas
   void HandleOnCollectClick(Vector3) override {}
 
  protected:
-  bool ShouldShowCollectBubble() override { return false; }
-  std::string CollectBubbleSprite() override { return {}; }
   std::string StructureName() override;
   void HandleOnClickSpecific() override;
   void OnVisitedPlayModeHandler(PlayModeType itemType) override;
@@ -297,8 +296,6 @@ class KingdomStructureViewModelAscensionAltar : public KingdomStructureViewModel
   void HandleOnCollectClick(Vector3) override {}
 
  protected:
-  bool ShouldShowCollectBubble() override { return false; }
-  std::string CollectBubbleSprite() override { return {}; }
   std::string StructureName() override;
   void HandleOnClickSpecific() override;
   int32_t GetVisitedStructureId() override;
@@ -333,8 +330,6 @@ class KingdomStructureViewModelPillarsOfPower : public KingdomStructureViewModel
   void HandleOnCollectClick(Vector3) override {}
 
  protected:
-  bool ShouldShowCollectBubble() override { return false; }
-  std::string CollectBubbleSprite() override { return {}; }
   void HandleOnClickSpecific() override;
 
  private:
