@@ -32,6 +32,7 @@
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/tutorials/button_steps.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 
 namespace velmora {
 
@@ -247,8 +248,11 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   const Weak<BattleManager> battle = scenes.FindFirst<BattleManager>();
   battle->GetScene().Instantiate(tutorialAddress);
   // The choice comes back as the battle's scene goes: its backdrop, as large as the screen, and its ribbon are made
-  // while the board celebrates the battle won and its light plays.
-  co_await WaitUntil([battle] { return !battle || battle->IsGameOver(); });
+  // while the light of the battle won plays. Made earlier, as the battle is decided, they were let go of again among
+  // the battle's own pictures before the choice showed them.
+  co_await WaitUntil([battle, &scenes] {
+    return !battle || (battle->IsGameOver() && scenes.Find(AnimatedPopupService::BATTLE_TRANSITION_SCENE_ID));
+  });
   for (const auto& part : choice) {
     if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part);
   }
