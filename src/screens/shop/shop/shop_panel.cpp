@@ -9,6 +9,8 @@
 #include "game/shop/live_sale_data.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/iap_base.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/offers/bonus_offer.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -23,6 +25,7 @@ void ShopPanel::Bind(Binder& b) {
   b.Optional("specialSlot", specialSlot);
   b.Optional("specialDailyItem", specialDailyItem);
   b.Optional("specialItemWithExtras", specialItemWithExtras);
+  b.Optional("bonusOffer", bonusOffer);
   b("type", type);
 }
 
@@ -64,7 +67,17 @@ void ShopPanel::Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh)
       RefreshDynamicGridItems();
     }
   }
-  RefreshSale();
+  const Ref<LiveSaleData> liveSale = RefreshSale();
+  RefreshBonusOffer(static_cast<bool>(liveSale));
+}
+
+void ShopPanel::RefreshBonusOffer(bool liveSale) {
+  if (!bonusOffer) return;
+  // Only what is sold for money makes a first purchase; a running sale's countdown takes the mark's place.
+  const bool soldForMoney = std::ranges::any_of(
+      showedItems, [](const Ref<IPurchaseableItem>& item) { return item->Currency() == PurchaseCurrency::Fiat; });
+  bonusOffer->SetAllowBonuses(soldForMoney && !(panelTimer && liveSale));
+  if (IInAppPurchaseService* store = platformStore.TryGet()) bonusOffer->Init(*store);
 }
 
 void ShopPanel::RefreshSpecialSlot() {
@@ -108,7 +121,7 @@ void ShopPanel::RefreshDynamicGridItems() {
   for (size_t i = extrasUsed; i < cellsWithExtras.size(); ++i) cellsWithExtras[i]->Object().SetActive(false);
 }
 
-void ShopPanel::RefreshSale() {
+Ref<LiveSaleData> ShopPanel::RefreshSale() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   Ref<LiveSaleData> liveSale;
   if (player) {
@@ -121,11 +134,11 @@ void ShopPanel::RefreshSale() {
     }
   }
   if (panelSaleIcon) panelSaleIcon->SetActive(static_cast<bool>(liveSale));
-  if (!panelTimer) return;
+  if (!panelTimer) return liveSale;
   panelTimer->Object().SetActive(static_cast<bool>(liveSale));
   if (!liveSale) {
     panelTimer->SetRefreshMethod({}, false);
-    return;
+    return liveSale;
   }
   const int64_t endTime = liveSale->endTime;
   panelTimer->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
@@ -133,6 +146,7 @@ void ShopPanel::RefreshSale() {
                                  const Ref<Player> owner = self ? self->localPlayerProvider->LocalPlayer() : nullptr;
                                  if (owner) owner->SalesManager().SaleEnded();
                                });
+  return liveSale;
 }
 
 }  // namespace velmora

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+struct LiveSaleData;
+class BonusOffer;
+class IInAppPurchaseService;
 class ILocalPlayerProvider;
 class TextTimerVisuals;
 
@@ -29,15 +32,23 @@ class ShopPanel : public Component {
   std::vector<Weak<ShopItem>> Cells() const;
   // The item of the special slot, or empty.
   const Ref<IPurchaseableItem>& SpecialItem() const { return specialItem; }
+  // The mark of a first purchase on the section's title, for a section that sells for money.
+  const Weak<BonusOffer>& GetBonusOffer() const { return bonusOffer; }
+  const Weak<SceneObject>& SpecialSlot() const { return specialSlot; }
+  const Weak<SceneObject>& GridContainer() const { return gridContainer; }
 
  private:
-  void RefreshSale();
+  // Answers the live sale of the section's items, or none.
+  Ref<LiveSaleData> RefreshSale();
+  void RefreshBonusOffer(bool liveSale);
   void RefreshSpecialSlot();
   void RefreshDynamicGridItems();
   // Whether a store product of the summon brews gives more than its brew.
   static bool HasExtras(const IPurchaseableItem& item);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IInAppPurchaseService> platformStore;
+  Weak<BonusOffer> bonusOffer;
   Weak<Text> panelTitle;
   Weak<TextTimerVisuals> panelTimer;
   Weak<SceneObject> panelSaleIcon, gridContainer;
