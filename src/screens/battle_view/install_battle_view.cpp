@@ -28,12 +28,12 @@
 #include "screens/battle_view/scene/board_framing.h"
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/scene/text_blink.h"
-#include "screens/battle_view/waves/disappearing_title.h"
-#include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
 #include "screens/ui/drag/draggable_collider.h"
 #include "screens/ui/drag/hero_draggable_handle.h"
+#include "screens/ui/waves/disappearing_title.h"
+#include "screens/ui/waves/player_wave_army_picker.h"
 
 namespace velmora {
 

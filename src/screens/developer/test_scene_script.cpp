@@ -46,10 +46,9 @@
 #include "game/session/game_loader.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
 #include "screens/battle_debug/battle_info_debug_helper.h"
-#include "screens/battle_view/waves/disappearing_title.h"
-#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/rewards/victory_animation_manager.h"
+#include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
@@ -57,6 +56,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/notifications/chest_stats_dialog_view_model.h"
 #include "screens/ui/notifications/game_notifications.h"
+#include "screens/ui/waves/disappearing_title.h"
 
 namespace velmora {
 namespace {

@@ -9,12 +9,12 @@
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
-#include "screens/home/hud/hud_timers.h"
 #include "screens/home/hud/toggled_notifications.h"
 #include "screens/home/quests/quest_additional_info.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
+#include "screens/ui/timers/hud_timers.h"
 
 namespace velmora {
 

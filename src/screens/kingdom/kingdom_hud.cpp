@@ -10,8 +10,8 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/pinchable_scroll_rect.h"
 
 namespace velmora {
 

@@ -2,12 +2,12 @@
 
 #include "engine/templates/component_registry.h"
 #include "screens/rewards/chance_reward_preview_popup_view.h"
-#include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/resource_cap_bonus.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/rewards/victory_animation_manager.h"
 #include "screens/ui/avatars/hero_overlays.h"
+#include "screens/ui/effects/item_found_animation.h"
 #include "screens/ui/rewards/chest_level_view.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"

@@ -11,7 +11,7 @@
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
-#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/ui/stars_bar/stars_progress_bar.h"
 
 namespace velmora {
 

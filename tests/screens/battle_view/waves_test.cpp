@@ -8,8 +8,8 @@
 #include "game/battle/battle_info.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
-#include "screens/battle_view/waves/disappearing_title.h"
-#include "screens/battle_view/waves/player_wave_army_picker.h"
+#include "screens/ui/waves/disappearing_title.h"
+#include "screens/ui/waves/player_wave_army_picker.h"
 #include "support/battle_scene_test.h"
 
 namespace velmora {

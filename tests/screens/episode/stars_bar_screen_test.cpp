@@ -9,8 +9,8 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
-#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
-#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/ui/motion/motion_components.h"
+#include "screens/ui/stars_bar/stars_bar_view.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 #include "support/screen_test.h"
 

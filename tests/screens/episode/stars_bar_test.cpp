@@ -3,7 +3,7 @@
 #include "game/progress/story/stars_progress_rewards_config.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/rewards/records/player_reward.h"
-#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/ui/stars_bar/stars_progress_bar.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include "episode_test.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
-#include "screens/maps_view/episode/camera/i_pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/party/i_map_party.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
+#include "screens/ui/motion/i_pinchable_scroll_rect.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
-#include "screens/home/hud/hud_timers.h"
+#include "screens/ui/timers/hud_timers.h"
 #include "support/screen_test.h"
 
 namespace velmora {

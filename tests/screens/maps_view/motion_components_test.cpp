@@ -1,4 +1,4 @@
-#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/ui/motion/motion_components.h"
 
 #include "support/engine_test.h"
 

@@ -35,11 +35,11 @@
 #include "screens/battle_view/scene/board_framing.h"
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/scene/text_blink.h"
-#include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/waves/disappearing_title.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 
 namespace velmora {

@@ -13,9 +13,9 @@
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/battle_view/scene/retreat_popup.h"
-#include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "screens/ui/waves/disappearing_title.h"
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"

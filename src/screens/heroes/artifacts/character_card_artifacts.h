@@ -7,7 +7,7 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/data/enums/artifact_types.h"
-#include "screens/heroes/artifacts/artifact_cells.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 
 namespace velmora {
 

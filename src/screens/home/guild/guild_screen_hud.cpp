@@ -14,8 +14,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
-#include "screens/home/hud/hud_timers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/hud_timers.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/episode_map_title_view.h"
 

@@ -50,8 +50,6 @@
 #include "game/session/i_game_flow.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/arena/dedovo/battle_cards.h"
-#include "screens/battle_view/waves/disappearing_title.h"
-#include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -66,6 +64,8 @@
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "screens/ui/waves/disappearing_title.h"
+#include "screens/ui/waves/player_wave_army_picker.h"
 
 namespace velmora {
 

@@ -5,7 +5,6 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
@@ -17,11 +16,12 @@
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
-#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
-#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
+#include "screens/ui/motion/pinchable_scroll_rect.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
+#include "screens/ui/stars_bar/stars_bar_view.h"
+#include "screens/ui/stars_bar/stars_progress_bar.h"
 
 namespace velmora {
 

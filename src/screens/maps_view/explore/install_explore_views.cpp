@@ -17,12 +17,12 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/map/single_cloud_visuals.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
-#include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/maps_view/explore/party/overworld_bubble.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
 #include "screens/maps_view/explore/utils/explore_animations.h"
+#include "screens/ui/motion/motion_components.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/render/material.h"
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/episode_signals.h"
+#include "screens/ui/motion/pinchable_scroll_rect.h"
 
 namespace velmora {
 

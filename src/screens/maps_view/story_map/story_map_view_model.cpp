@@ -10,9 +10,9 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/maps_view/episode/camera/i_pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/party/i_map_party.h"
+#include "screens/ui/motion/i_pinchable_scroll_rect.h"
 
 namespace velmora {
 

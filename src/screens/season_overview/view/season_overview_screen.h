@@ -9,12 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/view.h"
 #include "screens/arena/challenges/challenges_visuals.h"
-#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
 #include "screens/season_overview/season_overview_view_models.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/payload_popup.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
+#include "screens/ui/stars_bar/stars_bar_view.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include "engine/view.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/player/economy/i_purchaseable.h"
-#include "screens/home/hud/hud_timers.h"
 #include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/timers/hud_timers.h"
 
 namespace velmora {
 

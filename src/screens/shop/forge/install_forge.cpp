@@ -2,8 +2,8 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
-#include "screens/home/hud/hud_timers.h"
 #include "screens/shop/forge/forge_manager.h"
+#include "screens/ui/timers/hud_timers.h"
 
 namespace velmora {
 

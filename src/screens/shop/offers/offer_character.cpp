@@ -13,7 +13,7 @@
 #include "game/player/items/consumable_item_data.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/records/reward_utils.h"
-#include "screens/heroes/artifacts/artifact_cells.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/sprites/sprite_widgets.h"

@@ -22,13 +22,13 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/home_signals.h"
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/pinchable_scroll_rect.h"
 
 namespace velmora {
 

@@ -14,9 +14,9 @@
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_looks.h"
-#include "screens/maps_view/episode/camera/i_pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/ui/motion/i_pinchable_scroll_rect.h"
 
 namespace velmora {
 

@@ -22,8 +22,8 @@
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/map/single_cloud_visuals.h"
-#include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/ui/motion/motion_components.h"
 
 namespace velmora {
 

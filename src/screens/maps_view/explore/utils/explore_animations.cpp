@@ -16,9 +16,9 @@
 #include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
-#include "screens/rewards/item_found_animation.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "screens/ui/effects/item_found_animation.h"
 #include "screens/ui/rewards/reward_cell.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "core/di/inject.h"
 #include "engine/controls/scroll_view.h"
 #include "game/progress/story/saga_progress_data.h"
-#include "screens/maps_view/episode/camera/i_pinchable_scroll_rect.h"
+#include "screens/ui/motion/i_pinchable_scroll_rect.h"
 
 namespace velmora {
 

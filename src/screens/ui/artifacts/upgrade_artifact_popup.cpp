@@ -1,4 +1,4 @@
-#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/ui/artifacts/upgrade_artifact_popup.h"
 
 #include <numeric>
 

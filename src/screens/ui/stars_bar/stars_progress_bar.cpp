@@ -1,4 +1,4 @@
-#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/ui/stars_bar/stars_progress_bar.h"
 
 #include "core/collections/list_functions.h"
 #include "core/signals/signal_bus.h"

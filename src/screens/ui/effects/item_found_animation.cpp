@@ -1,4 +1,4 @@
-#include "screens/rewards/item_found_animation.h"
+#include "screens/ui/effects/item_found_animation.h"
 
 #include "core/async/frame_loop.h"
 #include "engine/audio/audio.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/di/inject.h"
-#include "screens/heroes/artifacts/artifact_cells.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/stack/modal_popup.h"
 #include "screens/ui/stats/artifact_params_list.h"
 

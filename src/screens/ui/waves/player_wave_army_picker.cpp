@@ -1,4 +1,4 @@
-#include "screens/battle_view/waves/player_wave_army_picker.h"
+#include "screens/ui/waves/player_wave_army_picker.h"
 
 #include "engine/animation/animator.h"
 #include "engine/controls/toggle.h"

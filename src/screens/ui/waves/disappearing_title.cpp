@@ -1,10 +1,10 @@
-#include "screens/battle_view/waves/disappearing_title.h"
+#include "screens/ui/waves/disappearing_title.h"
 
 #include "core/text/enum.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "game/battle/battle_info.h"
-#include "screens/battle_view/waves/player_wave_army_picker.h"
+#include "screens/ui/waves/player_wave_army_picker.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "screens/heroes/artifacts/artifact_cells.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 
 #include "engine/controls/toggle.h"
 #include "game/data/artifacts/artifact_data.h"

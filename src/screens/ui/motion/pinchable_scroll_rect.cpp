@@ -1,4 +1,4 @@
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/ui/motion/pinchable_scroll_rect.h"
 
 #include <algorithm>
 #include <cmath>

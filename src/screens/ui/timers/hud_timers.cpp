@@ -1,4 +1,4 @@
-#include "screens/home/hud/hud_timers.h"
+#include "screens/ui/timers/hud_timers.h"
 
 #include <utility>
 

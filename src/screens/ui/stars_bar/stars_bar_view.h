@@ -4,7 +4,7 @@
 
 #include "engine/controls/slider.h"
 #include "engine/view.h"
-#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/ui/stars_bar/stars_progress_bar.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
-#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
+#include "screens/ui/stars_bar/stars_bar_view.h"
 
 #include "core/text/number_text.h"
 #include "engine/controls/slider.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/records/reward_utils.h"
-#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/ui/motion/motion_components.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
