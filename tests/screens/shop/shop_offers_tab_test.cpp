@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "screens/shop/offers/bonus_offer.h"
+#include "screens/shop/shop/brews_tab_view.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/loading/loading_overlay.h"
 
@@ -53,6 +54,28 @@ TEST_F(ShopOffersTabTest, AStoreThatDoesNotStartLeavesTheOffersTabSayingSoAndNoS
   // The game's own goods are sold all the same.
   driver.Tap("goldTab");
   driver.Wait("\"Pile of Gold\"");
+}
+
+// The brews are all sold by the store: without it the brews tab has nothing to show and says why, where the gold tab
+// sells the game's own goods and says nothing.
+TEST_F(ShopOffersTabTest, TheBrewsTabSaysWhenTheStoreLeavesItEmpty) {
+  constexpr const char* failed = "\"We've encountered an issue, offers unavailable. Please come back later!\"";
+  Settings::Set("store.available", "false");
+  driver.Allow("the store did not start");
+  OpenTheKingdom(1);
+  driver.Tap("seasonAnnouncement/window/closeButton");
+  driver.Gone("seasonAnnouncement/window");
+  CloseTheEventAnnouncement();
+  driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+  driver.Wait("\"Brews\"");
+  driver.Tap("brewsTab");
+  driver.Wait(failed);
+  const auto views = driver.GetEngine().Scenes().FindAll<BrewsTabView>();
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_TRUE(views.front()->IsEmpty());
+  driver.Tap("goldTab");
+  driver.Wait("\"Pile of Gold\"");
+  driver.Gone(failed);
 }
 
 TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpinnerLeft) {

@@ -10,6 +10,7 @@
 #include "game/shop/sales/player_sales_manager.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/shop/offers/bonus_offer.h"
+#include "screens/shop/shop/brews_tab_view.h"
 #include "screens/shop/shop/shop_panel.h"
 
 namespace velmora {
@@ -58,6 +59,13 @@ TEST_F(ShopSectionMarksTest, TheSectionsSoldForMoneyBearTheFirstPurchaseMarkUnti
   }
   const SceneObject& mark = *Panel(ShopPanelTypes::Diamonds).Object().Find("title/bonusOffer");
   EXPECT_TRUE(mark.IsActive()) << "on the section's title";
+  driver.Tap("brewsTab");
+  driver.Run(1);
+  const auto brewsTab = driver.GetEngine().Scenes().FindAll<BrewsTabView>();
+  ASSERT_EQ(brewsTab.size(), 1u);
+  EXPECT_FALSE(brewsTab.front()->IsEmpty());
+  driver.Tap("diamondsTab");
+  driver.Run(1);
 
   driver.Tap("\"$1.99\"");
   driver.Wait("sheetBuy");

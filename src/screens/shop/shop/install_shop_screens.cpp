@@ -11,6 +11,7 @@
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/offers_bubble_view.h"
 #include "screens/shop/offers/seasonal_brew_packs_views.h"
+#include "screens/shop/shop/brews_tab_view.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/daily_shop_item.h"
 #include "screens/shop/shop/purchase_calendar.h"
@@ -63,6 +64,7 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<ShopManager>("ShopManager");
   views.Add<ShopPanel>("ShopPanel");
   views.Add<SpecialTabView>("SpecialTabView");
+  views.Add<BrewsTabView>("BrewsTabView");
   views.Add<ShopItem>("ShopItem");
   views.Add<ShopItemWithExtras>("ShopItemWithExtras");
   views.Add<DailyShopItem>("DailyShopItem");

@@ -38,6 +38,7 @@
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/shop/shop/special_tab_view.h"
+#include "screens/shop/shop/tab_view_base.h"
 #include "screens/ui/loading/loading_overlay.h"
 
 namespace velmora {
@@ -225,9 +226,16 @@ void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offe
   UpdateErrorText();
 }
 
+bool ShopManager::CurrentTabIsEmpty() const {
+  const std::optional<size_t> current = CurrentTab();
+  if (!current || *current >= tabContents.size()) return false;
+  const Weak<TabViewBase> view = tabContents[*current]->Get<TabViewBase>();
+  return view && view->IsEmpty();
+}
+
 void ShopManager::UpdateErrorText() {
   const char* message = nullptr;
-  if (hasSpecialOffers) {
+  if (!CurrentTabIsEmpty()) {
     message = nullptr;
   } else if (didAddInAppPurchases) {
     message = GameConsts::Shop::SHOP_UNAVAILABLE;

@@ -91,8 +91,11 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener, public ISho
   // The overlay comes up once for each category of offers that the tab is forced to, until the store's products
   // have joined the sections.
   void ShowLoadingOverlay(const std::vector<ShopPanelTypes>& forcedTypes);
-  // The message in place of the special offers: none while they are shown or the store has not answered yet.
+  // The message on the tab shown when it has nothing to show: none while it shows anything or the store has not
+  // answered yet.
   void UpdateErrorText();
+  // Whether the tab that is on says that it shows nothing; a tab without a view of its own never does.
+  bool CurrentTabIsEmpty() const;
   void ShowTabOf(ShopPanelTypes type, float delay = 0);
   // Eases the list toward the chosen section, a fifth of the way a frame as a rule, from the end of this frame and
   // after the delay.

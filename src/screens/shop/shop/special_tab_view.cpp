@@ -6,18 +6,18 @@
 namespace velmora {
 
 void SpecialTabView::Bind(Binder& b) {
-  Component::Bind(b);
+  TabViewBase::Bind(b);
   b("scrollRect", scrollRect);
   b("offersContainer", offersContainer);
 }
 
 void SpecialTabView::OnInjected() {
-  Component::OnInjected();
+  TabViewBase::OnInjected();
   onScreenOfferAnalyticsReporter->Init(scrollRect, offerPanels);
 }
 
 void SpecialTabView::OnEnabled() {
-  Component::OnEnabled();
+  TabViewBase::OnEnabled();
   onScreenOfferAnalyticsReporter->RegisterToUpdates();
 }
 
@@ -25,7 +25,7 @@ void SpecialTabView::OnDisabled() {
   if (IOnScreenOfferAnalyticsReporter* reporter = onScreenOfferAnalyticsReporter.TryGet()) {
     reporter->UnregisterFromUpdates();
   }
-  Component::OnDisabled();
+  TabViewBase::OnDisabled();
 }
 
 void SpecialTabView::AddPanel(const Weak<AbstractOfferPanel>& panel) { offerPanels->push_back(panel); }

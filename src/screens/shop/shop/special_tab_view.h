@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/di/inject.h"
-#include "engine/view.h"
 #include "screens/services/on_screen_offer_analytics_reporter.h"
+#include "screens/shop/shop/tab_view_base.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ class AbstractOfferPanel;
 
 // The shop's tab of special offers. While it shows, each of its offers is reported once, as its panel comes into view,
 // from the moment the shop says that they can be seen.
-class SpecialTabView : public Component {
+class SpecialTabView : public TabViewBase {
  public:
   void Bind(Binder& b) override;
   SceneObject& OffersContainer() const { return *offersContainer; }
@@ -22,7 +22,7 @@ class SpecialTabView : public Component {
   // Nothing is reported until the offers become visible again.
   void ClearPanels();
   void OffersBecameVisible();
-  bool IsEmpty() const { return offerPanels->empty(); }
+  bool IsEmpty() const override { return offerPanels->empty(); }
 
  protected:
   void OnInjected() override;
