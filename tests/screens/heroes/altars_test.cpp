@@ -411,6 +411,10 @@ TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHe
   driver.Run(0.4);
   TakePicture(driver, "altar_slots_full");
   altar.ActionViewModel().HandleCtaClicked();
+  // The hero takes the altar's power on a screen of its own, which goes by itself, before the change shows; the
+  // upgrade hides the altar's button, and the request for the animation is still heard.
+  driver.Wait("sacrificeAnimation/backgroundMain", 2);
+  driver.Gone("sacrificeAnimation/backgroundMain", 5);
   driver.Wait("\"HERO ASCENDED!\"", 5);
   EXPECT_EQ(heroes[0]->AscensionLevel(), 1);
   EXPECT_TRUE(heroes[0]->IsSacrificeLocked());

@@ -51,9 +51,17 @@ void AltarActionView::Bind(Binder& b) {
 
 void AltarActionView::Init(AltarActionViewModel& model) {
   Disconnect();
+  if (viewModel) viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
   viewModel = &model;
+  // The upgrade asks for its animation after the altar has taken back the offerings, which hides this panel: the
+  // request is heard while the panel is hidden.
+  model.OnSacrificeAnimationRequired.Add(this, &AltarActionView::OnSacrificeAnimationRequired);
   Connect();
   Refresh();
+}
+
+void AltarActionView::OnDestroyed() {
+  if (viewModel) viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
 }
 
 void AltarActionView::OnEnabled() {
@@ -73,14 +81,12 @@ void AltarActionView::Connect() {
   Disconnect();
   viewModel->OnRefreshRequired.Add(this, &AltarActionView::Refresh);
   viewModel->OnMoreGoldNeeded.Add(this, &AltarActionView::OnMoreGoldNeeded);
-  viewModel->OnSacrificeAnimationRequired.Add(this, &AltarActionView::OnSacrificeAnimationRequired);
 }
 
 void AltarActionView::Disconnect() {
   if (!viewModel) return;
   viewModel->OnRefreshRequired.Remove(this, &AltarActionView::Refresh);
   viewModel->OnMoreGoldNeeded.Remove(this, &AltarActionView::OnMoreGoldNeeded);
-  viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
 }
 
 void AltarActionView::CtaClicked() {

@@ -46,6 +46,7 @@ class AltarActionView : public Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   virtual void RefreshCtaButton();
   virtual std::string OnMoreGoldNeededUsageDescription() const = 0;
 
