@@ -16,6 +16,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/assets/sprite.h"
+#include "engine/render/banded_raster.h"
 #include "engine/render/camera.h"
 #include "engine/render/change_region.h"
 #include "engine/render/graphic.h"
@@ -77,9 +78,15 @@ std::string SourceOf(const Sprite& sprite, const SceneObject& wearer, const Rect
 SDL_Surface* RasteriseSource(const std::string& svg, Vector2 shown, int longerSide, Material material,
                              std::string& error) {
   const bool isWide = shown.x >= shown.y;
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
-  SDL_RWclose(stream);
+  const float shorterSide = static_cast<float>(longerSide) * std::min(shown.x, shown.y) / std::max(shown.x, shown.y);
+  SDL_Surface* surface = nullptr;
+  // A large picture that bands make exactly is made on several cores.
+  if (static_cast<float>(longerSide) * shorterSide >= static_cast<float>(BandedRaster::LEAST_PIXELS) &&
+      BandedRaster::MakesExactly(svg)) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    surface = BandedRaster::Rasterise(svg, longerSide, std::min(cores, BandedRaster::MOST_BANDS));
+  }
+  if (!surface) surface = BandedRaster::RasteriseWhole(svg, isWide, longerSide);
   if (!surface) error = IMG_GetError();
   if (surface && material != Material::Default) Recolor(*surface, material);
   return surface;
