@@ -50,8 +50,12 @@ TEST(BandedRaster, EveryBandedPictureOfTheGameIsTheWholeOneToTheByte) {
     const std::string svg = Uncoloured(entry.path());
     if (!BandedRaster::MakesExactly(svg)) continue;
     ++banded;
+    static const std::regex size(R"re(width="(\d+)" height="(\d+)")re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(svg, found, size)) << entry.path();
+    const bool isWide = std::stoi(found[1]) >= std::stoi(found[2]);
     for (const int side : SIZES) {
-      const Surface whole = Owned(BandedRaster::RasteriseWhole(svg, true, side));
+      const Surface whole = Owned(BandedRaster::RasteriseWhole(svg, isWide, side));
       ASSERT_TRUE(whole) << entry.path();
       for (const int bands : {2, 3, BandedRaster::MOST_BANDS}) {
         const Surface made = Owned(BandedRaster::Rasterise(svg, side, bands));
@@ -60,8 +64,8 @@ TEST(BandedRaster, EveryBandedPictureOfTheGameIsTheWholeOneToTheByte) {
       }
     }
   }
-  // The battle's skies, walls and rocks.
-  EXPECT_GE(banded, 3);
+  // The battle's skies, walls and rocks, and the fade beneath a screen's edge.
+  EXPECT_GE(banded, 4);
 }
 
 // Boxes at odd places, in a picture wide and in one tall (whose bands are columns), of view sizes that no band divides.
@@ -95,6 +99,10 @@ TEST(BandedRaster, PicturesWithEdgesNeitherUprightNorLevelAreMadeWhole) {
        {slanted, root + R"(<rect width="1200" height="1000" rx="40" fill="#2b1d2e"/></svg>)",
         root + R"svg(<rect width="600" height="500" transform="rotate(10)" fill="#2b1d2e"/></svg>)svg",
         root + R"(<rect width="600" height="500" fill="#2b1d2e" stroke="#000"/></svg>)",
+        // A wide picture's bands are rows, which a gradient from its top to its bottom changes across.
+        root + R"(<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1000">)"
+               R"(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient></defs>)"
+               R"svg(<rect width="1200" height="1000" fill="url(#sky)"/></svg>)svg",
         std::string(R"(<svg viewBox="0 0 1200 1000" width="600" height="500">)") + "</svg>",
         std::string(R"(<svg viewBox="0 0 1200.5 1000" width="1200.5" height="1000">)") + "</svg>"}) {
     EXPECT_FALSE(BandedRaster::MakesExactly(svg)) << svg;

@@ -100,11 +100,27 @@ bool BandedRaster::MakesExactly(const std::string& svg) {
     if (svg.find(word) != svg.npos) return false;
   }
   for (size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
-    const std::string_view rest = std::string_view(svg).substr(at + 1);
-    const size_t length = rest.find_first_of(" \t\r\n/>");
-    const std::string_view name = rest.substr(0, length);
-    if (name != "svg" && name != "rect" && !(name.empty() && rest.starts_with("/svg")) && !name.starts_with("?xml")) {
-      return false;
+    std::string_view name = std::string_view(svg).substr(at + 1);
+    if (name.starts_with('/')) name.remove_prefix(1);
+    if (name.starts_with("?xml")) continue;
+    name = name.substr(0, name.find_first_of(" \t\r\n/>"));
+    if (name != "svg" && name != "rect" && name != "defs" && name != "linearGradient" && name != "stop") return false;
+    // A gradient colours a pixel by where it lies, which a band moves: only one that changes along the bands, not
+    // across them, takes its colours from what the band leaves as it was (a tall picture's bands being columns, a
+    // wide one's rows).
+    if (name == "linearGradient" && svg[at + 1] != '/') {
+      const std::string_view tag = std::string_view(svg).substr(at, svg.find('>', at) - at);
+      const auto attribute = [&tag](std::string_view wanted) -> std::optional<std::string_view> {
+        const size_t found = tag.find(" " + std::string(wanted) + "=\"");
+        if (found == tag.npos) return std::nullopt;
+        const size_t from = found + wanted.size() + 3;
+        return tag.substr(from, tag.find('"', from) - from);
+      };
+      const bool isWide = root->width >= root->height;
+      const auto first = attribute(isWide ? "y1" : "x1");
+      if (attribute("gradientUnits") != "userSpaceOnUse" || !first || first != attribute(isWide ? "y2" : "x2")) {
+        return false;
+      }
     }
   }
   return true;

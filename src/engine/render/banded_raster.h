@@ -13,8 +13,8 @@ namespace velmora::engine {
 // The library's rasteriser steps each slanted edge down the rows in whole steps of a fixed point, from the row at which
 // the edge begins; a band that begins below it starts the edge afresh, and its pixels along that edge differ from the
 // whole picture's by a value or more. Only a picture whose every edge is upright or level comes out the same to the
-// last byte, which is what a picture of nothing but plain boxes is (a battle's sky, wall or rock): those are made in
-// bands, every other picture whole.
+// last byte, which is what a picture of nothing but plain boxes is (a battle's sky, wall or rock, a screen's fade),
+// coloured flat or by a gradient that changes along the bands: those are made in bands, every other picture whole.
 class BandedRaster {
  public:
   // Below this many pixels one core makes a picture sooner than several start.
@@ -22,7 +22,7 @@ class BandedRaster {
   static constexpr int MOST_BANDS = 4;
 
   // Whether the source is one that bands make exactly: a root whose size and view are the same whole numbers, and
-  // nothing in it but boxes that are neither turned, rounded nor outlined.
+  // nothing in it but boxes that are neither turned, rounded nor outlined, and gradients along its bands.
   static bool MakesExactly(const std::string& svg);
 
   // The picture at `longerSide` pixels along its longer side, made in `bands` bands; null where it is not one that
