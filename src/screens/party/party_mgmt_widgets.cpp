@@ -8,12 +8,14 @@
 #include "core/text/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
+#include "engine/scene/scene.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/game_colors.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/progression_system.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -26,6 +28,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
+#include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/avatars/hero_stage.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -60,6 +63,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("statusBadge", statusBadge);
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
+  b.Optional("levelUpTemplate", levelUpTemplate);
   b.Optional("hpBar", hpBar);
   b.Optional("tooltip", tooltip);
   b.Optional("xpBar", xpBar);
@@ -159,10 +163,33 @@ void PartyMgmtCell::ShowLimit() {
 
 void PartyMgmtCell::LevelUpPressed() {
   if (!character || !character->TrainingLevelUpIfApplicable()) return;
-  SayOver("Level Up!", XP_TEXT);
+  // A level that brings hero points is celebrated with what it brings; any other only rises over the place.
+  if (ProgressionSystem::HeroPointsPerLevel(character->Level()) < 1) {
+    SayOver("Level Up!", XP_TEXT);
+  } else {
+    CelebrateLevelUp();
+  }
   levelText->SetText(Format("{0}", character->DisplayLevel()));
   xpSlider->SetCharacter(character);
   upgradeNotification->SetCharacter(character);
+  RefreshCharacterAnimation();
+}
+
+void PartyMgmtCell::CelebrateLevelUp() {
+  if (levelUp || !levelUpTemplate) return;
+  // Over the whole screen, out of the scrolling panels.
+  const Weak<SceneObject> made = GetScene().Instantiate(levelUpTemplate);
+  levelUp = made ? made->GetInChildren<CharacterLeveledUp>() : Weak<CharacterLeveledUp>();
+  if (!levelUp) return;
+  levelUp->Init({});
+  StartRoutine([](Weak<PartyMgmtCell> self, Weak<CharacterLeveledUp> overlay, Ref<Character> copy) -> Task<> {
+    co_await overlay->ShowCharacterLevelUp(std::move(copy), nullptr);
+    if (!self) co_return;
+    co_await self->After(0.25f, [self, overlay] {
+      if (overlay) overlay->Object().Destroy();
+      if (self) self->levelUp = {};
+    });
+  }(Weak(this), levelUp, MakeRef<Character>(*character, character->GetPlayer())));
 }
 
 void PartyMgmtCell::SetInfo(const std::string& text, Color color) {

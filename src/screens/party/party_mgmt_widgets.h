@@ -25,6 +25,7 @@ class TooltipHandler;
 class LoadCharacterAvatar;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
+class CharacterLeveledUp;
 enum class CharacterWorldStatus : int32_t;
 
 // One place of the party on the army screen: the hero standing there at its work, or an empty place to fill. Its
@@ -90,6 +91,8 @@ class PartyMgmtCell : public Component {
   void UpdateSkipButton();
   void CharacterActionPressed(CellAction action);
   void ShowLimit();
+  // The level trained for, shown over the screen with the hero points it brings.
+  void CelebrateLevelUp();
   void UpdateStage();
   // Follows the work as it goes: a mine that fills or works again, an area explored, a level trained.
   void Update() override;
@@ -118,6 +121,8 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> statusBadge;
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
+  TemplateRef levelUpTemplate;
+  Weak<CharacterLeveledUp> levelUp;
   Weak<Slider> hpBar;
   Weak<Slider> xpBar;
   Weak<CharacterUpgradeNotification> upgradeNotification;
