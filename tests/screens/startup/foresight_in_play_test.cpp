@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/game_setup.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/window/scene_turnover.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
+#include "support/first_battle.h"
+#include "support/scripted_backend.h"
+
+namespace velmora {
+namespace {
+
+// The game from its splash, each frame drawn as a window draws it, where the pictures foreseen are made: only where
+// the picture changed, with the pictures of the scenes that come and go let go of as the window lets go of them.
+class ForesightInPlayTest : public testing::Test {
+ protected:
+  static constexpr double ONE_FRAME = 1.0 / 60;
+
+  void Launch() {
+    driver.emplace(engine::DriverOptions{.install =
+                                             [this](Container& game) {
+                                               InstallApplication(game);
+                                               backend.Install(game);
+                                             },
+                                         .start =
+                                             [this](Container& game) {
+                                               Watch(game.Resolve<engine::Engine>());
+                                               StartGame(game);
+                                             },
+                                         .frame = [this](const std::function<void()>& step) { Frame(step); }});
+  }
+  // Started again with no network, where nobody can sign in: the title offers to go on with the save on the device.
+  void RestartOffline() {
+    driver->SetOnline(false);
+    Restart();
+  }
+  void Restart() {
+    Unwatch();
+    driver->Restart();
+  }
+  engine::Painter& Painter() { return window->GetPainter(); }
+  // Frames until nothing is being made, ahead or foreseen, and the picture stands.
+  void Settle() {
+    for (int frame = 0; frame < 600 && (Painter().MakesAhead() || Painter().Foresees()); ++frame)
+      driver->Run(ONE_FRAME);
+    driver->Run(0.5);
+  }
+  bool Shows(const char* scene) { return static_cast<bool>(driver->GetEngine().Scenes().Find(scene)); }
+
+  ScriptedBackend backend;
+  std::optional<engine::Driver> driver;
+  std::unique_ptr<engine::Offscreen> window;
+  std::unique_ptr<engine::SceneTurnover> turnover;
+  // Called on each frame drawn, after it.
+  std::function<void()> onFrame;
+
+  void TearDown() override {
+    Unwatch();
+    driver.reset();
+  }
+
+ private:
+  // A game launched again is drawn in a window of its own.
+  void Watch(engine::Engine& engine) {
+    window = std::make_unique<engine::Offscreen>(engine);
+    turnover = std::make_unique<engine::SceneTurnover>(engine, window->GetPainter());
+  }
+  // Before the game that it draws quits.
+  void Unwatch() {
+    turnover.reset();
+    window.reset();
+  }
+  void Frame(const std::function<void()>& step) {
+    step();
+    if (!window) return;
+    turnover->AfterStep();
+    window->DrawIfChanged(false);
+    if (onFrame) onFrame();
+    // As a window waits for its next frame while pictures are made on other cores.
+    if (Painter().MakesAhead() || Painter().Foresees()) std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+};
+
+// The choice of a hero comes back as the old guard's battle is won: its backdrop, as large as the screen, and its
+// ribbon are made while the battle's light plays, after the battle's own pictures are let go of, and are still kept
+// when the choice first shows, so that its first frames neither make them again nor hold the screen for them.
+TEST_F(ForesightInPlayTest, TheChoiceOfAHeroIsMadeWhileTheBattlesLightPlaysAndKeptUntilItShows) {
+  Launch();
+  driver->Wait("\"New Game\"");
+  driver->Tap("\"New Game\"");
+  std::optional<int64_t> atTheLight;
+  std::optional<int64_t> atTheChoice;
+  int64_t heldAtTheChoice = 0;
+  onFrame = [&] {
+    if (!atTheLight && Shows(AnimatedPopupService::BATTLE_TRANSITION_SCENE_ID)) atTheLight = Painter().ForeseenCount();
+    if (atTheLight && !atTheChoice && driver->Sees("\"Choose\"")) {
+      atTheChoice = Painter().ForeseenCount();
+      heldAtTheChoice = Painter().HeldFrameCount();
+    }
+  };
+  PlayFirstBattle(*driver);
+  driver->Wait("\"Choose\"");
+  Settle();
+  onFrame = {};
+  ASSERT_TRUE(atTheLight && atTheChoice);
+  EXPECT_EQ(*atTheChoice - *atTheLight, 2) << "the choice's backdrop and ribbon, foreseen as the light plays";
+  EXPECT_EQ(Painter().HeldFrameCount(), heldAtTheChoice) << "no frame of the choice held";
+}
+
+}  // namespace
+}  // namespace velmora
