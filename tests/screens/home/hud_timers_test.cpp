@@ -29,12 +29,21 @@ TEST_F(HudTimersTest, TheRewardsCountdownTicksOnceAtTheTurnOfThePeriod) {
   const int64_t remaining = Scene().Resolve<HUDRewardsTimerHandler>().RemainingSeconds();
   ASSERT_GT(remaining, 2);
   ASSERT_LE(remaining, 8 * 3600);
-  driver.Skip(TimeSpan::FromSeconds(static_cast<double>(remaining - 2)));
+  // The countdown shows whole seconds rounded down, and the clock started at the machine's time to the tick: the part
+  // of a second past the whole ones puts the turn at a known moment.
+  const int64_t intoSecond = GetContainer().Resolve<ITimeProvider>().Now().Ticks() % TimeSpan::TICKS_PER_SECOND;
+  const TimeSpan untilTheTurn =
+      TimeSpan::FromSeconds(static_cast<double>(remaining)) +
+      TimeSpan::FromTicks((TimeSpan::TICKS_PER_SECOND - intoSecond) % TimeSpan::TICKS_PER_SECOND);
+  driver.Skip(untilTheTurn - TimeSpan::FromSeconds(1.5));
   driver.Run(1);
-  EXPECT_EQ(ticks, 0);
-  driver.Run(2.5);
+  ASSERT_EQ(Scene().Resolve<HUDRewardsTimerHandler>().RemainingSeconds(), 0);
+  EXPECT_EQ(ticks, 0) << "the countdown reads 0 while the period still runs";
+  driver.Run(1);
   EXPECT_EQ(ticks, 1);
   EXPECT_GT(Scene().Resolve<HUDRewardsTimerHandler>().RemainingSeconds(), 8 * 3600 - 10);
+  driver.Run(2);
+  EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(HudTimersTest, TheForgeIsRestockedOnceItsPeriodHasPassed) {

@@ -31,10 +31,12 @@ int64_t HUDRewardsTimerHandler::RemainingSeconds() const {
 }
 
 void HUDRewardsTimerHandler::OnTimerFinished() {
-  // The countdown reports its end on each refresh of its last second and again as it starts over: the rewards turn
-  // once for each period that ends, known by the minute of its end.
+  // The countdown reports its end on each refresh of its last second and again as it starts over. It shows whole
+  // seconds rounded down, so it reads 0 while the period still runs, and a map that looked then would find nothing to
+  // rotate: the rewards turn as it starts over, once for each period that ends, known by the minute of its end.
   const int64_t remaining = RemainingSeconds();
-  const int64_t sinceEnd = remaining == 0 ? 0 : int64_t{PERIOD_HOURS} * 3600 - remaining;
+  if (remaining == 0) return;
+  const int64_t sinceEnd = int64_t{PERIOD_HOURS} * 3600 - remaining;
   const int64_t endedMinute = (ToTimestamp(timeProvider->Now()) / 1000 - sinceEnd + 30) / 60;
   if (std::exchange(lastTickedMinute, endedMinute) == endedMinute) return;
   signalBus->Fire(RewardTickSignal{});
