@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <thread>
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
@@ -441,11 +440,7 @@ TEST_F(BattleSceneTest, TheVictorysLightIsMadeWhileTheBoardCelebratesAndItsFirst
   EXPECT_FALSE(engine.Scenes().Find("BattleVictoryTransition"));
   EXPECT_TRUE(painter.Foresees()) << "asked for as the battle is won";
   // The board is drawn, while the light is made on other cores.
-  window.DrawIfChanged(false);
-  while (painter.IsHolding() || painter.Foresees()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    window.DrawIfChanged(false);
-  }
+  DrawUntilSettled(window);
   EXPECT_GE(painter.ForeseenCount(), 1) << "its rays";
   for (int frame = 0; frame < 60 * 3 && !engine.Scenes().Find("BattleVictoryTransition"); ++frame) {
     Loop().RunFor(1.0 / 60);

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/render/offscreen.h"
@@ -10,6 +7,7 @@
 #include "game/session/scenes/scene_names.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_type.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -23,18 +21,11 @@ class IntroForesightTest : public ScreenTest {
     engine::Offscreen window(engine);
     engine::Painter& painter = window.GetPainter();
     const engine::SceneTurnover turnover(engine, painter);
-    const auto drawSettled = [&] {
-      window.DrawIfChanged(false);
-      while (painter.IsHolding() || painter.Foresees()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        window.DrawIfChanged(false);
-      }
-    };
-    drawSettled();
+    DrawUntilSettled(window);
     const int64_t before = painter.ForeseenCount();
     GetContainer().Resolve<IProjectContextSignalBus>().Fire(SceneComingSignal{INTRO_VILLAGE_ATTACK_SCENE});
     EXPECT_TRUE(painter.Foresees()) << "at once";
-    drawSettled();
+    DrawUntilSettled(window);
     return painter.ForeseenCount() - before;
   }
 };

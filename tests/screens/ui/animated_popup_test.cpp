@@ -1,12 +1,10 @@
-#include <chrono>
-#include <thread>
-
 #include "core/di/container.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/window/scene_turnover.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -24,19 +22,12 @@ TEST_F(AnimatedPopupTest, AnAnnouncementsLargePicturesAreMadeAsItIsAskedForAndIt
   engine::Offscreen window(engine);
   engine::Painter& painter = window.GetPainter();
   const engine::SceneTurnover turnover(engine, painter);
-  const auto drawSettled = [&] {
-    window.DrawIfChanged(false);
-    while (painter.IsHolding() || painter.Foresees()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      window.DrawIfChanged(false);
-    }
-  };
-  drawSettled();
+  DrawUntilSettled(window);
   const Ref<AnnouncementsPopupData> data = GetContainer().ResolveRef<AnnouncementsPopupData>();
   data->Message = "Stage complete!";
   const Task<> raised = GetContainer().Resolve<IAnimatedPopupService>().RaisePopup(data);
   EXPECT_TRUE(painter.Foresees()) << "at once, before its scene loads";
-  drawSettled();
+  DrawUntilSettled(window);
   EXPECT_EQ(painter.ForeseenCount(), 2) << "the banner's ribbon and its rays";
   const int64_t held = painter.HeldFrameCount();
   for (int frame = 0; frame < 60; ++frame) {
