@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 #include "engine/audio/audio.h"
+#include "engine/controls/scroll_view.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "support/pictures.h"
@@ -71,6 +72,28 @@ TEST_F(ChanceStatsTest, PagingStaysOneScreenThatOneCloseRemovesAndHidesTheCellsI
   dialog->LoadDialogWithMultiple({Page("Only", 1)}, 0);
   EXPECT_FALSE(shows("leftButton"));
   EXPECT_FALSE(shows("rightButton"));
+}
+
+// The list opens at its first cell, however long it is and wherever an earlier list was left: in the game the dialog
+// waits hidden in its scene until a chest's info opens it, and its cells are laid out only once it shows.
+TEST_F(ChanceStatsTest, AListLongerThanTheViewOpensAtItsFirstCellAndPagingBringsItBackThere) {
+  auto& scroll = *dialog->Object().Find("scroll")->Get<engine::ScrollView>();
+  const auto firstCellIsSeenWhole = [&] {
+    const Rect view = scroll.Object().ScreenRect();
+    const Rect first = dialog->GetCell(0)->Object().ScreenRect();
+    return first.min.y >= view.min.y - 0.5f && first.max.y <= view.max.y + 0.5f;
+  };
+  dialog->Object().SetActive(false);
+  dialog->LoadDialogWithMultiple({Page("First", 8), Page("Second", 9)}, 0);
+  driver.Run(0.5);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.001f);
+  EXPECT_TRUE(firstCellIsSeenWhole()) << "the first page opens at its top";
+
+  scroll.SetVerticalPosition(0);
+  driver.Tap("rightButton");
+  driver.Run(0.5);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.001f);
+  EXPECT_TRUE(firstCellIsSeenWhole()) << "the next page, longer, opens at its top too";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/text/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/system_consts.h"
@@ -288,7 +289,6 @@ const std::string& BookManager::StatsText() const { return statsText->GetText();
 
 void BookManager::ReloadScreenData() {
   if (!LocalPlayer()) return;
-  if (auto scroll = itemsScrollRect->Get<engine::ScrollView>()) scroll->SetVerticalPosition(1);
   if (const Weak<BookFilterButton> selected = SelectedButton(*tabsGroup)) mainFilter = selected;
   HideFrom(artifactsBookItems, 0);
   HideFrom(skinBookItems, 0);
@@ -310,6 +310,9 @@ void BookManager::ReloadScreenData() {
     }
   }
   UpdateStats();
+  // The items just filled are laid out before their list is brought to its top, not the list as it stood before.
+  GetScene().UpdateLayout();
+  if (auto scroll = itemsScrollRect->Get<engine::ScrollView>()) scroll->SetVerticalPosition(1);
 }
 
 void BookManager::LoadHeroes(int32_t heroType) {

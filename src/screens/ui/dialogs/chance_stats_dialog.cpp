@@ -3,6 +3,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/scene.h"
 
 namespace velmora {
 
@@ -117,9 +118,13 @@ void ChanceStatsDialog::LoadDialog(const ChanceStatsDialogViewModel& viewModel) 
     imageRow->SetActive(viewModel.imageSprite || !viewModel.imageTopText.empty() || !viewModel.imageLowerText.empty() ||
                         leftButton->IsActiveSelf() || rightButton->IsActiveSelf());
   }
-  scrollRect->SetVerticalPosition(1);
   // Paging presents it again; the stack keeps a screen that it shows already in its place.
   Show();
+  // The new cells are laid out at once, now that the dialog shows, and only then is the list brought to its top: set
+  // on the hidden dialog, the top was that of the list as it stood before, and the new one opened scrolled past its
+  // first cell.
+  GetScene().UpdateLayout();
+  scrollRect->SetVerticalPosition(1);
 }
 
 void ChanceStatsDialog::SetupListCells(const ChanceStatsDialogViewModel& viewModel) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/render/sorting.h"
+#include "engine/scene/scene.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
@@ -56,6 +57,9 @@ Weak<CharacterAbilityDialog> CharacterAbilityDialog::LoadDialog(Ref<Character> c
   if (parent) dialog->Object().SetParent(parent);
   dialog->Init(std::move(character), std::move(ability), std::move(status));
   dialog->stackManager->PresentScreen(*dialog);
+  // Its parameters are laid out once it shows, and only then is their list brought to its top.
+  dialog->GetScene().UpdateLayout();
+  dialog->scrollInfo->SetVerticalPosition(1);
   return dialog;
 }
 
@@ -115,7 +119,6 @@ void CharacterAbilityDialog::Init(Ref<Character> hero, Ref<Ability> value, Ref<C
     description->SetActive(!status->Description().empty());
     statusParams->LoadStatus(character, status);
   }
-  scrollInfo->SetVerticalPosition(1);
   infoButton->SetActive(static_cast<bool>(ability));
 }
 
