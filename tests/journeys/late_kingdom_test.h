@@ -18,6 +18,16 @@ class InTheLateKingdom : public Base {
     this->LoadScene("KingdomScene");
     if (seconds > 0) this->driver.Run(seconds);
   }
+
+  // The kingdom opened and its greetings closed: the season's announcement, the event's, and the session's offer unless
+  // `closingTheOffer` is false.
+  void OpenTheKingdomAndCloseItsGreetings(bool closingTheOffer = true) {
+    OpenTheKingdom(1);
+    this->driver.Tap("seasonAnnouncement/window/closeButton");
+    this->driver.Gone("seasonAnnouncement/window");
+    this->CloseTheEventAnnouncement();
+    if (closingTheOffer) this->CloseTheSessionOffer();
+  }
 };
 
 }  // namespace velmora

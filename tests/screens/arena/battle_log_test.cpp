@@ -14,11 +14,7 @@ namespace {
 class BattleLogTest : public InTheLateKingdom<> {
  protected:
   void OpenTheLog() {
-    OpenTheKingdom(1);
-    driver.Tap("seasonAnnouncement/window/closeButton");
-    driver.Gone("seasonAnnouncement/window");
-    CloseTheEventAnnouncement();
-    CloseTheSessionOffer();
+    OpenTheKingdomAndCloseItsGreetings();
     driver.Tap("playModesButton");
     driver.Wait("\"Play Modes\"");
     driver.Tap("\"Arena\"");

@@ -24,13 +24,7 @@ namespace {
 
 class SaleViewsTest : public InTheLateKingdom<> {
  protected:
-  void SetUp() override {
-    OpenTheKingdom(1);
-    driver.Tap("seasonAnnouncement/window/closeButton");
-    driver.Gone("seasonAnnouncement/window");
-    CloseTheEventAnnouncement();
-    CloseTheSessionOffer();
-  }
+  void SetUp() override { OpenTheKingdomAndCloseItsGreetings(); }
 
   // A sale of the type running for a day, on a kind of item whose sale adds what the type gives by default.
   Ref<LiveSaleData> Sale(SaleType type, int32_t saleAmount = 0) {

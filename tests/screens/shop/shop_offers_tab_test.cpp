@@ -42,10 +42,7 @@ class ShopOffersTabTest : public InTheLateKingdom<> {
 TEST_F(ShopOffersTabTest, AStoreThatDoesNotStartLeavesTheOffersTabSayingSoAndNoSpinnerOverIt) {
   Settings::Set("store.available", "false");
   driver.Allow("the store did not start");
-  OpenTheKingdom(1);
-  driver.Tap("seasonAnnouncement/window/closeButton");
-  driver.Gone("seasonAnnouncement/window");
-  CloseTheEventAnnouncement();
+  OpenTheKingdomAndCloseItsGreetings(false);
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("\"Offers\"");
   driver.Tap("\"Offers\"");
@@ -62,10 +59,7 @@ TEST_F(ShopOffersTabTest, TheBrewsTabSaysWhenTheStoreLeavesItEmpty) {
   constexpr const char* failed = "\"We've encountered an issue, offers unavailable. Please come back later!\"";
   Settings::Set("store.available", "false");
   driver.Allow("the store did not start");
-  OpenTheKingdom(1);
-  driver.Tap("seasonAnnouncement/window/closeButton");
-  driver.Gone("seasonAnnouncement/window");
-  CloseTheEventAnnouncement();
+  OpenTheKingdomAndCloseItsGreetings(false);
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("\"Brews\"");
   driver.Tap("brewsTab");
@@ -79,11 +73,7 @@ TEST_F(ShopOffersTabTest, TheBrewsTabSaysWhenTheStoreLeavesItEmpty) {
 }
 
 TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpinnerLeft) {
-  OpenTheKingdom(1);
-  driver.Tap("seasonAnnouncement/window/closeButton");
-  driver.Gone("seasonAnnouncement/window");
-  CloseTheEventAnnouncement();
-  CloseTheSessionOffer();
+  OpenTheKingdomAndCloseItsGreetings();
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("\"Offers\"");
   driver.Tap("\"Offers\"");
@@ -102,11 +92,7 @@ TEST_F(ShopOffersTabTest, TheOffersTabShowsItsOffersOnceTheStoreAnswersWithNoSpi
 // The late player has never bought anything, and the offers for money bear the mark of a first purchase until a pack
 // of diamonds is bought on the Gems tab: the purchase counts, and the offers come back without it.
 TEST_F(ShopOffersTabTest, TheFirstPurchaseMarkLeavesTheOffersOnceADiamondsPackIsBought) {
-  OpenTheKingdom(1);
-  driver.Tap("seasonAnnouncement/window/closeButton");
-  driver.Gone("seasonAnnouncement/window");
-  CloseTheEventAnnouncement();
-  CloseTheSessionOffer();
+  OpenTheKingdomAndCloseItsGreetings();
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("\"Offers\"");
   driver.Tap("\"Offers\"");
@@ -137,11 +123,7 @@ TEST_F(ShopOffersTabTest, TheFirstPurchaseMarkLeavesTheOffersOnceADiamondsPackIs
 
 // The late player has not yet taken the day's free chest, and an advert pays for a second one once it is taken.
 TEST_F(ShopOffersTabTest, TheItemsTabIsMarkedWhileAFreeChestWaitsInItWhichComesAgainForAnAdvert) {
-  OpenTheKingdom(1);
-  driver.Tap("seasonAnnouncement/window/closeButton");
-  driver.Gone("seasonAnnouncement/window");
-  CloseTheEventAnnouncement();
-  CloseTheSessionOffer();
+  OpenTheKingdomAndCloseItsGreetings();
   driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
   driver.Wait("tabBar/itemsTab/freeItemMark");
   EXPECT_FALSE(driver.Sees("tabBar/goldTab/freeItemMark"));

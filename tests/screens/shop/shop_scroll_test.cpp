@@ -5,6 +5,7 @@
 #include "journeys/late_kingdom_test.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop_sections.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
@@ -12,20 +13,9 @@ namespace {
 
 class ShopScrollTest : public InTheLateKingdom<> {
  protected:
-  void SetUp() override {
-    OpenTheKingdom(1);
-    driver.Tap("seasonAnnouncement/window/closeButton");
-    driver.Gone("seasonAnnouncement/window");
-    CloseTheEventAnnouncement();
-    CloseTheSessionOffer();
-  }
+  void SetUp() override { OpenTheKingdomAndCloseItsGreetings(); }
 
-  ShopPanel& Panel(ShopPanelTypes type) {
-    for (const auto& panel : driver.GetEngine().Scenes().FindAll<ShopPanel>(Search::IncludeInactive)) {
-      if (panel->Type() == type) return *panel;
-    }
-    throw std::runtime_error("no such section");
-  }
+  ShopPanel& Panel(ShopPanelTypes type) { return ShopSection(driver, type); }
 
   engine::ScrollView& Scroll() {
     for (const auto& view : driver.GetEngine().Scenes().FindAll<engine::ScrollView>(Search::IncludeInactive)) {

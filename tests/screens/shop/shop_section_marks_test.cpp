@@ -12,6 +12,7 @@
 #include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/shop/brews_tab_view.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop_sections.h"
 
 namespace velmora {
 namespace {
@@ -19,13 +20,7 @@ namespace {
 // The shop's sections, opened from the top bar's diamonds by the late player, who has never bought anything.
 class ShopSectionMarksTest : public InTheLateKingdom<> {
  protected:
-  void SetUp() override {
-    OpenTheKingdom(1);
-    driver.Tap("seasonAnnouncement/window/closeButton");
-    driver.Gone("seasonAnnouncement/window");
-    CloseTheEventAnnouncement();
-    CloseTheSessionOffer();
-  }
+  void SetUp() override { OpenTheKingdomAndCloseItsGreetings(); }
 
   void OpenTheShop() {
     driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
@@ -33,12 +28,7 @@ class ShopSectionMarksTest : public InTheLateKingdom<> {
     driver.Run(1);
   }
 
-  ShopPanel& Panel(ShopPanelTypes type) {
-    for (const auto& panel : driver.GetEngine().Scenes().FindAll<ShopPanel>(Search::IncludeInactive)) {
-      if (panel->Type() == type) return *panel;
-    }
-    throw std::runtime_error("no such section");
-  }
+  ShopPanel& Panel(ShopPanelTypes type) { return ShopSection(driver, type); }
   bool Marked(ShopPanelTypes type) {
     const Weak<BonusOffer>& mark = Panel(type).GetBonusOffer();
     EXPECT_TRUE(mark) << "every section has its place for the mark";

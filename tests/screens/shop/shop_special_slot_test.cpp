@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop_sections.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -23,22 +24,13 @@ namespace {
 class ShopSpecialSlotTest : public InTheLateKingdom<> {
  protected:
   void SetUp() override {
-    OpenTheKingdom(1);
-    driver.Tap("seasonAnnouncement/window/closeButton");
-    driver.Gone("seasonAnnouncement/window");
-    CloseTheEventAnnouncement();
-    CloseTheSessionOffer();
+    OpenTheKingdomAndCloseItsGreetings();
     driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
     driver.Wait("\"Chest of the Week\"");
     driver.Run(1);
   }
 
-  ShopPanel& Panel(ShopPanelTypes type) {
-    for (const auto& panel : driver.GetEngine().Scenes().FindAll<ShopPanel>(Search::IncludeInactive)) {
-      if (panel->Type() == type) return *panel;
-    }
-    throw std::runtime_error("no such section");
-  }
+  ShopPanel& Panel(ShopPanelTypes type) { return ShopSection(driver, type); }
 };
 
 TEST_F(ShopSpecialSlotTest, TheWeeksChestAndTheLargestBrewPackTakeTheirSectionsSlotAndBrewsWithExtrasGetTheirCells) {
