@@ -27,6 +27,9 @@ constexpr int32_t HAMMER = 912;
 
 class ForgeTest : public ScreenTest {
  protected:
+  // Not the machine's clock: begun in the seconds before the turn of the forge's period, a test would see the forge
+  // stocked again halfway, and a weekend stocks it otherwise. A weekday's morning, far from any turn.
+  ForgeTest() : ScreenTest(DateTime(2026, 12, 7, 9)) {}
   void SetUp() override {
     StartNewPlayer();
     GoldSystem::RotateForgeDataIfNeeded(Me(), true);
