@@ -11,10 +11,19 @@
 #include "game/rewards/records/reward_utils.h"
 #include "screens/events/live_events_bubble.h"
 #include "screens/events/live_events_visuals.h"
+#include "screens/ui/avatars/hero_stage.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
+
+namespace {
+
+// A hero to win stands a little smaller than in the army, under the panel's caption.
+constexpr float HERO_SCALE = 0.85F;
+
+}  // namespace
 
 std::string LiveEventsViewModel::ErrorText() const {
   return connection->IsConnectedToInternet() ? GameConsts::LiveEventsValues::Errors::NO_EVENTS
@@ -62,6 +71,8 @@ void LiveEventsPanelView::Bind(Binder& b) {
   b("newBadge", newBadge);
   b("countBadge", countBadge);
   b("countBadgeText", countBadgeText);
+  b("characterLoader", characterLoader);
+  b("heroStage", heroStage);
   b("rewardImage", rewardImage);
   b("rewardTooltip", rewardTooltip);
   b("rewardText", rewardText);
@@ -118,17 +129,7 @@ void LiveEventsPanelView::Refresh() {
   countBadgeText->SetText(Format("{0}", model.StandardNotificationAmount()));
 
   const bool ranked = model.PanelState() == States::Ranked;
-  rewardText->Object().SetActive(ranked);
-  const auto reward = model.Reward();
-  rewardImage->Object().SetActive(static_cast<bool>(reward));
-  rewardTooltip->Object().SetActive(static_cast<bool>(reward));
-  if (reward) {
-    const Ref<PlayerReward> playerReward = reward->GetPlayerReward();
-    if (const std::string sprite = RewardUtils::RewardToSprite(*playerReward); !sprite.empty()) {
-      rewardImage->SetSprite(sprite);
-    }
-    rewardTooltip->SetText(playerReward->DisplayName());
-  }
+  RefreshReward();
 
   ribbonImage->Object().SetActive(model.PanelState() != States::Personal);
   labelContainer->SetActive(model.PanelState() != States::Personal);
@@ -148,6 +149,33 @@ void LiveEventsPanelView::Refresh() {
                                                        : Format(SLIDER_STRING, model.SliderText()));
   }
   RefreshRank();
+}
+
+void LiveEventsPanelView::RefreshReward() {
+  const auto& model = *viewModel;
+  heroStage->Object().SetActive(false);
+  characterLoader->Object().SetActive(false);
+  rewardImage->Object().SetActive(false);
+  rewardTooltip->Object().SetActive(false);
+  rewardText->Object().SetActive(model.PanelState() == LiveEventsPanelViewModel::PanelStates::Ranked);
+  const auto reward = model.Reward();
+  const Ref<PlayerReward> playerReward = reward ? reward->GetPlayerReward() : nullptr;
+  const Ref<Character> hero = model.EventCharacter() && playerReward ? playerReward->GetCharacter() : nullptr;
+  characterLoader->LoadAvatar(hero, {.avatarScale = HERO_SCALE, .cardState = CardStates::ReadOnly});
+  if (hero) {
+    characterLoader->Object().SetActive(true);
+    heroStage->Object().SetActive(true);
+    heroStage->SetDefaultColorForCharacter(hero.Get());
+    heroStage->SetStageColor(HeroStage::PlatformSelectionType::Default);
+    return;
+  }
+  if (!playerReward) return;
+  if (const std::string sprite = RewardUtils::RewardToSprite(*playerReward); !sprite.empty()) {
+    rewardImage->SetSprite(sprite);
+  }
+  rewardTooltip->SetText(playerReward->DisplayName());
+  rewardImage->Object().SetActive(true);
+  rewardTooltip->Object().SetActive(true);
 }
 
 void LiveEventsPanelView::RefreshRank() {

@@ -17,9 +17,11 @@
 
 namespace velmora {
 
+class HeroStage;
 class IInternetConnectionManager;
 class LiveEventsManager;
 class LiveEventsVisuals;
+class LoadCharacterAvatar;
 class PanelBackgroundsLoader;
 class TextTimerVisuals;
 
@@ -67,6 +69,7 @@ class LiveEventsPanelView : public Component {
  private:
   void DropViewModel();
   void RefreshRank();
+  void RefreshReward();
   void Clicked();
 
   Ref<LiveEventsPanelViewModel> viewModel;
@@ -74,6 +77,9 @@ class LiveEventsPanelView : public Component {
   Weak<Text> titleText, labelText, rewardText, sliderText, rankText, ribbonText, rewardTooltip;
   Weak<Image> iconImage, labelColor, rewardImage, sliderImage, ribbonImage;
   Weak<PanelBackgroundsLoader> backgroundsManager;
+  // A hero to win stands on its platform; any other reward shows its picture.
+  Weak<LoadCharacterAvatar> characterLoader;
+  Weak<HeroStage> heroStage;
   Weak<SceneObject> labelContainer, timerContainer, animatedSlider, newBadge, countBadge;
   Weak<Text> timerLeftText, countBadgeText;
   Weak<TextTimerVisuals> textTimerVisuals;

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/view.h"
+#include "game/data/game_colors.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
+#include "game/heroes/character.h"
+#include "game/rewards/records/player_reward.h"
+#include "screens/events/live_events_panel_view_model.h"
+#include "screens/events/live_events_screen.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class LiveEventsPanelViewTest : public ScreenTest {
+ protected:
+  void SetUp() override { StartNewPlayer(); }
+
+  // A personal event, so that the panel asks the server for no rank.
+  Ref<LiveEventsPanelViewModel> EventWinning(ArenaReward reward) {
+    auto data = MakeRef<LiveEventData>();
+    data->id = "event";
+    data->type = SideQuestType::PersonalLiveEvent;
+    data->endTime = (DateTime::Now() + TimeSpan::FromHours(20)).ToUnixMilliseconds();
+    data->personalRewards = {std::move(reward)};
+    return LiveEventsPanelViewModel::Factory(GetContainer()).Create(MakeRef<LiveEvent>(data));
+  }
+  bool Shown(const char* path) const { return panel->Find(path)->IsActiveSelf(); }
+
+  SceneObject* panel = nullptr;
+};
+
+// Fault: the panel showed a hero to win as the hero's small picture, never the hero on its platform.
+TEST_F(LiveEventsPanelViewTest, AHeroToWinStandsOnAPlatformOfItsColourAndAnyOtherRewardShowsItsPicture) {
+  panel = driver.Show("events/live_events_panel").Get();
+  LiveEventsPanelView& view = *panel->Get<LiveEventsPanelView>();
+
+  view.Init(EventWinning(ArenaReward(RewardType::hero, 1001, STARTING_HERO, 0)));
+  EXPECT_TRUE(Shown("hero"));
+  EXPECT_TRUE(Shown("heroStage"));
+  EXPECT_FALSE(Shown("reward"));
+  EXPECT_FALSE(Shown("rewardName"));
+  const Ref<Character> hero = panel->Find("hero")->Get<LoadCharacterAvatar>()->GetCharacter();
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->BaseId(), STARTING_HERO);
+  EXPECT_EQ(panel->Find("heroStage/stageImage")->Get<Image>()->GetColor(),
+            GameColors::CommonColorPalette::ColorForRarity(hero->Rarity()));
+
+  // The same panel, bound again to an event of diamonds, lets the hero go.
+  view.Init(EventWinning(ArenaReward(RewardType::diamond, 300, 0, 0)));
+  EXPECT_FALSE(Shown("hero"));
+  EXPECT_FALSE(Shown("heroStage"));
+  EXPECT_FALSE(panel->Find("hero")->Get<LoadCharacterAvatar>()->GetCharacter());
+  EXPECT_TRUE(Shown("reward"));
+  EXPECT_TRUE(Shown("rewardName"));
+  EXPECT_EQ(panel->Find("rewardName")->Get<Text>()->GetText(),
+            ArenaReward(RewardType::diamond, 300, 0, 0).GetPlayerReward()->DisplayName());
+}
+
+}  // namespace
+}  // namespace velmora
