@@ -35,6 +35,7 @@
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/timers/timer_visuals.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
@@ -63,6 +64,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("statusBadge", statusBadge);
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
+  b.Optional("statusTimer", statusTimer);
   b.Optional("levelUpTemplate", levelUpTemplate);
   b.Optional("hpBar", hpBar);
   b.Optional("tooltip", tooltip);
@@ -105,8 +107,9 @@ void PartyMgmtCell::SetIsHigher(bool value) {
 }
 
 void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit cellLimit,
-                         std::optional<CharacterWorldStatus> panelStatus) {
+                         std::optional<CharacterWorldStatus> status) {
   position = slotPosition;
+  panelStatus = status;
   character = std::move(hero);
   limit = cellLimit;
   lockMark->SetActive(false);
@@ -128,6 +131,12 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   if (atWork) {
     statusIcon->SetSprite(PrefabeStoreManager::Instance().SpriteForWorldStatus(
         character->Status(), character->UniqueAssignmentLocation().mapID));
+  }
+  if (statusTimer) {
+    statusTimer->SetRefreshMethod(character ? TimerVisuals::TimerGetSeconds([hero = character] {
+      return std::max<int64_t>(hero->StatusSecondsLeft(), 0);
+    })
+                                            : TimerVisuals::TimerGetSeconds{});
   }
   state = States::Default;
   if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
@@ -227,12 +236,18 @@ void PartyMgmtCell::Refresh() {
   const bool selected = character && state == States::Selected;
   if (selectedMark) selectedMark->SetActive(selected);
   if (dismissButton) dismissButton->SetActive(character && allowDismissHero && allowDismissHero(*this));
+  const bool countdown = ShowsCountdown();
+  if (statusTimer) {
+    statusTimer->Object().SetActive(countdown);
+    statusTimer->SetIsPaused(false);
+    // Drawn at once, not a tick later.
+    if (countdown) statusTimer->SecondPassed();
+  }
   UpdateSkipButton();
-  const bool skip = ShowsSkip();
-  const bool upgrade = selected && !skip && allowUpgradeHeroButton && allowUpgradeHeroButton(*this);
+  const bool upgrade = selected && !countdown && allowUpgradeHeroButton && allowUpgradeHeroButton(*this);
   if (upgradeButton) upgradeButton->SetActive(upgrade);
-  // The upgrade button stands where the level is written.
-  levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade && !skip);
+  // The time left and the upgrade button stand where the level is written.
+  levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade && !countdown);
   UpdateStage();
   RefreshCharacterAnimation();
 }
@@ -329,6 +344,8 @@ void PartyMgmtCell::AnimateTraining(HeroAnimations& animations) {
 
 void PartyMgmtCell::Update() {
   if (!character) return;
+  // The work's time is up: the place shows what the hero does next.
+  if (ShowsCountdown() != (statusTimer && statusTimer->Object().IsActiveSelf())) return Refresh();
   const bool changed = (animatedMine && animatedMine->IsMining() != animatedMining) ||
                        (animatedExpedition && animatedExpedition->DidCompleteExplore() != animatedExplored) ||
                        (animatedTraining && character->CurrentTrainingGroundsState() != *animatedTraining);
@@ -339,9 +356,18 @@ void PartyMgmtCell::ShowSleeping(bool value) {
   if (sleepingOverlay) sleepingOverlay->SetActive(value);
 }
 
+bool PartyMgmtCell::ShowsCountdown() const {
+  if (!statusTimer || !character) return false;
+  // A page of the reserves shows where a hero at work is, not for how long.
+  if (panelStatus == CharacterWorldStatus::Reserves && character->Status() != CharacterWorldStatus::Reserves) {
+    return false;
+  }
+  return character->StatusSecondsLeft() > 0;
+}
+
 bool PartyMgmtCell::ShowsSkip() const {
-  return skipButton && character && state == States::Selected &&
-         character->Status() == CharacterWorldStatus::Training && character->StatusSecondsLeft() > 0;
+  return skipButton && state == States::Selected && ShowsCountdown() &&
+         character->Status() == CharacterWorldStatus::Training;
 }
 
 void PartyMgmtCell::UpdateSkipButton() {

@@ -25,6 +25,7 @@ class TooltipHandler;
 class LoadCharacterAvatar;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
+class TimerVisuals;
 class CharacterLeveledUp;
 enum class CharacterWorldStatus : int32_t;
 
@@ -57,6 +58,8 @@ class PartyMgmtCell : public Component {
   void SetState(States value);
   States State() const { return state; }
   bool IsSelected() const { return state == States::Selected; }
+  // The time left of the hero's work, shown while it runs.
+  bool ShowsCountdown() const;
   // Shows the buttons that the screen allows the place now.
   void Refresh();
   // The hero at its work: a guard of a gold mine mines while the mine works, an explorer walks while its party is
@@ -121,6 +124,7 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> statusBadge;
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
+  Weak<TimerVisuals> statusTimer;
   TemplateRef levelUpTemplate;
   Weak<CharacterLeveledUp> levelUp;
   Weak<Slider> hpBar;
@@ -137,6 +141,7 @@ class PartyMgmtCell : public Component {
   bool isHigher = true;
   Ref<Character> character;
   CellLimit limit;
+  std::optional<CharacterWorldStatus> panelStatus;
 };
 
 // One of a stage's rules, met or not. Chips are toggles of one group, at most one on.

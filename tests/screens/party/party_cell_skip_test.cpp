@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/di/container.h"
+#include "core/time/time_formatter.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
 #include "engine/engine.h"
@@ -60,6 +61,37 @@ TEST_F(PartyCellSkipTest, APickedHeroInTrainingOffersAFreeSkipInItsLastFiveMinut
     cell->Refresh();
     EXPECT_FALSE(button->IsActiveSelf());
   }
+}
+
+// A busy hero's place counts its work's time down with the game's clock, where its level is written, and shows the
+// hero's next state once the time is up: the level again, and no skip. A page of the reserves shows no time.
+TEST_F(PartyCellSkipTest, AHerosPlaceCountsItsWorkDownAndShowsItsLevelOnceTheTimeIsUp) {
+  const Weak<PartyMgmtCell> cell = ShowCell(90);
+  cell->SetState(PartyMgmtCell::States::Selected);
+  const Weak<SceneObject> timer = cell->Object().Find("statusTimer");
+  const Weak<SceneObject> skip = cell->Object().Find("skipButton");
+  ASSERT_TRUE(timer && skip);
+  const auto shown = [&] { return timer->Find("statusTime")->Get<Text>()->GetText(); };
+  EXPECT_TRUE(timer->IsActiveSelf());
+  EXPECT_TRUE(skip->IsActiveSelf());
+  EXPECT_EQ(shown(), TimeFormatter::GetTimeDescription(hero->StatusSecondsLeft(), true));
+  const std::string before = shown();
+  driver.Skip(TimeSpan::FromSeconds(30));
+  driver.Run(1.1);
+  EXPECT_NE(shown(), before) << "it counts down with the game's clock";
+  EXPECT_EQ(shown(), TimeFormatter::GetTimeDescription(hero->StatusSecondsLeft(), true));
+  driver.Skip(TimeSpan::FromSeconds(61));
+  driver.Run(0.1);
+  EXPECT_FALSE(timer->IsActiveSelf()) << "the time is up";
+  EXPECT_FALSE(skip->IsActiveSelf());
+  EXPECT_TRUE(cell->Object().Find("levelText")->GetInParents<Image>()->IsActiveSelf());
+  // The same hero busy again, on a page of the reserves: where it is, not for how long.
+  hero->SetStatusStartTime(DateTime::Now().ToUnixMilliseconds());
+  hero->Data()->statusCostSeconds = 600;
+  cell->Init(0, hero, {}, CharacterWorldStatus::Reserves);
+  EXPECT_FALSE(timer->IsActiveSelf());
+  cell->Init(0, hero);
+  EXPECT_TRUE(timer->IsActiveSelf());
 }
 
 }  // namespace
