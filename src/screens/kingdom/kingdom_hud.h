@@ -11,6 +11,7 @@
 #include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/scenes/scene_messages.h"
+#include "screens/kingdom/kingdom_signals.h"
 
 namespace velmora {
 
@@ -22,16 +23,6 @@ class IGameSceneManager;
 class ISceneContextSignalBus;
 class ISeasonManager;
 class PinchableScrollRect;
-
-// Asks the Kingdom scene to open one of its screens, as if it had been loaded with that input.
-struct KingdomSceneOpenScreenRequestedSignal {
-  KingdomScreenToShow screenToShow = KingdomScreenToShow::None;
-};
-
-// Asks the kingdom to centre on one building on the next frame.
-struct RequestFocusOnKingdomStructureSignal {
-  KingdomStructureType structureType = KingdomStructureType::Castle;
-};
 
 // The buildings that the kingdom can centre on, by type.
 class KingdomScreenFocusableObjects : public Component {

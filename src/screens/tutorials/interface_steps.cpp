@@ -7,7 +7,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/templates/binder.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/kingdom/kingdom_hud.h"
+#include "screens/kingdom/kingdom_signals.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/ui/motion/event_system_util.h"
 
