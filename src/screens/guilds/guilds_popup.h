@@ -10,8 +10,8 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_guilds_backend.h"
 #include "game/guilds/guild_form.h"
-#include "screens/guilds/guild_joining.h"
 #include "screens/guilds/guild_widgets.h"
+#include "screens/ui/guilds/guild_joining.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

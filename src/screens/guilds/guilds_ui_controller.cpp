@@ -6,7 +6,7 @@
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_joining_service.h"
 #include "game/guilds/records/guild_item_data.h"
-#include "screens/arena/profile/online_player_profile.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guild_guard_popup.h"
 
@@ -31,7 +31,7 @@ Task<> GuildsUIController::ShowGuildProfile(Ref<GuildItemData> guild) {
   if (!profile || !guild) co_return;
   profile->DisplayGuildAndLoadMembers(guild);
   // A player's profile that showed the guild gives way to it.
-  if (const auto players = profile->GetScene().GetContainer().TryResolve<OnlinePlayerProfileUIController>()) {
+  if (const auto players = profile->GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>()) {
     players->Dismiss();
   }
   profile->Show();

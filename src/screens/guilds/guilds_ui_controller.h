@@ -22,8 +22,8 @@ class GuildsUIController : public AbstractUIController<Guilds, IGuildsUIControll
   void ShowMembersTab() override { ShowTab(Guilds::Tab::Members); }
   void ShowJoinTab() override { ShowTab(Guilds::Tab::Join); }
   void ShowGuildEventsTab() override { ShowTab(Guilds::Tab::Events); }
-  Task<> ShowGuildProfile(Ref<GuildItemData> guild);
-  Task<> ShowGuildProfileFromMessage(Ref<ArenaMessage> message);
+  Task<> ShowGuildProfile(Ref<GuildItemData> guild) override;
+  Task<> ShowGuildProfileFromMessage(Ref<ArenaMessage> message) override;
 
   Weak<GuildProfile> Profile() const;
 

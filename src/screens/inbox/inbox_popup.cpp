@@ -40,9 +40,9 @@
 #include "game/social/inbox/inbox_rules.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "platform/cloud/cloud_web.h"
-#include "screens/guilds/guilds_ui_controller.h"
 #include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/guilds/guild_banner.h"
@@ -236,7 +236,7 @@ void GuildInboxInviteMessage::OnJoinClicked() {
 
 void GuildInboxInviteMessage::OnGuildInfoClicked() {
   Close();
-  const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>();
+  const auto guilds = GetScene().GetContainer().TryResolve<IGuildsUIController>();
   if (guilds && message) guilds->ShowGuildProfileFromMessage(message);
 }
 

@@ -6,9 +6,9 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/backend/gateway/error_data.h"
-#include "screens/guilds/guild_joining.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/guilds/guild_joining.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

@@ -6,6 +6,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/context_player_provider.h"
 #include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/i_auto_explore_manager.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -13,7 +14,6 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/character_selection_strategy.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/party_mgmt_manager.h"
 
 namespace velmora {

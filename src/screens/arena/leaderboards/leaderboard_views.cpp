@@ -27,7 +27,7 @@
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
-#include "screens/guilds/guilds_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -183,7 +183,7 @@ void GeneralLeaderboardManager::ReloadScreenData() {
 
 void GeneralLeaderboardManager::OnLeaderboardRecordPressed(const Ref<ILeaderboardRanker>& ranker) {
   if (const Ref<GuildItemData> guild = ranker.As<GuildItemData>()) {
-    auto* guilds = GetScene().GetContainer().TryResolve<GuildsUIController>();
+    auto* guilds = GetScene().GetContainer().TryResolve<IGuildsUIController>();
     if (!guilds) {
       VortisanLogger::LogError("No guild profile view found -> Skipping");
       return;

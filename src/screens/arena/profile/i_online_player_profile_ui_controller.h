@@ -10,6 +10,8 @@ class IOnlinePlayerProfileUIController {
  public:
   virtual ~IOnlinePlayerProfileUIController() = default;
   virtual void ShowPlayerProfile(const std::string& userId) = 0;
+  // Closes the profile, as a guild's profile opened from it does.
+  virtual void Dismiss() = 0;
 };
 
 }  // namespace velmora

@@ -65,6 +65,7 @@ class OnlinePlayerProfileUIController : public AbstractUIController<OnlinePlayer
                                         public IOnlinePlayerProfileUIController {
  public:
   void ShowPlayerProfile(const std::string& userId) override;
+  void Dismiss() override { AbstractUIController::Dismiss(); }
 
  protected:
   std::string SceneName() const override { return "OnlinePlayerProfileScene"; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/async/task.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/weak.h"
 #include "core/text/enum.h"
@@ -11,7 +12,9 @@
 
 namespace velmora {
 
+struct ArenaMessage;
 class Campaign;
+struct GuildItemData;
 namespace engine {
 class SceneObject;
 }  // namespace engine
@@ -67,6 +70,9 @@ class IGuildsUIController : public IUIController<> {
   virtual void ShowMembersTab() = 0;
   virtual void ShowJoinTab() = 0;
   virtual void ShowGuildEventsTab() = 0;
+  // A guild's profile over whatever shows: a leaderboard's row, an invitation in the inbox.
+  virtual Task<> ShowGuildProfile(Ref<GuildItemData> guild) = 0;
+  virtual Task<> ShowGuildProfileFromMessage(Ref<ArenaMessage> message) = 0;
 };
 class IChatUIController : public IUIController<> {};
 class IInboxUIController : public IUIController<> {};

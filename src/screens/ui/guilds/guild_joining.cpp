@@ -1,4 +1,4 @@
-#include "screens/guilds/guild_joining.h"
+#include "screens/ui/guilds/guild_joining.h"
 
 #include "engine/view.h"
 #include "game/guilds/guild_change_interval_checker.h"
