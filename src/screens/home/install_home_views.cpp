@@ -10,7 +10,6 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/toggled_notifications.h"
-#include "screens/home/quests/quest_additional_info.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
@@ -51,7 +50,6 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");
   views.Add<UnlockableHudElementController>("UnlockableHudElementController");
   views.Add<home::Settings>("Settings");
-  views.Add<QuestAdditionalInfo>("QuestAdditionalInfo");
   views.Add<SideQuestListItem>("SideQuestListItem");
   views.Add<SideQuestsVisuals>("SideQuestsVisuals");
   views.Add<QuestLogManager>("QuestLogManager");

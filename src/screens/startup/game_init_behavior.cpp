@@ -38,6 +38,7 @@
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_names.h"
+#include "game/session/start_loading_time.h"
 #include "platform/cloud/accounts/cloud_auth.h"
 #include "platform/device/desktop.h"
 #include "platform/settings.h"
@@ -58,20 +59,12 @@ constexpr char LOST_ACCOUNT_QUESTION[] =
     "My lord, this device has lost the key to your account. Play on with a new account? The old one is kept aside: "
     "sign in to return to it, or ask our support.";
 
-struct StartTime {
-  DateTime value = DateTime::MinValue();
-};
-
 bool IsSettled(FirebaseStates state) {
   return state == FirebaseStates::Error || state == FirebaseStates::WaitingForAuthChoice ||
          state == FirebaseStates::Ready;
 }
 
 }  // namespace
-
-DateTime GameInitBehavior::StartLoadingTime() { return Runtime::State<StartTime>().value; }
-
-void GameInitBehavior::ClearStartLoadingTime() { Runtime::State<StartTime>().value = DateTime::MinValue(); }
 
 void GameInitBehavior::Bind(Binder& b) {
   b("loadingImagesContainer", loadingImagesContainer);
@@ -92,7 +85,7 @@ void GameInitBehavior::Bind(Binder& b) {
 }
 
 void GameInitBehavior::OnInjected() {
-  Runtime::State<StartTime>().value = timeProvider->Now();
+  StartLoadingTime::Set(timeProvider->Now());
   gameLoader->OnBlocked.Add(this, &GameInitBehavior::HandleBlockedGame);
   CustomGameLogManager::AddToStartupLog("Init-Awake");
   skipFirebaseButton->SetActive(false);
@@ -197,7 +190,7 @@ Task<> GameInitBehavior::WaitForFirebaseLoading() {
 }
 
 void GameInitBehavior::ShowNewGameChoice() {
-  ClearStartLoadingTime();
+  StartLoadingTime::Clear();
   loadingText->SetActive(false);
   newGamePanel->SetActive(true);
   tips->SetActive(false);
@@ -300,7 +293,7 @@ Task<> GameInitBehavior::ContinueLoading() {
 
   playSessionsCounter->Increment();
   if (!gameFlow->DidGameBegin()) {
-    ClearStartLoadingTime();
+    StartLoadingTime::Clear();
     if (remoteConfig->ABTests().ShouldStartWithIntroStage()) {
       CustomGameLogManager::AddToStartupLog("Intro-Stage");
       analyticsManager->ReportStageExploreStart(GameConsts::Analytics::IntroStage::DisplayName, true,

@@ -69,10 +69,6 @@ class GameInitBehavior : public Component {
   void SendEmail();
   void HandleBlockedGame();
 
-  // The moment the start-up began; the minimum when the player had to choose, so that no loading time is reported.
-  static DateTime StartLoadingTime();
-  static void ClearStartLoadingTime();
-
   // The version gate: the state, and the dialog it opened.
   std::pair<VersionStates, Weak<IStartupAlert>> CheckState();
   void ShowProgress(float progress, const std::string& text, bool isSceneLoading);

@@ -16,7 +16,7 @@ namespace engine {
 class ComponentRegistry;
 }  // namespace engine
 
-class BattleEvent;
+class IBattleDialog;
 class IAudioManager;
 class IGameProgressManager;
 class IPlayerViewingContextManager;
@@ -104,7 +104,7 @@ class RavezezoLevelListView : public ModalPopup {
   Weak<Text> title;
   TemplateRef listItemTemplate;
   Weak<SceneObject> contentContainer;
-  Weak<BattleEvent> battleDialog;
+  Weak<IBattleDialog> battleDialog;
   Weak<TopPanelController> topPanelController;
   std::vector<Weak<RavezezoLevelListItemView>> entries;
   Task<> battle;

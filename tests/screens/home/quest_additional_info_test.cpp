@@ -6,7 +6,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/character_lists.h"
 #include "game/rewards/records/player_reward.h"
-#include "screens/home/quests/quest_additional_info.h"
+#include "screens/maps_view/episode/stage_info/quest_additional_info.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"

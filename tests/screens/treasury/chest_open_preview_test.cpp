@@ -8,7 +8,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
-#include "screens/shop/treasury/chest_open_preview_dialog.h"
+#include "screens/ui/dialogs/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"

@@ -21,8 +21,6 @@ class RewardEvoItemCell;
 class SelectionGridArtifactCell;
 class UpgradeArtifactPopup;
 
-VELMORA_ENUM(BackpackTabs, Orbs = 0, Artifacts = 1);
-
 // What the player holds besides the ordinary items: the orbs of each hero kind, and the artifacts that nobody wears. An
 // orb leads to getting more of it; an artifact opens its upgrade.
 class BackpackManager : public ModalPopup, public IBackpack {

@@ -14,6 +14,7 @@
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/requests/stage_popup_requests.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
+#include "screens/maps_view/episode/stage_info/quest_additional_info.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
@@ -61,6 +62,7 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<EpisodeMapView>("EpisodeMapView");
   views.Add<EpisodeMapLoader>("EpisodeMapLoader");
   views.Add<StageInfoPopupView>("StageInfoPopupView");
+  views.Add<QuestAdditionalInfo>("QuestAdditionalInfo");
   views.Add<RewardPreviewsList>("RewardPreviewsList");
   views.Add<ProgressBarSegmentView>("ProgressBarSegmentView");
   views.Add<StarsSegmentedProgressBarView>("StarsSegmentedProgressBarView");

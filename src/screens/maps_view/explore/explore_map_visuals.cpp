@@ -28,6 +28,7 @@
 #include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "game/session/start_loading_time.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_screens.h"
@@ -41,7 +42,6 @@
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
-#include "screens/startup/game_init_behavior.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/loading/game_tips_visuals.h"
@@ -129,8 +129,8 @@ void ExploreMapVisuals::OnStarted() {
   analytics->ReportGenericEvent("MapLoaded", {{"overworldLocation", input->player->GetOverworldLocation()}});
   // The time from the game's start to the first stage's map that it shows, once: a start that waited for the player's
   // choice, or that begins the story, is not timed, and the maps after the first are no part of the start.
-  analytics->ReportTimedEvent("LoadingComplete", GameInitBehavior::StartLoadingTime(), timeProvider->Now());
-  GameInitBehavior::ClearStartLoadingTime();
+  analytics->ReportTimedEvent("LoadingComplete", StartLoadingTime::Get(), timeProvider->Now());
+  StartLoadingTime::Clear();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
 }
 

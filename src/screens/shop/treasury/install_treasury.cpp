@@ -2,9 +2,9 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
-#include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/shop/treasury/treasury_chest_screens.h"
 #include "screens/shop/treasury/treasury_views.h"
+#include "screens/ui/dialogs/chest_open_preview_dialog.h"
 #include "screens/ui/dialogs/treasury_full_view_model.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "game/data/consts/chest_consts.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/shop/treasury/chest_open_preview_dialog.h"
+#include "screens/ui/dialogs/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "core/text/enum.h"
+
 namespace velmora {
 
-enum class BackpackTabs : int32_t;
+VELMORA_ENUM(BackpackTabs, Orbs = 0, Artifacts = 1);
 
 // The backpack, which the inventory's button opens over the screen that holds it: the army screen finds it so.
 class IBackpack {

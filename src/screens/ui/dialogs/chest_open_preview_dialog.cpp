@@ -1,4 +1,4 @@
-#include "screens/shop/treasury/chest_open_preview_dialog.h"
+#include "screens/ui/dialogs/chest_open_preview_dialog.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "screens/home/quests/quest_additional_info.h"
+#include "screens/maps_view/episode/stage_info/quest_additional_info.h"
 
 #include <string>
 
