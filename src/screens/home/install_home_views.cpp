@@ -9,6 +9,7 @@
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
+#include "screens/home/hud/home_scene_input_handler.h"
 #include "screens/home/hud/toggled_notifications.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
@@ -23,6 +24,7 @@ void InstallHomeHud(Container& scene) {
   scene.DeclareSignal<TreasuryTickSignal>();
   scene.Bind<HUDRewardsTimerHandler>();
   scene.Bind<TreasuryTimerHandler>().NonLazy();
+  scene.Bind<HomeSceneInputHandler>();
   scene.Bind<EpisodeScreenHUDViewModel>().NonLazy();
 }
 

@@ -132,6 +132,12 @@ void RavezezoLevelListItemView::BattlePressed() {
 
 // ---- RavezezoLevelListView ----
 
+std::optional<Weak<SceneObject>> RavezezoLevelListView::FirstLevelBattleButton() const {
+  const auto items = Object().GetAllInChildren<RavezezoLevelListItemView>(Search::ActiveOnly);
+  if (items.empty()) return std::nullopt;
+  return items.front()->BattleButton();
+}
+
 void RavezezoLevelListView::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("levelTitle", title);
@@ -191,6 +197,15 @@ void RavezezoLevelListView::OnDisabled() {
 }
 
 // ---- RavezezoScreen ----
+
+std::optional<Weak<Button>> RavezezoScreen::EnterButtonOf(TomeClass tomeClass) const {
+  for (const Weak<RavezezoListItemView>& item : Object().GetAllInChildren<RavezezoListItemView>()) {
+    const Ref<RavezezoListItemViewModel>& model = item->ViewModel();
+    if (!model || !model->definitionModel || model->definitionModel->tomeClass != tomeClass) continue;
+    return item->EnterButton();
+  }
+  return std::nullopt;
+}
 
 void RavezezoScreen::Bind(Binder& b) {
   ModalPopup::Bind(b);

@@ -9,6 +9,7 @@
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/modal_popup.h"
+#include "screens/ui/tags/trials_lesson_targets.h"
 
 namespace velmora {
 
@@ -85,12 +86,13 @@ class RavezezoLevelListItemView : public Component {
 };
 
 // The levels of one trial, opened over the list of trials.
-class RavezezoLevelListView : public ModalPopup {
+class RavezezoLevelListView : public ModalPopup, public ITrialLevelsLessonTargets {
  public:
   std::string AnalyticsName() const override { return "RavezezoLevelListView"; }
   void Bind(Binder& b) override;
   void Init(Ref<RavezezoDefinitionModel> definitionModel);
   void RefreshState();
+  std::optional<Weak<SceneObject>> FirstLevelBattleButton() const override;
 
  protected:
   void OnCreated() override;
@@ -113,7 +115,7 @@ class RavezezoLevelListView : public ModalPopup {
 };
 
 // The trials' screen: the list of trials, whose open ones lead to their levels.
-class RavezezoScreen : public ModalPopup {
+class RavezezoScreen : public ModalPopup, public ITrialsListLessonTargets {
  public:
   std::string AnalyticsName() const override { return "RavezezoScreen"; }
   void Bind(Binder& b) override;
@@ -121,6 +123,7 @@ class RavezezoScreen : public ModalPopup {
   // The level list, only while the trial is open; a closed one leaves the list of trials alone.
   void ShowRavezezoLevelsList(Ref<RavezezoDefinitionModel> definitionModel);
   bool IsSingleInstance() const override { return true; }
+  std::optional<Weak<Button>> EnterButtonOf(TomeClass tomeClass) const override;
 
  protected:
   void OnCreated() override;

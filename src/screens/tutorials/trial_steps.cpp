@@ -8,9 +8,8 @@
 #include "engine/templates/binder.h"
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/tutorials/tutorial_service.h"
-#include "screens/trials/ravezezo_screens.h"
-#include "screens/trials/ravezezo_view_models.h"
 #include "screens/tutorials/tutorial_step_factory.h"
+#include "screens/ui/tags/trials_lesson_targets.h"
 
 namespace velmora {
 
@@ -39,17 +38,14 @@ Task<> TutorialRavezezoSelect::Execute() {
 }
 
 bool TutorialRavezezoSelect::TryHook() {
-  const auto list = container->Resolve<engine::SceneManager>().FindFirst<RavezezoScreen>();
+  const auto list = container->Resolve<engine::SceneManager>().FindFirst<ITrialsListLessonTargets>();
   if (!list) return false;
-  for (const Weak<RavezezoListItemView>& item : list->Object().GetAllInChildren<RavezezoListItemView>()) {
-    const Ref<RavezezoListItemViewModel>& model = item->ViewModel();
-    if (!model || !model->definitionModel || model->definitionModel->tomeClass != tomeClass) continue;
-    buttonStep->SetButton(item->EnterButton());
-    buttonStep->Initialize(*container);
-    tutorialService->AddTutorialSteps(TutorialType::Ravezezo, {buttonStep}, false, INSERT_AT);
-    return true;
-  }
-  return false;
+  const std::optional<Weak<engine::Button>> enter = list->EnterButtonOf(tomeClass);
+  if (!enter) return false;
+  buttonStep->SetButton(*enter);
+  buttonStep->Initialize(*container);
+  tutorialService->AddTutorialSteps(TutorialType::Ravezezo, {buttonStep}, false, INSERT_AT);
+  return true;
 }
 
 void TutorialRavezezoLevelSelect::Bind(engine::Binder& b) { BindButtonStep(b, *buttonStep); }
@@ -65,14 +61,14 @@ Task<> TutorialRavezezoLevelSelect::Execute() {
 }
 
 bool TutorialRavezezoLevelSelect::TryHook() {
-  const auto list = container->Resolve<engine::SceneManager>().FindFirst<RavezezoLevelListView>();
+  const auto list = container->Resolve<engine::SceneManager>().FindFirst<ITrialLevelsLessonTargets>();
   if (!list) return false;
-  const auto items = list->Object().GetAllInChildren<RavezezoLevelListItemView>(engine::Search::ActiveOnly);
-  if (items.empty()) {
+  const std::optional<Weak<engine::SceneObject>> first = list->FirstLevelBattleButton();
+  if (!first) {
     VortisanLogger::LogMessage("The trial's levels are not listed yet");
     return false;
   }
-  const Weak<engine::SceneObject> battle = items.front()->BattleButton();
+  const Weak<engine::SceneObject>& battle = *first;
   buttonStep->SetButton(battle ? battle->Get<engine::Button>() : Weak<engine::Button>());
   buttonStep->Initialize(*container);
   tutorialService->AddTutorialSteps(TutorialType::Ravezezo, {buttonStep}, false, ITutorialScenario::APPEND);

@@ -12,11 +12,11 @@
 #include "game/session/home_signals.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/signals/general_signals.h"
-#include "screens/maps_view/encounters/battle_event.h"
-#include "screens/maps_view/episode/map/episode_map_node.h"
-#include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/maps_view/episode/episode_signals.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/i_battle_dialog.h"
+#include "screens/ui/map_screens/i_episode_map_party_place.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
@@ -111,15 +111,10 @@ void TutorialWaitBattleEventStep::Bind(engine::Binder& b) {
 
 Task<> TutorialWaitBattleEventStep::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
-  Weak<BattleEvent> dialog = battleEvent;
-  if (!dialog) dialog = container.Resolve<engine::SceneManager>().FindFirst<BattleEvent>();
+  Weak<IBattleDialog> dialog = battleEvent;
+  if (!dialog) dialog = container.Resolve<engine::SceneManager>().FindFirst<IBattleDialog>();
   if (!dialog) co_return;
-  co_await WaitUntil([this, dialog] {
-    if (!dialog || !dialog->IsActive() || !dialog->DidFinishEntranceAnimation()) return false;
-    if (!shouldWaitForQuickBattle) return true;
-    const Weak<BigActionButton> quick = dialog->QuickButton();
-    return quick && quick->IsActive() && quick->IsEnabled() && quick->IsInteractable();
-  });
+  co_await WaitUntil([this, dialog] { return dialog && dialog->StandsReady(shouldWaitForQuickBattle); });
 }
 
 void TutorialWaitPartyReachedStageNodeStep::Bind(engine::Binder& b) { b("breadcrumb", isBreadcrumbNode); }
@@ -154,11 +149,9 @@ Task<> TutorialWaitPartyReachedStageNodeStep::Execute() {
 
 bool TutorialWaitPartyReachedStageNodeStep::PartyStandsAtItsNode() const {
   if (!scenes) return false;
-  const Weak<EpisodeMapView> map = scenes->FindFirst<EpisodeMapView>();
+  const Weak<IEpisodeMapPartyPlace> map = scenes->FindFirst<IEpisodeMapPartyPlace>();
   if (!map) return false;
-  const Weak<EpisodeMapNode> node = map->PartyStandsOn();
-  if (isBreadcrumbNode) return dynamic_cast<const BreadcrumbNode*>(node.Get()) != nullptr;
-  return dynamic_cast<const StageNode*>(node.Get()) != nullptr;
+  return isBreadcrumbNode ? map->PartyStandsOnBreadcrumb() : map->PartyStandsOnStage();
 }
 
 void TutorialWaitPartyReachedStageNodeStep::OnArrivedAtStageNode(const PartyArrivedAtStageNodeSignal& /*signal*/) {

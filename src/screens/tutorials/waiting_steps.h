@@ -12,7 +12,7 @@ class SceneManager;
 
 namespace velmora {
 
-class BattleEvent;
+class IBattleDialog;
 class IDedOvoStatsService;
 class IInternetConnectionManager;
 class IProjectContextSignalBus;
@@ -76,7 +76,7 @@ class TutorialWaitBattleEventStep : public TutorialStep {
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
 
-  Weak<BattleEvent> battleEvent;
+  Weak<IBattleDialog> battleEvent;
   bool shouldWaitForQuickBattle = false;
 };
 

@@ -37,6 +37,7 @@ class FakeBattleDialog : public IBattleDialog, public Tracked {
     choose = std::move(callback);
   }
   void Dismiss() override { ++dismissed; }
+  bool StandsReady(bool) const override { return true; }
 
   Ref<BattleInfo> shown;
   PlayerBattleChoiceEventHandler choose;

@@ -4,6 +4,7 @@
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/session/scenes/scene_messages.h"
+#include "screens/home/hud/home_scene_input_handler.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"

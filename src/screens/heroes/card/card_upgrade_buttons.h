@@ -4,6 +4,7 @@
 
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/heroes/progression/free_rank_up_provider.h"
 
 namespace velmora {
 
@@ -14,17 +15,6 @@ class IProjectContextSignalBus;
 class IUnlockConditionsManager;
 class Player;
 class TooltipHandler;
-
-// Whether the next rank-up that completes is free of its rank price; a tutorial step sets it.
-class FreeRankUpProvider : public Tracked {
- public:
-  bool ShouldGiveFreeRankup() const { return shouldGiveFreeRankup; }
-  void SetShouldGiveFreeRankup(bool value) { shouldGiveFreeRankup = value; }
-  void OnGivenFreeRankup() { shouldGiveFreeRankup = false; }
-
- private:
-  bool shouldGiveFreeRankup = false;
-};
 
 // What one of the card's altar buttons says and allows for the hero shown.
 class AltarButtonViewModel : public Tracked {

@@ -1,6 +1,6 @@
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 
-#include "screens/maps_view/episode/requests/stage_popup_requests.h"
+#include "screens/home/hud/home_scene_input_handler.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

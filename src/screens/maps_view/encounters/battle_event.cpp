@@ -49,17 +49,19 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/tutorials/tutorial_service.h"
-#include "screens/arena/dedovo/battle_cards.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/treasury_full_view_model.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/rewards/attack_stats_view.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -329,6 +331,12 @@ void BattleEvent::ShowPlayerData(const Player& player, BattleEventPlayerVisuals&
 int32_t BattleEvent::GetDedOvoEnergyCost() const { return energyConfiguration->dedovoBattleEnergyCost; }
 
 // The battles of the arena of warlords and of the King's trials show their price on the fight button itself.
+bool BattleEvent::StandsReady(bool withQuickBattle) const {
+  if (!IsActive() || !didFinishEntranceAnimation) return false;
+  if (!withQuickBattle) return true;
+  return quickButton && quickButton->IsActive() && quickButton->IsEnabled() && quickButton->IsInteractable();
+}
+
 bool BattleEvent::IsPaidOnTheFightButton() const {
   return battleInfo->battleType == BattleType::DedOvo || battleInfo->battleType == BattleType::Ravezezo;
 }

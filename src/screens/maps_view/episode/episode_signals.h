@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ownership/weak.h"
 #include "core/text/enum.h"
 #include "game/data/enums/episode_type.h"
 #include "screens/ui/map_screens/stage_popup_signals.h"
@@ -12,6 +13,9 @@
 // popup that the screens facade sends it.
 
 namespace velmora {
+
+class BreadcrumbNode;
+class StageNode;
 
 VELMORA_ENUM(EpisodePostInitAction, None = 0, OpenStagePopupInfo = 1);
 
@@ -31,6 +35,14 @@ struct EpisodeTransitionDto {
 struct RequestLoadEpisodeSignal {
   int32_t requestedEpisodeNumber = 0;
   EpisodeTransitionDto episodeTransitionDto;
+};
+
+// The party's walk on the map ended on a stage's node, or on a breadcrumb's between them.
+struct PartyArrivedAtStageNodeSignal {
+  Weak<StageNode> stageNode;
+};
+struct PartyArrivedAtBreadcrumbNodeSignal {
+  Weak<BreadcrumbNode> breadcrumbNode;
 };
 
 // A stage that opens the next episode was won.

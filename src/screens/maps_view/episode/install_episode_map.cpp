@@ -40,7 +40,6 @@ void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
   scene.Bind<StarsProgressDataManager>().As<IStarsProgressDataManager>();
   scene.Bind<StarsSegmentedProgressBarViewModel>();
   scene.Bind<StageRewardsRotation>();
-  scene.Bind<HomeSceneInputHandler>();
   scene.Bind<EpisodeMapViewModel>().Transient();
   scene.Bind<NodeConnectionService>();
   scene.Bind<UnlockablesManager>().As<UnlockablesManager, IUnlockablesManager>();

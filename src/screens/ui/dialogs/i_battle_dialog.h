@@ -31,6 +31,9 @@ class IBattleDialog {
                                     ValidateBeforeBattle validateBeforeBattle = {},
                                     std::optional<PlayerViewingContext> playerViewingContext = {}) = 0;
   virtual void Dismiss() = 0;
+  // For the lessons, which wait until the dialog stands ready: on show, come in, and, with `withQuickBattle`, its
+  // quick battle offered to a tap.
+  virtual bool StandsReady(bool withQuickBattle) const = 0;
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include "core/pathfinding/a_star.h"
 #include "engine/view.h"
+#include "screens/maps_view/episode/episode_signals.h"
 
 namespace velmora {
 
@@ -30,12 +31,6 @@ class StageNode;
 // Fired on the scene bus.
 struct StageNodeClickedSignal {
   Weak<StageNode> node;
-};
-struct PartyArrivedAtStageNodeSignal {
-  Weak<StageNode> stageNode;
-};
-struct PartyArrivedAtBreadcrumbNodeSignal {
-  Weak<BreadcrumbNode> breadcrumbNode;
 };
 
 // Links a map's nodes into its path from the way they are laid out: the nodes straight under the path's parent are

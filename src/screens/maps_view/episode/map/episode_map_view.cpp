@@ -259,6 +259,14 @@ void EpisodeMapView::KeepNodesClearOfTheHud() {
   }
 }
 
+bool EpisodeMapView::PartyStandsOnStage() const {
+  return dynamic_cast<const StageNode*>(PartyStandsOn().Get()) != nullptr;
+}
+
+bool EpisodeMapView::PartyStandsOnBreadcrumb() const {
+  return dynamic_cast<const BreadcrumbNode*>(PartyStandsOn().Get()) != nullptr;
+}
+
 Weak<EpisodeMapNode> EpisodeMapView::PartyStandsOn() const {
   if (!mapParty || !viewModel || !nodes || mapParty->IsMovingInEpisodeMap()) return nullptr;
   if (const Weak<StageNode>& won = viewModel->LastCompletedStage();

@@ -11,6 +11,7 @@
 #include "game/progress/story/stars_flags.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
+#include "screens/ui/map_screens/i_episode_map_party_place.h"
 
 namespace velmora {
 
@@ -107,7 +108,7 @@ class StageNode : public EpisodeMapNode {
 };
 
 // The board of one episode: its picture, its stages where the story put them, and the arrows to its neighbours.
-class EpisodeMapView : public Component {
+class EpisodeMapView : public Component, public IEpisodeMapPartyPlace {
  public:
   void Bind(Binder& b) override;
 
@@ -116,6 +117,8 @@ class EpisodeMapView : public Component {
   // The node that the party stands still on; none while it walks, or while the walk that a stage won for the first
   // time sends it on is still to come.
   Weak<EpisodeMapNode> PartyStandsOn() const;
+  bool PartyStandsOnStage() const override;
+  bool PartyStandsOnBreadcrumb() const override;
 
  protected:
   void OnEnabled() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "core/di/inject.h"
@@ -10,23 +9,9 @@
 
 namespace velmora {
 
-class IEpisodeMapLookupService;
 class IGameSceneManager;
 class ISceneContextSignalBus;
-struct HomeSceneMessage;
 struct RequestOpenStagePopupInfoSignal;
-
-// Acts on what another scene asked of the Home scene, once, when its HUD starts.
-class HomeSceneInputHandler {
- public:
-  // `openArenaScreen` runs for an arena request.
-  void HandleInput(EpisodeType hudEpisodeType, const std::function<void()>& openArenaScreen);
-
- private:
-  Inject<HomeSceneMessage> homeSceneMessage;
-  Inject<IEpisodeMapLookupService> episodeMapLookupService;
-  Inject<ISceneContextSignalBus> signalBus;
-};
 
 // In a scene without a story map (Kingdom, Guild, Arena), takes a stage-popup request to the scene whose map can
 // answer it. The request is never fired again on the bus it came from, so no handler meets it twice.
