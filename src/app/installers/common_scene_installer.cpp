@@ -24,6 +24,7 @@
 #include "screens/shop/chest_shop/install_chest_shop.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
+#include "screens/shop/tomes_exchange/install_tomes_exchange.h"
 #include "screens/shop/treasury/install_treasury.h"
 #include "screens/trials/ravezezo_screens.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -73,6 +74,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallCampaignScreens(container);
   InstallTrialScreens(container);
   InstallGetMore(container);
+  InstallTomesExchange(container);
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallGuilds(container);

@@ -17,6 +17,7 @@
 #include "screens/shop/forge/install_forge.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
+#include "screens/shop/tomes_exchange/install_tomes_exchange.h"
 #include "screens/shop/treasury/install_treasury.h"
 #include "screens/trials/ravezezo_screens.h"
 
@@ -44,6 +45,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterCampaignViews(views);
   RegisterTrialViews(views);
   RegisterGetMoreViews(views);
+  RegisterTomesExchangeViews(views);
   RegisterKingdomViews(views);
   RegisterArenaViews(views);
   RegisterDedOvoViews(views);

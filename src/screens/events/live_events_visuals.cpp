@@ -24,13 +24,12 @@
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/rewards/records/player_reward.h"
-#include "screens/arena/leaderboards/leaderboard_views.h"
-#include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/events/live_event_info_lines.h"
-#include "screens/home/quests/side_quests_visuals.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
+#include "screens/ui/map_screens/map_screen_views.h"
+#include "screens/ui/quests/i_side_quests_list.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -60,7 +59,7 @@ void LiveEventOnlineTopReward::Bind(Binder& b) {
 
 void LiveEventOnlineTopReward::LoadWithRewardTier(const RewardTier& tier) {
   characterRewards.clear();
-  if (ranksText) ranksText->SetText(ArenaSelectionRules::TierTitle(tier));
+  if (ranksText) ranksText->SetText(tier.Title());
   const auto filled = std::min(tier.rewards.size(), rewardCells.size());
   for (size_t i = 0; i < rewardCells.size(); ++i) {
     OfferCharacter& cell = *rewardCells[i];

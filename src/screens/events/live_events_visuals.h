@@ -14,7 +14,7 @@
 namespace velmora {
 
 class Character;
-class GeneralLeaderboardManager;
+class IBoardRowsView;
 class ICharacterCardUIController;
 class IInternetConnectionManager;
 class ILeaderboardsBackend;
@@ -25,7 +25,7 @@ class LiveEventInfoLines;
 class LiveEventsManager;
 class OfferCharacter;
 class PanelBackgroundsLoader;
-class SideQuestsVisuals;
+class ISideQuestsList;
 class TextTimerVisuals;
 struct CampaignDifficultyScalesObject;
 struct LiveEventInfoLine;
@@ -132,11 +132,11 @@ class LiveEventsVisuals : public TabbedModalPopup {
   Ref<LiveEvent> eventToShow, liveEventToShow;
   Weak<Text> eventTitle;
   Weak<LiveEventRewardsPanel> rewardsPanel;
-  Weak<SideQuestsVisuals> currEventQuests;
+  Weak<ISideQuestsList> currEventQuests;
   Weak<SceneObject> claimPersonalNotification, lockedPanel;
   std::vector<Weak<LiveEventSingleInfoPanel>> infoPanels;
   Weak<LiveEventSingleInfoPanel> summonArenaInfoPanel;
-  Weak<GeneralLeaderboardManager> leaderboardManager;
+  Weak<IBoardRowsView> leaderboardManager;
   Task<> leaderboardTask, guildScoreTask;
   bool listeningToRank = false;
   Inject<ILocalArenaPlayerProvider> arenaPlayerProvider;

@@ -12,7 +12,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offers_view_model.h"
-#include "screens/shop/offers/offer_screen.h"
+#include "screens/shop/offers/i_offer_screen_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"

@@ -6,7 +6,6 @@
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_sources.h"
 #include "screens/get_more/get_more_sprites_provider.h"
-#include "screens/shop/tomes_exchange/exchange_tomes_views.h"
 
 namespace velmora {
 
@@ -15,7 +14,6 @@ void InstallGetMore(Container& scene) {
   scene.Bind<GetMoreCompleteStageProvider>().As<IGetMoreCompleteStageProvider>();
   scene.Bind<GetMoreArmySizeCapScreenViewModel>();
   scene.Bind<GetMoreArmySizeCapUIController>().As<IGetMoreArmySizeCapUIController>();
-  scene.Bind<ExchangeTomesUIController>().As<IExchangeTomesUIController>();
 }
 
 void RegisterGetMoreViews(engine::ComponentRegistry& views) {
@@ -23,10 +21,6 @@ void RegisterGetMoreViews(engine::ComponentRegistry& views) {
   views.Add<MoreOrbsButtonContainer>("MoreOrbsButtonContainer");
   views.Add<GetMoreSpritesProvider>("GetMoreSpritesProvider");
   views.Add<GetMoreArmySizeCapScreen>("GetMoreArmySizeCapScreen");
-  views.Add<ExchangeTomesView>("ExchangeTomesView");
-  views.Add<TomesPicker>("TomesPicker");
-  views.Add<AmountPicker>("AmountPicker");
-  views.Add<ExchangeTomesInstaller>("ExchangeTomesInstaller");
 }
 
 }  // namespace velmora

@@ -17,8 +17,8 @@
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/map_screens/i_unlockables_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 

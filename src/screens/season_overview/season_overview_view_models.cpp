@@ -25,8 +25,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_definitions.h"
-#include "screens/shop/summons/summon_list.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/summons/summon_list_item_view_model.h"
 
 namespace velmora {
 

@@ -12,6 +12,7 @@
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "screens/ui/stars_bar/stars_progress_bar.h"
+#include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
 
 namespace velmora {
 
@@ -90,15 +91,6 @@ class SeasonalBoostedHeroesViewModel final : public ISeasonalBoostedHeroesViewMo
   Inject<IPlayerSummonManager> summonManager;
   Inject<ITavernUIController> tavernUIController;
   Inject<IGameStaticDataContainer> staticData;
-};
-
-class ISeasonalSummonListItemViewModel {
- public:
-  using ItemCallback = std::function<void(const Ref<SummonListItemViewModel>&)>;
-
-  virtual ~ISeasonalSummonListItemViewModel() = default;
-  virtual void HandleOnEnable(ItemCallback callback) = 0;
-  virtual void HandleOnDisable() = 0;
 };
 
 // The season's own summon, as an entry of the summon list that opens the tavern on it.

@@ -115,8 +115,8 @@ TEST(ArenaSelectionRulesTest, RulesFillTheirSpotsOrTheCellsInOrderAndWhatHasNoCe
 }
 
 TEST(ArenaSelectionRulesTest, ATierIsTitledByItsPlaces) {
-  EXPECT_EQ(TierTitle({.ranks = "4-4"}), "#4");
-  EXPECT_EQ(TierTitle({.ranks = "4-10"}), "#4-10");
+  EXPECT_EQ(RewardTier{.ranks = "4-4"}.Title(), "#4");
+  EXPECT_EQ(RewardTier{.ranks = "4-10"}.Title(), "#4-10");
 }
 
 // Each arena has its tavern and its place on the story map; a value that names no arena is refused, not taken as one.

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_graphics.h"
 #include "game/battle/board/battle_map_tile_data.h"
-#include "screens/maps_view/explore/map/sprite_placing_strategies.h"
+#include "screens/battle_view/map/sprite_placing_strategies.h"
 #include "support/engine_test.h"
 
 namespace velmora {

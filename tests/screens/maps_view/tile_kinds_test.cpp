@@ -4,6 +4,7 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/pictures/explore_tile_art.h"
 #include "game/rewards/records/player_reward.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 #include "support/drawn_map.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Collectible = OverworldMapTileCollectible;
 constexpr auto& ShouldShowRaft = Collectible::ShouldShowRaft;
-constexpr auto& ShouldLowerRewardPosition = Collectible::ShouldLowerRewardPosition;
+constexpr auto& ShouldLowerRewardPosition = ExploreTileArt::ShouldLowerRewardPosition;
 constexpr auto& GetItemVisualScaleByRewardType = Collectible::GetItemVisualScaleByRewardType;
 constexpr int32_t BOTTLE_CONSUMABLE_ITEM_ID = Collectible::BOTTLE_CONSUMABLE_ITEM_ID;
 

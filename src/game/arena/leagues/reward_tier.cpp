@@ -5,6 +5,7 @@
 
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/rewards/records/player_reward.h"
 
 namespace velmora {
@@ -43,6 +44,11 @@ void ArenaReward::Fields(Archive& a) {
 int32_t RewardTier::MinRank() const { return ParseRange(ranks).first; }
 
 int32_t RewardTier::MaxRank() const { return ParseRange(ranks).second; }
+
+std::string RewardTier::Title() const {
+  if (MinRank() == MaxRank()) return Format("#{0}", MinRank());
+  return Format("#{0}-{1}", MinRank(), MaxRank());
+}
 
 std::vector<Ref<PlayerReward>> RewardTier::PlayerRewards() const {
   std::vector<Ref<PlayerReward>> playerRewards;

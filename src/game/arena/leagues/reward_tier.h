@@ -42,6 +42,8 @@ struct RewardTier {
   // Both are 0, which is nobody's place, when the range is malformed.
   int32_t MinRank() const;
   int32_t MaxRank() const;
+  // "#4", or "#4-10".
+  std::string Title() const;
   std::vector<Ref<PlayerReward>> PlayerRewards() const;
 
   bool operator==(const RewardTier&) const = default;

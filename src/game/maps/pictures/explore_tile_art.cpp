@@ -5,6 +5,7 @@
 #include "core/di/project_services_locator.h"
 #include "core/text/enum.h"
 #include "core/text/string_functions.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -182,5 +183,12 @@ std::string TreasureSprite(const OverworldTile& tile) {
 }
 
 bool IsPile(const std::string& treasure) { return treasure.starts_with("explore/treasures/"); }
+
+bool ShouldLowerRewardPosition(const PlayerReward& reward) {
+  if (reward.rewardType == RewardType::item) return reward.ItemType() == PurchaseableItemTypes::XP;
+  if (reward.rewardType == RewardType::gold) return reward.amount < 3001;
+  if (reward.rewardType == RewardType::diamond) return reward.amount < 251;
+  return false;
+}
 
 }  // namespace velmora::ExploreTileArt

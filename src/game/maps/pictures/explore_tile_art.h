@@ -9,6 +9,7 @@ namespace velmora {
 
 class OverworldMap;
 class OverworldTile;
+struct PlayerReward;
 
 // Which picture of content/art/explore draws each part of a tile. Every picture takes the palette of the ground it
 // stands on, so one tree is an oak on grass and a fir on snow.
@@ -40,6 +41,8 @@ std::string StructureSpriteFor(OverworldObject structure, int32_t level,
 std::string TreasureSprite(const OverworldTile& tile);
 // Whether the treasure is one drawn for the map (a chest or a pile) rather than the picture of a reward.
 bool IsPile(const std::string& treasure);
+// Small piles and experience lie lower on their tile, on the map and on a battle's board.
+bool ShouldLowerRewardPosition(const PlayerReward& reward);
 
 }  // namespace ExploreTileArt
 

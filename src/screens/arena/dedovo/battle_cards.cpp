@@ -29,67 +29,6 @@ std::string Shortened(int64_t number) { return ToGameString(number, GameStringSh
 
 }  // namespace
 
-// ---- HeroHolder ----
-
-void HeroHolder::Bind(Binder& b) {
-  Component::Bind(b);
-  b("lookLeft", lookLeft);
-  b("avatar", avatar);
-  b("mask", mask);
-  b("heroStage", heroStage);
-  b("powerContainer", powerContainer);
-  b("powerText", powerText);
-  b("nameText", nameText);
-  b.Optional("hideWhenNoHero", hideWhenNoHero);
-}
-
-void HeroHolder::Init(Ref<Character> shown, float characterScale, Options options, CardStates cardState) {
-  character = std::move(shown);
-  Object().SetActive(true);
-  for (const Weak<SceneObject>& part : hideWhenNoHero) {
-    if (part) part->SetActive(static_cast<bool>(character));
-  }
-  heroStage->Object().SetActive(options.showStage);
-  if (options.showStage) {
-    heroStage->SetDefaultColorForCharacter(character.Get());
-    heroStage->SetStageColor(HeroStage::PlatformSelectionType::Default);
-  }
-  avatar->allowPressing = options.isClickable && character;
-  const Weak<SceneObject> figure =
-      avatar->LoadAvatar(character, {.avatarScale = characterScale / 100,
-                                     .party = character ? std::vector{character} : std::vector<Ref<Character>>{},
-                                     .forceRecreate = true,
-                                     .showHero = static_cast<bool>(character),
-                                     .shouldLookRight = !lookLeft,
-                                     .shouldShowClassWithLevel = options.shouldShowClassWithLevel,
-                                     .cardState = cardState});
-  if (figure) figure->SetMaterial(options.showGhost ? Material::Ghost : Material::Default);
-  SetupMaskInteractions(options.useMask);
-  if (avatar->heroStats) {
-    avatar->heroStats->Object().SetActive(character &&
-                                          (options.showStars || options.showXp || options.shouldShowClassWithLevel));
-  }
-  powerContainer->SetActive(character && options.showPower);
-  if (character && options.showPower) powerText->SetText(Shortened(character->Power()));
-  nameText->Object().SetActive(character && options.showName);
-  if (character && options.showName) nameText->SetText(character->DisplayName());
-}
-
-void HeroHolder::SetupMaskInteractions(bool useMask) { mask->SetClipping(useMask); }
-
-// ---- AttackStatsView ----
-
-void AttackStatsView::Bind(Binder& b) {
-  Component::Bind(b);
-  b("pointsWhenVictorious", pointsWhenVictorious);
-  b("pointsWhenLost", pointsWhenLost);
-}
-
-void AttackStatsView::Init(const AttackStats& stats) {
-  pointsWhenVictorious->SetText(std::to_string(stats.winScoreDelta));
-  pointsWhenLost->SetText(std::to_string(stats.loseScoreDelta));
-}
-
 // ---- BattleCardView ----
 
 void BattleCardView::Bind(Binder& b) {

@@ -5,6 +5,8 @@
 
 #include "engine/view.h"
 #include "game/arena/dedovo/battle_list_view_model.h"
+#include "screens/ui/avatars/hero_holder.h"
+#include "screens/ui/rewards/attack_stats_view.h"
 
 namespace velmora {
 
@@ -22,53 +24,6 @@ enum class CardStates : int32_t;
 namespace engine {
 class RecyclingList;
 }
-
-// One hero's place: the figure on a stage of its rarity's colour, its bars, power and name. A tap opens its card.
-class HeroHolder : public Component {
- public:
-  struct Options {
-    // The figure is seen only inside the place's mask, so that a large one does not spill over its neighbours.
-    bool useMask = false;
-    bool showStage = true;
-    bool showPower = false;
-    bool showName = false;
-    bool showGhost = false;
-    bool showStars = true;
-    bool showXp = true;
-    bool isClickable = true;
-    bool shouldShowClassWithLevel = true;
-  };
-
-  void Bind(Binder& b) override;
-  // No hero empties the place.
-  void Init(Ref<Character> character, float characterScale, Options options, CardStates characterCardStateToOpen);
-  const Ref<Character>& Shown() const { return character; }
-  bool IsMasked() const { return mask->IsClipping(); }
-
- private:
-  void SetupMaskInteractions(bool useMask);
-
-  bool lookLeft = true;
-  Weak<LoadCharacterAvatar> avatar;
-  Weak<SceneObject> mask;
-  Weak<HeroStage> heroStage;
-  Weak<SceneObject> powerContainer;
-  Weak<Text> powerText;
-  Weak<Text> nameText;
-  std::vector<Weak<SceneObject>> hideWhenNoHero;
-  Ref<Character> character;
-};
-
-// The points that a win and a loss of an attack would bring.
-class AttackStatsView : public Component {
- public:
-  void Bind(Binder& b) override;
-  void Init(const AttackStats& stats);
-
- private:
-  Weak<Text> pointsWhenVictorious;
-  Weak<Text> pointsWhenLost;
-};
 
 // One row of a battle list: the other player, their heroes, and the attack button or the battle's outcome.
 class BattleCardView : public Component {

@@ -5,6 +5,7 @@
 #include "core/di/inject.h"
 #include "core/time/date_time.h"
 #include "engine/view.h"
+#include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -50,13 +51,13 @@ class GeneralLeaderboardRecord : public Component {
 
 // A board's rows by place, the best hundred, and the local player's own row below them. A row opens its player's
 // profile, or its guild's.
-class GeneralLeaderboardManager : public ModalPopup {
+class GeneralLeaderboardManager : public ModalPopup, public IBoardRowsView {
  public:
   std::string AnalyticsName() const override { return "GeneralLeaderboardManager"; }
   static constexpr int32_t MAX_RECORDS_TO_SHOW = 100;
 
   void Bind(Binder& b) override;
-  virtual void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board);
+  void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) override;
   void ReloadScreenData() override;
   void Update() override;
 

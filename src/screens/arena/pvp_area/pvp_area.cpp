@@ -14,8 +14,8 @@
 #include "game/progress/quests/side_quest.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/arena/selection/arena_selection.h"
-#include "screens/home/quests/side_quests_visuals.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/quests/i_side_quests_list.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -16,7 +16,7 @@ class ArenaRuleCell;
 class BackgroundsManager;
 class ILeaderboardsBackend;
 class LeaderboardRecord;
-class SideQuestsVisuals;
+class ISideQuestsList;
 class TextTimerVisuals;
 struct BattleRule;
 
@@ -69,7 +69,7 @@ class PvPAreaVisuals : public TabbedModalPopup {
   Weak<Image> icon;
   Weak<ArenaSummaryPanel> summaryPanel;
   Weak<ArenaRewardsView> arenaInfo;
-  Weak<SideQuestsVisuals> personalQuestsVisuals;
+  Weak<ISideQuestsList> personalQuestsVisuals;
   Weak<SceneObject> claimPersonalNotification;
   Weak<GeneralLeaderboardManager> leaderboardManager;
   Ref<ArenaLeague> league;

@@ -321,7 +321,7 @@ void ArenaRewardsTierView::Bind(Binder& b) {
 
 void ArenaRewardsTierView::LoadWithTier(int32_t, const RewardTier& tier, bool) {
   Object().SetActive(true);
-  tierTitle->SetText(ArenaSelectionRules::TierTitle(tier));
+  tierTitle->SetText(tier.Title());
   ArenaManager* arena = Arena();
   rewards->ShowRewards(arena ? arena->LocalPlayer() : nullptr, tier.PlayerRewards(), false);
 }

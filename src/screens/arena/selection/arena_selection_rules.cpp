@@ -72,11 +72,6 @@ std::vector<std::optional<BattleRule>> PlaceRules(const std::vector<BattleRule>&
   return placed;
 }
 
-std::string TierTitle(const RewardTier& tier) {
-  if (tier.MinRank() == tier.MaxRank()) return Format("#{0}", tier.MinRank());
-  return Format("#{0}-{1}", tier.MinRank(), tier.MaxRank());
-}
-
 namespace {
 
 Ref<PlayerReward> FirstOf(const std::vector<Ref<PlayerReward>>& rewards, RewardType type) {

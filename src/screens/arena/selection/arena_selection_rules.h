@@ -38,9 +38,6 @@ bool AsksForSignIn(const std::string& error);
 // that has no cell is logged and left out.
 std::vector<std::optional<BattleRule>> PlaceRules(const std::vector<BattleRule>& rules, size_t cells);
 
-// "#4", or "#4-10".
-std::string TierTitle(const RewardTier& tier);
-
 // The prize a panel offers: a text and what its picture is.
 struct PrizeLook {
   std::string text;

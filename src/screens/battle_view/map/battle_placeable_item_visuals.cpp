@@ -3,9 +3,9 @@
 #include "game/battle/board/battle_hex.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/maps/pictures/all_tile_types.h"
+#include "game/maps/pictures/explore_tile_art.h"
 #include "game/rewards/records/player_reward.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
-#include "screens/maps_view/explore/map/tile_kinds.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ void BattlePlaceableItemVisuals::LoadItem(BattleHex& hexToPlace, Ref<PlayerRewar
   itemSprite->SetSprite(AllTileTypes::Current().spriteForReward(*reward));
   const float scale = CustomScaleForReward(*reward);
   itemSprite->Object().SetScale({scale, scale});
-  if (OverworldMapTileCollectible::ShouldLowerRewardPosition(*reward)) {
+  if (ExploreTileArt::ShouldLowerRewardPosition(*reward)) {
     const Vector2 at = itemSprite->Object().LocalPosition();
     itemSprite->Object().SetLocalPosition({at.x, at.y + LOWER_REWARD_Y_OFFSET});
   }

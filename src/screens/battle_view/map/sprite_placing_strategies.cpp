@@ -1,4 +1,4 @@
-#include "screens/maps_view/explore/map/sprite_placing_strategies.h"
+#include "screens/battle_view/map/sprite_placing_strategies.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"

@@ -5,8 +5,8 @@
 #include "game/battle/board/battle_hex.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/heroes/abilities/ability.h"
+#include "screens/battle_view/map/sprite_placing_strategies.h"
 #include "screens/figures/figure_looks.h"
-#include "screens/maps_view/explore/map/sprite_placing_strategies.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {

@@ -7,11 +7,12 @@
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_card_class.h"
 #include "screens/heroes/card/character_description_dialog.h"
+#include "screens/heroes/card/hero_upgrade_offer_card_button.h"
 #include "screens/heroes/inventory/backpack_manager.h"
-#include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/avatars/character_training_bar.h"
 #include "screens/ui/inventory/inventory_visuals.h"
+#include "screens/ui/sliders/character_fractioned_progress.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ void InstallHeroCard(Container& container) {
 
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<CharacterCard>("CharacterCard");
+  views.Add<HeroUpgradeOfferCardButton>("HeroUpgradeOfferCardButton");
   views.Add<CharacterTrainingBarView>("CharacterTrainingBarView");
   views.Add<CharacterTrainingBarCurrencySlotView>("CharacterTrainingBarCurrencySlotView");
   views.Add<AltarButtonView>("AltarButtonView");

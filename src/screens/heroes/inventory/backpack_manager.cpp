@@ -13,12 +13,12 @@
 #include "game/rewards/records/player_reward.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
-#include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"
 #include "screens/ui/rewards/reward_cell.h"
+#include "screens/ui/sliders/character_fractioned_progress.h"
 
 namespace velmora {
 

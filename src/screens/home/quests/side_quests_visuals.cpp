@@ -26,10 +26,11 @@
 #include "game/session/i_save_game_service.h"
 #include "platform/device/rate_prompt.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
-#include "screens/season_overview/season_overview_view_models.h"
-#include "screens/shop/summons/summon_list.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/rewards/reward_cell.h"
+#include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
+#include "screens/ui/summons/summon_list_item_view.h"
+#include "screens/ui/summons/summon_list_item_view_model.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/timer_visuals.h"
 

@@ -8,6 +8,7 @@
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/progress/quests/side_quest_type.h"
+#include "screens/ui/quests/i_side_quests_list.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 
 namespace velmora {
@@ -87,15 +88,14 @@ class SideQuestListItem : public Component {
 
 // A list of the active quests of one kind, Completed first and Claimed last, with the quest for finishing them all in
 // a row of its own. It is a panel inside another popup.
-class SideQuestsVisuals : public ModalPopup {
+class SideQuestsVisuals : public ModalPopup, public ISideQuestsList {
  public:
   std::string AnalyticsName() const override { return "SideQuestsVisuals"; }
   void Bind(Binder& b) override;
   bool IsPartOfScreensStack() const override { return false; }
   void ReloadScreenData() override;
   void OnItemClick(SideQuestListItem& row);
-  // Only the quests of that subdivision, such as a league's round; empty for all.
-  void SetSubSidequestType(std::string subdivision) { subSidequestType = std::move(subdivision); }
+  void SetSubSidequestType(std::string subdivision) override { subSidequestType = std::move(subdivision); }
 
  protected:
   void OnCreated() override;

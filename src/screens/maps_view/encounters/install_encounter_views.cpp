@@ -2,7 +2,6 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
-#include "screens/arena/dedovo/battle_cards.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/class_diagram.h"
@@ -17,6 +16,7 @@
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
+#include "screens/ui/rewards/attack_stats_view.h"
 
 namespace velmora {
 

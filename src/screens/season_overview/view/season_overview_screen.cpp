@@ -17,14 +17,15 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/summons/summon_definitions.h"
 #include "screens/arena/challenges/challenges_view_models.h"
-#include "screens/arena/dedovo/battle_cards.h"
-#include "screens/heroes/orbs/character_fractioned_progress.h"
-#include "screens/shop/summons/summon_list.h"
+#include "screens/ui/avatars/hero_holder.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/effects/widget_effects.h"
+#include "screens/ui/sliders/character_fractioned_progress.h"
 #include "screens/ui/stack/screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/summons/summon_list_item_view.h"
+#include "screens/ui/summons/summon_list_item_view_model.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -121,16 +121,4 @@ bool HeroUpgradeOfferUIController::HasOfferFor(int32_t characterId) {
   return false;
 }
 
-void HeroUpgradeOfferCardButton::Bind(Binder& b) { b("ButtonClicked", &HeroUpgradeOfferCardButton::ButtonClicked); }
-
-void HeroUpgradeOfferCardButton::ShowFor(int32_t hero) {
-  characterId = hero;
-  IHeroUpgradeOfferUIController* offers = controller.TryGet();
-  Object().SetActive(offers && offers->HasOfferFor(hero));
-}
-
-void HeroUpgradeOfferCardButton::ButtonClicked() {
-  if (IHeroUpgradeOfferUIController* offers = controller.TryGet()) offers->ShowOffersFor(characterId);
-}
-
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/view.h"
 #include "screens/services/on_screen_offer_analytics_reporter.h"
+#include "screens/shop/offers/i_hero_upgrade_offer_ui_controller.h"
 #include "screens/shop/store/iap_modal_popup.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/payload_popup.h"
@@ -17,11 +18,6 @@ class IHeroUpgradeOfferManager;
 class IOfferPanelPrefabFactory;
 class IOffersViewModel;
 class Offer;
-
-// The hero whose offer the popup scrolls to.
-struct HeroUpgradeOfferPopupState {
-  int32_t characterId = 0;
-};
 
 // The offers to upgrade the heroes who joined lately, one panel each, scrolled to the hero asked for.
 class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState, IAPModalPopup> {
@@ -61,14 +57,6 @@ class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState
   Weak<AbstractOfferPanel> panelToScrollTo;
 };
 
-class IHeroUpgradeOfferUIController : public IUIController<HeroUpgradeOfferPopupState> {
- public:
-  // Whether that hero has an upgrade offer that can be bought now.
-  virtual bool HasOfferFor(int32_t characterId) = 0;
-  // The popup, scrolled to that hero's offer.
-  virtual void ShowOffersFor(int32_t characterId) = 0;
-};
-
 class HeroUpgradeOfferUIController
     : public AbstractUIController<HeroUpgradeOfferPopupView, IHeroUpgradeOfferUIController> {
  public:
@@ -82,18 +70,6 @@ class HeroUpgradeOfferUIController
 
  private:
   Inject<IHeroUpgradeOfferManager> manager;
-};
-
-// The hero card's way to its hero's upgrade offer: shown while there is one, and a tap opens it.
-class HeroUpgradeOfferCardButton : public Component {
- public:
-  void Bind(Binder& b) override;
-  void ShowFor(int32_t characterId);
-  void ButtonClicked();
-
- private:
-  Inject<IHeroUpgradeOfferUIController> controller;
-  int32_t characterId = 0;
 };
 
 }  // namespace velmora

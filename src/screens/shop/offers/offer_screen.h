@@ -7,6 +7,7 @@
 #include "engine/view.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offer_panel_view_model.h"
+#include "screens/shop/offers/i_offer_screen_ui_controller.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/store/iap_modal_popup.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
@@ -73,15 +74,6 @@ class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
   Weak<SalePanel> salePanel;
   Weak<AbstractOfferPanel> activePanel;
   Ref<IOfferPanelViewModel> shownOffer;
-};
-
-class IOfferScreenUIController : public IUIController<> {
- public:
-  // After any tutorial that plays.
-  virtual Task<> ShowOffer(Ref<IOfferPanelViewModel> viewModel) = 0;
-  // After any tutorial that plays, once no screen is open.
-  virtual Task<> ShowSale(Ref<LiveSaleData> sale) = 0;
-  virtual bool IsShowing() const = 0;
 };
 
 class OfferScreenUIController : public AbstractUIController<OfferScreenView, IOfferScreenUIController> {

@@ -55,7 +55,6 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<UpgradeHeroOfferPanel>("UpgradeHeroOfferPanel");
   views.Add<OfferCharacter>("OfferCharacter");
   views.Add<HeroUpgradeOfferPopupView>("HeroUpgradeOfferPopupView");
-  views.Add<HeroUpgradeOfferCardButton>("HeroUpgradeOfferCardButton");
   views.Add<OfferButton>("OfferButton");
   views.Add<SaleHudButton>("SaleHudButton");
   views.Add<OffersBubbleView>("OffersBubbleView");

@@ -12,6 +12,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/viewing_context_scope.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -27,7 +28,6 @@
 #include "game/session/i_save_game_service.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
-#include "screens/shop/summons/viewing_context_scope.h"
 
 namespace velmora {
 

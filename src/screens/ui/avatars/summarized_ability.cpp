@@ -1,4 +1,4 @@
-#include "screens/battle_view/heroes/summarized_ability.h"
+#include "screens/ui/avatars/summarized_ability.h"
 
 #include "core/text/number_text.h"
 #include "game/battle/effects/stat_modifier.h"

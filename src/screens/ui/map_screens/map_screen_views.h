@@ -46,6 +46,13 @@ class ITavernScreenView {
   virtual void InitWithSummon(Ref<SummonInstanceData> summon) = 0;
 };
 
+// A board's rows, as a panel that holds them in its template fills them: a live event's its board.
+class IBoardRowsView {
+ public:
+  virtual ~IBoardRowsView() = default;
+  virtual void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) = 0;
+};
+
 class ILeaderboardScreenView {
  public:
   virtual ~ILeaderboardScreenView() = default;

@@ -1,4 +1,4 @@
-#include "screens/heroes/orbs/character_fractioned_progress.h"
+#include "screens/ui/sliders/character_fractioned_progress.h"
 
 #include <algorithm>
 

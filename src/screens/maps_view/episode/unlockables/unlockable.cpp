@@ -41,12 +41,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 
 }  // namespace
 
-int32_t UnlockableAssets::ImageForUnlockableLevel(int32_t level) {
-  const int32_t image = MathHelpers::ConvertRange(MIN_UNLOCKABLE_LEVEL, MAX_UNLOCKABLE_LEVEL,
-                                                  MIN_UNLOCKABLE_IMAGE_LEVEL, MAX_UNLOCKABLE_IMAGE_LEVEL, level);
-  return std::clamp(image, MIN_UNLOCKABLE_IMAGE_LEVEL, MaxUnlockableImageLevel);
-}
-
 std::string SimpleUnlockConditionToString(StageStateCondition condition) {
   return condition == StageStateCondition::OnArriveToStage ? "reach" : "complete";
 }

@@ -13,7 +13,9 @@
 #include "engine/view.h"
 #include "game/data/enums/episode_type.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/maps/pictures/unlockable_art.h"
 #include "game/save/quests/unlockable_progress_data.h"
+#include "screens/ui/map_screens/i_unlockables_manager.h"
 
 namespace velmora {
 
@@ -31,31 +33,11 @@ class MarkerService;
 struct MarksUpdatedSignal;
 struct StageProgress;
 
-// The pictures of mines and camps by their level.
-namespace UnlockableAssets {
-inline constexpr int32_t MIN_UNLOCKABLE_LEVEL = 0;
-inline constexpr int32_t MAX_UNLOCKABLE_LEVEL = 100;
-inline constexpr int32_t MIN_UNLOCKABLE_IMAGE_LEVEL = 1;
-inline constexpr int32_t MAX_UNLOCKABLE_IMAGE_LEVEL = 11;  // exclusive
-inline constexpr int32_t MaxUnlockableImageLevel = MAX_UNLOCKABLE_IMAGE_LEVEL - 1;
-// 0-9 give 1, 10-19 give 2, ... and 90-100 give 10.
-int32_t ImageForUnlockableLevel(int32_t level);
-}  // namespace UnlockableAssets
-
 VELMORA_ENUM(UnlockableState, Uninitialized = 0, Locked = 1, Unlocked = 2, Ready = 3);
 VELMORA_ENUM(StageStateCondition, OnCompleteStage = 0, OnArriveToStage = 1);
 
 // "reach" for a stage to arrive at, "complete" otherwise.
 std::string SimpleUnlockConditionToString(StageStateCondition condition);
-
-// What the unlocked list says and what a tap on an unlocked feature opens, in a home-type scene.
-class IUnlockablesManager {
- public:
-  virtual ~IUnlockablesManager() = default;
-  virtual void InitNewUnlockable(UnlockableType unlockableType, const std::string& unlockableId) = 0;
-  virtual void HandleClick(UnlockableType unlockableType, const std::string& unlockableId) = 0;
-  virtual bool IsLocked(const std::string& unlockableId) = 0;
-};
 
 class UnlockablesManager : public IUnlockablesManager, public IInitializable, public Tracked {
  public:

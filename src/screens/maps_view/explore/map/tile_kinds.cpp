@@ -139,13 +139,6 @@ bool OverworldMapTileCollectible::ShouldShowRaft(const OverworldTile& tile) {
            reward.itemId == BOTTLE_CONSUMABLE_ITEM_ID);
 }
 
-bool OverworldMapTileCollectible::ShouldLowerRewardPosition(const PlayerReward& reward) {
-  if (reward.rewardType == RewardType::item) return reward.ItemType() == PurchaseableItemTypes::XP;
-  if (reward.rewardType == RewardType::gold) return reward.amount < 3001;
-  if (reward.rewardType == RewardType::diamond) return reward.amount < 251;
-  return false;
-}
-
 std::pair<float, std::string> OverworldMapTileCollectible::GetItemVisualInfoByRewardType(const PlayerReward& reward) {
   const bool hasOwnPicture =
       reward.rewardType == RewardType::evoItem ||
@@ -333,7 +326,7 @@ void OverworldMapTileCollectible::Refresh() {
   shownCollectible->Object().MoveUnder(isWater ? waterAnimator->Object() : *groundRewardContainer);
   shownCollectible->Object().SetScale({scale, scale});
   // Small piles lie low on their tile; the raft just behind the treasure that it carries.
-  const bool isLow = reward && ShouldLowerRewardPosition(*reward);
+  const bool isLow = reward && ExploreTileArt::ShouldLowerRewardPosition(*reward);
   const Vector2 place = isLow ? LOW_TREASURE_PLACE : TREASURE_PLACE;
   shownCollectible->Object().SetLocalPosition(place);
   raft->Object().SetLocalPosition(place + Vector2{0, 0.01f});

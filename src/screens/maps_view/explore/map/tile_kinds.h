@@ -127,8 +127,6 @@ class OverworldMapTileCollectible : public OverworldMapTileBase {
 
   // Treasure afloat rides on a raft: not a chest, not the message in a bottle, and not where a path crosses the water.
   static bool ShouldShowRaft(const OverworldTile& tile);
-  // Small piles and experience lie lower on their tile.
-  static bool ShouldLowerRewardPosition(const PlayerReward& reward);
   // How large the picture of a single reward lies on its tile, against the piles of gold drawn for a tile: orbs and
   // artifacts a little smaller, chests, anvils and souls much smaller, energy smaller still than the rest.
   static float GetItemVisualScaleByRewardType(const PlayerReward& reward);
