@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/startup/i_startup_alerts.h"
+#include "screens/ui/dialogs/i_startup_alerts.h"
 
 namespace velmora {
 

@@ -19,7 +19,7 @@
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/session/saving/save_on_quit.h"
-#include "screens/startup/i_startup_alerts.h"
+#include "screens/ui/dialogs/i_startup_alerts.h"
 #include "support/first_battle.h"
 #include "support/scripted_backend.h"
 #include "support/served_values.h"

@@ -32,31 +32,15 @@
 #include "game/session/scenes/scene_messages.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/guilds/guild_asking.h"
 #include "screens/ui/guilds/guild_banner.h"
+#include "screens/ui/guilds/no_guild_panel.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
 namespace {
-
-// Asks the server from a button of `owner`: the button spins until the answer and stays off once the server granted
-// it, and the guild's dialog for the answer is held as `owner`'s alert.
-// Nothing is done once `owner` is gone, whose task this is.
-template <class Owner>
-Task<> AskFromButton(Owner& owner, Task<BackendResult<bool>> asking, Weak<BigActionButton> button,
-                     Weak<CharacterAlertDialog>* alert, Weak<CharacterAlertDialog> (*grantedDialog)(),
-                     Weak<CharacterAlertDialog> (*refusedDialog)(const ErrorData&)) {
-  button->SetIsLoading(true);
-  const BackendResult<bool> granted = co_await asking;
-  button->SetIsLoading(false);
-  if (granted.IsOk()) {
-    button->SetIsInteractable(false);
-    GuildDialogHelper::Hold(owner, *alert, grantedDialog());
-  } else {
-    GuildDialogHelper::Hold(owner, *alert, refusedDialog(granted.Error()));
-  }
-}
 
 // Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
 constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
@@ -637,29 +621,6 @@ void ChooseBanner(const Component& owner, const Weak<GuildInfoForm>& form) {
     if (form) form->ChangeBanner(chosen);
   });
 }
-
-// ---- A player without a guild ----
-
-void NoGuildPanel::Bind(Binder& b) {
-  b("banner", banner);
-  b("inviteButton", inviteButton);
-  b("OnInviteClicked", &NoGuildPanel::OnInviteClicked);
-}
-
-void NoGuildPanel::OnCreated() { banner->DisplayBanner(GuildUIConsts::NoGuildBanner); }
-
-void NoGuildPanel::Init(const std::string& player, bool showInvite) {
-  userId = player;
-  inviteButton->SetIsInteractable(true);
-  inviteButton->Object().SetActive(showInvite);
-}
-
-void NoGuildPanel::OnInviteClicked() {
-  AskFromButton(*this, backend->InviteToGuild(userId), inviteButton, &alert, GuildDialogHelper::GuildInvitedDialog,
-                GuildDialogHelper::GuildInvitedErrorDialog);
-}
-
-bool NoGuildPanel::OnBackgroundTapped() { return Object().IsActive() && GuildDialogHelper::TakeBackgroundTap(alert); }
 
 // ---- The banner chooser ----
 

@@ -350,25 +350,6 @@ class GuildEdit : public ModalPopup {
   Inject<IGuildsBackend> backend;
 };
 
-// Shown in the profile of a player without a guild: an empty banner, and for a guild's leader the invitation.
-class NoGuildPanel : public Component {
- public:
-  void Bind(Binder& b) override;
-  void Init(const std::string& userId, bool showInvite);
-  void OnInviteClicked();
-  bool OnBackgroundTapped();
-
- protected:
-  void OnCreated() override;
-
- private:
-  Weak<GuildBanner> banner;
-  Weak<BigActionButton> inviteButton;
-  std::string userId;
-  Weak<CharacterAlertDialog> alert;
-  Inject<IGuildsBackend> backend;
-};
-
 // The banner chooser of the guilds' scene.
 Weak<GuildEditBannerDialog> BannerChooserOf(const Component& owner);
 // Opens that chooser on the form's banner; the banner chosen goes into the form.

@@ -9,6 +9,7 @@
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guild_guard_popup.h"
+#include "screens/ui/guilds/no_guild_panel.h"
 
 namespace velmora {
 

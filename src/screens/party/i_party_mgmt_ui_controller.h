@@ -15,6 +15,7 @@
 namespace velmora {
 
 class ArenaChallenge;
+class Container;
 class Character;
 class ModalPopup;
 class PartyMgmtManager;
@@ -103,5 +104,9 @@ class IPartyMgmtUIController : public IUIController<> {
   // The backpack, over the army screen, on that tab when one is given.
   virtual void ShowBackpack(std::optional<BackpackTabs> tab) = 0;
 };
+
+// Binds the army screen's controller in a scene that opens it: every home-type scene, and the explore scene, whose
+// pre-battle dialog's formation button opens the army screen over the map.
+void InstallPartyMgmt(Container& container);
 
 }  // namespace velmora

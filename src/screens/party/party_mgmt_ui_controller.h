@@ -66,7 +66,6 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
 };
 
 // In each home-type scene's container.
-void InstallPartyMgmt(Container& container);
 void RegisterPartyViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora

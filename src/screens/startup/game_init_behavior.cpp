@@ -42,11 +42,11 @@
 #include "platform/cloud/accounts/cloud_auth.h"
 #include "platform/device/desktop.h"
 #include "platform/settings.h"
-#include "screens/startup/i_startup_alerts.h"
 #include "screens/startup/intro/selection_manager.h"
-#include "screens/startup/sign_in_options.h"
+#include "screens/ui/dialogs/i_startup_alerts.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/loading_text_visuals.h"
+#include "screens/ui/sign_in/sign_in_options.h"
 
 namespace velmora {
 namespace {

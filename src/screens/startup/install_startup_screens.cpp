@@ -6,9 +6,9 @@
 #include "screens/startup/intro/selection_manager.h"
 #include "screens/startup/quit_scene_behaviour.h"
 #include "screens/startup/seasonal_splash_picker.h"
-#include "screens/startup/sign_in_options.h"
 #include "screens/startup/splash_init_behaviour.h"
 #include "screens/ui/loading/game_tips_visuals.h"
+#include "screens/ui/sign_in/sign_in_options.h"
 
 namespace velmora {
 

@@ -17,10 +17,10 @@
 #include "game/save/player_data.h"
 #include "game/session/i_save_game_service.h"
 #include "game/session/saving/game_data_manager.h"
-#include "screens/startup/sign_in_options.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/notifications/small_notice_widgets.h"
+#include "screens/ui/sign_in/sign_in_options.h"
 #include "screens/ui/top_bar/profile_notification_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
 

@@ -15,10 +15,11 @@
 #include "game/backend/i_users_backend.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
-#include "screens/guilds/guilds_popup.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/guilds/guild_dialog_helper.h"
+#include "screens/ui/guilds/guild_list_item.h"
+#include "screens/ui/guilds/no_guild_panel.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
-#include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "screens/startup/sign_in_options.h"
+#include "screens/ui/sign_in/sign_in_options.h"
 
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
@@ -7,7 +7,7 @@
 #include "game/data/consts/arena_consts.h"
 #include "game/session/game_flow.h"
 #include "game/session/saving/game_data_manager.h"
-#include "screens/startup/i_startup_alerts.h"
+#include "screens/ui/dialogs/i_startup_alerts.h"
 
 namespace velmora {
 
