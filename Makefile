@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 SOURCES = find src tests tools cmake \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null
 
-.PHONY: play build test bench format check-format packages
+.PHONY: help play build test bench format check-format packages
 
 # Builds the server beside the game, so that playing together (README.md) needs no second build.
 play: build/release/build.ninja
@@ -32,3 +32,14 @@ packages:
 
 build/%/build.ninja: | packages
 	cmake --preset $*
+
+# What each target does; a bare `make` is `make play`.
+help:
+	@echo 'make play          builds the game and its server (first installing missing packages), and opens the game'
+	@echo 'make build         builds the release programs into build/release/bin/'
+	@echo 'make test          builds everything under the address and undefined-behaviour sanitizers into'
+	@echo '                   build/sanitize and runs every test, the server'"'"'s on SQLite and on PostgreSQL'
+	@echo 'make bench         builds, then runs every benchmark of velmora-bench'
+	@echo 'make format        formats the sources; make check-format finds what is not formatted'
+	@echo 'make packages      installs whatever of packages.txt is missing'
+	@echo 'JOBS=N             parallel jobs (all processors by default); PLAY_ARGS=... options for make play'
