@@ -11,7 +11,8 @@ namespace velmora {
 void AddStartOptions(CLI::App& app, StartOptions& options) {
   app.add_option("--save", options.saveFile, "Start from this save record, in plain JSON")
       ->type_name("FILE.json")
-      ->check(CLI::ExistingFile);
+      // Without a description of its own, the check would add ":FILE" to the name that the help shows.
+      ->check(CLI::Validator(CLI::ExistingFile).description(""));
   app.add_option("--size", options.size, "The window's size in pixels, as 750x1334")->type_name("WxH");
 }
 

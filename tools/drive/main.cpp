@@ -103,15 +103,20 @@ int Run(const Arguments& arguments) {
 int main(int argc, char** argv) {
   CLI::App app("Plays Velmora with no window, from a script; see docs/engine.md.", "velmora-drive");
   velmora::Arguments arguments;
-  app.add_option("script", arguments.script, "The script; standard input when not named")->check(CLI::ExistingFile);
-  app.add_option("--data-dir", arguments.dataFolder, "The data folder; temporary when not named");
-  app.add_option("--seed", arguments.seed, "The seed of the game and of the monkey");
+  app.add_option("script", arguments.script, "The script; standard input when not named")
+      ->type_name("SCRIPT")
+      ->check(CLI::Validator(CLI::ExistingFile).description(""));
+  app.add_option("--data-dir", arguments.dataFolder, "The data folder; temporary when not named")->type_name("DIR");
+  app.add_option("--seed", arguments.seed, "The seed of the game and of the monkey")->type_name("N");
   app.add_option("--now", arguments.now,
-                 "The local time to start at, as 2027-03-01T09:00; a script's \"# now:\" line when not named");
+                 "The local time to start at, as 2027-03-01T09:00; a script's \"# now:\" line when not named")
+      ->type_name("TIME");
   AddStartOptions(app, arguments.start);
-  app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game");
-  app.add_option("--server", arguments.server, "Play online on this server, as ws://HOST:PORT");
-  app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read");
+  app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game")
+      ->type_name("TEMPLATE_OR_SCENE");
+  app.add_option("--server", arguments.server, "Play online on this server")->type_name("ws://HOST:PORT");
+  app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read")
+      ->type_name("FILE.png");
   CLI11_PARSE(app, argc, argv);
   try {
     return velmora::Run(arguments);
