@@ -272,7 +272,8 @@ TEST(HostileClientTest, AnEmptyOrDamagedStoreKeepsTheServerFromStartingUntilRest
     if (entry.path().extension() == ".db") taken.push_back(entry.path());
   }
   std::ranges::sort(taken);
-  std::tie(status, said) = ServerProcess::RunToEnd({"--data-dir", folder.string(), "restore", taken.back().string()});
+  // As the refusal above says it.
+  std::tie(status, said) = ServerProcess::RunToEnd({"restore", "--data-dir", folder.string(), taken.back().string()});
   EXPECT_EQ(status, 0) << said;
   {
     ServerProcess server(folder, 0, {"--backup-hours", "0"});

@@ -309,6 +309,9 @@ int main(int argc, char** argv) {
   restore->add_option("backup", options.backup, "The backup, such as DIR/backups/server-20270101-061500-000.db")
       ->required()
       ->type_name("FILE");
+  // As the docs and the refusal below write it, `restore --data-dir DIR BACKUP`: the server's options after the
+  // subcommand are the server's.
+  restore->fallthrough();
   app.fallthrough();
   CLI11_PARSE(app, argc, argv);
   if (options.workers > 1 && options.database.empty()) {
