@@ -10,6 +10,7 @@
 #include "game/data/consts/party_consts.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/book/book_views.h"
+#include "screens/party/army_column_fit.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_hero_drag.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
@@ -196,6 +197,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PanelProgressBar>("PanelProgressBar");
   views.Add<RequiredPowerPanel>("RequiredPowerPanel");
   views.Add<CollectAllButtonController>("CollectAllButtonController");
+  views.Add<ArmyColumnFit>("ArmyColumnFit");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,98 @@ TEST_P(CoveredPopupTest, OnlyTheTopScreensCrossIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CoveredPopupTest, LookWindows(), WindowName);
+
+// With the inventory open on the reserves, the phone's window once left the heroes' grid no room: its fixed parts ran
+// past the window's height, and the "Done" button stood over the grid's second row of filters. At both of the game's
+// shapes, the army's column stands one part under the other with nothing over another, every part in the window, the
+// grid shows a whole row of heroes, and the places of the page with the XP each needs stay seen whole.
+class ArmyInventoryLookTest : public LateArmyLookTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ArmyInventoryLookTest() : LateArmyLookTest(GetParam().first, GetParam().second) {}
+
+  engine::Rect SeenRect(std::string_view target) const {
+    const std::vector<engine::Sighting> seen = Seen(target);
+    EXPECT_EQ(seen.size(), 1u) << target << "\n" << driver.Look();
+    return seen.empty() ? engine::Rect{} : seen.front().rect;
+  }
+  std::string Describe(const engine::Rect& rect) const {
+    return engine::ScreenReader(driver.GetEngine()).DescribeRect(rect);
+  }
+  // The rectangle around everything that the targets name, each seen once at least.
+  engine::Rect Around(std::initializer_list<std::string_view> targets) const {
+    std::optional<engine::Rect> around;
+    for (std::string_view target : targets) {
+      const std::vector<engine::Sighting> seen = Seen(target);
+      EXPECT_FALSE(seen.empty()) << target;
+      for (const engine::Sighting& each : seen) {
+        around =
+            around ? engine::Rect{{std::min(around->min.x, each.rect.min.x), std::min(around->min.y, each.rect.min.y)},
+                                  {std::max(around->max.x, each.rect.max.x), std::max(around->max.y, each.rect.max.y)}}
+                   : each.rect;
+      }
+    }
+    return around.value_or(engine::Rect{});
+  }
+};
+
+TEST_P(ArmyInventoryLookTest, TheColumnStandsClearAndTheGridShowsARow) {
+  OpenArmy();
+  driver.Tap("\"Reserves\"");
+  driver.Run(1);
+  driver.Tap("inventory/Row/stateToggle");
+  driver.Wait("\"Level Up\"");
+  driver.Tap("\"Level Up\"");
+  driver.Wait("\"Need * XP\"");
+  driver.Run(1);
+  const float unit = driver.GetEngine().GetViewport().PixelsPerUnit();
+  const engine::Rect window = SeenRect("partyMgmt/window");
+  // The column's parts, from the top. The grid's filters stand whole, or fold away together while the window is
+  // short of room, until the inventory folds.
+  const std::vector<std::string_view> filters = {
+      "allHeroesVisuals/statusFilterButton",  "allHeroesVisuals/factionsFilterButton",
+      "allHeroesVisuals/classesFilterButton", "allHeroesVisuals/ranksFilterButton",
+      "allHeroesVisuals/sortButton",          "allHeroesVisuals/typesFilterButton",
+      "allHeroesVisuals/clearFilterButton",   "allHeroesVisuals/orderButton"};
+  const size_t filtersSeen = std::ranges::count_if(filters, [&](std::string_view f) { return !Seen(f).empty(); });
+  EXPECT_TRUE(filtersSeen == 0 || filtersSeen == filters.size()) << filtersSeen;
+  std::vector<std::pair<std::string, engine::Rect>> parts = {
+      {"tabs", Around({"tabMain", "tabReserves"})},
+      {"pages", Around({"pageTabs/PartyMgmtPageToggle"})},
+      {"panels", SeenRect("panelsFrame")},
+      {"inventory", SeenRect("partyMgmt/window/Column/inventory")},
+  };
+  if (filtersSeen > 0) {
+    parts.emplace_back("filters", Around({filters[0], filters[1], filters[2], filters[3], filters[4], filters[5],
+                                          filters[6], filters[7]}));
+  }
+  parts.emplace_back("grid", SeenRect("allHeroesVisuals/grid"));
+  parts.emplace_back("done", SeenRect("doneButton"));
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [name, rect] = parts[i];
+    EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.max)) << name << " " << Describe(rect);
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      // Counted from the bottom of the screen up.
+      EXPECT_GE(rect.min.y + 0.5f, parts[j].second.max.y)
+          << name << " " << Describe(rect) << " over " << parts[j].first << " " << Describe(parts[j].second);
+    }
+  }
+  const engine::Rect grid = parts[parts.size() - 2].second;
+  EXPECT_GE(grid.Height(), 216 * unit) << "a row of heroes: " << Describe(grid);
+  // The first row of the page's places, each with the XP or the rank it needs, is seen whole in its frame.
+  const engine::Rect panels = parts[2].second;
+  const std::vector<engine::Sighting> needs = Seen("\"Need *\"");
+  size_t firstRow = 0;
+  for (const engine::Sighting& need : needs) {
+    if (need.rect.min.y < panels.min.y) continue;
+    ++firstRow;
+    EXPECT_TRUE(panels.Contains(need.rect.min) && panels.Contains(need.rect.max)) << Describe(need.rect);
+  }
+  EXPECT_GE(firstRow, 5u) << driver.Look();
+  TakePicture(driver, "army_inventory_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArmyInventoryLookTest,
+                         testing::Values(std::pair(750, 1334), std::pair(720, 1600), std::pair(388, 691)), WindowName);
 
 }  // namespace
 }  // namespace velmora
