@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/revive/revive_timing_manager.h"
 #include "game/session/i_game_flow.h"
@@ -54,10 +55,18 @@ void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
     return panel && panel->Status() == CharacterWorldStatus::TrainingGrounds;
   });
   bool showExperience = !(hero && hero->Status() == CharacterWorldStatus::TrainingGrounds && trainingGroundsShown);
-  if (hero && inventory && inventory->IsActive() && inventory->isItemSelected()) {
+  CellInventorySelection chosen;
+  if (inventory && inventory->IsActive() && inventory->isItemSelected()) {
+    const auto [category, item] = inventory->GetCurrSelection();
+    // Of the categories, only the XP items are used on heroes.
+    chosen = {.chosen = true,
+              .category = category == InventoryCategory::XP ? std::optional(PurchaseableItemTypes::XP) : std::nullopt,
+              .item = item};
+  }
+  cell.SetInventorySelection(chosen);
+  if (hero && chosen.chosen) {
     const InventoryCellInfo info = inventory->GetCharacterInfo(hero.Get());
     cell.SetInfo(info.caption, info.color);
-    cell.SetHighlighted(info.highlight);
     showHealth = info.showHealth;
     showExperience = info.showExperience;
   }

@@ -21,6 +21,7 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/items/consumable_item_system.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/session/i_local_player_provider.h"
@@ -248,6 +249,15 @@ void PartyMgmtCell::Refresh() {
   if (upgradeButton) upgradeButton->SetActive(upgrade);
   // The time left and the upgrade button stand where the level is written.
   levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade && !countdown);
+  // A trainee's bar of the training grounds gives way to the upgrade button that stands in its place.
+  const bool trainingHere = character && character->Status() == CharacterWorldStatus::TrainingGrounds &&
+                            panelStatus == CharacterWorldStatus::TrainingGrounds;
+  if (upgrade) {
+    xpSlider->Object().SetActive(false);
+  } else if (!xpSlider->Object().IsActiveSelf()) {
+    xpSlider->SetCharacter(trainingHere ? character : Ref<Character>{});
+  }
+  UpdateTooltip();
   UpdateStage();
   RefreshCharacterAnimation();
 }
@@ -393,22 +403,55 @@ std::string PartyMgmtCell::LockedCellText(CharacterWorldStatus status) const {
 
 void PartyMgmtCell::HandleLocked(CharacterWorldStatus status) {
   if (status == CharacterWorldStatus::TrainingGrounds && tooltip) {
-    tooltip->ShowTooltip(LockedCellText(status));
+    if (tooltip->IsEnabled()) tooltip->ShowTooltip(LockedCellText(status));
   } else {
     SayOver(LockedCellText(status), Color::WHITE);
   }
 }
 
-// The platform is lit under the place chosen and grey under a place not open yet.
+void PartyMgmtCell::SetInventorySelection(CellInventorySelection value) {
+  inventorySelection = std::move(value);
+  UpdateStage();
+}
+
+bool PartyMgmtCell::SuitsInventorySelection() const {
+  // Until its figure stands on it, the platform says nothing of the hero.
+  if (!character || avatar->GetCharacter() != character) return false;
+  const Ref<Player> player = FindLocalPlayer();
+  if (!player) return false;
+  if (inventorySelection.item) {
+    return ConsumableItemSystem::CanUseItemDataWithCharacter(*player, *character, inventorySelection.item);
+  }
+  return inventorySelection.category &&
+         ConsumableItemSystem::CanUseCategoryWithCharacter(*player, *character, *inventorySelection.category);
+}
+
+// The platform is lit under the place chosen and grey under a place not open yet; while something of the inventory
+// is chosen, it stands lit under the heroes that it suits and under no other.
 void PartyMgmtCell::UpdateStage() {
   if (!heroStage) return;
   using Look = HeroStage::PlatformSelectionType;
+  if (inventorySelection.chosen) {
+    heroStage->SetStageColor(SuitsInventorySelection() ? Look::Selected : Look::None);
+    return;
+  }
   const bool lit = highlight->IsActiveSelf() || IsSelected();
   heroStage->SetStageColor(IsLocked() ? Look::Disabled : lit ? Look::Selected : Look::Default);
 }
 
+bool PartyMgmtCell::IsTooltipEnabled() const { return tooltip && tooltip->IsEnabled(); }
+
+// Only a place of the training grounds not open yet has words to show in a bubble: the level that opens it.
+void PartyMgmtCell::UpdateTooltip() {
+  if (!tooltip) return;
+  const bool lockedTrainingPlace = !character && IsLocked() && panelStatus == CharacterWorldStatus::TrainingGrounds;
+  tooltip->SetEnabled(lockedTrainingPlace);
+  tooltip->toolTipText = lockedTrainingPlace ? LockedCellText(*panelStatus) : std::string{};
+}
+
 void PartyMgmtCell::SetLocked(bool value) {
   lockMark->SetActive(value);
+  UpdateTooltip();
   UpdateStage();
   if (value) {
     emptyMark->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/controls/slider.h"
 #include "engine/view.h"
@@ -27,7 +28,17 @@ class CharacterUpgradeNotification;
 class XpSliderTimer;
 class TimerVisuals;
 class CharacterLeveledUp;
+struct PlayerConsumableItem;
 enum class CharacterWorldStatus : int32_t;
+enum class PurchaseableItemTypes : int32_t;
+
+// What of the army's inventory is chosen, which a place's platform tells whether it suits the hero: a category of
+// items, which only suits when it is used on heroes (`category` set), or one of the player's items.
+struct CellInventorySelection {
+  bool chosen = false;
+  std::optional<PurchaseableItemTypes> category;
+  Ref<PlayerConsumableItem> item;
+};
 
 // One place of the party on the army screen: the hero standing there at its work, or an empty place to fill. Its
 // buttons only report an action; the screen decides what it does. The highlight marks the place that the next hero
@@ -50,6 +61,10 @@ class PartyMgmtCell : public Component {
   // A word under the hero, such as the rule it breaks; empty hides it.
   void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);
+  // While something of the inventory is chosen, the platform is lit under the heroes it suits and shown under no other.
+  void SetInventorySelection(CellInventorySelection value);
+  bool SuitsInventorySelection() const;
+  bool IsTooltipEnabled() const;
   // The bars under the hero: its health while it heals by itself under the label that it is seen by, and its
   // experience, which a hero training on the training grounds' own panel shows on its training bar instead.
   void SetBars(bool showHealth, bool showExperience);
@@ -97,6 +112,7 @@ class PartyMgmtCell : public Component {
   // The level trained for, shown over the screen with the hero points it brings.
   void CelebrateLevelUp();
   void UpdateStage();
+  void UpdateTooltip();
   // Follows the work as it goes: a mine that fills or works again, an area explored, a level trained.
   void Update() override;
   void AnimateMining(HeroAnimations& animations);
@@ -142,6 +158,7 @@ class PartyMgmtCell : public Component {
   Ref<Character> character;
   CellLimit limit;
   std::optional<CharacterWorldStatus> panelStatus;
+  CellInventorySelection inventorySelection;
 };
 
 // One of a stage's rules, met or not. Chips are toggles of one group, at most one on.

@@ -14,8 +14,15 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/player/items/consumable_item_system.h"
+#include "game/player/player.h"
+#include "game/session/game_flow.h"
 #include "journeys/saved_game.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
 #include "support/look_windows.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -202,6 +209,52 @@ TEST_P(ArmyInventoryLookTest, TheColumnStandsClearAndTheGridShowsARow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArmyInventoryLookTest,
                          testing::Values(std::pair(750, 1334), std::pair(720, 1600), std::pair(388, 691)), WindowName);
+
+// While something of the inventory is chosen, a place's platform tells whether it suits the hero: lit under each hero
+// that the XP can level, shown under no other, such as a hero who needs a rank first; where the platforms had stood
+// in their rarity's colours whatever was chosen, and only a caption told. Unchosen, every platform comes back.
+class LateArmyTest : public LateArmyLookTest {
+ protected:
+  LateArmyTest() : LateArmyLookTest(750, 1334) {}
+};
+
+TEST_F(LateArmyTest, ThePlatformIsLitUnderTheHeroesThatTheChosenItemSuitsAndShownUnderNoOther) {
+  OpenArmy();
+  driver.Tap("\"Reserves\"");
+  driver.Run(1);
+  driver.Tap("inventory/Row/stateToggle");
+  driver.Wait("\"Level Up\"");
+  const auto cells = [&] {
+    const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
+    std::vector<Weak<PartyMgmtCell>> found;
+    for (int32_t i = 0; i < 20; ++i) {
+      const Weak<SceneObject> place = panel->Object().Find("r" + std::to_string(i));
+      if (place && place->Get<PartyMgmtCell>()->GetCharacter()) found.push_back(place->Get<PartyMgmtCell>());
+    }
+    return found;
+  };
+  const auto platformShown = [](const PartyMgmtCell& cell) { return cell.Object().Find("stageImage")->IsActiveSelf(); };
+  for (const Weak<PartyMgmtCell>& cell : cells()) EXPECT_TRUE(platformShown(*cell));
+  driver.Tap("\"Level Up\"");
+  driver.Wait("\"Need * XP\"");
+  driver.Run(0.5);
+  const Ref<Player> player = GetContainer().Resolve<GameFlow>().LocalPlayer();
+  size_t lit = 0;
+  size_t bare = 0;
+  for (const Weak<PartyMgmtCell>& cell : cells()) {
+    const bool suits =
+        ConsumableItemSystem::CanUseCategoryWithCharacter(*player, *cell->GetCharacter(), PurchaseableItemTypes::XP);
+    EXPECT_EQ(platformShown(*cell), suits) << cell->GetCharacter()->DisplayName();
+    (suits ? lit : bare) += 1;
+  }
+  EXPECT_GT(lit, 0u);
+  EXPECT_GT(bare, 0u);
+  TakePicture(driver, "army_inventory_platforms");
+  driver.Tap("\"Level Up\"");
+  driver.Gone("\"Need * XP\"");
+  driver.Run(0.5);
+  for (const Weak<PartyMgmtCell>& cell : cells()) EXPECT_TRUE(platformShown(*cell));
+}
 
 }  // namespace
 }  // namespace velmora

@@ -1008,7 +1008,7 @@ TEST_P(ArmyScreenMinesLookTest, TheCollectAllButtonStandsBesideTheTabsLineOfHelp
   driver.Run(2);
   TakePicture(driver, "army_mines_collect_all_" + std::to_string(GetParam().first));
   const engine::ScreenReader reader(driver.GetEngine());
-  const auto hint = reader.Find("partyMgmt/window/Column/Row/hintText");
+  const auto hint = reader.Find("partyMgmt/window/Column/hintRow/hintText");
   const auto button = reader.Find("collectAll/button");
   const auto sack = reader.Find("collectAll/button/sackLeft");
   ASSERT_EQ(hint.size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/di/container.h"
+#include "core/text/enum.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
@@ -76,6 +77,56 @@ TEST_F(PartyCellLevelUpTest, ALevelWithHeroPointsIsCelebratedAndAnyOtherOnlyRise
       driver.Wait("\"Level Up!\"");
     }
   }
+}
+
+// A picked trainee's upgrade button stands where its bar of the training grounds was: the bar once stayed under the
+// button, and comes back once the button goes.
+TEST_F(PartyCellLevelUpTest, ATraineesBarGivesWayToTheUpgradeButton) {
+  const Weak<PartyMgmtCell> cell = ShowTrainee(LevelBefore(false));
+  const Weak<SceneObject> bar = cell->Object().Find("xpSlider");
+  const Weak<SceneObject> upgrade = cell->Object().Find("upgradeButton");
+  ASSERT_TRUE(bar->IsActiveSelf());
+  cell->allowUpgradeHeroButton = [](const PartyMgmtCell&) { return true; };
+  cell->SetState(PartyMgmtCell::States::Selected);
+  driver.Run(0.1);
+  EXPECT_TRUE(upgrade->IsActiveSelf());
+  EXPECT_FALSE(bar->IsActiveSelf());
+  cell->SetState(PartyMgmtCell::States::Default);
+  driver.Run(0.1);
+  EXPECT_FALSE(upgrade->IsActiveSelf());
+  EXPECT_TRUE(bar->IsActiveSelf());
+}
+
+// The bubble that tells what opens a place is only for an empty place of the training grounds not open yet, and says
+// the level that opens it; every other place has none, and a place that opens, or takes a hero, loses it.
+TEST_F(PartyCellLevelUpTest, OnlyAnEmptyLockedPlaceOfTheTrainingGroundsHasItsBubble) {
+  const Weak<PartyMgmtCell> cell = ShowTrainee(LevelBefore(false));
+  const struct {
+    bool withHero;
+    CharacterWorldStatus panel;
+    bool locked;
+    bool bubble;
+  } cases[] = {
+      {false, CharacterWorldStatus::TrainingGrounds, true, true},
+      {false, CharacterWorldStatus::TrainingGrounds, false, false},
+      {true, CharacterWorldStatus::TrainingGrounds, false, false},
+      {false, CharacterWorldStatus::Mining, true, false},
+      {false, CharacterWorldStatus::Reserves, true, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.withHero << " " << EnumName(each.panel) << " " << each.locked);
+    cell->Init(1, each.withHero ? hero : Ref<Character>{}, {}, each.panel);
+    cell->SetLocked(each.locked);
+    EXPECT_EQ(cell->IsTooltipEnabled(), each.bubble);
+  }
+  cell->Init(1, {}, {}, CharacterWorldStatus::TrainingGrounds);
+  cell->SetLocked(true);
+  cell->HandleLocked(CharacterWorldStatus::TrainingGrounds);
+  driver.Wait("\"*Slot 2*Upgrade to level * to unlock\"");
+  // Opened, the place's bubble goes at once.
+  cell->SetLocked(false);
+  driver.Run(0.1);
+  EXPECT_FALSE(driver.Sees("\"*Upgrade to level * to unlock\""));
 }
 
 }  // namespace
