@@ -18,6 +18,7 @@
 #include "game/progress/revive/revive_timing_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/party/collect_all_button_controller.h"
+#include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -72,10 +73,8 @@ void PartyMgmtManager::Bind(Binder& b) {
   b.Optional("inventory", inventory);
   b.Optional("backpack", backpack);
   b.Optional("bookOfHeroes", bookOfHeroes);
-  b.Optional("confirmPurchase", confirmPurchase);
   b("collectAll", collectAllButton);
   b("topPanelController", topPanelController);
-  b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
 }
@@ -163,6 +162,18 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
 
 void PartyMgmtManager::OnCreated() {
   ModalPopup::OnCreated();
+  buildings = Object().Get<PartyMgmtBuildings>();
+  buildings->shownPanels = [this]() -> const std::vector<Weak<PartyMgmtPanel>>& { return presentedPanels; };
+  buildings->storeAssignments = [this](CharacterWorldStatus status, const OverworldLocation& location) {
+    StoreAssignments(status, location);
+  };
+  buildings->sergeantSays = [this](const std::string& text) { DefaultCharacterAlertDialog(text); };
+  buildings->onCollected.Add(this, &PartyMgmtManager::UpdateFilterBadges);
+  buildings->onAllCollected.Add(this, [this] {
+    ReloadAvailableFilters();
+    buildings->RefreshCollectAllButton(isChallengeMode);
+  });
+  buildings->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
   // The rule chips are what the grid's bar follows.
   allHeroesVisuals->SetBattleRulesController(this);
   selectedHeroesPanel->onEmptyPanel.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
@@ -285,7 +296,7 @@ void PartyMgmtManager::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {
     if (other && other != kept) other->Object().Destroy();
   }
   presentedPanels = {kept};
-  RefreshCollectAllButton();
+  buildings->RefreshCollectAllButton(isChallengeMode);
 }
 
 void PartyMgmtManager::SetTopPanelState() {
@@ -327,7 +338,7 @@ void PartyMgmtManager::OnDisabled() {
   selectedHeroesPanel->Init(LocalPlayer());
   selectedHeroesPanel->Object().SetActive(false);
   viewingContextManager->PopContext(Source::PartyMgmtManager);
-  UpdateHomeArmyBadge();
+  buildings->UpdateHomeArmyBadge();
   ModalPopup::OnDisabled();
 }
 

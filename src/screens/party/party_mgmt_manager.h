@@ -31,20 +31,18 @@ class IAlertDialogs;
 class IBackpack;
 class IGameFlow;
 class IGameProgressManager;
-class IInternetConnectionManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
-class IPurchaseConfirmation;
 class IPlayerViewingContextManager;
 class ISceneContextSignalBus;
 class ISaveGameService;
-class IVictoryAnimationManagerProvider;
 class ITrainingGroundsController;
 class ITutorialService;
 class IUnlockConditionsManager;
 class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
+class PartyMgmtBuildings;
 class PartyMgmtPages;
 class PartyMgmtPanel;
 class PartyMgmtSelectedPanel;
@@ -52,10 +50,6 @@ class PanelBackgroundsLoader;
 class TopPanelController;
 class Player;
 struct StageData;
-
-namespace engine {
-class SceneManager;
-}
 
 // The army screen. Browsing, its tabs show the reserves, the mines' guards, the expeditions and the training grounds,
 // and a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places
@@ -66,9 +60,9 @@ class SceneManager;
 // done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
 // party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
 // party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_inventory.cpp (the bottom: the
-// inventory and the picked heroes) and party_mgmt_buildings.cpp (the mines' and expeditions' panels). The all-heroes
-// grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes nothing of it;
-// whoever wants a party for a fight sees the screen as an `IPartyChooser`.
+// inventory and the picked heroes). The buildings of the panels are a component of their own, `PartyMgmtBuildings`. The
+// all-heroes grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes nothing
+// of it; whoever wants a party for a fight sees the screen as an `IPartyChooser`.
 class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattleRulesController {
  public:
   std::string AnalyticsName() const override { return "PartyMgmtManager"; }
@@ -234,27 +228,10 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   void OpenInventorySubscreen(InventoryCategory category);
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
-  void CollectPressed(PartyMgmtPanel& panel);
-  void OnProgressBarPressed(PartyMgmtPanel& panel);
-  // A contested mine is won back as on the map; an offline one asks for the internet.
-  void GoToPressed(PartyMgmtPanel& panel);
   // A panel's explanation, in an alert above the screen.
   void OnExplainRequested(const std::string& text);
-  // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.
-  void UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location, bool isInfoState);
-  // A mine of the arena's maps: its guards are stored, then its protection is offered.
-  void PanelBoostPressed(PartyMgmtPanel& panel, const OverworldLocation& location);
   // The panels show the upgraded building's new places and values.
   void BuildingUpgraded();
-  void CollectSingleMine(PartyMgmtPanel& panel);
-  // Every shown mine that has gold to take.
-  void HandleCollectAllPress();
-  // The collect-all button follows the mines of the panels shown.
-  void RefreshCollectAllButton();
-  // Every presented expedition that is explored to its end, as one reward.
-  void CollectAllExpeditions();
-  // The home screen's army button tells whether anything still waits here.
-  void UpdateHomeArmyBadge();
   // The top bar over the screen.
   void SetTopPanelState();
 
@@ -265,10 +242,7 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Inject<ITrainingGroundsController> trainingGrounds;
   Inject<ISaveGameService> saveGameService;
   Inject<IGameFlow> gameFlow;
-  Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
-  Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alerts;
-  Inject<IInternetConnectionManager> internetConnection;
   Inject<ICharacterCardUIController> characterCard;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
   Inject<IGameProgressManager> gameProgressManager;
@@ -299,6 +273,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
   Weak<CollectAllButtonController> collectAllButton;
+  // The buildings of the panels, beside the screen on its object.
+  Weak<PartyMgmtBuildings> buildings;
   Weak<TopPanelController> topPanelController;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
@@ -308,7 +284,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Weak<InventoryVisuals> inventory;
   Weak<IBackpack> backpack;
   Weak<PresentableScreen> bookOfHeroes;
-  Weak<IPurchaseConfirmation> confirmPurchase;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

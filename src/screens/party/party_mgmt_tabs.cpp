@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/controls/scroll_view.h"
-#include "engine/scene/scene_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/army_works.h"
@@ -13,8 +12,8 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/session/i_game_flow.h"
-#include "screens/maps_view/map_buildings/i_mines_ui_controller.h"
 #include "screens/party/collect_all_button_controller.h"
+#include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
@@ -97,24 +96,8 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
     return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
   };
   panel->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
-  panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
-  panel->onGoToPressed = [this](PartyMgmtPanel& pressed) { GoToPressed(pressed); };
-  panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
-  if (confirmPurchase) {
-    panel->onPanelBoostPressed = [this](PartyMgmtPanel& pressed, const OverworldLocation& location) {
-      PanelBoostPressed(pressed, location);
-    };
-  }
-  // Only a home-type scene has the upgrade dialog.
-  const auto mines = sceneManager->FindFirst<IMinesUIController>();
-  if (mines && mines->BuildingUpgradeDialog()) {
-    const auto upgradeOrInfo = [this](PartyMgmtPanel& pressed, const OverworldLocation& location, bool isInfo) {
-      UpgradeOrInfoPressed(pressed, location, isInfo);
-    };
-    panel->onUpgradePressed = upgradeOrInfo;
-    panel->onInfoPressed = upgradeOrInfo;
-  }
+  buildings->BindPanel(*panel);
   presentedPanels.push_back(panel);
   return panel;
 }
@@ -173,29 +156,22 @@ void PartyMgmtManager::RefreshPanels() {
   }
   // Heroes came to or left a page of the reserves.
   if (reservesPages->Object().IsActiveSelf()) reservesPages->Refresh(*player);
-  RefreshCollectAllButton();
+  buildings->RefreshCollectAllButton(isChallengeMode);
 }
 
-void PartyMgmtManager::RefreshCollectAllButton() {
-  std::vector<Ref<Mine>> mines;
-  if (!isChallengeMode) {
-    for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
-      if (panel && panel->GetMine()) mines.push_back(panel->GetMine());
-    }
-  }
-  collectAllButton->SetMines(std::move(mines));
-}
-
-void PartyMgmtManager::HandleCollectAllPress() {
-  gameFlow->CheckAllQuestUpdates();
-  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
-    if (panel && panel->Object().IsActive() && panel->GetMine() && panel->GetMine()->AllowCollect()) {
-      CollectSingleMine(*panel);
-    }
-  }
-  LocalPlayer()->RefreshMines(true);
-  ReloadAvailableFilters();
-  RefreshCollectAllButton();
+void PartyMgmtManager::BuildingUpgraded() {
+  if (isChallengeMode || !Object().IsActive()) return;
+  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+  // A screen of one panel stays on the upgraded building's panel alone.
+  if (!isSingleWindowPopupMode || !isFillingHerePanel || !loadingWithStatus) return;
+  const auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == *loadingWithStatus &&
+           (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
+  });
+  if (here == presentedPanels.end()) return;
+  const Weak<PartyMgmtPanel> kept = *here;
+  ShowOnlyPanel(kept);
+  SetAssignmentPanel(kept, std::nullopt);
 }
 
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {

@@ -14,6 +14,7 @@
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_hero_drag.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
+#include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -198,6 +199,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<RequiredPowerPanel>("RequiredPowerPanel");
   views.Add<CollectAllButtonController>("CollectAllButtonController");
   views.Add<ArmyColumnFit>("ArmyColumnFit");
+  views.Add<PartyMgmtBuildings>("PartyMgmtBuildings");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
