@@ -88,9 +88,23 @@ void Stop(pid_t child) {
 
 }  // namespace
 
+constexpr char USAGE[] =
+    "Starts a program on the X display of DISPLAY and watches a grid of the screen's pixels, to tell how long it "
+    "takes\n"
+    "to show a picture; tools/bench/launch_in_a_window.sh runs it.\n"
+    "\n"
+    "usage: velmora-watch learn SECONDS PROGRAM...   prints the grid's pixels at the program's first picture and\n"
+    "                                               SECONDS after its start, the two pictures that time waits for\n"
+    "       velmora-watch time PICTURES PROGRAM...   prints the seconds to the first picture and to the last one of\n"
+    "                                               PICTURES, a file of what learn printed\n";
+
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::cerr << "usage: velmora-watch learn SECONDS PROGRAM... | velmora-watch time PICTURE PROGRAM...\n";
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << USAGE;
+    return 0;
+  }
+  if (argc < 4 || (std::strcmp(argv[1], "learn") != 0 && std::strcmp(argv[1], "time") != 0)) {
+    std::cerr << USAGE;
     return 2;
   }
   // Closed on every way out, or the display's connection is left to the process's end.
