@@ -115,21 +115,23 @@ gone "Growth Pack 2"
   EXPECT_TRUE(growth->at("wasOfferedToPlayer"));
   EXPECT_FALSE(growth->at("didPurchase"));
 
-  // The next session puts its own offer up, and not that one.
+  // The next session puts its own offer up after those that start with it, each closed as it comes, and not that
+  // one.
   const std::string save = driver.Get("");
   driver.Restart();
   StartFromSave(save);
   LoadScene("KingdomScene");
   driver.Run(3);
   if (driver.Sees("seasonAnnouncement/closeButton")) driver.Tap("seasonAnnouncement/closeButton");
-  ASSERT_NO_FATAL_FAILURE(Script(R"(wait offerScreen/window/closeButton
-wait "Starter Pack"
-tap offerScreen/window/closeButton
-gone offerScreen/window/closeButton
-run 5
-gone offerScreen/window/closeButton
-gone "Growth Pack 2"
-)"));
+  ASSERT_NO_FATAL_FAILURE(Script("wait offerScreen/window/closeButton\nrun 1\n"));
+  bool starterCame = false;
+  for (int offer = 0; offer < 10 && driver.Sees("offerScreen/window/closeButton"); ++offer) {
+    EXPECT_FALSE(driver.Sees("\"Growth Pack 2\""));
+    starterCame = starterCame || driver.Sees("\"Starter Pack\"");
+    ASSERT_NO_FATAL_FAILURE(Script("tap offerScreen/window/closeButton\ngone offerScreen/window/closeButton\nrun 1\n"));
+  }
+  EXPECT_TRUE(starterCame);
+  ASSERT_NO_FATAL_FAILURE(Script("run 5\ngone offerScreen/window/closeButton\ngone \"Growth Pack 2\"\n"));
   EXPECT_EQ(Castle().KingdomLevel(), NEXT_CASTLE_LEVEL);
 }
 

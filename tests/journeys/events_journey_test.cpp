@@ -80,8 +80,12 @@ TEST_F(EventsJourney, AnEventEndsAndPaysItsPlaceOnceWhileTheNextOneOpens) {
   Script(BACK_IN_THE_KINGDOM);
   // The day's free summon earns the festival's points.
   Script(FREE_HERO_SUMMON);
+  // The summoned hero's upgrade offer comes up as the tavern closes, and is turned down.
   Script(R"(run 3
 back
+run 1
+when heroUpgradeOffers/window/closeButton tap heroUpgradeOffers/window/closeButton
+gone heroUpgradeOffers/window/closeButton
 run 1
 tap liveEventsBubble
 wait "Live Events"

@@ -113,9 +113,12 @@ ScreenTest::Exploring ScreenTest::SendAnExplorerToTheWoods() {
 
 void ScreenTest::CloseTheSessionOffer() {
   driver.Wait("offerScreen/window/closeButton");
-  driver.Tap("offerScreen/window/closeButton");
-  driver.Gone("offerScreen/window/closeButton");
-  driver.Run(0.5);
+  // The next comes up a few frames after the last has gone.
+  do {
+    driver.Tap("offerScreen/window/closeButton");
+    driver.Gone("offerScreen/window/closeButton");
+    driver.Run(0.5);
+  } while (driver.Sees("offerScreen/window/closeButton"));
 }
 
 void ScreenTest::CloseTheEventAnnouncement() {

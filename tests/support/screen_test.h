@@ -54,7 +54,8 @@ class ScreenTest : public testing::Test {
   // Loads the game's scene by name as the only one, and runs a frame.
   void LoadScene(const std::string& sceneName);
 
-  // Closes, as a player does, the offer that a session puts before the player once the day's greetings are done.
+  // Closes, as a player does, the offers that come up once the day's greetings are done: those that started as the
+  // game came back, one at a time, and last the one that a session puts before the player.
   void CloseTheSessionOffer();
   // Closes, as a player does, the announcement of the live event that runs, which comes after the season's at the
   // first opening of a run.

@@ -38,7 +38,7 @@ void InstallCommonWidgets(Container& container) {
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
   InstallDialogs(container);
-  container.Bind<QueuedNotices>().As<IPlayerNotices, IMessagePopups>();
+  container.Bind<QueuedNotices>().As<QueuedNotices, IPlayerNotices, IMessagePopups>();
   InstallAnimatedPopups(container);
 
   auto& views = container.Resolve<ComponentRegistry>();

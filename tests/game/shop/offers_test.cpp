@@ -13,6 +13,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/save/i_purchased_offers.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/forge/forge_configuration.h"
 #include "game/shop/live_sale_data.h"
@@ -22,6 +23,7 @@
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "support/fakes/fake_player_notices.h"
 
 namespace velmora {
 namespace {
@@ -385,23 +387,48 @@ TEST_F(SessionOffersTest, TheKingdomsNewLevelQueuesTheOfferThatItStartsBeyondThe
   EXPECT_TRUE(Offers().RegisteredOffer("offer.castle.6")->IsAvailableForPurchase()) << "started by the new level";
 }
 
-// An offer that comes up only as it starts, which the castle's new level starts, comes up when its turn in the queue
-// comes, after the session's own.
-TEST_F(SessionOffersTest, TheKingdomsNewLevelShowsTheOfferThatItStartsEvenOneShownOnlyAsItStarts) {
+// An offer that comes up as it starts is announced then, once, by its unique id: the castle's new level starts one
+// that comes up only as it starts, whose turn in the queue then passes as shown without a second popup.
+TEST_F(SessionOffersTest, TheKingdomsNewLevelAnnouncesTheOfferThatItStartsWhichComesUpOnceAtItsStart) {
+  auto& notices = Replace<IPlayerNotices, FakePlayerNotices>();
   Shown("offer.starter.pack", 72, false);
   const Ref<OfferData> castle = Shown("offer.castle", 48, false, OfferPopupType::OfferStart);
   castle->conditionType = OfferConditionType::KingdomLevelReached;
   castle->kingdomLevelCondition = 3;
   Refresh();
+  EXPECT_EQ(notices.calls, (std::vector<std::string>{"QueueOfferStart(offer.starter.pack)"}));
   Me().Data().kingdomData.kingdomLevel = 3;
   Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = 3});
   // The new level's refresh asks a backend that this player never signs in to, and waits until it gives up.
   Loop().RunFor(3 * GameConsts::System::SYSTEM_CLOUD_TIMEOUT_SEC);
+  EXPECT_THAT(notices.calls, Contains("QueueOfferStart(offer.castle)"));
   ASSERT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.castle"}));
+
+  EXPECT_TRUE(Offers().ShowOfferAtItsStart("offer.castle"));
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart("offer.castle")) << "once";
   EXPECT_TRUE(Offers().ShowNextOffer());
-  EXPECT_TRUE(Offers().ShowNextOffer());
-  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.starter.pack", "offer.castle"}));
+  EXPECT_TRUE(Offers().ShowNextOffer()) << "the castle's turn, taken as shown";
   EXPECT_FALSE(Offers().ShowNextOffer());
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.castle", "offer.starter.pack"}));
+}
+
+// An offer that both its start and the session's popups bring comes up once, whichever comes first; a hero's upgrade
+// offer is left to its own popup in the queue; one bought or unknown is not shown.
+TEST_F(SessionOffersTest, AnOfferThatItsStartAndTheSessionBothBringComesUpOnce) {
+  Shown("offer.starter.pack", 72, false);
+  Shown("offer.soon", 24, true);
+  Shown("offer.later", 48, false);
+  Refresh();
+  ASSERT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.later", "offer.soon"}));
+  Offers().RegisteredOffer("offer.later")->ActivateIAP(Me());
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart("offer.later")) << "bought";
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart("offer.unknown"));
+  EXPECT_TRUE(Offers().ShowOfferAtItsStart("offer.starter.pack"));
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.starter.pack", "offer.soon"}))
+      << "the starter's turn and the bought one's go to the next";
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart("offer.soon")) << "the session put it up";
+  EXPECT_EQ(presenter.shown.size(), 2u);
 }
 
 TEST_F(SessionOffersTest, ASaleTheBubblesTakeIsTheSessionsOnlyPopupAndOneTheyRefuseLeavesItToTheOffers) {
@@ -561,6 +588,8 @@ TEST_F(HeroUpgradeOffersTest, AHeroUpgradeOfferIsQueuedForItsPopupUnlessAnotherA
   Offers().AddHeroUpgradeOfferIfAllowed(Recruit(HEALER));
   ASSERT_EQ(Offers().OfferQueue().size(), sessionPopups + 1);
   EXPECT_TRUE(Offers().OfferQueue().back()->Data().IsHeroUpgrade());
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart(Offers().OfferQueue().back()->UniqueIdWithFallback()))
+      << "the notice of its start leaves it to its own popup";
   clock.Advance(TimeSpan::FromHours(2));
   Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
   EXPECT_EQ(Offers().OfferQueue().size(), sessionPopups + 1) << "one waits already";

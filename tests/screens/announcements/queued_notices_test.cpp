@@ -49,11 +49,11 @@ TEST_F(QueuedNoticesTest, AnAlertThatComesWhileAPopupIsOpenWaitsForItAndShowsOnc
 }
 
 TEST_F(QueuedNoticesTest, AnAlertShowsAtOnceWhenNothingIsUpAndLeavesOtherKindsQueued) {
-  NotificationsManager::AddNotification(MakeRef<ShowOfferNotification>("starter"), false);
+  NotificationsManager::AddNotification(MakeRef<ShowCutsceneNotification>("intro"), false);
   Notices().QueueCharacterAlert(ADVISOR, GameConsts::ArenaValues::ARENA_FORFEIT_TEXT, true);
   CloseAlert("\"My lord, thanks for trying*\"");
   EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
-  EXPECT_TRUE(NotificationsManager::HasNotificationInQueue<ShowOfferNotification>());
+  EXPECT_TRUE(NotificationsManager::HasNotificationInQueue<ShowCutsceneNotification>());
   NotificationsManager::ClearAllNotifications();
 }
 

@@ -11,6 +11,7 @@ class FakePlayerNotices : public IPlayerNotices, public CallLog {
     Record("QueueCharacterAlert", characterId, text, notifyImmediate);
   }
   void QueueNewAlly(std::string playerName) override { Record("QueueNewAlly", playerName); }
+  void QueueOfferStart(std::string offerId) override { Record("QueueOfferStart", offerId); }
 };
 
 }  // namespace velmora

@@ -25,6 +25,7 @@
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/live_sale_data.h"
@@ -71,7 +72,6 @@ Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
   // No signal: the scene's popups take it at their next chance.
   if (found == registered.end()) co_return;
   offerQueue.push_back(*found);
-  queuedAtTheirStart.insert((*found)->UniqueIdWithFallback());
 }
 
 void OffersViewModel::OnManagedUpdate() {
@@ -89,7 +89,6 @@ void OffersViewModel::Dispose() {
   presenter = nullptr;
   isDisposed = true;
   offerQueue.clear();
-  queuedAtTheirStart.clear();
 }
 
 void OffersViewModel::Subscribe(Player& player) {
@@ -351,6 +350,10 @@ void OffersViewModel::StartOfferIfAllowed(const Ref<Offer>& offer, Player& playe
   if (!ConditionHolds(data, player)) return;
   offer->StartOffer();
   SelectFeaturedOffer(true);
+  // Once, as it starts: a started offer is not started again by a later refresh.
+  const OfferPopupType popupType = data.popupType;
+  if (popupType != OfferPopupType::OfferStart && popupType != OfferPopupType::Both) return;
+  if (IPlayerNotices* queue = notices.TryGet()) queue->QueueOfferStart(offer->UniqueIdWithFallback());
 }
 
 bool OffersViewModel::ConditionHolds(const OfferData& data, Player& player) {
@@ -543,16 +546,22 @@ bool OffersViewModel::ShowNextOffer() {
     const Ref<Offer> queued = offerQueue.front();
     offerQueue.pop_front();
     const std::string id = queued->UniqueIdWithFallback();
-    const bool isAtItsStart = queuedAtTheirStart.erase(id) > 0;
     const Ref<Offer> offer = RegisteredOffer(id);
+    // One that was put up already, at its start or by an earlier turn, gives its turn to the next; one that comes up
+    // only as it starts still takes its turn below, as shown, whether its start put it up or not.
+    const bool onlyAtItsStart = offer && offer->Data().popupType == OfferPopupType::OfferStart;
+    if (presentedAsPopups.contains(id) && !onlyAtItsStart) continue;
     if (offer && offer->Data().IsHeroUpgrade()) {
+      presentedAsPopups.insert(id);
       if (presenter) presenter->OnOfferReady({OfferReadyAction::ShowHeroUpgradeOfferPopup, nullptr});
       return true;
     }
-    // An offer shown only as it starts would otherwise count as shown without coming up at all.
-    const bool showsAtStart = isAtItsStart && offer && offer->Data().popupType == OfferPopupType::OfferStart;
-    if (PresentOfferToPlayer(offer, showsAtStart ? OfferPopupType::OfferStart : OfferPopupType::GameStart, nullptr))
+    // An offer that comes up only as it starts counts as shown here without coming up: the notice of its start is
+    // what puts it up.
+    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart, nullptr)) {
+      if (!onlyAtItsStart) presentedAsPopups.insert(id);
       return true;
+    }
   }
   return false;
 }
@@ -563,6 +572,16 @@ void OffersViewModel::ForceShowOfferIfAllowed(const Ref<Offer>& offer, const Off
   if (presenter && presenter->OnQueryPresentingOffer()) return;
   if (!offer) return;
   PresentOfferToPlayer(offer, offer->Data().popupType, offerScreen ? &offerScreen : nullptr);
+}
+
+bool OffersViewModel::ShowOfferAtItsStart(const std::string& uniqueId) {
+  if (isDisposed || presentedAsPopups.contains(uniqueId)) return false;
+  const Ref<Offer> offer = RegisteredOffer(uniqueId);
+  // A hero's upgrade offer is queued for its own popup as it starts, and comes up there, in the queue's turn.
+  if (offer && offer->Data().IsHeroUpgrade()) return false;
+  if (!PresentOfferToPlayer(offer, OfferPopupType::OfferStart, nullptr)) return false;
+  presentedAsPopups.insert(uniqueId);
+  return true;
 }
 
 bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType,

@@ -26,6 +26,7 @@ class IAnalyticsManager;
 class IHeroUpgradeOffersGenerator;
 class IInAppPurchaseService;
 class IOffersBackendServices;
+class IPlayerNotices;
 class IOffersUnlockConditions;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
@@ -94,6 +95,10 @@ class IOffersViewModel {
   virtual bool ShowNextOffer() = 0;
   // One offer shown now, as a get-more dialog asks: not while a lesson plays or another offer is on screen.
   virtual void ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) = 0;
+  // The offer registered under that id put up as at its start, by the notice that its start queued; false when it
+  // was put up already, can no longer be bought, or no scene's bubbles can show it, and for a hero's upgrade offer,
+  // which waits for its own popup in the queue.
+  virtual bool ShowOfferAtItsStart(const std::string& uniqueId) = 0;
 
   Event<const std::vector<CategorizedOffers>&> OnShopOffersRefreshed;
 };
@@ -128,6 +133,7 @@ class OffersViewModel : public IOffersViewModel,
   bool IsRegistryKnown() const override { return hasRegistry; }
   bool ShowNextOffer() override;
   void ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) override;
+  bool ShowOfferAtItsStart(const std::string& uniqueId) override;
 
   static OfferCategory GetCategoryForOfferData(const OfferData& data);
   static bool ShouldShowOfferToPlayer(const Offer& offer);
@@ -191,6 +197,7 @@ class OffersViewModel : public IOffersViewModel,
   Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
   Inject<IProjectContextSignalBus> signalBus;
   Inject<ITutorialService> tutorials;
+  Inject<IPlayerNotices> notices;
   Inject<IUpdateManager<IManagedUpdatable>> updateManager;
 
   std::vector<Ref<Offer>> registered;
@@ -199,9 +206,8 @@ class OffersViewModel : public IOffersViewModel,
       starterOffer, heroUpgradeOffer;
   std::vector<Ref<Offer>> possibleFeaturedOffers;
   std::deque<Ref<Offer>> offerQueue;
-  // The queued offers that the castle's new level has just started: each comes up as at its start, which is the moment
-  // an offer shown only then is waiting for.
-  std::set<std::string> queuedAtTheirStart;
+  // The offers put up as popups this session: one that its start and the session's popups both bring comes up once.
+  std::set<std::string> presentedAsPopups;
   // Never cleared while the game runs: the sale or the offers are put before the player once a session.
   bool didShowOfferToPlayerInCurrentSession = false;
   bool isDisposed = false;

@@ -17,6 +17,7 @@
 #include "screens/ui/controllers/i_daily_calendar_ui_controller.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/notifications/queued_notices.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
@@ -136,6 +137,8 @@ void PopupCoordinator::ShowNextPopup() {
     (void)calendar->Show(false);
     return;
   }
+  // An offer that has just started comes before the session's: it is of the moment.
+  if (QueuedNotices* queue = notices.TryGet(); queue && queue->ShowNextOfferStart()) return;
   if (IOffersViewModel* offers = offersViewModel.TryGet()) offers->ShowNextOffer();
 }
 

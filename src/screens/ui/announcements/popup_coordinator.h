@@ -16,6 +16,7 @@ class IDeviceNotificationsHelper;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
 class IOffersViewModel;
+class QueuedNotices;
 class IProjectContextSignalBus;
 class ITutorialService;
 class IVictoryAnimationManagerProvider;
@@ -78,6 +79,7 @@ class PopupCoordinator : public IInitializable, public IDisposable, public IEmpt
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IMutableVictoryAnimationManagerProvider> uncollectedClaims;
   Inject<IOffersViewModel> offersViewModel;
+  Inject<QueuedNotices> notices;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/text/format.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "screens/ui/notifications/notifications_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
@@ -14,6 +15,11 @@ void QueuedNotices::QueueCharacterAlert(int32_t characterId, std::string text, b
 
 void QueuedNotices::QueueNewAlly(std::string playerName) {
   Add(MakeRef<NewAllyNotification>(std::move(playerName)), true);
+}
+
+// Taken by the scene's popups at the offers' turn, after what they put up first.
+void QueuedNotices::QueueOfferStart(std::string offerId) {
+  NotificationsManager::AddNotification(MakeRef<ShowOfferNotification>(std::move(offerId)), false);
 }
 
 void QueuedNotices::QueueMessagePopup(Ref<ArenaMessage> message) {
@@ -44,6 +50,21 @@ void QueuedNotices::ShowNextIfIdle() {
       ShowNextIfIdle();
     });
   }
+}
+
+bool QueuedNotices::ShowNextOfferStart() {
+  // The alerts come first: they are the more urgent.
+  if (!shown) ShowNextIfIdle();
+  if (shown || !stack->IsEmpty()) return static_cast<bool>(shown);
+  IOffersViewModel* viewModel = offers.TryGet();
+  if (!viewModel) return false;
+  // The offer's popup is a screen of the stack: the next notice waits for it to close. An offer bought or run out
+  // meanwhile, or one that no scene's bubbles can show, gives its turn to the next.
+  while (const Ref<ShowOfferNotification> next =
+             NotificationsManager::GetSpecificNotification<ShowOfferNotification>()) {
+    if (viewModel->ShowOfferAtItsStart(next->offerId)) return true;
+  }
+  return false;
 }
 
 }  // namespace velmora
