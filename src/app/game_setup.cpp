@@ -1,5 +1,8 @@
 #include "app/game_setup.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/application_events.h"
 #include "app/arena_screens.h"
 #include "app/challenge_presenter.h"
@@ -15,8 +18,12 @@
 #include "core/install_core.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "engine/engine.h"
+#include "engine/render/early_pictures.h"
 #include "engine/render/foresight.h"
+#include "engine/render/painter.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/templates/component_registry.h"
@@ -62,6 +69,10 @@ namespace velmora {
 namespace {
 
 constexpr char ALREADY_RUNNING_SCENE[] = "AlreadyRunningScene";
+// The splash's largest pictures, as its scene draws them (scenes/splash/splash_scene, templates/splash/picture): its
+// land and title at their own size on its canvas, over the theme's backdrop stretched over the screen.
+constexpr std::array SPLASH_PICTURES{"splash/land", "splash/title"};
+constexpr char SPLASH_BACKDROP[] = "ui/backdrop";
 constexpr char UNWRITABLE_FOLDER_SCENE[] = "UnwritableFolderScene";
 constexpr char UNWRITABLE_FOLDER[] =
     "Velmora cannot write in its folder {0}. Let it write there, then open the game again.";
@@ -91,6 +102,34 @@ void ForeseeSplash(engine::Engine& engine) {
 }
 
 }  // namespace
+
+void BeginSplashPictures(int pixelWidth, int pixelHeight) {
+  if (SeasonalSplashPicker::DidUnlockSeasons()) return;
+  engine::Viewport screen;
+  screen.SetPixelSize(pixelWidth, pixelHeight);
+  const float perUnit = screen.PixelsPerUnit();
+  const auto begin = [&](const std::string& address, bool fillsScreen) {
+    const std::string file = "art/" + address + ".svg";
+    const auto svg = Files::Read(BuildPaths::ContentDir() / file);
+    if (!svg) return;
+    const engine::Sprite sprite(address, *svg, file);
+    const Vector2 pixels = screen.Size() * perUnit;
+    const float scale = fillsScreen ? std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y) : perUnit;
+    // Which renderer draws is not known yet: a picture larger than the software renderer's largest is left to the
+    // frame, which knows.
+    const int longerSide = engine::Painter::LongerSideFor(sprite.Size(), scale, false);
+    if (longerSide != engine::Painter::LongerSideFor(sprite.Size(), scale, true)) return;
+    // Their colours are their own: the splash colours none.
+    engine::EarlyPictures::Current()->Begin(sprite.Recolored([](const std::string&) { return std::string(); }),
+                                            sprite.Size(), longerSide);
+  };
+  try {
+    for (const char* address : SPLASH_PICTURES) begin(address, false);
+    begin(SPLASH_BACKDROP, true);
+  } catch (const std::exception&) {
+    // The content is read again as the game starts, which says what is wrong with it.
+  }
+}
 
 void InstallApplication(Container& container) {
   // Nothing may open or rewrite a file of the data folder before this copy of the game holds it: the server's database

@@ -57,6 +57,10 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
           engine::WindowOptions options) {
   std::optional<engine::Window> window;
   std::optional<std::string> save;
+  // Only the game's own start shows the splash first.
+  const auto beginSplash = [&scene](Vector2 pixels) {
+    if (scene.empty()) BeginSplashPictures(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+  };
   for (bool again = true; again;) {
     // Nothing of the game before is left for the next, but the window.
     Runtime runtime;
@@ -70,7 +74,13 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
         options.height = size.height;
       }
       save = ReadSaveFile(start);
+      // The splash's pictures are begun before all else, where the window's size is known before it opens.
+      const bool isSized = options.width > 0 && options.height > 0;
+      if (isSized) beginSplash({static_cast<float>(options.width), static_cast<float>(options.height)});
       window.emplace("Velmora", options);
+      if (!isSized) beginSplash(window->PixelSize());
+    } else {
+      beginSplash(window->PixelSize());
     }
     again = PlayOnce(*window, scene, save);
   }

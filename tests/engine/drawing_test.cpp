@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/early_pictures.h"
 #include "engine/render/foresight.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
@@ -506,6 +507,37 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   LoadUi(next("down"));
   while (!window.DrawIfChanged(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(window.RasterisedCount(), made + 2);
+}
+
+// A picture begun before the game, for the size at which the first frame draws it, is that frame's, and looks as one
+// that it made itself; one begun for another size, or of other colours, is not taken, and goes once a frame has drawn
+// with nothing left to make.
+TEST_F(DrawingTest, APictureBegunBeforeTheGameIsTheFirstFramesAndOneForAnotherSizeIsLetGo) {
+  assets.Provide("art/land.svg", R"x(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+    <path d="M0 0L750 1334M750 0L0 1334" stroke="var(--road, #c0a060)" stroke-width="23"/></svg>)x");
+  const auto land = assets.LoadSprite("land");
+  const auto early = engine::EarlyPictures::Current();
+  const auto colored = [&](const std::string& road) {
+    return land->Recolored([&road](const std::string&) { return road; });
+  };
+  early->Begin(colored(""), land->Size(), 600);
+  early->Begin(colored(""), land->Size(), 601);
+  early->Begin(colored("#ffffff"), land->Size(), 600);
+  LoadUi(R"(<Image color="#204060"/><Image sprite="land" size="600"/><Image sprite="flag" size="120" y="400"/>)");
+  Offscreen window(engine);
+  while (!window.DrawIfChanged(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(early->TakenCount(), 1);
+  EXPECT_TRUE(early->IsEmpty()) << "what was not taken is let go of";
+
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(early->TakenCount(), 1);
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 // A scene's file foreseen before it is loaded, its canvas filling the screen as the scene's does: loaded, its first

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/frame_stats.h"
 #include "engine/window/scene_turnover.h"
@@ -88,7 +89,13 @@ void FramesOfTheFirstStage(benchmark::State& state) {
   for (auto _ : state) {
     WindowFrames frames;
     // The journey's morning, whose hour the gold of the stage follows.
-    engine::Driver driver({.install = InstallApplication,
+    // The window begins the splash's largest pictures at the game's first moment, before all else.
+    engine::Driver driver({.install =
+                               [](Container& game) {
+                                 BeginSplashPictures(static_cast<int>(engine::REFERENCE_SIZE.x),
+                                                     static_cast<int>(engine::REFERENCE_SIZE.y));
+                                 InstallApplication(game);
+                               },
                            .start =
                                [&frames](Container& game) {
                                  frames.Watch(game.Resolve<engine::Engine>());

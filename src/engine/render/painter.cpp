@@ -19,6 +19,7 @@
 #include "engine/render/banded_raster.h"
 #include "engine/render/camera.h"
 #include "engine/render/change_region.h"
+#include "engine/render/early_pictures.h"
 #include "engine/render/graphic.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
@@ -92,6 +93,15 @@ SDL_Surface* RasteriseSource(const std::string& svg, Vector2 shown, int longerSi
   return surface;
 }
 
+// As RasteriseSource, or the very picture begun before the game, where one was.
+SDL_Surface* MakeSource(EarlyPictures* early, const std::string& svg, Vector2 shown, int longerSide, Material material,
+                        std::string& error) {
+  if (early && material == Material::Default) {
+    if (SDL_Surface* made = early->Take(svg, shown, longerSide)) return made;
+  }
+  return RasteriseSource(svg, shown, longerSide, material, error);
+}
+
 void LogUndrawn(const std::string& address, const std::string& error) {
   VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", address, error));
 }
@@ -139,7 +149,18 @@ bool IsPixelForPixel(const SDL_Rect& from, const SDL_FRect& to) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target) : renderer(renderer), target(target), cache(renderer) {
+SDL_Surface* Painter::Rasterise(const std::string& source, Vector2 shown, int longerSide, Material material,
+                                std::string& error) {
+  return RasteriseSource(source, shown, longerSide, material, error);
+}
+
+int Painter::LongerSideFor(Vector2 shown, float scale, bool accelerated) {
+  return static_cast<int>(
+      Cover(std::min(std::max(shown.x, shown.y) * scale, accelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
+}
+
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer(renderer), target(target), cache(renderer), early(EarlyPictures::Current()) {
   SDL_RendererInfo info{};
   isAccelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   blendsDirectly = !isAccelerated && PixelBlend::MatchesRenderer();
@@ -269,9 +290,10 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   }
   if (!exact && !waiting.empty() && HoldsFor()) {
     auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(waiting, {}));
-    held.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware()] {
-                      return MakeTogether(*pictures, forSoftware);
-                    })});
+    held.push_back(
+        {pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware(), early = early] {
+           return MakeTogether(*pictures, forSoftware, early.get());
+         })});
   }
   // The frame after a hold draws what the held frames made, with what words it makes within the frame's time for them:
   // held again for a word or two, the screen stood still for one more frame.
@@ -305,6 +327,11 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   repeats = nullptr;
   frameKey = 0;
   wasHeld = false;
+  // What was begun before the game for its first frame and not asked for by now was begun for another size.
+  if (early && !exact && foreseen.empty() && held.empty() && ahead.empty()) {
+    early->LetGo();
+    early.reset();
+  }
   const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
   if (!sameOutput) return true;
   if (commands == drawn &&
@@ -1366,8 +1393,7 @@ float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
 
 Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   const Vector2 shown = part ? sprite.Size() * part->Size() : sprite.Size();
-  int level = static_cast<int>(
-      Cover(std::min(std::max(shown.x, shown.y) * scale, isAccelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
+  int level = LongerSideFor(shown, scale, isAccelerated);
   // A picture of one colour throughout, upright, is made once, small, and scaled to every size that it is shown at:
   // the lesson's shade over the whole screen took 36 ms to make at its size. Turned, its edges are smoothed from its
   // own pixels, and it is made at its size as any other.
@@ -1390,8 +1416,11 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
       const bool isAsked = std::ranges::any_of(
           foreseeing, [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
       // Another size that stands in while it grows is no stand-in once it stands still, as a popup does once in.
+      // One begun before the game is being made already.
       if (level >= LEAST_AHEAD_LEVEL && !isMaking && !isAsked && !cache.HoldsAtSize(identity, level) &&
-          !IsHeldPicture(identity, level) && !IsForeseen(identity, level)) {
+          !IsHeldPicture(identity, level) && !IsForeseen(identity, level) &&
+          !(early && item->material == Material::Default &&
+            early->Holds(SourceOf(sprite, *item->object, part), size, level))) {
         foreseeing.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material,
                               sprite.Address(), item->keepsPictures});
       }
@@ -1399,13 +1428,13 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     }
     if (level >= LEAST_AHEAD_LEVEL && ahead.size() < MOST_AHEAD && !isMaking && !cache.Holds(identity, level) &&
         !IsHeldPicture(identity, level) && !IsForeseen(identity, level)) {
-      ahead.push_back({identity, level,
-                       std::async(std::launch::async, [source = SourceOf(sprite, *item->object, part), size, level,
-                                                       material = item->material, forSoftware = cache.IsSoftware()] {
-                         std::string error;
-                         return RasterCache::Measure(RasteriseSource(source, size, level, material, error),
-                                                     forSoftware);
-                       })});
+      ahead.push_back(
+          {identity, level,
+           std::async(std::launch::async, [source = SourceOf(sprite, *item->object, part), size, level,
+                                           material = item->material, forSoftware = cache.IsSoftware(), early = early] {
+             std::string error;
+             return RasterCache::Measure(MakeSource(early.get(), source, size, level, material, error), forSoftware);
+           })});
     }
     return {};
   }
@@ -1422,6 +1451,15 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     awaitsForeseen = true;
     return {};
   }
+  // One begun before the game and made by now is the frame's at once; one still being made is waited for with the
+  // frame's others.
+  if (early && item->material == Material::Default) {
+    if (SDL_Surface* made = early->TakeMade(SourceOf(sprite, *item->object, part), size, level)) {
+      Raster raster = cache.Get(identity, level, [made](Raster&) { return made; });
+      if (item->keepsPictures && raster.level == level) cache.Keep(identity, level);
+      return raster;
+    }
+  }
   // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
   if (rasterisesTogether) {
     if (std::ranges::none_of(waiting,
@@ -1434,7 +1472,8 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   }
   Raster raster = cache.Get(identity, level, [&](Raster&) {
     std::string error;
-    SDL_Surface* surface = RasteriseSource(SourceOf(sprite, *item->object, part), size, level, item->material, error);
+    SDL_Surface* surface =
+        MakeSource(early.get(), SourceOf(sprite, *item->object, part), size, level, item->material, error);
     if (!surface) LogUndrawn(sprite, error);
     return surface;
   });
@@ -1493,9 +1532,10 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport) {
   item = nullptr;
   if (foreseeing.empty()) return;
   auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(foreseeing, {}));
-  foreseen.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware()] {
-                        return MakeTogether(*pictures, forSoftware);
-                      })});
+  foreseen.push_back(
+      {pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware(), early = early] {
+         return MakeTogether(*pictures, forSoftware, early.get());
+       })});
 }
 
 void Painter::CollectForeseen(bool wait) {
@@ -1547,7 +1587,8 @@ bool Painter::AwaitAhead(uint64_t identity) {
   return true;
 }
 
-std::vector<Painter::Made> Painter::MakeTogether(const std::vector<Waiting>& all, bool forSoftware) {
+std::vector<Painter::Made> Painter::MakeTogether(const std::vector<Waiting>& all, bool forSoftware,
+                                                 EarlyPictures* early) {
   std::vector<Made> made(all.size());
   std::atomic<size_t> next = 0;
   // What the cache reads of each picture's pixels is read beside it, on the same core.
@@ -1555,7 +1596,7 @@ std::vector<Painter::Made> Painter::MakeTogether(const std::vector<Waiting>& all
     for (size_t at = next++; at < all.size(); at = next++) {
       const Waiting& wait = all[at];
       made[at].measured = RasterCache::Measure(
-          RasteriseSource(wait.source, wait.size, wait.level, wait.material, made[at].error), forSoftware);
+          MakeSource(early, wait.source, wait.size, wait.level, wait.material, made[at].error), forSoftware);
     }
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -1580,7 +1621,7 @@ void Painter::KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made)
 }
 
 void Painter::RasteriseWaiting() {
-  std::vector<Made> made = MakeTogether(waiting, cache.IsSoftware());
+  std::vector<Made> made = MakeTogether(waiting, cache.IsSoftware(), early.get());
   KeepMade(waiting, made);
   waiting.clear();
 }

@@ -20,6 +20,7 @@
 
 namespace velmora::engine {
 
+class EarlyPictures;
 class Sprite;
 class Viewport;
 struct TextRun;
@@ -33,6 +34,15 @@ class Painter {
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
+
+  // A picture's source, as the wearer's palette colours it, made at `longerSide` pixels along its longer side, `shown`
+  // its size in reference units: as every picture is made. It touches nothing but what it is given, and can be run on
+  // any thread: null, with `error` set, where the source cannot be drawn.
+  static SDL_Surface* Rasterise(const std::string& source, Vector2 shown, int longerSide, Material material,
+                                std::string& error);
+  // The pixels along the longer side at which a picture of `shown` reference units, drawn whole at `scale` pixels to
+  // the unit, is made.
+  static int LongerSideFor(Vector2 shown, float scale, bool accelerated);
 
   // With `exact`, everything is rasterised at precisely its size, as a screenshot wants.
   void PaintFrame(const DrawList& list, const Viewport& viewport, bool exact);
@@ -340,7 +350,7 @@ class Painter {
   };
   // Makes each picture of `all`, the game's core and up to three others each taking the next one: it touches nothing
   // but what it is given, and can be run on any thread.
-  static std::vector<Made> MakeTogether(const std::vector<Waiting>& all, bool forSoftware);
+  static std::vector<Made> MakeTogether(const std::vector<Waiting>& all, bool forSoftware, EarlyPictures* early);
   // Keeps what was made, in the order asked for, as it would have been made one by one.
   void KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made);
   // A frame that lacks a large picture is held: the last picture drawn stays on the screen while the frame's
@@ -368,6 +378,9 @@ class Painter {
   // for it as for one that it lacks, or, where it may not be, waits for it.
   std::vector<Held> foreseen;
   std::vector<Waiting> foreseeing;
+  // The pictures begun before the game (engine/render/early_pictures.h), taken where one is what a frame or a
+  // foresight asks for, and let go of once a frame is drawn with nothing left to make.
+  std::shared_ptr<EarlyPictures> early;
   bool isForeseeing = false;
   bool awaitsForeseen = false;
   int64_t madeForeseen = 0;

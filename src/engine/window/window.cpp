@@ -297,6 +297,13 @@ void Window::ChooseRenderer() {
   if (rendererName == "opengl") backBuffer = BackBuffer::Of(window.get());
 }
 
+Vector2 Window::PixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Window::SetIcon(const Sprite& icon) {
   const std::string svg = icon.Recolored([](const std::string&) { return std::string(); });
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));

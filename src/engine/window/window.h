@@ -55,6 +55,8 @@ class Window {
   ~Window();
 
   void SetIcon(const Sprite& icon);
+  // In pixels, as its renderer draws it.
+  Vector2 PixelSize() const;
   // Chooses the renderer and opens it, once; Run does so if nobody has. OpenGL's name, which the choice needs, is
   // asked as the window opens and takes a good part of the launch to come: whatever is made before this is made
   // while it comes. The device's graphics are known from here on.
