@@ -509,6 +509,23 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   EXPECT_EQ(window.RasterisedCount(), made + 2);
 }
 
+// A frame is held for a second at most, by the clock that its painter is given: an offscreen one's is the game's, which
+// a test steps, so that the frames held do not follow the machine's load. By a clock past that second, the frame waits
+// for its pictures and draws at once.
+TEST_F(DrawingTest, AFrameIsHeldForASecondAtMostByTheClockThatItsPainterIsGiven) {
+  LoadUi(R"(<Image color="#204060"/><Image sprite="flag" size="600" rotation="10"/>)");
+  driver.Run(0.1);
+  Offscreen held(engine);
+  EXPECT_FALSE(held.DrawIfChanged(false));
+  EXPECT_TRUE(held.GetPainter().IsHolding());
+
+  Offscreen late(engine);
+  double seconds = 0;
+  late.GetPainter().TimeHoldsBy([&seconds] { return seconds += 2; });
+  EXPECT_TRUE(late.DrawIfChanged(false));
+  EXPECT_EQ(late.GetPainter().HeldFrameCount(), 0);
+}
+
 // A picture begun before the game, for the size at which the first frame draws it, is that frame's, and looks as one
 // that it made itself; one begun for another size, or of other colours, is not taken, and goes once a frame has drawn
 // with nothing left to make.

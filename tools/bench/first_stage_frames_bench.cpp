@@ -37,6 +37,8 @@ class WindowFrames {
     if (drawn) throw std::logic_error("The frames are drawn of one game: the script launched another");
     drawn = &watched;
     picture = std::make_unique<engine::Offscreen>(watched);
+    // Held as the window holds them, in real time.
+    picture->GetPainter().TimeHoldsBy({});
     turnover = std::make_unique<engine::SceneTurnover>(watched, picture->GetPainter());
   }
   // While the game still runs.

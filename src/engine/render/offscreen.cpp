@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "core/async/frame_loop.h"
 #include "engine/engine.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
@@ -17,6 +18,7 @@ Offscreen::Offscreen(Engine& engine)
       renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, &SDL_DestroyRenderer) {
   if (!renderer) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
   painter = std::make_unique<Painter>(renderer.get(), surface.get());
+  painter->TimeHoldsBy([&frames = engine.Frames()] { return frames.RealTime(); });
 }
 
 Offscreen::~Offscreen() = default;

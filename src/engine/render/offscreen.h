@@ -14,7 +14,9 @@ class Engine;
 class DrawList;
 class Painter;
 
-// Draws the engine's screen into memory with the software renderer; it needs no display.
+// Draws the engine's screen into memory with the software renderer; it needs no display. Its frames are held for their
+// pictures by the game's own clock, as whoever draws them steps it: a test's frames are held alike however loaded the
+// machine is. What draws as a window does, in real time, times them by the steady clock (Painter::TimeHoldsBy).
 class Offscreen {
  public:
   explicit Offscreen(Engine& engine);

@@ -274,9 +274,9 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   }
   ++framesShown;
   wordsDeferred = false;
-  if (!wasHeld) heldSince = std::chrono::steady_clock::now();
-  defersWords = holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
-                std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
+  if (!wasHeld) heldSince = HoldClock();
+  defersWords =
+      holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE && HoldClock() - heldSince < HELD_SECONDS;
   wordsUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(WORDS_SECONDS));
   paint();
@@ -298,7 +298,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   // The frame after a hold draws what the held frames made, with what words it makes within the frame's time for them:
   // held again for a word or two, the screen stood still for one more frame.
   if (!held.empty() || wordsDeferred || awaitsForeseen) {
-    if (std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS)) {
+    if (HoldClock() - heldSince < HELD_SECONDS) {
       // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
       waiting.clear();
       item = nullptr;
@@ -1559,9 +1559,16 @@ bool Painter::IsForeseen(uint64_t identity, int level) const {
   });
 }
 
+void Painter::TimeHoldsBy(std::function<double()> seconds) { holdClock = std::move(seconds); }
+
+double Painter::HoldClock() const {
+  if (holdClock) return holdClock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 bool Painter::MayHold() const {
   return holdsFrames && !exactFrame && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
-         std::chrono::steady_clock::now() - heldSince < std::chrono::duration<double>(HELD_SECONDS);
+         HoldClock() - heldSince < HELD_SECONDS;
 }
 
 void Painter::Keep(Ahead& making) {
@@ -1628,7 +1635,7 @@ void Painter::RasteriseWaiting() {
 
 bool Painter::HoldsFor() const {
   if (!holdsFrames || framesShown > HELD_FRAMES_AFTER_CHANGE) return false;
-  if (std::chrono::steady_clock::now() - heldSince >= std::chrono::duration<double>(HELD_SECONDS)) return false;
+  if (HoldClock() - heldSince >= HELD_SECONDS) return false;
   int64_t pixels = 0;
   for (const Waiting& wait : waiting) pixels += static_cast<int64_t>(wait.level) * wait.level;
   return pixels >= HELD_PIXELS;

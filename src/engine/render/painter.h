@@ -83,6 +83,9 @@ class Painter {
   // Whether a frame in play that lacks large pictures, or many, is held while they are made on other cores, the last
   // frame drawn standing meanwhile, as it is unless this is turned off. A frame drawn exactly never is.
   void HoldFrames(bool hold) { holdsFrames = hold; }
+  // The clock, in seconds, by which a frame is held for HELD_SECONDS at most: the steady clock, unless this gives the
+  // game's own, as a test's driver steps it, whose holds then do not follow the machine's load.
+  void TimeHoldsBy(std::function<double()> seconds);
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }
   // Whether pictures are being made ahead on other cores, which the time between frames lets them finish.
@@ -392,7 +395,10 @@ class Painter {
   std::vector<const SceneObject*> shownLast;
   int64_t framesShown = 0;
   static constexpr double HELD_SECONDS = 1.0;
-  std::chrono::steady_clock::time_point heldSince;
+  // In the seconds of the hold's clock.
+  double heldSince = 0;
+  std::function<double()> holdClock;
+  double HoldClock() const;
   bool wasHeld = false;
   bool holdsFrames = true;
   // The words that a frame lacks are made at it for WORDS_SECONDS at most, from the frame's start; past that it is
