@@ -16,6 +16,8 @@
 #include "core/di/container.h"
 #include "core/log/log.h"
 #include "core/ownership/scope_guard.h"
+#include "core/ownership/tracked.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
@@ -27,6 +29,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_names.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/settings.h"
 
@@ -117,6 +120,30 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
   const std::scoped_lock lock(mutex);
   EXPECT_THAT(warnings, Contains(HasSubstr("Loading finished offline: the connection to the server is lost")).Times(2));
+}
+
+// The title offering Continue says that home is coming, at the episode of the save on the device, before the game has
+// read the save, the sign-in not having settled: home's pictures are made while the title stands.
+TEST_F(StartupTest, TheTitleOfferingContinueSaysHomeIsComingAtTheSavesEpisodeBeforeTheGameReadsIt) {
+  Launch();
+  driver->SetOnline(false);
+  driver->Restart();
+  driver->Wait("\"New Game\"", 40);
+  PlayNewGame();
+  driver->Restart();
+  Tracked listener;
+  std::vector<std::pair<int32_t, bool>> coming;
+  Container& game = driver->GetContainer();
+  game.Resolve<IProjectContextSignalBus>().Subscribe<SceneComingSignal>(
+      &listener, [&](const SceneComingSignal& signal) {
+        if (signal.sceneName == HOME_SCENE) {
+          coming.emplace_back(signal.storyEpisode, game.Resolve<ILocalPlayerProvider>().LocalPlayer() != nullptr);
+        }
+      });
+  driver->Wait("\"Continue\"", 40);
+  EXPECT_THAT(coming, ElementsAre(std::pair{0, false}));
+  driver->Tap("\"Continue\"");
+  driver->Wait("HomeScene/homeCanvas", 40);
 }
 
 // A game given the address of a server that is not there (a port that takes no connections) starts as it would without

@@ -25,10 +25,14 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/player.h"
+#include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/saga_progress_manager.h"
+#include "game/progress/story/saga_progress_data.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/game_flow.h"
@@ -198,6 +202,7 @@ void GameInitBehavior::ShowNewGameChoice() {
   supportButton->SetActive(false);
   newGameLabel->SetText(GameDataManager::HasValidLocalData() ? "Continue" : "New Game");
   if (GameDataManager::HasValidLocalData()) {
+    ForeseeHomeOfLocalSave();
     StartRoutine(ForeseeHomeWhenReady());
   } else if (!remoteConfig->ABTests().ShouldStartWithIntroStage()) {
     // A new game opens on the village's night, unless it begins with the intro stage: its vista is made while New Game
@@ -215,6 +220,20 @@ void GameInitBehavior::ForeseeHome() {
   if (isHomeForeseen || !gameFlow->DidGameBegin() || gameProgressManager->IsKingdomSceneUnlocked()) return;
   isHomeForeseen = true;
   projectBus->Fire(SceneComingSignal{HOME_SCENE});
+}
+
+// Home is foreseen at the episode of the save on the device, read while the title stands, where the game reads the save
+// only once the sign-in has settled. Should the sign-in replace the save with the cloud's copy, the game starts with
+// that, as ever, and home is foreseen again once it has: what was made for the other episode goes unused.
+void GameInitBehavior::ForeseeHomeOfLocalSave() {
+  const Ref<PlayerSaveData> save = DataLoader::LoadPlayerData();
+  if (!save || !save->playerData) return;
+  PlayerData& data = *save->playerData;
+  // A save with the kingdom open continues there.
+  const Ref<SagaProgressData> normal = data.GetSagaProgressData(SagaDifficulty::Normal);
+  if (StageProgressIn(normal.Get(), gameProgressManager->KingdomSceneUnlockStageId())->DidComplete()) return;
+  projectBus->Fire(
+      SceneComingSignal{.sceneName = HOME_SCENE, .storyEpisode = SelectStory(&data, *episodeMapLookupService).episode});
 }
 
 void GameInitBehavior::ShowFatalDialog() {

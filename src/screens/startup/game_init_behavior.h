@@ -97,9 +97,11 @@ class GameInitBehavior : public Component {
   void GameLoaderProgressUpdate(float progress, const std::string& text);
   void UpdateLoadingProgress(float progressValue);
   void ShowNewGameChoice();
-  // A returning player's Continue opens home, whose pictures are made while the title stands, once the save is read.
+  // A returning player's Continue opens home, whose pictures are made while the title stands: at once at the episode
+  // of the save on the device, and again once the game has read the save that the sign-in settled on.
   Task<> ForeseeHomeWhenReady();
   void ForeseeHome();
+  void ForeseeHomeOfLocalSave();
   void ShowFatalDialog();
   void SendSupportMail(std::string source, std::string topData);
   Weak<IStartupAlert> OpenDialog(int32_t characterId, std::string text, std::string accept, std::string reject,

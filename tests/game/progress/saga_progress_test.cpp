@@ -19,6 +19,7 @@
 #include "game/progress/story/saga_progress_data.h"
 #include "game/rewards/stages/reward_probability.h"
 #include "game/rewards/stages/stage_rewards.h"
+#include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
 #include "support/fakes/fake_services.h"
 
@@ -121,6 +122,12 @@ TEST_F(SagaProgressTest, AHarderDifficultyOpensAfterFourEpisodesAndTrailsTheEasi
   Session().Reload();
   EXPECT_EQ(Get<ISagaDifficultyHolder>().Difficulty(), Hard);
   EXPECT_EQ(Get<ISagaEpisodeSelectionManager>().EpisodeIndexToDisplay(), 4);
+  // Read from a copy of the records, as the title reads the save on the device before the game does, it is the same.
+  const Ref<PlayerData> copy = DeepCopy(LocalPlayer().DataRef());
+  const StorySelection fromCopy = SelectStory(copy.Get(), Get<IEpisodeMapLookupService>());
+  EXPECT_EQ(fromCopy.difficulty, Hard);
+  EXPECT_EQ(fromCopy.episode, 4);
+  EXPECT_EQ(SelectStory(nullptr, Get<IEpisodeMapLookupService>()).episode, 0);
 }
 
 TEST_F(SagaProgressTest, LoadingMendsMissedUnlocks) {

@@ -33,12 +33,8 @@ Ref<SagaProgressData> SagaProgressManager::GetSagaProgressData(SagaDifficulty di
   return player ? player->Data().GetSagaProgressData(difficulty) : nullptr;
 }
 
-Ref<StageProgress> SagaProgressManager::GetOrCreateMutableStageProgress(const std::string& stageId,
-                                                                        SagaDifficulty difficulty) {
-  const Ref<SagaProgressData> record = GetSagaProgressData(difficulty);
+Ref<StageProgress> StageProgressIn(SagaProgressData* record, const std::string& stageId) {
   if (!record || stageId.empty()) return MakeRef<StageProgress>(stageId);
-
-  // Of a stage that an old save lists twice, the later entry is the live one.
   const auto& saved = record->stageProgresses;
   const auto found = std::find_if(saved.rbegin(), saved.rend(), [&](const auto& p) { return p->stageID == stageId; });
   if (found != saved.rend()) return *found;
@@ -46,6 +42,22 @@ Ref<StageProgress> SagaProgressManager::GetOrCreateMutableStageProgress(const st
   const auto progress = MakeRef<StageProgress>(stageId);
   record->CreateOrUpdateStageProgress(progress);
   return progress;
+}
+
+std::optional<StageDescriptor> CurrentMainStageIn(SagaProgressData* record, IEpisodeMapLookupService& maps,
+                                                  EpisodeType episodeType, int32_t episodeIndex) {
+  auto stage = maps.GetFirstStageInEpisode(episodeType, episodeIndex);
+  for (; stage; stage = maps.GetNextMainStageInEpisode(*stage)) {
+    const Ref<const StageProgress> progress = StageProgressIn(record, stage->StageId());
+    if (!progress->unlocked) break;
+    if (!progress->DidComplete()) return stage;
+  }
+  return std::nullopt;
+}
+
+Ref<StageProgress> SagaProgressManager::GetOrCreateMutableStageProgress(const std::string& stageId,
+                                                                        SagaDifficulty difficulty) {
+  return StageProgressIn(GetSagaProgressData(difficulty).Get(), stageId);
 }
 
 Ref<const StageProgress> SagaProgressManager::GetOrCreateStageProgress(const std::string& stageId,
@@ -95,13 +107,7 @@ void SagaProgressManager::SetCurrentEpisodeIndex(EpisodeType type, int32_t index
 std::optional<StageDescriptor> SagaProgressManager::GetCurrentMainStageForEpisode(EpisodeType episodeType,
                                                                                   int32_t episodeIndex,
                                                                                   SagaDifficulty difficulty) {
-  auto stage = episodeMaps->GetFirstStageInEpisode(episodeType, episodeIndex);
-  for (; stage; stage = episodeMaps->GetNextMainStageInEpisode(*stage)) {
-    const Ref<const StageProgress> progress = GetOrCreateStageProgress(stage->StageId(), difficulty);
-    if (!progress->unlocked) break;
-    if (!progress->DidComplete()) return stage;
-  }
-  return std::nullopt;
+  return CurrentMainStageIn(GetSagaProgressData(difficulty).Get(), *episodeMaps, episodeType, episodeIndex);
 }
 
 EpisodeUnlockState SagaProgressManager::GetEpisodeUnlockStateInDifficulty(EpisodeType episodeType, int32_t episodeIndex,

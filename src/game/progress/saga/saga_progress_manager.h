@@ -11,6 +11,14 @@ class IEpisodeDataLookupService;
 class ILocalPlayerProvider;
 class ISaveGameService;
 
+// Of a difficulty's record (null for none), the progress of a stage: of a stage that an old save lists twice, the later
+// entry, else a new one, added to the record.
+Ref<StageProgress> StageProgressIn(SagaProgressData* record, const std::string& stageId);
+// The first main stage of an episode that a difficulty's record has not completed, all those before it completed: none
+// where the episode is done, or where that stage is not unlocked.
+std::optional<StageDescriptor> CurrentMainStageIn(SagaProgressData* record, IEpisodeMapLookupService& maps,
+                                                  EpisodeType episodeType, int32_t episodeIndex);
+
 // Works on the local player's saved records directly and keeps nothing of its own.
 class SagaProgressManager : public Tracked, public ISagaProgressManager, public IInitializable {
  public:

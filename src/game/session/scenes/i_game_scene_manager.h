@@ -23,6 +23,9 @@ struct LoadSceneRequestedSignal {
 // first to be made meanwhile. It loads nothing.
 struct SceneComingSignal {
   std::string sceneName;
+  // The story's episode that home will open on, where the screen before it knows it before the game does, as the
+  // title offering Continue knows it from the save on the device; -1 where the game's own progress tells.
+  int32_t storyEpisode = -1;
 };
 
 // Gives the scene's container, or nothing when the load failed.

@@ -41,7 +41,8 @@ void EpisodeMapForesight::OnLoadRequested(const LoadSceneRequestedSignal& signal
 }
 
 void EpisodeMapForesight::OnComing(const SceneComingSignal& signal) {
-  if (signal.sceneName == HOME_SCENE) Foresee();
+  if (signal.sceneName != HOME_SCENE) return;
+  signal.storyEpisode >= 0 ? ForeseeEpisode(signal.storyEpisode) : Foresee();
 }
 
 // A stage won leads home, unless the kingdom is open, where the game goes instead.
@@ -50,9 +51,13 @@ void EpisodeMapForesight::OnStageCompleted() {
 }
 
 void EpisodeMapForesight::Foresee() {
+  if (engine->GetForesight().IsDrawn())
+    ForeseeEpisode(EpisodeToOpen(EpisodeType::Story, *progress, *selection, *episodes));
+}
+
+void EpisodeMapForesight::ForeseeEpisode(int32_t number) {
   engine::Foresight& foresight = engine->GetForesight();
   if (!foresight.IsDrawn()) return;
-  const int32_t number = EpisodeToOpen(EpisodeType::Story, *progress, *selection, *episodes);
   const Ref<EpisodeData> data = episodes->GetEpisodeDataByIndex(EpisodeType::Story, number);
   if (!data) return;
   const std::string picture = EpisodePicture(*data, EpisodeType::Story, number);
