@@ -9,6 +9,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <tuple>
 
@@ -277,8 +278,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   if (!wasHeld) heldSince = HoldClock();
   defersWords =
       holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE && HoldClock() - heldSince < HELD_SECONDS;
-  wordsUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(WORDS_SECONDS));
+  wordsUntil = WorkClock() + WORDS_SECONDS;
   paint();
   defersWords = false;
   // A picture foreseen and still being made holds the frame, as one that it lacks would; where no frame may be held,
@@ -1566,6 +1566,13 @@ double Painter::HoldClock() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double Painter::WorkClock() const {
+  if (!holdClock) return HoldClock();
+  timespec worked{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+  return static_cast<double>(worked.tv_sec) + static_cast<double>(worked.tv_nsec) * 1e-9;
+}
+
 bool Painter::MayHold() const {
   return holdsFrames && !exactFrame && framesShown <= HELD_FRAMES_AFTER_CHANGE &&
          HoldClock() - heldSince < HELD_SECONDS;
@@ -2004,8 +2011,7 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
   uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));
   identity = MixHash(identity, std::bit_cast<uint32_t>(outline / run.size) * uint64_t{2} + run.format->italic);
   // Past the frame's time for words, those not made yet wait for a frame held while they are made, a few at a frame.
-  if (defersWords && !cache.Find(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL)) &&
-      std::chrono::steady_clock::now() >= wordsUntil) {
+  if (defersWords && !cache.Find(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL)) && WorkClock() >= wordsUntil) {
     wordsDeferred = true;
     return;
   }

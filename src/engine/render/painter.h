@@ -84,7 +84,8 @@ class Painter {
   // frame drawn standing meanwhile, as it is unless this is turned off. A frame drawn exactly never is.
   void HoldFrames(bool hold) { holdsFrames = hold; }
   // The clock, in seconds, by which a frame is held for HELD_SECONDS at most: the steady clock, unless this gives the
-  // game's own, as a test's driver steps it, whose holds then do not follow the machine's load.
+  // game's own, as a test's driver steps it, whose holds then do not follow the machine's load; the frame's time for
+  // its words is then the time that its core worked on it.
   void TimeHoldsBy(std::function<double()> seconds);
   // What the pictures kept take together.
   int64_t HeldBytes() const { return cache.HeldBytes(); }
@@ -406,7 +407,11 @@ class Painter {
   static constexpr double WORDS_SECONDS = 0.006;
   bool defersWords = false;
   bool wordsDeferred = false;
-  std::chrono::steady_clock::time_point wordsUntil;
+  // In the seconds of the work clock: the hold's clock where it is the steady one, as in a window; the time that the
+  // game's core has worked for it where the holds follow the game's own clock, as a test's do, which a loaded machine
+  // does not stretch.
+  double wordsUntil = 0;
+  double WorkClock() const;
   int64_t heldFrames = 0;
   // The pictures being made ahead, by what they show and their size.
   struct Ahead {
