@@ -557,6 +557,49 @@ TEST_F(DrawingTest, APictureBegunBeforeTheGameIsTheFirstFramesAndOneForAnotherSi
   EXPECT_EQ(differing, 0);
 }
 
+// Many small pictures and words that come together, as a choice of heroes or a lesson's dialog: foreseen to their large
+// pictures only, the frame that shows them makes them all; foreseen whole, its pictures are made on other cores and its
+// words at once, and the frame that shows them makes nothing and draws as one that made them itself.
+TEST_F(DrawingTest, PicturesAndWordsForeseenWholeAreMadeBeforeTheFrameThatShowsThem) {
+  std::string coming = R"(<Image color="#204060"/><Node id="coming" active="false">)";
+  for (int i = 0; i < 12; ++i) {
+    coming += R"(<Node palette="main=#ff10)" + std::to_string(10 + i) + R"("><Image sprite="flag" size="60" x=")" +
+              std::to_string(-300 + 50 * i) + R"(" y="-300"/></Node>)";
+  }
+  coming += R"(<Text id="words" text="Choose your hero" fontSize="40" y="200"/></Node>)";
+  LoadUi(coming);
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  const auto foresee = [&](engine::Foresight::Detail detail) {
+    engine.GetForesight().Foresee(Named("coming"), detail);
+    while (painter.Foresees()) {
+      window.DrawIfChanged(false);
+      EXPECT_FALSE(painter.IsHolding());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  foresee(engine::Foresight::Detail::Large);
+  EXPECT_EQ(painter.ForeseenCount(), 0) << "none of them is large";
+  foresee(engine::Foresight::Detail::Everything);
+  EXPECT_EQ(painter.ForeseenCount(), 12);
+  const int64_t made = window.RasterisedCount();
+  Named("coming").SetActive(true);
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_FALSE(painter.IsHolding());
+  EXPECT_EQ(window.RasterisedCount(), made) << "neither a picture nor a word";
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // A scene's file foreseen before it is loaded, its canvas filling the screen as the scene's does: loaded, its first
 // frame makes nothing more.
 TEST_F(DrawingTest, ASceneForeseenFromItsFileMakesNothingAtItsFirstFrame) {

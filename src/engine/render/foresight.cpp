@@ -14,11 +14,11 @@ namespace velmora::engine {
 
 Foresight::Foresight(Engine& engine) : engine(engine) {}
 
-void Foresight::Foresee(SceneObject& hidden) {
+void Foresight::Foresee(SceneObject& hidden, Detail detail) {
   if (!painter || hidden.IsDestroyed()) return;
   Layout::UpdateHidden(hidden);
   list.BuildHidden(hidden, engine.GetViewport());
-  painter->Foresee(list, engine.GetViewport());
+  painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything);
   // It holds the objects, which may go at any time after.
   list = {};
 }

@@ -35,6 +35,12 @@ class Painter;
 // screenshots), asking does nothing.
 class Foresight {
  public:
+  // What is made of it: its large pictures, all of them, or all of them and its words. Small pictures and words are
+  // quick to make, but a screen that brings a score of them in one frame, as a popup or a choice of heroes, stands
+  // still for them. Its words are made at once, on the game's core, within the call: where they are many, at a
+  // moment when the screen that stands has time to spare, or at a frame after its pictures were asked for.
+  enum class Detail { Large, Pictures, Everything };
+
   explicit Foresight(Engine& engine);
 
   // The painter that draws the game's frames, or null.
@@ -43,7 +49,7 @@ class Foresight {
 
   // Of an object that is not shown (it or something above it is not active), as it would be drawn were it and all
   // that it holds shown now, where it stands, as they are: what is not active of itself within it stays unseen.
-  void Foresee(SceneObject& hidden);
+  void Foresee(SceneObject& hidden, Detail detail = Detail::Large);
   // Of a template's objects made hidden (Instantiation::MakeHidden), with none of their code run, in a screen canvas
   // of their own unless the template is one: as they stand in their template, filling the screen as a scene's canvas
   // does, unless `prepare` sets on them first what their code would. They are destroyed before this returns. What

@@ -1417,8 +1417,8 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
           foreseeing, [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
       // Another size that stands in while it grows is no stand-in once it stands still, as a popup does once in.
       // One begun before the game is being made already.
-      if (level >= LEAST_AHEAD_LEVEL && !isMaking && !isAsked && !cache.HoldsAtSize(identity, level) &&
-          !IsHeldPicture(identity, level) && !IsForeseen(identity, level) &&
+      if ((level >= LEAST_AHEAD_LEVEL || foreseesSmall) && !isMaking && !isAsked &&
+          !cache.HoldsAtSize(identity, level) && !IsHeldPicture(identity, level) && !IsForeseen(identity, level) &&
           !(early && item->material == Material::Default &&
             early->Holds(SourceOf(sprite, *item->object, part), size, level))) {
         foreseeing.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material,
@@ -1502,7 +1502,7 @@ void Painter::PaintAhead(const DrawItem& next) {
   vertices.resize(verticesBefore);
 }
 
-void Painter::Foresee(const DrawList& list, const Viewport& viewport) {
+void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small, bool words) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -1512,6 +1512,8 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport) {
   screenToPixels = viewport.ScreenToPixels();
   outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
   isForeseeing = true;
+  foreseesSmall = small;
+  foreseesWords = words;
   for (const auto& next : list.Items()) {
     if (!next.graphic) continue;
     Enter(next);
@@ -1526,6 +1528,8 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport) {
     paintsAhead = false;
   }
   isForeseeing = false;
+  foreseesSmall = false;
+  foreseesWords = false;
   exactFrame = wasExact;
   commands.resize(commandsBefore);
   vertices.resize(verticesBefore);
@@ -2004,8 +2008,8 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Co
 }
 
 void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Color color) {
-  // Words are made quickly, at the frame that shows them.
-  if (paintsAhead) return;
+  // Words are made quickly, at the frame that shows them, or, where all that comes next is foreseen, here.
+  if (paintsAhead && !(isForeseeing && foreseesWords)) return;
   const float pixelSize = std::min(run.size * toPixels.Scale().y, LARGEST_FONT);
   if (pixelSize < 2) return;
   uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));
@@ -2015,14 +2019,16 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     wordsDeferred = true;
     return;
   }
-  const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), [&](Raster& made) {
+  const auto render = [&](Raster& made) {
     const float size = static_cast<float>(made.level) / FONT_LEVELS_PER_PIXEL;
     const int rim = outline > 0 ? std::max(1, Round(outline / run.size * size)) : 0;
     const Font::Picture picture = run.font->Render(run.text, size, rim, run.format->italic);
     made.originX = picture.originX;
     made.originY = picture.originY;
     return picture.surface;
-  });
+  };
+  if (paintsAhead) return cache.ForeseenNow(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), render);
+  const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), render);
   const bool isExact = raster.level == Round(pixelSize * FONT_LEVELS_PER_PIXEL) && pixelSize < LARGEST_FONT;
   const float unit =
       isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);

@@ -97,8 +97,9 @@ class Painter {
   // The pictures made so.
   int64_t MadeAheadCount() const { return madeAhead; }
   // Begins to make, on other cores, the large pictures that `list` draws, which is not shown yet: what comes next,
-  // for the frame that first shows it (engine/render/foresight.h). Nothing of it is drawn.
-  void Foresee(const DrawList& list, const Viewport& viewport);
+  // for the frame that first shows it (engine/render/foresight.h). Nothing of it is drawn. With `small`, its small
+  // pictures too; with `words`, its words, at once, here.
+  void Foresee(const DrawList& list, const Viewport& viewport, bool small = false, bool words = false);
   // Whether pictures foreseen are being made, and how many were made so.
   bool Foresees() const { return !foreseen.empty(); }
   int64_t ForeseenCount() const { return madeForeseen; }
@@ -386,6 +387,8 @@ class Painter {
   // foresight asks for, and let go of once a frame is drawn with nothing left to make.
   std::shared_ptr<EarlyPictures> early;
   bool isForeseeing = false;
+  bool foreseesSmall = false;
+  bool foreseesWords = false;
   bool awaitsForeseen = false;
   int64_t madeForeseen = 0;
   // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made.

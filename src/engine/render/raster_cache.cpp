@@ -465,6 +465,14 @@ void RasterCache::Foreseen(uint64_t identity, int level, Measured measured) {
   rasters[identity].push_back(std::move(made));
 }
 
+void RasterCache::ForeseenNow(uint64_t identity, int level, const Rasteriser& rasterise) {
+  if (HoldsAtSize(identity, level)) return;
+  Raster made = Make(level, rasterise);
+  made.isForeseen = true;
+  made.lastUsed = frame;
+  rasters[identity].push_back(std::move(made));
+}
+
 void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince) {
   if (bytes + room <= BUDGET_BYTES) return;
   struct Unused {

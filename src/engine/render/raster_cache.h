@@ -104,6 +104,8 @@ class RasterCache {
   // Holds a picture made for what comes next, at that very size, unless it is held so already. Until it is drawn, it
   // is let go of as any other, and kept for a scene that comes back only once: for the scene that comes after it.
   void Foreseen(uint64_t identity, int level, Measured measured);
+  // The same, made here and now, as words are, unless it is held at that very size already.
+  void ForeseenNow(uint64_t identity, int level, const Rasteriser& rasterise);
   bool IsSoftware() const { return isSoftware; }
   // Whether a picture is held that Get could give at that size without making one, a size of it that stands in or
   // one kept for a scene that comes back, without counting it as drawn.
