@@ -247,14 +247,14 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   co_await WaitUntil([&scenes] { return !!scenes.FindFirst<BattleManager>(); });
   const Weak<BattleManager> battle = scenes.FindFirst<BattleManager>();
   battle->GetScene().Instantiate(tutorialAddress);
-  // The choice comes back as the battle's scene goes: its backdrop, as large as the screen, and its ribbon are made
-  // while the light of the battle won plays. Made earlier, as the battle is decided, they were let go of again among
-  // the battle's own pictures before the choice showed them.
+  // The choice comes back as the battle's scene goes: its backdrop, as large as the screen, its ribbon and the
+  // candidates' figures and names are made while the light of the battle won plays. Made earlier, as the battle is
+  // decided, they were let go of again among the battle's own pictures before the choice showed them.
   co_await WaitUntil([battle, &scenes] {
     return !battle || (battle->IsGameOver() && scenes.Find(AnimatedPopupService::BATTLE_TRANSITION_SCENE_ID));
   });
   for (const auto& part : choice) {
-    if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part);
+    if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part, engine::Foresight::Detail::Everything);
   }
   co_await WaitUntil([battle] { return !battle; });
   GameRandom::SetRandom(worldRandom);

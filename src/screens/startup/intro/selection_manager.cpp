@@ -2,6 +2,7 @@
 
 #include "core/async/waits.h"
 #include "core/di/project_services_locator.h"
+#include "core/random/game_random.h"
 #include "core/signals/signal_bus.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/data/data_loader.h"
@@ -41,13 +42,27 @@ void SelectionManager::OnCreated() {
   playerViewingContextManager->PushContext(
       PlayerViewingContext::Create(OverworldLocation::Zero, ContextHealthBehaviour::Heal, SagaDifficulty::Normal),
       PlayerViewingContextSource::SelectionManager);
+  // The candidates stand ready from the scene's start, even where the choice is kept out of sight while the old
+  // guard's battle comes first: their figures are then made while that battle's light plays, before the choice shows.
+  // Their idle poses are drawn from the world's dice as the choice shows, as they were when the candidates were built
+  // then, so that the battle and all after it throw the same dice.
+  const Random dice = GameRandom::Secondary();
+  LoadCandidates();
+  GameRandom::Secondary() = dice;
+}
+
+void SelectionManager::OnStarted() {
+  for (const auto& visuals : heroSelectionObjects) {
+    if (visuals && visuals->Hero()) visuals->DrawIdlePose();
+  }
 }
 
 void SelectionManager::OnDestroyed() {
   playerViewingContextManager->PopContext(PlayerViewingContextSource::SelectionManager);
 }
 
-void SelectionManager::OnStarted() {
+void SelectionManager::LoadCandidates() {
+  if (!heroes.empty()) return;
   const auto& ids = SelectableHeroIds();
   for (size_t i = 0; i < ids.size() && i < heroSelectionObjects.size(); ++i) {
     const Ref<Character> hero = MakeNewGameHero(ids[i]);
@@ -110,6 +125,13 @@ void HeroSelectionVisuals::LoadHero(Ref<Character> shown) {
   if (!walking.empty()) model.Add<HeroSFX>()->SetWalkClips({walking});
   Object().SetName(hero->DisplayName());
   heroName->SetText(hero->DisplayName());
+}
+
+void HeroSelectionVisuals::DrawIdlePose() {
+  if (!animations) return;
+  if (const auto animator = animations->Object().Get<Animator>()) {
+    animator->SetFloat("IdleOffset", GameRandom::Secondary().Range(0.0f, 1.0f));
+  }
 }
 
 void HeroSelectionVisuals::HeroSelected() {

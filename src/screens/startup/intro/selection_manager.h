@@ -37,6 +37,7 @@ class SelectionManager : public Component {
   void OnDestroyed() override;
 
  private:
+  void LoadCandidates();
   Task<> Exit(Weak<HeroSelectionVisuals> leaving, Ref<Character> hero);
 
   std::vector<Weak<HeroSelectionVisuals>> heroSelectionObjects;
@@ -55,6 +56,8 @@ class HeroSelectionVisuals : public Component {
   void Bind(Binder& b) override;
 
   void LoadHero(Ref<Character> shown);
+  // Where in its idle loop the figure stands, from the world's dice, as the figure's builder draws it.
+  void DrawIdlePose();
   void HeroSelected();
   void HandleSelectButtonClick() { OnHeroSelectEvent(hero); }
   void HeroInfoPressed() { OnAvatarClickEvent(hero); }
