@@ -3,6 +3,8 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/scene/scene_object.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_save_game_service.h"
@@ -18,6 +20,15 @@ Ref<ScreenStackEntry> FindEntry(const Entries& entries, const IPresentableScreen
   const auto found =
       std::find_if(entries.rbegin(), entries.rend(), [screen](const auto& entry) { return entry->Screen() == screen; });
   return found == entries.rend() ? nullptr : *found;
+}
+
+// A popup scales in over its first frames: the large pictures that it shows once it stands at its size, its ribbon
+// among them, are made on other cores meanwhile (engine/render/foresight.h), where the frame at which it came to rest
+// stood still while they were made. What its data changes as it opens is made then, as before.
+void ForeseeAtRest(engine::SceneObject& screen) {
+  if (screen.IsActive()) return;
+  engine::Foresight& foresight = screen.GetEngine().GetForesight();
+  if (foresight.IsDrawn()) foresight.Foresee(screen);
 }
 
 // A second entry for such a screen would stay behind, dead, after the first close.
@@ -97,7 +108,10 @@ Ref<ScreenStackEntry> ScreensStackManager::Present(Entries& entries, IPresentabl
   if (!earlier) screen.OnScreenStart();
   if (state.has_value()) screen.LoadState(state);
   // Either hook may have closed it again.
-  if (screen.IsDisplayedInStack()) screen.ScreenObject().SetActive(true);
+  if (screen.IsDisplayedInStack()) {
+    ForeseeAtRest(screen.ScreenObject());
+    screen.ScreenObject().SetActive(true);
+  }
   entry->UpdateCanvases();
   return entry;
 }
