@@ -76,16 +76,30 @@ void TutorialDialog::Init(std::vector<TutorialStoryState> lines) {
   ShowLine(0);
 }
 
+void TutorialDialog::Foresee(const std::vector<TutorialStoryState>& lines) {
+  if (lines.empty()) return;
+  next->SetActive(lines.size() >= 2 || lines.front().showNextButton);
+  ShowWords(lines.front(), true);
+}
+
 void TutorialDialog::ShowLine(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= storyStates.size()) return;
   const TutorialStoryState& line = storyStates[static_cast<size_t>(index)];
+  const bool newSpeaker = index == 0 || storyStates[static_cast<size_t>(index - 1)].characterId != line.characterId;
+  ShowWords(line, newSpeaker);
+  customContent->DestroyChildren();
+  customContent->SetActive(!line.customContentAddress.empty());
+  ++linesShown;
+  if (!line.customContentAddress.empty()) customContentLoad = ShowCustomContent(linesShown, line.customContentAddress);
+}
+
+void TutorialDialog::ShowWords(const TutorialStoryState& line, bool newSpeaker) {
   saying->SetText(WithLineBreaks(line.characterSaying));
   name->SetText(line.characterName);
   name->Object().Parent()->SetActive(!line.characterName.empty());
   const float canvasHeight = Object().Size().y;
   if (bottomMargin == 0) bottomMargin = box->AnchoredPosition().y;
   box->SetAnchoredPosition({box->AnchoredPosition().x, bottomMargin + canvasHeight * line.dialogOffset});
-  const bool newSpeaker = index == 0 || storyStates[static_cast<size_t>(index - 1)].characterId != line.characterId;
   if (line.characterId > 0 && (newSpeaker || portraitId != line.characterId)) {
     portraitId = line.characterId;
     if (const auto hero = DataLoader::GetCharactersBaseDataByID(line.characterId)) {
@@ -93,10 +107,6 @@ void TutorialDialog::ShowLine(int32_t index) {
     }
   }
   portrait->SetActive(line.characterId > 0);
-  customContent->DestroyChildren();
-  customContent->SetActive(!line.customContentAddress.empty());
-  ++linesShown;
-  if (!line.customContentAddress.empty()) customContentLoad = ShowCustomContent(linesShown, line.customContentAddress);
 }
 
 Task<> TutorialDialog::ShowCustomContent(uint32_t line, std::string address) {
@@ -211,6 +221,30 @@ void InputMask::PointToElementAnimation() {
   if (items.handPosition != HandPositions::None) tutorialHand->SetScaleAndRotation(items.HandScale, items.handPosition);
   ForeseeHole();
   holeAnimation = AnimateHole(target, 1, true);
+}
+
+bool InputMask::Foresee(const TutorialsItemData& coming, bool words) {
+  const auto detail = words ? engine::Foresight::Detail::Everything : engine::Foresight::Detail::Pictures;
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!foresight.IsDrawn() || !background || coming.disableMask) return false;
+  bool foresees = false;
+  // The advisor's first line, with its portrait and frame, and the hand at its size, hidden as they are until the step
+  // shows them, are made before it does, and the line's words laid out: the frame that shows them draws them made.
+  if (tutorialDialog && !coming.storyStates.empty() && !tutorialDialog->Object().IsActive()) {
+    tutorialDialog->Foresee(coming.storyStates);
+    foresight.Foresee(tutorialDialog->Object(), detail);
+    foresees = true;
+  }
+  const Weak<SceneObject> pointed = coming.ClickArea    ? Weak<SceneObject>(&coming.ClickArea->Object())
+                                    : coming.toggleArea ? Weak<SceneObject>(&coming.toggleArea->Object())
+                                                        : nullptr;
+  if (!pointed || pointing) return foresees;
+  if (tutorialHand && coming.handPosition != HandPositions::None && !tutorialHand->Object().IsActive()) {
+    tutorialHand->SetScaleAndRotation(coming.HandScale, coming.handPosition);
+    foresight.Foresee(tutorialHand->Object(), detail);
+    foresees = true;
+  }
+  return foresees;
 }
 
 void InputMask::ForeseeHole() {

@@ -47,6 +47,9 @@ class TutorialDialog : public Component {
 
   void Bind(Binder& b) override;
   void Init(std::vector<TutorialStoryState> storyStates);
+  // Shows the first of these lines, as Init will, while the dialog is hidden: for its pictures and words to be made
+  // before it shows.
+  void Foresee(const std::vector<TutorialStoryState>& lines);
   void OnClickCatcher();
   const std::vector<TutorialStoryState>& Lines() const { return storyStates; }
   // The parchment with the words.
@@ -57,6 +60,7 @@ class TutorialDialog : public Component {
 
  private:
   void ShowLine(int32_t index);
+  void ShowWords(const TutorialStoryState& line, bool newSpeaker);
   // Made by the factory with the dialog's services, while the line already shows; content that comes after its line
   // has gone is dropped.
   Task<> ShowCustomContent(uint32_t line, std::string address);
@@ -104,6 +108,9 @@ class InputMask : public Component {
   // Our canvas follows the camera by itself; kept for the scenario's sake.
   void PlaceMaskCamera() {}
   void SetTutorialItems(TutorialsItemData items);
+  // Makes what these items will show, the advisor's first line and the hand, before they are set: their pictures,
+  // and with `words` the line's words as well; false where there is nothing of it to make.
+  bool Foresee(const TutorialsItemData& coming, bool words);
   void SkipRequested();
   // A tap on the mask anywhere but on the hole, "Skip" or the advisor's words to tap through: while the hole waits
   // for its tap, it closes in on the control again as it did when it opened, so that the player sees that the

@@ -178,6 +178,14 @@ Task<> TutorialScenario::SetTutorialItems(TutorialsItemData items) {
   if (!inputMask) throw std::runtime_error("The tutorial mask is missing");
   inputMask->PlaceMaskCamera();
   items.HandScale = handScaleFactor;
+  // In a window, what the step shows is made at the frames before it shows, rather than holding the screen while it
+  // is made at the frame that shows it: its pictures on other cores, then its words, each at a frame of its own.
+  if (inputMask->Foresee(items, false)) {
+    co_await NextFrame();
+    if (wasTutorialCanceled || !inputMask) co_return;
+    inputMask->Foresee(items, true);
+    co_await NextFrame();
+  }
   co_await WaitForEndOfFrame();
   // The player may have skipped while the frame ended.
   if (wasTutorialCanceled || !inputMask) co_return;
