@@ -37,7 +37,8 @@ class FunctionRegistry {
   // `name` is without the prefix, as the game writes it: "users-login".
   void Add(const std::string& name, Function function);
   // Each user calls it `burst` times at once, and once more each `intervalMs`; past that it is refused with
-  // `ErrorCodes::General::PermissionDenied`. A function without a pace of its own has `DEFAULT_BURST` and `DEFAULT_INTERVAL_MS`.
+  // `ErrorCodes::General::PermissionDenied`. A function without a pace of its own has `DEFAULT_BURST` and
+  // `DEFAULT_INTERVAL_MS`.
   void Pace(const std::string& name, int32_t burst, int64_t intervalMs);
   // A pace of a function's own beside the one of each call, such as of one player against another; held here, and
   // shared as the calls' paces are.
