@@ -22,7 +22,6 @@
 #include "engine/engine.h"
 #include "engine/render/early_pictures.h"
 #include "engine/render/foresight.h"
-#include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -117,8 +116,8 @@ void BeginSplashPictures(int pixelWidth, int pixelHeight) {
     const float scale = fillsScreen ? std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y) : perUnit;
     // Which renderer draws is not known yet: a picture larger than the software renderer's largest is left to the
     // frame, which knows.
-    const int longerSide = engine::Painter::LongerSideFor(sprite.Size(), scale, false);
-    if (longerSide != engine::Painter::LongerSideFor(sprite.Size(), scale, true)) return;
+    const int longerSide = engine::EarlyPictures::LongerSideFor(sprite.Size(), scale, false);
+    if (longerSide != engine::EarlyPictures::LongerSideFor(sprite.Size(), scale, true)) return;
     // Their colours are their own: the splash colours none.
     engine::EarlyPictures::Current()->Begin(sprite.Recolored([](const std::string&) { return std::string(); }),
                                             sprite.Size(), longerSide);

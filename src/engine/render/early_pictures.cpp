@@ -38,6 +38,10 @@ EarlyPictures::~EarlyPictures() { LetGo(); }
 
 std::shared_ptr<EarlyPictures> EarlyPictures::Current() { return Runtime::State<Held>().pictures; }
 
+int EarlyPictures::LongerSideFor(Vector2 shown, float scale, bool accelerated) {
+  return Painter::LongerSideFor(shown, scale, accelerated);
+}
+
 void EarlyPictures::Begin(std::string source, Vector2 shown, int longerSide) {
   auto picture = std::make_shared<Picture>();
   picture->source = std::move(source);

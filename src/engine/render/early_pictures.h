@@ -30,6 +30,9 @@ class EarlyPictures {
   EarlyPictures& operator=(const EarlyPictures&) = delete;
 
   static std::shared_ptr<EarlyPictures> Current();
+  // The pixels of the longer side at which a painter makes a picture of `shown` reference units at `scale` pixels a
+  // unit, on a renderer accelerated or not: what a picture begun here must be begun at to be taken.
+  static int LongerSideFor(Vector2 shown, float scale, bool accelerated);
 
   // `source` as the painter's palette leaves it, `shown` its size in reference units, `longerSide` the pixels of its
   // longer side. It is made at once on a thread of its own.
