@@ -120,3 +120,18 @@ endif()
 if(TARGET server_tests AND TARGET velmora-server)
   add_dependencies(server_tests velmora-server)
 endif()
+
+# The game's own program as a developer starts it, in SDL's window of no display: a scene that the content does not
+# hold is refused in a line and a failing status, and the window ends its drawing before the engine that it draws goes
+# (what the system's graphics keep until the process ends is no leak of the game's: the leak check is left out).
+set(program_home ${CMAKE_BINARY_DIR}/tests/program)
+add_test(NAME Program.RefusesASceneThatIsNotThere
+         COMMAND sh -c "\"$0\" --scene NoSuchScene 2>&1 | grep -q \"There is no scene 'NoSuchScene'\" && { \"$0\" --scene NoSuchScene 2>/dev/null; test $? -eq 1; }"
+                 $<TARGET_FILE:velmora>)
+set_tests_properties(
+  Program.RefusesASceneThatIsNotThere
+  PROPERTIES TIMEOUT 120 ENVIRONMENT
+             "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;XDG_DATA_HOME=${program_home}/data;XDG_CACHE_HOME=${program_home}/cache")
+if(TARGET app_tests AND TARGET velmora)
+  add_dependencies(app_tests velmora)
+endif()

@@ -8,6 +8,7 @@
 #include "app/start_options.h"
 #include "core/build_info.h"
 #include "core/di/container.h"
+#include "core/ownership/scope_guard.h"
 #include "core/runtime/runtime.h"
 #include "engine/assets/assets.h"
 #include "engine/driver/i_game_probe.h"
@@ -43,6 +44,8 @@ bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<st
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   // The window draws from here on, so that the pictures of the game's first scene are made while the game starts.
   window.BeginDrawing(engine);
+  // A start that throws, such as a scene that the content does not hold, ends the drawing before the engine goes.
+  const ScopeGuard endDrawing([&window] { window.EndDrawing(); });
   if (scene.empty()) {
     StartGame(container);
   } else {

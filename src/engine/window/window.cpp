@@ -433,6 +433,8 @@ void Window::BeginDrawing(Engine& engine) {
   if (!loop) loop = std::make_unique<Loop>(*this, engine);
 }
 
+void Window::EndDrawing() { loop.reset(); }
+
 void Window::Run(Engine& engine) {
   ChooseRenderer();
   // A game started anew in this window opens the device again: the one before went with its engine.

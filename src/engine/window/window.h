@@ -65,6 +65,9 @@ class Window {
   // scenes foresee (engine/render/foresight.h), so that a game's start can have its first scene's pictures made
   // while it starts. Run does so if nobody has.
   void BeginDrawing(Engine& engine);
+  // Stops drawing the engine's frames, where it began: the drawing holds the engine, and must end before it goes.
+  // Run ends it itself.
+  void EndDrawing();
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
 
