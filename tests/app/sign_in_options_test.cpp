@@ -169,6 +169,21 @@ TEST_F(SignInOptionsTest, TheDevicesCopyKeptIsStillPlayedWhenItsFirstUploadWasRe
   KeepTheDevicesCopyPlayAndRestart(true);
 }
 
+// The back key closes the panel over the title as its Close does, and only a second one asks whether to leave.
+TEST_F(SignInOptionsTest, TheBackKeyClosesThePanelBeforeItAsksToLeave) {
+  Launch();
+  driver->Wait("\"New Game\"");
+  driver->Tap("\"Sign in\"");
+  driver->Wait("\"Guest\"");
+  driver->Back();
+  driver->Gone("\"Guest\"");
+  driver->Run(0.5);
+  EXPECT_FALSE(driver->Sees("\"Cancel\""));
+  EXPECT_TRUE(driver->Sees("\"New Game\""));
+  driver->Back();
+  driver->Wait("\"Cancel\"");
+}
+
 // The same panel on the profile: the linked provider reads "Unlink", and choosing it unlinks the account and signs the
 // provider out, with no sign-in in its place; the panel stays open with the provider offered again.
 TEST_F(SignInOptionsTest, ALinkedProviderChosenAgainIsUnlinked) {

@@ -41,6 +41,20 @@ void SignInOptions::OnInjected() {
 void SignInOptions::OnEnabled() {
   RefreshScreenData();
   loadingOverlay->SetActive(false);
+  // Shown over the title, where no screen stands, the back key would otherwise ask whether to leave the game.
+  if (const auto stack = screensStackManager.TryGet()) stack->RegisterBackHandler(*this);
+}
+
+void SignInOptions::OnDisabled() {
+  if (const auto stack = screensStackManager.TryGet()) stack->UnregisterBackHandler(*this);
+  onSignInHidden();
+}
+
+bool SignInOptions::HandleBackOnEmptyStack() {
+  if (!Object().IsActive()) return false;
+  // A sign-in under way ends by its own answer, which closes the panel or says why it could not.
+  if (!loadingOverlay->IsActive()) Hide();
+  return true;
 }
 
 void SignInOptions::RefreshScreenData() {

@@ -2,6 +2,7 @@
 
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
 
@@ -16,8 +17,9 @@ class ISignInBackend;
 class IStartupAlerts;
 enum class PreferredAuthProvider : int32_t;
 
-// The panel on which a player signs in with a provider or as a guest, or unlinks a provider.
-class SignInOptions : public Component {
+// The panel on which a player signs in with a provider or as a guest, or unlinks a provider. The back key closes it,
+// as its Close does, while it waits for no provider.
+class SignInOptions : public Component, public IEmptyStackBackHandler {
  public:
   void Bind(Binder& b) override;
 
@@ -41,7 +43,8 @@ class SignInOptions : public Component {
  protected:
   void OnInjected() override;
   void OnEnabled() override;
-  void OnDisabled() override { onSignInHidden(); }
+  void OnDisabled() override;
+  bool HandleBackOnEmptyStack() override;
 
  private:
   Task<> SignInAnonymously();
@@ -65,6 +68,7 @@ class SignInOptions : public Component {
   Inject<GameGooglePlayAuthProvider> playGamesAuth;
   Inject<GameGameCenterAuthProvider> gameCenterAuth;
   Inject<GameSignInAppleAuthProvider> appleSignInAuth;
+  Inject<IScreensStackManager> screensStackManager;
 };
 
 }  // namespace velmora
