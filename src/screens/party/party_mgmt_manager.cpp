@@ -19,6 +19,7 @@
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_buildings.h"
+#include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -70,9 +71,6 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
   b("selectedHeroesPanel", selectedHeroesPanel);
-  b.Optional("inventory", inventory);
-  b.Optional("backpack", backpack);
-  b.Optional("bookOfHeroes", bookOfHeroes);
   b("collectAll", collectAllButton);
   b("topPanelController", topPanelController);
   b("Done", &PartyMgmtManager::Done);
@@ -136,7 +134,7 @@ void PartyMgmtManager::LoadWithRules(std::vector<BattleRule> rules) {
 
 void PartyMgmtManager::LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHere) {
   LoadWithStatus(CharacterWorldStatus::Reserves, showHere);
-  if (inventory) inventory->SelectCategory(category, shouldExpand);
+  inventoryStrip->SelectCategory(category, shouldExpand);
 }
 
 void PartyMgmtManager::ClearStatus(bool setToDefault) {
@@ -160,6 +158,8 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   if (setToDefault && allHeroesVisuals && allHeroesVisuals->visible()) gridProvider.OnResetFilterRequired()();
 }
 
+Weak<InventoryVisuals> PartyMgmtManager::Inventory() const { return inventoryStrip->Inventory(); }
+
 void PartyMgmtManager::OnCreated() {
   ModalPopup::OnCreated();
   buildings = Object().Get<PartyMgmtBuildings>();
@@ -174,6 +174,10 @@ void PartyMgmtManager::OnCreated() {
     buildings->RefreshCollectAllButton(isChallengeMode);
   });
   buildings->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
+  inventoryStrip = Object().Get<PartyMgmtInventoryStrip>();
+  inventoryStrip->storeAssignments = [this](CharacterWorldStatus status, const OverworldLocation& location) {
+    StoreAssignments(status, location);
+  };
   // The rule chips are what the grid's bar follows.
   allHeroesVisuals->SetBattleRulesController(this);
   selectedHeroesPanel->onEmptyPanel.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
@@ -188,12 +192,13 @@ void PartyMgmtManager::OnCreated() {
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
     if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
   });
-  if (inventory) {
-    inventory->onInventoryItemSelectionChanged.Add(this, [this] {
-      if (Object().IsActive()) RefreshPanels();
-    });
-    inventory->onOpenSubscreenPressed.Add(this, &PartyMgmtManager::OpenInventorySubscreen);
-  }
+  inventoryStrip->onSelectionChanged.Add(this, [this] {
+    if (Object().IsActive()) RefreshPanels();
+  });
+  inventoryStrip->onUsed.Add(this, [this] {
+    RefreshPanels();
+    allHeroesVisuals->RefreshData();
+  });
   // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
   allHeroesVisuals->onInfoPressed.Add(
       this,

@@ -43,6 +43,7 @@ class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtBuildings;
+class PartyMgmtInventoryStrip;
 class PartyMgmtPages;
 class PartyMgmtPanel;
 class PartyMgmtSelectedPanel;
@@ -60,7 +61,8 @@ struct StageData;
 // done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
 // party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
 // party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_inventory.cpp (the bottom: the
-// inventory and the picked heroes). The buildings of the panels are a component of their own, `PartyMgmtBuildings`. The
+// inventory and the picked heroes). The buildings of the panels and the inventory's strip are components of their own
+// beside the screen, `PartyMgmtBuildings` and `PartyMgmtInventoryStrip`. The
 // all-heroes grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes nothing
 // of it; whoever wants a party for a fight sees the screen as an `IPartyChooser`.
 class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattleRulesController {
@@ -103,8 +105,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   void ClearStatus(bool setToDefault) override;
   void Refresh();
   void ReloadScreenData() override;
-  // The backpack, over the screen, switched to that tab when one is asked for.
-  void ShowBackpack(std::optional<BackpackTabs> tab = {});
   // The done button.
   void ConfirmChanges(bool didConfirm);
 
@@ -133,7 +133,9 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   void PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position);
   // Back to the reserves, or out of the party being chosen.
   void Dismiss(const Ref<Character>& hero);
-  Weak<InventoryVisuals> Inventory() const { return inventory; }
+  Weak<InventoryVisuals> Inventory() const;
+  // The inventory's strip, which also opens the backpack and the book of heroes.
+  Weak<PartyMgmtInventoryStrip> InventoryStrip() const { return inventoryStrip; }
 
   // What the grid's provider reads. The panel that the taps fill: none while a party is chosen for a fight.
   Weak<PartyMgmtPanel> AssignmentPanel() const { return currAssignmentPanel; }
@@ -221,11 +223,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   // The inventory shows in the strip's place while no hero is picked, except while a party is chosen for a fight and
   // while the screen opened on a building's panel to fill it, until another tab is chosen.
   void UpdateBottom();
-  // A place tapped while something of the inventory is chosen: it is used on the place's hero.
-  void UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   // The inventory's words under each hero while something of it is chosen.
   void DecorateCell(PartyMgmtCell& cell) const;
-  void OpenInventorySubscreen(InventoryCategory category);
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   // A panel's explanation, in an alert above the screen.
@@ -275,15 +274,13 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Weak<CollectAllButtonController> collectAllButton;
   // The buildings of the panels, beside the screen on its object.
   Weak<PartyMgmtBuildings> buildings;
+  Weak<PartyMgmtInventoryStrip> inventoryStrip;
   Weak<TopPanelController> topPanelController;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;
   // The heroes picked up to be moved to another place.
   Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
-  Weak<InventoryVisuals> inventory;
-  Weak<IBackpack> backpack;
-  Weak<PresentableScreen> bookOfHeroes;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

@@ -1,5 +1,6 @@
 // The army screen moving heroes: taps on places and in the grid, placing under the player's rules, dismissing, and
 // the hero card opened from a place.
+#include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector
 }
 
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
-  if (inventory && inventory->IsActive() && inventory->isItemSelected()) return UseInventoryOn(panel, cell);
+  if (inventoryStrip->IsChoosing()) return inventoryStrip->UseOn(panel, cell);
   const Ref<Character> hero = cell.GetCharacter();
   if (cell.IsLocked() && !hero) {
     cell.HandleLocked(panel.Status());

@@ -16,6 +16,7 @@
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_filters.h"
+#include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -66,7 +67,7 @@ Task<> PartyMgmtUIController::ShowWithBackpack(std::optional<BackpackTabs> tab) 
   const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   ShowOrReshow(*loaded);
-  loaded->ShowBackpack(tab);
+  loaded->InventoryStrip()->ShowBackpack(tab);
 }
 
 void PartyMgmtUIController::Hide() {
@@ -200,6 +201,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<CollectAllButtonController>("CollectAllButtonController");
   views.Add<ArmyColumnFit>("ArmyColumnFit");
   views.Add<PartyMgmtBuildings>("PartyMgmtBuildings");
+  views.Add<PartyMgmtInventoryStrip>("PartyMgmtInventoryStrip");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
