@@ -42,6 +42,7 @@
 #include "screens/gallery/gallery.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
+#include "screens/heroes/book/book_views.h"
 #include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/inbox/inbox_popup.h"
@@ -152,6 +153,7 @@ void InstallApplication(Container& container) {
   RegisterExploreViews(engine.Components());
   RegisterRewardViews(engine.Components());
   RegisterPartyViews(engine.Components());
+  RegisterBookViews(engine.Components());
   engine.Components().Add<OtherCopyWatch>("OtherCopyWatch");
   InstallAltarsProject(container);
   RegisterGuildViews(container);

@@ -72,9 +72,13 @@ void PartyMgmtInventoryStrip::UseOn(PartyMgmtPanel& panel, PartyMgmtCell& cell) 
   onUsed();
 }
 
+void PartyMgmtInventoryStrip::ShowBookOfHeroes() {
+  if (bookOfHeroes) bookOfHeroes->Show();
+}
+
 void PartyMgmtInventoryStrip::OpenSubscreen(InventoryCategory category) {
   if (category == InventoryCategory::Book) {
-    if (bookOfHeroes) bookOfHeroes->Show();
+    ShowBookOfHeroes();
   } else if (backpack) {
     backpack->ShowBackpack();
   }

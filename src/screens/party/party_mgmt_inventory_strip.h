@@ -39,6 +39,7 @@ class PartyMgmtInventoryStrip : public Component {
   void UseOn(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   // The backpack, over the screen, switched to that tab when one is asked for.
   void ShowBackpack(std::optional<BackpackTabs> tab = {});
+  void ShowBookOfHeroes();
 
   // Set by the screen: where a panel's heroes are also kept.
   std::function<void(CharacterWorldStatus, const OverworldLocation&)> storeAssignments;

@@ -9,7 +9,6 @@
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/consts/party_consts.h"
 #include "game/session/i_scene_navigation_service.h"
-#include "screens/heroes/book/book_views.h"
 #include "screens/party/army_column_fit.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_hero_drag.h"
@@ -42,7 +41,6 @@ Task<Weak<PartyMgmtManager>> PartyMgmtUIController::LoadScreen(LoadingScreenMode
         manager = container.TryResolve<PartyMgmtManager>();
         if (!manager) manager = container.Resolve<engine::Scene>().Root().GetInChildren<PartyMgmtManager>();
         screen = manager;
-        book = container.Resolve<engine::Scene>().Root().GetInChildren<BookManager>();
       });
   co_return manager;
 }
@@ -56,9 +54,10 @@ void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
 
 // The book lives in the army screen's scene, and opens over whatever is shown.
 Task<> PartyMgmtUIController::ShowBook() {
-  if (!co_await LoadScreen(LoadingScreenMode::OverlayAutoHide)) co_return;
+  const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
   MarkUsed();
-  if (book) book->Show();
+  loaded->InventoryStrip()->ShowBookOfHeroes();
 }
 
 void PartyMgmtUIController::ShowBackpack(std::optional<BackpackTabs> tab) { ShowWithBackpack(tab); }
@@ -214,7 +213,6 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtPageToggle>("PartyMgmtPageToggle");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");
   RegisterHeroesGridViews(views);
-  RegisterBookViews(views);
 }
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 
 namespace velmora {
 
-class BookManager;
 class Container;
 namespace engine {
 class ComponentRegistry;
@@ -44,10 +43,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
  protected:
   std::string SceneName() const override { return SCENE_ID; }
   void OnCloseControllerHandler() override { Hide(); }
-  void ForgetScreen() override {
-    manager = nullptr;
-    book = nullptr;
-  }
+  void ForgetScreen() override { manager = nullptr; }
 
  private:
   Task<Weak<PartyMgmtManager>> LoadScreen(LoadingScreenMode mode);
@@ -62,10 +58,9 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowWithBackpack(std::optional<BackpackTabs> tab);
 
   Weak<PartyMgmtManager> manager;
-  Weak<BookManager> book;
 };
 
-// In each home-type scene's container.
+// In each home-type scene's container. The book of heroes, which opens over the army, registers its own views.
 void RegisterPartyViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora
