@@ -6,6 +6,8 @@
 #include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/scene/scene.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
@@ -264,6 +266,11 @@ void VictoryAnimationManager::Layout() {
 
 Task<> VictoryAnimationManager::PerformVictorySequence() {
   const float delay = rules->GetLayout().delay;
+  // The banner, its reason and its words, laid out already, are made while the overlay waits to show them: its ribbon
+  // at the size it stands at held the frame at which it stood still.
+  if (engine::Foresight& foresight = GetEngine().GetForesight(); foresight.IsDrawn() && !contentCanvas->IsActive()) {
+    foresight.Foresee(*contentCanvas, engine::Foresight::Detail::Everything);
+  }
   co_await WaitSeconds(delay > 0 ? delay : 0.1);
   ToggleContentCanvas(true);
   blockingCanvas->SetActive(false);
