@@ -509,6 +509,57 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   EXPECT_EQ(window.RasterisedCount(), made + 2);
 }
 
+// A scene whose world its own camera frames, as a battle's frames its board, is foreseen under that camera, set as
+// its code will set it: its large picture is made at the size at which its first frame draws it, which then makes
+// nothing large and looks as one that made it. Foreseen under the camera of the screen that stands, it is made at
+// another size, and the first frame makes it again.
+TEST_F(DrawingTest, AWorldForeseenUnderItsOwnCameraIsMadeAtTheSizeThatItsFirstFrameDraws) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+    <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)");
+  assets.Provide("scenes/battlefield.xml", R"(<Scene><Camera id="camera" orthographicSize="6.67"/>
+    <SpriteRenderer sprite="land" rotation="8"/><Canvas><Image sprite="flag" size="120" y="400"/></Canvas></Scene>)");
+  const std::string title = R"(<Image color="#000000"/><Image sprite="ui/glow" size="100"/>)";
+  for (const bool ownCamera : {true, false}) {
+    SCOPED_TRACE(ownCamera ? "under its own camera" : "under the standing one");
+    LoadUi(title);
+    driver.Run(0.1);
+    Offscreen window(engine);
+    Painter& painter = window.GetPainter();
+    const engine::SceneTurnover turnover(engine, painter);
+    window.DrawIfChanged(false);
+    const int64_t foreseen = painter.ForeseenCount();
+    engine.GetForesight().ForeseeSceneUnder("Battlefield", [&](SceneObject& field) -> const Camera* {
+      Camera* camera = field.Find("camera")->Get<Camera>().Get();
+      camera->SetOrthographicSize(10);
+      camera->Object().SetWorldPosition({1.5f, -2});
+      return ownCamera ? camera : nullptr;
+    });
+    while (painter.Foresees()) {
+      window.DrawIfChanged(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(painter.ForeseenCount(), foreseen + 1) << "the land alone";
+
+    SceneObject& field = scenes.Load("Battlefield")->Root();
+    Camera* camera = field.Find("camera")->Get<Camera>().Get();
+    camera->SetOrthographicSize(10);
+    camera->Object().SetWorldPosition({1.5f, -2});
+    const int64_t made = window.RasterisedCount();
+    while (!window.DrawIfChanged(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(window.RasterisedCount(), made + (ownCamera ? 1 : 2)) << "the flag, and the land where it was not ready";
+    if (!ownCamera) continue;
+    EXPECT_EQ(painter.HeldFrameCount(), 0);
+    Offscreen atOnce(engine);
+    atOnce.GetPainter().HoldFrames(false);
+    ASSERT_TRUE(atOnce.DrawIfChanged(false));
+    int differing = 0;
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // A frame is held for a second at most, by the clock that its painter is given: an offscreen one's is the game's, which
 // a test steps, so that the frames held do not follow the machine's load. By a clock past that second, the frame waits
 // for its pictures and draws at once.

@@ -56,16 +56,17 @@ void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& vie
   SortFrom(0);
 }
 
-void DrawList::BuildHidden(SceneObject& hidden, const Viewport& viewport) {
+void DrawList::BuildHidden(SceneObject& hidden, const Viewport& viewport, const Camera* camera) {
   items.clear();
   shown.clear();
   tree.clear();
   treeRoots.clear();
   treeShape = 0;
   canvasToScreen = viewport.CanvasToScreen();
-  cullingMask = viewport.MainCamera() ? viewport.MainCamera()->CullingMask() : ~0u;
+  if (!camera) camera = viewport.MainCamera();
+  cullingMask = camera ? camera->CullingMask() : ~0u;
   DrawItem state;
-  state.toScreen = viewport.WorldToScreen();
+  state.toScreen = camera ? viewport.WorldToScreen(*camera) : viewport.WorldToScreen();
   state.clip = viewport.ScreenRect();
   std::vector<const SceneObject*> above;
   for (const SceneObject* parent = hidden.parent; parent; parent = parent->parent) above.push_back(parent);

@@ -6,6 +6,7 @@
 
 namespace velmora::engine {
 
+class Camera;
 class Viewport;
 
 // One thing to draw, or a control that can be touched although it draws nothing itself.
@@ -37,8 +38,9 @@ class DrawList {
  public:
   void Build(const std::vector<SceneObject*>& roots, const Viewport& viewport);
   // What an object that is not shown would put on the screen, were it and what it holds shown as they stand, where
-  // they stand: within what is above it, active or not, and down its children that are active of themselves.
-  void BuildHidden(SceneObject& hidden, const Viewport& viewport);
+  // they stand: within what is above it, active or not, and down its children that are active of themselves. Its world
+  // is laid out under `camera` where one is given (a camera of the hidden scene's own, say), else under the main one.
+  void BuildHidden(SceneObject& hidden, const Viewport& viewport, const Camera* camera = nullptr);
   const std::vector<DrawItem>& Items() const { return items; }
   // The scenes that put something on the screen, from the back: one opened over the others, or closed, changes them,
   // whether its scene is loaded or unloaded for it or stays loaded while it is closed.

@@ -14,10 +14,10 @@ namespace velmora::engine {
 
 Foresight::Foresight(Engine& engine) : engine(engine) {}
 
-void Foresight::Foresee(SceneObject& hidden, Detail detail) {
+void Foresight::Foresee(SceneObject& hidden, Detail detail, const Camera* camera) {
   if (!painter || hidden.IsDestroyed()) return;
   Layout::UpdateHidden(hidden);
-  list.BuildHidden(hidden, engine.GetViewport());
+  list.BuildHidden(hidden, engine.GetViewport(), camera);
   painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything);
   // It holds the objects, which may go at any time after.
   list = {};
@@ -42,6 +42,13 @@ void Foresight::Foresee(const TemplateRef& source, const std::function<void(Scen
 }
 
 void Foresight::ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare) {
+  ForeseeSceneUnder(name, [&](SceneObject& made) -> const Camera* {
+    if (prepare) prepare(made);
+    return nullptr;
+  });
+}
+
+void Foresight::ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame) {
   if (!painter) return;
   Scene& persistent = engine.Scenes().Persistent();
   const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
@@ -49,8 +56,8 @@ void Foresight::ForeseeScene(const std::string& name, const std::function<void(S
   RunGuarded([&] {
     SceneObject& made =
         Instantiation::MakeHidden(engine.GetAssets().RequireScene(name), *aside, persistent.GetContainer());
-    if (prepare) prepare(made);
-    Foresee(made);
+    const Camera* camera = frame ? frame(made) : nullptr;
+    Foresee(made, Detail::Large, camera);
   });
   aside->Destroy();
 }

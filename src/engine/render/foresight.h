@@ -8,6 +8,7 @@
 
 namespace velmora::engine {
 
+class Camera;
 class Engine;
 class Painter;
 
@@ -25,6 +26,12 @@ class Painter;
 //   engine.GetForesight().Foresee(*popup->Object());
 //   // A scene as its file makes it, before it is loaded:
 //   engine.GetForesight().ForeseeScene("SplashScene");
+//   // A scene whose world its own camera will frame, the camera set as the scene's code will set it:
+//   engine.GetForesight().ForeseeSceneUnder("BattleScene", [&](SceneObject& battle) {
+//     Camera* camera = battle.Find("battleCamera")->Get<Camera>();
+//     camera->SetOrthographicSize(size);
+//     return camera;
+//   });
 //
 // Either is worked out at once, within the call, on the game's core: only the pictures are made elsewhere. A picture
 // that the painter holds already, or is making, is not made again. A frame that asks for a picture still being made
@@ -49,7 +56,9 @@ class Foresight {
 
   // Of an object that is not shown (it or something above it is not active), as it would be drawn were it and all
   // that it holds shown now, where it stands, as they are: what is not active of itself within it stays unseen.
-  void Foresee(SceneObject& hidden, Detail detail = Detail::Large);
+  // Its world is laid out under `camera` where one is given, as a scene that is not yet shown will frame its own,
+  // else under the main camera of the scene that stands.
+  void Foresee(SceneObject& hidden, Detail detail = Detail::Large, const Camera* camera = nullptr);
   // Of a template's objects made hidden (Instantiation::MakeHidden), with none of their code run, in a screen canvas
   // of their own unless the template is one: as they stand in their template, filling the screen as a scene's canvas
   // does, unless `prepare` sets on them first what their code would. They are destroyed before this returns. What
@@ -58,6 +67,9 @@ class Foresight {
   // Of a scene's file made hidden in the same way, its canvases filling the screen as the scene's do, as it stands in
   // its file unless `prepare` sets on its root's objects what their code would.
   void ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare = {});
+  // The same, its world laid out under the camera that `frame` returns: one of the scene's own, set first as its code
+  // will set it once the scene is built (a battle's camera framing its board), or null for the standing main camera.
+  void ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame);
 
  private:
   Engine& engine;

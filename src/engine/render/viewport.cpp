@@ -35,9 +35,13 @@ void Viewport::RemoveCamera(Camera& camera) { std::erase(cameras, &camera); }
 Affine Viewport::WorldToScreen() const {
   const Camera* camera = MainCamera();
   if (!camera) return Affine::From(size * 0.5f, 0, {PIXELS_PER_UNIT, PIXELS_PER_UNIT});
-  const float zoom = REFERENCE_SIZE.y / 2 / camera->OrthographicSize();
-  const float turn = camera->Object().Rotation() + camera->Object().pose.rotation;
-  return Affine::From(size * 0.5f, -turn, {zoom, zoom}) * Affine::From(camera->Eye() * -1.0f, 0, {1, 1});
+  return WorldToScreen(*camera);
+}
+
+Affine Viewport::WorldToScreen(const Camera& camera) const {
+  const float zoom = REFERENCE_SIZE.y / 2 / camera.OrthographicSize();
+  const float turn = camera.Object().Rotation() + camera.Object().pose.rotation;
+  return Affine::From(size * 0.5f, -turn, {zoom, zoom}) * Affine::From(camera.Eye() * -1.0f, 0, {1, 1});
 }
 
 Affine Viewport::ScreenToPixels() const {

@@ -32,6 +32,8 @@ class Viewport {
   void RemoveCamera(Camera& camera);
 
   Affine WorldToScreen() const;
+  // As `camera` would show the world were it the main camera, whether it is among the viewport's or not.
+  Affine WorldToScreen(const Camera& camera) const;
   Affine CanvasToScreen() const { return Affine::From(size * 0.5f, 0, {1, 1}); }
   // Pixels count from the window's top left corner.
   Affine ScreenToPixels() const;
