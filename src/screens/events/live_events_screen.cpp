@@ -40,21 +40,15 @@ void LiveEventsViewModel::HandleDestroy() {
   refreshing.Stop();
 }
 
-void LiveEventsViewModel::SetState(ScreenLoadingState value) {
-  const ScreenLoadingState old = state;
-  state = value;
-  OnStateChanged(old, value);
-}
-
 Task<> LiveEventsViewModel::Refresh() {
   if (!manager->AllLiveEvents().empty()) {
-    SetState(ScreenLoadingState::Loaded);
+    State.SetValue(ScreenLoadingState::Loaded);
     co_return;
   }
-  SetState(ScreenLoadingState::Loading);
+  State.SetValue(ScreenLoadingState::Loading);
   co_await manager->Refresh();
   const bool failed = !connection->IsConnectedToInternet() || manager->AllLiveEvents().empty();
-  SetState(failed ? ScreenLoadingState::Error : ScreenLoadingState::Loaded);
+  State.SetValue(failed ? ScreenLoadingState::Error : ScreenLoadingState::Loaded);
 }
 
 void LiveEventsPanelView::Bind(Binder& b) {
@@ -243,8 +237,8 @@ void LiveEventsScreen::Bind(Binder& b) {
 void LiveEventsScreen::ReloadScreenData() { ShowEventsList(); }
 
 void LiveEventsScreen::ShowEventsList() {
-  viewModel->OnStateChanged.Remove(this, &LiveEventsScreen::StateChanged);
-  viewModel->OnStateChanged.Add(this, &LiveEventsScreen::StateChanged);
+  viewModel->State.onValueChanged.Remove(this, &LiveEventsScreen::StateChanged);
+  viewModel->State.onValueChanged.Add(this, &LiveEventsScreen::StateChanged);
   viewModel->HandleDestroy();
   viewModel->HandleAwake();
 }
@@ -268,15 +262,15 @@ void LiveEventsScreen::OnDisabled() {
 }
 
 void LiveEventsScreen::OnDestroyed() {
-  viewModel->OnStateChanged.Remove(this, &LiveEventsScreen::StateChanged);
+  viewModel->State.onValueChanged.Remove(this, &LiveEventsScreen::StateChanged);
   viewModel->HandleDestroy();
   ModalPopup::OnDestroyed();
 }
 
-void LiveEventsScreen::StateChanged(LiveEventsViewModel::ScreenLoadingState from,
-                                    LiveEventsViewModel::ScreenLoadingState to) {
+void LiveEventsScreen::StateChanged(const Observable<LiveEventsViewModel::ScreenLoadingState>::ValueChanged& change) {
   using State = LiveEventsViewModel::ScreenLoadingState;
-  if (from == to) return;
+  const State to = change.newValue;
+  if (change.oldValue == to) return;
   localLoadingOverlay->SetActive(to == State::Loading);
   liveEventsListView->Object().SetActive(to == State::Loaded);
   errorOverlay->SetActive(to == State::Error);

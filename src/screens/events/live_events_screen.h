@@ -8,6 +8,7 @@
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
+#include "core/signals/observable.h"
 #include "engine/scene/scene.h"
 #include "engine/view.h"
 #include "screens/events/live_events_panel_view_model.h"
@@ -30,20 +31,18 @@ class LiveEventsViewModel : public Tracked {
  public:
   enum class ScreenLoadingState : int32_t { Loading = 0, Error = 1, Loaded = 2 };
 
-  ScreenLoadingState State() const { return state; }
   std::string ErrorText() const;
   void HandleAwake();
   void HandleDestroy();
 
-  Event<ScreenLoadingState, ScreenLoadingState> OnStateChanged;
+  // Its handlers run before the new state is stored.
+  Observable<ScreenLoadingState> State;
 
  private:
   void OnLiveEventAdded() { StartRefresh(); }
   void StartRefresh() { refreshing = Refresh(); }
-  void SetState(ScreenLoadingState value);
   Task<> Refresh();
 
-  ScreenLoadingState state = ScreenLoadingState::Loading;
   Task<> refreshing;
   Inject<LiveEventsManager> manager;
   Inject<IInternetConnectionManager> connection;
@@ -121,7 +120,7 @@ class LiveEventsScreen : public ModalPopup {
   void OnDestroyed() override;
 
  private:
-  void StateChanged(LiveEventsViewModel::ScreenLoadingState from, LiveEventsViewModel::ScreenLoadingState to);
+  void StateChanged(const Observable<LiveEventsViewModel::ScreenLoadingState>::ValueChanged& change);
 
   Weak<LiveEventsListView> liveEventsListView;
   // Guild events have a popup of their own.
