@@ -1,6 +1,7 @@
 #include "core/collections/list_functions.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
@@ -8,7 +9,9 @@
 namespace velmora {
 
 void detail::ReportIndexOutOfBounds(TypeId element, int64_t index, std::string_view message) {
-  const std::string_view name = element == TypeOf<int32_t>() ? "Int32" : element->name;
+  const std::string_view name = element == TypeOf<int32_t>()       ? "Int32"
+                                : element == TypeOf<std::string>() ? "String"
+                                                                   : element->name;
   VortisanLogger::LogReportedError(message.empty() ? Format("TryGetIndex<{0}> out of bounds for index {1}", name, index)
                                                    : message);
 }

@@ -9,6 +9,7 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "support/fakes/fake_services.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ class KingdomTest : public ProgressTest {
     Milestones().dedOvoArenaUnlockStageId = "0-1";
     Milestones().ravezezoUnlockStageId = "0-1";
     Milestones().rankUpAltarUnlockStageId = "0-1";
-    Milestones().tournamentUnlockStageIds = {"0-2", "0-1"};
+    Milestones().tournamentUnlockStageIds = {"0-2", "0-1", "", "", ""};
     Milestones().sagaDifficultyUnlockStageId = "0-2";
   }
 
@@ -208,6 +209,16 @@ TEST_F(KingdomTest, LockedTextsSayWhatIsMissing) {
   EXPECT_EQ(Unlocks().LockedFeatureTooltipText(DedOvoArena, ""), "UNLOCKS AT CASTLE LEVEL 2");
   EXPECT_EQ(Unlocks().LockedFeatureTooltipText(PillarsOfPower, "Pillars"), "");
   EXPECT_EQ(Unlocks().KingdomStructureUnlockRequirementText(Ravezezo), "Stage 0-1");
+}
+
+TEST_F(KingdomTest, AnArenaPastTheListOfTournamentMilestonesIsReportedAndHasNone) {
+  Milestones().tournamentUnlockStageIds = {"0-2", "0-1"};
+  LogCapture log;
+  IGameProgressManager& progress = Get<IGameProgressManager>();
+  EXPECT_EQ(progress.StageIdForTournamentUnlock(ArenaTypes::ForestArena), "0-1");
+  EXPECT_THAT(log.reports, IsEmpty());
+  EXPECT_EQ(progress.StageIdForTournamentUnlock(ArenaTypes::Oasis), "");
+  EXPECT_THAT(log.reports, ElementsAre("TryGetIndex<String> out of bounds for index 3"));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 
+#include "core/collections/list_functions.h"
+
 namespace velmora {
 
 namespace {
 
+// A kind past the end of its list of milestones is reported, and has none.
 template <class Kind>
 std::string StageIdAt(const std::vector<std::string>& stageIds, Kind kind) {
-  const auto index = static_cast<size_t>(kind);
-  return index < stageIds.size() ? stageIds[index] : "";
+  return TryGetAtIndex(stageIds, static_cast<int64_t>(kind));
 }
 
 }  // namespace
