@@ -25,11 +25,11 @@
 #include "game/progress/quests/side_quest.h"
 #include "game/rewards/records/player_reward.h"
 #include "screens/events/live_event_info_lines.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/map_screens/map_screen_views.h"
 #include "screens/ui/quests/i_side_quests_list.h"
+#include "screens/ui/rewards/offer_character.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

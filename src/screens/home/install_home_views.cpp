@@ -35,7 +35,11 @@ void InstallGuildHud(Container& scene) {
   scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
 }
 
-void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
+void InstallHomeKingdomScreens(Container& scene) {
+  InstallDailyCalendar(scene);
+  // The kingdom's guild story row goes where the home's guild button goes.
+  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
+}
 
 void InstallHomeServices(Container& project) { project.Bind<QuestIdSpriteProvider>().As<IQuestIdSpriteProvider>(); }
 

@@ -8,7 +8,7 @@ namespace velmora {
 void InstallHomeHud(Container& scene);
 // The guild map's HUD, in the guild scene.
 void InstallGuildHud(Container& scene);
-// The daily calendar, which the kingdom offers.
+// What the home lends the kingdom: the daily calendar, and what its guild button opens.
 void InstallHomeKingdomScreens(Container& scene);
 // The project's own services of the home screens.
 void InstallHomeServices(Container& project);

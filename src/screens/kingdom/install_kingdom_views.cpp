@@ -3,7 +3,6 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "game/progress/unlocks/play_modes_manager.h"
-#include "screens/home/hud/home_action_buttons.h"
 #include "screens/kingdom/bubbles/kingdom_bubbles.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_hud.h"
@@ -29,8 +28,6 @@ void InstallKingdomStructures(Container& scene) {
   scene.Bind<SeasonBubbleViewModel>().As<SeasonBubbleViewModel, ISeasonBubbleViewModel>();
   scene.Bind<SeasonalBrewsBubbleViewModel>()
       .As<SeasonalBrewsBubbleViewModel, ISeasonalBrewsBubbleViewModel, IInitializable, IDisposable>();
-  // The guild story row goes where the home's guild button goes.
-  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
   scene.Bind<CastleOverviewScreenViewModel>();
   scene.Bind<CastleUpgradeScreenViewModel>();
   scene.Bind<CastleLevelUpAnimationUIController>().As<ICastleLevelUpAnimationUIController>();

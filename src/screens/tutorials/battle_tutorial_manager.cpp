@@ -27,12 +27,9 @@
 #include "game/tutorials/first_battle.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_service.h"
-#include "screens/battle_view/map/clickable_object.h"
-#include "screens/battle_view/map/hex_map_visuals.h"
-#include "screens/battle_view/map/tile_visuals.h"
-#include "screens/battle_view/scene/battle_manager.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "screens/ui/tags/battle_lesson_screen.h"
 
 namespace velmora {
 
@@ -55,18 +52,18 @@ void BattleTutorialManager::Bind(Binder& b) {
 
 void BattleTutorialManager::OnCreated() {
   stepCounter = 0;
-  battleManager = GetScene().Root().GetInChildren<BattleManager>();
+  battleManager = GetScene().Root().GetInChildren<IBattleLessonScreen>();
   if (!battleManager) return;
-  battleManager->OnLocalPlayerHeroSelectEvent.Add(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
-  battleManager->OnBattleEndEvent.Add(this, &BattleTutorialManager::BattleEndHandler);
+  battleManager->LocalPlayerHeroSelected().Add(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
+  battleManager->BattleEnded().Add(this, &BattleTutorialManager::BattleEndHandler);
   // A manager brought in with the battle under way starts with the hero whose turn it is.
   if (const Ref<Character>& waiting = battleManager->PlayerHeroToAct()) LocalPlayerHeroSelectHandler(waiting);
 }
 
 void BattleTutorialManager::OnDisabled() {
   if (!battleManager) return;
-  battleManager->OnLocalPlayerHeroSelectEvent.Remove(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
-  battleManager->OnBattleEndEvent.Remove(this, &BattleTutorialManager::BattleEndHandler);
+  battleManager->LocalPlayerHeroSelected().Remove(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
+  battleManager->BattleEnded().Remove(this, &BattleTutorialManager::BattleEndHandler);
 }
 
 void BattleTutorialManager::BattleEndHandler() { SetActive(false); }
@@ -146,23 +143,21 @@ bool BattleTutorialManager::IsValidHeroAction(const Ref<HeroAction>& action) con
 
 bool BattleTutorialManager::AddTutorialStep() {
   const BattleHex* hex = heroAction->targetHex.Get();
-  const Weak<HexMapVisuals> map = battleManager->MapVisuals();
-  const Weak<TileVisuals> tile = map ? map->TileAt(hex->Col(), hex->Row()) : Weak<TileVisuals>();
-  const Weak<ClickableObject> clickable = tile ? tile->Object().Get<ClickableObject>() : Weak<ClickableObject>();
-  if (!clickable) {
+  const Weak<engine::SceneObject> tile = battleManager->TileObjectAt(hex->Col(), hex->Row());
+  if (!tile || !battleManager->IsTileClickable(*tile)) {
     ErrorReportWrapper::Breadcrumb("clickableObject is null");
     return false;
   }
   // The mask passes the tap in its hole to the tile's button, which clicks the tile as a tap on it would and tells the
   // step; it goes once it has. Once the lesson is over, a tap on the tile is the tile's own again.
-  tileTutorialClickButton = tile->Object().GetOrAdd<Button>();
+  tileTutorialClickButton = tile->GetOrAdd<Button>();
   tileTutorialClickButton->onClick.Clear();
   const Weak<Button> button = tileTutorialClickButton;
-  tileTutorialClickButton->onClick.Add(this, [this, clickable, button] {
-    if (!clickable) {
+  tileTutorialClickButton->onClick.Add(this, [this, tile, button] {
+    if (!tile || !battleManager || !battleManager->IsTileClickable(*tile)) {
       tutorialService->AbortTutorial();
     } else if (!LetGoBeforeItShows() && tutorialService->IsTutorialPlaying()) {
-      clickable->click(false);
+      battleManager->ClickTile(*tile);
     }
     After(0, [button] {
       if (button) button->Remove();
@@ -244,9 +239,9 @@ void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
 
 Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   engine::SceneManager& scenes = GetEngine().Scenes();
-  co_await WaitUntil([&scenes] { return !!scenes.FindFirst<BattleManager>(); });
-  const Weak<BattleManager> battle = scenes.FindFirst<BattleManager>();
-  battle->GetScene().Instantiate(tutorialAddress);
+  co_await WaitUntil([&scenes] { return !!scenes.FindFirst<IBattleLessonScreen>(); });
+  const Weak<IBattleLessonScreen> battle = scenes.FindFirst<IBattleLessonScreen>();
+  battle->Screen().GetScene().Instantiate(tutorialAddress);
   // The choice comes back as the battle's scene goes: its backdrop, as large as the screen, its ribbon and the
   // candidates' figures and names are made while the light of the battle won plays. Made earlier, as the battle is
   // decided, they were let go of again among the battle's own pictures before the choice showed them.

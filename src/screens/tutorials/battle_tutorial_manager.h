@@ -12,9 +12,8 @@
 namespace velmora {
 
 class AIPlayer;
-class BattleManager;
 class Character;
-class ClickableObject;
+class IBattleLessonScreen;
 class IGameProgressManager;
 class TutorialButtonStep;
 class TutorialDialogButtonStep;
@@ -68,7 +67,7 @@ class BattleTutorialManager : public Component {
   bool firstStep = true;
   std::unique_ptr<AIPlayer> localPlayerAI;
 
-  Weak<BattleManager> battleManager;
+  Weak<IBattleLessonScreen> battleManager;
   Inject<TutorialService> tutorialService;
   Inject<IGameProgressManager> progressManager;
 };

@@ -299,8 +299,8 @@ TEST_F(EventAnnouncementTest, TheRewardsShownFollowTheKindOfEventAndItsFirstTier
 
 #include "game/events/i_live_events_manager.h"
 #include "game/events/live/live_event_progress.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/ui/announcements/event_announcement_view.h"
+#include "screens/ui/rewards/offer_character.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/rewards/records/player_reward.h"
 #include "screens/events/live_event_info_lines.h"
 #include "screens/events/live_events_visuals.h"
-#include "screens/shop/offers/offer_character.h"
+#include "screens/ui/rewards/offer_character.h"
 #include "support/screen_test.h"
 
 namespace velmora {

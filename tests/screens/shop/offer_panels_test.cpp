@@ -19,10 +19,10 @@
 #include "game/shop/offers/offer_panel_view_model.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "screens/shop/offers/bonus_offer.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/rewards/offer_character.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
 

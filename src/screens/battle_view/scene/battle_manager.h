@@ -6,6 +6,7 @@
 #include "core/di/inject.h"
 #include "engine/render/camera.h"
 #include "engine/view.h"
+#include "screens/ui/tags/battle_lesson_screen.h"
 
 namespace velmora {
 
@@ -56,7 +57,7 @@ enum class BattleInfoResult : int32_t;
 // Plays a battle of the rules on screen. It steps the battle's clock, lets the computer, the auto battle or a replay
 // choose for the heroes that the player does not command, waits for the player's orders otherwise, and plays every
 // action before the clock goes on. It never changes a hero itself.
-class BattleManager : public Component {
+class BattleManager : public Component, public IBattleLessonScreen {
  public:
   enum class GameState { Init = 0, Running = 1, Won = 2, Lost = 3 };
 
@@ -65,21 +66,29 @@ class BattleManager : public Component {
 
   void Bind(Binder& b) override;
 
-  const Ref<Battle>& BattleInstance() const { return battleInstance; }
-  const Ref<BattleInfo>& GetBattleInfo() const { return battleInfo; }
+  const Ref<Battle>& BattleInstance() const override { return battleInstance; }
+  const Ref<BattleInfo>& GetBattleInfo() const override { return battleInfo; }
   GameState State() const { return gameState; }
-  const Ref<Character>& PlayerHeroToAct() const { return playerHeroToAct; }
+  const Ref<Character>& PlayerHeroToAct() const override { return playerHeroToAct; }
   bool IsAnimating() const { return isAnimating; }
-  bool IsGameOver() const { return isGameOver; }
+  bool IsGameOver() const override { return isGameOver; }
   Weak<HexMapVisuals> MapVisuals() const { return hexMapVisuals; }
   Weak<PlaceableBattleObjectsManager> PlaceableObjects() const { return placeableObjects; }
   Weak<HeroesManager> Heroes() const { return heroesManager; }
   Weak<BattleSequenceManager> SequenceManager() const { return battleSequenceManager; }
-  AIPlayer* PlayerAutoBattle() const { return playerAutoBattle.get(); }
+  AIPlayer* PlayerAutoBattle() const override { return playerAutoBattle.get(); }
 
   Event<> OnBattleStartEvent;
   Event<Ref<Character>> OnLocalPlayerHeroSelectEvent;
   Event<> OnBattleEndEvent;
+
+  // ---- For the battle's lessons (battle_manager_lessons.cpp) ----
+  Event<Ref<Character>>& LocalPlayerHeroSelected() override { return OnLocalPlayerHeroSelectEvent; }
+  Event<>& BattleEnded() override { return OnBattleEndEvent; }
+  Weak<SceneObject> TileObjectAt(int32_t col, int32_t row) const override;
+  bool IsTileClickable(const SceneObject& tile) const override;
+  void ClickTile(SceneObject& tile) override;
+  Component& Screen() override { return *this; }
 
   void AutoBattlePlayerStateChanged(bool isOn);
 

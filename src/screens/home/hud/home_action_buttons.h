@@ -6,6 +6,7 @@
 #include "core/ownership/tracked.h"
 #include "engine/render/material.h"
 #include "engine/view.h"
+#include "screens/ui/map_screens/i_home_action_buttons_view_model.h"
 #include "screens/ui/notifications/i_army_badge.h"
 
 namespace velmora {
@@ -18,14 +19,6 @@ class ILocalPlayerProvider;
 class IPartyMgmtUIController;
 class IPlayerViewingContextManager;
 class IProjectContextSignalBus;
-
-class IHomeActionButtonsViewModel {
- public:
-  virtual ~IHomeActionButtonsViewModel() = default;
-  virtual void DisplayArmy() = 0;
-  virtual void DisplayShop() = 0;
-  virtual void DisplayGuildDialog() = 0;
-};
 
 // What the army, shop and guild buttons of a home-type scene open.
 class HomeActionButtonsViewModel : public IHomeActionButtonsViewModel, public Tracked {

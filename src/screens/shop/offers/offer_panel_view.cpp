@@ -18,12 +18,12 @@
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "screens/shop/offers/bonus_offer.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/shop/shop/purchase_calendar.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/rewards/offer_character.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 

@@ -6,7 +6,6 @@
 #include "screens/shop/daily_diamonds/daily_diamonds_views.h"
 #include "screens/shop/offers/bonus_offer.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
-#include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/offers_bubble_view.h"
@@ -22,6 +21,7 @@
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/shop/shop/special_tab_view.h"
 #include "screens/shop/store/purchase_sheet.h"
+#include "screens/ui/rewards/offer_character.h"
 
 namespace velmora {
 

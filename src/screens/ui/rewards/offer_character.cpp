@@ -1,4 +1,4 @@
-#include "screens/shop/offers/offer_character.h"
+#include "screens/ui/rewards/offer_character.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/math/color.h"
