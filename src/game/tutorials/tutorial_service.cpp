@@ -107,10 +107,10 @@ bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockCon
 
 Task<bool> TutorialService::TryPlayTutorial(TutorialType type, bool ignoreUnlockConditions) {
   if (!SetCurrentTutorial(type, ignoreUnlockConditions)) co_return false;
-  co_return co_await PlayAndRecord();
+  co_return co_await PlayCurrentTutorial();
 }
 
-Task<bool> TutorialService::PlayAndRecord() {
+Task<bool> TutorialService::PlayCurrentTutorial() {
   const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
   if (!scenario) co_return false;
   const TutorialType type = scenario->GetTutorialType();

@@ -66,7 +66,7 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   void UndoSettingsOf(const Weak<ITutorialScenario>& scenario);
   bool IsInPlay(const ITutorialScenario& scenario) const;
   // Plays the current scenario and records it; false when it was put back instead.
-  Task<bool> PlayAndRecord();
+  Task<bool> PlayCurrentTutorial();
 
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IProjectContextSignalBus> signalBus;
