@@ -6,7 +6,12 @@
 namespace velmora {
 namespace {
 
-class LatePlayerHomeTest : public ScreenTest {};
+// On a fixed day: the feats that a player is offered depend on the day, and this one's hold one that five hundred
+// heroes have done.
+class LatePlayerHomeTest : public ScreenTest {
+ protected:
+  LatePlayerHomeTest() : ScreenTest(DateTime(2027, 1, 4, 12)) {}
+};
 
 // A player of a long game: five hundred heroes and the story far along.
 TEST_F(LatePlayerHomeTest, OpensTheHomeScreensWithFiveHundredHeroes) {
