@@ -41,6 +41,7 @@
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/arena_selection_rules.h"
@@ -187,6 +188,30 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
   EXPECT_EQ(league->Status(), ArenaLeagueStatus::InProgress);
   EXPECT_THAT(Me().Data().visitedArenas, testing::Contains(ArenaTypes::GoldenVale));
+}
+
+// A league's information shows its arena's scenery, the time left in its round, and the rules of its spots or what
+// battles it allows when it has none.
+TEST_F(ArenaSelectionTest, ALeaguesInformationShowsTheTimeLeftAndWhatBattlesItAllows) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("ArenaScene/arenaCanvas", 30);
+  driver.Wait("\"Brannoc the Bold\"");
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  ASSERT_TRUE(league);
+  const Weak<PvPAreaVisuals> popup =
+      driver.GetEngine().Scenes().FindFirst<PvPAreaVisuals>(engine::Search::IncludeInactive);
+  ASSERT_TRUE(popup);
+  popup->LoadWithWithArenaLeague(league, PvPAreaVisuals::Tabs::Info);
+  popup->Show();
+  driver.Wait("summary/Node/Row/timer");
+  driver.Run(1);
+  EXPECT_EQ(TextOf("summary/Node/Row/timer"), "6D 2H");
+  // The Golden Vale has no rules for its spots here: it says what battles it allows instead.
+  ASSERT_FALSE(league->HasRules());
+  EXPECT_FALSE(driver.Sees("summary/rules"));
+  EXPECT_TRUE(driver.Sees("\"Quick Battles Only\""));
+  TakePicture(driver, "league_information");
 }
 
 // The army screen has a tab for each league whose mines the player holds, with those mines alone; the kingdom's own
