@@ -122,7 +122,11 @@ std::vector<StatModifier> Character::GetSubModifiersForAbilityParam(AbilityParam
         summed = effect;
       }
     });
-    if (summed) counters.push_back(*summed);
+    if (!summed) continue;
+    // The part of the defence against this kind alone: an effect that counters several kinds counts towards each, and
+    // the part names only its own, or each part would read as the whole effect.
+    summed->abilityTypes = {attackKind};
+    counters.push_back(*summed);
   }
   return counters;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "core/di/container.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/battle/effects/character_battle_status_data.h"
+#include "game/battle/effects/stat_modifier.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
@@ -925,6 +927,68 @@ TEST_P(HeroCardPicturesTest, AStatusRowOpensItsDetailsWhileExplanationsShow) {
   driver.Back();
   driver.Gone("abilityDialog");
   EXPECT_TRUE(card && card->IsActive()) << "the back key closed the details, not the card";
+}
+
+// An artifact that blunts two kinds of attack shows on the defence's row as one line for each kind, each naming its own
+// kind; the lines stand under the row's name, and nothing on the row runs over anything else or out of the row.
+TEST_P(HeroCardPicturesTest, TheDefencesPartsAgainstEachKindOfAttackStandApartOnTheirRow) {
+  const Ref<Character> hero = Hero();
+  std::optional<std::pair<Ref<ArtifactData>, ArtifactPositions>> worn;
+  for (const Ref<ArtifactData>& artifact : DataLoader::GetAllArtifactsData()) {
+    const bool countersTwo = std::ranges::any_of(artifact->modifiers, [](const StatModifier& modifier) {
+      return modifier.type == StatModifierTypes::CounterAbility && modifier.abilityTypes.size() >= 2;
+    });
+    if (!countersTwo || artifact->IsSkin()) continue;
+    for (const ArtifactPositions at : {ArtifactPositions::Head, ArtifactPositions::Neck, ArtifactPositions::LHand,
+                                       ArtifactPositions::RHand, ArtifactPositions::Feet, ArtifactPositions::Finger}) {
+      if (hero->GetArtifactTypeForPosition(at) == artifact->artifactType) worn = {artifact, at};
+    }
+    if (worn) break;
+  }
+  ASSERT_TRUE(worn) << "some artifact that the first hero can wear counters two kinds of attack";
+  Me().ArtifactsManager().AssignArtifactToHero(worn->first, *hero, worn->second, false);
+  const auto card = OpenOn({hero}, hero);
+  ASSERT_TRUE(card);
+  driver.Run(0.5);
+  TakePicture(driver, Name("hero_card_defence_parts"));
+
+  const SceneObject& row = *card->Object().Find("HeroDefense");
+  std::vector<std::string> parts;
+  for (const char* sub : {"sub1", "sub2", "sub3"}) {
+    const Weak<SceneObject> line = row.Find(sub);
+    if (line && line->IsActive()) parts.push_back(line->Find("description")->Get<Text>()->GetText());
+  }
+  const std::vector<AbilityType>& kinds =
+      std::ranges::find(worn->first->modifiers, StatModifierTypes::CounterAbility, &StatModifier::type)->abilityTypes;
+  ASSERT_EQ(parts.size(), kinds.size()) << "one line for each kind";
+  for (const std::string& part : parts) {
+    EXPECT_EQ(part.find(','), std::string::npos) << part << " names one kind";
+    EXPECT_EQ(std::ranges::count(parts, part), 1) << part << " once";
+  }
+
+  const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
+           inner.min.y >= outer.min.y - 0.5f && inner.max.y <= outer.max.y + 0.5f;
+  };
+  const engine::Rect bounds = row.ScreenRect();
+  std::vector<std::pair<std::string, engine::Rect>> shown;
+  for (const Weak<Text>& text : row.GetAllInChildren<Text>(Search::ActiveOnly)) {
+    if (text->GetText().empty()) continue;
+    shown.emplace_back(text->GetText(), text->Object().ScreenRect());
+  }
+  for (const char* button : {"minus", "plus"}) {
+    if (const Weak<SceneObject> view = row.Find(button); view && view->IsActive()) {
+      shown.emplace_back(button, view->ScreenRect());
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const engine::Rect& a = shown[i].second;
+    EXPECT_TRUE(inside(bounds, a)) << shown[i].first << " stands out of its row";
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (inside(a, shown[j].second) || inside(shown[j].second, a)) continue;  // a button's own words
+      EXPECT_FALSE(a.Overlaps(shown[j].second)) << shown[i].first << " over " << shown[j].first;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HeroCardPicturesTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/collections/list_functions.h"
 #include "core/di/container.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
@@ -744,7 +745,11 @@ void AbilityParam::ShowSubModifiers() {
   for (; i < subStats.size() && i < modifiers.size(); ++i) {
     Color color = defaultTextColor;
     if (artifact) {
-      for (const StatModifier& own : artifact->modifiers) {
+      for (StatModifier own : artifact->modifiers) {
+        // A part names its one kind of attack: the artifact's effect is its own when it counters that kind too.
+        if (!modifiers[i].abilityTypes.empty() && Contains(own.abilityTypes, modifiers[i].abilityTypes.front())) {
+          own.abilityTypes = modifiers[i].abilityTypes;
+        }
         if (own.EqualsExceptPower(modifiers[i])) {
           color = modifiers[i].BuffOrNerfEffect() == BuffOrNerf::Nerf ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
         }
