@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/layout/layout_groups.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_league.h"
@@ -30,6 +32,7 @@
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tables/small_sprite_tables.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -296,6 +299,13 @@ void ReasonBattleWon::InitCharacterViews() {
     characterViews[i]->Object().SetActive(shown);
     characterViews[i]->Init(shown ? heroesCanvasContainer->loadAvatars[i]->GetCharacter() : Ref<Character>());
   }
+  // Each gain pops up at its hero's side: a full row stands aside by half of one, so that the last hero's gain stays
+  // on the screen, and a shorter one stays in the middle.
+  const bool full = !rewardGainedPerCharacter.empty() && characters.size() >= heroesCanvasContainer->loadAvatars.size();
+  const Insets room{.right = full ? FULL_ROW_ROOM : 0};
+  if (const auto row = heroesCanvasContainer->Object().Get<engine::LayoutGroup>()) row->SetPadding(room);
+  if (characterViews.empty() || !characterViews.front()->Object().Parent()) return;
+  if (const auto row = characterViews.front()->Object().Parent()->Get<engine::LayoutGroup>()) row->SetPadding(room);
 }
 
 template <class Visit>
@@ -397,12 +407,16 @@ void ReasonRavezezo::Load(const VictoryPresentation::Reason& reason) {
 }
 
 void ReasonRavezezo::SetTopPanel(TomeClass tomeClass) {
-  topPanel = GetScene().Root().GetInChildren<TopPanel>();
+  // The bar of the scene beneath, which the overlay would cover: it is brought over the overlay while it shows.
+  const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance();
+  topPanel = screens ? screens->TopBar() : GetScene().Root().GetInChildren<TopPanel>();
   if (!topPanel) return;
   if (topPanelState) topPanel->RemoveState(*topPanelState);
+  const Weak<Canvas> overlay = Object().GetInParents<Canvas>();
   topPanelState =
       topPanel->ShowState({.ltrPanel = TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(tomeClass, false),
                            .showProfile = false,
+                           .sortingOrder = overlay ? overlay->SortingOrder() + 1 : 0,
                            .ltrShouldHidePlusSign = true});
 }
 

@@ -170,6 +170,9 @@ class ReasonBattleWon : public ReasonBase {
   void LoadReward(VictoryPresentation::Characters heroes, GainedRewardsPerCharacter gains,
                   std::optional<std::vector<int32_t>> survivors);
   bool HasCharacters() const { return !characters.empty(); }
+  // The room that a full row leaves at its right for the last hero's gain.
+  static constexpr float FULL_ROW_ROOM = 70;
+
   // Each bar under the hero of its slot.
   void InitCharacterViews();
   void RewardAccepted() override;

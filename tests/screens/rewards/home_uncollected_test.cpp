@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "core/di/container.h"
 #include "core/text/format.h"
@@ -6,11 +7,16 @@
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/arena/arena_message.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/character_types.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/energy/energy_data.h"
@@ -296,6 +302,39 @@ TEST_P(StageVictoryLookTest, TheExperienceAHeroGainsPopsUpBesideItsFace) {
       << "experience " << reader.DescribeRect(xp.front().rect) << " over the face " << reader.DescribeRect(face);
   TakePicture(driver,
               "stage_victory_experience_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+// Fault: of a full party of five, the last hero's gain popped up at its side half off the screen's right edge. Every
+// hero's gain pops up within the screen.
+TEST_P(StageVictoryLookTest, EachOfFiveHeroesGainsPopsUpWithinTheScreen) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (Me().AllCharacters().size() == 5) break;
+    if (data->type != CharacterTypes::CharacterTypeHero || data->id == Me().AllCharacters().front()->BaseId()) continue;
+    Me().AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true);
+  }
+  ASSERT_EQ(Me().AllCharacters().size(), 5u);
+  std::map<int32_t, GainedRewards> gains;
+  for (const Ref<Character>& hero : Me().AllCharacters()) gains[hero->SerialId()] = GainedRewards{.xpGained = 20};
+  GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value()->PresentStageCompletedRewards(
+      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(), gains,
+      VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+  driver.Wait("\"We won!\"");
+  driver.Wait("QuickRewardCell/icon", 10);
+  driver.Run(0.4);
+  const engine::ScreenReader reader(driver.GetEngine());
+  const std::vector<engine::Sighting> shown = reader.Find("QuickRewardCell/icon");
+  EXPECT_EQ(shown.size(), 5u) << "each hero's gain";
+  const float width = driver.GetEngine().GetViewport().Size().x;
+  for (const engine::Sighting& gain : shown) {
+    // The whole picture, where the sighting holds only what the screen shows of it.
+    const Rect drawn = gain.object->ScreenRect();
+    EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= width + 0.5f)
+        << "a gain " << reader.DescribeRect(drawn) << " runs off the screen";
+  }
+  TakePicture(driver,
+              "stage_victory_five_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StageVictoryLookTest, LookWindows(), WindowName);

@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "core/time/weekly_event.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -10,6 +11,7 @@
 #include "game/events/trials/ravezezo_definition.h"
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/events/trials/ravezezo_definition_provider.h"
+#include "game/heroes/training/tome_currency_bar_helper.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
@@ -19,6 +21,8 @@
 #include "screens/trials/ravezezo_screens.h"
 #include "screens/trials/ravezezo_view_models.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -256,6 +260,31 @@ TEST_P(TrialVictoryLookTest, PlayingTheNextLevelClosesTheWonLevelsScreenFirst) {
   driver.Run(2);
   EXPECT_FALSE(driver.Sees("\"Faith Trials: Level 18 Victory!\"")) << driver.Look();
   EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\"")) << driver.Look();
+}
+
+// Fault: the won level's tomes stood in a top bar under the screen's own shade. The tomes of the trial's class show
+// over the screen.
+TEST_P(TrialVictoryLookTest, TheTomesOfTheTrialsClassShowOverItsVictory) {
+  RavezezoLevelListViewModel* const opened = OpenFaithTrials();
+  ASSERT_TRUE(opened) << "the content has no Faith trial";
+  opened->HandleVictory(opened->Items()[17]);
+  driver.Wait("\"Faith Trials: Level 18 Victory!\"");
+  driver.Wait("\"Continue\"");
+  driver.Run(1);
+  TakePicture(driver, Format("trial_victory_tomes_{0}x{1}", GetParam().first, GetParam().second));
+
+  const engine::ScreenReader reader(driver.GetEngine());
+  const Weak<TopPanel> bar = MapScreensManager::Instance()->TopBar();
+  ASSERT_TRUE(bar);
+  for (const TopPanelCurrency tomes : TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(faith->tomeClass, false)) {
+    const Weak<CurrencyBar> shown = bar->BarOf(tomes);
+    ASSERT_TRUE(shown && shown->Object().IsActive()) << ToString(tomes);
+    const std::vector<engine::Sighting> seen = reader.Find(shown->Object());
+    ASSERT_FALSE(seen.empty()) << ToString(tomes);
+    const Weak<SceneObject> over = seen.front().coveredBy;
+    EXPECT_TRUE(!over || !over->GetInParents<VictoryAnimationManager>())
+        << ToString(tomes) << " lies under the victory's " << over->Path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TrialVictoryLookTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
