@@ -1,3 +1,4 @@
+#include <algorithm>
 
 #include "core/async/frame_loop.h"
 #include "core/text/format.h"
@@ -13,6 +14,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
+#include "screens/battle_view/scene/board_framing.h"
 #include "support/battle_scene_test.h"
 #include "support/pictures.h"
 
@@ -77,6 +79,21 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
           << col << "," << row << " under " << (sightings.front().coveredBy ? sightings.front().coveredBy->Path() : "");
     }
   }
+  // Fault: a tall screen showed the board at the phone's size, low in the window under a bare band of sky. The board
+  // fills the band that the bars leave, up to the bar or across the screen.
+  Rect spanned = Rect::Around(map.TileAt(0, 0)->Object().WorldPosition(), {0, 0});
+  for (int col = 0; col < map.Width; ++col) {
+    for (int row = 0; row < map.Height; ++row) {
+      const Vector2 middle = map.TileAt(col, row)->Object().WorldPosition();
+      spanned = spanned.Including(middle - BoardFraming::HALF_HEX)
+                    .Including(middle + Vector2{BoardFraming::HALF_HEX.x, BoardFraming::HEADROOM});
+    }
+  }
+  const Rect shown{Screen().GetViewport().ToScreen(spanned.min), Screen().GetViewport().ToScreen(spanned.max)};
+  const float margin = 8;
+  const float room = std::min(Screen().GetViewport().Size().x, REFERENCE_SIZE.x) - 2 * margin;
+  EXPECT_TRUE(bar.min.y - shown.max.y <= margin + 1 || shown.Width() >= room - 1)
+      << "the board " << shown.Width() << " wide leaves " << bar.min.y - shown.max.y << " under the bar";
   for (const Weak<HeroVisuals>& view : manager.Heroes()->AllViews()) {
     const Rect figure = FigureRect(Screen(), *view);
     EXPECT_LE(figure.max.y, bar.min.y) << view->GetCharacter()->DisplayName();

@@ -41,16 +41,23 @@ void BoardFraming::Frame(const HexMapVisuals& map) {
   Apply();
 }
 
+BoardFraming::Fit BoardFraming::FitBoard(const Rect& board, Vector2 screen, float top, float bottom, float margin) {
+  // The band that the bars leave on this screen; the board is as large as it fits, never wider than the phone's screen
+  // shows it, so that a wider window shows more scenery beside it.
+  const float bandHeight = screen.y - top - bottom - 2 * margin;
+  const float bandWidth = std::min(screen.x, REFERENCE_SIZE.x) - 2 * margin;
+  const float perUnit = std::min(bandHeight / board.Height(), bandWidth / board.Width());
+  // The board's lowest row stands on the band's floor; what the board's width leaves of a taller band lies above it.
+  return {.orthographicSize = REFERENCE_SIZE.y / (2 * perUnit),
+          .eye = {board.Center().x, board.min.y + (screen.y / 2 - bottom - margin) / perUnit}};
+}
+
 void BoardFraming::Apply() {
   if (!framed || !camera) return;
-  // The board has the same size on every screen: that of the band which a screen of the reference size leaves.
-  const float bandHeight = REFERENCE_SIZE.y - top - bottom - 2 * margin;
-  const float bandWidth = REFERENCE_SIZE.x - 2 * margin;
-  const float perUnit = std::min(bandHeight / board.Height(), bandWidth / board.Width());
-  camera->SetOrthographicSize(REFERENCE_SIZE.y / (2 * perUnit));
-  // The board's lowest row stands on the band's floor; what a taller screen adds lies above it.
   const float screenHeight = GetEngine().GetViewport().Size().y;
-  const Vector2 eye{board.Center().x, board.min.y + (screenHeight / 2 - bottom - margin) / perUnit};
+  const Fit fit = FitBoard(board, GetEngine().GetViewport().Size(), top, bottom, margin);
+  camera->SetOrthographicSize(fit.orthographicSize);
+  const Vector2 eye = fit.eye;
   camera->Object().SetWorldPosition(eye);
   if (closeUp) {
     // Centred in the view, and as much taller as the screen is, so that its scenery reaches the top.

@@ -8,9 +8,10 @@ namespace velmora {
 class HexMapVisuals;
 
 // Frames the board between the top bar and the controls at the bottom: every hex, and the tallest figure standing on
-// the top row, fit the band that the bars leave, at one size on every phone. A taller screen shows more of the scenery
-// above the board rather than a gap under it, and the scenery grows to cover a wider view. The close-up, laid out for a
-// camera of its own, is moved and scaled to fill the same view.
+// the top row, fit the band that the bars leave on the screen. A taller screen gives the board a taller band, so that
+// the battlefield reaches up to the bar as it does on the phone's screen; the board grows until its width fills the
+// screen, and what a taller screen still adds lies above it. The scenery grows to cover a wider view. The close-up,
+// laid out for a camera of its own, is moved and scaled to fill the same view.
 class BoardFraming : public Component {
  public:
   // How far the tallest figure, a boss at 1.4 times a hero's size with its blade raised, reaches above its hex's
@@ -18,6 +19,17 @@ class BoardFraming : public Component {
   static constexpr float HEADROOM = 2.55f;
   // Half a hex's picture, 160 by 137, in world units.
   static constexpr Vector2 HALF_HEX{0.8f, 0.685f};
+
+  // The camera that frames a board: half the world's height that a screen of the reference size would show, and
+  // where it looks from.
+  struct Fit {
+    float orthographicSize = 0;
+    Vector2 eye{0, 0};
+  };
+  // The one rule of the battle camera's size, which whatever is made ahead for a battle can ask before the battle is
+  // built: `board` in the world, hexes and headroom; the screen in reference units; `top`, `bottom` and `margin` as the
+  // component's.
+  static Fit FitBoard(const Rect& board, Vector2 screen, float top, float bottom, float margin);
 
   void Bind(Binder& b) override;
   void Frame(const HexMapVisuals& map);
