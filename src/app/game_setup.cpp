@@ -37,6 +37,7 @@
 #include "platform/folders.h"
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
+#include "screens/battle_view/scene/battle_foresight.h"
 #include "screens/chat/chat_popup.h"
 #include "screens/events/live_events_screen.h"
 #include "screens/gallery/gallery.h"
@@ -176,6 +177,7 @@ void InstallApplication(Container& container) {
   container.Bind<StartupAlerts>().As<IStartupAlerts>();
   container.Bind<EpisodeMapForesight>();
   container.Bind<IntroForesight>();
+  container.Bind<BattleForesight>();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }

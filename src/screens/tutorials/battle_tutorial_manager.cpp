@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/random/game_random.h"
+#include "core/signals/signal_bus.h"
 #include "engine/engine.h"
 #include "engine/render/foresight.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,8 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_names.h"
 #include "game/tutorials/first_battle.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_service.h"
@@ -198,6 +201,8 @@ void FirstBattleStarter::OnStarted() {
   for (const auto& part : choice) {
     if (part) part->SetActive(false);
   }
+  // The battle's scenery is made while the night's story plays, for the battle's first frame under the lesson's mask.
+  GetScene().GetContainer().Resolve<IProjectContextSignalBus>().Fire(SceneComingSignal{BATTLE_SCENE});
 }
 
 void FirstBattleStarter::OnDestroyed() {

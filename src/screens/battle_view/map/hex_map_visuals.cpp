@@ -56,7 +56,11 @@ void HexMapVisuals::CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroe
     }
     if (hex->reward && placeableManager) placeableManager->CreateBattleRewardObject(*hex, hex->reward, tile->Object());
   }
-  Object().SetLocalPosition({static_cast<float>(Width - 1) * -0.6f, static_cast<float>(Height) * 0.6f + 0.05f});
+  Object().SetLocalPosition(Origin(Width, Height));
+}
+
+Vector2 HexMapVisuals::Origin(int32_t width, int32_t height) {
+  return {static_cast<float>(width - 1) * -0.6f, static_cast<float>(height) * 0.6f + 0.05f};
 }
 
 void HexMapVisuals::SetLight(Color light) {

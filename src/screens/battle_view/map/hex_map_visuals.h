@@ -25,6 +25,8 @@ class HexMapVisuals : public Component, public IBattleBoard {
 
   void Bind(Binder& b) override;
 
+  // Where the map of `width` hexes by `height` stands, so that the board's middle column stands on the world's middle.
+  static Vector2 Origin(int32_t width, int32_t height);
   void CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroesLoader,
                     PlaceableBattleObjectsManager* placeableManager, const BattleMapHexSprites* tileSprites,
                     const std::vector<BattleMapTile>& mapBattleTiles);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/hex/offset_coord.h"
 #include "engine/engine.h"
 #include "engine/render/viewport.h"
+#include "game/battle/board/battle_hex_map.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
-#include "screens/battle_view/map/tile_visuals.h"
 
 namespace velmora {
 
@@ -25,19 +26,26 @@ void BoardFraming::OnEnabled() { GetEngine().GetViewport().onResized.Add(this, &
 
 void BoardFraming::OnDisabled() { GetEngine().GetViewport().onResized.Remove(this, &BoardFraming::Apply); }
 
-void BoardFraming::Frame(const HexMapVisuals& map) {
-  bool any = false;
-  for (int32_t col = 0; col < map.Width; ++col) {
-    for (int32_t row = 0; row < map.Height; ++row) {
-      const auto tile = map.TileAt(col, row);
-      if (!tile) continue;
-      const Vector2 middle = tile->Object().WorldPosition();
+Rect BoardFraming::BoardOf(int32_t width, int32_t height) {
+  const HexLib::Layout layout = BattleHexMap::GetLayout();
+  const Vector2 origin = HexMapVisuals::Origin(width, height);
+  Rect board;
+  for (int32_t col = 0; col < width; ++col) {
+    for (int32_t row = 0; row < height; ++row) {
+      const HexLib::HexPoint point = layout.HexToPixel(OffsetCoord::QoffsetToCube({col, row}, OffsetCoord::ODD));
+      const Vector2 middle = origin + Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
       const Rect hex{middle - HALF_HEX, middle + Vector2{HALF_HEX.x, HEADROOM}};
-      board = any ? board.Including(hex.min).Including(hex.max) : hex;
-      any = true;
+      board = col == 0 && row == 0 ? hex : board.Including(hex.min).Including(hex.max);
     }
   }
-  framed = any;
+  return board;
+}
+
+void BoardFraming::Frame(const HexMapVisuals& map) { Frame(map.Width, map.Height); }
+
+void BoardFraming::Frame(int32_t width, int32_t height) {
+  framed = width > 0 && height > 0;
+  if (framed) board = BoardOf(width, height);
   Apply();
 }
 

@@ -30,9 +30,15 @@ class BoardFraming : public Component {
   // built: `board` in the world, hexes and headroom; the screen in reference units; `top`, `bottom` and `margin` as the
   // component's.
   static Fit FitBoard(const Rect& board, Vector2 screen, float top, float bottom, float margin);
+  // The board of `width` hexes by `height` as the map lays it out in the world, hexes and headroom: what frames it
+  // is the battle's data alone, so that its camera can be worked out before the battle is built.
+  static Rect BoardOf(int32_t width, int32_t height);
 
   void Bind(Binder& b) override;
   void Frame(const HexMapVisuals& map);
+  // Frames the camera, the scenery and the close-up for a board of `width` hexes by `height` on the screen as it is:
+  // the battle as it opens, and a battle made ahead, hidden, before it is built (ForeseeBattle), alike.
+  void Frame(int32_t width, int32_t height);
 
  protected:
   void OnEnabled() override;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/window/scene_turnover.h"
+#include "game/session/scenes/scene_names.h"
+#include "screens/battle_view/scene/battle_foresight.h"
+
+namespace velmora {
+namespace {
+
+// The first frame of the old guard's battle, where the game's frames are drawn from the title on: how many pictures
+// were foreseen before it, and its pixels once the words that it left for the frames after
+// it, at the same moment of the game, are drawn.
+struct FirstFrame {
+  int64_t foreseen = 0;
+  std::vector<Color> pixels;
+};
+
+FirstFrame TheBattlesFirstFrame(bool foreseen) {
+  engine::Driver game({.install = InstallApplication, .start = StartGame});
+  game.Wait("\"New Game\"");
+  if (!foreseen) game.GetContainer().Resolve<BattleForesight>().Dispose();
+  engine::Engine& engine = game.GetEngine();
+  engine::Offscreen window(engine);
+  engine::Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  game.Tap("\"New Game\"");
+  auto& scenes = game.GetContainer().Resolve<engine::SceneManager>();
+  for (int step = 0; step < 4000 && !scenes.Find(BATTLE_SCENE); ++step) {
+    game.Run(1.0 / 60);
+    window.DrawIfChanged(false);
+    while (painter.Foresees()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      window.DrawIfChanged(false);
+    }
+  }
+  EXPECT_TRUE(scenes.Find(BATTLE_SCENE)) << "the battle follows the night";
+  FirstFrame first;
+  first.foreseen = painter.ForeseenCount();
+  while (!window.DrawIfChanged(false)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // The words that the frame left for the frames after it, at the same moment, however loaded the machine.
+  for (int still = 0, frame = 0; still < 3 && frame < 200; ++frame) {
+    still = window.DrawIfChanged(false) || painter.MakesAhead() ? 0 : still + 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) first.pixels.push_back(window.PixelAt(x, y));
+  }
+  return first;
+}
+
+// The battle's scenery, its sky, floor and vista as large as the screen, is made while the night plays before it,
+// under the battle's own camera framing its board, so that the battle's first frame makes it no more, and looks as
+// one that made it itself, pixel for pixel.
+TEST(BattleForesight, TheFirstBattlesSceneryIsMadeWhileTheNightPlaysAtTheSizeThatItsFirstFrameDraws) {
+  const FirstFrame unforeseen = TheBattlesFirstFrame(false);
+  const FirstFrame foreseen = TheBattlesFirstFrame(true);
+  EXPECT_EQ(foreseen.foreseen, 1) << "the scenery, its sky, floor and vista in one picture";
+  EXPECT_EQ(unforeseen.foreseen, 0);
+  // How many pictures each first frame made follows the machine's load, which words a frame leaves for the next:
+  // the scenery's size, as its first frame draws it, is held by the engine's test of a world foreseen under its camera.
+  ASSERT_EQ(foreseen.pixels.size(), unforeseen.pixels.size());
+  int differing = 0;
+  for (size_t pixel = 0; pixel < foreseen.pixels.size(); ++pixel) {
+    differing += !(foreseen.pixels[pixel] == unforeseen.pixels[pixel]);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace velmora
