@@ -9,6 +9,8 @@ using testing::HasSubstr;
 
 struct Journal {
   std::vector<std::string> lines;
+  Event<const std::string&> news;
+  Event<const std::string&> alarm;
 };
 
 class Witness : public Component {
@@ -71,6 +73,22 @@ class Successor : public Component {
   Inject<Journal> journal;
 };
 
+// Hears the journal's news while it is enabled and its alarms until it is destroyed, and sounds one as it goes.
+class Listener : public Component {
+ protected:
+  void OnCreated() override { UntilDestroyed().Add(journal->alarm, &Listener::HearAlarm); }
+  void OnEnabled() override {
+    UntilDisabled().Add(journal->news, [this](const std::string& news) { Note("heard " + news); });
+  }
+  void OnDestroyed() override { journal->alarm(Object().Name()); }
+
+ private:
+  void HearAlarm(const std::string& from) { Note("alarmed by " + from); }
+  void Note(const std::string& line) { journal->lines.push_back(Object().Name() + " " + line); }
+
+  Inject<Journal> journal;
+};
+
 struct Greeter : IInitializable {
   void Initialize() override { journal->lines.emplace_back("initialised"); }
   Inject<Journal> journal;
@@ -88,6 +106,7 @@ class SceneTest : public EngineTest {
     engine.Components().Add<GreeterInstaller>("GreeterInstaller");
     engine.Components().Add<Counted>("Counted");
     engine.Components().Add<Successor>("Successor");
+    engine.Components().Add<Listener>("Listener");
   }
   std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
 
@@ -107,6 +126,24 @@ TEST_F(SceneTest, MomentsComeInOrderAndWaitForActivation) {
   scenes.Unload("Test");
   EXPECT_THAT(Heard(), ElementsAre("a disabled", "b disabled", "a destroyed", "b destroyed"));
   EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, SubscriptionsEndWithTheirComponentsOwnDisableOrDestroy) {
+  LoadScene(R"(<Listener id="a"><Listener id="b"/></Listener>)");
+  journal->news("rain");
+  EXPECT_THAT(Heard(), ElementsAre("a heard rain", "b heard rain"));
+  for (int i = 0; i < 2; ++i) {
+    Named("b").SetActive(false);
+    journal->news("snow");
+    Named("b").SetActive(true);
+  }
+  journal->news("sun");
+  EXPECT_THAT(Heard(), ElementsAre("a heard snow", "a heard snow", "a heard sun", "b heard sun"));
+  // The parent is destroyed first: its alarm reaches the child, whose own then reaches nobody.
+  scenes.Unload("Test");
+  EXPECT_THAT(Heard(), ElementsAre("b alarmed by a"));
+  journal->news("fog");
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, AViewThatHidesItselfWhenCreatedIsNeverEnabled) {

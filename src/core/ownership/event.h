@@ -63,10 +63,17 @@ class Event : public EventBase {
   // is.
   template <class Owner, class Callable>
   void Add(Owner* owner, Callable callable) {
+    AddFor(LifetimeOf(*owner), owner, std::move(callable));
+  }
+
+  // Subscribes a method of `target`, or a lambda, for as long as `lifetime` lasts. A method that is already subscribed
+  // for that lifetime stays as it is.
+  template <class Target, class Callable>
+  void AddFor(const Lifetime& lifetime, Target* target, Callable callable) {
     if constexpr (std::is_member_function_pointer_v<Callable>) {
-      Subscribe(LifetimeOf(*owner), KeyOf(callable), Adapt(callable, owner));
+      Subscribe(lifetime, KeyOf(callable), Adapt(callable, target));
     } else {
-      Subscribe(LifetimeOf(*owner), {}, Adapt(std::move(callable)));
+      Subscribe(lifetime, {}, Adapt(std::move(callable)));
     }
   }
 

@@ -36,6 +36,11 @@ void Tracked::Expire() {
   StopTasks();
 }
 
+const Lifetime& LifetimeScope::GetLifetime() {
+  if (!current) current = std::make_unique<Tracked>();
+  return current->GetLifetime();
+}
+
 void detail::ThrowNotTracked() { throw std::logic_error("The object's class must derive publicly from Tracked"); }
 
 void detail::ThrowEmptyPointer(const char* kind) { throw std::logic_error(std::string("Used an empty ") + kind); }

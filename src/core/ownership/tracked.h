@@ -64,6 +64,17 @@ class Tracked {
   mutable Lifetime lifetime;
 };
 
+// A lifetime that ends on request, and begins anew with the next thing tied to it. It ends with its holder too.
+class LifetimeScope {
+ public:
+  const Lifetime& GetLifetime();
+  // Whatever is tied to the lifetime ends now: its subscriptions are not called again and its tasks stop.
+  void End() { current.reset(); }
+
+ private:
+  std::unique_ptr<Tracked> current;
+};
+
 namespace detail {
 [[noreturn]] void ThrowNotTracked();
 [[noreturn]] void ThrowEmptyPointer(const char* kind);

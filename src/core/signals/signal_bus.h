@@ -21,6 +21,12 @@ class ISignalBus {
     container->SignalEvent<Signal>().Add(owner, std::move(handler));
   }
 
+  // The same, for as long as `lifetime` lasts: `handler` may be a method of `target`.
+  template <class Signal, class Target, class Handler>
+  void SubscribeFor(const Lifetime& lifetime, Target* target, Handler handler) {
+    container->SignalEvent<Signal>().AddFor(lifetime, target, std::move(handler));
+  }
+
   template <class Signal>
   void Fire(const Signal& signal = Signal()) {
     if (container) container->SignalEvent<Signal>()(signal);

@@ -86,7 +86,11 @@ void Component::RefreshEnabled() {
   const bool shouldRun = created && enabled && !destroyed && object->IsActive();
   if (running == shouldRun) return;
   running = shouldRun;
-  if (running) GetEngine().Loop().Enlist(*this);
+  if (running) {
+    GetEngine().Loop().Enlist(*this);
+  } else {
+    whileEnabled.End();
+  }
   Call(running ? &Component::OnEnabled : &Component::OnDisabled);
 }
 
@@ -94,6 +98,8 @@ void Component::NotifyDestroyed() {
   if (std::exchange(destroyed, true)) return;
   RefreshEnabled();
   StopAllRoutines();
+  whileEnabled.End();
+  whileCreated.End();
   if (created) Call(&Component::OnDestroyed);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/async/task.h"
+#include "core/ownership/event.h"
 #include "engine/scene/scene_object.h"
 #include "engine/templates/template.h"
 
@@ -11,6 +12,52 @@ namespace velmora::engine {
 class Assets;
 class Audio;
 class Input;
+
+class Component;
+
+// Subscribes a component for as long as one of its scopes lasts (see `Component::UntilDisabled`). A handler is a method
+// of the component's class, or a lambda.
+class ComponentSubscriptions {
+ public:
+  ComponentSubscriptions(Component& self, LifetimeScope& scope) : self(self), scope(scope) {}
+
+  template <class... Args, class Handler>
+  void Add(Event<Args...>& event, Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+      event.AddFor(scope.GetLifetime(), Target<Handler>(), handler);
+    } else {
+      event.AddFor(scope.GetLifetime(), &self, std::move(handler));
+    }
+  }
+
+  // A signal of a bus (`ISignalBus`), as `bus.Subscribe<Signal>` does.
+  template <class Signal, class Bus, class Handler>
+  void Subscribe(Bus& bus, Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+      bus.template SubscribeFor<Signal>(scope.GetLifetime(), Target<Handler>(), handler);
+    } else {
+      bus.template SubscribeFor<Signal>(scope.GetLifetime(), &self, std::move(handler));
+    }
+  }
+
+ private:
+  template <class Method>
+  struct ClassOf;
+  template <class Type, class Class>
+  struct ClassOf<Type Class::*> {
+    using type = Class;
+  };
+
+  template <class Method>
+  auto* Target() const {
+    using Class = typename ClassOf<Method>::type;
+    static_assert(std::is_base_of_v<Component, Class>, "The handler is a method of the component's own class");
+    return &static_cast<Class&>(self);
+  }
+
+  Component& self;
+  LifetimeScope& scope;
+};
 
 // A piece of behaviour on a scene object. Its moments, in order: Bind, OnInjected, OnCreated, OnEnabled, OnStarted,
 // the updates, OnDisabled, OnDestroyed. All but the first two wait until the object is active.
@@ -54,6 +101,15 @@ class Component : public Tracked {
   virtual void OnStarted() {}
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
+
+  // The one way for a component to hold its subscriptions: they end by themselves at its own moment, before any other
+  // component of its tree runs on. Those made through `UntilDisabled()` end as it is disabled, and so are made in
+  // OnEnabled; those made through `UntilDestroyed()` end as it is destroyed, and so are made in OnCreated.
+  //
+  //     UntilDisabled().Add(viewModel->OnRefreshList, &AttackTabView::OnRefreshList);
+  //     UntilDisabled().Subscribe<TreasuryTickSignal>(*signalBus, &ForgeManager::OnTreasuryTick);
+  ComponentSubscriptions UntilDisabled() { return {*this, whileEnabled}; }
+  ComponentSubscriptions UntilDestroyed() { return {*this, whileCreated}; }
 
   // Makes the template's objects under `parent` and gives the root, or the first T in them (it throws without one).
   template <class T = SceneObject>
@@ -112,6 +168,8 @@ class Component : public Tracked {
 
   SceneObject* object = nullptr;
   Tracked routines;
+  LifetimeScope whileEnabled;
+  LifetimeScope whileCreated;
   bool enabled = true;
   bool created = false;
   bool running = false;
