@@ -142,8 +142,8 @@ void GetMoreArmySizeCapScreen::Bind(Binder& b) {
 
 void GetMoreArmySizeCapScreen::OnCreated() {
   ModalPopup::OnCreated();
-  viewModel->RefreshUi.Add(this, [this] { ReloadScreenData(); });
-  viewModel->PurchaseCompleted.Add(this, [this] { Close(); });
+  UntilDestroyed().Add(viewModel->RefreshUi, [this] { ReloadScreenData(); });
+  UntilDestroyed().Add(viewModel->PurchaseCompleted, [this] { Close(); });
 }
 
 void GetMoreArmySizeCapScreen::OnEnabled() {
@@ -154,14 +154,6 @@ void GetMoreArmySizeCapScreen::OnEnabled() {
 void GetMoreArmySizeCapScreen::OnDisabled() {
   viewModel->StopListening();
   ModalPopup::OnDisabled();
-}
-
-void GetMoreArmySizeCapScreen::OnDestroyed() {
-  if (viewModel) {
-    viewModel->RefreshUi.RemoveAll(this);
-    viewModel->PurchaseCompleted.RemoveAll(this);
-  }
-  ModalPopup::OnDestroyed();
 }
 
 void GetMoreArmySizeCapScreen::ReloadScreenData() {

@@ -66,7 +66,6 @@ class GetMoreArmySizeCapScreen : public ModalPopup {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   Inject<GetMoreArmySizeCapScreenViewModel> viewModel;

@@ -48,27 +48,19 @@ void AttackTabView::OnEnabled() {
   ModalPopup::OnEnabled();
   // The attack outlives the tab's hiding while its battle is fought: it ends only with the tab.
   battleListView->OnAttackPressed = [this](const BattleCardModel& card) { attack = ExecuteBattle(card); };
-  refreshContainerView->OnBeforeRefresh.Add(this, &AttackTabView::OnBeforeRefresh);
-  refreshContainerView->OnRefresh.Add(this, &AttackTabView::OnRefresh);
-  tierProgressView->OnClicked.Add(this, &AttackTabView::OnTierProgressClicked);
-  dedOvoScreenViewModel->OnLostConnection.Add(this, &AttackTabView::OnLostConnection);
-  viewModel->OnLoadingRequested.Add(this, &AttackTabView::OnLoadingRequested);
-  viewModel->OnRefreshList.Add(this, &AttackTabView::OnRefreshList);
-  viewModel->OnShowListLoader.Add(this, &AttackTabView::OnShowListLoader);
-  viewModel->OnError.Add(this, &AttackTabView::OnErrorHandler);
+  UntilDisabled().Add(refreshContainerView->OnBeforeRefresh, &AttackTabView::OnBeforeRefresh);
+  UntilDisabled().Add(refreshContainerView->OnRefresh, &AttackTabView::OnRefresh);
+  UntilDisabled().Add(tierProgressView->OnClicked, &AttackTabView::OnTierProgressClicked);
+  UntilDisabled().Add(dedOvoScreenViewModel->OnLostConnection, &AttackTabView::OnLostConnection);
+  UntilDisabled().Add(viewModel->OnLoadingRequested, &AttackTabView::OnLoadingRequested);
+  UntilDisabled().Add(viewModel->OnRefreshList, &AttackTabView::OnRefreshList);
+  UntilDisabled().Add(viewModel->OnShowListLoader, &AttackTabView::OnShowListLoader);
+  UntilDisabled().Add(viewModel->OnError, &AttackTabView::OnErrorHandler);
   viewModel->Refresh();
 }
 
 void AttackTabView::OnDisabled() {
   battleListView->OnAttackPressed = nullptr;
-  refreshContainerView->OnBeforeRefresh.Remove(this, &AttackTabView::OnBeforeRefresh);
-  refreshContainerView->OnRefresh.Remove(this, &AttackTabView::OnRefresh);
-  tierProgressView->OnClicked.Remove(this, &AttackTabView::OnTierProgressClicked);
-  dedOvoScreenViewModel->OnLostConnection.Remove(this, &AttackTabView::OnLostConnection);
-  viewModel->OnLoadingRequested.Remove(this, &AttackTabView::OnLoadingRequested);
-  viewModel->OnRefreshList.Remove(this, &AttackTabView::OnRefreshList);
-  viewModel->OnShowListLoader.Remove(this, &AttackTabView::OnShowListLoader);
-  viewModel->OnError.Remove(this, &AttackTabView::OnErrorHandler);
   ModalPopup::OnDisabled();
 }
 
@@ -248,18 +240,10 @@ void BattleLogTabView::Bind(Binder& b) {
 
 void BattleLogTabView::OnCreated() {
   ModalPopup::OnCreated();
-  attackTabViewModel->OnBattleEnded.Add(this, &BattleLogTabView::OnBattleEnded);
-  if (toggles.size() > 0) toggles[0]->onValueChanged.Add(this, &BattleLogTabView::OnDefencesToggled);
-  if (toggles.size() > 1) toggles[1]->onValueChanged.Add(this, &BattleLogTabView::OnAttacksToggled);
-  viewModel->OnResetRequired.Add(this, &BattleLogTabView::OnResetRequiredHandler);
-}
-
-void BattleLogTabView::OnDestroyed() {
-  if (const auto attack = attackTabViewModel.TryGet())
-    attack->OnBattleEnded.Remove(this, &BattleLogTabView::OnBattleEnded);
-  if (const auto model = viewModel.TryGet())
-    model->OnResetRequired.Remove(this, &BattleLogTabView::OnResetRequiredHandler);
-  ModalPopup::OnDestroyed();
+  UntilDestroyed().Add(attackTabViewModel->OnBattleEnded, &BattleLogTabView::OnBattleEnded);
+  if (toggles.size() > 0) UntilDestroyed().Add(toggles[0]->onValueChanged, &BattleLogTabView::OnDefencesToggled);
+  if (toggles.size() > 1) UntilDestroyed().Add(toggles[1]->onValueChanged, &BattleLogTabView::OnAttacksToggled);
+  UntilDestroyed().Add(viewModel->OnResetRequired, &BattleLogTabView::OnResetRequiredHandler);
 }
 
 void BattleLogTabView::OnEnabled() {

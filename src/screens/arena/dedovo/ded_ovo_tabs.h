@@ -109,7 +109,6 @@ class BattleLogTabView : public ModalPopup {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDestroyed() override;
 
  private:
   Task<> LoadLogs();

@@ -152,9 +152,9 @@ void BattleManager::GameDataReady() {
   hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
   hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);
 
-  battleInstance->onPlayerWon.Add(this, &BattleManager::HandleGameOver);
-  battleInstance->onHeroReadyToAct.Add(this, &BattleManager::HeroReadyToActHandler);
-  battleInstance->onHeroPreTurnStatuses.Add(this, &BattleManager::HeroPreTurnStatuses);
+  UntilDestroyed().Add(battleInstance->onPlayerWon, &BattleManager::HandleGameOver);
+  UntilDestroyed().Add(battleInstance->onHeroReadyToAct, &BattleManager::HeroReadyToActHandler);
+  UntilDestroyed().Add(battleInstance->onHeroPreTurnStatuses, &BattleManager::HeroPreTurnStatuses);
 
   if (battleInfo->IsScripted()) {
     aiPlayer = std::make_unique<ScriptedAI>(battleInstance->EnemyPlayer(), battleInfo->data, battleInstance->Map());
@@ -339,11 +339,6 @@ void BattleManager::Update() {
 }
 
 void BattleManager::OnDestroyed() {
-  if (battleInstance) {
-    battleInstance->onPlayerWon.Remove(this, &BattleManager::HandleGameOver);
-    battleInstance->onHeroReadyToAct.Remove(this, &BattleManager::HeroReadyToActHandler);
-    battleInstance->onHeroPreTurnStatuses.Remove(this, &BattleManager::HeroPreTurnStatuses);
-  }
   StopWatchingOnlineMine();
   if (setUp) playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleManager, true);
 }

@@ -230,7 +230,7 @@ PlayerSideQuestManager* SideQuestsVisuals::Manager() const {
 
 void SideQuestsVisuals::OnCreated() {
   ModalPopup::OnCreated();
-  projectSignalBus->Subscribe<ExpeditionUnlockedSignal>(this, &SideQuestsVisuals::OnExpeditionUnlocked);
+  UntilDestroyed().Subscribe<ExpeditionUnlockedSignal>(*projectSignalBus, &SideQuestsVisuals::OnExpeditionUnlocked);
   if (!timeForChallenges) return;
   if (typeToShow == SideQuestType::DailyTemplate || typeToShow == SideQuestType::SeasonalDaily) {
     timeForChallenges->SetRefreshMethod([this]() -> int64_t {
@@ -244,21 +244,14 @@ void SideQuestsVisuals::OnCreated() {
   if (const auto row = timeForChallenges->Object().Parent()) row->SetActive(false);
 }
 
-void SideQuestsVisuals::OnDestroyed() {
-  if (IProjectContextSignalBus* bus = projectSignalBus.TryGet()) {
-    (void)bus->TryUnsubscribe<ExpeditionUnlockedSignal>(this, &SideQuestsVisuals::OnExpeditionUnlocked);
-  }
-  ModalPopup::OnDestroyed();
-}
-
 void SideQuestsVisuals::OnExpeditionUnlocked() { partyController->ShowFormation(CharacterWorldStatus::Exploring); }
 
 void SideQuestsVisuals::OnEnabled() {
   ModalPopup::OnEnabled();
   if (PlayerSideQuestManager* manager = Manager()) {
-    manager->onSideQuestComplete.Add(this, [this](SideQuest&) { ReloadScreenData(); });
-    manager->onSideQuestClaimed.Add(this, &SideQuestsVisuals::ReloadScreenData);
-    manager->onSideQuestListUpdated.Add(this, &SideQuestsVisuals::ReloadScreenData);
+    UntilDisabled().Add(manager->onSideQuestComplete, [this](SideQuest&) { ReloadScreenData(); });
+    UntilDisabled().Add(manager->onSideQuestClaimed, &SideQuestsVisuals::ReloadScreenData);
+    UntilDisabled().Add(manager->onSideQuestListUpdated, &SideQuestsVisuals::ReloadScreenData);
     manager->RefreshQuestListIfNeeded();
   }
   if (ISeasonalSummonListItemViewModel* seasonal = seasonalSummonListItemViewModel.TryGet()) {
@@ -273,11 +266,6 @@ void SideQuestsVisuals::ShowSeasonalSummon(const Ref<SummonListItemViewModel>& i
 }
 
 void SideQuestsVisuals::OnDisabled() {
-  if (PlayerSideQuestManager* manager = Manager()) {
-    manager->onSideQuestComplete.RemoveAll(this);
-    manager->onSideQuestClaimed.RemoveAll(this);
-    manager->onSideQuestListUpdated.RemoveAll(this);
-  }
   if (ISeasonalSummonListItemViewModel* seasonal = seasonalSummonListItemViewModel.TryGet())
     seasonal->HandleOnDisable();
   ModalPopup::OnDisabled();
@@ -393,15 +381,11 @@ void QuestLogManager::OnEnabled() {
   if (!player) return;
   PlayerSideQuestManager& manager = player->SideQuestManager();
   manager.RefreshActiveSideQuestProgress();
-  manager.onSideQuestListUpdated.Add(this, &QuestLogManager::ReloadScreenData);
-  manager.onSideQuestClaimed.Add(this, &QuestLogManager::ReloadScreenData);
+  UntilDisabled().Add(manager.onSideQuestListUpdated, &QuestLogManager::ReloadScreenData);
+  UntilDisabled().Add(manager.onSideQuestClaimed, &QuestLogManager::ReloadScreenData);
 }
 
 void QuestLogManager::OnDisabled() {
-  if (const Ref<Player> player = LocalPlayer()) {
-    player->SideQuestManager().onSideQuestListUpdated.RemoveAll(this);
-    player->SideQuestManager().onSideQuestClaimed.RemoveAll(this);
-  }
   saveManager->RequestSaveGame(false);
   TabbedModalPopup::OnDisabled();
 }

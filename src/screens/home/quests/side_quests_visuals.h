@@ -101,7 +101,6 @@ class SideQuestsVisuals : public ModalPopup, public ISideQuestsList {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   struct ActiveQuests {

@@ -85,7 +85,7 @@ void ExploreMapVisuals::OnStarted() {
   } else {
     map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::DEFAULT_REVEAL_RANGE);
   }
-  tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
+  UntilDestroyed().Add(tiles->onMapBoundsChanged, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
   tiles->LoadMap(input->map, [this](const OverworldLocation& location, Vector2 position) {
     overworldTileClicked(location, position);
   });
@@ -96,10 +96,10 @@ void ExploreMapVisuals::OnStarted() {
   }
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
-  movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
-  input->player->onPlayerStateChanged.Add(this, [this] { party->RefreshParty(); });
-  input->player->onPartyChanged.Add(this, &ExploreMapVisuals::OnPartyMembersChanged);
-  input->player->onPartyMembersChanged.Add(this, &ExploreMapVisuals::OnPartyMembersChanged);
+  UntilDestroyed().Add(movement->onMovementEnded, &ExploreMapVisuals::OnMovementEnded);
+  UntilDestroyed().Add(input->player->onPlayerStateChanged, [this] { party->RefreshParty(); });
+  UntilDestroyed().Add(input->player->onPartyChanged, &ExploreMapVisuals::OnPartyMembersChanged);
+  UntilDestroyed().Add(input->player->onPartyMembersChanged, &ExploreMapVisuals::OnPartyMembersChanged);
   UpdateShroudRadius();
   overworldCamera->SetParty(party);
   if (input->stageData && input->stageData->cameraOffset != Vector2{0, 0})
@@ -107,18 +107,19 @@ void ExploreMapVisuals::OnStarted() {
   overworldCamera->SetBounds(tiles->MapBounds());
   overworldCamera->SnapToTarget();
 
-  signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
-  signalBus->Subscribe<StageStateCompletedSignal>(this, &ExploreMapVisuals::OnStageStateCompleted);
-  signalBus->Subscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
-  signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
-  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
-  signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
-  signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
-  signalBus->Subscribe<StageSideStateLoadedSignal>(this, &ExploreMapVisuals::OnSideStateLoaded);
-  signalBus->Subscribe<TreasureCollectedSignal>(this, &ExploreMapVisuals::OnTreasureCollected);
-  signalBus->Subscribe<PlayerChangedVehicleSignal>(this, &ExploreMapVisuals::OnVehicleChanged);
-  signalBus->Subscribe<NPCRescuedSignal>(this, &ExploreMapVisuals::OnNPCRescued);
-  signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
+  UntilDestroyed().Subscribe<StageStateLoadedSignal>(*signalBus, &ExploreMapVisuals::OnStageStateLoaded);
+  UntilDestroyed().Subscribe<StageStateCompletedSignal>(*signalBus, &ExploreMapVisuals::OnStageStateCompleted);
+  UntilDestroyed().Subscribe<StageStateStartEventsFinishedSignal>(*signalBus,
+                                                                  &ExploreMapVisuals::OnStartEventsFinished);
+  UntilDestroyed().Subscribe<VictoryConditionMetSignal>(*signalBus, &ExploreMapVisuals::OnVictoryConditionMet);
+  UntilDestroyed().Subscribe<AutoExploreStateChangedSignal>(*signalBus, &ExploreMapVisuals::OnAutoExploreChanged);
+  UntilDestroyed().Subscribe<ExploreSpeedBoostStateChangedSignal>(*signalBus, &ExploreMapVisuals::OnSpeedBoostChanged);
+  UntilDestroyed().Subscribe<RevealMapRequestedSignal>(*signalBus, &ExploreMapVisuals::OnRevealMapRequested);
+  UntilDestroyed().Subscribe<StageSideStateLoadedSignal>(*signalBus, &ExploreMapVisuals::OnSideStateLoaded);
+  UntilDestroyed().Subscribe<TreasureCollectedSignal>(*signalBus, &ExploreMapVisuals::OnTreasureCollected);
+  UntilDestroyed().Subscribe<PlayerChangedVehicleSignal>(*signalBus, &ExploreMapVisuals::OnVehicleChanged);
+  UntilDestroyed().Subscribe<NPCRescuedSignal>(*signalBus, &ExploreMapVisuals::OnNPCRescued);
+  UntilDestroyed().Subscribe<ExploreBattleCompletedSignal>(*signalBus, &ExploreMapVisuals::OnBattleCompleted);
   PreCacheStageEffects();
   // A state that loaded before the map was shown has its goals marked now, and its weather.
   HighlightVictoryTiles();
@@ -164,28 +165,7 @@ void ExploreMapVisuals::RefreshPartyAvatar() {
   movement->UpdatePlayerPosition(false);
 }
 
-void ExploreMapVisuals::OnDestroyed() {
-  PopStageMusic();
-  if (exploreSceneMessage && exploreSceneMessage->input && exploreSceneMessage->input->player) {
-    Player& player = *exploreSceneMessage->input->player;
-    for (Event<>* news : {&player.onPlayerStateChanged, &player.onPartyChanged, &player.onPartyMembersChanged})
-      news->RemoveAll(this);
-  }
-  if (signalBus) {
-    signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
-    signalBus->TryUnsubscribe<StageStateCompletedSignal>(this, &ExploreMapVisuals::OnStageStateCompleted);
-    signalBus->TryUnsubscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
-    signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
-    signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
-    signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
-    signalBus->TryUnsubscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
-    signalBus->TryUnsubscribe<StageSideStateLoadedSignal>(this, &ExploreMapVisuals::OnSideStateLoaded);
-    signalBus->TryUnsubscribe<TreasureCollectedSignal>(this, &ExploreMapVisuals::OnTreasureCollected);
-    signalBus->TryUnsubscribe<PlayerChangedVehicleSignal>(this, &ExploreMapVisuals::OnVehicleChanged);
-    signalBus->TryUnsubscribe<NPCRescuedSignal>(this, &ExploreMapVisuals::OnNPCRescued);
-    signalBus->TryUnsubscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
-  }
-}
+void ExploreMapVisuals::OnDestroyed() { PopStageMusic(); }
 
 void ExploreMapVisuals::OnEnabled() {
   if (battleToAnimate) AnimateBattleEnded();

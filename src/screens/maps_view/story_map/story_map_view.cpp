@@ -93,11 +93,7 @@ void WorldMapButton::Bind(Binder& b) {
 }
 
 void WorldMapButton::OnStarted() {
-  signalBus->Subscribe<RequestLoadEpisodeSignal>(this, &WorldMapButton::OnRequestLoadEpisode);
-}
-
-void WorldMapButton::OnDestroyed() {
-  signalBus->TryUnsubscribe<RequestLoadEpisodeSignal>(this, &WorldMapButton::OnRequestLoadEpisode);
+  UntilDestroyed().Subscribe<RequestLoadEpisodeSignal>(*signalBus, &WorldMapButton::OnRequestLoadEpisode);
 }
 
 void WorldMapButton::Open() {

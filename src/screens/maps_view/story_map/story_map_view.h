@@ -86,7 +86,6 @@ class WorldMapButton : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void Open();

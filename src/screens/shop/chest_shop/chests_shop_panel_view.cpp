@@ -40,18 +40,11 @@ void FactionOrbDisplayView::Bind(Binder& b) {
 
 void FactionOrbDisplayView::OnCreated() {
   Component::OnCreated();
-  viewModel->OnRefreshRequired.Remove(this, &FactionOrbDisplayView::Redraw);
-  viewModel->OnRefreshRequired.Add(this, &FactionOrbDisplayView::Redraw);
-}
-
-void FactionOrbDisplayView::OnDestroyed() {
-  viewModel->OnRefreshRequired.Remove(this, &FactionOrbDisplayView::Redraw);
-  Component::OnDestroyed();
+  UntilDestroyed().Add(viewModel->OnRefreshRequired, &FactionOrbDisplayView::Redraw);
 }
 
 void FactionOrbDisplayView::Init(TavernType tavernType) {
-  viewModel->OnRefreshRequired.Remove(this, &FactionOrbDisplayView::Redraw);
-  viewModel->OnRefreshRequired.Add(this, &FactionOrbDisplayView::Redraw);
+  UntilDestroyed().Add(viewModel->OnRefreshRequired, &FactionOrbDisplayView::Redraw);
   const bool changed = viewModel->GetTavernType() != tavernType;
   viewModel->Init(tavernType);
   if (!changed) Redraw();
@@ -100,8 +93,8 @@ void ChestsShopPanelView::Bind(Binder& b) {
 
 void ChestsShopPanelView::OnCreated() {
   Component::OnCreated();
-  viewModel->OnRefreshRequired.Add(this, &ChestsShopPanelView::Refresh);
-  viewModel->OnRewardReceived.Add(this, &ChestsShopPanelView::OnRewardReceived);
+  UntilDestroyed().Add(viewModel->OnRefreshRequired, &ChestsShopPanelView::Refresh);
+  UntilDestroyed().Add(viewModel->OnRewardReceived, &ChestsShopPanelView::OnRewardReceived);
   for (const Weak<ShopItem>& cell : shopItems) {
     if (!cell) continue;
     cell->onItemClicked = [this](ShopItem& shopItem, const Ref<IPurchaseableItem>& item) {
@@ -113,28 +106,16 @@ void ChestsShopPanelView::OnCreated() {
   }
 }
 
-void ChestsShopPanelView::OnDestroyed() {
-  viewModel->OnRefreshRequired.Remove(this, &ChestsShopPanelView::Refresh);
-  viewModel->OnRewardReceived.Remove(this, &ChestsShopPanelView::OnRewardReceived);
-  for (const Weak<ShopItem>& cell : shopItems) {
-    if (!cell) continue;
-    cell->onItemClicked = {};
-    cell->onItemAlreadyPurchasedClicked = {};
-  }
-  Component::OnDestroyed();
-}
-
 void ChestsShopPanelView::OnEnabled() {
   Component::OnEnabled();
-  viewModel->OnShowConfirmation.Add(this, &ChestsShopPanelView::ShowConfirmation);
-  if (confirmPurchase) confirmPurchase->onPurchaseComplete.Add(this, &ChestsShopPanelView::PurchaseConfirmed);
+  UntilDisabled().Add(viewModel->OnShowConfirmation, &ChestsShopPanelView::ShowConfirmation);
+  if (confirmPurchase)
+    UntilDisabled().Add(confirmPurchase->onPurchaseComplete, &ChestsShopPanelView::PurchaseConfirmed);
   viewModel->OnDisplayedHandler();
   Refresh();
 }
 
 void ChestsShopPanelView::OnDisabled() {
-  viewModel->OnShowConfirmation.Remove(this, &ChestsShopPanelView::ShowConfirmation);
-  if (confirmPurchase) confirmPurchase->onPurchaseComplete.Remove(this, &ChestsShopPanelView::PurchaseConfirmed);
   viewModel->OnHideHandler();
   Component::OnDisabled();
 }

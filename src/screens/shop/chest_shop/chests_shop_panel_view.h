@@ -28,7 +28,6 @@ class FactionOrbDisplayView : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void Redraw();
@@ -58,7 +57,6 @@ class ChestsShopPanelView : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   void ItemClicked(ShopItem& cell, const Ref<IPurchaseableItem>& item);

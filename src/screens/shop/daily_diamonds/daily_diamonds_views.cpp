@@ -108,9 +108,9 @@ void DailyDiamondsScreenView::Bind(Binder& b) {
 
 void DailyDiamondsScreenView::OnCreated() {
   IAPModalPopup::OnCreated();
-  viewModel->OnRefreshScreenRequired.Add(this, &DailyDiamondsScreenView::RefreshScreen);
+  UntilDestroyed().Add(viewModel->OnRefreshScreenRequired, &DailyDiamondsScreenView::RefreshScreen);
   for (const Weak<DailyDiamondsPackItem>& offer : packOffers) {
-    if (offer) offer->OnPurchasePackClicked.Add(this, &DailyDiamondsScreenView::PurchaseRequested);
+    if (offer) UntilDestroyed().Add(offer->OnPurchasePackClicked, &DailyDiamondsScreenView::PurchaseRequested);
   }
 }
 
@@ -123,14 +123,6 @@ void DailyDiamondsScreenView::OnStarted() {
 void DailyDiamondsScreenView::OnEnabled() {
   IAPModalPopup::OnEnabled();
   RefreshScreen();
-}
-
-void DailyDiamondsScreenView::OnDestroyed() {
-  viewModel->OnRefreshScreenRequired.Remove(this, &DailyDiamondsScreenView::RefreshScreen);
-  for (const Weak<DailyDiamondsPackItem>& offer : packOffers) {
-    if (offer) offer->OnPurchasePackClicked.Remove(this, &DailyDiamondsScreenView::PurchaseRequested);
-  }
-  IAPModalPopup::OnDestroyed();
 }
 
 void DailyDiamondsScreenView::RefreshScreen() {

@@ -57,7 +57,6 @@ class DailyDiamondsScreenView : public IAPModalPopup {
   void OnCreated() override;
   void OnStarted() override;
   void OnEnabled() override;
-  void OnDestroyed() override;
 
  private:
   Task<> RefreshDiamondsPackItems();

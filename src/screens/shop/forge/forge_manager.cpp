@@ -79,15 +79,6 @@ void ForgeManager::OnCreated() {
   LoadAvatars();
 }
 
-void ForgeManager::OnDestroyed() {
-  for (const Weak<ShopItem>& cell : shopItems) {
-    if (!cell) continue;
-    cell->onItemClicked = {};
-    cell->onItemAlreadyPurchasedClicked = {};
-  }
-  Component::OnDestroyed();
-}
-
 void ForgeManager::LoadAvatars() {
   // The figures are made under a context of their own, which is given back however this ends.
   const ViewingContextScope context(playerViewingContextManager.TryGet(), PlayerViewingContextSource::ForgeManager);
@@ -107,14 +98,8 @@ void ForgeManager::LoadAvatars() {
 
 void ForgeManager::OnEnabled() {
   Component::OnEnabled();
-  if (confirmPurchase) confirmPurchase->onPurchaseComplete.Add(this, &ForgeManager::onPurchaseComplete);
-  signalBus->Subscribe<TreasuryTickSignal>(this, &ForgeManager::OnTreasuryTick);
-}
-
-void ForgeManager::OnDisabled() {
-  if (confirmPurchase) confirmPurchase->onPurchaseComplete.Remove(this, &ForgeManager::onPurchaseComplete);
-  signalBus->TryUnsubscribe<TreasuryTickSignal>(this, &ForgeManager::OnTreasuryTick);
-  Component::OnDisabled();
+  if (confirmPurchase) UntilDisabled().Add(confirmPurchase->onPurchaseComplete, &ForgeManager::onPurchaseComplete);
+  UntilDisabled().Subscribe<TreasuryTickSignal>(*signalBus, &ForgeManager::OnTreasuryTick);
 }
 
 void ForgeManager::ReloadScreenData() {

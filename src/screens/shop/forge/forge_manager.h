@@ -59,8 +59,6 @@ class ForgeManager : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   void LoadAvatars();

@@ -42,12 +42,9 @@ void FreeDailyItem::OnStarted() {
 }
 
 void FreeDailyItem::OnEnabled() {
-  viewModel->OnRefreshRequired.Remove(this, &FreeDailyItem::Refresh);
-  viewModel->OnRefreshRequired.Add(this, &FreeDailyItem::Refresh);
+  UntilDisabled().Add(viewModel->OnRefreshRequired, &FreeDailyItem::Refresh);
   Refresh();
 }
-
-void FreeDailyItem::OnDisabled() { viewModel->OnRefreshRequired.Remove(this, &FreeDailyItem::Refresh); }
 
 void FreeDailyItem::Refresh() {
   const bool ready = viewModel->IsItemReadyToCollect();
@@ -106,7 +103,7 @@ void SeasonalBrewPacksSceneView::Bind(Binder& b) {
 
 void SeasonalBrewPacksSceneView::OnCreated() {
   IAPModalPopup::OnCreated();
-  sceneViewModel->OnPurchaseRequested.Add(this, &SeasonalBrewPacksSceneView::PurchaseRequested);
+  UntilDestroyed().Add(sceneViewModel->OnPurchaseRequested, &SeasonalBrewPacksSceneView::PurchaseRequested);
 }
 
 void SeasonalBrewPacksSceneView::OnStarted() {
@@ -123,11 +120,6 @@ void SeasonalBrewPacksSceneView::OnEnabled() {
     seasonalPacks[i]->Object().SetActive(static_cast<bool>(pack));
     if (pack) seasonalPacks[i]->Init(pack);
   }
-}
-
-void SeasonalBrewPacksSceneView::OnDestroyed() {
-  sceneViewModel->OnPurchaseRequested.Remove(this, &SeasonalBrewPacksSceneView::PurchaseRequested);
-  IAPModalPopup::OnDestroyed();
 }
 
 void SeasonalBrewPacksSceneInstaller::InstallBindings(Container& container) {

@@ -27,7 +27,6 @@ class FreeDailyItem : public Component {
   void OnCreated() override;
   void OnStarted() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void CollectPressed() { viewModel->HandleCollectButtonClicked(); }
@@ -72,7 +71,6 @@ class SeasonalBrewPacksSceneView : public IAPModalPopup {
   void OnCreated() override;
   void OnStarted() override;
   void OnEnabled() override;
-  void OnDestroyed() override;
 
  private:
   void PurchaseRequested(const Ref<IAPBase>& item) { PurchaseIAP(item); }

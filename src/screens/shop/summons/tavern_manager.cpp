@@ -179,11 +179,9 @@ void TavernManager::OnEnabled() {
   sceneryBackground->ShowBackground(config.backgroundsScenery, PropTypes::Empty, true, 0, false);
   topPanelController->SetState(std::vector{currencyHelper->ConvertToTopPanelCurrency(viewModel->Cost().currency)},
                                std::vector{TopPanelCurrency::Diamond}, false);
-  summonManager->onSummonPerformed.RemoveAll(this);
-  summonManager->onSummonPerformed.Add(this, [this] { FullReloadScreen(); });
+  UntilDisabled().Add(summonManager->onSummonPerformed, [this] { FullReloadScreen(); });
   if (const Ref<Player> player = LocalPlayer()) {
-    player->onPlayerInventoryChanged.RemoveAll(this);
-    player->onPlayerInventoryChanged.Add(this, [this] { ReloadScreenData(); });
+    UntilDisabled().Add(player->onPlayerInventoryChanged, [this] { ReloadScreenData(); });
   }
   if (summonAnimation) {
     summonAnimation->OnDismissed.RemoveAll(this);
@@ -194,15 +192,8 @@ void TavernManager::OnEnabled() {
 }
 
 void TavernManager::OnDisabled() {
-  summonManager->onSummonPerformed.RemoveAll(this);
-  if (const Ref<Player> player = LocalPlayer()) player->onPlayerInventoryChanged.RemoveAll(this);
   limitTimer->SetRefreshMethod(nullptr, false);
   ModalPopup::OnDisabled();
-}
-
-void TavernManager::OnDestroyed() {
-  if (summonManager) summonManager->onSummonPerformed.RemoveAll(this);
-  ModalPopup::OnDestroyed();
 }
 
 void TavernManager::BackgroundTapped() {

@@ -94,7 +94,6 @@ class TavernManager : public ModalPopup, public ITavernScreenView {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
   void Update() override;
 
  private:

@@ -65,19 +65,11 @@ void AmountPicker::Bind(Binder& b) {
 void AmountPicker::OnEnabled() {
   Component::OnEnabled();
   AmountPickerViewModel& model = *viewModel;
-  minusButton->onClick.Add(this, [&model] { model.HandleMinusButtonClicked(); });
-  plusButton->onClick.Add(this, [&model] { model.HandlePlusButtonClicked(); });
-  maxButton->onClick.Add(this, [&model] { model.HandleMaxButtonClicked(); });
-  viewModel->OnRefreshRequired.Add(this, &AmountPicker::Refresh);
+  UntilDisabled().Add(minusButton->onClick, [&model] { model.HandleMinusButtonClicked(); });
+  UntilDisabled().Add(plusButton->onClick, [&model] { model.HandlePlusButtonClicked(); });
+  UntilDisabled().Add(maxButton->onClick, [&model] { model.HandleMaxButtonClicked(); });
+  UntilDisabled().Add(viewModel->OnRefreshRequired, &AmountPicker::Refresh);
   Refresh();
-}
-
-void AmountPicker::OnDisabled() {
-  minusButton->onClick.RemoveAll(this);
-  plusButton->onClick.RemoveAll(this);
-  maxButton->onClick.RemoveAll(this);
-  viewModel->OnRefreshRequired.RemoveAll(this);
-  Component::OnDisabled();
 }
 
 void AmountPicker::Refresh() {

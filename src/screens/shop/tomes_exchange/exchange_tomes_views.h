@@ -45,7 +45,6 @@ class AmountPicker : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Refresh();

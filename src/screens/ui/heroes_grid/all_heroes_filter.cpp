@@ -158,7 +158,7 @@ void AllHeroesFilter::OnCreated() {
       {factionsFilterButton, &AllHeroesFilter::OpenFactionFilterOptions},
       {ranksFilterButton, &AllHeroesFilter::OpenRankFilterOptions}};
   for (const auto& [button, open] : buttons) {
-    if (button) button->onClick.Add(this, [this, open] { (this->*open)(); });
+    if (button) UntilDestroyed().Add(button->onClick, [this, open] { (this->*open)(); });
   }
   HideFilterSelectionAndBlocking();
 }
@@ -171,17 +171,9 @@ void AllHeroesFilter::OnStarted() {
 void AllHeroesFilter::OnEnabled() {
   RefreshButtons();
   // A controller handed over while enabled is followed from the next enabling.
-  followedController = battleRulesController;
-  if (followedController) {
-    followedController->OnRuleSelectionChanged().Add(this, &AllHeroesFilter::SelectedRuleChanged);
+  if (battleRulesController) {
+    UntilDisabled().Add(battleRulesController->OnRuleSelectionChanged(), &AllHeroesFilter::SelectedRuleChanged);
   }
-}
-
-void AllHeroesFilter::OnDisabled() {
-  if (followedController) {
-    followedController->OnRuleSelectionChanged().Remove(this, &AllHeroesFilter::SelectedRuleChanged);
-  }
-  followedController = nullptr;
 }
 
 void AllHeroesFilter::InitIfNeeded() {

@@ -138,7 +138,6 @@ class AllHeroesFilter : public Component {
   void OnCreated() override;
   void OnStarted() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void UpdateFilterSelection(Types kind);
@@ -158,8 +157,6 @@ class AllHeroesFilter : public Component {
   Weak<SceneObject> clearFilterButton;
   Weak<Text> clearFilterText;
   IBattleRulesController* battleRulesController = nullptr;
-  // Followed while the filter is enabled.
-  IBattleRulesController* followedController = nullptr;
   std::vector<std::string> sortTitles;
   std::vector<Comparison> sortOptions;
   std::vector<DisplayFunc> sortDisplay;

@@ -77,22 +77,14 @@ void EpisodeScreenHUDView::Bind(Binder& b) {
 
 void EpisodeScreenHUDView::OnEnabled() {
   Component::OnEnabled();
-  signalBus->Subscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDView::OnEpisodeLoaded);
+  UntilDisabled().Subscribe<EpisodeLoadedSignal>(*signalBus, &EpisodeScreenHUDView::OnEpisodeLoaded);
   HUDRewardsTimerHandler& rewards = *hudRewardsTimerHandler;
   rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
                                             [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
   treasuryTimerHandler->OnTimerCheck();
   ShowKingdomButtonIfUnlocked();
-  projectSignalBus->Subscribe<StageCompletedSignal>(this, &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
-}
-
-void EpisodeScreenHUDView::OnDisabled() {
-  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
-    bus->TryUnsubscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDView::OnEpisodeLoaded);
-  }
-  (void)projectSignalBus->TryUnsubscribe<StageCompletedSignal>(this,
-                                                               &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
-  Component::OnDisabled();
+  UntilDisabled().Subscribe<StageCompletedSignal>(*projectSignalBus,
+                                                  &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
 }
 
 void EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked() {

@@ -69,7 +69,6 @@ class EpisodeScreenHUDView : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void GoToKingdom();

@@ -20,21 +20,9 @@ void MineUnlockable::OnCreated() {
 
 void MineUnlockable::OnEnabled() {
   Component::OnEnabled();
-  signalBus->TryUnsubscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
-  signalBus->Subscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
-  if (unlockable) unlockable->onStateUpdated.Add(this, &MineUnlockable::UnlockMineDataIfNeeded);
-}
-
-void MineUnlockable::OnDisabled() {
-  if (unlockable) unlockable->onStateUpdated.Remove(this, &MineUnlockable::UnlockMineDataIfNeeded);
-  Component::OnDisabled();
-}
-
-void MineUnlockable::OnDestroyed() {
-  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
-    bus->TryUnsubscribe<MineUpgradedSignal>(this, &MineUnlockable::OnMineUpgraded);
-  }
-  Component::OnDestroyed();
+  // It follows its mine's upgrades while hidden too.
+  UntilDestroyed().Subscribe<MineUpgradedSignal>(*signalBus, &MineUnlockable::OnMineUpgraded);
+  if (unlockable) UntilDisabled().Add(unlockable->onStateUpdated, &MineUnlockable::UnlockMineDataIfNeeded);
 }
 
 void MineUnlockable::UpdateMineVisuals(const MineUpgradedSignal* signal) {

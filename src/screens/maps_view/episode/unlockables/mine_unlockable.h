@@ -26,8 +26,6 @@ class MineUnlockable : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   void OnMineUpgraded(const MineUpgradedSignal& signal) { UpdateMineVisuals(&signal); }

@@ -26,13 +26,8 @@ void ExploreHudManager::OnStarted() {
   abandonButton->SetActive(input && input->allowAbandon);
   lootBagButton->SetActive(input && input->showLootBag);
   autoExploreContainer->SetActive(input && input->allowAutoExplore);
-  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreHudManager::OnAutoExploreChanged);
+  UntilDestroyed().Subscribe<AutoExploreStateChangedSignal>(*signalBus, &ExploreHudManager::OnAutoExploreChanged);
   RefreshAutoExploreText();
-}
-
-void ExploreHudManager::OnDestroyed() {
-  if (!signalBus) return;
-  signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreHudManager::OnAutoExploreChanged);
 }
 
 void ExploreHudManager::RefreshAutoExploreText() {

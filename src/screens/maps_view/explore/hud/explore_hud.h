@@ -19,7 +19,6 @@ class ExploreHudManager : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal&) { RefreshAutoExploreText(); }
