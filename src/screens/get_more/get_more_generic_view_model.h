@@ -28,17 +28,25 @@ class Offer;
 class Player;
 struct ArenaReward;
 
+// A dialog's title and description, where they follow from what it was set up with alone.
+struct GetMoreTexts {
+  std::string title;
+  std::string description;
+};
+
 // A get-more dialog's rules: its texts, its picture and its sources, and what a tap on a source does. Each kind of
 // dialog derives its own; the taps that no kind takes follow the shared routing here.
 class GetMoreGenericViewModel : public Tracked {
  public:
   using AnalyticsSource = GetMoreAnalyticsSource;
 
-  explicit GetMoreGenericViewModel(GetMoreViewType type) : getMoreViewType(type) {}
+  explicit GetMoreGenericViewModel(GetMoreViewType type, GetMoreTexts texts = {})
+      : getMoreViewType(type), texts(std::move(texts)) {}
   virtual ~GetMoreGenericViewModel() = default;
 
-  virtual std::string Title() const = 0;
-  virtual std::string Description() const = 0;
+  // A kind whose words depend on what it is about tells them itself.
+  virtual std::string Title() const { return texts.title; }
+  virtual std::string Description() const { return texts.description; }
   // The hero, item or nothing (-1) that the dialog is about.
   virtual int32_t ItemId() const { return -1; }
   // None to load the picture by its address below, or to keep the one shown.
@@ -69,6 +77,7 @@ class GetMoreGenericViewModel : public Tracked {
   void AddGetMoreItemViewModel(std::optional<GetMoreGenericListItemViewModel> entry);
   void AddGetMoreItemsViewModels(std::vector<GetMoreGenericListItemViewModel> more);
   void ClearList() { entries.clear(); }
+  void SetTexts(GetMoreTexts words) { texts = std::move(words); }
   // One entry for each live event now running whose first unclaimed personal reward passes the test.
   std::vector<GetMoreGenericListItemViewModel> TryCreateLiveEventViewModels(
       const std::function<bool(const ArenaReward&)>& predicate) const;
@@ -96,6 +105,7 @@ class GetMoreGenericViewModel : public Tracked {
 
  private:
   GetMoreViewType getMoreViewType;
+  GetMoreTexts texts;
   std::vector<GetMoreGenericListItemViewModel> entries;
 };
 

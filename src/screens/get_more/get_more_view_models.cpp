@@ -88,9 +88,8 @@ std::string ChestDisplayName(ChestFaction faction) {
 
 // Chests.
 
-std::string GetMoreChestsViewModel::Title() const { return CHESTS_TITLE; }
-
-std::string GetMoreChestsViewModel::Description() const { return CHESTS_DESCRIPTION; }
+GetMoreChestsViewModel::GetMoreChestsViewModel()
+    : GetMoreGenericViewModel(GetMoreViewType::Chests, {CHESTS_TITLE, CHESTS_DESCRIPTION}) {}
 
 void GetMoreChestsViewModel::GenerateListItemViewModels() {
   ClearList();
@@ -115,7 +114,7 @@ void GetMoreOrbsViewModel::SetCharacter(Ref<Character> hero, bool specific) {
   isSpecificCharacter = specific;
 }
 
-std::string GetMoreOrbsViewModel::Title() const { return ORBS_TITLE; }
+GetMoreOrbsViewModel::GetMoreOrbsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Orbs, {.title = ORBS_TITLE}) {}
 
 std::string GetMoreOrbsViewModel::Description() const {
   return ORBS_CHARACTER_DESCRIPTION(character ? character->BaseData().displayName : "");
@@ -320,7 +319,8 @@ void GetMoreSummonTokensViewModel::SetCurrency(SummonCurrency currency) {
                                                            summonCurrencyHelper->ConvertToItemId(currency));
 }
 
-std::string GetMoreSummonTokensViewModel::Title() const { return SUMMONS_TITLE; }
+GetMoreSummonTokensViewModel::GetMoreSummonTokensViewModel()
+    : GetMoreGenericViewModel(GetMoreViewType::SummonTokens, {.title = SUMMONS_TITLE}) {}
 
 std::string GetMoreSummonTokensViewModel::Description() const {
   return GameConsts::Summon::GET_MORE_SUMMON_TITLE(consumableItemData ? consumableItemData->itemName : "");
@@ -414,9 +414,8 @@ bool GetMoreSummonTokensViewModel::HandleGetMoreClick(GetMoreSourceType type, co
 
 // Heroes.
 
-std::string GetMoreHeroesViewModel::Title() const { return HEROES_TITLE; }
-
-std::string GetMoreHeroesViewModel::Description() const { return HEROES_DESCRIPTION; }
+GetMoreHeroesViewModel::GetMoreHeroesViewModel()
+    : GetMoreGenericViewModel(GetMoreViewType::Heroes, {HEROES_TITLE, HEROES_DESCRIPTION}) {}
 
 int32_t GetMoreHeroesViewModel::AnalyticsItemsCount() const {
   const Ref<Player> player = LocalPlayer();
@@ -461,7 +460,8 @@ bool GetMoreHeroesViewModel::HandleGetMoreClick(GetMoreSourceType type, const Ge
 
 // Hero souls.
 
-std::string GetMoreHeroSoulsViewModel::Title() const { return HERO_SOULS_TITLE; }
+GetMoreHeroSoulsViewModel::GetMoreHeroSoulsViewModel()
+    : GetMoreGenericViewModel(GetMoreViewType::HeroSouls, {.title = HERO_SOULS_TITLE}) {}
 
 std::string GetMoreHeroSoulsViewModel::Description() const {
   return Rank < 1 ? std::string(HERO_SOULS_ALL_DESCRIPTION) : GetHeroSoulsDescription(Rank);
@@ -509,9 +509,9 @@ bool GetMoreHeroSoulsViewModel::HandleGetMoreClick(GetMoreSourceType type, const
 
 // Arena medals.
 
-std::string GetMorePillarsCurrencyViewModel::Title() const { return PILLARS_CURRENCY_TITLE; }
-
-std::string GetMorePillarsCurrencyViewModel::Description() const { return PILLARS_CURRENCY_DESCRIPTION; }
+GetMorePillarsCurrencyViewModel::GetMorePillarsCurrencyViewModel()
+    : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency,
+                              {PILLARS_CURRENCY_TITLE, PILLARS_CURRENCY_DESCRIPTION}) {}
 
 void GetMorePillarsCurrencyViewModel::GenerateListItemViewModels() {
   ClearList();
@@ -521,16 +521,23 @@ void GetMorePillarsCurrencyViewModel::GenerateListItemViewModels() {
 
 // Tomes.
 
+namespace {
+
+GetMoreTexts TomesTexts(TomeClass tomeClass) {
+  return {TOME_TITLE(tomeClass), GET_MORE_TOMES_DESCRIPTION_TEXT(tomeClass)};
+}
+
+}  // namespace
+
+GetMoreTomesViewModel::GetMoreTomesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Tomes, TomesTexts({})) {}
+
 void GetMoreTomesViewModel::Setup(TomeClass wantedClass, std::optional<TomeType> wantedType) {
   tomeClass = wantedClass;
   tomeType = wantedType;
+  SetTexts(TomesTexts(tomeClass));
 }
 
 TomeType GetMoreTomesViewModel::EffectiveType() const { return tomeType.value_or(TomeType::Expert); }
-
-std::string GetMoreTomesViewModel::Title() const { return TOME_TITLE(tomeClass); }
-
-std::string GetMoreTomesViewModel::Description() const { return GET_MORE_TOMES_DESCRIPTION_TEXT(tomeClass); }
 
 int32_t GetMoreTomesViewModel::ItemId() const {
   return ConsumableItemSystem::TomeClassAndTypeToItemId(EffectiveType(), tomeClass);
@@ -600,9 +607,7 @@ bool GetMoreTomesViewModel::HandleGetMoreClick(GetMoreSourceType type, const Get
 
 // XP.
 
-std::string GetMoreXpViewModel::Title() const { return XP_TITLE; }
-
-std::string GetMoreXpViewModel::Description() const { return XP_DESCRIPTION; }
+GetMoreXpViewModel::GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP, {XP_TITLE, XP_DESCRIPTION}) {}
 
 void GetMoreXpViewModel::GenerateListItemViewModels() {
   ClearList();

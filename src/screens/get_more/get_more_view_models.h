@@ -44,9 +44,7 @@ enum class TomeType : int32_t;
 // Where chests are hunted, from an empty cell of the treasury.
 class GetMoreChestsViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreChestsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Chests) {}
-  std::string Title() const override;
-  std::string Description() const override;
+  GetMoreChestsViewModel();
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   int32_t AnalyticsItemsCount() const override;
@@ -59,11 +57,10 @@ class GetMoreChestsViewModel : public GetMoreGenericViewModel {
 // Every place where one hero's orbs can be had, in a fixed order.
 class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreOrbsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Orbs) {}
+  GetMoreOrbsViewModel();
   // `isSpecificCharacter`: the very hero to upgrade, opened from its card.
   void SetCharacter(Ref<Character> hero, bool isSpecificCharacter);
   const Ref<Character>& GetCharacter() const { return character; }
-  std::string Title() const override;
   std::string Description() const override;
   int32_t ItemId() const override;
   engine::SpriteRef MainSprite() const override { return {}; }
@@ -103,10 +100,9 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
 // Where a summon's brew is found.
 class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreSummonTokensViewModel() : GetMoreGenericViewModel(GetMoreViewType::SummonTokens) {}
+  GetMoreSummonTokensViewModel();
   void SetCurrency(SummonCurrency currency);
   SummonCurrency Currency() const { return summonCurrency; }
-  std::string Title() const override;
   std::string Description() const override;
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
@@ -127,9 +123,7 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
 // Where more heroes join: an offer of heroes, the taverns, the campaigns that still hold one, and the stages.
 class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreHeroesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Heroes) {}
-  std::string Title() const override;
-  std::string Description() const override;
+  GetMoreHeroesViewModel();
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   int32_t AnalyticsItemsCount() const override;
@@ -138,8 +132,7 @@ class GetMoreHeroesViewModel : public GetMoreGenericViewModel {
 // Where hero souls of a rank, or of any rank, are found.
 class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreHeroSoulsViewModel() : GetMoreGenericViewModel(GetMoreViewType::HeroSouls) {}
-  std::string Title() const override;
+  GetMoreHeroSoulsViewModel();
   std::string Description() const override;
   int32_t ItemId() const override;
   // The souls of the rank asked for, or the soul of no rank.
@@ -155,9 +148,7 @@ class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
 // Where the medals of the Pillars of Power are won.
 class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
  public:
-  GetMorePillarsCurrencyViewModel() : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency) {}
-  std::string Title() const override;
-  std::string Description() const override;
+  GetMorePillarsCurrencyViewModel();
   void GenerateListItemViewModels() override;
   // Nothing is counted for the medals.
   int32_t AnalyticsItemsCount() const override { return 0; }
@@ -169,10 +160,8 @@ class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
 // Where tomes of one class, and of one type when it is asked, are found.
 class GetMoreTomesViewModel : public GetMoreGenericViewModel {
  public:
-  GetMoreTomesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Tomes) {}
+  GetMoreTomesViewModel();
   void Setup(TomeClass tomeClass, std::optional<TomeType> tomeType);
-  std::string Title() const override;
-  std::string Description() const override;
   int32_t ItemId() const override;
   engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
@@ -197,9 +186,7 @@ class GetMoreXpViewModel : public GetMoreGenericViewModel {
  public:
   using OnSuccess = std::function<void(Ref<Character>)>;
 
-  GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP) {}
-  std::string Title() const override;
-  std::string Description() const override;
+  GetMoreXpViewModel();
   void GenerateListItemViewModels() override;
   bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
   // What the XP dialog should count is open; it counts nothing.
