@@ -63,18 +63,31 @@ void RavezezoAnalytics::ReportBattleStart(const std::string& trialName, int32_t 
                                 TRIAL_SINKS);
 }
 
+namespace {
+
+// What a trial's battle that ended is reported with; a won one also counts the player's wins of that level.
+AnalyticsParameters EndedBattleParameters(const std::string& trialName, int32_t level,
+                                          std::optional<int32_t> numberOfTimesWon, int32_t numOfActions,
+                                          int32_t heroesDied, int32_t heroesLeft, int64_t teamPower,
+                                          int64_t enemyPower) {
+  AnalyticsParameters parameters{{"Trial", trialName}, {"Level", level}};
+  if (numberOfTimesWon) parameters.emplace_back("NumberOfTimesWon", *numberOfTimesWon);
+  parameters.insert(parameters.end(), {{"NumOfActions", numOfActions},
+                                       {"HeroesDied", heroesDied},
+                                       {"HeroesLeft", heroesLeft},
+                                       {"PlayerTeamPower", teamPower},
+                                       {"EnemyTeamPower", enemyPower}});
+  return parameters;
+}
+
+}  // namespace
+
 void RavezezoAnalytics::ReportBattleWon(const std::string& trialName, int32_t level, int32_t numberOfTimesWon,
                                         int32_t numOfActions, int32_t heroesDied, int32_t heroesLeft, int64_t teamPower,
                                         int64_t enemyPower) {
   analytics->ReportGenericEvent("TrialLevelWon",
-                                {{"Trial", trialName},
-                                 {"Level", level},
-                                 {"NumberOfTimesWon", numberOfTimesWon},
-                                 {"NumOfActions", numOfActions},
-                                 {"HeroesDied", heroesDied},
-                                 {"HeroesLeft", heroesLeft},
-                                 {"PlayerTeamPower", teamPower},
-                                 {"EnemyTeamPower", enemyPower}},
+                                EndedBattleParameters(trialName, level, numberOfTimesWon, numOfActions, heroesDied,
+                                                      heroesLeft, teamPower, enemyPower),
                                 TRIAL_SINKS);
 }
 
@@ -82,13 +95,8 @@ void RavezezoAnalytics::ReportBattleLost(bool isAbandon, const std::string& tria
                                          int32_t numOfActions, int32_t heroesDied, int32_t heroesLeft,
                                          int64_t teamPower, int64_t enemyPower) {
   analytics->ReportGenericEvent(isAbandon ? "TrialLevelAbandon" : "TrialLevelLost",
-                                {{"Trial", trialName},
-                                 {"Level", level},
-                                 {"NumOfActions", numOfActions},
-                                 {"HeroesDied", heroesDied},
-                                 {"HeroesLeft", heroesLeft},
-                                 {"PlayerTeamPower", teamPower},
-                                 {"EnemyTeamPower", enemyPower}},
+                                EndedBattleParameters(trialName, level, std::nullopt, numOfActions, heroesDied,
+                                                      heroesLeft, teamPower, enemyPower),
                                 TRIAL_SINKS);
 }
 
