@@ -104,7 +104,7 @@ class Component : public Tracked {
 
   // The one way for a component to hold its subscriptions: they end by themselves at its own moment, before any other
   // component of its tree runs on. Those made through `UntilDisabled()` end as it is disabled, and so are made in
-  // OnEnabled; those made through `UntilDestroyed()` end as it is destroyed, and so are made in OnCreated.
+  // OnEnabled; those made through `UntilDestroyed()` end as it is destroyed, and so are made in OnCreated or OnStarted.
   //
   //     UntilDisabled().Add(viewModel->OnRefreshList, &AttackTabView::OnRefreshList);
   //     UntilDisabled().Subscribe<TreasuryTickSignal>(*signalBus, &ForgeManager::OnTreasuryTick);

@@ -186,8 +186,8 @@ void ChatVisualsManager::Bind(Binder& b) {
 void ChatVisualsManager::OnCreated() {
   ModalPopup::OnCreated();
   RefreshAvailableChannels();
-  backend->OnChatMessageReceived.Add(this, &ChatVisualsManager::handleChatMessage);
-  backend->OnChatMessageDeleted.Add(this, &ChatVisualsManager::handleChatMessageDeleted);
+  UntilDestroyed().Add(backend->OnChatMessageReceived, &ChatVisualsManager::handleChatMessage);
+  UntilDestroyed().Add(backend->OnChatMessageDeleted, &ChatVisualsManager::handleChatMessageDeleted);
   for (const Weak<ChatTabButton>& tab : availableButtons) {
     tab->toggle->onValueChanged.Add(this, [this](bool isOn) {
       if (isOn) SelectedTabChanged();
@@ -195,7 +195,7 @@ void ChatVisualsManager::OnCreated() {
   }
   textInput->onValueChanged.Add(this, [this](const std::string&) { UpdateSendButton(); });
   // The button follows the connection, so that a line written while the server was away goes once it is back.
-  connection->onInternetConnectionChanged.Add(this, &ChatVisualsManager::UpdateSendButton);
+  UntilDestroyed().Add(connection->onInternetConnectionChanged, &ChatVisualsManager::UpdateSendButton);
   sendButton->onDisabledClick.Add(this, &ChatVisualsManager::SendRefused);
   // The window is typed into from the desk's own keyboard, which covers none of it: the list keeps its whole height
   // while the player writes, and there is no on-screen keyboard whose height it would make room for.
@@ -211,9 +211,6 @@ void ChatVisualsManager::OnCreated() {
 }
 
 void ChatVisualsManager::OnDestroyed() {
-  backend->OnChatMessageReceived.RemoveAll(this);
-  backend->OnChatMessageDeleted.RemoveAll(this);
-  connection->onInternetConnectionChanged.RemoveAll(this);
   if (currChannel) backend->ListenToChatChannel(*currChannel, false);
   ModalPopup::OnDestroyed();
 }

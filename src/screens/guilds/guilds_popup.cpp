@@ -334,10 +334,8 @@ void GuildMembersProfile::OnEnabled() {
   editButton->SetActive(false);
   DisplayGuildAndLoadMembers(*local->guildItemData);
   // The guild's summary follows the server: a member who joins or leaves meanwhile shows in the open list.
-  arena->onLocalPlayerUpdated.Add(this, &GuildMembersProfile::OnLocalPlayerUpdated);
+  UntilDisabled().Add(arena->onLocalPlayerUpdated, &GuildMembersProfile::OnLocalPlayerUpdated);
 }
-
-void GuildMembersProfile::OnDisabled() { arena->onLocalPlayerUpdated.RemoveAll(this); }
 
 void GuildMembersProfile::OnLocalPlayerUpdated() {
   const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);

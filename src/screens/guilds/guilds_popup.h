@@ -143,7 +143,6 @@ class GuildMembersProfile : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Leave();

@@ -533,9 +533,7 @@ void InboxBubble::Bind(Binder& b) {
   b("button", button);
 }
 
-void InboxBubble::OnEnabled() { button->onClick.Add(this, &InboxBubble::OnButtonClicked); }
-
-void InboxBubble::OnDisabled() { button->onClick.RemoveAll(this); }
+void InboxBubble::OnEnabled() { UntilDisabled().Add(button->onClick, &InboxBubble::OnButtonClicked); }
 
 void InboxBubble::Update() {
   const PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider);

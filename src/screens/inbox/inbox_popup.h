@@ -193,7 +193,6 @@ class InboxBubble : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   Weak<SceneObject> notification;

@@ -196,17 +196,13 @@ void FirstBattleStarter::Bind(Binder& b) {
 }
 
 void FirstBattleStarter::OnStarted() {
-  if (timeline) timeline->onStopped.Add(this, &FirstBattleStarter::TimelineStopped);
+  if (timeline) UntilDestroyed().Add(timeline->onStopped, &FirstBattleStarter::TimelineStopped);
   if (!BattleComesFirst()) return;
   for (const auto& part : choice) {
     if (part) part->SetActive(false);
   }
   // The battle's scenery is made while the night's story plays, for the battle's first frame under the lesson's mask.
   GetScene().GetContainer().Resolve<IProjectContextSignalBus>().Fire(SceneComingSignal{BATTLE_SCENE});
-}
-
-void FirstBattleStarter::OnDestroyed() {
-  if (timeline) timeline->onStopped.Remove(this, &FirstBattleStarter::TimelineStopped);
 }
 
 void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }

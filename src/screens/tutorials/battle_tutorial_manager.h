@@ -80,7 +80,6 @@ class FirstBattleStarter : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void TimelineStopped();

@@ -35,13 +35,12 @@ void OnlinePlayerPanelVisuals::Bind(Binder& b) {
 
 void OnlinePlayerPanelVisuals::OnEnabled() {
   Component::OnEnabled();
-  if (backend) signIn->OnFirebaseDBOnlineStatusChanged.Add(this, [this](bool) { UpdatePlayerDetails(); });
-  if (internetConnection) internetConnection->onInternetConnectionChanged.Add(this, [this] { UpdatePlayerDetails(); });
+  if (backend) UntilDisabled().Add(signIn->OnFirebaseDBOnlineStatusChanged, [this](bool) { UpdatePlayerDetails(); });
+  if (internetConnection)
+    UntilDisabled().Add(internetConnection->onInternetConnectionChanged, [this] { UpdatePlayerDetails(); });
 }
 
 void OnlinePlayerPanelVisuals::OnDisabled() {
-  if (backend) signIn->OnFirebaseDBOnlineStatusChanged.RemoveAll(this);
-  if (internetConnection) internetConnection->onInternetConnectionChanged.RemoveAll(this);
   Unsubscribe();
   Component::OnDisabled();
 }

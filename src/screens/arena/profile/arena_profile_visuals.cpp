@@ -58,15 +58,10 @@ void ArenaProfileVisuals::OnCreated() {
 
 void ArenaProfileVisuals::OnEnabled() {
   ModalPopup::OnEnabled();
-  if (arena) arena->onLocalPlayerUpdated.Add(this, [this] { UpdateLocalPlayerInfo(); });
+  if (arena) UntilDisabled().Add(arena->onLocalPlayerUpdated, [this] { UpdateLocalPlayerInfo(); });
   HideProfileBadge();
   signInOptions->Hide();
   if (saveGameService) saveGameService->RequestSaveGame();
-}
-
-void ArenaProfileVisuals::OnDisabled() {
-  if (arena) arena->onLocalPlayerUpdated.RemoveAll(this);
-  ModalPopup::OnDisabled();
 }
 
 void ArenaProfileVisuals::HideProfileBadge() {

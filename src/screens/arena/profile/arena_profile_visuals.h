@@ -45,7 +45,6 @@ class ArenaProfileVisuals : public ModalPopup, public IProfileScreenView {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   // The time since the last save counts on while the popup is open.

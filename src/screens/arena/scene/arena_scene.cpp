@@ -340,14 +340,13 @@ void ArenaStructureView::Bind(Binder& b) {
 
 void ArenaStructureView::OnCreated() {
   Component::OnCreated();
-  viewModel->onRefreshRequired.Add(this, [this] { Refresh(); });
+  UntilDestroyed().Add(viewModel->onRefreshRequired, [this] { Refresh(); });
   viewModel->Init(location, *this);
 }
 
 void ArenaStructureView::OnStarted() { viewModel->OnViewReady(); }
 
 void ArenaStructureView::OnDestroyed() {
-  viewModel->onRefreshRequired.RemoveAll(this);
   viewModel->Dispose();
   Component::OnDestroyed();
 }

@@ -91,9 +91,7 @@ void AutoBattleButton::OnCreated() {
   toggle->SetOnWithoutNotify(battleConfig && battleConfig->isAutoBattleEnabled);
 }
 
-void AutoBattleButton::OnEnabled() { toggle->onValueChanged.Add(this, &AutoBattleButton::OnStateChanged); }
-
-void AutoBattleButton::OnDisabled() { toggle->onValueChanged.Remove(this, &AutoBattleButton::OnStateChanged); }
+void AutoBattleButton::OnEnabled() { UntilDisabled().Add(toggle->onValueChanged, &AutoBattleButton::OnStateChanged); }
 
 bool AutoBattleButton::IsOn() const { return toggle->IsOn(); }
 

@@ -58,7 +58,6 @@ class AutoBattleButton : public Component {
   // It hears its toggle only while it is shown: a replay switches on the hidden toggle to play itself, and that is
   // not the player's choice for the next battle.
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   Weak<Toggle> toggle;

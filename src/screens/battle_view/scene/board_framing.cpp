@@ -22,9 +22,7 @@ void BoardFraming::Bind(Binder& b) {
   b("closeUpEye", closeUpEye);
 }
 
-void BoardFraming::OnEnabled() { GetEngine().GetViewport().onResized.Add(this, &BoardFraming::Apply); }
-
-void BoardFraming::OnDisabled() { GetEngine().GetViewport().onResized.Remove(this, &BoardFraming::Apply); }
+void BoardFraming::OnEnabled() { UntilDisabled().Add(GetEngine().GetViewport().onResized, &BoardFraming::Apply); }
 
 Rect BoardFraming::BoardOf(int32_t width, int32_t height) {
   const HexLib::Layout layout = BattleHexMap::GetLayout();

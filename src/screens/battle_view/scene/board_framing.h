@@ -42,7 +42,6 @@ class BoardFraming : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Apply();

@@ -78,15 +78,9 @@ void AllHeroesXpCell::Bind(Binder& b) {
 }
 
 void AllHeroesXpCell::OnEnabled() {
-  mainButton->onClickTick.Add(this, &AllHeroesXpCell::PlusPressed);
-  plusButton->onClickTick.Add(this, &AllHeroesXpCell::PlusPressed);
-  minusButton->onClickTick.Add(this, &AllHeroesXpCell::MinusPressed);
-}
-
-void AllHeroesXpCell::OnDisabled() {
-  mainButton->onClickTick.RemoveAll(this);
-  plusButton->onClickTick.RemoveAll(this);
-  minusButton->onClickTick.RemoveAll(this);
+  UntilDisabled().Add(mainButton->onClickTick, &AllHeroesXpCell::PlusPressed);
+  UntilDisabled().Add(plusButton->onClickTick, &AllHeroesXpCell::PlusPressed);
+  UntilDisabled().Add(minusButton->onClickTick, &AllHeroesXpCell::MinusPressed);
 }
 
 void AllHeroesXpCell::Init(Ref<Character> hero, Ref<Player> owner, XpParamsFunc paramsFunc, int32_t xpUsed) {

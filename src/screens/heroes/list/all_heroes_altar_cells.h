@@ -97,7 +97,6 @@ class AllHeroesXpCell : public Component, public IAllHeroesCell {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void LevelUpRequest();

@@ -102,12 +102,8 @@ void DailyCalendarView::Bind(Binder& b) {
 void DailyCalendarView::OnCreated() {
   ModalPopup::OnCreated();
   infiniteScroll->SetItemSize(static_cast<float>(rowHeight));
-  signalBus->Subscribe<VictoryAnimationCompletedSignal>(this, &DailyCalendarView::OnVictoryAnimationCompleted);
-}
-
-void DailyCalendarView::OnDestroyed() {
-  signalBus->TryUnsubscribe<VictoryAnimationCompletedSignal>(this, &DailyCalendarView::OnVictoryAnimationCompleted);
-  ModalPopup::OnDestroyed();
+  UntilDestroyed().Subscribe<VictoryAnimationCompletedSignal>(*signalBus,
+                                                              &DailyCalendarView::OnVictoryAnimationCompleted);
 }
 
 void DailyCalendarView::OnStarted() {

@@ -62,7 +62,6 @@ class DailyCalendarView : public ModalPopup {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   static constexpr int32_t TILES_PER_ROW = 3;

@@ -79,17 +79,12 @@ void GuildBubble::Bind(Binder& b) {
 
 void GuildBubble::OnEnabled() {
   Component::OnEnabled();
-  if (arena) arena->onLocalPlayerUpdated.Add(this, [this] { ShowLocalGuild(); });
+  if (arena) UntilDisabled().Add(arena->onLocalPlayerUpdated, [this] { ShowLocalGuild(); });
 }
 
 void GuildBubble::OnStarted() {
   Component::OnStarted();
   ShowLocalGuild();
-}
-
-void GuildBubble::OnDisabled() {
-  if (arena) arena->onLocalPlayerUpdated.RemoveAll(this);
-  Component::OnDisabled();
 }
 
 void GuildBubble::ShowLocalGuild() {

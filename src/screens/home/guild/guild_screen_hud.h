@@ -67,7 +67,6 @@ class GuildBubble : public Component {
  protected:
   void OnEnabled() override;
   void OnStarted() override;
-  void OnDisabled() override;
 
  private:
   // The local player's guild, when they have one; the bubble keeps its own picture and words otherwise.

@@ -103,20 +103,11 @@ void HomeActionButtons::RefreshShopNotification() {
 void HomeActionButtons::OnEnabled() {
   Component::OnEnabled();
   RefreshShopNotification();
-  signalBus->Subscribe<ShopChestPurchasedSignal>(this, &HomeActionButtons::RefreshShopNotification);
-  signalBus->Subscribe<TreasuryRefreshTickSignal>(this, &HomeActionButtons::RefreshShopNotification);
-  armyButton->onClick.Add(this, &HomeActionButtons::DisplayArmy);
-  guildSceneButton->onClick.Add(this, &HomeActionButtons::DisplayGuildDialog);
-  shopButton->onClick.Add(this, &HomeActionButtons::DisplayShop);
-}
-
-void HomeActionButtons::OnDisabled() {
-  signalBus->TryUnsubscribe<ShopChestPurchasedSignal>(this, &HomeActionButtons::RefreshShopNotification);
-  signalBus->TryUnsubscribe<TreasuryRefreshTickSignal>(this, &HomeActionButtons::RefreshShopNotification);
-  if (armyButton) armyButton->onClick.Remove(this, &HomeActionButtons::DisplayArmy);
-  if (guildSceneButton) guildSceneButton->onClick.Remove(this, &HomeActionButtons::DisplayGuildDialog);
-  if (shopButton) shopButton->onClick.Remove(this, &HomeActionButtons::DisplayShop);
-  Component::OnDisabled();
+  UntilDisabled().Subscribe<ShopChestPurchasedSignal>(*signalBus, &HomeActionButtons::RefreshShopNotification);
+  UntilDisabled().Subscribe<TreasuryRefreshTickSignal>(*signalBus, &HomeActionButtons::RefreshShopNotification);
+  UntilDisabled().Add(armyButton->onClick, &HomeActionButtons::DisplayArmy);
+  UntilDisabled().Add(guildSceneButton->onClick, &HomeActionButtons::DisplayGuildDialog);
+  UntilDisabled().Add(shopButton->onClick, &HomeActionButtons::DisplayShop);
 }
 
 void ActionButtonUnlockableHudElementView::Bind(Binder& b) {

@@ -47,7 +47,6 @@ class HomeActionButtons : public Component, public IArmyBadge {
  protected:
   void OnStarted() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void DisplayArmy() { viewModel->DisplayArmy(); }

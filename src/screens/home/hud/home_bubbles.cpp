@@ -13,12 +13,7 @@ namespace velmora {
 
 void ChatBubble::OnEnabled() {
   Component::OnEnabled();
-  button->onClick.Add(this, &ChatBubble::OnClick);
-}
-
-void ChatBubble::OnDisabled() {
-  if (button) button->onClick.Remove(this, &ChatBubble::OnClick);
-  Component::OnDisabled();
+  UntilDisabled().Add(button->onClick, &ChatBubble::OnClick);
 }
 
 void ChatBubble::OnClick() {

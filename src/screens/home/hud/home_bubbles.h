@@ -18,7 +18,6 @@ class ChatBubble : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnClick();

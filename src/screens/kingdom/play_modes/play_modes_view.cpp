@@ -189,11 +189,10 @@ void PlayModesListItem::OnInjected() {
 
 void PlayModesListItem::OnStarted() {
   Component::OnStarted();
-  button->onClick.Add(this, &PlayModesListItem::HandleClick);
+  UntilDestroyed().Add(button->onClick, &PlayModesListItem::HandleClick);
 }
 
 void PlayModesListItem::OnDestroyed() {
-  if (button) button->onClick.Remove(this, &PlayModesListItem::HandleClick);
   if (timerText) timerText->SetRefreshMethod({}, false);
   Component::OnDestroyed();
 }

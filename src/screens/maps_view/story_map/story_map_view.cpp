@@ -41,11 +41,7 @@ void StoryMapNode::Initialize(bool unlocked) {
   starsCounterText->SetText(open ? "" : state == StoryMapEpisodeState::ComingSoon ? "Coming Soon..." : "Locked");
 }
 
-void StoryMapNode::OnStarted() { button->onClick.Add(this, &StoryMapNode::OnClicked); }
-
-void StoryMapNode::OnDestroyed() {
-  if (button) button->onClick.RemoveAll(this);
-}
+void StoryMapNode::OnStarted() { UntilDestroyed().Add(button->onClick, &StoryMapNode::OnClicked); }
 
 void StoryMapNode::OnClicked() {
   signalBus->Fire(StoryMapNodeClickedSignal{.episodeMapIndex = episodeNumber, .state = state});
@@ -70,13 +66,8 @@ void StoryMapView::OnCreated() {
 
 void StoryMapView::OnEnabled() {
   // Before the base, whose reload places the arrow.
-  viewModel->OnInitializedLatestUnlockedNode.Add(this, &StoryMapView::OnLatestUnlockedNode);
+  UntilDisabled().Add(viewModel->OnInitializedLatestUnlockedNode, &StoryMapView::OnLatestUnlockedNode);
   ModalPopup::OnEnabled();
-}
-
-void StoryMapView::OnDisabled() {
-  viewModel->OnInitializedLatestUnlockedNode.RemoveAll(this);
-  ModalPopup::OnDisabled();
 }
 
 void StoryMapView::OnLatestUnlockedNode(IStoryMapNode& node) {

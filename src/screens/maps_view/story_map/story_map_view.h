@@ -27,7 +27,6 @@ class StoryMapNode : public Component, public IStoryMapNode {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnClicked();
@@ -66,7 +65,6 @@ class StoryMapView : public ModalPopup, public IStoryMapView {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnLatestUnlockedNode(IStoryMapNode& node);

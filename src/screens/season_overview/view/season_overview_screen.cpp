@@ -281,20 +281,16 @@ Weak<SceneObject> SeasonOverviewScreen::TabTransform(SeasonsScreenTabs tab) cons
 void SeasonOverviewScreen::OnEnabled() {
   PayloadPopup::OnEnabled();
   title->SetText(viewModel->SeasonTitle());
-  challengesVisuals->OnPlayableChallengesRefreshed.Add(this, &SeasonOverviewScreen::ChallengesCounted);
-  seasonalBoostedHeroesView->OnHeroesRefreshed.Add(this, &SeasonOverviewScreen::HeroesRefreshed);
+  UntilDisabled().Add(challengesVisuals->OnPlayableChallengesRefreshed, &SeasonOverviewScreen::ChallengesCounted);
+  UntilDisabled().Add(seasonalBoostedHeroesView->OnHeroesRefreshed, &SeasonOverviewScreen::HeroesRefreshed);
   viewModel->RefreshSeasonalQuests();
-  viewModel->OnRefresh.Add(this, &SeasonOverviewScreen::Refresh);
-  viewModel->CloseScreen.Add(this, &SeasonOverviewScreen::SeasonEnded);
+  UntilDisabled().Add(viewModel->OnRefresh, &SeasonOverviewScreen::Refresh);
+  UntilDisabled().Add(viewModel->CloseScreen, &SeasonOverviewScreen::SeasonEnded);
   viewModel->HandleOnEnable();
   Refresh();
 }
 
 void SeasonOverviewScreen::OnDisabled() {
-  challengesVisuals->OnPlayableChallengesRefreshed.Remove(this, &SeasonOverviewScreen::ChallengesCounted);
-  seasonalBoostedHeroesView->OnHeroesRefreshed.Remove(this, &SeasonOverviewScreen::HeroesRefreshed);
-  viewModel->OnRefresh.Remove(this, &SeasonOverviewScreen::Refresh);
-  viewModel->CloseScreen.Remove(this, &SeasonOverviewScreen::SeasonEnded);
   viewModel->HandleOnDisable();
   PayloadPopup::OnDisabled();
 }

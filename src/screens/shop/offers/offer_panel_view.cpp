@@ -62,22 +62,13 @@ void CommonOfferPanelView::OnEnabled() {
     });
     if (hasUnique) InitLayout();
   }
-  purchaseButton->onClick.Remove(this, &CommonOfferPanelView::PurchasePressed);
-  purchaseButton->onClick.Add(this, &CommonOfferPanelView::PurchasePressed);
+  UntilDisabled().Add(purchaseButton->onClick, &CommonOfferPanelView::PurchasePressed);
   if (collectButton) {
-    collectButton->onClick.Remove(this, &CommonOfferPanelView::CollectPressed);
-    collectButton->onClick.Add(this, &CommonOfferPanelView::CollectPressed);
+    UntilDisabled().Add(collectButton->onClick, &CommonOfferPanelView::CollectPressed);
   }
   if (calendarButton) {
-    calendarButton->onClick.Remove(this, &CommonOfferPanelView::CalendarPressed);
-    calendarButton->onClick.Add(this, &CommonOfferPanelView::CalendarPressed);
+    UntilDisabled().Add(calendarButton->onClick, &CommonOfferPanelView::CalendarPressed);
   }
-}
-
-void CommonOfferPanelView::OnDisabled() {
-  purchaseButton->onClick.Remove(this, &CommonOfferPanelView::PurchasePressed);
-  if (collectButton) collectButton->onClick.Remove(this, &CommonOfferPanelView::CollectPressed);
-  if (calendarButton) calendarButton->onClick.Remove(this, &CommonOfferPanelView::CalendarPressed);
 }
 
 void CommonOfferPanelView::PurchasePressed() {

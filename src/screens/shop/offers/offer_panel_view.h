@@ -58,7 +58,6 @@ class CommonOfferPanelView : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void PurchasePressed();

@@ -108,7 +108,7 @@ void ShopManager::OnCreated() {
   }
   for (const Weak<Toggle>& tab : tabs) tab->onValueChanged.Add(this, &ShopManager::TabChanged);
   confirmPurchase->onPurchaseComplete.Add(this, &ShopManager::PlayerCompletedPurchase);
-  seasonManager->onSeasonEnded.Add(this, &ShopManager::SeasonEnded);
+  UntilDestroyed().Add(seasonManager->onSeasonEnded, &ShopManager::SeasonEnded);
 }
 
 void ShopManager::OnEnabled() {
@@ -134,11 +134,6 @@ void ShopManager::OnDisabled() {
   if (const Ref<Player> player = LocalPlayer())
     player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
   OnShopVisiblityChanged(false);
-}
-
-void ShopManager::OnDestroyed() {
-  seasonManager->onSeasonEnded.Remove(this, &ShopManager::SeasonEnded);
-  IAPModalPopup::OnDestroyed();
 }
 
 void ShopManager::ReloadScreenData() {

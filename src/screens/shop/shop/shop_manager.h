@@ -72,7 +72,6 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener, public ISho
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
   void PurchaseProcessCompleted(bool didPurchase) override;
 
  private:

@@ -90,12 +90,7 @@ void SummonListView::Bind(Binder& b) {
 
 void SummonListView::OnCreated() {
   ModalPopup::OnCreated();
-  viewModel->OnRefresh.Add(this, [this] { Rebuild(); });
-}
-
-void SummonListView::OnDestroyed() {
-  if (viewModel) viewModel->OnRefresh.RemoveAll(this);
-  ModalPopup::OnDestroyed();
+  UntilDestroyed().Add(viewModel->OnRefresh, [this] { Rebuild(); });
 }
 
 void SummonListView::ReloadScreenData() {

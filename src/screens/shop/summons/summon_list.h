@@ -66,7 +66,6 @@ class SummonListView : public ModalPopup {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void Rebuild();

@@ -37,16 +37,8 @@ void SummonStatsDialog::OnMercySystemTabSelected(bool isOn) {
 
 void SummonStatsDialog::OnEnabled() {
   ModalPopup::OnEnabled();
-  summonStatsToggle->onValueChanged.RemoveAll(this);
-  summonStatsToggle->onValueChanged.Add(this, [this](bool isOn) { OnSummonStatsTabSelected(isOn); });
-  mercySystemToggle->onValueChanged.RemoveAll(this);
-  mercySystemToggle->onValueChanged.Add(this, [this](bool isOn) { OnMercySystemTabSelected(isOn); });
-}
-
-void SummonStatsDialog::OnDisabled() {
-  summonStatsToggle->onValueChanged.RemoveAll(this);
-  mercySystemToggle->onValueChanged.RemoveAll(this);
-  ModalPopup::OnDisabled();
+  UntilDisabled().Add(summonStatsToggle->onValueChanged, [this](bool isOn) { OnSummonStatsTabSelected(isOn); });
+  UntilDisabled().Add(mercySystemToggle->onValueChanged, [this](bool isOn) { OnMercySystemTabSelected(isOn); });
 }
 
 void SummonStatsDialog::Fill(const ISummonStatsDialogViewModel& viewModel) {

@@ -23,7 +23,6 @@ class SummonStatsDialog : public ModalPopup {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Fill(const ISummonStatsDialogViewModel& viewModel);

@@ -18,17 +18,10 @@ void TomesPicker::Bind(Binder& b) {
 
 void TomesPicker::OnEnabled() {
   Component::OnEnabled();
-  button->onClick.Add(this, &TomesPicker::Pressed);
-  ViewModel().OnRefreshRequired.Add(this, &TomesPicker::Refresh);
-  ViewModel().OnTomeImageUpdateRequired.Add(this, &TomesPicker::ShowSprite);
+  UntilDisabled().Add(button->onClick, &TomesPicker::Pressed);
+  UntilDisabled().Add(ViewModel().OnRefreshRequired, &TomesPicker::Refresh);
+  UntilDisabled().Add(ViewModel().OnTomeImageUpdateRequired, &TomesPicker::ShowSprite);
   Refresh();
-}
-
-void TomesPicker::OnDisabled() {
-  button->onClick.Remove(this, &TomesPicker::Pressed);
-  ViewModel().OnRefreshRequired.RemoveAll(this);
-  ViewModel().OnTomeImageUpdateRequired.RemoveAll(this);
-  Component::OnDisabled();
 }
 
 void TomesPicker::ShowSprite(const SpriteRef& sprite) {
@@ -100,19 +93,15 @@ void ExchangeTomesView::OnStarted() {
 
 void ExchangeTomesView::OnEnabled() {
   PayloadPopup::OnEnabled();
-  viewModel->OnUpdateExchangeSourceRequired.Add(this, &ExchangeTomesView::UpdateExchangeSource);
-  viewModel->OnUpdateExchangeButtonRequired.Add(this, &ExchangeTomesView::UpdateExchangeButton);
-  viewModel->OnUpdateTopPanelStateRequired.Add(this, &ExchangeTomesView::UpdateTopPanel);
-  exchangeButton->onClick.Add(this, &ExchangeTomesView::ExchangePressed);
+  UntilDisabled().Add(viewModel->OnUpdateExchangeSourceRequired, &ExchangeTomesView::UpdateExchangeSource);
+  UntilDisabled().Add(viewModel->OnUpdateExchangeButtonRequired, &ExchangeTomesView::UpdateExchangeButton);
+  UntilDisabled().Add(viewModel->OnUpdateTopPanelStateRequired, &ExchangeTomesView::UpdateTopPanel);
+  UntilDisabled().Add(exchangeButton->onClick, &ExchangeTomesView::ExchangePressed);
   // Every opening starts again from the basic tomes and nothing chosen.
   viewModel->HandleOnEnable(payload ? *payload : ExchangeTomesPayload{}, TomeType::Basic);
 }
 
 void ExchangeTomesView::OnDisabled() {
-  viewModel->OnUpdateExchangeSourceRequired.RemoveAll(this);
-  viewModel->OnUpdateExchangeButtonRequired.RemoveAll(this);
-  viewModel->OnUpdateTopPanelStateRequired.RemoveAll(this);
-  exchangeButton->onClick.RemoveAll(this);
   viewModel->HandleOnDisable();
   PayloadPopup::OnDisabled();
 }

@@ -22,7 +22,6 @@ class TomesPicker : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   TomesPickerViewModel& ViewModel() { return pickers->Get(tomeType); }

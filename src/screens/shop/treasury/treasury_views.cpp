@@ -184,12 +184,7 @@ void TreasuryButton::OnCreated() {
 void TreasuryButton::OnEnabled() {
   Component::OnEnabled();
   lessonAsked = false;
-  button->onClick.Add(this, &TreasuryButton::Clicked);
-}
-
-void TreasuryButton::OnDisabled() {
-  button->onClick.Remove(this, &TreasuryButton::Clicked);
-  Component::OnDisabled();
+  UntilDisabled().Add(button->onClick, &TreasuryButton::Clicked);
 }
 
 void TreasuryButton::Clicked() {

@@ -81,7 +81,6 @@ class TreasuryButton : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void DrawChest();

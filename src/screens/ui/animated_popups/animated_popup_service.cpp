@@ -96,12 +96,9 @@ void TimelineDirectorPopup::Bind(Binder& b) {
   b("director", director);
 }
 
-void TimelineDirectorPopup::OnCreated() { director->onStopped.Add(this, &TimelineDirectorPopup::Finish); }
+void TimelineDirectorPopup::OnCreated() { UntilDestroyed().Add(director->onStopped, &TimelineDirectorPopup::Finish); }
 
-void TimelineDirectorPopup::OnDestroyed() {
-  if (director) director->onStopped.Remove(this, &TimelineDirectorPopup::Finish);
-  finished = true;
-}
+void TimelineDirectorPopup::OnDestroyed() { finished = true; }
 
 Task<> TimelineDirectorPopup::Play() {
   return WaitUntil([self = Weak<TimelineDirectorPopup>(this)] { return !self || self->finished; });

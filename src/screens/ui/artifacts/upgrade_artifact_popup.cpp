@@ -352,13 +352,11 @@ void UpgradeArtifactPopup::Bind(Binder& b) {
 
 void UpgradeArtifactPopup::OnEnabled() {
   ModalPopup::OnEnabled();
-  upgradeButton->onDisabledClick.Add(this, &UpgradeArtifactPopup::UpgradeArtifactDisabledPressed);
-  artifactSelection->onSelectionChanged.Add(this, &UpgradeArtifactPopup::ReloadScreenData);
+  UntilDisabled().Add(upgradeButton->onDisabledClick, &UpgradeArtifactPopup::UpgradeArtifactDisabledPressed);
+  UntilDisabled().Add(artifactSelection->onSelectionChanged, &UpgradeArtifactPopup::ReloadScreenData);
 }
 
 void UpgradeArtifactPopup::OnDisabled() {
-  upgradeButton->onDisabledClick.Remove(this, &UpgradeArtifactPopup::UpgradeArtifactDisabledPressed);
-  artifactSelection->onSelectionChanged.Remove(this, &UpgradeArtifactPopup::ReloadScreenData);
   ModalPopup::OnDisabled();
   onUpgradeClosed();
 }

@@ -116,14 +116,9 @@ void CharacterTrainingBarView::Bind(Binder& b) {
 }
 
 void CharacterTrainingBarView::OnCreated() {
-  viewModel->onRefresh.Add(this, &CharacterTrainingBarView::OnRefresh);
-  trainButton->GetButton()->onClick.Add(this, &CharacterTrainingBarView::TrainPressed);
+  UntilDestroyed().Add(viewModel->onRefresh, &CharacterTrainingBarView::OnRefresh);
+  UntilDestroyed().Add(trainButton->GetButton()->onClick, &CharacterTrainingBarView::TrainPressed);
   viewModel->Refresh();
-}
-
-void CharacterTrainingBarView::OnDestroyed() {
-  if (viewModel) viewModel->onRefresh.Remove(this, &CharacterTrainingBarView::OnRefresh);
-  if (trainButton) trainButton->GetButton()->onClick.Remove(this, &CharacterTrainingBarView::TrainPressed);
 }
 
 void CharacterTrainingBarView::PlaceSlot(const std::string& text, Color color, SpriteRef sprite) {

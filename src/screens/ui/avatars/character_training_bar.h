@@ -111,7 +111,6 @@ class CharacterTrainingBarView : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void OnRefresh(const ImmutableTrainingCosts& costs);

@@ -147,12 +147,8 @@ bool IsStageWonOnNormal(const Player& owner, const std::string& stageId) {
 
 void ArmyButtonUpgradeNotification::OnStarted() {
   BaseUpgradeNotification::OnStarted();
-  signalBus->Subscribe<ExpeditionUnlockedSignal>(this, &ArmyButtonUpgradeNotification::OnExpeditionUnlocked);
-}
-
-void ArmyButtonUpgradeNotification::OnDestroyed() {
-  (void)signalBus->TryUnsubscribe<ExpeditionUnlockedSignal>(this, &ArmyButtonUpgradeNotification::OnExpeditionUnlocked);
-  BaseUpgradeNotification::OnDestroyed();
+  UntilDestroyed().Subscribe<ExpeditionUnlockedSignal>(*signalBus,
+                                                       &ArmyButtonUpgradeNotification::OnExpeditionUnlocked);
 }
 
 void ArmyButtonUpgradeNotification::Init(Weak<Player> owner) {

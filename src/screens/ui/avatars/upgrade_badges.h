@@ -85,7 +85,6 @@ class ArmyButtonUpgradeNotification : public BaseUpgradeNotification {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   bool HasSomethingWaiting(Player& owner) const;

@@ -20,12 +20,11 @@ void KingdomReturnButton::OnCreated() {
 }
 
 void KingdomReturnButton::OnEnabled() {
-  button->onClick.Add(this, &KingdomReturnButton::Clicked);
+  UntilDisabled().Add(button->onClick, &KingdomReturnButton::Clicked);
   if (const auto screens = stack.TryGet()) screens->RegisterWayBack(*this);
 }
 
 void KingdomReturnButton::OnDisabled() {
-  if (button) button->onClick.Remove(this, &KingdomReturnButton::Clicked);
   if (const auto screens = stack.TryGet()) screens->UnregisterWayBack(*this);
 }
 

@@ -14,8 +14,8 @@ void AskForPushPermissionsPopup::Bind(Binder& b) {
 void AskForPushPermissionsPopup::OnEnabled() {
   PresentableScreen::OnEnabled();
   deviceNotificationsHelper->SetShouldRequestNotificationsPeriodically(true);
-  approveButton->onClick.Add(this, &AskForPushPermissionsPopup::OnApprovedClicked);
-  laterButton->onClick.Add(this, &AskForPushPermissionsPopup::OnLaterClicked);
+  UntilDisabled().Add(approveButton->onClick, &AskForPushPermissionsPopup::OnApprovedClicked);
+  UntilDisabled().Add(laterButton->onClick, &AskForPushPermissionsPopup::OnLaterClicked);
   // Asked once is asked for good.
   if (deviceNotificationsHelper->DidAskUserForNotification()) Hide();
 }
@@ -27,12 +27,6 @@ void AskForPushPermissionsPopup::Hide() {
   } else {
     Object().SetActive(false);
   }
-}
-
-void AskForPushPermissionsPopup::OnDisabled() {
-  approveButton->onClick.Remove(this, &AskForPushPermissionsPopup::OnApprovedClicked);
-  laterButton->onClick.Remove(this, &AskForPushPermissionsPopup::OnLaterClicked);
-  PresentableScreen::OnDisabled();
 }
 
 void AskForPushPermissionsPopup::OnApprovedClicked() {

@@ -16,7 +16,6 @@ class AskForPushPermissionsPopup : public PresentableScreen {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Hide();

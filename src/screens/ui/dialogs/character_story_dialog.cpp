@@ -100,13 +100,12 @@ void CharacterStoryDialogView::Bind(Binder& b) {
 
 void CharacterStoryDialogView::OnCreated() {
   Component::OnCreated();
-  if (viewModel) viewModel->onStateChanged.Add(this, &CharacterStoryDialogView::Refresh);
+  if (viewModel) UntilDestroyed().Add(viewModel->onStateChanged, &CharacterStoryDialogView::Refresh);
   if (viewModel && !viewModel->ShouldDisplay()) Object().SetActive(false);
   if (const auto stack = screensStackManager.TryGet()) stack->RegisterBackHandler(*this);
 }
 
 void CharacterStoryDialogView::OnDestroyed() {
-  if (viewModel) viewModel->onStateChanged.RemoveAll(this);
   if (const auto stack = screensStackManager.TryGet()) stack->UnregisterBackHandler(*this);
   Component::OnDestroyed();
 }

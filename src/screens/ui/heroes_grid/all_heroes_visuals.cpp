@@ -55,13 +55,10 @@ void AllHeroesVisuals::OnCreated() {
 
 void AllHeroesVisuals::OnEnabled() {
   partyPlayer = LocalPlayer();
-  if (partyPlayer) partyPlayer->onPartyChanged.Add(this, &AllHeroesVisuals::RefreshDataIfVisible);
+  if (partyPlayer) UntilDisabled().Add(partyPlayer->onPartyChanged, &AllHeroesVisuals::RefreshDataIfVisible);
 }
 
-void AllHeroesVisuals::OnDisabled() {
-  if (partyPlayer) partyPlayer->onPartyChanged.Remove(this, &AllHeroesVisuals::RefreshDataIfVisible);
-  partyPlayer = {};
-}
+void AllHeroesVisuals::OnDisabled() { partyPlayer = {}; }
 
 Ref<Player> AllHeroesVisuals::LocalPlayer() const {
   return localPlayerProvider ? localPlayerProvider->LocalPlayer() : Ref<Player>{};

@@ -76,12 +76,8 @@ void LocalLoadingOverlay::OnCreated() {
     canvas->SetSorting(sortingLayerName, sortingOrder);
     return;
   }
-  screen->onUpdateCanvases.Add(this, &LocalLoadingOverlay::FollowScreen);
+  UntilDestroyed().Add(screen->onUpdateCanvases, &LocalLoadingOverlay::FollowScreen);
   if (const auto args = screen->GetCanvasesArgs()) FollowScreen(*args);
-}
-
-void LocalLoadingOverlay::OnDestroyed() {
-  if (screen) screen->onUpdateCanvases.RemoveAll(this);
 }
 
 // The last order of the screen's own.

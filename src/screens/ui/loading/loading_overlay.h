@@ -56,7 +56,6 @@ class LocalLoadingOverlay : public Component, public ILoadingOverlay {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void FollowScreen(UpdateCanvasesArgs args);

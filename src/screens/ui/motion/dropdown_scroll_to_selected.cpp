@@ -14,11 +14,7 @@ float DropdownScrollToSelected::PositionOf(int32_t selectedIndex, int32_t option
 void DropdownScrollToSelected::OnCreated() {
   dropdown = Get<engine::Dropdown>();
   if (!dropdown) return VortisanLogger::LogError("Can't assign DropdownScrollToSelected to non Dropdowns");
-  dropdown->onOpened.Add(this, &DropdownScrollToSelected::Opened);
-}
-
-void DropdownScrollToSelected::OnDestroyed() {
-  if (dropdown) dropdown->onOpened.Remove(this, &DropdownScrollToSelected::Opened);
+  UntilDestroyed().Add(dropdown->onOpened, &DropdownScrollToSelected::Opened);
 }
 
 void DropdownScrollToSelected::Opened() {

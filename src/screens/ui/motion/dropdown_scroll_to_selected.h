@@ -17,7 +17,6 @@ class DropdownScrollToSelected : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void Opened();

@@ -72,17 +72,12 @@ void SegmentedProgressBarView::Bind(Binder& b) {
 }
 
 void SegmentedProgressBarView::OnStarted() {
-  ViewModel().OnRefreshRequired.Add(this, &SegmentedProgressBarView::Initialize);
-  ViewModel().OnUpdateSegmentRequired.Add(this, &SegmentedProgressBarView::UpdateSegmentState);
+  UntilDestroyed().Add(ViewModel().OnRefreshRequired, &SegmentedProgressBarView::Initialize);
+  UntilDestroyed().Add(ViewModel().OnUpdateSegmentRequired, &SegmentedProgressBarView::UpdateSegmentState);
   for (const Weak<ProgressBarSegmentView>& segment : progressBarSegments) {
     segment->OnCollectButtonClicked.Add(this, &SegmentedProgressBarView::OnSegmentCollect);
   }
   Initialize();
-}
-
-void SegmentedProgressBarView::OnDestroyed() {
-  ViewModel().OnRefreshRequired.RemoveAll(this);
-  ViewModel().OnUpdateSegmentRequired.RemoveAll(this);
 }
 
 void SegmentedProgressBarView::Initialize() {

@@ -50,7 +50,6 @@ class SegmentedProgressBarView : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
   virtual SegmentedProgressBarViewModel& ViewModel() = 0;
 
  private:

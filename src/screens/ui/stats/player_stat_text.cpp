@@ -190,12 +190,7 @@ void PlayerLimitedStatText::PlayerStatChanged(bool shouldAnimate) {
 
 void PlayerLimitedStatText::OnEnabled() {
   PlayerStatText::OnEnabled();
-  GetEngine().onFocusChanged.Add(this, &PlayerLimitedStatText::OnFocusChanged);
-}
-
-void PlayerLimitedStatText::OnDisabled() {
-  GetEngine().onFocusChanged.Remove(this, &PlayerLimitedStatText::OnFocusChanged);
-  PlayerStatText::OnDisabled();
+  UntilDisabled().Add(GetEngine().onFocusChanged, &PlayerLimitedStatText::OnFocusChanged);
 }
 
 void PlayerLimitedStatText::OnFocusChanged(bool hasFocus) {

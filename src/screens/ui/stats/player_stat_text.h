@@ -105,7 +105,6 @@ class PlayerLimitedStatText : public PlayerStatText {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   // Catches up with the time that passed in the background.

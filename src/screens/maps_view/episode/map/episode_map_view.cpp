@@ -507,8 +507,8 @@ void EpisodeMapLoader::Bind(Binder& b) {
 }
 
 void EpisodeMapLoader::OnStarted() {
-  signalBus->Subscribe<RequestLoadEpisodeSignal>(this, &EpisodeMapLoader::OnRequestLoadEpisode);
-  signalBus->Subscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
+  UntilDestroyed().Subscribe<RequestLoadEpisodeSignal>(*signalBus, &EpisodeMapLoader::OnRequestLoadEpisode);
+  UntilDestroyed().Subscribe<SagaDifficultyChangedSignal>(*signalBus, &EpisodeMapLoader::OnDifficultyChanged);
   LoadMap(EpisodeToOpen());
 }
 
@@ -529,11 +529,6 @@ std::string EpisodePicture(const EpisodeData& data, EpisodeType type, int32_t nu
 
 int32_t EpisodeMapLoader::EpisodeToOpen() const {
   return velmora::EpisodeToOpen(*episodeType, *gameProgressManager, *episodeSelection, *episodeDataLookupService);
-}
-
-void EpisodeMapLoader::OnDestroyed() {
-  signalBus->TryUnsubscribe<RequestLoadEpisodeSignal>(this, &EpisodeMapLoader::OnRequestLoadEpisode);
-  signalBus->TryUnsubscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
 }
 
 bool EpisodeMapLoader::LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition, bool forceReload) {

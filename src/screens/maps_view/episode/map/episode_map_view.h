@@ -207,7 +207,6 @@ class EpisodeMapLoader : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnRequestLoadEpisode(const RequestLoadEpisodeSignal& signal);

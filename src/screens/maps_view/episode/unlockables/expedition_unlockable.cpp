@@ -24,12 +24,7 @@ Ref<Expedition> ExpeditionUnlockable::GetExpedition() {
 
 void ExpeditionUnlockable::OnEnabled() {
   UpdateExpeditionVisuals();
-  signalBus->TryUnsubscribe<ExpeditionUpgradedSignal>(this, &ExpeditionUnlockable::OnExpeditionUpgraded);
-  signalBus->Subscribe<ExpeditionUpgradedSignal>(this, &ExpeditionUnlockable::OnExpeditionUpgraded);
-}
-
-void ExpeditionUnlockable::OnDisabled() {
-  if (signalBus) signalBus->TryUnsubscribe<ExpeditionUpgradedSignal>(this, &ExpeditionUnlockable::OnExpeditionUpgraded);
+  UntilDisabled().Subscribe<ExpeditionUpgradedSignal>(*signalBus, &ExpeditionUnlockable::OnExpeditionUpgraded);
 }
 
 void ExpeditionUnlockable::UpdateExpeditionVisuals() {

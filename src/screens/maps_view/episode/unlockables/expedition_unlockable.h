@@ -24,7 +24,6 @@ class ExpeditionUnlockable : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnExpeditionUpgraded(const ExpeditionUpgradedSignal& signal);

@@ -201,12 +201,7 @@ void Unlockable::OnCreated() {
 
 void Unlockable::OnEnabled() {
   Component::OnEnabled();
-  if (unlockableExtender) unlockableExtender->onRefreshRequired.Add(this, &Unlockable::Refresh);
-}
-
-void Unlockable::OnDisabled() {
-  if (unlockableExtender) unlockableExtender->onRefreshRequired.Remove(this, &Unlockable::Refresh);
-  Component::OnDisabled();
+  if (unlockableExtender) UntilDisabled().Add(unlockableExtender->onRefreshRequired, &Unlockable::Refresh);
 }
 
 void Unlockable::OnDestroyed() {

@@ -41,11 +41,7 @@ void SingleToggleView::Init(std::shared_ptr<SingleToggleViewModel> model) {
 }
 
 void SingleToggleView::OnEnabled() {
-  toggledButton->onClick.Add(this, [this] { OnButtonClicked(); });
-}
-
-void SingleToggleView::OnDisabled() {
-  if (toggledButton) toggledButton->onClick.RemoveAll(this);
+  UntilDisabled().Add(toggledButton->onClick, [this] { OnButtonClicked(); });
 }
 
 // A switch that may not be used keeps its state.

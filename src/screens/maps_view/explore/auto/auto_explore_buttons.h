@@ -45,7 +45,6 @@ class SingleToggleView : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
   void OnButtonClicked();
 
   Weak<engine::Button> toggledButton;

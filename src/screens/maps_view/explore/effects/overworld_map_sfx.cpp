@@ -41,12 +41,7 @@ Task<> OverworldMapSFX::PlayAmbience() {
 
 // The stage's first goal is set as the map is shown; each one after it is called.
 void OverworldMapSFX::OnStarted() {
-  signalBus->Subscribe<StageStateLoadedSignal>(this, &OverworldMapSFX::OnStageStateLoaded);
-  isSubscribed = true;
-}
-
-void OverworldMapSFX::OnDestroyed() {
-  if (isSubscribed) signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &OverworldMapSFX::OnStageStateLoaded);
+  UntilDestroyed().Subscribe<StageStateLoadedSignal>(*signalBus, &OverworldMapSFX::OnStageStateLoaded);
 }
 
 void OverworldMapSFX::OnStageStateLoaded(const StageStateLoadedSignal&) { PlayClip(questStartClip); }

@@ -27,7 +27,6 @@ class OverworldMapSFX : public Component {
  protected:
   void OnEnabled() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   Task<> PlayAmbience();
@@ -37,7 +36,6 @@ class OverworldMapSFX : public Component {
   std::string overworldAmbience;
   std::string defeatFareClip;
   std::string questStartClip;
-  bool isSubscribed = false;
 };
 
 }  // namespace velmora
