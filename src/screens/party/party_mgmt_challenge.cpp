@@ -1,11 +1,11 @@
-// The army screen choosing a party for a fight: the suggested party, its places, the rules' chips and "Start!".
+// The army screen choosing a party for a fight: the suggested party, its places, the rules' chips shown and "Start!".
 #include "screens/party/party_mgmt_manager.h"
 
 #include <algorithm>
 
-#include "engine/controls/toggle.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/player/player.h"
+#include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
@@ -91,19 +91,7 @@ void PartyMgmtManager::RefreshRequirements() {
   const std::vector<RequirementStatus> statuses =
       isChallengeMode ? selection.DisplayedStatuses(party)
                       : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
-  rulesRow->SetActive(!displayed.empty() && !disableRulesComponent);
-  for (size_t i = 0; i < displayed.size(); ++i) {
-    if (i >= chips.size()) {
-      chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));
-      chips.back()->GetToggle()->onValueChanged.Add(this, &PartyMgmtManager::RuleSelectionChanged);
-    }
-    chips[i]->Object().SetActive(true);
-    chips[i]->Init(displayed[i], statuses.at(i));
-  }
-  for (size_t i = displayed.size(); i < chips.size(); ++i) {
-    chips[i]->GetToggle()->SetOnWithoutNotify(false);
-    chips[i]->Object().SetActive(false);
-  }
+  ruleChips->Show(displayed, statuses, !disableRulesComponent);
 
   if (!isChallengeMode) {
     RefreshPanels();
@@ -119,23 +107,6 @@ void PartyMgmtManager::RefreshRequirements() {
   hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
                                     : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshData();
-}
-
-void PartyMgmtManager::DeselectAllRules() {
-  for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
-  onRuleSelectionChanged();
-}
-
-std::optional<BattleRule> PartyMgmtManager::SelectedRule() const {
-  const auto on = std::ranges::find_if(chips, [](const Weak<BattleRuleVisuals>& chip) {
-    return chip->Object().IsActiveSelf() && chip->GetToggle()->IsOn();
-  });
-  return on != chips.end() ? std::optional((*on)->Rule()) : std::nullopt;
-}
-
-void PartyMgmtManager::RuleSelectionChanged(bool /*isOn*/) {
-  // A chip of a faction shows the heroes of that faction, a chip of one hero the heroes of its kind; none, everyone.
-  onRuleSelectionChanged();
 }
 
 void PartyMgmtManager::DoneRefused() {

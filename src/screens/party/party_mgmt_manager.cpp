@@ -5,7 +5,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/controls/scroll_view.h"
-#include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/data/stages/stage_data.h"
@@ -20,6 +19,7 @@
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
+#include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -56,8 +56,6 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("titleText", title);
   b("hintText", hintText);
   b("doneButton", doneButton);
-  b("rulesRow", rulesRow);
-  b("rulePrefab", rulePrefab);
   b("partyCells", partyCells);
   b("allHeroesVisuals", allHeroesVisuals);
   b("filterPanel", filterPanel);
@@ -179,7 +177,8 @@ void PartyMgmtManager::OnCreated() {
     StoreAssignments(status, location);
   };
   // The rule chips are what the grid's bar follows.
-  allHeroesVisuals->SetBattleRulesController(this);
+  ruleChips = Object().Get<PartyMgmtRuleChips>();
+  allHeroesVisuals->SetBattleRulesController(ruleChips.Get());
   selectedHeroesPanel->onEmptyPanel.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
   selectedHeroesPanel->onCellRemovePressed.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
   selectedHeroesPanel->onMultiSelectChanged.Add(this, [this](bool) { SelectedHeroesChanged(); });
@@ -235,7 +234,7 @@ void PartyMgmtManager::OnEnabled() {
   heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
     // Each showing starts again from the preferred party, with no rule picked.
-    for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
+    ruleChips->PickNone();
     selection.Clear();
     EnterAssignMode();
     PlaceSuggestedParty();

@@ -20,7 +20,6 @@ namespace velmora {
 
 class AllHeroesVisuals;
 enum class BackpackTabs : int32_t;
-class BattleRuleVisuals;
 class CollectAllButtonController;
 class Character;
 class ArenaChallenge;
@@ -46,6 +45,7 @@ class PartyMgmtBuildings;
 class PartyMgmtInventoryStrip;
 class PartyMgmtPages;
 class PartyMgmtPanel;
+class PartyMgmtRuleChips;
 class PartyMgmtSelectedPanel;
 class PanelBackgroundsLoader;
 class TopPanelController;
@@ -61,11 +61,11 @@ struct StageData;
 // done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
 // party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
 // party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_inventory.cpp (the bottom: the
-// inventory and the picked heroes). The buildings of the panels and the inventory's strip are components of their own
-// beside the screen, `PartyMgmtBuildings` and `PartyMgmtInventoryStrip`. The
-// all-heroes grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes nothing
-// of it; whoever wants a party for a fight sees the screen as an `IPartyChooser`.
-class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattleRulesController {
+// inventory and the picked heroes). The buildings of the panels, the inventory's strip and the rule chips are
+// components of their own beside the screen, `PartyMgmtBuildings`, `PartyMgmtInventoryStrip` and `PartyMgmtRuleChips`.
+// The all-heroes grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes
+// nothing of it; whoever wants a party for a fight sees the screen as an `IPartyChooser`.
+class PartyMgmtManager : public ModalPopup, public IPartyChooser {
  public:
   std::string AnalyticsName() const override { return "PartyMgmtManager"; }
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
@@ -145,11 +145,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   // Whose army the screen shows; empty while there is none.
   Ref<Player> ArmyOwner() const { return LocalPlayer(); }
 
-  // The rule chips, which the grid's bar follows.
-  Event<>& OnRuleSelectionChanged() override { return onRuleSelectionChanged; }
-  std::optional<BattleRule> SelectedRule() const override;
-  void DeselectAllRules() override;
-
   // Set by the controller while it closes and shows the screen again in a new mode, so that closing keeps the mode.
   bool isReloadingScreenHackInProgress = false;
   Event<std::vector<CharacterAssignment>> onCharacterSelectionConfirmed;
@@ -176,7 +171,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   void HeroesHealed();
   void RefreshPanel();
   void RefreshRequirements();
-  void RuleSelectionChanged(bool isOn);
   // Binds the grid to this screen's current panel or party.
   void BindGrid();
   // The party that the assignment manager suggests, from the preferred one and the strongest heroes.
@@ -251,8 +245,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   Weak<Text> title;
   Weak<Text> hintText;
   Weak<Button> doneButton;
-  Weak<SceneObject> rulesRow;
-  TemplateRef rulePrefab;
   std::vector<Weak<PartyMgmtCell>> partyCells;
   Weak<AllHeroesVisuals> allHeroesVisuals;
   // The panel or party that the grid was last bound to.
@@ -260,8 +252,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser, public IBattle
   bool isGridBound = false;
   bool isGridSortPending = false;
   PartyMgmtGridProvider gridProvider{*this};
-  Event<> onRuleSelectionChanged;
-  std::vector<Weak<BattleRuleVisuals>> chips;
+  // The rule chips over the party, which the grid's bar follows, beside the screen on its object.
+  Weak<PartyMgmtRuleChips> ruleChips;
   Weak<PartyMgmtFilterPanel> filterPanel;
   // The strip that the tabs scroll in, for a player with more of them than the width holds.
   Weak<SceneObject> filterScroll;

@@ -18,6 +18,7 @@
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
@@ -201,6 +202,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<ArmyColumnFit>("ArmyColumnFit");
   views.Add<PartyMgmtBuildings>("PartyMgmtBuildings");
   views.Add<PartyMgmtInventoryStrip>("PartyMgmtInventoryStrip");
+  views.Add<PartyMgmtRuleChips>("PartyMgmtRuleChips");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
