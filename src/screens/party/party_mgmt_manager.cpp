@@ -18,6 +18,7 @@
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_buildings.h"
+#include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -176,6 +177,19 @@ void PartyMgmtManager::OnCreated() {
   inventoryStrip->storeAssignments = [this](CharacterWorldStatus status, const OverworldLocation& location) {
     StoreAssignments(status, location);
   };
+  heroCard = Object().Get<PartyMgmtHeroCard>();
+  // The card may change where the hero works: nothing stays picked.
+  heroCard->onOpening.Add(this, [this] { selectedHeroesPanel->Clear(); });
+  // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
+  heroCard->onClosed.Add(this, [this](CharacterWorldStatus status, const OverworldLocation& location,
+                                      const std::vector<int32_t>& shownSerials) {
+    if (isChallengeMode) RemoveTrainingCharactersFromAssignments(shownSerials);
+    if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
+      StoreAssignments(status, location);
+    }
+    selectedHeroesPanel->Clear();
+    ReloadScreenData();
+  });
   // The rule chips are what the grid's bar follows.
   ruleChips = Object().Get<PartyMgmtRuleChips>();
   allHeroesVisuals->SetBattleRulesController(ruleChips.Get());
@@ -183,10 +197,9 @@ void PartyMgmtManager::OnCreated() {
   selectedHeroesPanel->onCellRemovePressed.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
   selectedHeroesPanel->onMultiSelectChanged.Add(this, [this](bool) { SelectedHeroesChanged(); });
   // A picked hero's cell opens the hero card, paging through the heroes picked.
-  selectedHeroesPanel->onCellPressed.Add(this,
-                                         [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) {
-                                           ShowCharacterCard(hero, picked);
-                                         });
+  selectedHeroesPanel->onCellPressed.Add(
+      this,
+      [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) { heroCard->Show(hero, picked); });
   // Subscribed once for the screen's life: every showing would otherwise answer a tap on the grid once more.
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
     if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
@@ -201,7 +214,7 @@ void PartyMgmtManager::OnCreated() {
   // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
   allHeroesVisuals->onInfoPressed.Add(
       this,
-      [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) { ShowCharacterCard(hero, shown); });
+      [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) { heroCard->Show(hero, shown); });
 }
 
 void PartyMgmtManager::OnEnabled() {
@@ -288,7 +301,7 @@ void PartyMgmtManager::OnEnabled() {
   UpdateBottom();
   RefreshRequirements();
   SetTopPanelState();
-  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) ShowCharacterCard(hero, Companions(*hero));
+  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) heroCard->Show(hero, Companions(*hero));
 }
 
 void PartyMgmtManager::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {

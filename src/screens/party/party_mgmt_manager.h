@@ -23,13 +23,11 @@ enum class BackpackTabs : int32_t;
 class CollectAllButtonController;
 class Character;
 class ArenaChallenge;
-class ICharacterCardUIController;
 class InventoryVisuals;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IBackpack;
 class IGameFlow;
-class IGameProgressManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
@@ -42,6 +40,7 @@ class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtBuildings;
+class PartyMgmtHeroCard;
 class PartyMgmtInventoryStrip;
 class PartyMgmtPages;
 class PartyMgmtPanel;
@@ -76,8 +75,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   static constexpr char DONE_BUTTON_BACK[] = "Back";
   // Said when a hero is put into a panel that has no place left.
   static constexpr char SELECT_POSITION_FIRST[] = "Please select a position first, my lord";
-  // Said by the hero card while the player may not train heroes yet.
-  static constexpr char UPGRADE_DISABLED_REASON[] = "My lord, complete a few more stages to unlock hero training.";
 
   void Bind(Binder& b) override;
 
@@ -193,8 +190,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   void handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action);
   // The hero card, paging through the heroes of the panel's work or the whole roster from the reserves.
   void ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero);
-  // Upgrades the hero once the player may train heroes; what the card changed is kept when it closes.
-  void ShowCharacterCard(const Ref<Character>& hero, std::vector<Ref<Character>> heroes);
   // Heroes whose card sent them to train in the barracks leave the party being chosen.
   void RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds);
   // The heroes at the hero's work, the hero among them, in their order there: the card pages through them.
@@ -236,9 +231,7 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   Inject<ISaveGameService> saveGameService;
   Inject<IGameFlow> gameFlow;
   Inject<IAlertDialogs> alerts;
-  Inject<ICharacterCardUIController> characterCard;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
-  Inject<IGameProgressManager> gameProgressManager;
   Inject<ITutorialService> tutorialService;
   Inject<ISceneContextSignalBus> sceneSignalBus;
 
@@ -267,6 +260,7 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   // The buildings of the panels, beside the screen on its object.
   Weak<PartyMgmtBuildings> buildings;
   Weak<PartyMgmtInventoryStrip> inventoryStrip;
+  Weak<PartyMgmtHeroCard> heroCard;
   Weak<TopPanelController> topPanelController;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;

@@ -1,5 +1,6 @@
 // The army screen moving heroes: taps on places and in the grid, placing under the player's rules, dismissing, and
 // the hero card opened from a place.
+#include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 
@@ -17,10 +18,8 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
-#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/party/party_mgmt_selected_panel.h"
-#include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
@@ -64,7 +63,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
     // Browsing the roster, a page of the reserves is no place being filled: the hero tapped is the one to look at,
     // paging through the heroes as the grid shows them. A page the screen was opened to fill takes the hero.
     if (currAssignmentPanel && currAssignmentPanel->IsReserves() && !isFillingHerePanel) {
-      ShowCharacterCard(hero, allHeroesVisuals->PresentedCharacters());
+      heroCard->Show(hero, allHeroesVisuals->PresentedCharacters());
       return;
     }
     if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
@@ -173,48 +172,13 @@ void PartyMgmtManager::SkipTrainingPressed(PartyMgmtCell& cell) {
 
 void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
   if (!hero) return;
-  if (!panel.IsReserves()) return ShowCharacterCard(hero, Companions(*hero));
+  if (!panel.IsReserves()) return heroCard->Show(hero, Companions(*hero));
   // From the reserves the card pages through the whole roster in its order.
   const Ref<Player> player = LocalPlayer();
   std::vector<Ref<Character>> heroes =
       PartyQuery::GetCharactersSortedByReservesPosition(player->AllCharacters(), player->GetMaxReservesPosition());
   std::erase(heroes, Ref<Character>{});
-  ShowCharacterCard(hero, std::move(heroes));
-}
-
-void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector<Ref<Character>> heroes) {
-  ICharacterCardUIController* card = characterCard.TryGet();
-  if (!card || !hero) return;
-  const Ref<Player> player = LocalPlayer();
-  CharacterCardArgs args{.charactersToLoad = std::move(heroes), .currCharacter = hero};
-  // A hero of the party being chosen is a copy of the player's; one that is not the player's at all is only looked at.
-  const bool isOwned = std::ranges::any_of(
-      player->AllCharacters(), [&hero](const Ref<Character>& owned) { return owned->SerialId() == hero->SerialId(); });
-  if (!isOwned) {
-    args.state = CardStates::ReadOnly;
-  } else if (gameProgressManager->AllowBarracksForPlayer()) {
-    args.state = CardStates::Upgrade;
-  } else {
-    args.state = CardStates::ViewAndManage;
-    args.upgradeDisabledReason = UPGRADE_DISABLED_REASON;
-  }
-  // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
-  const CharacterWorldStatus status = hero->Status();
-  const OverworldLocation location = hero->UniqueAssignmentLocation();
-  std::vector<int32_t> shownSerials;
-  for (const Ref<Character>& shown : args.charactersToLoad) shownSerials.push_back(shown->SerialId());
-  args.onDismissAction = [screen = Weak<PartyMgmtManager>(this), status, location, shownSerials] {
-    if (!screen) return;
-    if (screen->isChallengeMode) screen->RemoveTrainingCharactersFromAssignments(shownSerials);
-    if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
-      screen->StoreAssignments(status, location);
-    }
-    screen->selectedHeroesPanel->Clear();
-    screen->ReloadScreenData();
-  };
-  // The card may change where the hero works: nothing stays picked.
-  selectedHeroesPanel->Clear();
-  card->Show(std::move(args));
+  heroCard->Show(hero, std::move(heroes));
 }
 
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {

@@ -15,6 +15,7 @@
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_filters.h"
+#include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -203,6 +204,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtBuildings>("PartyMgmtBuildings");
   views.Add<PartyMgmtInventoryStrip>("PartyMgmtInventoryStrip");
   views.Add<PartyMgmtRuleChips>("PartyMgmtRuleChips");
+  views.Add<PartyMgmtHeroCard>("PartyMgmtHeroCard");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");

@@ -50,6 +50,7 @@
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_filters.h"
+#include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -564,7 +565,7 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   driver.Tap("c0/heroInfoButton");
   ASSERT_EQ(cards.shown.size(), 1u);
   EXPECT_EQ(cards.shown[0].state, CardStates::ViewAndManage);
-  EXPECT_EQ(cards.shown[0].upgradeDisabledReason, PartyMgmtManager::UPGRADE_DISABLED_REASON);
+  EXPECT_EQ(cards.shown[0].upgradeDisabledReason, PartyMgmtHeroCard::UPGRADE_DISABLED_REASON);
   EXPECT_EQ(cards.shown[0].currCharacter, visuals->PresentedCharacters().front());
   EXPECT_EQ(cards.shown[0].charactersToLoad, visuals->PresentedCharacters());
   ASSERT_TRUE(cards.shown[0].onDismissAction);
