@@ -33,6 +33,15 @@ namespace {
 
 using testing::ElementsAre;
 
+// How many pixels of the phone's screen two drawings differ in.
+int DifferingPixels(const Offscreen& one, const Offscreen& other) {
+  int differing = 0;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) differing += !(one.PixelAt(x, y) == other.PixelAt(x, y));
+  }
+  return differing;
+}
+
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
@@ -322,11 +331,7 @@ TEST_F(DrawingTest, AFirstFramesPicturesMadeTogetherAreThoseMadeOneByOne) {
   EXPECT_EQ(alone->GetPainter().RasterisedTogetherCount(), 0);
   EXPECT_GE(together->GetPainter().RasterisedTogetherCount(), 6);
   EXPECT_EQ(together->RasterisedCount(), alone->RasterisedCount());
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(together->PixelAt(x, y) == alone->PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(*together, *alone), 0);
   const int64_t made = together->RasterisedCount();
   driver.Run(0.1);
   together->Draw();
@@ -419,11 +424,7 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
   EXPECT_EQ(atOnce.GetPainter().HeldFrameCount(), 0);
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(held.PixelAt(x, y) == atOnce.PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(held, atOnce), 0);
   const int64_t made = held.RasterisedCount();
   driver.Run(0.1);
   EXPECT_FALSE(held.DrawIfChanged(false));
@@ -490,11 +491,7 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   Offscreen atOnce(engine);
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(window, atOnce), 0);
 
   // Foreseen, and another scene came in its place: by the one after that, it is gone.
   ProvideFourBands();
@@ -552,11 +549,7 @@ TEST_F(DrawingTest, AWorldForeseenUnderItsOwnCameraIsMadeAtTheSizeThatItsFirstFr
     Offscreen atOnce(engine);
     atOnce.GetPainter().HoldFrames(false);
     ASSERT_TRUE(atOnce.DrawIfChanged(false));
-    int differing = 0;
-    for (int y = 0; y < 1334; ++y) {
-      for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(window, atOnce), 0);
   }
 }
 
@@ -601,11 +594,7 @@ TEST_F(DrawingTest, APictureBegunBeforeTheGameIsTheFirstFramesAndOneForAnotherSi
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
   EXPECT_EQ(early->TakenCount(), 1);
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(window, atOnce), 0);
 }
 
 // Many small pictures and words that come together, as a choice of heroes or a lesson's dialog: foreseen to their large
@@ -644,11 +633,7 @@ TEST_F(DrawingTest, PicturesAndWordsForeseenWholeAreMadeBeforeTheFrameThatShowsT
   Offscreen atOnce(engine);
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(window.PixelAt(x, y) == atOnce.PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(window, atOnce), 0);
 }
 
 // A scene's file foreseen before it is loaded, its canvas filling the screen as the scene's does: loaded, its first
@@ -790,11 +775,7 @@ TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
   const auto flat = drawn("flat");
   const auto sized = drawn("sized");
   EXPECT_LT(flat->GetPainter().HeldBytes(), sized->GetPainter().HeldBytes());
-  int differing = 0;
-  for (int y = 0; y < 1334; ++y) {
-    for (int x = 0; x < 750; ++x) differing += !(flat->PixelAt(x, y) == sized->PixelAt(x, y));
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(*flat, *sized), 0);
 }
 
 // What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, while

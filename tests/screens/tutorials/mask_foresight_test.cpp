@@ -15,15 +15,21 @@
 namespace velmora {
 namespace {
 
-class MaskForesightTest : public ScreenTest {};
+class MaskForesightTest : public ScreenTest {
+ protected:
+  // A new player past the first battle's lesson, on home's map, where the first stage's lesson comes next.
+  void OpenHomeBeforeTheFirstStagesLesson() {
+    StartNewPlayer();
+    PassLessons({TutorialType::Battle});
+    LoadScene("HomeScene");
+    driver.Run(1);
+  }
+};
 
 // The hole of the first stage's lesson, over "Explore" on the stage's popup, has its rim and ring made at the size it
 // closes in to as the lesson's words come, where the game's frames are drawn; it opens and closes in drawn from them.
 TEST_F(MaskForesightTest, TheHolesRimAndRingAreMadeAtTheSizeItClosesInToAsTheLessonComes) {
-  StartNewPlayer();
-  PassLessons({TutorialType::Battle});
-  LoadScene("HomeScene");
-  driver.Run(1);
+  OpenHomeBeforeTheFirstStagesLesson();
   engine::Engine& engine = driver.GetEngine();
   engine::Offscreen window(engine);
   engine::Painter& painter = window.GetPainter();
@@ -46,10 +52,7 @@ TEST_F(MaskForesightTest, TheHolesRimAndRingAreMadeAtTheSizeItClosesInToAsTheLes
 // pictures, where the game's frames are drawn: the popup's large pictures at the size it comes to rest at are made
 // while it scales in, and the advisor's portrait, frame and ribbon and the hand at the frames before the words show.
 TEST_F(MaskForesightTest, ThePopupUnderTheLessonAndTheLessonsWordsShowWithNoFrameHeld) {
-  StartNewPlayer();
-  PassLessons({TutorialType::Battle});
-  LoadScene("HomeScene");
-  driver.Run(1);
+  OpenHomeBeforeTheFirstStagesLesson();
   engine::Engine& engine = driver.GetEngine();
   engine::Offscreen window(engine);
   engine::Painter& painter = window.GetPainter();
