@@ -6,6 +6,7 @@
 #include "game/player/economy/purchase_currency.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/shop_sections.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/screens_stack_manager.h"
@@ -56,6 +57,26 @@ TEST_F(ShopSectionsTest, TheShopOpensAtTheSectionAskedAndOpenOnlyMovesToTheNextO
   Screens().ShowItemsShop();
   driver.Wait("shop/window/closeButton");
   EXPECT_TRUE(Shows(ShopPanelTypes::Items));
+}
+
+// Each section's title stands on a ribbon of its own kind's colour, so that the player tells them apart at a glance.
+TEST_F(ShopSectionsTest, EachSectionsTitleStandsOnTheRibbonOfItsKind) {
+  const struct {
+    ShopPanelTypes type;
+    const char* ribbon;
+  } cases[] = {{ShopPanelTypes::Items, "ui/ribbon@ui_wood"},      {ShopPanelTypes::Coins, "ui/ribbon@ui_gold"},
+               {ShopPanelTypes::Diamonds, "ui/ribbon@ui_blue"},   {ShopPanelTypes::Orbs, "ui/ribbon@ui_purple"},
+               {ShopPanelTypes::Artifacts, "ui/ribbon@ui_green"}, {ShopPanelTypes::SummonCurrency, "ui/ribbon"}};
+  for (const auto& [type, ribbon] : cases) {
+    Screens().ShowShop(type);
+    driver.Wait("shop/window/closeButton");
+    driver.Run(0.5);
+    ASSERT_TRUE(Shows(type)) << ToString(type);
+    const ShopPanel& section = ShopSection(driver, type);
+    ASSERT_TRUE(section.TitleBackground()->GetSprite()) << ToString(type);
+    EXPECT_EQ(section.TitleBackground()->GetSprite()->Address(), ribbon) << ToString(type);
+    CloseAll();
+  }
 }
 
 // A price that the player cannot pay sends the player to the section of the currency missing.

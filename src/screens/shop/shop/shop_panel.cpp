@@ -17,6 +17,8 @@ namespace velmora {
 
 void ShopPanel::Bind(Binder& b) {
   b("panelTitle", panelTitle);
+  b("panelTitleBG", panelTitleBG);
+  b("titleBackSprites", titleBackSprites);
   b.Optional("panelTimer", panelTimer);
   b.Optional("panelSaleIcon", panelSaleIcon);
   b("gridContainer", gridContainer);
@@ -64,6 +66,7 @@ void ShopPanel::Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh)
     showedItems = std::move(items);
     if (!showedItems.empty()) {
       RefreshSpecialSlot();
+      RefreshTitleBackground();
       RefreshDynamicGridItems();
     }
   }
@@ -119,6 +122,12 @@ void ShopPanel::RefreshDynamicGridItems() {
   }
   for (size_t i = plainUsed; i < cells.size(); ++i) cells[i]->Object().SetActive(false);
   for (size_t i = extrasUsed; i < cellsWithExtras.size(); ++i) cellsWithExtras[i]->Object().SetActive(false);
+}
+
+void ShopPanel::RefreshTitleBackground() {
+  const auto index = static_cast<size_t>(type);
+  if (static_cast<int>(type) >= 0 && index < titleBackSprites.size() && !titleBackSprites[index].empty())
+    panelTitleBG->SetSprite(titleBackSprites[index]);
 }
 
 Ref<LiveSaleData> ShopPanel::RefreshSale() {

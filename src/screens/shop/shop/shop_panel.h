@@ -36,6 +36,7 @@ class ShopPanel : public Component {
   const Weak<BonusOffer>& GetBonusOffer() const { return bonusOffer; }
   const Weak<SceneObject>& SpecialSlot() const { return specialSlot; }
   const Weak<SceneObject>& GridContainer() const { return gridContainer; }
+  const Weak<Image>& TitleBackground() const { return panelTitleBG; }
 
  private:
   // Answers the live sale of the section's items, or none.
@@ -43,6 +44,7 @@ class ShopPanel : public Component {
   void RefreshBonusOffer(bool liveSale);
   void RefreshSpecialSlot();
   void RefreshDynamicGridItems();
+  void RefreshTitleBackground();
   // Whether a store product of the summon brews gives more than its brew.
   static bool HasExtras(const IPurchaseableItem& item);
 
@@ -50,6 +52,9 @@ class ShopPanel : public Component {
   Inject<IInAppPurchaseService> platformStore;
   Weak<BonusOffer> bonusOffer;
   Weak<Text> panelTitle;
+  // The ribbon behind the title, whose look tells the section's kind: one sprite for each kind, by its value.
+  Weak<Image> panelTitleBG;
+  std::vector<std::string> titleBackSprites;
   Weak<TextTimerVisuals> panelTimer;
   Weak<SceneObject> panelSaleIcon, gridContainer;
   TemplateRef itemPrefab, itemWithExtrasPrefab;
