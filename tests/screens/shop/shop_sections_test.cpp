@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
 #include "game/player/economy/purchase_currency.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/shop/shop/shop_catalogue.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/shop/shop_sections.h"
@@ -57,6 +60,28 @@ TEST_F(ShopSectionsTest, TheShopOpensAtTheSectionAskedAndOpenOnlyMovesToTheNextO
   Screens().ShowItemsShop();
   driver.Wait("shop/window/closeButton");
   EXPECT_TRUE(Shows(ShopPanelTypes::Items));
+}
+
+// Opened on one of its items, the shop shows that item's section and offers the item as its cell's tap would; an item
+// that no cell holds opens only the shop.
+TEST_F(ShopSectionsTest, TheShopOpenedOnAnItemOffersItInItsSection) {
+  Ref<IPurchaseableItem> map;
+  for (const Ref<IPurchaseableItem>& item : ShopCatalogue::ShopConsumables(DataLoader::GetConsumbaleItems())) {
+    if (item->ItemType() == PurchaseableItemTypes::SpecialCurrency) map = item;
+  }
+  ASSERT_TRUE(map);
+  const int32_t id = std::stoi(map->PurchaseId());
+  Screens().ShowShopWithSpecialCurrency(id);
+  driver.Wait("confirmPurchase/buy");
+  EXPECT_TRUE(Shows(ShopPanelTypes::Items));
+  EXPECT_TRUE(driver.Sees("\"" + map.As<ConsumableItemData>()->DisplayDescription() + "\""));
+  CloseAll();
+
+  Screens().ShowShopWithInstantItem(id);
+  driver.Wait("shop/window/closeButton");
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("confirmPurchase/buy"));
+  CloseAll();
 }
 
 // Each section's title stands on a ribbon of its own kind's colour, so that the player tells them apart at a glance.

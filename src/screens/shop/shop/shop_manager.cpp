@@ -198,6 +198,21 @@ void ShopManager::ScrollToPanel(ShopPanelTypes type) {
   if (confirmPurchase->IsDisplayedInStack()) confirmPurchase->Close();
 }
 
+void ShopManager::ScrollToPanel(PurchaseableItemTypes type) {
+  ScrollToPanel(ShopCatalogue::PurchaseableTypeToPanelType(type));
+}
+
+void ShopManager::OpenWithItem(int32_t itemId, PurchaseableItemTypes itemType) {
+  const std::string id = std::to_string(itemId);
+  for (const Weak<ShopItem>& cell : Object().GetAllInChildren<ShopItem>(Search::IncludeInactive)) {
+    const Ref<IPurchaseableItem>& item = cell->ItemData();
+    if (!item || item->ItemType() != itemType || item->PurchaseId() != id) continue;
+    ScrollToPanel(itemType);
+    SelectedItem(*cell, item);
+    return;
+  }
+}
+
 void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers) {
   hasSpecialOffers = false;
   for (const CategorizedOffers& entry : offers) {

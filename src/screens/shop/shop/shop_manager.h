@@ -59,6 +59,9 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener, public ISho
   void ReloadScreenData() override;
   // The section to show; the tab that holds it comes up.
   void ScrollToPanel(ShopPanelTypes type) override;
+  // The section of a kind of item.
+  void ScrollToPanel(PurchaseableItemTypes type);
+  void OpenWithItem(int32_t itemId, PurchaseableItemTypes itemType) override;
   // Stops the scroll toward the chosen section; a drag of the list, a tab chosen by the player and another section
   // chosen do.
   void StopAnimations();

@@ -29,6 +29,7 @@ class Character;
 class GeneralArenaLeaderboard;
 class PlayerRevivePopupManager;
 struct SummonInstanceData;
+enum class PurchaseableItemTypes : int32_t;
 enum class SummonCurrency : int32_t;
 enum class TomeClass : int32_t;
 enum class TomeType : int32_t;
@@ -37,6 +38,8 @@ class IShopScreenView {
  public:
   virtual ~IShopScreenView() = default;
   virtual void ScrollToPanel(ShopPanelTypes type) = 0;
+  // The section of the item's kind, and the item offered as if its cell were tapped; nothing when no cell holds it.
+  virtual void OpenWithItem(int32_t itemId, PurchaseableItemTypes itemType) = 0;
 };
 
 class ITavernScreenView {

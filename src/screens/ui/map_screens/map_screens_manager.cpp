@@ -240,6 +240,20 @@ void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
   ShowScreen(shopScreen, false);
 }
 
+void MapScreensManager::ShowShopWithItem(int32_t itemId, PurchaseableItemTypes itemType) {
+  ShowScreen(shopScreen, false);
+  if (const Weak<IShopScreenView> shop = shopScreen ? shopScreen->Get<IShopScreenView>() : nullptr)
+    shop->OpenWithItem(itemId, itemType);
+}
+
+void MapScreensManager::ShowShopWithSpecialCurrency(int32_t itemId) {
+  ShowShopWithItem(itemId, PurchaseableItemTypes::SpecialCurrency);
+}
+
+void MapScreensManager::ShowShopWithInstantItem(int32_t itemId) {
+  ShowShopWithItem(itemId, PurchaseableItemTypes::InstantItem);
+}
+
 void MapScreensManager::ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState,
                                         std::function<void()> onDisable, std::function<void()> onPurchase) {
   if (const Weak<IGetMoreEnergyView> popup = GetScene().Root().GetInChildren<IGetMoreEnergyView>())

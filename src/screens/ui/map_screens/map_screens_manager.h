@@ -19,6 +19,7 @@
 namespace velmora {
 
 class Character;
+enum class PurchaseableItemTypes : int32_t;
 class GeneralArenaLeaderboard;
 class IGuildsUIController;
 class CharacterAlertDialog;
@@ -98,6 +99,10 @@ class MapScreensManager : public ScreensManager,
   void ShowSummonTokensShop() { ShowShop(ShopPanelTypes::SummonCurrency); }
   void ShowHeroesOffersShop() { ShowShop(ShopPanelTypes::HeroesTabOffers); }
   void ShowOrbsOffersShop() { ShowShop(ShopPanelTypes::OrbsTabOffers); }
+  // The shop, offering one of its items as if the player had tapped it.
+  void ShowShopWithItem(int32_t itemId, PurchaseableItemTypes itemType);
+  void ShowShopWithSpecialCurrency(int32_t itemId);
+  void ShowShopWithInstantItem(int32_t itemId);
 
   void ShowTavern(Ref<SummonInstanceData> summon) override;
   void HideCharacterCard();
