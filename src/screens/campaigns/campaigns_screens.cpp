@@ -90,7 +90,8 @@ void CampaignDetailsDialogue::SetupUI() {
                                                                         viewModel->SelectedDifficultySagaDifficulty()),
                                            PlayerViewingContextSource::CampaignDetailsDialogue);
   const Ref<Campaign> campaign = viewModel->Campaign();
-  title->SetText(campaign && campaign->data ? viewModel->StageDisplayName() : "");
+  // The campaign's own name: the stage's number is for the explore screen that the tile leads into.
+  title->SetText(campaign && campaign->data ? campaign->data->name : "");
   RefreshUI();
   playerViewingContextManager->PopContext(PlayerViewingContextSource::CampaignDetailsDialogue);
 }

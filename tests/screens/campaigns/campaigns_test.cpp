@@ -12,6 +12,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
@@ -549,6 +550,22 @@ TEST_F(CampaignsTest, APartyHeroOfATilesDialogueOpensItsCardReadOnly) {
   ASSERT_TRUE(card);
   EXPECT_EQ(card->State(), CardStates::ReadOnly);
   EXPECT_EQ(TakeErrors(), "");
+}
+
+// A tile's dialogue is headed by its campaign's name alone; the level and the tile's number belong to the stage that
+// the explore screen then shows.
+TEST_F(CampaignsTest, ATilesDialogueIsHeadedByItsCampaignsName) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  const auto details = driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive);
+  details->Show();
+  driver.Wait("exploreButton");
+  ASSERT_FALSE(campaign->data->name.empty());
+  EXPECT_EQ(details->Object().Find("stageTitle")->Get<Text>()->GetText(), campaign->data->name);
+  EXPECT_NE(ViewModel().StageDisplayName(), campaign->data->name);
 }
 
 // A hex's details opened with every hero of the campaign fallen offer first to revive them; one standing is enough.
