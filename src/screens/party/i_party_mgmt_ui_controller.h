@@ -99,7 +99,7 @@ class IPartyMgmtUIController : public IUIController<> {
   // For a lesson that points at a hero's place on the screen: the reserves' page that holds the hero is turned to
   // while the reserves show, and the hero's place is brought into view. Empty when no panel shown holds the hero.
   virtual Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character> hero) = 0;
-  // The book of heroes, over the army screen.
+  // The army screen, with the book of heroes opened over it.
   virtual void ShowBookOfHeroes() = 0;
   // The backpack, over the army screen, on that tab when one is given.
   virtual void ShowBackpack(std::optional<BackpackTabs> tab) = 0;

@@ -54,11 +54,11 @@ Task<Weak<engine::SceneObject>> PartyMgmtUIController::RevealPlaceOf(Ref<Charact
 
 void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
 
-// The book lives in the army screen's scene, and opens over whatever is shown.
+// The book opens over the army screen, as from the army's own inventory, so that closing it leads back there.
 Task<> PartyMgmtUIController::ShowBook() {
   const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  MarkUsed();
+  ShowOrReshow(*loaded);
   loaded->InventoryStrip()->ShowBookOfHeroes();
 }
 

@@ -20,6 +20,7 @@
 #include "journeys/saved_game.h"
 #include "screens/heroes/book/book_views.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -169,6 +170,21 @@ TEST_F(BookTest, EachFactionsSectionsStayInRarityOrderOnThePage) {
           << "faction " << faction->Value();
     }
   }
+}
+
+// Opened from anywhere, the book stands over the army screen, as when it is opened from the army's inventory: closing
+// it leads back to the army.
+TEST_F(BookTest, TheBookOpensOverTheArmyScreenWhichItsClosingShows) {
+  StartNewPlayer();
+  Open();
+  const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>(Search::IncludeInactive);
+  ASSERT_TRUE(army);
+  EXPECT_TRUE(army->IsActive());
+  Book().Close();
+  driver.Gone("\"Book of Heroes\"");
+  driver.Run(1);
+  EXPECT_TRUE(army->IsActive());
+  EXPECT_EQ(TakeErrors(), "");
 }
 
 struct WindowSize {
