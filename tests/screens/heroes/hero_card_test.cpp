@@ -7,6 +7,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
+#include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
@@ -246,9 +248,13 @@ TEST_F(HeroCardTest, TheFigureActsOutTheChosenEntry) {
   }
   ASSERT_TRUE(figure && figure->Animations());
   engine::Animator& animator = *figure->Animations()->AnimationParams()->Get<engine::Animator>();
+  std::vector<std::string> played;
+  driver.GetEngine().GetAudio().onEffectPlayed.Add(
+      this, [&played](const std::string& address) { played.push_back(address); });
 
   driver.Tap(Format("entry{0}", acted));
   EXPECT_EQ(animator.GetInteger("abilityId"), hero->Abilities()[acted - 1]->Id());
+  EXPECT_THAT(played, testing::Contains("ui/ability_change")) << "choosing an entry has its own sound";
   driver.Run(2);
   driver.Tap("entry0");
   driver.Run(0.2);
@@ -643,6 +649,27 @@ TEST_F(HeroCardTest, AHeroOnlyLookedAtShowsNoPointsTrainingOrOrbs) {
     EXPECT_FALSE(driver.Sees(part)) << part;
   }
   TakePicture(driver, "hero_card_read_only");
+}
+
+// Only a hero stands on a platform of its rarity's colour; anyone else met in battle stands on the empty platform's.
+TEST_F(HeroCardTest, OnlyAHeroStandsOnItsRaritysPlatform) {
+  Ref<Character> enemy;
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (data->type == CharacterTypes::CharacterTypeEnemy) {
+      enemy = Character::CreateWithBaseInitials(data->id);
+      break;
+    }
+  }
+  ASSERT_TRUE(enemy);
+  const auto platform = [&] {
+    return driver.GetEngine().Scenes().FindFirst<CharacterCard>()->Object().Find("platform");
+  };
+  ASSERT_TRUE(OpenOn({enemy}, enemy, CardStates::ReadOnly));
+  EXPECT_EQ(platform()->Get<Image>()->GetColor(), GameColors::CommonColorPalette::EMPTY_CHARACTER_PLATFORM);
+  driver.Back();
+  driver.Run(0.5);
+  ASSERT_TRUE(OpenOn({Hero()}, Hero(), CardStates::ReadOnly));
+  EXPECT_EQ(platform()->Get<Image>()->GetColor(), GameColors::CommonColorPalette::ColorForRarity(Hero()->Rarity()));
 }
 
 // A tome cost is shown as payable only when the bag holds what is paid from it: the hero's free tomes are already

@@ -100,6 +100,7 @@ void CharacterCard::Bind(Binder& b) {
   b("levelUpNoteAnchor", levelUpNoteAnchor);
   b("levelUpAnimation", levelUpAnimationTemplate);
   b("statChange", statChangeClip);
+  b("abilityChange", abilityChangeClip);
   b("buttonTap", buttonTapClip);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
   b("NextButtonPressed", &CharacterCard::NextButtonPressed);
@@ -363,7 +364,7 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   classImage->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(copy->ClassId()));
   platformImage->SetColor(copy->Type() == CharacterTypes::CharacterTypeHero
                               ? GameColors::CommonColorPalette::ColorForRarity(copy->Rarity())
-                              : GameColors::ColorFromHtml("#8a7a66"));
+                              : GameColors::CommonColorPalette::EMPTY_CHARACTER_PLATFORM);
   // An empty name would leave the hero without one.
   renameBox->Init("Set hero name:", copy->DisplayName(),
                   [self = Weak<CharacterCard>(this)](const std::string& name) {
@@ -553,7 +554,7 @@ void CharacterCard::AbilityValueChanged() {
   PointTrainingTagAtFirstLevel(*chosen == 0);
   lastPlayedAnimation = chosen;
   UpdatePointsInfo(*chosen);
-  PlayClip("ui/tap");
+  PlayClip(abilityChangeClip);
 }
 
 void CharacterCard::PointTrainingTagAtFirstLevel(bool isHeroEntry) {
@@ -664,7 +665,7 @@ bool CharacterCard::IsCopyCharUniqueAndExists() const {
 }
 
 void CharacterCard::PrevButtonPressed() {
-  PlayClip("ui/tap");
+  PlayClip(buttonTapClip);
   const auto count = static_cast<int32_t>(charactersList.size());
   if (count == 0) return;
   if (const Ref<Character> shown = CurrCharacterOriginal()) shown->SetShouldShowUpgradable(false);
@@ -673,7 +674,7 @@ void CharacterCard::PrevButtonPressed() {
 }
 
 void CharacterCard::NextButtonPressed() {
-  PlayClip("ui/tap");
+  PlayClip(buttonTapClip);
   const auto count = static_cast<int32_t>(charactersList.size());
   if (count == 0) return;
   currCharacterIndex = (currCharacterIndex + 1) % count;

@@ -275,8 +275,9 @@ class CharacterCard : public PresentableScreen {
   Weak<TutorialTag> artifactSlotTag;
   Weak<SceneObject> levelUpNoteAnchor;
   TemplateRef levelUpAnimationTemplate;
-  // A point spent or an artifact put on, and a slot opened for editing.
+  // A point spent or an artifact put on, another entry chosen, and a tap on paging or a slot opened for editing.
   std::string statChangeClip = "ui/stat_change";
+  std::string abilityChangeClip = "ui/ability_change";
   std::string buttonTapClip = "ui/tap";
   Weak<CharacterLeveledUp> currLevelUpAnimation;
   bool energyPopupOpened = false;
