@@ -130,9 +130,9 @@ void GetMoreGenericView::PrepareHeroSouls(int32_t rank) {
   Init(model);
 }
 
-void GetMoreGenericView::PrepareEvoItems(Ref<Character> hero) {
+void GetMoreGenericView::PrepareEvoItems(Ref<Character> hero, bool isSpecificCharacter) {
   const auto model = Kept(orbs);
-  model->SetCharacter(std::move(hero), false);
+  model->SetCharacter(std::move(hero), isSpecificCharacter);
   model->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
   Init(model);
 }

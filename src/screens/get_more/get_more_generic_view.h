@@ -38,7 +38,7 @@ class GetMoreGenericView : public ModalPopup, public IGetMoreView {
 
   void PrepareSummonTokens(SummonCurrency currency) override;
   void PrepareHeroSouls(int32_t rank) override;
-  void PrepareEvoItems(Ref<Character> hero) override;
+  void PrepareEvoItems(Ref<Character> hero, bool isSpecificCharacter) override;
   void PrepareTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) override;
   void PrepareXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) override;
   void PrepareChests() override;

@@ -830,6 +830,29 @@ TEST_F(LateHeroCardTest, AnOpenAltarsButtonsHaveNothingToExplain) {
   FAIL() << "no hero below the caps";
 }
 
+// The orbs asked for from a hero's card are for that very hero: the rank-up altar that the dialog leads to opens on
+// it, not on a copy of higher rank.
+TEST_F(LateHeroCardTest, OrbsAskedForFromACardLeadToTheAltarOfThatHero) {
+  const Ref<Character> lower = Recruit();
+  ASSERT_TRUE(lower);
+  const Ref<Character> higher = Character::CreateWithBaseInitials(lower->BaseId());
+  higher->RankUpCharacter();
+  ASSERT_TRUE(Me().AddCharacterToPlayer(higher, -1, true, true));
+  ASSERT_LT(lower->Rank(), higher->Rank());
+  std::vector<AltarOpenSignal> asked;
+  GetContainer().Resolve<IProjectContextSignalBus>().Subscribe<AltarOpenSignal>(
+      this, [&](const AltarOpenSignal& signal) { asked.push_back(signal); });
+  OpenOn({lower, higher}, lower);
+  driver.Tap("getMoreOrbsButton");
+  driver.Wait("\"Rank Up altar\"");
+  driver.Run(0.6);
+  driver.Tap("\"Rank Up altar\"");
+  driver.Run(0.5);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.back().altarType, AltarType::RankUp);
+  EXPECT_EQ(asked.back().targetCharacter, lower);
+}
+
 // A boost's row on the stats counts the boost's time down and leaves the card when it runs out; a boost without an
 // end lasts.
 TEST_F(LateHeroCardTest, ABoostsRowCountsItsTimeDownAndLeavesWhenItEnds) {

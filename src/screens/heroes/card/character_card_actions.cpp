@@ -298,8 +298,7 @@ void CharacterCard::GetMoreOrbs() {
     ErrorReportWrapper::Breadcrumb("CharacterCardViewModel.onBuyOrbs - Cannot get main scene name");
     return;
   }
-  if (original && cancellationSource && !cancellationSource->isCancelled)
-    screens->ShowGetMoreEvoItems(original->BaseId());
+  if (original && cancellationSource && !cancellationSource->isCancelled) screens->ShowGetMoreEvoItemsForHero(original);
 }
 
 void CharacterCard::OnPointsButtonPressed() {

@@ -109,8 +109,9 @@ class IGetMoreView {
   virtual void PrepareSummonTokens(SummonCurrency currency) = 0;
   // The hero souls of that rank.
   virtual void PrepareHeroSouls(int32_t rank) = 0;
-  // The orbs of that hero, whom the popup's slider shows.
-  virtual void PrepareEvoItems(Ref<Character> hero) = 0;
+  // The orbs of that hero, whom the popup's slider shows; `isSpecificCharacter` when it is the very hero to rank up,
+  // as on its card, rather than one of its kind.
+  virtual void PrepareEvoItems(Ref<Character> hero, bool isSpecificCharacter) = 0;
   // `tomeType` may be none: every tome of the class.
   virtual void PrepareTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) = 0;
   // `onSuccess` runs with the hero once experience is bought with diamonds.

@@ -502,8 +502,13 @@ void MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud() {
 void MapScreensManager::ShowGetMoreEvoItems(int32_t characterId) {
   ShowGetMore([this, characterId](IGetMoreView& view) {
     const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
-    view.PrepareEvoItems(MakeRef<Character>(characterId, 1, Weak<IPlayer>(player.Get()), 1));
+    view.PrepareEvoItems(MakeRef<Character>(characterId, 1, Weak<IPlayer>(player.Get()), 1), false);
   });
+}
+
+void MapScreensManager::ShowGetMoreEvoItemsForHero(Ref<Character> hero) {
+  if (!hero) return;
+  ShowGetMore([hero](IGetMoreView& view) { view.PrepareEvoItems(hero, true); });
 }
 
 void MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud() {

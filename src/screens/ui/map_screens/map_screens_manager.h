@@ -171,6 +171,8 @@ class MapScreensManager : public ScreensManager,
   void ShowGetMoreSummonTokens(SummonCurrency currency);
   void ShowGetMoreHeroSoulsAccordingToTopHud();
   void ShowGetMoreEvoItems(int32_t characterId);
+  // The orbs of this very hero, whose rank-up the dialog's altar then opens on.
+  void ShowGetMoreEvoItemsForHero(Ref<Character> hero);
   void ShowGetMoreEvoItemsAccordingToTopHud();
   void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType);
   void ShowGetMorePillarsCurrency();
