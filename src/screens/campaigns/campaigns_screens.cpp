@@ -48,6 +48,7 @@
 #include "screens/ui/rewards/stage_preview_widgets.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -498,12 +499,20 @@ void CampaignsManager::ShowCampaignMap() {
   const Ref<RandomArea> area = viewModel->Area();
   const Ref<Campaign> campaign = viewModel->Campaign();
   if (!area || !campaign) return;
+  SetupTopPanelEnergy();
   campaignsList->SetActive(false);
   campaignVisuals->LoadCampaign(area, campaign);
   infoButton->SetActive(area->data->areaType == AreaType::Offline);
   if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
     player->SetHealthLabelForAllCharacters(*characterFilteredCounter, CurrentHealthLabel());
   SetTopPanelCharacterCounter(campaign.Get());
+}
+
+void CampaignsManager::SetupTopPanelEnergy() {
+  const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy();
+  const auto screens = MapScreensManager::NullableInstance();
+  if (!strategy || !screens) return;
+  if (const Weak<TopPanel> bar = screens->TopBar()) bar->ChangeEnergyTypeInCurrentState(strategy->GetEnergyType());
 }
 
 void CampaignsManager::SetTopPanelCharacterCounter(const Campaign* campaign) {

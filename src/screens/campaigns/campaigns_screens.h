@@ -175,6 +175,8 @@ class CampaignsManager : public ModalPopup {
   void InitPanel(CampaignAreaPanel& panel, const Ref<RandomArea>& area);
   void OnAreaPanelSelected(Ref<RandomArea> area);
   void ShowCampaignMap();
+  // The top bar shows the energy that the shown campaign's stages spend: the world's, or the guild's.
+  void SetupTopPanelEnergy();
   void SetTopPanelCharacterCounter(const Campaign* campaign);
   std::string CurrentHealthLabel() const;
 

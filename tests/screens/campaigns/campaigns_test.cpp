@@ -23,6 +23,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/areas/random_area_data.h"
 #include "game/maps/areas/random_area_special_level.h"
 #include "game/maps/pictures/explore_tile_art.h"
 #include "game/player/player.h"
@@ -31,6 +32,7 @@
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/records/reward_utils.h"
 #include "game/rewards/tables/i_reward_data_container.h"
+#include "game/save/places/detached_random_area.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
@@ -566,6 +568,34 @@ TEST_F(CampaignsTest, ATilesDialogueIsHeadedByItsCampaignsName) {
   ASSERT_FALSE(campaign->data->name.empty());
   EXPECT_EQ(details->Object().Find("stageTitle")->Get<Text>()->GetText(), campaign->data->name);
   EXPECT_NE(ViewModel().StageDisplayName(), campaign->data->name);
+}
+
+// The top bar over a campaign's map shows the energy that its stages spend: the world's for the story's areas, the
+// guild's for a guild's campaign; once the campaigns close the scene's own bar is back.
+TEST_F(CampaignsTest, TheTopBarShowsTheEnergyThatTheShownCampaignSpends) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  EXPECT_TRUE(driver.Sees("WorldEnergy/pill"));
+  EXPECT_FALSE(driver.Sees("GuildEnergy/pill"));
+
+  // The same land and level, as a guild's campaign.
+  const auto data = MakeRef<RandomAreaData>(*area->data);
+  data->areaType = AreaType::Guild;
+  data->overrideCampaignData = area->GetCampaign()->data;
+  const auto guild = MakeRef<RandomArea>(data, area->progress,
+                                         DetachedRandomAreaId{DetachedRandomAreaType::GuildCampaign, "guild_woods"});
+  (void)Scene().Resolve<ICampaignsUIController>().ShowCampaignTileMap(guild, guild->GetCampaign());
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("GuildEnergy/pill"));
+  EXPECT_FALSE(driver.Sees("WorldEnergy/pill"));
+  TakePicture(driver, "campaign_guild_energy");
+
+  Manager().Close();
+  driver.Gone("campaignVisuals");
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("WorldEnergy/pill"));
+  EXPECT_FALSE(driver.Sees("GuildEnergy/pill"));
 }
 
 // A hex's details opened with every hero of the campaign fallen offer first to revive them; one standing is enough.
