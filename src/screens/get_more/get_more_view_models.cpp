@@ -76,14 +76,6 @@ bool HoldsReward(const Offer& offer, const std::function<bool(const PlayerReward
   return false;
 }
 
-std::string ChestDisplayName(ChestFaction faction) {
-  static constexpr std::array<const char*, 12> NAMES = {
-      "Super Omega",          "Forest",       "Midlands", "Duviris", "Barbarians", "Golden Vale",
-      "Forest Battlegrounds", "Midland Pits", "Oasis",    "Hive",    "Iron City",  "Iron Tourney"};
-  const auto index = static_cast<size_t>(faction);
-  return index < NAMES.size() ? NAMES[index] : "";
-}
-
 }  // namespace
 
 // Chests.
@@ -167,15 +159,17 @@ void GetMoreOrbsViewModel::GenerateListItemViewModels() {
   AddGetMoreItemsViewModels(TryCreateLiveEventViewModels(RewardType::evoItem, hero.id));
   if (chestFaction && playerChestManager->HasChestOfFaction(*chestFaction)) {
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(
-        GetMoreSourceType::Treasury, Format(ITEM_UNLOCK_CHEST_FACTION, ChestDisplayName(*chestFaction))));
+        GetMoreSourceType::Treasury,
+        Format(ITEM_UNLOCK_CHEST_FACTION, AbstractPlayerChest::ChestDisplayName(*chestFaction))));
   }
   const Ref<PlayerTreasuryData>& shop = player->Data().treasuryData;
   if ((*orbType == OrbType::LocalTavern || *orbType == OrbType::Arena) && chestFaction && shop &&
       shop->ActiveFaction() == *chestFaction && shop->HasItemsForPurchase()) {
     const bool free = static_cast<bool>(shop->AvailableItemToCollect());
-    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(
-        free ? GetMoreSourceType::ChestShopFree : GetMoreSourceType::ChestShop,
-        Format(free ? ITEM_TITLE_CHEST_SHOP_FREE : ITEM_TITLE_CHEST_SHOP_BUY, ChestDisplayName(*chestFaction))));
+    AddGetMoreItemViewModel(
+        GetMoreGenericListItemViewModel(free ? GetMoreSourceType::ChestShopFree : GetMoreSourceType::ChestShop,
+                                        Format(free ? ITEM_TITLE_CHEST_SHOP_FREE : ITEM_TITLE_CHEST_SHOP_BUY,
+                                               AbstractPlayerChest::ChestDisplayName(*chestFaction))));
   }
   if (*orbType == OrbType::Arena && !player->Data().visitedArenas.empty())
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Tournaments));

@@ -11,10 +11,12 @@
 #include "game/player/player.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/stages/reward_probability.h"
+#include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
+#include "game/shop/treasury/player_chest_manager.h"
 #include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_sprites_provider.h"
@@ -140,6 +142,20 @@ TEST_F(GetMoreTest, AHerosOrbsLeadToTheSummonMostLikelyToGiveThemAndTomesOfTheLe
   EXPECT_NE(packs.GetTomesSprite(TomeClass::Valor), exchange->sprite);
   EXPECT_THROW(packs.GetTomesSprite(static_cast<TomeClass>(7)), std::out_of_range);
   TakePicture(driver, "get_more_tomes");
+}
+
+// A chest in the treasury of the region whose orbs are asked for is named as the treasury names it: a Sanity Springs
+// hero's orbs come from the Super Omega chests.
+TEST_F(GetMoreTest, AHerosOrbsInATreasuryChestNameTheChestsRegion) {
+  constexpr int32_t NEWT = 180;
+  GetContainer().Resolve<PlayerChestManager>().AddChest(
+      MakeRef<PlayerChest>(ObjectRarity::Common, 1, ChestFaction::IronTourney));
+  Screens().ShowGetMoreEvoItems(NEWT);
+  Opened(ORBS_TITLE);
+  const auto& entries = View().ViewModel()->AllGetMoreViewModels();
+  const auto treasury = std::ranges::find(entries, GetMoreSourceType::Treasury, &GetMoreGenericListItemViewModel::type);
+  ASSERT_NE(treasury, entries.end());
+  EXPECT_EQ(treasury->title, "Unlock Super Omega chest");
 }
 
 TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
