@@ -2,6 +2,7 @@
 #include "game/data/offers/offer_layout_config.h"
 #include "game/player/player_test.h"
 #include "game/save/i_purchased_offers.h"
+#include "game/shop/forge/forge_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offer_panel_view_model.h"
 
@@ -27,7 +28,8 @@ class OfferLayoutValidationTest : public PlayerTest {
 };
 
 TEST_F(OfferLayoutValidationTest, AnOfferThatTheLayoutCannotDrawIsReportedByTheLayoutAndTheOffer) {
-  const OfferLayoutConfig config{.type = "default"};
+  DefineItem(ItemType::Anvil, ForgeConfiguration::RARE_ANVIL_ID, 1);
+  const OfferLayoutConfig config{.type = "default"}, artifacts{.type = "artifacts"};
   const struct {
     Ref<OfferData> data;
     const OfferLayoutConfig* config;
@@ -47,6 +49,10 @@ TEST_F(OfferLayoutValidationTest, AnOfferThatTheLayoutCannotDrawIsReportedByTheL
       // Gold goes to its one cell, so the second gold finds no place.
       {Data("default", {Reward(RewardType::gold, 1), Reward(RewardType::gold, 2)}), &config,
        "DefaultOfferPanelLayout Error: Unexpected, offers count (2) >  placedOffersCount (1) offer: offer.checked"},
+      // The two rows leave empty a cell where a gold already shown in its own cell is met again: two golds fill one.
+      {Data("artifacts", {Reward(RewardType::gold, 1), Reward(RewardType::gold, 2), Reward(RewardType::item, 1, 1)}),
+       &artifacts,
+       "ArtifactsOfferPanelLayout Error: Unexpected, offers count (3) >  placedOffersCount (2) offer: offer.checked"},
   };
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.error);

@@ -83,7 +83,11 @@ class DefaultOfferPanelLayout : public AbstractOfferPanelLayout {
       if (p < 1 || p > 5 || (p == 4 && column == 3)) return ReportError(Format("evoItemsCount out of range: {0}", p));
       order = ORBS.at(p - 1).at(column);
     } else {
-      if (t > 5) return ReportError(Format("totalRewardsCount out of range: {0}", t));
+      if (t > 5) {
+        return ReportError(
+            Format("totalRewardsCount out of range: {0} (gold cell filled: {1}, diamonds cell filled: {2})", t,
+                   !goldFree, !diamondsFree));
+      }
       static const std::array<std::array<Order, 4>, 6> PACKS = {{
           {Order{}, Order{}, Order{}, Order{}},
           {Order{2}, Order{2}, Order{2}, Order{2}},
@@ -292,8 +296,7 @@ bool AbstractOfferPanelLayout::Init(const OfferLayoutConfig* config) {
   }
   if (!SpecificInit(*config, rewards, offer->Tier())) return false;
   const auto filled = std::ranges::count_if(rewardCells, [](const auto& cell) { return cell != nullptr; });
-  if (!IsExceedingCellsAmountAllowed() && static_cast<size_t>(filled) < rewards.size() && expectedType != "artifacts" &&
-      expectedType != "upgrade.hero")
+  if (!IsExceedingCellsAmountAllowed() && static_cast<size_t>(filled) < rewards.size())
     return ReportError(Format("Unexpected, offers count ({0}) > ", rewards.size()) +
                        Format(" placedOffersCount ({0})", filled));
   return true;
