@@ -10,6 +10,7 @@
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/save/i_purchased_offers.h"
@@ -204,6 +205,29 @@ TEST_F(OfferPanelsTest, ATapOnARewardNamesItsAmountAndWhatItIs) {
 
   const Ref<PlayerReward> chests = PlayerReward::PlayerRewardChest(ObjectRarity::Epic, 3);
   EXPECT_THAT(OfferCharacter::TooltipText(*chests), testing::MatchesRegex("<color=yellow>3</color> .*Chests"));
+}
+
+// A reward's tap is answered as the player's own heroes are seen, whatever screen the panel came over, which keeps
+// its own way of seeing them once the tap is answered.
+TEST_F(OfferPanelsTest, ATapOnARewardIsAnsweredInThePlayersOwnViewOfItsHeroes) {
+  auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
+  // Heroes seen at a place of the map, with the place's rules.
+  OverworldLocation place;
+  place.mapID = 3;
+  const auto atPlace = PlayerViewingContext::Create(place, ContextHealthBehaviour::Heal);
+  ASSERT_TRUE(contexts.PushContext(atPlace, PlayerViewingContextSource::HomeScene));
+  CommonOfferPanelView& panel = Show("shop/offer_panel");
+  panel.ShowOffer(ViewModel({Reward(RewardType::gold, 500), Reward(RewardType::diamond, 20)}));
+  driver.Run(0.1);
+  const auto cell = std::ranges::find_if(panel.AllCells(),
+                                         [](const Weak<OfferCharacter>& c) { return static_cast<bool>(c->Reward()); });
+  ASSERT_NE(cell, panel.AllCells().end());
+  std::vector<OverworldLocation> seen;
+  (*cell)->onRewardPressed = [&](const Ref<PlayerReward>&) { seen.push_back(contexts.CurrentContext().location); };
+  (*cell)->CellPressed();
+  EXPECT_THAT(seen, testing::ElementsAre(OverworldLocation{}));
+  EXPECT_EQ(contexts.CurrentContext(), atPlace);
+  contexts.PopContext(PlayerViewingContextSource::HomeScene);
 }
 
 TEST_F(OfferPanelsTest, ANamedBackdropTakesThePlaceOfTheSceneryAndOtherNamesAreSceneriesOrTheOffersOwn) {

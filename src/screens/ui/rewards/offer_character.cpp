@@ -9,6 +9,8 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/viewing_context_scope.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/rewards/records/player_reward.h"
@@ -94,6 +96,7 @@ void OfferCharacter::Init(Ref<PlayerReward> shown, bool setupMask, bool hideStar
     return;
   }
   if (reward->rewardType == RewardType::hero) {
+    const ViewingContextScope context(viewingContexts.TryGet(), PlayerViewingContextSource::OfferCharacterInit);
     if (const Ref<Character> hero = reward->GetCharacter()) {
       const Ref<PlayerReward> keep = reward;
       Init(hero, setupMask, hideStars);
@@ -206,7 +209,9 @@ void OfferCharacter::HideRarityAndTitle() {
 }
 
 void OfferCharacter::CellPressed() {
-  if (reward && onRewardPressed) onRewardPressed(reward);
+  if (!reward || !onRewardPressed) return;
+  const ViewingContextScope context(viewingContexts.TryGet(), PlayerViewingContextSource::OfferCharacterCellPressed);
+  onRewardPressed(reward);
 }
 
 }  // namespace velmora

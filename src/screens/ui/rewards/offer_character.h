@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/di/inject.h"
 #include "core/ownership/ref.h"
 #include "engine/view.h"
 #include "screens/ui/announcements/event_announcement_parts.h"
@@ -10,6 +11,7 @@
 namespace velmora {
 
 class ArtifactStars;
+class IPlayerViewingContextManager;
 class Character;
 class CharacterStars;
 class QuestCharLoader;
@@ -50,6 +52,8 @@ class OfferCharacter : public Component, public IEventRewardCell {
   void SetupWithReward();
   void SetupArtifact();
 
+  // A hero is drawn, and a tap answered, as the player's own heroes are seen, whatever screen lies under the cell.
+  Inject<IPlayerViewingContextManager> viewingContexts;
   Weak<Text> rewardDescription, title, subtitle;
   Weak<SceneObject> figureHolder;
   Weak<SceneObject> charVisuals;
