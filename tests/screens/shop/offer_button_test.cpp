@@ -30,11 +30,13 @@ class OfferButtonTest : public ScreenTest {
     LoadScene("KingdomScene");
   }
 
-  Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, int32_t bubbleIconId = 0) {
+  Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, int32_t bubbleIconId = 0,
+                                      const std::string& badge = "+50%") {
     const auto data = MakeRef<OfferData>();
     data->id = "offer.test";
     data->hours = 24;
     data->ribbon = "x3";
+    data->featuredOfferBadge = badge;
     data->bubbleIconId = bubbleIconId;
     data->currency = PurchaseCurrency::Fiat;
     data->layout = {MakeRef<OfferLayoutDto>()};
@@ -80,15 +82,19 @@ TEST_F(OfferButtonTest, TheBubbleShowsTheBestRewardsHeroAsAStillFigureItsIconOrT
   EXPECT_FALSE(button.HeroFigure()->Get<Animator>()->IsEnabled()) << "it stands still";
   EXPECT_FALSE(IsShown(button, "count")) << "a count of one has no badge";
   EXPECT_TRUE(IsShown(button, "badge"));
+  EXPECT_EQ(button.Object().Find("badge")->Find("flagText")->Get<Text>()->GetText(), "+50%")
+      << "its own, not the ribbon";
 
-  const auto orbs =
-      ViewModel({MakeRef<PlayerReward>(RewardType::gold, 100), PlayerReward::PlayerRewardEvoItems(STARTING_HERO, 30)});
+  // The ribbon is the panel's; the bubble wears only a badge authored for it.
+  const auto orbs = ViewModel(
+      {MakeRef<PlayerReward>(RewardType::gold, 100), PlayerReward::PlayerRewardEvoItems(STARTING_HERO, 30)}, 0, "");
   button.Init(orbs, 2);
   driver.Run(0.1);
   ASSERT_TRUE(button.HeroFigure()) << "the orbs' hero";
   EXPECT_EQ(button.Object().Find("heroContainer")->ChildCount(), 1) << "the figure before is gone";
   EXPECT_TRUE(IsShown(button, "count"));
   EXPECT_EQ(button.Object().Find("count")->Find("badgeText")->Get<Text>()->GetText(), "2");
+  EXPECT_FALSE(IsShown(button, "badge"));
 
   button.Init(ViewModel({MakeRef<PlayerReward>(RewardType::gold, 100), MakeRef<PlayerReward>(RewardType::diamond, 5)}),
               0);

@@ -139,9 +139,7 @@ bool OfferButton::ShowCollectablePack() {
 }
 
 void OfferButton::SetupDiscountBadge(const Offer& offer) {
-  // An offer authored with a ribbon and no badge of its own wears its ribbon here too.
-  const std::string& badge =
-      offer.Data().featuredOfferBadge.empty() ? offer.Data().ribbon : offer.Data().featuredOfferBadge;
+  const std::string& badge = offer.Data().featuredOfferBadge;
   discount->SetActive(!badge.empty());
   if (!badge.empty()) discountText->SetText(badge);
 }
