@@ -7,6 +7,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
@@ -104,6 +105,10 @@ TEST_P(HeroUpgradeOffersScreenTest, TheCardOfAHeroWithAnUpgradeOfferOpensItScrol
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->BaseId(), epic->BaseId());
   EXPECT_GT(shown->Rank(), epic->Rank()) << "the hero as its orbs would leave it";
+  const Weak<SceneObject> bubble = popup->OfferPanels()[1]->Object().Find("speech");
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->Get<Image>()->GetColor(), GameColors::CommonColorPalette::ColorForRarity(ObjectRarity::Epic))
+      << "the hero speaks in its rarity's colour";
   TakePicture(driver, "hero_upgrade_offers_" + std::to_string(GetParam().first));
   // The offer scrolled to is reported as seen, once however long it stays in view.
   driver.Run(1);

@@ -9,6 +9,7 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/game_colors.h"
 #include "game/data/offers/offer_layout_config.h"
 #include "game/heroes/character.h"
 #include "game/rewards/records/player_reward.h"
@@ -321,11 +322,19 @@ void ArtifactsOfferPanel::ApplyMyPanelSpecifics() {
 void UpgradeHeroOfferPanel::Bind(Binder& b) {
   CharacterOfferPanel::Bind(b);
   b("speech", speech);
+  b.Optional("speechBubble", speechBubble);
+  b.Optional("speechTail", speechTail);
 }
 
 void UpgradeHeroOfferPanel::ApplyMyPanelSpecifics() {
   ShowFigure();
   speech->SetText(viewModel->Text());
+  if (const Ref<Character> hero = viewModel->DisplayedCharacter()) {
+    const Color color = GameColors::CommonColorPalette::ColorForRarity(hero->Rarity());
+    for (const Weak<Image>& part : {speechBubble, speechTail}) {
+      if (part) part->SetColor(color);
+    }
+  }
   // The hero's name and rarity are on the panel already.
   for (const Weak<OfferCharacter>& cell : commonOfferPanelView->AllCells()) cell->HideRarityAndTitle();
 }

@@ -170,6 +170,8 @@ class UpgradeHeroOfferPanel : public CharacterOfferPanel {
 
  private:
   Weak<Text> speech;
+  // The bubble that the hero speaks in, and its tail, in the colour of the hero's rarity.
+  Weak<Image> speechBubble, speechTail;
 };
 
 // Makes the panel of a layout type from the template that the presets name for it.
