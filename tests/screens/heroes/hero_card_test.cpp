@@ -413,6 +413,25 @@ TEST_F(HeroCardTest, TheAltarButtonsAskForTheirAltarWithTheHeroAndCloseTheCard) 
   EXPECT_EQ(asked.size(), 2u);
 }
 
+// Opened to suggest a rank-up, the card hands its first hero to the rank-up altar and closes at once; a card that it
+// covered comes back as it was, under the altar, and does not ask for the altar again.
+TEST_F(HeroCardTest, ACardOpenedForARankUpGoesStraightToTheAltarAndACoveredCardComesBackAsItWas) {
+  std::vector<AltarOpenSignal> asked;
+  GetContainer().Resolve<IProjectContextSignalBus>().Subscribe<AltarOpenSignal>(
+      this, [&](const AltarOpenSignal& signal) { asked.push_back(signal); });
+  const Ref<Character> other = Recruit();
+  const auto card = OpenOn({Hero()}, Hero());
+  ASSERT_TRUE(card && card->IsShowing());
+  Open({.charactersToLoad = {other}, .state = CardStates::ViewAndManage, .shouldShowRankupDialog = true});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.back().altarType, AltarType::RankUp);
+  EXPECT_EQ(asked.back().targetCharacter, other);
+  driver.Run(0.5);
+  EXPECT_EQ(asked.size(), 1u) << "the covered card does not ask again";
+  EXPECT_EQ(card->CurrCharacterOriginal(), Hero()) << "the covered card has its own hero back";
+  EXPECT_EQ(card->Characters(), std::vector{Hero()});
+}
+
 // The lock asks before it protects a hero from the altars, and asks again, by the hero's name, before it lets go; BACK
 // leaves it as it was. The altar buttons show a shut altar's tip only while the altar is shut.
 TEST_F(HeroCardTest, TheSacrificeLockAsksEachWayAndTheAltarButtonsExplainOnlyAShutAltar) {
