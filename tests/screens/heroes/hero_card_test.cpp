@@ -8,6 +8,7 @@
 #include "core/time/timestamps.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/controls/slider.h"
 #include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
@@ -668,6 +669,30 @@ TEST_F(HeroCardTest, AHeroOnlyLookedAtShowsNoPointsTrainingOrOrbs) {
     EXPECT_FALSE(driver.Sees(part)) << part;
   }
   TakePicture(driver, "hero_card_read_only");
+}
+
+// The hero's bar on its platform shows its experience towards the next level, and follows a stint in the training
+// grounds as the time goes.
+TEST_F(HeroCardTest, TheHerosBarShowsItsExperienceAndFollowsItsTraining) {
+  const Ref<Character> hero = Hero();
+  hero->GainExperience(5, ExperienceSource::ConsumedXpItem);
+  const auto card = OpenOn({hero}, hero);
+  const Weak<SceneObject> bars = card->Object().Find("heroBars");
+  ASSERT_TRUE(bars && bars->IsActive());
+  const Weak<engine::Slider> xp = bars->Find("xpSlider")->Get<engine::Slider>();
+  EXPECT_EQ(xp->MaxValue(), static_cast<float>(hero->ExperienceForNextLevel()));
+  EXPECT_EQ(xp->Value(), static_cast<float>(hero->ExperienceTowardsNextLevel()));
+
+  driver.Back();
+  driver.Run(0.5);
+  Me().UpdateCharacterInfo(hero, 0, CharacterWorldStatus::TrainingGrounds, {});
+  hero->StartTrainingGrounds(false);
+  OpenOn({hero}, hero);
+  const float before = xp->Value();
+  driver.Run(90);
+  EXPECT_GT(hero->ExperienceTowardsNextLevel(), before) << "the stint gains experience";
+  EXPECT_EQ(xp->Value(), static_cast<float>(card->CurrCharacterCopy()->ExperienceTowardsNextLevel()));
+  EXPECT_GT(xp->Value(), before);
 }
 
 // Only a hero stands on a platform of its rarity's colour; anyone else met in battle stands on the empty platform's.

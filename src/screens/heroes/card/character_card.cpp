@@ -33,6 +33,7 @@
 #include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/character_training_bar.h"
+#include "screens/ui/avatars/hero_bars.h"
 #include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/avatars/summarized_ability.h"
@@ -55,6 +56,7 @@ void CharacterCard::Bind(Binder& b) {
   b("trainingBarView", trainingBarView);
   b("heroInfo", heroInfo);
   b("stars", stars);
+  b("heroBars", heroBars);
   b("orbsSlider", orbsSlider);
   b("orbsSliderContainer", orbsSliderContainer);
   b.Optional("recruitProgress", recruitProgress);
@@ -230,6 +232,10 @@ void CharacterCard::OnDisabled() {
   energyPopupOpened = false;
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) open->Dismiss(false);
   PresentableScreen::OnDisabled();
+}
+
+void CharacterCard::Update() {
+  if (const Ref<Character> copy = CurrCharacterCopy(); copy && copy->IsInTraining()) heroBars->UpdateXP();
 }
 
 void CharacterCard::RefreshTrainingBar() {
@@ -449,6 +455,8 @@ void CharacterCard::UpdateBasicInfo() {
   }
   const Ref<Character> copy = CurrCharacterCopy();
   stars->Init(copy);
+  // The card's own row shows the stars and its title the level: the bars add the experience.
+  heroBars->LoadAvatar(copy, false, false, true);
   artifactsContainer->Init(CurrCharacterOriginal(), state != CardStates::ReadOnly);
   if (orbsSliderContainer->IsActiveSelf()) orbsSlider->UpdateOrbsDisplay();
   OfferArtifactLesson();

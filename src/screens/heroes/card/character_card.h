@@ -28,6 +28,7 @@ class CharacterCardArtifactsContainer;
 class CharacterDescriptionDialog;
 class CharacterLeveledUp;
 class CharacterStars;
+class HeroBar;
 class HeroUpgradeOfferCardButton;
 class CharacterTrainingBarView;
 class HeroOrbsSlider;
@@ -160,6 +161,8 @@ class CharacterCard : public PresentableScreen {
   void OnDisabled() override;
 
  private:
+  // A hero in the training grounds gains its experience as time goes: its bar follows it frame by frame.
+  void Update() override;
   bool Init(StateData data);
   int32_t GetCharIndex(const std::vector<Ref<Character>>& heroes, const Ref<Character>& current) const;
   std::vector<Ref<Character>> CreateCopyCharacters(const std::vector<Ref<Character>>& heroes, CardStates forState,
@@ -236,6 +239,7 @@ class CharacterCard : public PresentableScreen {
   Weak<CharacterTrainingBarView> trainingBarView;
   Weak<SceneObject> heroInfo;
   Weak<CharacterStars> stars;
+  Weak<HeroBar> heroBars;
   Weak<HeroOrbsSlider> orbsSlider;
   Weak<SceneObject> orbsSliderContainer;
   Weak<CharacterFractionedProgressView> recruitProgress;
