@@ -6,6 +6,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -21,6 +22,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/summons/tavern_type_extensions.h"
 #include "screens/heroes/altars/altar_views.h"
+#include "screens/heroes/altars/altars_view.h"
 #include "screens/heroes/altars/ascension_altar_view_model.h"
 #include "screens/heroes/altars/level_up_altar_view_model.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
@@ -250,6 +252,21 @@ TEST_F(AltarsTest, ARefilledXpCellShowsTheXpTheAltarHolds) {
 
 // Each opening starts from the hero it asks for, or from none; a hero kept from before that has left the roster since
 // is never the target, and a refused new target never turns the next "YES" into an offering for the old one.
+// The choice of altar has an info button of its own, which explains the altars from the rank-up altar's tab; each
+// altar's own button opens its own tab.
+TEST_F(AltarsTest, TheChoiceOfAltarExplainsTheAltarsFromTheRankUpTab) {
+  Start();
+  Open(std::nullopt, {});
+  driver.Wait("\"Rank Up Altar\"");
+  driver.Tap("altarSelection/infoButton");
+  driver.Wait("\"The Altars\"", 2);
+  const auto& info = *driver.GetEngine().Scenes().FindFirst<AltarTextInfoPopup>();
+  EXPECT_TRUE(info.Object().Find("rankUpTab")->Get<engine::Toggle>()->IsOn());
+  EXPECT_TRUE(driver.Sees("\"Choose a hero, then offer other heroes. Every offering becomes orbs*\""));
+  driver.Run(1);
+  TakePicture(driver, "altars_info_from_the_choice");
+}
+
 TEST_F(AltarsTest, EachOpeningStartsFromTheHeroAskedForOrFromNone) {
   Start();
   const auto heroes = Recruit(4, 5);

@@ -130,7 +130,7 @@ void AltarsView::Bind(Binder& b) {
   b("rankUpAltarView", rankUpAltarView);
   b("levelUpAltarView", levelUpAltarView);
   b("altarTextInfoPopup", altarTextInfoPopup);
-  b("ShowRankUpAltarInfo", &AltarsView::ShowRankUpAltarInfo);
+  b("infoButton", infoButton);
 }
 
 void AltarsView::OnCreated() {
@@ -142,6 +142,7 @@ void AltarsView::OnCreated() {
   ascensionAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowAscensionAltarInfo);
   rankUpAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowRankUpAltarInfo);
   levelUpAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowLevelUpAltarInfo);
+  UntilDestroyed().Add(infoButton->onClick, &AltarsView::ShowRankUpAltarInfo);
 }
 
 void AltarsView::OnDestroyed() {

@@ -119,6 +119,8 @@ class AltarsView : public PresentableScreen {
   Weak<BaseAltarView> rankUpAltarView;
   Weak<BaseAltarView> levelUpAltarView;
   Weak<AltarTextInfoPopup> altarTextInfoPopup;
+  // The scene's own, on the choice of altar: it explains the altars from the rank-up altar's tab.
+  Weak<Button> infoButton;
   Inject<AltarMessage> altarMessage;
 };
 
