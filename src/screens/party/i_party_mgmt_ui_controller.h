@@ -68,6 +68,8 @@ class IPartyMgmtUIController : public IUIController<> {
   // The screen itself, for the lessons that point into it.
   virtual Weak<PartyMgmtManager> GetPartyMgmtManager() const = 0;
   virtual bool IsLoaded() const = 0;
+  // Whether the screen gathers heroes for a fight now: the lessons that pick a hero wait until it is done.
+  virtual bool IsAssigningHeroes() const = 0;
   // Loads the screen's scene once; empty when it could not be loaded.
   virtual Task<Weak<IPartyChooser>> Load(LoadingScreenMode mode) = 0;
   virtual void Hide() = 0;

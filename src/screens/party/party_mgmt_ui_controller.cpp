@@ -32,6 +32,8 @@ namespace velmora {
 
 bool PartyMgmtUIController::IsLoaded() const { return sceneNavigationService->IsSceneLoaded(SCENE_ID); }
 
+bool PartyMgmtUIController::IsAssigningHeroes() const { return manager && manager->IsAssignMode(); }
+
 Weak<IPartyChooser> PartyMgmtUIController::GetPartyChooser() const { return manager; }
 
 Task<Weak<IPartyChooser>> PartyMgmtUIController::Load(LoadingScreenMode mode) { co_return co_await LoadScreen(mode); }

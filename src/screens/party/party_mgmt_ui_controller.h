@@ -20,6 +20,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Weak<IPartyChooser> GetPartyChooser() const override;
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return manager; }
   bool IsLoaded() const override;
+  bool IsAssigningHeroes() const override;
   Task<Weak<IPartyChooser>> Load(LoadingScreenMode mode) override;
   void Hide() override;
   void Refresh() override;

@@ -14,7 +14,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/character_selection_strategy.h"
 #include "game/tutorials/i_tutorial_service.h"
-#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 
 namespace velmora {
 
@@ -43,9 +43,9 @@ void CanSelectCharacterUnlockConditon::Initialize(Container& scenarioContainer) 
 }
 
 bool CanSelectCharacterUnlockConditon::IsUnlocked() {
-  // Nothing is taught while heroes are being assigned to some work.
-  if (const PartyMgmtManager* party = container ? container->TryResolve<PartyMgmtManager>() : nullptr) {
-    if (party->IsAssignMode()) return false;
+  // Nothing is taught while the army screen gathers heroes for a fight; a scene without the army screen skips this.
+  if (const IPartyMgmtUIController* army = container ? container->TryResolve<IPartyMgmtUIController>() : nullptr) {
+    if (army->IsAssigningHeroes()) return false;
   }
   if (!localPlayer) {
     VortisanLogger::LogError("localPlayer is NULL! in CanLevelUpCharacterUnlockCondition");

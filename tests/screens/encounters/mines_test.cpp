@@ -54,6 +54,7 @@ struct Formation : IPartyMgmtUIController {
   Weak<IPartyChooser> GetPartyChooser() const override { return {}; }
   Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return {}; }
   bool IsLoaded() const override { return false; }
+  bool IsAssigningHeroes() const override { return false; }
   Task<Weak<IPartyChooser>> Load(LoadingScreenMode) override { co_return Weak<IPartyChooser>{}; }
   void Hide() override {}
   void Refresh() override {}

@@ -56,6 +56,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
+#include "screens/tutorials/tutorial_unlock_conditions.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
@@ -238,6 +239,21 @@ TEST_F(ArmyScreenTest, AStoredPartyWhoseHeroWentToTheReservesIsSuggestedAgain) {
   const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
   ASSERT_TRUE(manager);
   for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(manager->Selection().Contains(recruits[i]->SerialId())) << i;
+}
+
+// A lesson that picks a hero to train waits while the army screen gathers a party for a fight, and may come once the
+// screen has closed.
+TEST_F(ArmyScreenTest, ALessonThatPicksAHeroWaitsWhileAPartyIsChosen) {
+  StartNewPlayer();
+  Recruit(4);
+  for (const Ref<Character>& hero : Me().AllCharacters()) hero->SetUpgradePoints(50);
+  OpenArmyScreen();
+  CanTrainCharacterUnlockCondition lesson;
+  lesson.Initialize(driver.GetEngine().Scenes().Find("HomeScene")->GetContainer());
+  EXPECT_FALSE(lesson.IsUnlocked());
+  driver.Back();
+  driver.Gone("\"Choose heroes\"");
+  EXPECT_TRUE(lesson.IsUnlocked());
 }
 
 TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
