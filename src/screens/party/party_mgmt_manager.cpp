@@ -14,20 +14,19 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
-#include "game/progress/revive/revive_timing_manager.h"
-#include "game/tutorials/i_tutorial_service.h"
 #include "screens/party/collect_all_button_controller.h"
+#include "screens/party/party_mgmt_arena_lesson.h"
 #include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_top_bar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
 #include "screens/ui/inventory/i_backpack.h"
-#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -35,18 +34,6 @@ using Source = PlayerViewingContextSource;
 
 namespace {
 
-// The heroes' room and the training energy on the left, the gold of the mines on the right.
-const TopPanelState& DefaultTopPanelState() {
-  static const TopPanelState state{.ltrPanel = {TopPanelCurrency::ArmySizeCap, TopPanelCurrency::TrainEnergy},
-                                   .rtlPanel = {TopPanelCurrency::Gold},
-                                   .showProfile = false,
-                                   .sortingOrder = 0,
-                                   .isEnergyTypeDynamic = true,
-                                   .showBackground = true,
-                                   .ltrShouldHidePlusSign = false,
-                                   .rtlShouldHidePlusSign = false};
-  return state;
-}
 // Who explains how a panel's work goes.
 constexpr int32_t EXPLAINING_SPEAKER = 1004;
 
@@ -71,7 +58,6 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("reservesPages", reservesPages);
   b("selectedHeroesPanel", selectedHeroesPanel);
   b("collectAll", collectAllButton);
-  b("topPanelController", topPanelController);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
 }
@@ -178,6 +164,8 @@ void PartyMgmtManager::OnCreated() {
     StoreAssignments(status, location);
   };
   heroCard = Object().Get<PartyMgmtHeroCard>();
+  topBar = Object().Get<PartyMgmtTopBar>();
+  arenaLesson = Object().Get<PartyMgmtArenaLesson>();
   // The card may change where the hero works: nothing stays picked.
   heroCard->onOpening.Add(this, [this] { selectedHeroesPanel->Clear(); });
   // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
@@ -300,7 +288,7 @@ void PartyMgmtManager::OnEnabled() {
   if (!isGridBound) BindGrid();
   UpdateBottom();
   RefreshRequirements();
-  SetTopPanelState();
+  topBar->Show(*LocalPlayer());
   if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) heroCard->Show(hero, Companions(*hero));
 }
 
@@ -314,18 +302,6 @@ void PartyMgmtManager::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {
   }
   presentedPanels = {kept};
   buildings->RefreshCollectAllButton(isChallengeMode);
-}
-
-void PartyMgmtManager::SetTopPanelState() {
-  if (!topPanelController) return;
-  TopPanelState state = DefaultTopPanelState();
-  // While the heroes of a campaign heal, the bar counts them and the time to the next of them.
-  const auto& heroes = LocalPlayer()->AllCharacters();
-  if (!heroes.empty() && ReviveTimingManager::IsHealingLabel(heroes.front()->CurrHealthLabel())) {
-    state.ltrPanel = {TopPanelCurrency::CampaignHeroesRevivalTimer};
-    state.rtlPanel = {TopPanelCurrency::CampaignHeroesLeft};
-  }
-  topPanelController->SetState(state);
 }
 
 void PartyMgmtManager::OnDisabled() {
@@ -415,7 +391,7 @@ void PartyMgmtManager::Refresh() {
 void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   if (!isChallengeMode || !didConfirm) {
     if (currAssignmentPanel && currAssignmentPanel->Status() == CharacterWorldStatus::DedOvoArena) {
-      HandleConfirmationForDedOvoTutorial();
+      arenaLesson->DefendersConfirmed();
     }
     Close();
     return;
@@ -431,15 +407,6 @@ void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   LeaveAssignMode();
   onCharacterSelectionConfirmed(assignments);
   CloseIfShowing();
-}
-
-void PartyMgmtManager::HandleConfirmationForDedOvoTutorial() {
-  if (tutorialService->TutorialWasPlayed(TutorialType::DedOvoIntro2)) return;
-  // The lesson is the arena's own and points at its tabs: without the arena open beneath, as when the defenders are
-  // set from the army at home, there is nothing for it to show.
-  const auto arena = GetScene().GetContainer().TryResolve<IDedOvoUIController>();
-  if (!arena || !arena->IsShowing()) return;
-  tutorialService->TryPlayTutorial(TutorialType::DedOvoIntro2, false);
 }
 
 void PartyMgmtManager::OnExplainRequested(const std::string& text) {

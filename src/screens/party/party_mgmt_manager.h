@@ -27,18 +27,17 @@ class InventoryVisuals;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IBackpack;
-class IGameFlow;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
 class ISceneContextSignalBus;
 class ISaveGameService;
 class ITrainingGroundsController;
-class ITutorialService;
 class IUnlockConditionsManager;
 class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
+class PartyMgmtArenaLesson;
 class PartyMgmtBuildings;
 class PartyMgmtHeroCard;
 class PartyMgmtInventoryStrip;
@@ -46,8 +45,8 @@ class PartyMgmtPages;
 class PartyMgmtPanel;
 class PartyMgmtRuleChips;
 class PartyMgmtSelectedPanel;
+class PartyMgmtTopBar;
 class PanelBackgroundsLoader;
-class TopPanelController;
 class Player;
 struct StageData;
 
@@ -60,8 +59,9 @@ struct StageData;
 // done button and the periodic refresh), party_mgmt_tabs.cpp (the tabs, the panels of each and the reserves' pages),
 // party_mgmt_placement.cpp (taps on places and in the grid, placing and dismissing heroes, the hero card),
 // party_mgmt_challenge.cpp (the party chosen for a fight and its rules), party_mgmt_inventory.cpp (the bottom: the
-// inventory and the picked heroes). The buildings of the panels, the inventory's strip and the rule chips are
-// components of their own beside the screen, `PartyMgmtBuildings`, `PartyMgmtInventoryStrip` and `PartyMgmtRuleChips`.
+// inventory and the picked heroes). The buildings of the panels, the inventory's strip, the rule chips, the hero card,
+// the top bar and the arena's second lesson are components of their own beside the screen, `PartyMgmtBuildings`,
+// `PartyMgmtInventoryStrip`, `PartyMgmtRuleChips`, `PartyMgmtHeroCard`, `PartyMgmtTopBar` and `PartyMgmtArenaLesson`.
 // The all-heroes grid is served by a class of its own, `PartyMgmtGridProvider`, which reads the screen and changes
 // nothing of it; whoever wants a party for a fight sees the screen as an `IPartyChooser`.
 class PartyMgmtManager : public ModalPopup, public IPartyChooser {
@@ -154,8 +154,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
 
  private:
   void Done() { ConfirmChanges(true); }
-  // The arena's defenders chosen for the first time: its second lesson follows, on the arena beneath.
-  void HandleConfirmationForDedOvoTutorial();
   // The done button is off: say what keeps the party from starting.
   void DoneRefused();
   // The screen opened single-window: that panel alone, without the tabs.
@@ -220,8 +218,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   void OnExplainRequested(const std::string& text);
   // The panels show the upgraded building's new places and values.
   void BuildingUpgraded();
-  // The top bar over the screen.
-  void SetTopPanelState();
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<IPlayerAssignmentManager> assignmentManager;
@@ -229,10 +225,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   Inject<IUnlockConditionsManager> unlockConditions;
   Inject<ITrainingGroundsController> trainingGrounds;
   Inject<ISaveGameService> saveGameService;
-  Inject<IGameFlow> gameFlow;
   Inject<IAlertDialogs> alerts;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
-  Inject<ITutorialService> tutorialService;
   Inject<ISceneContextSignalBus> sceneSignalBus;
 
   Weak<Text> title;
@@ -261,7 +255,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   Weak<PartyMgmtBuildings> buildings;
   Weak<PartyMgmtInventoryStrip> inventoryStrip;
   Weak<PartyMgmtHeroCard> heroCard;
-  Weak<TopPanelController> topPanelController;
+  Weak<PartyMgmtTopBar> topBar;
+  Weak<PartyMgmtArenaLesson> arenaLesson;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;

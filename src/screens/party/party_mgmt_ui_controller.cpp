@@ -12,6 +12,7 @@
 #include "screens/party/army_column_fit.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_hero_drag.h"
+#include "screens/party/party_mgmt_arena_lesson.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_buildings.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -21,6 +22,7 @@
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_top_bar.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
@@ -207,6 +209,8 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtInventoryStrip>("PartyMgmtInventoryStrip");
   views.Add<PartyMgmtRuleChips>("PartyMgmtRuleChips");
   views.Add<PartyMgmtHeroCard>("PartyMgmtHeroCard");
+  views.Add<PartyMgmtTopBar>("PartyMgmtTopBar");
+  views.Add<PartyMgmtArenaLesson>("PartyMgmtArenaLesson");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
