@@ -214,6 +214,27 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
   EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
 }
 
+// What an offer's bubble shows is the authored offer's, also for an offer saved as it started, before its picture or
+// badge was authored or after either changed.
+TEST_F(OffersTest, AStartedOffersBubbleShowsWhatItsAuthoredOfferNamesNow) {
+  Get<AllOfferLayoutConfigs>().configs.push_back(MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "default"}));
+  const Ref<OfferData> authored = Authored("offer.first", 24);
+  // Without a backend each look waits for it until it gives up.
+  constexpr double WAIT_FOR_BACKEND = 120;
+  Offers().Refresh();
+  Loop().RunFor(WAIT_FOR_BACKEND);
+  const Ref<Offer> started = Offers().RegisteredOffer("offer.first");
+  ASSERT_TRUE(started && started->Data().wasOfferedToPlayer);
+  authored->featuredOfferBadge = "+50%";
+  authored->bubbleIconId = 2;
+  Offers().Refresh();
+  Loop().RunFor(WAIT_FOR_BACKEND);
+  const Ref<Offer> again = Offers().RegisteredOffer("offer.first");
+  EXPECT_EQ(again->Data().endTime, started->Data().endTime) << "the saved record, started already";
+  EXPECT_EQ(again->Data().featuredOfferBadge, "+50%");
+  EXPECT_EQ(again->Data().bubbleIconId, 2);
+}
+
 // A quest started or claimed makes the offers look again at what the player has reached since their last look.
 TEST_F(OffersTest, AQuestStartedOrClaimedStartsTheOfferThatTheStageWonMeanwhileAllows) {
   Get<AllOfferLayoutConfigs>().configs.push_back(MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "default"}));

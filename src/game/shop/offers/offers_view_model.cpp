@@ -318,6 +318,8 @@ void OffersViewModel::LoadPredefinedOffers(Player& player) {
         std::ranges::find_if(saved, [&](const Ref<OfferData>& record) { return record->id == authored->id; });
     Ref<OfferData> record = found != saved.end() && (*found)->wasOfferedToPlayer ? *found : authored;
     record->bubbleIconId = authored->bubbleIconId;
+    // So is its bubble's badge, which an offer saved before it was authored does not hold.
+    record->featuredOfferBadge = authored->featuredOfferBadge;
     if (!IsInPast(record->offeringStartTime, *timeProvider)) continue;
     if (record->endTime == 0 && record->offeringEndTime != 0 && !IsInFuture(record->offeringEndTime, *timeProvider))
       continue;
