@@ -507,6 +507,11 @@ GetMorePillarsCurrencyViewModel::GetMorePillarsCurrencyViewModel()
     : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency,
                               {PILLARS_CURRENCY_TITLE, PILLARS_CURRENCY_DESCRIPTION}) {}
 
+engine::SpriteRef GetMorePillarsCurrencyViewModel::MainSprite() const {
+  constexpr size_t GOLD_MEDAL = 2;
+  return PrefabeStoreManager::Instance().inventorySprites.pillarsCurrency.At(GOLD_MEDAL);
+}
+
 void GetMorePillarsCurrencyViewModel::GenerateListItemViewModels() {
   ClearList();
   if (unlockConditionsManager->IsUnlocked(UnlockItemType::PillarsOfPower))

@@ -149,6 +149,8 @@ class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
 class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
  public:
   GetMorePillarsCurrencyViewModel();
+  // The gold medal of the inventory's medals.
+  engine::SpriteRef MainSprite() const override;
   void GenerateListItemViewModels() override;
   // Nothing is counted for the medals.
   int32_t AnalyticsItemsCount() const override { return 0; }

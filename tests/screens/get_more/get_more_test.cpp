@@ -72,6 +72,7 @@ TEST_F(GetMoreTest, EachBrewListsItsOwnSourcesAndAnEmptyDialogSaysSo) {
   Screens().ShowGetMorePillarsCurrency();
   driver.Run(0.3);
   EXPECT_TRUE(View().ViewModel()->IsEmpty()) << "the Pillars of Power are still locked";
+  EXPECT_EQ(View().ViewModel()->MainSprite(), SpriteAt("icons/items/medal@gold")) << "the medal of their first place";
   EXPECT_TRUE(driver.Sees(std::string("\"") + EMPTY_TEXT + "\""));
 }
 
