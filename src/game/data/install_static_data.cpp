@@ -69,6 +69,7 @@ void BindAssets(Container& container) {
   BindAsset<AllOfferLayoutConfigs>(container, "data/offer_layouts");
   BindAsset<OfferPanelTemplateFactoryConfig>(container, "data/offer_panels");
   BindAsset<OfferPanelBackgrounds>(container, "data/offer_panel_backgrounds");
+  BindAsset<OfferPanelAnimatedBackgrounds>(container, "data/offer_panel_animated_backgrounds");
 }
 
 }  // namespace

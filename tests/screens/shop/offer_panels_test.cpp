@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/battle_scenery.h"
@@ -25,6 +26,7 @@
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/rewards/offer_character.h"
 #include "support/log_capture.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -263,6 +265,38 @@ TEST_F(OfferPanelsTest, ANamedBackdropTakesThePlaceOfTheSceneryAndOtherNamesAreS
   for (const OfferPanelBackground& background : GetContainer().Resolve<OfferPanelBackgrounds>().backgrounds)
     EXPECT_TRUE(panel.ShowBackgroundByName(background.name, *named)) << background.name;
   EXPECT_FALSE(panel.ShowBackgroundByName("Offer_BG_Nowhere", *named));
+}
+
+// A champion's pack turns its light behind the champion, over the scenery; a panel of no moving backdrop has none, and
+// a name that no moving backdrop has leaves the place empty.
+TEST_F(OfferPanelsTest, AChampionsPackTurnsItsLightBehindTheChampionAndOtherPanelsHaveNone) {
+  const auto& offers = DataLoader::LoadOffersData();
+  const auto champion = std::ranges::find(offers, std::string("offer.goldenvale"), &OfferData::id);
+  ASSERT_NE(champion, offers.end());
+  const auto offer = MakeRef<Offer>((*champion)->DeepCopy(), GetContainer().Resolve<ITimeProvider>(),
+                                    &GetContainer().Resolve<IPurchasedOffers>());
+  offer->StartOffer();
+  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &GetContainer().Resolve<IPurchasedOffers>());
+  ASSERT_TRUE(viewModel->Init(GetContainer().Resolve<AllOfferLayoutConfigs>().GetByType("hero").Get()));
+  CommonOfferPanelView& panel = Show("shop/offer_panel_hero");
+  panel.ShowOffer(viewModel);
+  driver.Run(0.5);
+  const Weak<SceneObject> moving = panel.Object().Find("animatedBackground");
+  ASSERT_TRUE(moving);
+  EXPECT_TRUE(moving->IsActiveSelf());
+  ASSERT_EQ(moving->Children().size(), 1U);
+  EXPECT_TRUE(moving->Children().front()->GetInChildren<Animator>()->IsEnabled()) << "the light turns";
+  EXPECT_EQ(panel.Object().Find("namedBackground")->Children().size(), 1U) << "over the offer's backdrop, which stays";
+  TakePicture(driver, "offer_panel_champion");
+
+  CommonOfferPanelView& plain = Show("shop/offer_panel");
+  plain.ShowOffer(ViewModel({Reward(RewardType::gold, 1500)}));
+  EXPECT_FALSE(plain.Object().Find("animatedBackground")->IsActiveSelf());
+  const auto unknown = ViewModel({Reward(RewardType::gold, 1500)});
+  unknown->GetOffer()->Data().Layout()->animatedBackground = "Offer_AnimBG_None";
+  plain.ShowOffer(unknown);
+  EXPECT_TRUE(plain.Object().Find("animatedBackground")->IsActiveSelf());
+  EXPECT_TRUE(plain.Object().Find("animatedBackground")->Children().empty());
 }
 
 TEST_F(OfferPanelsTest, TheStarterPackShowsTheHeroItGivesStandingInItsSceneryAndEachRewardInACell) {

@@ -82,4 +82,7 @@ struct OfferPanelBackgrounds {
   mutable std::map<std::string, size_t, std::less<>> nameToBackground;
 };
 
+// The named backdrops that move, which a panel draws over its backdrop or scenery.
+struct OfferPanelAnimatedBackgrounds : OfferPanelBackgrounds {};
+
 }  // namespace velmora

@@ -380,4 +380,9 @@ std::string OfferPanelViewModel::Background() const {
   return dto ? dto->background : "";
 }
 
+std::string OfferPanelViewModel::AnimatedBackground() const {
+  const Ref<OfferLayoutDto> dto = offer->Data().Layout();
+  return dto ? dto->animatedBackground : "";
+}
+
 }  // namespace velmora

@@ -82,6 +82,8 @@ class IOfferPanelViewModel {
   virtual std::string RibbonText() const = 0;
   virtual std::string LayoutType() const = 0;
   virtual std::string Background() const = 0;
+  // The moving backdrop that the layout names; empty for none.
+  virtual std::string AnimatedBackground() const = 0;
   // The hero that the panel shows, by base id; 0 for none.
   virtual int32_t CharacterId() const = 0;
   virtual Ref<Character> DisplayedCharacter() const = 0;
@@ -110,6 +112,7 @@ class OfferPanelViewModel : public IOfferPanelViewModel, public Tracked {
   std::string RibbonText() const override { return offer->Data().ribbon; }
   std::string LayoutType() const override;
   std::string Background() const override;
+  std::string AnimatedBackground() const override;
   int32_t CharacterId() const override { return layout->CharacterId(); }
   Ref<Character> DisplayedCharacter() const override { return layout->DisplayedCharacter(); }
   const OfferCharacterSettings* CharacterSettings() const override { return layout->CharacterSettings(); }

@@ -49,6 +49,7 @@ void CommonOfferPanelView::Bind(Binder& b) {
   b.Optional("collectNotification", collectNotification);
   b("backgroundsManager", backgroundsManager);
   b.Optional("backgroundContainer", backgroundContainer);
+  b.Optional("animatedBackgroundContainer", animatedBackgroundContainer);
   b("allCells", allCells);
   b("SetupMask", setupMask);
 }
@@ -103,6 +104,7 @@ void CommonOfferPanelView::ShowOffer(Ref<IOfferPanelViewModel> model) {
   }
   if (holidayTitleDecoration) holidayTitleDecoration->SetActive(viewModel->IsHolidayTitleDecorationEnabled());
   ShowBackground();
+  ShowAnimatedBackground();
   InitLayout();
 
   const bool bought = offer.DidPurchase();
@@ -161,17 +163,40 @@ void CommonOfferPanelView::ShowBackground() {
   backgroundsManager->ShowBackground(SceneryFor(name, viewModel->GetOffer()->Data().backgroundType));
 }
 
-Weak<SceneObject> CommonOfferPanelView::ShowBackgroundByName(const std::string& backgroundName,
-                                                             SceneObject& container) const {
-  const OfferPanelBackground* background = backgrounds ? backgrounds->Find(backgroundName) : nullptr;
+namespace {
+
+Weak<SceneObject> ShowBackdrop(const OfferPanelBackground* background, SceneObject& container) {
   if (!background) return {};
   container.DestroyChildren();
-  const Weak<SceneObject> shown = Instantiate(background->prefabRef, container);
+  const Weak<SceneObject> shown =
+      container.GetScene().Instantiate(background->prefabRef, Weak<SceneObject>(&container));
   shown->SetActive(true);
   if (background->shouldHideBottom) {
     if (const Weak<SceneObject> bottom = shown->Find("bottom")) bottom->SetActive(false);
   }
   return shown;
+}
+
+}  // namespace
+
+Weak<SceneObject> CommonOfferPanelView::ShowBackgroundByName(const std::string& backgroundName,
+                                                             SceneObject& container) const {
+  return ShowBackdrop(backgrounds ? backgrounds->Find(backgroundName) : nullptr, container);
+}
+
+Weak<SceneObject> CommonOfferPanelView::ShowAnimatedBackgroundByName(const std::string& backgroundName,
+                                                                     SceneObject& container) const {
+  return ShowBackdrop(animatedBackgrounds ? animatedBackgrounds->Find(backgroundName) : nullptr, container);
+}
+
+void CommonOfferPanelView::ShowAnimatedBackground() {
+  if (!animatedBackgroundContainer || !animatedBackgrounds) return;
+  const std::string name = viewModel->AnimatedBackground();
+  animatedBackgroundContainer->SetActive(!name.empty());
+  if (name.empty()) return;
+  // A name that no moving backdrop has leaves the place empty.
+  animatedBackgroundContainer->DestroyChildren();
+  ShowAnimatedBackgroundByName(name, *animatedBackgroundContainer);
 }
 
 void CommonOfferPanelView::InitLayout() {

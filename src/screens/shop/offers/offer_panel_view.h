@@ -23,6 +23,8 @@ class PurchaseCalendar;
 class QuestCharLoader;
 class TextTimerVisuals;
 struct ArtifactData;
+struct OfferPanelAnimatedBackgrounds;
+struct OfferPanelBackground;
 struct OfferPanelBackgrounds;
 struct OfferPanelTemplateFactoryConfig;
 struct PlayerRewardsPackData;
@@ -49,6 +51,8 @@ class CommonOfferPanelView : public Component {
   static BattleScenery SceneryFor(const std::string& background, BattleScenery own);
   // Draws the named backdrop in `container`, in place of what was there; empty when no backdrop has that name.
   Weak<SceneObject> ShowBackgroundByName(const std::string& backgroundName, SceneObject& container) const;
+  // The same of the moving backdrops.
+  Weak<SceneObject> ShowAnimatedBackgroundByName(const std::string& backgroundName, SceneObject& container) const;
 
   Event<> OnApplyPanelSpecifics;
   Event<const Ref<Offer>&> OnOfferClicked;
@@ -66,18 +70,21 @@ class CommonOfferPanelView : public Component {
   void InitLayout();
   // A named backdrop when the layout names one, else the scenery that the name or the offer gives.
   void ShowBackground();
+  // The moving backdrop that the layout names over the backdrop, or none.
+  void ShowAnimatedBackground();
   void OnRewardCellPressed(const Ref<PlayerReward>& reward);
   // The seconds until the bought pack's next day, and the collect button as they stand.
   int64_t CollectCountdown();
 
   Inject<ICharacterCardUIController> characterCardUIController;
   Inject<OfferPanelBackgrounds> backgrounds;
+  Inject<OfferPanelAnimatedBackgrounds> animatedBackgrounds;
   Inject<IInAppPurchaseService> platformStore;
   Ref<IOfferPanelViewModel> viewModel;
   Weak<BonusOffer> bonusOffer;
   Weak<Text> titleText, subtitleText, ribbonText, priceText, stockText;
   Weak<SceneObject> ribbon, stockTextContainer, timerContainer, holidayTitleDecoration, collectNotification;
-  Weak<SceneObject> backgroundContainer;
+  Weak<SceneObject> backgroundContainer, animatedBackgroundContainer;
   Weak<TextTimerVisuals> timerVisuals;
   Weak<Button> purchaseButton, calendarButton, collectButton;
   Weak<Image> purchaseIcon;
