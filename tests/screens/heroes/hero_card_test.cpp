@@ -695,6 +695,45 @@ TEST_F(HeroCardTest, TheHerosBarShowsItsExperienceAndFollowsItsTraining) {
   EXPECT_GT(xp->Value(), before);
 }
 
+// A level bought in the preview marks its row, value and unit alike, in the colour of a level still to be paid, and
+// can be given back; given back, the row reads as before and the points return.
+TEST_F(HeroCardTest, ALevelBoughtInThePreviewMarksItsRowUntilItIsGivenBack) {
+  const Ref<Character> hero = Hero();
+  hero->SetUpgradePoints(30);
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  Weak<AbilityParam> row;
+  for (const Weak<AbilityParam>& param : card->Object().GetInChildren<CharacterAbilityInfo>()->Params()) {
+    const Weak<UpgradeButton> plus = param->IsActive() ? param->GetUpgradeButton() : Weak<UpgradeButton>();
+    if (plus && plus->IsActive() && plus->Object().Find("plusButton")->Get<Button>()->IsInteractable()) {
+      row = param;
+      break;
+    }
+  }
+  ASSERT_TRUE(row) << "a parameter that the points buy";
+  const Weak<Text> value = row->Object().Find("paramValue")->Get<Text>();
+  const Weak<Text> unit = row->Object().Find("paramDescription")->Get<Text>();
+  const Color ink = value->GetColor();
+  const Weak<Button> minus = row->Object().Find("minus")->Get<Button>();
+  EXPECT_FALSE(minus->IsInteractable()) << "nothing to give back yet";
+
+  row->Object().Find("plusButton")->Get<Button>()->onClick();
+  driver.Run(0.2);
+  EXPECT_LT(card->CurrCharacterCopy()->UpgradePoints(), 30);
+  EXPECT_EQ(hero->UpgradePoints(), 30) << "the hero pays only when trained";
+  EXPECT_EQ(value->GetColor(), AbilityParam::POTENTIAL_UPGRADE_POINT_COLOR);
+  EXPECT_EQ(unit->GetColor(), AbilityParam::POTENTIAL_UPGRADE_POINT_COLOR);
+  EXPECT_TRUE(minus->IsInteractable());
+  TakePicture(driver, "hero_card_level_in_the_preview");
+
+  minus->onClick();
+  driver.Run(0.2);
+  EXPECT_EQ(card->CurrCharacterCopy()->UpgradePoints(), 30);
+  EXPECT_EQ(value->GetColor(), ink);
+  EXPECT_EQ(unit->GetColor(), ink);
+  EXPECT_FALSE(minus->IsInteractable());
+}
+
 // Only a hero stands on a platform of its rarity's colour; anyone else met in battle stands on the empty platform's.
 TEST_F(HeroCardTest, OnlyAHeroStandsOnItsRaritysPlatform) {
   Ref<Character> enemy;

@@ -203,11 +203,10 @@ bool AbilityParam::IsShownFor() const {
 
 void AbilityParam::Init(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
                         UpgradeStatus status, Ref<ArtifactData> selectedArtifact) {
-  // A row may be loaded before it was ever shown, while its texts still have the template's colours.
+  // A row may be loaded before it was ever shown, while its value still has the template's colour.
   if (!colorsRead) {
     colorsRead = true;
     defaultTextColor = valueText->GetColor();
-    defaultDescriptionColor = valueDescriptionText->GetColor();
   }
   battleStatus = {};
   characterStat.reset();
@@ -730,7 +729,8 @@ void AbilityParam::ShowModifier(ModifierMode mode) {
     if (mode == ModifierMode::New) modifierIcon->SetSprite(modifierNew);
   }
   if (mode == ModifierMode::None) {
-    valueDescriptionText->SetColor(defaultDescriptionColor);
+    // Without a mark the unit reads as its value does: in the template's ink, or as a level still to be paid.
+    valueDescriptionText->SetColor(valueText->GetColor());
     return;
   }
   const Color color = mode == ModifierMode::Nerf ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};

@@ -117,9 +117,8 @@ class AbilityParam : public Component {
   Weak<SceneObject> timerPlusButton;
   // The row itself: while explanations show, a row with a status opens its details.
   Weak<Button> rowButton;
-  // The colours that the template gives the texts.
+  // The colour that the template gives the value; the unit follows the value's colour.
   Color defaultTextColor = Color::WHITE;
-  Color defaultDescriptionColor = Color::WHITE;
   bool colorsRead = false;
   SpriteRef modifierUp, modifierDown, modifierNew;
 
