@@ -734,6 +734,28 @@ TEST_F(HeroCardTest, ALevelBoughtInThePreviewMarksItsRowUntilItIsGivenBack) {
   EXPECT_FALSE(minus->IsInteractable());
 }
 
+// The hero points' button tells where the next hero points come from, and that there are none left at the top level;
+// on a skill, whose counter shows skill points, it says nothing.
+TEST_F(HeroCardTest, ThePointsButtonTellsWhereTheNextHeroPointsComeFrom) {
+  const Ref<Character> hero = Hero();
+  OpenOn({hero}, hero);
+  driver.Tap("pointsButton");
+  driver.Wait("\"My lord, reach * to get additional hero points\"");
+  driver.Back();
+  driver.Run(0.5);
+  driver.Tap("entry1");
+  driver.Tap("pointsButton");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"My lord, *\""));
+  driver.Back();
+  driver.Run(0.5);
+
+  hero->SetLevel(210);
+  OpenOn({hero}, hero);
+  driver.Tap("pointsButton");
+  driver.Wait("\"My lord, we already got all possible hero points\"");
+}
+
 // Only a hero stands on a platform of its rarity's colour; anyone else met in battle stands on the empty platform's.
 TEST_F(HeroCardTest, OnlyAHeroStandsOnItsRaritysPlatform) {
   Ref<Character> enemy;
