@@ -138,9 +138,9 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"Lifetime Defeat {0} of the tainted", "CampaignsScene"},
       {"Lifetime Defeat {0} pirates", "CampaignsScene"},
       {"Lifetime Defeat {0} skeletons", "CampaignsScene"},  // their campaigns
-      {"Lifetime Discover {0} artifacts", "book, popup questsLog"},
+      {"Lifetime Discover {0} artifacts", "book, heroes Reserves, popup questsLog"},
       {"Lifetime Hold {0} gold", "heroes Mining, popup questsLog"},
-      {"Lifetime Meet {0} heroes", "book, popup questsLog"},
+      {"Lifetime Meet {0} heroes", "book, heroes Reserves, popup questsLog"},
       {"Lifetime Raise the castle to level {0}", "popup castleScreen"},
       {"Lifetime Reach {0} expedition levels in all", "heroes Exploring, popup questsLog"},
       {"Lifetime Upgrade gold mines {0} times", "heroes Mining, popup questsLog"},
