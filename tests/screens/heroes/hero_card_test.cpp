@@ -21,12 +21,14 @@
 #include "game/data/enums/character_types.h"
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/training/hero_training_points_unlock_condition.h"
+#include "game/heroes/training/tome_currency_bar_helper.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
@@ -50,7 +52,9 @@
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/heroes_grid/all_heroes_filter_selection.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/rewards/reward_cell.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -734,6 +738,25 @@ TEST_F(HeroCardTest, ALevelBoughtInThePreviewMarksItsRowUntilItIsGivenBack) {
   EXPECT_FALSE(minus->IsInteractable());
 }
 
+// The opener's dismiss callback runs once as the card closes; one that throws is caught, and the card closes all the
+// same. A later opening without a callback does not run the earlier one.
+TEST_F(HeroCardTest, TheOpenersDismissCallbackRunsOnceAndOneThatThrowsDoesNotKeepTheCardOpen) {
+  int dismissed = 0;
+  const auto card = Open({.charactersToLoad = {Hero()}, .state = CardStates::Upgrade, .onDismissAction = [&dismissed] {
+                            ++dismissed;
+                            throw std::runtime_error("the opener's fault");
+                          }});
+  ASSERT_TRUE(card && card->IsShowing());
+  driver.Tap("characterCard/window/CloseButton");
+  driver.Run(0.5);
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_FALSE(card->IsShowing());
+  OpenOn({Hero()}, Hero());
+  driver.Tap("characterCard/window/CloseButton");
+  driver.Run(0.5);
+  EXPECT_EQ(dismissed, 1);
+}
+
 // The hero points' button tells where the next hero points come from, and that there are none left at the top level;
 // on a skill, whose counter shows skill points, it says nothing.
 TEST_F(HeroCardTest, ThePointsButtonTellsWhereTheNextHeroPointsComeFrom) {
@@ -956,6 +979,30 @@ TEST_F(LateHeroCardTest, OrbsAskedForFromACardLeadToTheAltarOfThatHero) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.back().altarType, AltarType::RankUp);
   EXPECT_EQ(asked.back().targetCharacter, lower);
+}
+
+// The top bar follows the chosen entry: a skill shows the training dummies and the gold; the stats, once hero points
+// can be trained, the tomes of the hero's class and the gold; a hero only looked at shows nothing to pay with.
+TEST_F(LateHeroCardTest, TheTopBarShowsWhatTheChosenEntryIsPaidWith) {
+  ASSERT_TRUE(GetContainer().Resolve<IHeroTrainingPointsUnlockCondition>().IsUnlocked());
+  const Ref<Character> hero = Hero();
+  OpenOn({hero}, hero);
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  ASSERT_TRUE(bar);
+  const std::vector<TopPanelCurrency> tomes =
+      TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(hero->ClassInfo().tomeClass, false);
+  ASSERT_EQ(tomes.size(), 3u);
+  EXPECT_EQ(bar->CurrentState().ltrPanel, tomes);
+  EXPECT_EQ(bar->CurrentState().rtlPanel, std::vector{TopPanelCurrency::Gold});
+  driver.Tap("entry1");
+  EXPECT_EQ(bar->CurrentState().ltrPanel, std::vector{TopPanelCurrency::TrainEnergy});
+  EXPECT_EQ(bar->CurrentState().rtlPanel, std::vector{TopPanelCurrency::Gold});
+  driver.Back();
+  driver.Run(0.5);
+
+  OpenOn({hero}, hero, CardStates::ReadOnly);
+  EXPECT_TRUE(bar->CurrentState().ltrPanel.empty());
+  EXPECT_TRUE(bar->CurrentState().rtlPanel.empty());
 }
 
 // A boost's row on the stats counts the boost's time down and leaves the card when it runs out; a boost without an
