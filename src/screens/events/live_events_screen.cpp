@@ -7,6 +7,8 @@
 #include "game/data/consts/event_consts.h"
 #include "game/events/live/live_events_manager.h"
 #include "game/events/live_event.h"
+#include "game/heroes/viewing/player_viewing_context_source.h"
+#include "game/heroes/viewing/viewing_context_scope.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/records/reward_utils.h"
 #include "screens/events/live_events_bubble.h"
@@ -76,6 +78,10 @@ void LiveEventsPanelView::Bind(Binder& b) {
   b("ribbonImage", ribbonImage);
   b("ribbonText", ribbonText);
   b("rankText", rankText);
+  b("guildRibbon", guildRibbon);
+  b("rankedRibbon", rankedRibbon);
+  b("inProgressSliderSprite", inProgressSliderSprite);
+  b("completedSliderSprite", completedSliderSprite);
 }
 
 void LiveEventsPanelView::Init(Ref<LiveEventsPanelViewModel> model) {
@@ -132,13 +138,13 @@ void LiveEventsPanelView::Refresh() {
     ribbonText->SetText(text);
     labelText->SetText(text);
     labelColor->SetColor(ranked ? RANKED_LABEL_COLOR : GUILD_LABEL_COLOR);
-    ribbonImage->SetColor(ranked ? RANKED_LABEL_COLOR : GUILD_LABEL_COLOR);
+    ribbonImage->SetSprite(ranked ? rankedRibbon : guildRibbon);
   }
 
   animatedSlider->SetActive(!ranked);
   if (!ranked) {
     sliderImage->SetFillAmount(model.SliderValue());
-    sliderImage->SetColor(model.AreMilestonesCompleted() ? Color{0.36F, 0.72F, 0.28F, 1} : Color{0.9F, 0.66F, 0.2F, 1});
+    sliderImage->SetSprite(model.AreMilestonesCompleted() ? completedSliderSprite : inProgressSliderSprite);
     sliderText->SetText(model.AreMilestonesCompleted() ? std::string("Completed!")
                                                        : Format(SLIDER_STRING, model.SliderText()));
   }
@@ -218,6 +224,9 @@ void LiveEventsListView::Fill(std::vector<Weak<LiveEventsPanelView>>& panels, co
 void LiveEventsListView::RefreshState() {
   RemoveClickHandlers();
   upcomingEventsContainer->SetActive(!viewModel->UpcomingEvents().empty());
+  // The heroes to win stand as they are, whatever the screen below was showing.
+  const ViewingContextScope context(viewingContexts.TryGet(), PlayerViewingContextSource::LiveEventsListView,
+                                    PushMode::PushIgnoringLock);
   Fill(upcomingPanels, upcomingEventsItemsContainer, viewModel->UpcomingEvents());
   Fill(activePanels, activeEventsItemsContainer, viewModel->ActiveEvents());
 }

@@ -20,6 +20,7 @@ namespace velmora {
 
 class HeroStage;
 class IInternetConnectionManager;
+class IPlayerViewingContextManager;
 class LiveEventsManager;
 class LiveEventsVisuals;
 class LoadCharacterAvatar;
@@ -82,6 +83,11 @@ class LiveEventsPanelView : public Component {
   Weak<SceneObject> labelContainer, timerContainer, animatedSlider, newBadge, countBadge;
   Weak<Text> timerLeftText, countBadgeText;
   Weak<TextTimerVisuals> textTimerVisuals;
+  // The ribbon of a guild or ranked event, and the bar of milestones while some are left and once all are claimed.
+  std::string guildRibbon = "ui/ribbon@ui_purple";
+  std::string rankedRibbon = "ui/ribbon@ui_red";
+  std::string inProgressSliderSprite = "ui/bar_fill@ui_gold";
+  std::string completedSliderSprite = "ui/bar_fill@ui_green";
 };
 
 // The running events and, below them, those announced; a tap on a panel opens its event.
@@ -103,6 +109,7 @@ class LiveEventsListView : public Component {
   std::vector<Weak<LiveEventsPanelView>> activePanels, upcomingPanels;
   Inject<LiveEventsListViewModel> viewModel;
   Inject<ILiveEventsUIController> controller;
+  Inject<IPlayerViewingContextManager> viewingContexts;
 };
 
 // The live events popup: the list under its loading and error overlays.

@@ -20,6 +20,8 @@
 #include "game/events/live_event.h"
 #include "game/events/live_events_config_data.h"
 #include "game/events/live_events_score_utils.h"
+#include "game/heroes/viewing/player_viewing_context_source.h"
+#include "game/heroes/viewing/viewing_context_scope.h"
 #include "game/player/player.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/side_quest.h"
@@ -58,6 +60,8 @@ void LiveEventOnlineTopReward::Bind(Binder& b) {
 }
 
 void LiveEventOnlineTopReward::LoadWithRewardTier(const RewardTier& tier) {
+  // The heroes of a place stand as the tier gives them, whatever the screen below was showing.
+  const ViewingContextScope context(viewingContexts.TryGet(), PlayerViewingContextSource::LiveEventOnlineTopReward);
   characterRewards.clear();
   if (ranksText) ranksText->SetText(tier.Title());
   const auto filled = std::min(tier.rewards.size(), rewardCells.size());

@@ -16,6 +16,7 @@ namespace velmora {
 class Character;
 class IBoardRowsView;
 class ICharacterCardUIController;
+class IPlayerViewingContextManager;
 class IInternetConnectionManager;
 class ILeaderboardsBackend;
 class ILiveEventInfoProvider;
@@ -60,6 +61,7 @@ class LiveEventOnlineTopReward : public Component {
   std::vector<Weak<OfferCharacter>> rewardCells;
   std::vector<Ref<Character>> characterRewards;
   Inject<ICharacterCardUIController> characterCard;
+  Inject<IPlayerViewingContextManager> viewingContexts;
 };
 
 // The event's personal rewards with its countdown and milestones, the rewards of its top places, or how points are

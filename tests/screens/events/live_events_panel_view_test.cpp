@@ -20,10 +20,11 @@ class LiveEventsPanelViewTest : public ScreenTest {
   void SetUp() override { StartNewPlayer(); }
 
   // A personal event, so that the panel asks the server for no rank.
-  Ref<LiveEventsPanelViewModel> EventWinning(ArenaReward reward) {
+  Ref<LiveEventsPanelViewModel> EventWinning(ArenaReward reward,
+                                             SideQuestType type = SideQuestType::PersonalLiveEvent) {
     auto data = MakeRef<LiveEventData>();
     data->id = "event";
-    data->type = SideQuestType::PersonalLiveEvent;
+    data->type = type;
     data->endTime = (DateTime::Now() + TimeSpan::FromHours(20)).ToUnixMilliseconds();
     data->personalRewards = {std::move(reward)};
     return LiveEventsPanelViewModel::Factory(GetContainer()).Create(MakeRef<LiveEvent>(data));
@@ -58,6 +59,33 @@ TEST_F(LiveEventsPanelViewTest, AHeroToWinStandsOnAPlatformOfItsColourAndAnyOthe
   EXPECT_TRUE(Shown("rewardName"));
   EXPECT_EQ(panel->Find("rewardName")->Get<Text>()->GetText(),
             ArenaReward(RewardType::diamond, 300, 0, 0).GetPlayerReward()->DisplayName());
+}
+
+std::string SpriteOf(const SceneObject& image) {
+  const SpriteRef& sprite = image.Get<Image>()->GetSprite();
+  return sprite ? sprite->Address() : "";
+}
+
+// The ribbon and the bar are pictures of their own for each kind of event and each state of the milestones.
+TEST_F(LiveEventsPanelViewTest, TheRibbonShowsTheEventsKindAndTheBarItsMilestonesState) {
+  panel = driver.Show("events/live_events_panel").Get();
+  LiveEventsPanelView& view = *panel->Get<LiveEventsPanelView>();
+  const ArenaReward diamonds(RewardType::diamond, 300, 0, 0);
+
+  view.Init(EventWinning(diamonds, SideQuestType::GuildLiveEvent));
+  EXPECT_TRUE(Shown("ribbon"));
+  EXPECT_EQ(SpriteOf(*panel->Find("ribbon")), "ui/ribbon@ui_purple");
+  EXPECT_EQ(panel->Find("ribbon/text")->Get<Text>()->GetText(), "GUILD");
+  // Without a counted milestone the event has nothing left to do.
+  EXPECT_EQ(panel->Find("progress/text")->Get<Text>()->GetText(), "Completed!");
+  EXPECT_EQ(SpriteOf(*panel->Find("progress/fill")), "ui/bar_fill@ui_green");
+
+  view.Init(EventWinning(diamonds, SideQuestType::LiveEvent));
+  EXPECT_EQ(SpriteOf(*panel->Find("ribbon")), "ui/ribbon@ui_red");
+  EXPECT_EQ(panel->Find("ribbon/text")->Get<Text>()->GetText(), "RANKED");
+
+  view.Init(EventWinning(diamonds));
+  EXPECT_FALSE(Shown("ribbon"));
 }
 
 }  // namespace

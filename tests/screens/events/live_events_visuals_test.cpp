@@ -8,6 +8,9 @@
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/events/live_events_config_data.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/player_viewing_context.h"
+#include "game/heroes/viewing/player_viewing_context_source.h"
 #include "game/rewards/records/player_reward.h"
 #include "screens/events/live_event_info_lines.h"
 #include "screens/events/live_events_visuals.h"
@@ -24,6 +27,23 @@ struct RatesOnly : ILiveEventInfoProvider {
   int32_t GetAmountOfInfoPanels(const LiveEvent&) const override { return 6; }
   bool CanGetInfoFromProvider(const LiveEvent&) const override { return false; }
   LiveEventInfoPanel GetInfoByIndex(const LiveEvent&, int32_t) override { return {}; }
+};
+
+// Keeps the sources of the contexts on its stack, and what the top one was while a hero was made.
+struct ContextsSeen : IPlayerViewingContextManager {
+  const PlayerViewingContext& CurrentContext() const override { return PlayerViewingContext::DEFAULT; }
+  bool IsLocked() const override { return false; }
+  bool PushContext(const PlayerViewingContext&, PlayerViewingContextSource source, PushMode) override {
+    stack.push_back(source);
+    pushed.push_back(source);
+    return true;
+  }
+  void PopContext(PlayerViewingContextSource source, bool) override {
+    if (!stack.empty() && stack.back() == source) stack.pop_back();
+  }
+  void PrintStackToLog() const override {}
+
+  std::vector<PlayerViewingContextSource> stack, pushed;
 };
 
 class LiveEventsVisualsTest : public ScreenTest {
@@ -78,6 +98,23 @@ TEST_F(LiveEventsVisualsTest, TopRewardsPastAnEventsTiersAreHiddenAfterAnEventWi
   // A personal event has no board, so none of them shows.
   panel.LoadWithEvent(Event(81, SideQuestType::PersonalLiveEvent));
   EXPECT_THAT(visible(), ElementsAre(false, false, false));
+}
+
+// The heroes of a place are made in a context of the widget's own, which it leaves however the loading ends.
+TEST_F(LiveEventsVisualsTest, TheTopRewardsHeroesAreMadeInTheirOwnViewingContext) {
+  const Ref<ContextsSeen> contexts = GetContainer().Create<ContextsSeen>();
+  ContextsSeen& seen = *contexts;
+  GetContainer().Unbind<IPlayerViewingContextManager>();
+  GetContainer().BindInstance(contexts).As<IPlayerViewingContextManager>();
+  SceneObject& shown = *driver.Show("events/live_events_visuals");
+  LiveEventRewardsPanel& panel = *shown.Get<LiveEventsVisuals>()->RewardsPanel();
+  seen.pushed.clear();
+
+  const Ref<LiveEvent> event = Event(81);
+  event->data->rewardTiers = {{.ranks = "1-1", .rewards = {ArenaReward(RewardType::hero, 1001, STARTING_HERO, 0)}}};
+  panel.LoadWithEvent(event);
+  EXPECT_THAT(seen.pushed, testing::Contains(PlayerViewingContextSource::LiveEventOnlineTopReward));
+  EXPECT_THAT(seen.stack, testing::Not(testing::Contains(PlayerViewingContextSource::LiveEventOnlineTopReward)));
 }
 
 // Each milestone's reward leads by an arrow to the next one; the last has none, also when the cells are reused for an
