@@ -220,6 +220,9 @@ void ChatVisualsManager::OnEnabled() {
   backend->ListenToLocalPlayerChatCooldown(true, [self = Weak<ChatVisualsManager>(this)](int64_t end) {
     if (self) self->onPlayerChatCooldownUpdated(end);
   });
+  // A player muted or heard again from a profile over the chat leaves the talk, or comes back into it, at once.
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
+    UntilDisabled().Add(player->onOnlinePlayerMuteChanged, &ChatVisualsManager::ReloadScreenData);
   if (shouldAutoScroll) ScrollToBottom();
 }
 

@@ -14,6 +14,8 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/guilds/records/guild_item_data.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/social/chat/chat_channel.h"
 #include "platform/preferences.h"
 #include "screens/chat/chat_popup.h"
@@ -221,6 +223,26 @@ TEST_P(ChatTest, ALineWrittenWhileTheServerIsAwayGoesOnceItIsBack) {
   const Json lines = Hawkeye().Read("chats/global/global-1");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines.begin()->at("text"), "Anyone there?");
+}
+
+// A player muted from a profile over the chat leaves the talk at once, and comes back into it when heard again.
+TEST_P(ChatTest, AMutedPlayersLinesLeaveTheTalkAndComeBackWhenHeardAgain) {
+  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+  Open();
+  EXPECT_TRUE(Hawkeye()
+                  .Call("chats-addChatMessage", {{"channel", "global"}, {"group", "global-1"}, {"text", "Hear me!"}})
+                  .contains("path"));
+  driver.Wait("\"Hear me!\"");
+  ASSERT_EQ(Chat().CurrentChannel()->messages.size(), 1u);
+  const std::string hawkeye = Chat().CurrentChannel()->messages[0]->userId;
+  Player& player = *GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer();
+
+  player.MuteOnlinePlayer(hawkeye, true);
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Hear me!\""));
+  player.MuteOnlinePlayer(hawkeye, false);
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"Hear me!\""));
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(ChatTest);
