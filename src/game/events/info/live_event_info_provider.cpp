@@ -34,10 +34,11 @@ int32_t LiveEventInfoProvider::GetAmountOfInfoPanels(const LiveEvent& liveEvent)
 
 LiveEventInfoPanel LiveEventInfoProvider::GetInfoByIndex(const LiveEvent& liveEvent, int32_t index) {
   const std::pair key(liveEvent.data->questID, index);
-  if (const auto cached = panelsByQuestAndIndex.find(key); cached != panelsByQuestAndIndex.end()) return cached->second;
+  if (const auto cached = questAndIndexToStringCache.find(key); cached != questAndIndexToStringCache.end())
+    return cached->second;
   const ILiveEventInfo* info = InfoFor(liveEvent);
   const LiveEventInfoPanel panel = info ? info->GetInfoByIndex(liveEvent, index) : LiveEventInfoPanel();
-  if (panel.isCacheable) panelsByQuestAndIndex[key] = panel;
+  if (panel.isCacheable) questAndIndexToStringCache[key] = panel;
   return panel;
 }
 

@@ -32,7 +32,7 @@ class LiveEventInfoProvider final : public ILiveEventInfoProvider {
   const ILiveEventInfo* InfoFor(const LiveEvent& liveEvent) const;
 
   std::map<Quests, Ref<ILiveEventInfo>> questIdToEventInfo;
-  std::map<std::pair<int32_t, int32_t>, LiveEventInfoPanel> panelsByQuestAndIndex;
+  std::map<std::pair<int32_t, int32_t>, LiveEventInfoPanel> questAndIndexToStringCache;
 };
 
 }  // namespace velmora
