@@ -21,6 +21,7 @@
 #include "game/rewards/stages/stage_rewards.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
 #include "support/look_windows.h"
@@ -292,6 +293,9 @@ TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamon
   driver.Tap("resetDailyCompletionsButton");
   driver.Wait("\"My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.\"");
   EXPECT_EQ(Me().Diamonds(), diamonds - 85);
+  const auto alert = driver.GetEngine().Scenes().FindFirst<CharacterAlertDialog>();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->CharacterId(), CharacterAlertDialog::MERCHANT_ID) << "the merchant who sold the attempts says it";
 }
 
 }  // namespace

@@ -271,12 +271,15 @@ void StageInfoPopupView::PresentMissingQuickSkipsAlert() {
   const std::string stageId = viewModel->currentConfiguration->stageData->StageID();
   const int32_t resets =
       gameProgressManager->GetOrCreateStageProgress(stageId, viewModel->Difficulty())->completionsResetCount;
+  // The merchant who sells the attempts also says when none are left to sell.
   if (resets > 2) {
-    DefaultCharacterAlertDialog(GameConsts::StageString::COMPLETIONS_DAILY_LIMIT_REACHED);
+    SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::MERCHANT_ID,
+                                                           GameConsts::StageString::COMPLETIONS_DAILY_LIMIT_REACHED));
     return;
   }
   const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(
       GoldSystem::StageQuickCompletionResetPriceInDiamonds(resets));
+  SetAlertDialog(dialog);
   if (!dialog) return;
   // The dialog has taken the diamonds by the time it accepts.
   dialog->onAccept.Add(this, [this, stageId] {
