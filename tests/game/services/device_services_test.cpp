@@ -12,6 +12,7 @@
 #include "platform/install_platform.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "support/fakes/fake_services.h"
 #include "support/fakes/fake_session.h"
 
@@ -63,9 +64,27 @@ TEST_F(DeviceServicesTest, AnAdvertPlaysFromTheSecondDayWithTheGameOutOfItsWay) 
   EXPECT_FALSE(Get<FakeBackdrops>().areHidden || Get<IAudioManager>().TemporaryMuteMusic());
   EXPECT_EQ(Get<FakeAnalyticsManager>().Count("ReportAdRevenue"), 1);
 
+  // The place's next advert comes by itself, for the next of the day's ten.
   clock.Advance(TimeSpan::FromSeconds(5));
+  EXPECT_TRUE(ads.IsAdReady("freechest"));
+  EXPECT_EQ(ads.ShowRewardedVideo("freechest", keep), 8);
+}
+
+// An advert that fails to load is asked for again when its place is next asked about, at most once in half a minute.
+TEST_F(DeviceServicesTest, APlaceWhoseAdvertFailedToLoadAsksAgainAfterHalfAMinute) {
+  IAdsManager& ads = StartAds();
+  clock.Advance(TimeSpan::FromDays(2));
+  Settings::Set("adverts.available", "false");
+  ads.ShowRewardedVideo("freechest", keep);
+  Loop().RunFor(5);
+  ASSERT_THAT(results, ElementsAre(AdsResult::RewardPlayer, AdsResult::VideoStopped));
+
+  Settings::Set("adverts.available", "true");
   EXPECT_FALSE(ads.IsAdReady("freechest"));
-  ads.RefreshAds();
+  Loop().RunFor(1);
+  EXPECT_FALSE(ads.IsAdReady("freechest"));
+  clock.Advance(TimeSpan::FromSeconds(31));
+  EXPECT_FALSE(ads.IsAdReady("freechest"));
   Loop().RunFor(1);
   EXPECT_TRUE(ads.IsAdReady("freechest"));
 }

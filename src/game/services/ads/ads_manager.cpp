@@ -78,6 +78,11 @@ void AdsManager::ListenTo(IRewardedAdvert& advert, const std::string& place) {
     slots[place] = {};
     ReportAdFinished(result);
   };
+  // An advert is good for one showing: the place's next one is fetched as soon as it has closed.
+  const auto closed = [this, place, finish] {
+    finish(AdsResult::VideoStopped);
+    LoadNewAd(place);
+  };
   advert.onLoaded.Add(this, [this, place] {
     slots[place].nowLoading = false;
     slots[place].lastFailedAttempt = {};
@@ -89,7 +94,7 @@ void AdsManager::ListenTo(IRewardedAdvert& advert, const std::string& place) {
     ReportAdFinished(AdsResult::FailedToShow);
   });
   advert.onRewardEarned.Add(this, [finish] { finish(AdsResult::RewardPlayer); });
-  advert.onClosed.Add(this, [finish] { finish(AdsResult::VideoStopped); });
+  advert.onClosed.Add(this, closed);
   advert.onPaid.Add(
       this, [this, place](int64_t micros, const std::string& currency) { ReportAdPaid(place, micros, currency); });
 }
@@ -98,7 +103,11 @@ bool AdsManager::IsAdReady(const std::string& place, bool skipAd) {
   if (!playerData || !remoteConfig->ABTests().ShouldAllowAds()) return false;
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (player && player->DaysSinceStartedPlaying() < GameConsts::RewardedAd::MIN_PLAYING_DAYS_TO_ALLOW_ADS) return false;
-  return GetPlacementData(place).EnoughTimePassed() && (skipAd || slots[place].IsAdReadyToShow());
+  if (!GetPlacementData(place).EnoughTimePassed()) return false;
+  if (skipAd || slots[place].IsAdReadyToShow()) return true;
+  // A place whose advert failed to load or to show asks again, at most once in each half minute.
+  if (initComplete) LoadNewAd(place);
+  return false;
 }
 
 int32_t AdsManager::ShowRewardedVideo(const std::string& place, std::function<void(AdsResult)> callback, bool skipAd) {

@@ -22,7 +22,8 @@ class MainThreadDispatcher;
 class Player;
 struct AdPlacementData;
 
-// Keeps one advert for each place, and shows it within the place's limits. Only `RefreshAds` loads adverts.
+// Keeps one advert for each place, and shows it within the place's limits. `RefreshAds` loads an advert for every
+// place; a place fetches its next one when its advert has closed, and asks again for one that failed.
 class AdsManager : public IAdsManager, public Tracked {
  public:
   void LoadPlacementData(Ref<PlayerData> data) override;
