@@ -13,6 +13,8 @@
 #include "game/heroes/viewing/player_viewing_context_source.h"
 #include "game/rewards/records/player_reward.h"
 #include "screens/events/live_event_info_lines.h"
+#include "screens/events/live_events_panel_view_model.h"
+#include "screens/events/live_events_screen.h"
 #include "screens/events/live_events_visuals.h"
 #include "screens/ui/rewards/offer_character.h"
 #include "support/screen_test.h"
@@ -115,6 +117,21 @@ TEST_F(LiveEventsVisualsTest, TheTopRewardsHeroesAreMadeInTheirOwnViewingContext
   panel.LoadWithEvent(event);
   EXPECT_THAT(seen.pushed, testing::Contains(PlayerViewingContextSource::LiveEventOnlineTopReward));
   EXPECT_THAT(seen.stack, testing::Not(testing::Contains(PlayerViewingContextSource::LiveEventOnlineTopReward)));
+}
+
+// The list makes its panels, and the heroes that they show, in a context of its own, which it leaves once they stand.
+TEST_F(LiveEventsVisualsTest, TheListMakesItsPanelsInItsOwnViewingContext) {
+  const Ref<ContextsSeen> contexts = GetContainer().Create<ContextsSeen>();
+  GetContainer().Unbind<IPlayerViewingContextManager>();
+  GetContainer().BindInstance(contexts).As<IPlayerViewingContextManager>();
+  GetContainer().Bind<LiveEventsListViewModel>();
+  GetContainer().Bind<LiveEventsPanelViewModel::Factory>();
+  SceneObject& shown = *driver.Show("events/live_events_screen");
+  contexts->pushed.clear();
+
+  shown.GetInChildren<LiveEventsListView>(Search::IncludeInactive)->OnParentGainedFocus();
+  EXPECT_THAT(contexts->pushed, testing::Contains(PlayerViewingContextSource::LiveEventsListView));
+  EXPECT_TRUE(contexts->stack.empty());
 }
 
 // Each milestone's reward leads by an arrow to the next one; the last has none, also when the cells are reused for an
