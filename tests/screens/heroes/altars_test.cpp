@@ -26,6 +26,7 @@
 #include "screens/heroes/altars/ascension_altar_view_model.h"
 #include "screens/heroes/altars/level_up_altar_view_model.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
+#include "screens/heroes/altars/sacrifice_complete_popup_view.h"
 #include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
 #include "screens/heroes/card/character_card.h"
@@ -399,9 +400,31 @@ TEST_F(AltarsTest, TheRankUpAltarAddsOrbsAndRanksUpOnceTheyAreEnoughFreeOfTheRan
   Me().AddEvoItem(target->BaseId(), need - orbs, "test", false);
   ASSERT_EQ(RankUp().ActionViewModel().CtaState(), CtaStates::Energized);
   EXPECT_EQ(RankUp().ActionViewModel().GoldCost(), 0);
+  const int32_t maxLevelBefore = target->DisplayMaxLevel();
   RankUp().ActionViewModel().HandleCtaClicked();
   driver.Wait("\"HERO RANKED UP!\"", 5);
   EXPECT_EQ(target->Rank(), 2);
+  // The popup of a rank-up, once the hero has taken the altar's power: the orbs' bar and orb, the stars at their usual
+  // size, and the level limit raised.
+  driver.Gone("sacrificeAnimation/backgroundMain", 5);
+  driver.Run(1);
+  for (const char* shown : {"sacrificeComplete/slider", "sacrificeComplete/orb", "sacrificeComplete/stars"}) {
+    EXPECT_TRUE(driver.Sees(shown)) << shown;
+  }
+  EXPECT_FALSE(driver.Sees("sacrificeComplete/bigStars"));
+  EXPECT_FALSE(driver.Sees("sacrificeComplete/addition")) << "no orbs were offered this time";
+  const auto text = [this](const std::string& path) {
+    return driver.GetEngine()
+        .Scenes()
+        .FindFirst<SacrificeCompletePopupView>()
+        ->Object()
+        .Find(path)
+        ->Get<Text>()
+        ->GetText();
+  };
+  EXPECT_EQ(text("level/statNameText"), "MAX LVL");
+  EXPECT_EQ(text("level/baseValueText"), std::to_string(maxLevelBefore));
+  EXPECT_EQ(text("level/upgradedValueText"), std::to_string(target->DisplayMaxLevel()));
   EXPECT_FALSE(freeRankUp.ShouldGiveFreeRankup());
   EXPECT_EQ(Me().GetEvoItemBalance(target->BaseId()), 0);
 }
@@ -434,6 +457,12 @@ TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHe
   driver.Gone("sacrificeAnimation/backgroundMain", 5);
   driver.Wait("\"HERO ASCENDED!\"", 5);
   EXPECT_EQ(heroes[0]->AscensionLevel(), 1);
+  // The popup of an ascension: the big stars alone, with no bar, orb or amount gained.
+  EXPECT_TRUE(driver.Sees("sacrificeComplete/bigStars"));
+  for (const char* hidden :
+       {"sacrificeComplete/slider", "sacrificeComplete/orb", "sacrificeComplete/stars", "sacrificeComplete/addition"}) {
+    EXPECT_FALSE(driver.Sees(hidden)) << hidden;
+  }
   EXPECT_TRUE(heroes[0]->IsSacrificeLocked());
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1)), 1);
 }
