@@ -36,8 +36,8 @@ Task<> TutorialTreasuryEnsureHasKeyStep::Initialize(Container& container) {
       player->ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
   UnlockableChest chest(MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::All, false));
   const int32_t needed = chest.GetKeysToUnlock();
-  if (needed == held) co_return;
-  // Exactly the cost: a player with more keys gives the surplus up.
+  // Raised to the cost: keys that the player holds beyond it are theirs and stay.
+  if (held >= needed) co_return;
   player->AddItemToInventory(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
                              needed - held, true);
 }

@@ -92,18 +92,19 @@ TEST_F(EnsuringStepsTest, SoulsOfNoRankFailTheStep) {
   EXPECT_THROW(Play(soulStep), std::out_of_range);
 }
 
-// The treasury's lesson opens a chest with keys at once: the player holds exactly its price after the step.
-TEST_F(EnsuringStepsTest, TheKeysAreSetToExactlyWhatARareChestCosts) {
+// The treasury's lesson opens a chest with keys at once: a player short of its price is given what is missing, and
+// one who holds more keeps them all.
+TEST_F(EnsuringStepsTest, TheKeysAreRaisedToWhatARareChestCostsAndNeverLowered) {
   const int32_t price =
       UnlockableChest(MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::All, false)).GetKeysToUnlock();
   ASSERT_GT(price, 0);
-  for (const int32_t held : {0, price, price + 3}) {
+  for (const auto& [held, after] : {std::pair{0, price}, {price - 1, price}, {price, price}, {price + 3, price + 3}}) {
     SCOPED_TRACE(held);
     Me().AddItemToInventory(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
                             held - Keys(), false);
     TutorialTreasuryEnsureHasKeyStep keyStep;
     Play(keyStep);
-    EXPECT_EQ(Keys(), price);
+    EXPECT_EQ(Keys(), after);
   }
 }
 
