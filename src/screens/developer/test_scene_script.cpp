@@ -1,5 +1,6 @@
 #include "screens/developer/test_scene_script.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/collections/list_functions.h"
@@ -21,6 +22,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/battle_consts.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
 #include "game/data/enums/chest_faction.h"
@@ -345,8 +347,12 @@ Ref<ArenaMessage> testSceneScript::GenerateMessage(bool didWin) const {
   // An attack is on a mine: the first of the realm's.
   const auto& mines = DataLoader::GetMinesStaticData();
   if (!mines.empty()) message->overworldLocation = mines.front()->location;
-  const auto attackers = DataLoader::LoadDebugPlayerData(ATTACKER_IDS, 25, 18, 0)->characters;
-  const auto defenders = DataLoader::LoadDebugPlayerData(DEFENDER_IDS, 20, 13, 0)->characters;
+  // The bench's parties were drawn at ranks 18 and 13, above the game's highest: a match of such heroes is refused as
+  // a forged one would be, and its summary would stand empty, so they take the highest rank there is.
+  const auto attackers =
+      DataLoader::LoadDebugPlayerData(ATTACKER_IDS, 25, std::min(18, GameConsts::Characters::MAX_RANK), 0)->characters;
+  const auto defenders =
+      DataLoader::LoadDebugPlayerData(DEFENDER_IDS, 20, std::min(13, GameConsts::Characters::MAX_RANK), 0)->characters;
   auto match = MakeRef<ArenaMatch>();
   match->attackerStartChars = Copies(attackers);
   match->defenderStartChars = Copies(defenders);
