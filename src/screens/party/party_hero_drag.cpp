@@ -5,8 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
 #include "game/heroes/character.h"
+#include "screens/party/party_mgmt_challenge.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_placement.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/drag/draggable_collider.h"
 #include "screens/ui/drag/hero_draggable_handle.h"
@@ -123,17 +125,19 @@ void PartyHeroDrag::Dropped(SceneObject& source, std::optional<DraggableEventArg
     if (cell->GetCharacter().Get() == hero.Get()) return;
     if (cell->IsLocked()) return cell->SayOver("Locked...", Color::WHITE);
     if (const auto panel = target->GetInParents<PartyMgmtPanel>())
-      return manager->PlaceHero(hero, *panel, cell->Position());
-    return manager->PlaceHeroInChallenge(hero, cell->Position());
+      return manager->Placement()->PlaceHero(hero, *panel, cell->Position());
+    if (const auto challenge = Object().Get<PartyMgmtChallenge>()) challenge->Place(hero, cell->Position());
+    return;
   }
   if (const auto panel = target->Get<PartyMgmtPanel>()) {
     if (panel == fromPanel) return;
-    if (const auto position = panel->FirstEmptyPosition()) return manager->PlaceHero(hero, *panel, *position);
-    return manager->DefaultCharacterAlertDialog(PartyMgmtManager::SELECT_POSITION_FIRST);
+    if (const auto position = panel->FirstEmptyPosition())
+      return manager->Placement()->PlaceHero(hero, *panel, *position);
+    return manager->DefaultCharacterAlertDialog(PartyMgmtPlacement::SELECT_POSITION_FIRST);
   }
   // The grid: a hero of a panel goes back to the reserves, or out of the party being chosen.
   const bool fromParty = fromPanel ? !fromPanel->IsReserves() : source.Get<PartyMgmtCell>() != nullptr;
-  if (fromParty) manager->Dismiss(hero);
+  if (fromParty) manager->Placement()->Dismiss(hero);
 }
 
 void PartyHeroDrag::OnDisabled() {

@@ -1,12 +1,17 @@
-// The army screen choosing a party for a fight: the suggested party, its places, the rules' chips shown and "Start!".
-#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_challenge.h"
 
 #include <algorithm>
 
+#include "game/arena/challenges/arena_challenge.h"
+#include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
 #include "game/party/i_player_assignment_manager.h"
+#include "game/party/party_query.h"
 #include "game/player/player.h"
-#include "screens/party/party_mgmt_rule_chips.h"
-#include "screens/ui/heroes_grid/all_heroes_visuals.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 
 namespace velmora {
 
@@ -16,10 +21,65 @@ constexpr Color RULE_BROKEN = Color::FromRgba(0xff0000ff);
 
 }  // namespace
 
-void PartyMgmtManager::PlaceSuggestedParty() {
+void PartyMgmtChallenge::Bind(Binder& b) {
+  b("partyCells", partyCells);
+  b("challengePanel", challengePanel);
+  b("challengeBackground", challengeBackground);
+}
+
+void PartyMgmtChallenge::OnEnabled() {
+  for (const Weak<PartyMgmtCell>& cell : partyCells) {
+    cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
+      if (action == PartyMgmtCellAction::Default) CellPressed(pressed);
+    };
+  }
+}
+
+void PartyMgmtChallenge::Load(Ref<ArenaChallenge> fight, BattleScenery fightScenery) {
+  Clear();
+  challenge = std::move(fight);
+  scenery = fightScenery;
+  selection.Reset(challenge->AllRules(), challenge->PartySize());
+}
+
+void PartyMgmtChallenge::LoadStage(const StageData& stage, const std::vector<Ref<Character>>& preferredParty) {
+  Load(MakeRef<ArenaChallenge>(stage), stage.battleScenery);
+  isStageSelection = true;
+  disableRulesComponent = dynamic_cast<const CampaignStageData*>(stage.CurrentTypedStageData().Get()) != nullptr;
+  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
+}
+
+void PartyMgmtChallenge::LoadBattle(const std::vector<Ref<Character>>& preferredParty, BattleScenery fightScenery) {
+  Load(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}), fightScenery);
+  isStageSelection = true;
+  isBattleSelection = true;
+  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
+}
+
+void PartyMgmtChallenge::Clear() {
+  Forget();
+  scenery = BattleScenery::Woods;
+  disableRulesComponent = false;
+  preferredPartyAssignments.clear();
+}
+
+void PartyMgmtChallenge::Forget() {
+  challenge = {};
+  isStageSelection = false;
+  isBattleSelection = false;
+  selection.Reset({}, 0);
+}
+
+void PartyMgmtChallenge::ShowFrame() {
+  challengePanel->SetActive(IsActive());
+  if (IsActive() && challengeBackground) challengeBackground->ShowBackground(scenery);
+}
+
+void PartyMgmtChallenge::PlaceSuggestedParty() {
+  selection.Clear();
   highlightedPosition = 0;
-  if (!challengeToSatisfy) return;
-  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challengeToSatisfy, *completedChallenges,
+  if (!challenge) return;
+  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challenge, *completedChallenges,
                                                                            preferredPartyAssignments, isStageSelection);
   if (suggested) {
     // The places of this screen are the party's in order; the battle sets them out by the stage's own positions.
@@ -32,36 +92,48 @@ void PartyMgmtManager::PlaceSuggestedParty() {
   highlightedPosition = selection.FirstEmptyPosition().value_or(0);
 }
 
-std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
-  const auto& roster = LocalPlayer()->AllCharacters();
-  if (isChallengeMode) return selection.Party(roster);
-  std::vector<Ref<Character>> party;
-  for (const Ref<Character>& hero : roster) {
-    if (hero->Status() == CharacterWorldStatus::Party) party.push_back(hero);
+void PartyMgmtChallenge::Tap(const Ref<Character>& hero) {
+  if (selection.Contains(hero->SerialId())) {
+    Remove(*hero);
+  } else {
+    Place(hero, highlightedPosition);
   }
-  return party;
 }
 
-void PartyMgmtManager::PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position) {
+void PartyMgmtChallenge::Place(const Ref<Character>& hero, int32_t position) {
   if (!hero->IsAlive()) {
-    DefaultCharacterAlertDialog("My lord, this hero must rest before the next fight.");
+    if (say) say(MUST_REST);
     return;
   }
   selection.SetSelectedCharacterToCellInChallenge(position, *hero);
   highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
-  RefreshRequirements();
+  onChanged();
 }
 
-void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {
-  if (!isChallengeMode || cell.Position() >= selection.PartySize()) return;
+void PartyMgmtChallenge::Remove(const Character& hero) {
+  selection.Remove(hero.SerialId());
+  highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
+  onChanged();
+}
+
+void PartyMgmtChallenge::CellPressed(PartyMgmtCell& cell) {
+  if (!IsActive() || cell.Position() >= selection.PartySize()) return;
   if (cell.GetCharacter()) selection.Remove(cell.GetCharacter()->SerialId());
   highlightedPosition = cell.Position();
-  RefreshRequirements();
+  onChanged();
 }
 
-void PartyMgmtManager::RefreshPanel() {
-  if (!isChallengeMode) return;
-  const auto& roster = LocalPlayer()->AllCharacters();
+void PartyMgmtChallenge::RemoveTrainees(const std::vector<int32_t>& serialIds) {
+  for (const Ref<Character>& hero : localPlayerProvider->LocalPlayer()->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Training && std::ranges::count(serialIds, hero->SerialId()) > 0)
+      selection.Remove(hero->SerialId());
+  }
+  onChanged();
+}
+
+void PartyMgmtChallenge::RefreshPlaces() {
+  if (!IsActive()) return;
+  const auto& roster = localPlayerProvider->LocalPlayer()->AllCharacters();
   const auto& chosen = selection.CharacterAssignmentsForTemp();
   for (size_t i = 0; i < partyCells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
@@ -76,59 +148,42 @@ void PartyMgmtManager::RefreshPanel() {
     cell.Init(position, hero,
               disableRulesComponent ? ToFactionOrClassCellLimitForPosition(selection.Rules(), position) : CellLimit{});
     cell.SetIsHigher(position % 2 == 0);
-    DecorateCell(cell);
+    if (decorateCell) decorateCell(cell);
     if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
     cell.SetHighlighted(position == highlightedPosition && !hero);
   }
 }
 
-void PartyMgmtManager::RefreshRequirements() {
-  RefreshPanel();
-  const std::vector<Ref<Character>> party = ShownParty();
-  // A challenge's chips, or the rules that the party on its own tab was asked to meet.
-  const std::vector<BattleRule> displayed =
-      isChallengeMode ? ChallengePartySelection::DisplayedRules(selection.Rules()) : battleRules;
-  const std::vector<RequirementStatus> statuses =
-      isChallengeMode ? selection.DisplayedStatuses(party)
-                      : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
-  ruleChips->Show(displayed, statuses, !disableRulesComponent);
-
-  if (!isChallengeMode) {
-    RefreshPanels();
-    UpdateFilterBadges();
+void PartyMgmtChallenge::DecoratePlaces() {
+  if (!decorateCell) return;
+  for (const Weak<PartyMgmtCell>& cell : partyCells) {
+    if (cell && cell->Object().IsActive()) decorateCell(*cell);
   }
-  const bool canStart = CanStart();
-  doneButton->SetInteractable(!isChallengeMode || canStart);
-  doneButton->SetText(isChallengeMode
-                          ? ChallengePartySelection::DoneButtonLabel(canStart, isBattleSelection, buttonTextOverride)
-                      : !buttonTextOverride.empty()                   ? buttonTextOverride
-                      : isSingleWindowPopupMode && isFillingHerePanel ? DONE_BUTTON_BACK
-                                                                      : ChallengePartySelection::DONE_BUTTON_DONE);
-  hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
-                                    : "Your party and every hero who serves you.");
-  allHeroesVisuals->RefreshData();
 }
 
-void PartyMgmtManager::DoneRefused() {
-  if (!isChallengeMode) return;
-  // The first rule that the party breaks, as the stage popup would have said it.
-  const std::vector<Ref<Character>> party = ShownParty();
+std::vector<Ref<Character>> PartyMgmtChallenge::Party() const {
+  return selection.Party(localPlayerProvider->LocalPlayer()->AllCharacters());
+}
+
+bool PartyMgmtChallenge::CanStart() const { return IsActive() && selection.CanStartBattle(Party()); }
+
+std::vector<CharacterAssignment> PartyMgmtChallenge::Assignments() const {
+  int32_t position = 0;
+  const auto& chosen = selection.CharacterAssignmentsForTemp();
+  return PartyQuery::SelectPartyAssignments(Party(), [&](const Character& hero) {
+    const auto entry = std::ranges::find(chosen, hero.SerialId(), &CharacterAssignment::serialId);
+    return entry != chosen.end() ? entry->position : position++;
+  });
+}
+
+std::string PartyMgmtChallenge::RefusalText() const {
+  const std::vector<Ref<Character>> party = Party();
   std::string text = BattleRulesSystem::ValidatePartyDisplayText(selection.Rules(), party, PlayerOptions::Attacker);
   if (text.empty()) {
     text = BattleRulesSystem::ValidatePartyDisplayText(ChallengePartySelection::DisplayedRules(selection.Rules()),
                                                        party, PlayerOptions::Attacker);
   }
-  if (!text.empty()) DefaultCharacterAlertDialog(text);
-}
-
-bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStartBattle(ShownParty()); }
-
-void PartyMgmtManager::RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds) {
-  for (const Ref<Character>& hero : LocalPlayer()->AllCharacters()) {
-    if (hero->Status() == CharacterWorldStatus::Training && std::ranges::count(serialIds, hero->SerialId()) > 0)
-      selection.Remove(hero->SerialId());
-  }
-  RefreshRequirements();
+  return text;
 }
 
 }  // namespace velmora

@@ -7,13 +7,14 @@
 #include "game/player/player.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_placement.h"
 #include "screens/ui/heroes_grid/all_heroes_filter.h"
 #include "screens/ui/heroes_grid/all_heroes_get_more_cell.h"
 
 namespace velmora {
 
 CharacterWorldStatus PartyMgmtGridProvider::DefaultFilterStatus() const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   if (!panel || panel->Status() == CharacterWorldStatus::Init) {
     return CharacterWorldStatus::Init;
   }
@@ -21,7 +22,7 @@ CharacterWorldStatus PartyMgmtGridProvider::DefaultFilterStatus() const {
 }
 
 std::optional<std::string> PartyMgmtGridProvider::SortingMethod() const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   switch (panel ? panel->Status() : CharacterWorldStatus::Init) {
     case CharacterWorldStatus::Training:
       return AllHeroesFilter::SORT_TYPE_UPGRADES;
@@ -35,7 +36,7 @@ std::optional<std::string> PartyMgmtGridProvider::SortingMethod() const {
 }
 
 std::vector<BattleRule> PartyMgmtGridProvider::GetFilteredBattleRules(const std::vector<BattleRule>& rules) const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   const PlayerOptions side = panel && panel->GetMine() ? PlayerOptions::Defender : PlayerOptions::Attacker;
   std::vector<BattleRule> followed;
   for (const BattleRule& rule : rules) {
@@ -45,19 +46,20 @@ std::vector<BattleRule> PartyMgmtGridProvider::GetFilteredBattleRules(const std:
 }
 
 std::optional<BattleRuleType> PartyMgmtGridProvider::BattleRuleFilterType() const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   const std::optional<int32_t> selected = panel ? panel->SelectedPosition() : std::nullopt;
   return selected ? panel->GetCellLimit(*selected).type : std::nullopt;
 }
 
 int32_t PartyMgmtGridProvider::BattleRuleFilterValue() const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   const std::optional<int32_t> selected = panel ? panel->SelectedPosition() : std::nullopt;
   return selected ? panel->GetCellLimit(*selected).value : 0;
 }
 
 bool PartyMgmtGridProvider::IsHeroSelected(const Character& hero) const {
-  return screen.IsChallengeMode() ? screen.Selection().Contains(hero.SerialId()) : screen.IsInAssignmentPanel(hero);
+  return screen.IsChallengeMode() ? screen.Selection().Contains(hero.SerialId())
+                                  : screen.Placement()->IsInAssignmentPanel(hero);
 }
 
 bool PartyMgmtGridProvider::IsCellSelected(const IAllHeroesCell& cell) const {
@@ -94,7 +96,7 @@ IAllHeroesCell* PartyMgmtGridProvider::CreateCellForIndex(int32_t cellIndex, All
 }
 
 int32_t PartyMgmtGridProvider::NonHeroCellCount() const {
-  const Weak<PartyMgmtPanel> panel = screen.AssignmentPanel();
+  const Weak<PartyMgmtPanel> panel = screen.Placement()->AssignmentPanel();
   return panel && panel->Status() != CharacterWorldStatus::Init ? 1 : 0;
 }
 

@@ -4,20 +4,22 @@
 #include "game/progress/revive/revive_timing_manager.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_placement.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_tabs.h"
 
 namespace velmora {
 
 void PartyMgmtManager::SelectedHeroesChanged() {
   if (!selectedHeroesPanel->hasSelectedCharacters()) selectedHeroesPanel->Object().SetActive(false);
-  if (!Object().IsActive() || isChallengeMode) return;
+  if (!Object().IsActive() || IsChallengeMode()) return;
   UpdateBottom();
-  RefreshPanels();
+  tabs->RefreshPanels();
 }
 
 void PartyMgmtManager::UpdateBottom() {
   const bool picking = selectedHeroesPanel->Object().IsActiveSelf() && selectedHeroesPanel->hasSelectedCharacters();
-  inventoryStrip->SetShown(!isChallengeMode && !isFillingHerePanel && !picking);
+  inventoryStrip->SetShown(!IsChallengeMode() && !placement->IsFillingHerePanel() && !picking);
 }
 
 void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
@@ -25,9 +27,7 @@ void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
   // A hero that heals by itself under the label it is seen by shows its health; a trainee of the training grounds,
   // while their panel is shown, shows its training bar instead of its experience.
   bool showHealth = hero && ReviveTimingManager::IsHealingLabel(hero->CurrHealthLabel());
-  const bool trainingGroundsShown = std::ranges::any_of(presentedPanels, [](const Weak<PartyMgmtPanel>& panel) {
-    return panel && panel->Status() == CharacterWorldStatus::TrainingGrounds;
-  });
+  const bool trainingGroundsShown = tabs->Shows(CharacterWorldStatus::TrainingGrounds);
   bool showExperience = !(hero && hero->Status() == CharacterWorldStatus::TrainingGrounds && trainingGroundsShown);
   cell.SetInventorySelection(inventoryStrip->Selection());
   inventoryStrip->Describe(cell, showHealth, showExperience);

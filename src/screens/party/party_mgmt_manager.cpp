@@ -17,10 +17,13 @@
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_arena_lesson.h"
 #include "screens/party/party_mgmt_buildings.h"
+#include "screens/party/party_mgmt_challenge.h"
 #include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
+#include "screens/party/party_mgmt_placement.h"
 #include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_tabs.h"
 #include "screens/party/party_mgmt_top_bar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/controllers/screen_controllers.h"
@@ -32,60 +35,43 @@ namespace velmora {
 
 using Source = PlayerViewingContextSource;
 
-namespace {
-
-// Who explains how a panel's work goes.
-constexpr int32_t EXPLAINING_SPEAKER = 1004;
-
-}  // namespace
+namespace {}  // namespace
 
 void PartyMgmtManager::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("titleText", title);
   b("hintText", hintText);
   b("doneButton", doneButton);
-  b("partyCells", partyCells);
   b("allHeroesVisuals", allHeroesVisuals);
-  b("filterPanel", filterPanel);
-  b("filterScroll", filterScroll);
-  b("challengePanel", challengePanel);
-  b("challengeBackground", challengeBackground);
-  b("panelsFrame", panelsFrame);
-  b("panelsScroll", panelsScroll);
-  b("panelsContainer", panelsContainer);
-  b("panelPrefab", panelPrefab);
-  b("reservesPanelPrefab", reservesPanelPrefab);
-  b("reservesPages", reservesPages);
   b("selectedHeroesPanel", selectedHeroesPanel);
-  b("collectAll", collectAllButton);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
 }
 
 void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                                      std::string textOverride) {
-  LoadWithChallenge(MakeRef<ArenaChallenge>(stage), stage.battleScenery);
-  isStageSelection = true;
-  // A campaign's stage marks its rules on the places that they ask for, instead of in the rules' row.
-  disableRulesComponent = dynamic_cast<const CampaignStageData*>(stage.CurrentTypedStageData().Get()) != nullptr;
+  ClearStatus(false);
+  challenge->LoadStage(stage, preferredParty);
   buttonTextOverride = std::move(textOverride);
-  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
 
 void PartyMgmtManager::LoadWithBattle(std::vector<Ref<Character>> preferredParty, BattleScenery scenery) {
-  LoadWithChallenge(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}), scenery);
-  isStageSelection = true;
-  isBattleSelection = true;
-  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
+  ClearStatus(false);
+  challenge->LoadBattle(preferredParty, scenery);
 }
 
-void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery) {
+void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> fight, BattleScenery scenery) {
   ClearStatus(false);
-  challengeToSatisfy = std::move(challenge);
-  challengeScenery = scenery;
-  selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
-  isChallengeMode = true;
+  challenge->Load(std::move(fight), scenery);
 }
+
+const std::vector<Weak<PartyMgmtPanel>>& PartyMgmtManager::PresentedPanels() const { return tabs->PresentedPanels(); }
+
+bool PartyMgmtManager::IsChallengeMode() const { return challenge->IsActive(); }
+
+bool PartyMgmtManager::IsRulesComponentDisabled() const { return challenge->IsRulesComponentDisabled(); }
+
+const ChallengePartySelection& PartyMgmtManager::Selection() const { return challenge->Selection(); }
 
 void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere,
                                         bool singleWindow) {
@@ -128,16 +114,9 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   showHerePanel = false;
   isSingleWindowPopupMode = false;
   titleOverride.clear();
-  if (setToDefault) selectedTab = PartyMgmtTab::Main;
-  isChallengeMode = false;
-  isStageSelection = false;
-  isBattleSelection = false;
-  disableRulesComponent = false;
-  challengeToSatisfy = {};
-  challengeScenery = BattleScenery::Woods;
-  selection.Reset({}, 0);
+  if (setToDefault) tabs->ResetTab();
+  challenge->Clear();
   battleRules.clear();
-  preferredPartyAssignments.clear();
   buttonTextOverride.clear();
   LeaveAssignMode();
   if (setToDefault && allHeroesVisuals && allHeroesVisuals->visible()) gridProvider.OnResetFilterRequired()();
@@ -147,21 +126,39 @@ Weak<InventoryVisuals> PartyMgmtManager::Inventory() const { return inventoryStr
 
 void PartyMgmtManager::OnCreated() {
   ModalPopup::OnCreated();
+  challenge = Object().Get<PartyMgmtChallenge>();
+  challenge->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
+  challenge->say = [this](const std::string& text) { DefaultCharacterAlertDialog(text); };
+  challenge->onChanged.Add(this, &PartyMgmtManager::RefreshRequirements);
   buildings = Object().Get<PartyMgmtBuildings>();
-  buildings->shownPanels = [this]() -> const std::vector<Weak<PartyMgmtPanel>>& { return presentedPanels; };
+  tabs = Object().Get<PartyMgmtTabs>();
+  placement = Object().Get<PartyMgmtPlacement>();
+  placement->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
+  placement->say = [this](const std::string& text) { DefaultCharacterAlertDialog(text); };
+  placement->holdAlert = [this](Weak<IAlertDialog> dialog) { SetAlertDialog(std::move(dialog)); };
+  placement->onAssignmentPanelChanged.Add(this, &PartyMgmtManager::GridFollowsPanel);
+  placement->onPicked.Add(this, &PartyMgmtManager::UpdateBottom);
+  placement->onChanged.Add(this, &PartyMgmtManager::RefreshRequirements);
+  tabs->bindPanel = [this](PartyMgmtPanel& panel) { placement->BindPanel(panel); };
+  tabs->onPanelsShown.Add(this, [this] {
+    const auto& shown = tabs->PresentedPanels();
+    placement->SetAssignmentPanel(shown.empty() ? Weak<PartyMgmtPanel>{} : shown.front(), std::nullopt);
+    RefreshRequirements();
+  });
+  buildings->shownPanels = [this]() -> const std::vector<Weak<PartyMgmtPanel>>& { return tabs->PresentedPanels(); };
   buildings->storeAssignments = [this](CharacterWorldStatus status, const OverworldLocation& location) {
-    StoreAssignments(status, location);
+    placement->StoreAssignments(status, location);
   };
   buildings->sergeantSays = [this](const std::string& text) { DefaultCharacterAlertDialog(text); };
-  buildings->onCollected.Add(this, &PartyMgmtManager::UpdateFilterBadges);
+  buildings->onCollected.Add(this, [this] { tabs->UpdateFilterBadges(); });
   buildings->onAllCollected.Add(this, [this] {
-    ReloadAvailableFilters();
-    buildings->RefreshCollectAllButton(isChallengeMode);
+    tabs->ReloadAvailableFilters();
+    buildings->RefreshCollectAllButton(IsChallengeMode());
   });
   buildings->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
   inventoryStrip = Object().Get<PartyMgmtInventoryStrip>();
   inventoryStrip->storeAssignments = [this](CharacterWorldStatus status, const OverworldLocation& location) {
-    StoreAssignments(status, location);
+    placement->StoreAssignments(status, location);
   };
   heroCard = Object().Get<PartyMgmtHeroCard>();
   topBar = Object().Get<PartyMgmtTopBar>();
@@ -171,9 +168,9 @@ void PartyMgmtManager::OnCreated() {
   // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
   heroCard->onClosed.Add(this, [this](CharacterWorldStatus status, const OverworldLocation& location,
                                       const std::vector<int32_t>& shownSerials) {
-    if (isChallengeMode) RemoveTrainingCharactersFromAssignments(shownSerials);
+    if (IsChallengeMode()) challenge->RemoveTrainees(shownSerials);
     if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
-      StoreAssignments(status, location);
+      placement->StoreAssignments(status, location);
     }
     selectedHeroesPanel->Clear();
     ReloadScreenData();
@@ -190,13 +187,13 @@ void PartyMgmtManager::OnCreated() {
       [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) { heroCard->Show(hero, picked); });
   // Subscribed once for the screen's life: every showing would otherwise answer a tap on the grid once more.
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
-    if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
+    if (cell.GetCharacter()) placement->GridHeroPressed(cell.GetCharacter());
   });
   inventoryStrip->onSelectionChanged.Add(this, [this] {
-    if (Object().IsActive()) RefreshPanels();
+    if (Object().IsActive()) tabs->RefreshPanels();
   });
   inventoryStrip->onUsed.Add(this, [this] {
-    RefreshPanels();
+    tabs->RefreshPanels();
     allHeroesVisuals->RefreshData();
   });
   // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
@@ -213,75 +210,40 @@ void PartyMgmtManager::OnEnabled() {
     bus->Subscribe<HealthReviveTickSignal>(this, &PartyMgmtManager::HeroesHealed);
   }
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
-  // The collect-all button comes in only once the panels shown have mines full enough.
-  collectAllButton->Exit(false);
-  for (const Weak<PartyMgmtCell>& cell : partyCells) {
-    cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
-      if (action == PartyMgmtCellAction::Default) PartyCellPressed(pressed);
-    };
-  }
-  title->SetText(!titleOverride.empty() ? titleOverride
-                 : isStageSelection     ? TITLE_CHOOSE
-                 : isChallengeMode      ? TITLE_CHALLENGE
-                                        : TITLE_HEROES);
-  challengePanel->SetActive(isChallengeMode);
-  if (isChallengeMode && challengeBackground) challengeBackground->ShowBackground(challengeScenery);
-  filterScroll->SetActive(!isChallengeMode);
-  panelsFrame->SetActive(!isChallengeMode);
-  // The reserves' pages come back with a tab that shows the reserves.
-  reservesPages->Object().SetActive(false);
+  const bool isChallengeMode = IsChallengeMode();
+  title->SetText(!titleOverride.empty()          ? titleOverride
+                 : challenge->IsStageSelection() ? TITLE_CHOOSE
+                 : isChallengeMode               ? TITLE_CHALLENGE
+                                                 : TITLE_HEROES);
+  challenge->ShowFrame();
+  tabs->ShowFrame(!isChallengeMode);
   isGridBound = false;
   heroCountPlayer = LocalPlayer();
   heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
     // Each showing starts again from the preferred party, with no rule picked.
     ruleChips->PickNone();
-    selection.Clear();
     EnterAssignMode();
-    PlaceSuggestedParty();
+    challenge->PlaceSuggestedParty();
   } else {
     // Nothing is picked when the screen opens.
     selectedHeroesPanel->Init(LocalPlayer());
     selectedHeroesPanel->Object().SetActive(false);
-    isFillingHerePanel = false;
-    filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) {
-      isFillingHerePanel = false;
-      ShowPanelsForFilter(filter);
+    placement->SetFillingHerePanel(false);
+    tabs->Filters()->onFilterPressed = [this](PartyMgmtFilterButton& filter) {
+      placement->SetFillingHerePanel(false);
+      tabs->ShowPanels(filter);
       UpdateBottom();
     };
-    reservesPages->onPageChanged.Remove(this, &PartyMgmtManager::ReservesPageChanged);
-    reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
-    // The tabs go by the mines as they stand now, as their panels do: an online camp without guards that was taken
-    // while online waits offline for its news, and its tab would otherwise show with no panel on it.
-    LocalPlayer()->RefreshMines(true);
-    ReloadAvailableFilters();
-    if (loadingWithStatus) {
-      if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus, loadingWithLocation)) {
-        selectedTab = filter->TabType();
-      }
-    }
-    ForceToggleTab(selectedTab);
+    tabs->Open(loadingWithStatus, loadingWithLocation);
     if (showHerePanel && loadingWithStatus) {
-      auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
-        return panel->Status() == *loadingWithStatus &&
-               (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
-      });
-      if (here != presentedPanels.end() && isSingleWindowPopupMode) {
-        ShowOnlyPanel(*here);
-        here = presentedPanels.begin();
-      }
-      if (here != presentedPanels.end()) {
-        isFillingHerePanel = true;
-        SetAssignmentPanel(*here, std::nullopt);
+      if (const Weak<PartyMgmtPanel> here = tabs->Find(*loadingWithStatus, loadingWithLocation)) {
+        if (isSingleWindowPopupMode) tabs->ShowOnlyPanel(here);
+        placement->SetFillingHerePanel(true);
+        placement->SetAssignmentPanel(here, std::nullopt);
         // The place that the player came for is brought into view, so that the heroes tapped go where they can be
-        // seen going. The panels keep where they were last scrolled to, so the first is brought back to the top.
-        if (const auto scroll = panelsScroll->Get<ScrollView>()) {
-          if (here == presentedPanels.begin()) {
-            scroll->SetVerticalPosition(1);
-          } else {
-            scroll->Reveal((*here)->Object());
-          }
-        }
+        // seen going.
+        tabs->BringIntoView(here);
       }
     }
   }
@@ -289,19 +251,8 @@ void PartyMgmtManager::OnEnabled() {
   UpdateBottom();
   RefreshRequirements();
   topBar->Show(*LocalPlayer());
-  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) heroCard->Show(hero, Companions(*hero));
-}
-
-void PartyMgmtManager::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {
-  // One window: no tabs to leave it by and none of the other panels of its tab.
-  filterScroll->SetActive(false);
-  reservesPages->Object().SetActive(false);
-  const Weak<PartyMgmtPanel> kept = panel;
-  for (const Weak<PartyMgmtPanel>& other : presentedPanels) {
-    if (other && other != kept) other->Object().Destroy();
-  }
-  presentedPanels = {kept};
-  buildings->RefreshCollectAllButton(isChallengeMode);
+  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {}))
+    heroCard->Show(hero, placement->Companions(*hero));
 }
 
 void PartyMgmtManager::OnDisabled() {
@@ -314,14 +265,10 @@ void PartyMgmtManager::OnDisabled() {
   if (!isReloadingScreenHackInProgress) {
     // However the screen went (confirmed, back, a tap beside it, or the scene going), the contexts it pushed go too.
     LeaveAssignMode();
-    isChallengeMode = false;
-    isStageSelection = false;
-    isBattleSelection = false;
-    challengeToSatisfy = {};
+    challenge->Forget();
     buttonTextOverride.clear();
-    selection.Reset({}, 0);
     battleRules.clear();
-    SetAssignmentPanel({}, std::nullopt);
+    placement->SetAssignmentPanel({}, std::nullopt);
     loadingWithStatus.reset();
     loadingWithLocation = OverworldLocation::Zero;
     showHerePanel = false;
@@ -349,31 +296,12 @@ void PartyMgmtManager::LeaveAssignMode() {
 
 void PartyMgmtManager::FixedUpdate() {
   if (std::exchange(isGridSortPending, false)) allHeroesVisuals->SortHeroes();
-  lastUpdate += UnscaledDeltaTime();
-  if (lastUpdate < UPDATE_THRESHOLD_SECONDS) return;
-  // Only the works of the tab shown run on by themselves, the expeditions on theirs and the mines on the mine tabs.
-  // The party, the reserves, the arena's defence and the training grounds change only by the player's hand, and their
-  // cells follow their heroes themselves; the time waits, so a tab of works chosen after them runs on at once.
-  if (selectedTab == PartyMgmtTab::Main || selectedTab == PartyMgmtTab::Reserves ||
-      selectedTab == PartyMgmtTab::DedOvoArena || selectedTab == PartyMgmtTab::TrainingGrounds) {
-    return;
-  }
-  lastUpdate = 0;
-  if (selectedTab == PartyMgmtTab::Expedition) {
-    LocalPlayer()->GetExpeditionManager().RefreshExpeditions();
-  } else {
-    LocalPlayer()->RefreshMines(false);
-  }
-  // A party being chosen shows no panels.
-  if (!isChallengeMode) RefreshPanels();
 }
 
 void PartyMgmtManager::HeroesHealed() {
   // Only the bars change: nothing else is read again.
-  for (const Weak<PartyMgmtCell>& cell : partyCells) {
-    if (cell && cell->Object().IsActive()) DecorateCell(*cell);
-  }
-  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+  challenge->DecoratePlaces();
+  for (const Weak<PartyMgmtPanel>& panel : tabs->PresentedPanels()) {
     if (panel) panel->DecorateCells();
   }
 }
@@ -389,28 +317,105 @@ void PartyMgmtManager::Refresh() {
 }
 
 void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
-  if (!isChallengeMode || !didConfirm) {
-    if (currAssignmentPanel && currAssignmentPanel->Status() == CharacterWorldStatus::DedOvoArena) {
+  if (!IsChallengeMode() || !didConfirm) {
+    if (const auto panel = placement->AssignmentPanel();
+        panel && panel->Status() == CharacterWorldStatus::DedOvoArena) {
       arenaLesson->DefendersConfirmed();
     }
     Close();
     return;
   }
-  if (!CanStart()) return;
-  int32_t position = 0;
-  const std::vector<Ref<Character>> party = ShownParty();
-  std::vector<CharacterAssignment> assignments = PartyQuery::SelectPartyAssignments(party, [&](const Character& hero) {
-    const auto& chosen = selection.CharacterAssignmentsForTemp();
-    const auto entry = std::ranges::find(chosen, hero.SerialId(), &CharacterAssignment::serialId);
-    return entry != chosen.end() ? entry->position : position++;
-  });
+  if (!challenge->CanStart()) return;
+  std::vector<CharacterAssignment> assignments = challenge->Assignments();
   LeaveAssignMode();
   onCharacterSelectionConfirmed(assignments);
   CloseIfShowing();
 }
 
-void PartyMgmtManager::OnExplainRequested(const std::string& text) {
-  SetAlertDialog(alerts->LoadDefaultDialog(EXPLAINING_SPEAKER, text));
+Weak<PartyMgmtPanel> PartyMgmtManager::HerePanel() const {
+  return placement->IsFillingHerePanel() ? placement->AssignmentPanel() : Weak<PartyMgmtPanel>{};
+}
+
+void PartyMgmtManager::GridFollowsPanel() {
+  if (!allHeroesVisuals || !isGridBound) return;
+  // Another panel brings its own defaults and lists its own heroes first; a place that takes one faction or class
+  // only shows only its heroes.
+  if (placement->AssignmentPanel() != gridPanel) {
+    BindGrid();
+  } else {
+    allHeroesVisuals->RefreshData();
+  }
+  gridProvider.OnUpdateFilterRequired()();
+}
+
+void PartyMgmtManager::BindGrid() {
+  isGridBound = true;
+  gridPanel = placement->AssignmentPanel();
+  allHeroesVisuals->setVisible(true);
+  allHeroesVisuals->InitWithDataProvider(&gridProvider,
+                                         IsChallengeMode() ? std::optional(Selection().Rules()) : std::nullopt);
+  allHeroesVisuals->Ready();
+}
+
+void PartyMgmtManager::RefreshPresentedPanels() {
+  // A hero joined or left the roster while the screen was open. A recruit is told of before it is placed in the
+  // reserves, so the grid sorts once the roster has settled.
+  isGridSortPending = true;
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::BuildingUpgraded() {
+  if (IsChallengeMode() || !Object().IsActive()) return;
+  tabs->ShowSelected();
+  // A screen of one panel stays on the upgraded building's panel alone.
+  if (!isSingleWindowPopupMode || !placement->IsFillingHerePanel() || !loadingWithStatus) return;
+  const Weak<PartyMgmtPanel> kept = tabs->Find(*loadingWithStatus, loadingWithLocation);
+  if (!kept) return;
+  tabs->ShowOnlyPanel(kept);
+  placement->SetAssignmentPanel(kept, std::nullopt);
+}
+
+std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
+  if (IsChallengeMode()) return challenge->Party();
+  std::vector<Ref<Character>> party;
+  for (const Ref<Character>& hero : LocalPlayer()->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Party) party.push_back(hero);
+  }
+  return party;
+}
+
+void PartyMgmtManager::RefreshRequirements() {
+  challenge->RefreshPlaces();
+  const bool isChallengeMode = IsChallengeMode();
+  const std::vector<Ref<Character>> party = ShownParty();
+  // A challenge's chips, or the rules that the party on its own tab was asked to meet.
+  const std::vector<BattleRule> displayed =
+      isChallengeMode ? ChallengePartySelection::DisplayedRules(Selection().Rules()) : battleRules;
+  const std::vector<RequirementStatus> statuses =
+      isChallengeMode ? Selection().DisplayedStatuses(party)
+                      : BattleRulesSystem::ValidateParty(battleRules, party, PlayerOptions::Attacker);
+  ruleChips->Show(displayed, statuses, !challenge->IsRulesComponentDisabled());
+
+  if (!isChallengeMode) {
+    tabs->RefreshPanels();
+    tabs->UpdateFilterBadges();
+  }
+  const bool canStart = challenge->CanStart();
+  doneButton->SetInteractable(!isChallengeMode || canStart);
+  doneButton->SetText(
+      isChallengeMode
+          ? ChallengePartySelection::DoneButtonLabel(canStart, challenge->IsBattleSelection(), buttonTextOverride)
+      : !buttonTextOverride.empty()                                ? buttonTextOverride
+      : isSingleWindowPopupMode && placement->IsFillingHerePanel() ? DONE_BUTTON_BACK
+                                                                   : ChallengePartySelection::DONE_BUTTON_DONE);
+  hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
+                                    : "Your party and every hero who serves you.");
+  allHeroesVisuals->RefreshData();
+}
+
+void PartyMgmtManager::DoneRefused() {
+  if (!IsChallengeMode()) return;
+  if (const std::string text = challenge->RefusalText(); !text.empty()) DefaultCharacterAlertDialog(text);
 }
 
 }  // namespace velmora

@@ -1,16 +1,14 @@
-// The army screen moving heroes: taps on places and in the grid, placing under the player's rules, dismissing, and
-// the hero card opened from a place.
-#include "screens/party/party_mgmt_hero_card.h"
-#include "screens/party/party_mgmt_inventory_strip.h"
-#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_placement.h"
 
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "game/data/consts/item_consts.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/army_works.h"
 #include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
@@ -18,14 +16,23 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
+#include "screens/party/party_mgmt_challenge.h"
+#include "screens/party/party_mgmt_hero_card.h"
+#include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_tabs.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/heroes_grid/all_heroes_visuals.h"
+#include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
 
 namespace {
+
+// Who explains how a panel's work goes.
+constexpr int32_t EXPLAINING_SPEAKER = 1004;
 
 // What the place that a hero leaves takes: a mine's or an expedition's place may be kept for a faction or class.
 CellLimit OriginCellLimit(Player& player, CharacterWorldStatus status, const OverworldLocation& location,
@@ -44,9 +51,62 @@ CellLimit OriginCellLimit(Player& player, CharacterWorldStatus status, const Ove
 
 }  // namespace
 
-std::vector<Ref<Character>> PartyMgmtManager::Companions(const Character& hero) const {
+void PartyMgmtPlacement::Bind(Binder& b) {
+  b("allHeroesVisuals", allHeroesVisuals);
+  b("selectedHeroesPanel", selectedHeroesPanel);
+}
+
+void PartyMgmtPlacement::OnCreated() {
+  tabs = Object().Get<PartyMgmtTabs>();
+  challenge = Object().Get<PartyMgmtChallenge>();
+  heroCard = Object().Get<PartyMgmtHeroCard>();
+  inventoryStrip = Object().Get<PartyMgmtInventoryStrip>();
+}
+
+Ref<Player> PartyMgmtPlacement::ArmyOwner() const { return localPlayerProvider->LocalPlayer(); }
+
+void PartyMgmtPlacement::BindPanel(PartyMgmtPanel& panel) {
+  panel.onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+    CellActionPressed(pressed, cell, action);
+  };
+  panel.isCharacterSelected = [this](const Character& hero) { return selectedHeroesPanel->isCharacterSelected(&hero); };
+  panel.shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
+    return ShouldCellAllowDismissHero(shown, cell);
+  };
+  panel.shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
+    return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
+  };
+  panel.decorateCell = [this](PartyMgmtCell& cell) {
+    if (decorateCell) decorateCell(cell);
+  };
+  // A panel's explanation, in an alert above the screen.
+  panel.onExplainRequested = [this](const std::string& text) {
+    holdAlert(alerts->LoadDefaultDialog(EXPLAINING_SPEAKER, text));
+  };
+}
+
+void PartyMgmtPlacement::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
+  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->ClearPositionHighlights();
+  currAssignmentPanel = std::move(panel);
+  if (currAssignmentPanel) {
+    if (position) {
+      currAssignmentPanel->HighlightPosition(*position);
+    } else {
+      currAssignmentPanel->HighlightEmptyPosition();
+    }
+  }
+  onAssignmentPanelChanged();
+}
+
+bool PartyMgmtPlacement::IsInAssignmentPanel(const Character& hero) const {
+  // A page of the reserves only orders the roster: it chooses nobody, and the grid's filters hold for every hero.
+  if (!currAssignmentPanel || currAssignmentPanel->IsReserves()) return false;
+  return ArmyWorks::WorksAt(hero, currAssignmentPanel->Status(), currAssignmentPanel->Location());
+}
+
+std::vector<Ref<Character>> PartyMgmtPlacement::Companions(const Character& hero) const {
   std::vector<Ref<Character>> heroes =
-      LocalPlayer()->GetCharactersByStatusAndAssignmentLocation(hero.Status(), hero.UniqueAssignmentLocation());
+      ArmyOwner()->GetCharactersByStatusAndAssignmentLocation(hero.Status(), hero.UniqueAssignmentLocation());
   std::erase(heroes, Ref<Character>{});
   if (hero.Status() == CharacterWorldStatus::Reserves) {
     std::ranges::sort(heroes, std::less{}, &Character::ReservesPosition);
@@ -56,10 +116,10 @@ std::vector<Ref<Character>> PartyMgmtManager::Companions(const Character& hero) 
   return heroes;
 }
 
-void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
+void PartyMgmtPlacement::GridHeroPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
   recentlyUsed->UseCharacterBaseData(hero->BaseData());
-  if (!isChallengeMode) {
+  if (!challenge->IsActive()) {
     // Browsing the roster, a page of the reserves is no place being filled: the hero tapped is the one to look at,
     // paging through the heroes as the grid shows them. A page the screen was opened to fill takes the hero.
     if (currAssignmentPanel && currAssignmentPanel->IsReserves() && !isFillingHerePanel) {
@@ -70,7 +130,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
       if (!position) position = currAssignmentPanel->FirstEmptyPosition();
       if (!position) {
-        DefaultCharacterAlertDialog(SELECT_POSITION_FIRST);
+        say(SELECT_POSITION_FIRST);
         return;
       }
       PlaceHero(hero, *currAssignmentPanel, *position);
@@ -85,7 +145,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
     std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
     if (!position || currAssignmentPanel->HeroAt(*position)) position = currAssignmentPanel->FirstEmptyPosition();
     if (!position) {
-      DefaultCharacterAlertDialog(SELECT_POSITION_FIRST);
+      say(SELECT_POSITION_FIRST);
       return;
     }
     // A hero standing there makes room for the one chosen in the grid.
@@ -97,15 +157,11 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
     }
     return;
   }
-  if (selection.Contains(hero->SerialId())) {
-    Dismiss(hero);
-  } else {
-    PlaceHeroInChallenge(hero, highlightedPosition);
-  }
+  challenge->Tap(hero);
 }
 
-void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
-  const Ref<Player> player = LocalPlayer();
+void PartyMgmtPlacement::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+  const Ref<Player> player = ArmyOwner();
   // Only the order of the roster changes: a hero at work stays at work. A hero waiting in the reserves stands at its
   // reserves position.
   const auto moveTo = [](Character& moved, int32_t reservesPosition) {
@@ -119,12 +175,12 @@ void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel
   moveTo(*hero, target);
   player->UpdateCharactersData();
   saveGameService->RequestSaveGame(false);
-  RefreshPanels();
+  tabs->RefreshPanels();
   panel.HighlightEmptyPosition();
-  RefreshRequirements();
+  onChanged();
 }
 
-void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+void PartyMgmtPlacement::CellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action) {
   const Ref<Character> hero = cell.GetCharacter();
   if (hero) {
     hero->RecentTimeSet();
@@ -147,15 +203,15 @@ void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtC
 
 // A hero's training ends at once: free in its last five minutes, otherwise for the price of an instant training, which
 // the dialog takes once the player has the diamonds.
-void PartyMgmtManager::SkipTrainingPressed(PartyMgmtCell& cell) {
+void PartyMgmtPlacement::SkipTrainingPressed(PartyMgmtCell& cell) {
   const Ref<Character> hero = cell.GetCharacter();
   if (!hero || hero->Status() != CharacterWorldStatus::Training) return;
   const auto finish = [this, hero] {
     if (hero->Status() != CharacterWorldStatus::Training) return;
     hero->SetInReservesStatus();
-    LocalPlayer()->UpdateCharactersData();
+    ArmyOwner()->UpdateCharactersData();
     saveGameService->RequestSaveGame(false);
-    RefreshPanels();
+    tabs->RefreshPanels();
   };
   if (GoldSystem::AllowFreeSkipTrainigForHero(*hero)) return finish();
   const auto item = GameConsts::Items::GetConsumableItemByIdAndType(ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID,
@@ -170,25 +226,25 @@ void PartyMgmtManager::SkipTrainingPressed(PartyMgmtCell& cell) {
   if (dialog) dialog->onAccept.Add(this, finish);
 }
 
-void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
+void PartyMgmtPlacement::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
   if (!hero) return;
   if (!panel.IsReserves()) return heroCard->Show(hero, Companions(*hero));
   // From the reserves the card pages through the whole roster in its order.
-  const Ref<Player> player = LocalPlayer();
+  const Ref<Player> player = ArmyOwner();
   std::vector<Ref<Character>> heroes =
       PartyQuery::GetCharactersSortedByReservesPosition(player->AllCharacters(), player->GetMaxReservesPosition());
   std::erase(heroes, Ref<Character>{});
   heroCard->Show(hero, std::move(heroes));
 }
 
-void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+void PartyMgmtPlacement::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
   if (inventoryStrip->IsChoosing()) return inventoryStrip->UseOn(panel, cell);
   const Ref<Character> hero = cell.GetCharacter();
   if (cell.IsLocked() && !hero) {
     cell.HandleLocked(panel.Status());
     return;
   }
-  for (const Weak<PartyMgmtPanel>& shown : presentedPanels) {
+  for (const Weak<PartyMgmtPanel>& shown : tabs->PresentedPanels()) {
     if (shown) shown->ClearPositionHighlights();
   }
   PartyMgmtSelectedPanel& selected = *selectedHeroesPanel;
@@ -198,7 +254,7 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
   } else if (hero && (selected.isMultipleSelectionEnabled() || !selected.hasSelectedCharacters())) {
     selected.SelectCharacter(hero);
     selected.Object().SetActive(true);
-    UpdateBottom();
+    onPicked();
   } else if (selected.hasSelectedCharacters()) {
     SetSelectedCharacterToCell(panel, cell);
   } else if (panel.IsReserves()) {
@@ -206,18 +262,18 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
   } else {
     SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
   }
-  RefreshPanels();
+  tabs->RefreshPanels();
   allHeroesVisuals->RefreshData();
 }
 
-void PartyMgmtManager::SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+void PartyMgmtPlacement::SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
   const Ref<Character> hero = selectedHeroesPanel->GetCharacter();
   if (!hero) return;
   if (hero.Get() == cell.GetCharacter().Get()) return;
   PlaceHero(hero, panel, cell.Position());
 }
 
-void PartyMgmtManager::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+void PartyMgmtPlacement::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
   if (panel.IsReserves()) return MoveInReserves(hero, panel, position);
   if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
     // A hero trains on a place of its own, and only once it has left its training.
@@ -232,18 +288,18 @@ void PartyMgmtManager::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& pan
   PlaceInPanel(hero, panel, position, false);
 }
 
-void PartyMgmtManager::ShowErrorAlert(const Character& hero, const std::string& text) {
-  SetAlertDialog(alerts->LoadDefaultDialog(hero.BaseId(), text));
+void PartyMgmtPlacement::ShowErrorAlert(const Character& hero, const std::string& text) {
+  holdAlert(alerts->LoadDefaultDialog(hero.BaseId(), text));
 }
 
-bool PartyMgmtManager::shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const {
+bool PartyMgmtPlacement::ShouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const {
   const Ref<Character>& hero = cell.GetCharacter();
   if (!hero || panel.IsReserves()) return false;
-  if (LocalPlayer()->IsCharacterLockedInStatus(*hero)) return false;
+  if (ArmyOwner()->IsCharacterLockedInStatus(*hero)) return false;
   return cell.IsSelected() || selectedHeroesPanel->isMultipleSelectionEnabled();
 }
 
-void PartyMgmtManager::CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+void PartyMgmtPlacement::CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
   const Ref<Character> hero = cell.GetCharacter();
   if (!hero) return;
   selectedHeroesPanel->RemoveCharacter(hero);
@@ -251,9 +307,9 @@ void PartyMgmtManager::CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtC
   Dismiss(hero);
 }
 
-void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position,
-                                    bool displacedToReserves) {
-  const Ref<Player> player = LocalPlayer();
+void PartyMgmtPlacement::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position,
+                                      bool displacedToReserves) {
+  const Ref<Player> player = ArmyOwner();
   const CellLimit limit = panel.GetCellLimit(position);
   const PlacementPermission permission =
       player->AllowSettingCharacterToStatus(*hero, panel.Status(), panel.Location(), limit.type, limit.value);
@@ -284,32 +340,27 @@ void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& 
   }
   StoreAssignments(panel.Status(), panel.Location());
   if (!sameWork) StoreAssignments(originStatus, originLocation);
-  RefreshPanels();
+  tabs->RefreshPanels();
   panel.HighlightEmptyPosition();
-  RefreshRequirements();
+  onChanged();
 }
 
-void PartyMgmtManager::Dismiss(const Ref<Character>& hero) {
-  if (isChallengeMode) {
-    selection.Remove(hero->SerialId());
-    highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
-    RefreshRequirements();
-    return;
-  }
+void PartyMgmtPlacement::Dismiss(const Ref<Character>& hero) {
+  if (challenge->IsActive()) return challenge->Remove(*hero);
   const CharacterWorldStatus originStatus = hero->Status();
   const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
   if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
-  LocalPlayer()->AddCharacterToReserves(hero);
+  ArmyOwner()->AddCharacterToReserves(hero);
   StoreAssignments(originStatus, originLocation);
-  RefreshPanels();
+  tabs->RefreshPanels();
   if (currAssignmentPanel) currAssignmentPanel->HighlightEmptyPosition();
-  RefreshRequirements();
+  onChanged();
 }
 
-void PartyMgmtManager::StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location) {
+void PartyMgmtPlacement::StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location) {
   // The arena defence goes on by itself once started; nothing here waits for it.
   [[maybe_unused]] const auto task = assignmentManager->UpdateAssignmentByStatusAndLocation(status, location);
-  if (status == CharacterWorldStatus::Exploring) LocalPlayer()->GetExpeditionManager().UpdateExploreCharacters();
+  if (status == CharacterWorldStatus::Exploring) ArmyOwner()->GetExpeditionManager().UpdateExploreCharacters();
   saveGameService->RequestSaveGame(false);
 }
 

@@ -1,5 +1,4 @@
-// The army screen's tabs: which show, the panels of each, the reserves' pages and the collect-all button.
-#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_tabs.h"
 
 #include <algorithm>
 
@@ -11,25 +10,55 @@
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
-#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_buildings.h"
+#include "screens/party/party_mgmt_challenge.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
-#include "screens/ui/heroes_grid/all_heroes_visuals.h"
 
 namespace velmora {
 
-void PartyMgmtManager::RefreshPresentedPanels() {
-  // A hero joined or left the roster while the screen was open. A recruit is told of before it is placed in the
-  // reserves, so the grid sorts once the roster has settled.
-  isGridSortPending = true;
-  RefreshRequirements();
+void PartyMgmtTabs::Bind(Binder& b) {
+  b("filterPanel", filterPanel);
+  b("filterScroll", filterScroll);
+  b("panelsFrame", panelsFrame);
+  b("panelsScroll", panelsScroll);
+  b("panelsContainer", panelsContainer);
+  b("panelPrefab", panelPrefab);
+  b("reservesPanelPrefab", reservesPanelPrefab);
+  b("reservesPages", reservesPages);
+  b("collectAll", collectAllButton);
 }
 
-void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {
-  // Kept for the next showing too, when the screen is hidden and its tabs tell nobody.
+void PartyMgmtTabs::OnCreated() {
+  buildings = Object().Get<PartyMgmtBuildings>();
+  challenge = Object().Get<PartyMgmtChallenge>();
+}
+
+void PartyMgmtTabs::ShowFrame(bool browsing) {
+  collectAllButton->Exit(false);
+  filterScroll->SetActive(browsing);
+  panelsFrame->SetActive(browsing);
+  reservesPages->Object().SetActive(false);
+}
+
+void PartyMgmtTabs::Open(std::optional<CharacterWorldStatus> status, const OverworldLocation& location) {
+  reservesPages->onPageChanged.Remove(this, &PartyMgmtTabs::ReservesPageChanged);
+  reservesPages->onPageChanged.Add(this, &PartyMgmtTabs::ReservesPageChanged);
+  // The tabs go by the mines as they stand now, as their panels do: an online camp without guards that was taken
+  // while online waits offline for its news, and its tab would otherwise show with no panel on it.
+  localPlayerProvider->LocalPlayer()->RefreshMines(true);
+  ReloadAvailableFilters();
+  if (status) {
+    if (const auto filter = filterPanel->SelectFilterForStatus(*status, location)) selectedTab = filter->TabType();
+  }
+  ForceToggleTab(selectedTab);
+}
+
+void PartyMgmtTabs::ForceToggleTab(PartyMgmtTab tab) {
   if (filterPanel->ClickOnFilter(tab)) {
     selectedTab = tab;
   } else {
@@ -37,8 +66,8 @@ void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {
   }
 }
 
-bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) const {
-  const Ref<Player> player = LocalPlayer();
+bool PartyMgmtTabs::ShouldShowFilter(const PartyMgmtFilterButton& filter) const {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
   for (const CharacterWorldStatus status : filter.Statuses()) {
     switch (status) {
       case CharacterWorldStatus::Party:
@@ -59,7 +88,7 @@ bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) con
   return false;
 }
 
-void PartyMgmtManager::ReloadAvailableFilters() {
+void PartyMgmtTabs::ReloadAvailableFilters() {
   for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
     filter->Object().SetActive(ShouldShowFilter(*filter));
   }
@@ -70,8 +99,8 @@ void PartyMgmtManager::ReloadAvailableFilters() {
   if (chosen == filterPanel->Filters().end()) selectedTab = PartyMgmtTab::Main;
 }
 
-void PartyMgmtManager::UpdateFilterBadges() {
-  const Ref<Player> player = LocalPlayer();
+void PartyMgmtTabs::UpdateFilterBadges() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
   for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
     if (filter->Object().IsActiveSelf() && filter->Notification()) {
       filter->Notification()->UpdateNotification(*player, *filter);
@@ -79,37 +108,24 @@ void PartyMgmtManager::UpdateFilterBadges() {
   }
 }
 
-Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
+Weak<PartyMgmtPanel> PartyMgmtTabs::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
   // A panel without a place of its own shows where the fight it is chosen for takes place.
-  panel->UpdateBattleScenery(challengeScenery);
-  panel->onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
-    handleCellActionPressed(pressed, cell, action);
-  };
-  panel->isCharacterSelected = [this](const Character& hero) {
-    return selectedHeroesPanel->isCharacterSelected(&hero);
-  };
-  panel->shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
-    return shouldCellAllowDismissHero(shown, cell);
-  };
-  panel->shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
-    return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
-  };
-  panel->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
-  panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
+  panel->UpdateBattleScenery(challenge->Scenery());
+  if (bindPanel) bindPanel(*panel);
   buildings->BindPanel(*panel);
   presentedPanels.push_back(panel);
   return panel;
 }
 
-void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
+void PartyMgmtTabs::ShowPanels(PartyMgmtFilterButton& filter) {
   selectedTab = filter.TabType();
   collectAllButton->HandleTabChanged(selectedTab);
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     if (panel) panel->Object().Destroy();
   }
   presentedPanels.clear();
-  const Ref<Player> player = LocalPlayer();
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
   const bool isReservesFilter =
       std::ranges::find(filter.Statuses(), CharacterWorldStatus::Reserves) != filter.Statuses().end();
   reservesPages->Object().SetActive(isReservesFilter);
@@ -145,78 +161,85 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
     }
   }
   RefreshPanels();
-  SetAssignmentPanel(presentedPanels.empty() ? Weak<PartyMgmtPanel>{} : presentedPanels.front(), std::nullopt);
-  RefreshRequirements();
+  onPanelsShown();
 }
 
-void PartyMgmtManager::RefreshPanels() {
-  const Ref<Player> player = LocalPlayer();
+void PartyMgmtTabs::ShowSelected() {
+  if (const auto selected = filterPanel->Selected()) ShowPanels(*selected);
+}
+
+void PartyMgmtTabs::RefreshPanels() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     if (panel) panel->Refresh(*player);
   }
   // Heroes came to or left a page of the reserves.
   if (reservesPages->Object().IsActiveSelf()) reservesPages->Refresh(*player);
-  buildings->RefreshCollectAllButton(isChallengeMode);
+  buildings->RefreshCollectAllButton(challenge->IsActive());
 }
 
-void PartyMgmtManager::BuildingUpgraded() {
-  if (isChallengeMode || !Object().IsActive()) return;
-  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
-  // A screen of one panel stays on the upgraded building's panel alone.
-  if (!isSingleWindowPopupMode || !isFillingHerePanel || !loadingWithStatus) return;
-  const auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
-    return panel && panel->Status() == *loadingWithStatus &&
-           (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
+Weak<PartyMgmtPanel> PartyMgmtTabs::Find(CharacterWorldStatus status, const OverworldLocation& location) const {
+  const auto found = std::ranges::find_if(presentedPanels, [&](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == status && (location.IsZero() || panel->Location() == location);
   });
-  if (here == presentedPanels.end()) return;
-  const Weak<PartyMgmtPanel> kept = *here;
-  ShowOnlyPanel(kept);
-  SetAssignmentPanel(kept, std::nullopt);
+  return found != presentedPanels.end() ? *found : Weak<PartyMgmtPanel>{};
 }
 
-void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
-  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->ClearPositionHighlights();
-  currAssignmentPanel = std::move(panel);
-  if (currAssignmentPanel) {
-    if (position) {
-      currAssignmentPanel->HighlightPosition(*position);
-    } else {
-      currAssignmentPanel->HighlightEmptyPosition();
-    }
+bool PartyMgmtTabs::Shows(CharacterWorldStatus status) const {
+  return std::ranges::any_of(
+      presentedPanels, [status](const Weak<PartyMgmtPanel>& panel) { return panel && panel->Status() == status; });
+}
+
+void PartyMgmtTabs::ShowOnlyPanel(const Weak<PartyMgmtPanel>& panel) {
+  // One window: no tabs to leave it by and none of the other panels of its tab.
+  filterScroll->SetActive(false);
+  reservesPages->Object().SetActive(false);
+  const Weak<PartyMgmtPanel> kept = panel;
+  for (const Weak<PartyMgmtPanel>& other : presentedPanels) {
+    if (other && other != kept) other->Object().Destroy();
   }
-  if (!allHeroesVisuals || !isGridBound) return;
-  // Another panel brings its own defaults and lists its own heroes first; a place that takes one faction or class
-  // only shows only its heroes.
-  if (currAssignmentPanel != gridPanel) {
-    BindGrid();
+  presentedPanels = {kept};
+  buildings->RefreshCollectAllButton(challenge->IsActive());
+}
+
+void PartyMgmtTabs::BringIntoView(const Weak<PartyMgmtPanel>& panel) {
+  const auto scroll = panelsScroll->Get<ScrollView>();
+  if (!scroll) return;
+  if (!presentedPanels.empty() && presentedPanels.front() == panel) {
+    scroll->SetVerticalPosition(1);
   } else {
-    allHeroesVisuals->RefreshData();
+    scroll->Reveal(panel->Object());
   }
-  gridProvider.OnUpdateFilterRequired()();
 }
 
-void PartyMgmtManager::BindGrid() {
-  isGridBound = true;
-  gridPanel = currAssignmentPanel;
-  allHeroesVisuals->setVisible(true);
-  allHeroesVisuals->InitWithDataProvider(&gridProvider,
-                                         isChallengeMode ? std::optional(selection.Rules()) : std::nullopt);
-  allHeroesVisuals->Ready();
+void PartyMgmtTabs::FixedUpdate() {
+  lastUpdate += UnscaledDeltaTime();
+  if (lastUpdate < UPDATE_THRESHOLD_SECONDS) return;
+  // Only the works of the tab shown run on by themselves, the expeditions on theirs and the mines on the mine tabs.
+  // The party, the reserves, the arena's defence and the training grounds change only by the player's hand, and their
+  // cells follow their heroes themselves; the time waits, so a tab of works chosen after them runs on at once.
+  if (selectedTab == PartyMgmtTab::Main || selectedTab == PartyMgmtTab::Reserves ||
+      selectedTab == PartyMgmtTab::DedOvoArena || selectedTab == PartyMgmtTab::TrainingGrounds) {
+    return;
+  }
+  lastUpdate = 0;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (selectedTab == PartyMgmtTab::Expedition) {
+    player->GetExpeditionManager().RefreshExpeditions();
+  } else {
+    player->RefreshMines(false);
+  }
+  // A party being chosen shows no panels.
+  if (!challenge->IsActive()) RefreshPanels();
 }
 
-bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
-  // A page of the reserves only orders the roster: it chooses nobody, and the grid's filters hold for every hero.
-  if (!currAssignmentPanel || currAssignmentPanel->IsReserves()) return false;
-  return ArmyWorks::WorksAt(hero, currAssignmentPanel->Status(), currAssignmentPanel->Location());
-}
-
-void PartyMgmtManager::ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition) {
+void PartyMgmtTabs::ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition) {
   if (!reservesPages) return;
   const int32_t perPage = PartyMgmtPages::RESERVES_PANELS_PER_PAGE * PartyMgmtPages::RESERVES_SPOTS_PER_PANEL;
   reservesPages->SelectPage(perPage == 0 ? 0 : reservesPosition / perPage);
 }
 
-Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
+Task<> PartyMgmtTabs::ScrollToCell(SceneObject& cell) {
   const Weak<ScrollView> scroll = panelsScroll ? panelsScroll->Get<ScrollView>() : Weak<ScrollView>();
   if (!scroll) co_return;
   const Vector2 before = scroll->NormalizedPosition();
@@ -225,11 +248,8 @@ Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
   if (scroll->NormalizedPosition() != before) co_await WaitSeconds(1);
 }
 
-Task<Weak<SceneObject>> PartyMgmtManager::RevealPlaceOf(Ref<Character> hero) {
-  const bool reservesShown = std::ranges::any_of(presentedPanels, [](const Weak<PartyMgmtPanel>& panel) {
-    return panel && panel->Status() == CharacterWorldStatus::Reserves;
-  });
-  if (reservesShown) ChangeReservedPageBaseOnCharacterIndex(hero->ReservesPosition());
+Task<Weak<SceneObject>> PartyMgmtTabs::RevealPlaceOf(Ref<Character> hero) {
+  if (Shows(CharacterWorldStatus::Reserves)) ChangeReservedPageBaseOnCharacterIndex(hero->ReservesPosition());
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     if (!panel) continue;
     for (const Weak<PartyMgmtCell>& cell :
@@ -243,10 +263,10 @@ Task<Weak<SceneObject>> PartyMgmtManager::RevealPlaceOf(Ref<Character> hero) {
   co_return Weak<SceneObject>{};
 }
 
-void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
+void PartyMgmtTabs::ReservesPageChanged(int32_t /*page*/) {
   // Every tab that shows the reserves turns their pages.
-  if (isChallengeMode || !reservesPages->Object().IsActiveSelf()) return;
-  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+  if (challenge->IsActive() || !reservesPages->Object().IsActiveSelf()) return;
+  ShowSelected();
 }
 
 }  // namespace velmora

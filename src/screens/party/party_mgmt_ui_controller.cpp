@@ -15,13 +15,16 @@
 #include "screens/party/party_mgmt_arena_lesson.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_buildings.h"
+#include "screens/party/party_mgmt_challenge.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_hero_card.h"
 #include "screens/party/party_mgmt_inventory_strip.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_placement.h"
 #include "screens/party/party_mgmt_rule_chips.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_tabs.h"
 #include "screens/party/party_mgmt_top_bar.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
@@ -53,7 +56,7 @@ Task<Weak<PartyMgmtManager>> PartyMgmtUIController::LoadScreen(LoadingScreenMode
 
 Task<Weak<engine::SceneObject>> PartyMgmtUIController::RevealPlaceOf(Ref<Character> hero) {
   if (!manager) co_return Weak<engine::SceneObject>{};
-  co_return co_await manager->RevealPlaceOf(std::move(hero));
+  co_return co_await manager->Tabs()->RevealPlaceOf(std::move(hero));
 }
 
 void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
@@ -172,7 +175,7 @@ Task<> PartyMgmtUIController::ShowFormation(ArenaTypes league) {
   }
   const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  loaded->ForceToggleTab(tab);
+  loaded->Tabs()->ForceToggleTab(tab);
   ShowOrReshow(*loaded);
 }
 
@@ -210,6 +213,9 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtRuleChips>("PartyMgmtRuleChips");
   views.Add<PartyMgmtHeroCard>("PartyMgmtHeroCard");
   views.Add<PartyMgmtTopBar>("PartyMgmtTopBar");
+  views.Add<PartyMgmtChallenge>("PartyMgmtChallenge");
+  views.Add<PartyMgmtTabs>("PartyMgmtTabs");
+  views.Add<PartyMgmtPlacement>("PartyMgmtPlacement");
   views.Add<PartyMgmtArenaLesson>("PartyMgmtArenaLesson");
   views.Add<HeroStage>("HeroStage");
   views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");

@@ -54,6 +54,7 @@
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
+#include "screens/party/party_mgmt_tabs.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/party_upgrade_badges.h"
 #include "screens/tutorials/tutorial_unlock_conditions.h"
@@ -847,7 +848,7 @@ TEST_F(ArmyScreenBrowsingTest, LeavingTheMinesPanelClosesTheScreenOnlyInSingleWi
       EXPECT_FALSE(army->IsActive());
       continue;
     }
-    army->ForceToggleTab(PartyMgmtTab::Main);
+    army->Tabs()->ForceToggleTab(PartyMgmtTab::Main);
     driver.Run(1);
     EXPECT_TRUE(army->IsActive());
     EXPECT_FALSE(army->HerePanel());
@@ -1552,7 +1553,7 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
   const auto found = std::ranges::find(Me().AllCharacters(), 38, &Character::ReservesPosition);
   ASSERT_NE(found, Me().AllCharacters().end());
   const Ref<Character> far = *found;
-  manager->ChangeReservedPageBaseOnCharacterIndex(far->ReservesPosition());
+  manager->Tabs()->ChangeReservedPageBaseOnCharacterIndex(far->ReservesPosition());
   driver.Wait(Format("\"Page {0}\"", far->ReservesPosition() / 20 + 1));
   Weak<PartyMgmtCell> place;
   for (const auto& cell : driver.GetEngine().Scenes().FindAll<PartyMgmtCell>()) {
@@ -1566,7 +1567,7 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
     return cell.min.y >= view.min.y - 1 && cell.max.y <= view.max.y + 1;
   };
   ASSERT_FALSE(inView()) << "the hero stands below the panels' edge";
-  const Task<> scrolled = manager->ScrollToCell(place->Object());
+  const Task<> scrolled = manager->Tabs()->ScrollToCell(place->Object());
   EXPECT_TRUE(inView());
   driver.Run(1.5);
   EXPECT_TRUE(scrolled.IsDone());
