@@ -421,6 +421,32 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
   EXPECT_EQ(reported, std::vector{BattleInfoResult::Victory});
 }
 
+// A hero's card looked at while the blow that ends the battle is played goes with the rest of the board's controls:
+// the celebration shows no card of a battle that is over.
+TEST_F(BattleSceneTest, ACardLookedAtWhileTheLastBlowFallsIsPutAwayWhenTheBattleEnds) {
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  theirs[0]->SetCurrHealth(1);
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const Weak<SceneObject> card = &manager.Object().GetScene().Root().GetInChildren<BattleCharacterCard>()->Object();
+  TapHex({3, 5}, {0, 0.45f});
+  Loop().RunFrames(2);
+  ASSERT_FALSE(manager.IsGameOver());
+  // What a tap on the enemy's place in the turn order does.
+  manager.HeroSelected(theirs[0]);
+  ASSERT_TRUE(card->IsActiveSelf());
+  bool over = false;
+  for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
+    Loop().RunFor(1.0 / 60);
+    if (!Manager()) break;
+    over = over || manager.IsGameOver();
+    if (over) ASSERT_FALSE(card->IsActiveSelf()) << "frame " << frame;
+  }
+  EXPECT_TRUE(over);
+}
+
 // Once the last enemy has fallen, while the board celebrates and before the light of victory comes, the light's large
 // pictures are being made where the game's frames are drawn, so that its first frame finds them made and is not held.
 TEST_F(BattleSceneTest, TheVictorysLightIsMadeWhileTheBoardCelebratesAndItsFirstFrameIsNotHeld) {

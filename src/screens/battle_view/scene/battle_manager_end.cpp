@@ -8,6 +8,7 @@
 #include "game/save/player_data.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
@@ -50,6 +51,7 @@ void BattleManager::HandleGameOver(const BattleEventArgs& args) {
     After(1.5f, [this] { PrepareForNextWave(); });
   }
   topBar->SetActive(false);
+  battleCharacterCard->HideCharacter();
   autoBattleBottomContainer->SetActive(false);
   skipButton->SetActive(false);
   retreatButton->SetActive(false);
