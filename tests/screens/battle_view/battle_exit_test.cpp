@@ -17,8 +17,12 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/save/places/player_mine_data.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -108,6 +112,42 @@ TEST_F(BattleExitTest, OtherwiseTheBackKeyOpensAndClosesTheRetreatPopupAndDoesNo
   PressBack();
   EXPECT_FALSE(popup.IsDisplayedInStack());
   EXPECT_EQ(info->result, BattleInfoResult::Defeat);
+}
+
+// The explanation of an ability opened from the card, and before it what one of its parameters says, is what the back
+// key closes first; the battle goes on beneath with no retreat asked.
+TEST_F(BattleExitTest, TheBackKeyClosesAnAbilitysExplanationBeforeItAsksAboutARetreat) {
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  SceneObject& scene = Get<engine::SceneManager>().Find(BATTLE_SCENE)->Root();
+  auto& popup = *scene.GetInChildren<RetreatPopup>();
+  const auto card = scene.GetInChildren<BattleCharacterCard>();
+  ASSERT_TRUE(card && !card->Cells().empty());
+  const auto row = std::ranges::find_if(card->Cells(), [](const auto& cell) { return cell && cell->GetAbility(); });
+  ASSERT_NE(row, card->Cells().end());
+  (*row)->OnClicked();
+  Loop().RunFrames(2);
+  const Weak<SceneObject> dialog = card->Dialog();
+  ASSERT_TRUE(dialog && dialog->IsActive());
+  // What a parameter of the ability says of itself, over the dialog.
+  const auto param = dialog->GetInChildren<AbilityParam>();
+  ASSERT_TRUE(param);
+  param->ShowErrorMessage("Not yet");
+  ASSERT_TRUE(param->IsParamInfoShown());
+  PressBack();
+  Loop().RunFor(1);
+  ASSERT_TRUE(dialog && dialog->IsActive());
+  EXPECT_FALSE(param->IsParamInfoShown());
+  EXPECT_TRUE(OpenAlerts().empty());
+  PressBack();
+  Loop().RunFor(1);
+  EXPECT_FALSE(dialog && dialog->IsActive());
+  EXPECT_FALSE(popup.IsDisplayedInStack());
+  PressBack();
+  EXPECT_TRUE(popup.IsDisplayedInStack());
 }
 
 // Leaving a battle that counts against health costs a hero, never the one a rule needs alive while another lives.

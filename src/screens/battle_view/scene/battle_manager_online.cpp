@@ -1,3 +1,4 @@
+#include "core/di/project_services_locator.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/data/data_loader.h"
@@ -6,6 +7,7 @@
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/i_game_flow.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/scene/text_blink.h"
@@ -106,6 +108,11 @@ void BattleManager::BackPressed() {
     notificationDialog = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, "Are you sure you want to exit\nVelmora?",
                                                     "Yes", "Cancel", [this] { HandleBackButton(); });
     if (notificationDialog) notificationDialog->onDismissed.Add(this, [this] { notificationDialog = nullptr; });
+    return;
+  }
+  // No stack hears the key in a battle: the explanation opened from the hero's card is closed here.
+  if (const Weak<SceneObject>& open = battleCharacterCard->Dialog(); open && open->IsActive()) {
+    if (auto* dialogs = ProjectServicesLocator::TryLocate<IBattleAbilityDialogs>()) dialogs->BackPressed(*open);
     return;
   }
   if (retreatMessage->IsDisplayedInStack()) {

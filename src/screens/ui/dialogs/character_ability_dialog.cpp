@@ -126,6 +126,11 @@ void CharacterAbilityDialog::ShowInfo() {
   if (ability) abilityInfo->ShowInfo();
 }
 
+void CharacterAbilityDialog::BackPressed() {
+  if (ability && abilityInfo->IsActive() && abilityInfo->IsParamInfoShown()) return abilityInfo->HideParamInfo();
+  Dismiss();
+}
+
 bool CharacterAbilityDialog::IsNewStatusShown() const { return newNotification->IsActive(); }
 
 void CharacterAbilityDialog::UpdateCanvases(int32_t baseSortingIndex) {
@@ -150,6 +155,10 @@ Weak<SceneObject> CharacterAbilityDialogs::LoadDialogWithStatus(const Ref<Charac
                                                                 const Ref<CharacterBattleStatus>& status) {
   const auto dialog = CharacterAbilityDialog::LoadDialogWithStatus(hero, status);
   return dialog ? &dialog->Object() : nullptr;
+}
+
+void CharacterAbilityDialogs::BackPressed(SceneObject& dialog) {
+  if (const auto opened = dialog.Get<CharacterAbilityDialog>()) opened->BackPressed();
 }
 
 }  // namespace velmora

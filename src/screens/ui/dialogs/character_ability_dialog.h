@@ -52,6 +52,8 @@ class CharacterAbilityDialog : public BaseDialog {
   void UpdateCanvases(int32_t baseSortingIndex) override;
   bool OnBackCloseAttempt() override;
   void Dismiss() { DestroyAndNotify(); }
+  // The back key where no stack hears it, as in a battle: the explanation of a parameter goes first, then the dialog.
+  void BackPressed();
   void ShowInfo();
   bool IsNewStatusShown() const;
 
@@ -75,6 +77,7 @@ class CharacterAbilityDialogs : public IBattleAbilityDialogs {
  public:
   Weak<SceneObject> LoadDialogWithAbility(const Ref<Character>& hero, const Ref<Ability>& ability) override;
   Weak<SceneObject> LoadDialogWithStatus(const Ref<Character>& hero, const Ref<CharacterBattleStatus>& status) override;
+  void BackPressed(SceneObject& dialog) override;
 };
 
 }  // namespace velmora

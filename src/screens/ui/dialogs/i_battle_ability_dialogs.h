@@ -17,6 +17,9 @@ class IBattleAbilityDialogs {
   virtual Weak<SceneObject> LoadDialogWithAbility(const Ref<Character>& hero, const Ref<Ability>& ability) = 0;
   virtual Weak<SceneObject> LoadDialogWithStatus(const Ref<Character>& hero,
                                                  const Ref<CharacterBattleStatus>& status) = 0;
+  // The back key over one of them, where no stack hears it: the explanation of a parameter closes first, then the
+  // dialog.
+  virtual void BackPressed(SceneObject& dialog) = 0;
 };
 
 }  // namespace velmora
