@@ -91,6 +91,38 @@ TEST_F(TierViewsTest, TheScoreCountsTierByTierToItsEnd) {
   EXPECT_EQ(slider.NormalizedValue(), 1);
 }
 
+// The bar runs from the player's tier to the next with the score against the next threshold; in the top tier the box
+// shows the score alone. The battle reward is written as the tiers' numbers are, shortened only from 100K, on the
+// bar and on the cards alike.
+TEST_F(TierViewsTest, TheProgressBarAndTheCardsShowTheTierAndItsBattleReward) {
+  std::vector<TierModel> tiers = Tiers();
+  tiers[1].battleReward = MakeRef<PlayerReward>(RewardType::gold, 25000);
+  tiers[2].battleReward = MakeRef<PlayerReward>(RewardType::gold, 150000);
+  SceneObject& shown = *driver.Show("arena/dedovo/tier_progress");
+  auto& progress = *shown.Get<TierProgressView>();
+
+  progress.UpdateUI(tiers, 130);
+  EXPECT_TRUE(shown.Find("progress")->IsActiveSelf());
+  EXPECT_FALSE(shown.Find("top")->IsActiveSelf());
+  EXPECT_EQ(TextOf(shown, "numbers").GetText(), "130/200");
+  const auto& bar = *shown.Find("bar")->Get<engine::Slider>();
+  EXPECT_EQ(bar.MinValue(), 100);
+  EXPECT_EQ(bar.MaxValue(), 200);
+  EXPECT_EQ(bar.Value(), 130);
+  EXPECT_EQ(TextOf(*shown.Find("battleReward"), "reward").GetText(), "25,000");
+
+  progress.UpdateUI(tiers, 1600);
+  EXPECT_FALSE(shown.Find("progress")->IsActiveSelf());
+  EXPECT_TRUE(shown.Find("top")->IsActiveSelf());
+  EXPECT_EQ(TextOf(shown, "topScore").GetText(), "1,600");
+  EXPECT_EQ(TextOf(*shown.Find("battleReward"), "reward").GetText(), "150K");
+
+  SceneObject& card = *driver.Show("arena/dedovo/tier_info_card");
+  card.Get<TierInfoCardView>()->Init(tiers[1], nullptr, true);
+  EXPECT_EQ(TextOf(card, "minScore").GetText(), "+100");
+  EXPECT_EQ(TextOf(*card.Find("battleReward"), "reward").GetText(), "25,000");
+}
+
 // Without tiers there is nothing to count through, and nothing shows.
 TEST_F(TierViewsTest, AChangeWithoutTiersShowsNothing) {
   SceneObject& shown = *driver.Show("arena/dedovo/vam_score_change");

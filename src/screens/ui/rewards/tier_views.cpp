@@ -22,6 +22,15 @@ namespace {
 
 std::string Shortened(int64_t number) { return ToGameString(number, GameStringShortenFormatCondition::From100K); }
 
+// A tier's battle reward: its icon, and its amount written as the tier's numbers are, shortened only from 100K where
+// a plain reward cell shortens from 10K.
+void ShowBattleReward(RewardCell& cell, const Ref<PlayerReward>& battleReward) {
+  cell.LoadReward(nullptr, battleReward, false);
+  if (const Weak<SceneObject> amount = cell.Object().Find("reward")) {
+    if (const Weak<Text> text = amount->Get<Text>()) text->SetText(Shortened(battleReward->amount));
+  }
+}
+
 }  // namespace
 
 void TierNumberView::Bind(Binder& b) {
@@ -117,7 +126,7 @@ void TierInfoCardView::Init(const TierModel& tierModel, const ITierConfig* tierC
     tierStarsContainerView->InitWithTierConfig(*tierConfig);
     tierNumberView->SetIcon(tierConfig->Icon());
   }
-  if (tierModel.battleReward) battleRewardCell->LoadReward(nullptr, tierModel.battleReward, false);
+  if (tierModel.battleReward) ShowBattleReward(*battleRewardCell, tierModel.battleReward);
   // A tier that pays a box shows the box, which tells what it holds when tapped.
   const bool paysABox = LoadChanceReward(tierModel.rewards);
   rewardIcon->Object().SetActive(paysABox && chanceReward);
@@ -233,7 +242,7 @@ void TierProgressView::UpdateUI(const std::vector<TierModel>& tiers, int64_t pla
   if (!found) return;
   const TierModel& current = found->current;
   const TierModel& next = found->next;
-  if (current.battleReward) battleRewardCell->LoadReward(nullptr, current.battleReward, false);
+  if (current.battleReward) ShowBattleReward(*battleRewardCell, current.battleReward);
   tierProgressContainer->SetActive(found->HasNext());
   topTierContainer->SetActive(!found->HasNext());
   if (!found->HasNext()) {
