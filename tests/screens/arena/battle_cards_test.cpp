@@ -7,6 +7,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "screens/arena/dedovo/battle_cards.h"
+#include "screens/ui/avatars/hero_bars.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "support/screen_test.h"
 
@@ -41,6 +42,27 @@ TEST_F(BattleCardsTest, ACardsHeroesStandInsideTheirMasksAndAPlaceWithoutOneShow
   EXPECT_FALSE(place.IsMasked());
   place.Init(Me().AllCharacters().front(), 100, {.useMask = true}, CardStates::ReadOnly);
   EXPECT_TRUE(place.IsMasked());
+}
+
+// The hero bar of a place shows the stars and the experience that the place asks for, each on its own, and hides when
+// it is asked for nothing.
+TEST_F(BattleCardsTest, APlacesHeroBarShowsTheStarsAndExperienceItIsAskedFor) {
+  SceneObject& shown = *driver.Show("arena/dedovo/battle_card");
+  HeroHolder& place = *HoldersOf(shown)[0];
+  const Ref<Character> hero = Me().AllCharacters().front();
+  struct Case {
+    bool stars, xp, classWithLevel;
+  };
+  for (const Case c : {Case{true, false, true}, Case{false, true, false}, Case{false, false, false}}) {
+    place.Init(hero, 100, {.showStars = c.stars, .showXp = c.xp, .shouldShowClassWithLevel = c.classWithLevel},
+               CardStates::ReadOnly);
+    const auto bar = place.Object().GetInChildren<HeroBar>();
+    ASSERT_TRUE(bar);
+    SCOPED_TRACE(testing::Message() << c.stars << c.xp << c.classWithLevel);
+    EXPECT_EQ(bar->IsActiveSelf(), c.stars || c.xp || c.classWithLevel);
+    EXPECT_EQ(bar->xpSlider->IsActiveSelf(), c.xp);
+    EXPECT_EQ(bar->stars->IsActiveSelf(), c.stars);
+  }
 }
 
 }  // namespace

@@ -50,8 +50,13 @@ void HeroHolder::Init(Ref<Character> shown, float characterScale, Options option
   if (figure) figure->SetMaterial(options.showGhost ? Material::Ghost : Material::Default);
   SetupMaskInteractions(options.useMask);
   if (avatar->heroStats) {
-    avatar->heroStats->Object().SetActive(character &&
-                                          (options.showStars || options.showXp || options.shouldShowClassWithLevel));
+    // The bar shows what the place asks of it, each part on its own, and hides when it is asked nothing; a hero who
+    // heals shows the bars with its health in its place.
+    if (character && avatar->heroStats->IsActiveSelf()) {
+      avatar->heroStats->LoadAvatar(character, options.shouldShowClassWithLevel, options.showStars, options.showXp);
+    } else {
+      avatar->heroStats->Object().SetActive(false);
+    }
   }
   powerContainer->SetActive(character && options.showPower);
   if (character && options.showPower) powerText->SetText(Shortened(character->Power()));
