@@ -21,6 +21,7 @@
 #include "game/rewards/stages/stage_rewards.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/rewards/stage_preview_widgets.h"
@@ -72,6 +73,14 @@ TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingI
     }
   }
   EXPECT_EQ(cards, static_cast<int32_t>(enemies.StrongestEnemies().size()));
+  // They stand on the field that the stage is fought on.
+  const BattleScenery field =
+      GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->GetStageObject()->stageData->battleScenery;
+  const Weak<BackgroundsManager> scenery = enemies.Object().GetInChildren<BackgroundsManager>();
+  ASSERT_TRUE(scenery);
+  EXPECT_EQ(scenery->CurrentBackground(), static_cast<int32_t>(field));
+  ASSERT_TRUE(scenery->LoadedBackground(scenery->CurrentBackground()));
+  EXPECT_TRUE(scenery->LoadedBackground(scenery->CurrentBackground())->IsActive());
   const std::vector<std::string> shown = Shown();
   ASSERT_GE(shown.size(), 2u);
   // The gold that the stage's fixed rewards give; its experience comes in items, shown for what they are, and so the

@@ -9,6 +9,7 @@
 #include "game/rewards/stages/stage_rewards.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/rewards/reward_cell.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 
@@ -116,6 +117,7 @@ void StageEnemiesContainerView::Bind(Binder& b) {
   b("scale", scale);
   b("enemyPreviews", enemyPreviews);
   b.Optional("ceiling", ceiling);
+  b.Optional("backgroundsManager", backgroundsManager);
 }
 
 void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, SagaDifficulty sagaDifficulty) {
@@ -134,6 +136,7 @@ void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, Sa
                                              .cardState = CardStates::ReadOnly});
   }
   FitFiguresUnderTheCeiling();
+  if (backgroundsManager) backgroundsManager->ShowBackground(stageData.battleScenery, PropTypes::Empty, true, 0, false);
 }
 
 // A boss may stand far taller than its slot and would reach over the lines above the row: then every figure

@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class BackgroundsManager;
 class Character;
 class IInfoTooltipManager;
 class TreasuryFullViewModel;
@@ -64,6 +65,8 @@ class StageEnemiesContainerView : public Component {
   float scale = 0.8f;
   // What the figures' heads stay under; the row's own top without it.
   Weak<SceneObject> ceiling;
+  // The stage's battlefield behind the figures.
+  Weak<BackgroundsManager> backgroundsManager;
   std::vector<Weak<LoadCharacterAvatar>> enemyPreviews;
   std::vector<Ref<Character>> strongestEnemies;
   Inject<IStageDataMutator> stageDataMutator;
