@@ -6,6 +6,7 @@
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/rewards/victory_animation_manager.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/effects/item_found_animation.h"
 #include "screens/ui/rewards/chest_level_view.h"
@@ -45,6 +46,8 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<RewardCellWithRange>("RewardCellWithRange");
   views.Add<RewardEvoItemCell>("RewardEvoItemCell");
   views.Add<RewardItemCell>("RewardItemCell");
+  // An artifact's cell shows its stars, which the hero card registers too where it is installed.
+  if (!views.Find("ArtifactStars")) views.Add<ArtifactStars>("ArtifactStars");
   views.Add<RewardPreviewCell>("RewardPreviewCell");
   views.Add<RewardsPanel>("RewardsPanel");
   // Shared with the stage's popup, which explains the same stars.

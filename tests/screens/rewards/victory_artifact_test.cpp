@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -9,6 +12,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/ui/rewards/reward_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -44,6 +48,18 @@ class VictoryArtifactTest : public ScreenTest {
 TEST_F(VictoryArtifactTest, AWonArtifactTappedShowsItsStatsToLookAtOverTheVictory) {
   const Ref<ArtifactData> artifact = DataLoader::GetArtifactsExecptSkins().front();
   WinAnArtifact(*artifact);
+  // Its cell shows its stars, lit as many as it has.
+  const Weak<RewardItemCell> cell = driver.GetEngine().Scenes().FindFirst<RewardItemCell>();
+  ASSERT_TRUE(cell);
+  const Weak<SceneObject> stars = cell->Object().Find("artifactStars");
+  ASSERT_TRUE(stars);
+  EXPECT_TRUE(stars->IsActive());
+  int32_t lit = 0;
+  for (const Weak<Image>& star : stars->GetAllInChildren<Image>()) {
+    if (star->GetSprite()->Address() == "ui/star") ++lit;
+  }
+  EXPECT_EQ(lit, artifact->Stars());
+  TakePicture(driver, "victory_artifact_cell");
   driver.Tap("rewardsPanel/RewardItemCell");
   driver.Wait("\"View Artifact\"");
   driver.Run(0.5);

@@ -14,6 +14,7 @@
 #include "core/text/number_text.h"
 #include "engine/scene/scene.h"
 #include "game/arena/dedovo/reward_with_range.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/reward_consts.h"
 #include "game/data/consts/tile_consts.h"
@@ -28,6 +29,7 @@
 #include "game/rewards/stages/stage_rewards.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/motion/animation_helper.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
@@ -216,6 +218,7 @@ void RewardItemCell::Bind(Binder& b) {
   TitledRewardCell::Bind(b);
   b.Optional("itemBackgroundImage", itemBackgroundImage);
   b.Optional("itemEffectAmount", itemEffectAmount);
+  b.Optional("artifactStars", artifactStars);
 }
 
 void RewardItemCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded, bool animated) {
@@ -229,6 +232,11 @@ void RewardItemCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded
   if (itemBackgroundImage) {
     itemBackgroundImage->SetEnabled(isArtifact);
     if (isArtifact) itemBackgroundImage->SetColor(GameColors::CommonColorPalette::ColorForRarity(item->rarity));
+  }
+  const Ref<ArtifactData> artifact = isArtifact ? loaded->GetArtifactData() : nullptr;
+  if (artifactStars) {
+    artifactStars->Object().SetActive(static_cast<bool>(artifact));
+    if (artifact) artifactStars->LoadArtifact(*artifact);
   }
   // An item without an effect line has its icon in the middle.
   if (!isArtifact && icon && itemEffectAmount && itemEffectAmount->GetText().empty())

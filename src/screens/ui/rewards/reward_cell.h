@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ArtifactStars;
 class HeroOrbsSlider;
 class Player;
 struct PlayerReward;
@@ -102,6 +103,8 @@ class RewardItemCell : public TitledRewardCell {
  private:
   Weak<Image> itemBackgroundImage;
   Weak<Text> itemEffectAmount;
+  // An artifact's stars, for the cells that hold artifacts.
+  Weak<ArtifactStars> artifactStars;
 };
 
 // A hero's orbs, under the hero's name.
