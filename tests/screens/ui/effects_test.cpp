@@ -1,6 +1,9 @@
+#include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/templates/component_registry.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/scene/text_blink.h"
 #include "screens/ui/buttons/holdable_button.h"
 #include "screens/ui/effects/fades.h"
 #include "screens/ui/effects/motion_effects.h"
@@ -131,6 +134,41 @@ TEST_F(EffectsTest, SmallMotionsKeepTheirRules) {
   EXPECT_LE(std::abs(tilted.Rotation()), 2);
   tilted.Get<TiltTransform>()->SetEnabled(false);
   EXPECT_EQ(tilted.Rotation(), 0);
+}
+
+TEST_F(EffectsTest, ABlinkingTextShowsHalfASecondAndHidesHalfASecondOnTheGamesClockAndShowsWhenStopped) {
+  engine.Components().Add<TextBlink>("TextBlink");
+  LoadUi(R"(<Text id="lockTimer" text="0:09"/><Node id="blink" component="TextBlink" label="#lockTimer"/>)");
+  // The wave rises over the first half second and falls over the second; a half rounds to the even 0.
+  EXPECT_FALSE(TextBlink::IsShownAt(0.2));
+  EXPECT_FALSE(TextBlink::IsShownAt(0.25));
+  EXPECT_TRUE(TextBlink::IsShownAt(0.3));
+  EXPECT_TRUE(TextBlink::IsShownAt(0.7));
+  EXPECT_FALSE(TextBlink::IsShownAt(0.75));
+  EXPECT_FALSE(TextBlink::IsShownAt(1.2));
+  EXPECT_TRUE(TextBlink::IsShownAt(1.5));
+
+  auto& text = Named("lockTimer");
+  int shownFrames = 0;
+  int frames = 0;
+  int changes = 0;
+  float last = -1;
+  for (; frames < 2 / FrameLoop::DEFAULT_FRAME_SECONDS; ++frames) {
+    driver.Run(FrameLoop::DEFAULT_FRAME_SECONDS);
+    const float alpha = text.Alpha();
+    ASSERT_TRUE(alpha == 0 || alpha == 1) << "the text shows or hides, it does not fade: " << alpha;
+    if (last >= 0 && alpha != last) ++changes;
+    last = alpha;
+    shownFrames += alpha == 1 ? 1 : 0;
+  }
+  EXPECT_NEAR(shownFrames, frames / 2, 2);
+  EXPECT_NEAR(changes, 4, 1);
+  EXPECT_EQ(text.Alpha() == 1, TextBlink::IsShownAt(FrameLoop::Current().Time()));
+
+  Named<TextBlink>("blink").SetEnabled(false);
+  EXPECT_EQ(text.Alpha(), 1);
+  driver.Run(0.4);
+  EXPECT_EQ(text.Alpha(), 1);
 }
 
 TEST_F(EffectsTest, APanelBadgeShowsOneKindAtATime) {

@@ -1,8 +1,9 @@
 #include "screens/battle_view/scene/text_blink.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/async/frame_loop.h"
+#include "core/math/mathf.h"
 #include "engine/text/text.h"
 
 namespace velmora {
@@ -12,16 +13,19 @@ void TextBlink::Bind(Binder& b) {
   b("label", text);
 }
 
-void TextBlink::OnEnabled() { elapsed = 0; }
+bool TextBlink::IsShownAt(double gameTime) {
+  const double phase = std::fmod(std::abs(gameTime * 2), 2.0);
+  const double wave = phase <= 1 ? phase : 2 - phase;
+  // A half goes to the even neighbour, 0: the text hides at the wave's midpoints.
+  return RoundToInt(wave) == 1;
+}
 
 void TextBlink::OnDisabled() {
   if (text) text->Object().SetAlpha(1);
 }
 
 void TextBlink::Update() {
-  elapsed += UnscaledDeltaTime();
-  const float phase = std::cos(elapsed / PERIOD_SECONDS * 2 * std::numbers::pi_v<float>);
-  text->Object().SetAlpha(0.6f + 0.4f * phase);
+  if (text) text->Object().SetAlpha(IsShownAt(FrameLoop::Current().Time()) ? 1 : 0);
 }
 
 }  // namespace velmora

@@ -4,21 +4,21 @@
 
 namespace velmora {
 
-// While enabled, its text fades out and back in, again and again; disabled, it shows steadily.
+// While enabled, its text shows for half a second and hides for half a second, on the game's clock, so that every
+// blinking text blinks in step; disabled, it shows steadily.
 class TextBlink : public Component {
  public:
-  static constexpr float PERIOD_SECONDS = 0.8f;
-
   void Bind(Binder& b) override;
 
+  // Whether the text shows at this game time: a wave rising from 0 to 1 and back each second, rounded.
+  static bool IsShownAt(double gameTime);
+
  protected:
-  void OnEnabled() override;
   void OnDisabled() override;
   void Update() override;
 
  private:
   Weak<Text> text;
-  float elapsed = 0;
 };
 
 }  // namespace velmora
