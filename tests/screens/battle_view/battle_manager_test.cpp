@@ -21,6 +21,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/battle/records/battle_data.h"
+#include "game/battle/scripted/scripted_battles.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
@@ -419,6 +420,29 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
   }
   EXPECT_TRUE(over);
   EXPECT_EQ(reported, std::vector{BattleInfoResult::Victory});
+}
+
+// A lesson's script names the hex that a blow is struck from: the blow that the player's tap orders is struck from
+// there, as the blows that the script plays itself are, and not from a hex that the battle would pick.
+TEST_F(BattleSceneTest, ABlowOfALessonOrderedByATapIsStruckFromTheHexItsScriptNames) {
+  const std::map<int32_t, Ids> cast = {{166, {11, 60}}, {111, {11, 32}}, {131, {11}}, {109, {20}},
+                                       {105, {11, 40}}, {24, {11, 31}},  {65, {12}}};
+  for (const auto& [id, abilities] : cast) Kind(abilities, {}, id).health = 100;
+  const Ref<BattleData> script = IntroScriptedBattle().GetBattleData();
+  // Not the hex on the way there, which the battle would pick.
+  script->actions[2].meleeDir = {0, 1};
+  info = MakeRef<BattleInfo>(script, nullptr, BattleType::Tutorial);
+  Show();
+  const Ref<Character> striker = info->localPlayerStartingArmy[2];
+  ASSERT_TRUE(RunUntilOurTurn());
+  TapHex({2, 2});
+  ASSERT_TRUE(RunUntilOurTurn());
+  ASSERT_EQ(Manager()->PlayerHeroToAct(), striker);
+  TapHex({1, 0});
+  RunUntilOurTurn();
+  ASSERT_TRUE(striker->mapPosition);
+  EXPECT_EQ(striker->mapPosition->GetCoord(), (OffsetCoord{0, 1}));
+  EXPECT_FALSE(info->replayIssueFound);
 }
 
 // A hero's card looked at while the blow that ends the battle is played goes with the rest of the board's controls:

@@ -12,6 +12,7 @@ namespace velmora {
 
 class AIPlayer;
 class AutoBattleButton;
+struct BattleActionData;
 class Battle;
 class BattleCharacterCard;
 class BattleHex;
@@ -136,6 +137,9 @@ class BattleManager : public Component, public IBattleLessonScreen {
   // In a scripted battle a tap off the one order that the script takes gives none, but over the hero it is told where
   // the order lies, once a turn.
   void TellWhereTheOrderLies();
+  // The order that a scripted battle's record plays next, if any.
+  const BattleActionData* ScriptedOrder() const;
+  BattleHex* ScriptedMeleeHex(const BattleActionData& order) const;
   void UpdateAutoBattlePanel();
   // The first status on the board that the player has not met yet is explained, once.
   void ShowNewStatusIfExists();

@@ -6,6 +6,7 @@
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/records/battle_action_data.h"
 #include "game/battle/records/battle_data.h"
 #include "game/battle/records/battle_special_event.h"
 #include "game/heroes/abilities/ability.h"
@@ -102,6 +103,10 @@ void BattleManager::HexClicked(BattleHex& hex) {
         order->meleeDirectionHex = &hex;
       } else {
         order = MakeRef<HeroAction>(localPlayer, playerHeroToAct, &hex, offered->front());
+        // A lesson's script names the hex that its blow is struck from.
+        const BattleActionData* scripted = ScriptedOrder();
+        if (scripted && order->ability->GetAbilityType() == AbilityType::Melee)
+          order->meleeDirectionHex = ScriptedMeleeHex(*scripted);
       }
       precisionTarget = nullptr;
       ActionRequested(order);
@@ -117,6 +122,19 @@ void BattleManager::HexClicked(BattleHex& hex) {
     TellItIsTheEnemysTurn();
   }
   precisionTarget = nullptr;
+}
+
+const BattleActionData* BattleManager::ScriptedOrder() const {
+  return battleInfo->IsScripted() && battleInfo->data ? battleInfo->data->CurrActionData() : nullptr;
+}
+
+// As the script's own blows are struck: a cell left at the origin, where it is not beside the target, leaves the
+// choice to the battle.
+BattleHex* BattleManager::ScriptedMeleeHex(const BattleActionData& order) const {
+  BattleHex* strikeHex = battleInstance->Map().FindHex(order.meleeDir);
+  BattleHex* target = battleInstance->Map().FindHex(order.position);
+  if (!strikeHex || !target) return nullptr;
+  return order.meleeDir != OffsetCoord::ZERO || strikeHex->Distance(*target) == 1 ? strikeHex : nullptr;
 }
 
 void BattleManager::TellItIsTheEnemysTurn() {
