@@ -4,6 +4,7 @@
 #include "core/runtime/runtime.h"
 #include "core/time/timestamps.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -21,6 +22,7 @@
 #include "screens/season_overview/view/season_overview_screen.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/announcements/popup_coordinator.h"
+#include "screens/ui/announcements/season_announcement_view.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -118,6 +120,12 @@ TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOffered
   const auto backdrop = announcement->GetInChildren<BackgroundsManager>();
   ASSERT_TRUE(backdrop);
   EXPECT_EQ(backdrop->CurrentBackground(), static_cast<int32_t>(BattleScenery::Village));
+  // Each boosted hero's name stands in the season's colour, in the game's colour tag of six digits.
+  const auto names = announcement->GetAllInChildren<NamedHero>();
+  ASSERT_FALSE(names.empty());
+  ASSERT_TRUE(names.front()->IsActive());
+  EXPECT_THAT(names.front()->Object().Find("nameText")->Get<Text>()->GetText(),
+              testing::MatchesRegex("<color=#[0-9A-F]{6}>[^<]+</color>"));
   const auto& viewed = Me().Data().viewedPopupAnnouncementData;
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0]->id, "harvest-1");

@@ -1,6 +1,7 @@
 #include "screens/ui/announcements/season_announcement_view.h"
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/number_text.h"
 #include "game/heroes/character.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
@@ -16,7 +17,7 @@ void NamedHero::Bind(Binder& b) {
 }
 
 void NamedHero::LoadHero(Ref<Character> character, Color textColor) {
-  nameText->SetText("<color=#" + textColor.ToHexRgba() + ">" + character->DisplayName() + "</color>");
+  nameText->SetText(WithHTMLColor(character->DisplayName(), textColor));
   hero->LoadAvatar(std::move(character), {.avatarScale = 1,
                                           .forceRecreate = false,
                                           .showHero = true,
