@@ -21,6 +21,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/battle/records/battle_data.h"
+#include "game/battle/records/battle_special_event.h"
 #include "game/battle/scripted/scripted_battles.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -43,6 +44,7 @@
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
+#include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 #include "support/battle_scene_test.h"
 #include "support/first_battle.h"
@@ -443,6 +445,32 @@ TEST_F(BattleSceneTest, ABlowOfALessonOrderedByATapIsStruckFromTheHexItsScriptNa
   ASSERT_TRUE(striker->mapPosition);
   EXPECT_EQ(striker->mapPosition->GetCoord(), (OffsetCoord{0, 1}));
   EXPECT_FALSE(info->replayIssueFound);
+}
+
+// A script's lines after one of its actions are told in the story dialog, one line after the other, by the hero it
+// names; the battle goes on beneath without waiting for them.
+TEST_F(BattleSceneTest, AScriptsLinesAreToldInTheStoryDialogWhileTheBattleGoesOn) {
+  const std::map<int32_t, Ids> cast = {{166, {11, 60}}, {111, {11, 32}}, {131, {11}}, {109, {20}},
+                                       {105, {11, 40}}, {24, {11, 31}},  {65, {12}}};
+  for (const auto& [id, abilities] : cast) Kind(abilities, {}, id).health = 100;
+  const Ref<BattleData> script = IntroScriptedBattle().GetBattleData();
+  script->specialEvents = {MakeRef<BattleSpecialEventDialog>(0, 166, std::vector<std::string>{"Hold!", "Now!"})};
+  info = MakeRef<BattleInfo>(script, nullptr, BattleType::Tutorial);
+  Show();
+  ASSERT_TRUE(RunUntilOurTurn());
+  TapHex({2, 2});
+  auto& story = Manager()->Object().GetScene().GetContainer().Resolve<CharacterStoryDialogViewModel>();
+  for (int frame = 0; frame < 600 && !story.ShouldDisplay(); ++frame) Loop().RunFrames(1);
+  ASSERT_TRUE(story.ShouldDisplay());
+  EXPECT_EQ(story.CurrentState().characterSaying, "Hold!");
+  EXPECT_EQ(story.CharacterName(), DataLoader::GetCharactersBaseDataByID(166)->displayName);
+  TakePicture(Get<engine::Engine>(), "battle_story_lines");
+  // The enemy's blow comes while the lines are still up.
+  ASSERT_TRUE(RunUntilOurTurn());
+  EXPECT_EQ(info->data->actionsIndex, 2);
+  EXPECT_TRUE(story.ShouldDisplay());
+  story.OnContinueClicked();
+  EXPECT_EQ(story.CurrentState().characterSaying, "Now!");
 }
 
 // A hero's card looked at while the blow that ends the battle is played goes with the rest of the board's controls:

@@ -23,6 +23,7 @@ class BattleSequenceManager;
 class BattleSpeedScale;
 class BoardFraming;
 class Character;
+class CharacterStoryDialogViewModel;
 class DisappearingTitle;
 class EnvironmentEffectsManager;
 class HeroesManager;
@@ -247,6 +248,7 @@ class BattleManager : public Component, public IBattleLessonScreen {
   Inject<IAlertDialogs> alertDialogs;
   Inject<IGameQuitter> quitter;
   Inject<BattleMapTileData> battleMapTileData;
+  Inject<CharacterStoryDialogViewModel> characterStoryDialogViewModel;
 };
 
 }  // namespace velmora

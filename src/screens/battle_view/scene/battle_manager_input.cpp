@@ -27,6 +27,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
+#include "screens/ui/dialogs/character_story_dialog.h"
 
 namespace velmora {
 namespace {
@@ -391,12 +392,15 @@ Task<> BattleManager::HandleSpecialEvent(Ref<BattleSpecialEvent> event) {
       break;
     case SpecialEventType::Dialog: {
       const auto* dialog = dynamic_cast<const BattleSpecialEventDialog*>(event.Get());
-      if (!dialog || dialog->messages.empty()) break;
-      // The speaker talks over the board while the battle goes on.
-      for (const Ref<Character>& hero : battleInstance->AllLiveHeroes()) {
-        if (hero->BaseId() != dialog->characterId) continue;
-        if (const auto view = heroesManager->Find(*hero)) view->FloatText(dialog->messages.front(), Color::WHITE);
+      const auto story = characterStoryDialogViewModel.TryGet();
+      if (!dialog || dialog->messages.empty() || !story) break;
+      // The speaker tells each line from the left; the battle does not wait for the player to read them.
+      std::vector<CharacterStoryDialogViewModel::StoryState> lines;
+      for (const std::string& message : dialog->messages) {
+        lines.push_back(
+            {.showDirection = ShowDirectionType::Left, .characterSaying = message, .characterId = dialog->characterId});
       }
+      story->Init(std::move(lines));
       break;
     }
     default:
