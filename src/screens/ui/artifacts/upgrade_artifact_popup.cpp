@@ -464,6 +464,14 @@ void UpgradeArtifactPopup::UpgradeArtifactDisabledPressed() {
                                                          "We must select more artifacts to salvage"));
 }
 
-void UpgradeArtifactPopup::BackgroundTapped() { ModalPopup::BackgroundTapped(); }
+void UpgradeArtifactPopup::BackgroundTapped() {
+  // While a wearer is asked for its artifact, a tap beside the popup answers the question, not the popup: closed
+  // under it, the popup would take a pick that nothing shows.
+  if (const Weak<IAlertDialog> question = artifactSelection ? artifactSelection->Alert() : Weak<IAlertDialog>()) {
+    if (question->IsBlockingPanelInteractable()) question->BackgroundTapped();
+    return;
+  }
+  ModalPopup::BackgroundTapped();
+}
 
 }  // namespace velmora

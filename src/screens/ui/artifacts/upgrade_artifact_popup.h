@@ -89,6 +89,8 @@ class ArtifactSelectionGrid : public Component {
   void SetAllowSelection(bool value) { allowSelection = value; }
   const std::vector<Weak<SelectionGridArtifactCell>>& Cells() const { return cells; }
   const std::vector<ArtifactEntry>& Shown() const { return playerArtifactsCopy; }
+  // The question to a wearer whose artifact was picked, while it stands.
+  Weak<IAlertDialog> Alert() const { return alert; }
   void CellPressed(SelectionGridArtifactCell& cell);
   void CellDeselectPressed(SelectionGridArtifactCell& cell);
 
