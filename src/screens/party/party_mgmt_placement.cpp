@@ -349,11 +349,19 @@ void PartyMgmtPlacement::Dismiss(const Ref<Character>& hero) {
   if (challenge->IsActive()) return challenge->Remove(*hero);
   const CharacterWorldStatus originStatus = hero->Status();
   const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
+  const int32_t originPosition = hero->Position();
   if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
   ArmyOwner()->AddCharacterToReserves(hero);
   StoreAssignments(originStatus, originLocation);
   tabs->RefreshPanels();
-  if (currAssignmentPanel) currAssignmentPanel->HighlightEmptyPosition();
+  if (currAssignmentPanel) {
+    // The place freed in the panel being filled is the one that the next hero tapped takes.
+    if (currAssignmentPanel->Status() == originStatus && currAssignmentPanel->Location() == originLocation) {
+      currAssignmentPanel->HighlightPosition(originPosition);
+    } else {
+      currAssignmentPanel->HighlightEmptyPosition();
+    }
+  }
   onChanged();
 }
 

@@ -498,6 +498,37 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridGuardsTheMineAndItsPlacesButt
 
 // A hero tapped in its place is picked, shown in the strip; tapped again it is put down, and the next place tapped
 // takes it. With several picked, each place tapped takes the first of them.
+// A guard tapped in the grid leaves its place, and that place, not the first one free, takes the next hero tapped.
+TEST_F(ArmyScreenBrowsingTest, AGuardTappedOutOfItsMineLeavesItsPlaceForTheNextHero) {
+  StartNewPlayer();
+  const Ref<Mine> mine = OwnForestMine();
+  const auto recruits = Recruit(3, ForestFaction());
+  // The first and the third place are guarded; the second stands free.
+  Me().UpdateCharacterInfo(recruits[0], 0, CharacterWorldStatus::Mining, ForestMine());
+  Me().UpdateCharacterInfo(recruits[1], 2, CharacterWorldStatus::Mining, ForestMine());
+  const std::vector<Ref<Character>> guards{recruits[0], recruits[1]};
+  mine->SetDefenders(Character::ToCharacterData(guards));
+  OpenMines();
+  const auto army = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  const Weak<PartyMgmtPanel> panel = army->HerePanel();
+  ASSERT_TRUE(panel);
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  const auto tapInGrid = [&](const Ref<Character>& hero) {
+    for (const Weak<AllHeroesCell>& cell : visuals->Object().GetAllInChildren<AllHeroesCell>()) {
+      if (cell->GetCharacter() == hero) return visuals->onCellPressed(*cell);
+    }
+    FAIL() << hero->DisplayName() << " is not in the grid";
+  };
+  tapInGrid(recruits[1]);
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[1]->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_EQ(panel->SelectedPosition(), 2);
+  tapInGrid(recruits[2]);
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Mining);
+  EXPECT_EQ(recruits[2]->Position(), 2);
+}
+
 TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) {
   StartNewPlayer();
   const Ref<Mine> mine = OwnForestMine();
