@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/controls/toggle.h"
+#include "engine/effects/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/energy_consts.h"
@@ -15,6 +16,7 @@
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/inventory/inventory_visuals.h"
+#include "screens/ui/inventory/visual_effects_store.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -125,6 +127,30 @@ TEST_F(InventoryTest, AnItemIsUsedOnTheHeroAndOneIsSpent) {
   driver.Run(1);
   EXPECT_EQ(Held("XP Scroll"), 1);
   EXPECT_EQ(Hero()->TotalXp(), xp + Item("XP Scroll")->ItemValue());
+}
+
+// The experience sparkles over the hero's place it went to, and is gone a few seconds later.
+TEST_F(InventoryTest, ExperienceUsedOnAHeroSparklesOverItsPlaceForAWhile) {
+  Me().AddItemToInventory(*Item("XP Scroll"), 1);
+  ASSERT_TRUE(OpenArmy());
+  const auto sparks = [this] {
+    int count = 0;
+    const auto scene = driver.GetEngine().Scenes().Find("PartyMgmtScene");
+    for (const Weak<engine::ParticleEmitter>& emitter : scene->Root().GetAllInChildren<engine::ParticleEmitter>()) {
+      if (emitter->Object().Path().find("Grid/r0/") != std::string::npos) count += emitter->ParticleCount();
+    }
+    return count;
+  };
+  TapCategory("Level Up");
+  driver.Tap("ConsumableItemVisual/expand");
+  driver.Wait("\"XP Bag\"");
+  TapCategory("XP Scroll");
+  EXPECT_EQ(sparks(), 0);
+  driver.Tap("PartyMgmtPanel/Grid/r0");
+  driver.Run(0.6);
+  EXPECT_GT(sparks(), 0);
+  driver.Run(VisualEffectsStore::EFFECT_SECONDS);
+  EXPECT_EQ(sparks(), 0);
 }
 
 // Special is never chosen: its items open at once. A reset stone shows among both kinds; what is spent shows nowhere.

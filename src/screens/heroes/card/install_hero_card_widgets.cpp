@@ -12,6 +12,7 @@
 #include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/avatars/character_training_bar.h"
 #include "screens/ui/inventory/inventory_visuals.h"
+#include "screens/ui/inventory/visual_effects_store.h"
 #include "screens/ui/sliders/character_fractioned_progress.h"
 
 namespace velmora {
@@ -45,6 +46,7 @@ void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<BackpackManager>("BackpackManager");
   views.Add<InventoryVisuals>("InventoryVisuals");
   views.Add<ConsumableItemVisual>("ConsumableItemVisual");
+  views.Add<VisualEffectsStore>("VisualEffectsStore");
   views.Add<CharacterCardClass>("CharacterCardClass");
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
   views.Add<CharacterFractionedProgressView>("CharacterFractionedProgressView");

@@ -8,7 +8,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
-#include "engine/audio/audio.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "game/data/consts/battle_consts.h"
@@ -32,6 +31,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/inventory/inventory_level_up.h"
+#include "screens/ui/inventory/visual_effects_store.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tags/tutorial_tags.h"
@@ -182,6 +182,7 @@ void InventoryVisuals::Bind(Binder& b) {
   b("StateToggleElement", stateToggleElement);
   b("itemTemplate", itemTemplate);
   b("levelUpTemplate", levelUpTemplate);
+  b.Optional("visualEffects", visualEffects);
   b("BackPressed", &InventoryVisuals::BackPressed);
   b("ToggleState", &InventoryVisuals::ToggleState);
 }
@@ -492,11 +493,9 @@ void InventoryVisuals::UseItemAndShowEffect(const Ref<Character>& hero, const Re
   ConsumableItemSystem::UseItemWithCharacter(*player, *hero, item, data, false, *heroPointsCostConfig);
   if (!cell) return;
   // The item's mark rises from the hero it was used on.
-  if (data->type == PurchaseableItemTypes::XP || data->type == PurchaseableItemTypes::ResetSkills) {
-    GetAudio().PlayEffect("explore/heal");
-    if (data->type == PurchaseableItemTypes::XP) {
-      QuickAlertDialog::LoadQuickAlert(data->ItemEffect(), GameColors::CommonColorPalette::XP, cell);
-    }
+  if (visualEffects) visualEffects->PlayItemEffect(*hero, data->type, cell);
+  if (data->type == PurchaseableItemTypes::XP) {
+    QuickAlertDialog::LoadQuickAlert(data->ItemEffect(), GameColors::CommonColorPalette::XP, cell);
   }
 }
 

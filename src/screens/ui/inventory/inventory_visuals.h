@@ -23,6 +23,7 @@ class IAlertDialog;
 class IAlertDialogs;
 class ICharacterCardUIController;
 class IGameProgressManager;
+class VisualEffectsStore;
 class ILocalPlayerProvider;
 class ITutorialService;
 class Player;
@@ -164,6 +165,7 @@ class InventoryVisuals : public Component {
   Weak<SceneObject> stateToggleElement;
   TemplateRef itemTemplate;
   TemplateRef levelUpTemplate;
+  Weak<VisualEffectsStore> visualEffects;
 
   std::optional<InventoryCategory> selectedCategory;
   std::optional<InventoryCategory> parentCategory;
