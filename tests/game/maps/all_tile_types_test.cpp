@@ -119,7 +119,11 @@ TEST_F(AllTileTypesTest, AnOverlayShowsItsSubTypeOrItsSpecialPicture) {
                                            .subType = 0,
                                            .originalRotation = 90,
                                            .sprite = "flowers_bent",
-                                           .walkableRect = {0.2f, 0.3f, 0.5f, 0.4f}}};
+                                           .walkableRect = {0.2f, 0.3f, 0.5f, 0.4f}},
+                                          {.type = OverworldTerrainOverlayType::Connection,
+                                           .subType = 2,
+                                           .originalRotation = 60,
+                                           .walkableRect = {0.3f, 0, 0.4f, 1}}};
   const auto overlay = [](OverworldTerrainOverlayType type, int32_t subType, int32_t rotation = 0) {
     return OverworldTerrainOverlay{.type = type, .subType = subType, .rotation = rotation, .offset = {}};
   };
@@ -131,6 +135,8 @@ TEST_F(AllTileTypesTest, AnOverlayShowsItsSubTypeOrItsSpecialPicture) {
   EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Decorations, 1, 90)), (WalkableRect{0, 0, 1, 1})) << "all zero";
   EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Decorations, 0, 90)), (WalkableRect{0.2f, 0.3f, 0.5f, 0.4f}));
   EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Connection, 3)), (WalkableRect{0.1f, 0.1f, 0.8f, 0.8f}));
+  EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Connection, 2, 60)), (WalkableRect{0.3f, 0, 0.4f, 1}))
+      << "a special overlay without a picture of its own still frees its part";
   EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Wall, 0)), (WalkableRect{0, 0, 1, 1}));
   EXPECT_EQ(TakeErrors(), std::vector<std::string>());
   EXPECT_EQ(tiles.spriteForOverlay(overlay(Decorations, 2)), "flowers");

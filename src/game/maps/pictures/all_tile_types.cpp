@@ -113,7 +113,8 @@ OverworldTerrainOverlay AllTileTypes::RandomOverlay(OverworldTerrainOverlayType 
 
 WalkableRect AllTileTypes::walkableRectForOverlay(const OverworldTerrainOverlay& overlay) const {
   const WalkableRect whole{0, 0, 1, 1};
-  if (const OverlaySpecialSprite* special = OverlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
+  // A special overlay frees its own part of the tile, picture or not.
+  if (const OverlaySpecialSprite* special = OverlayTerrain.SpecialFor(overlay))
     return special->walkableRect == WalkableRect{} ? whole : special->walkableRect;
   if (overlay.type == OverworldTerrainOverlayType::Connection) return {0.1f, 0.1f, 0.8f, 0.8f};
   return whole;
