@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-void PartyMgmtArenaLesson::DefendersConfirmed() {
+void PartyMgmtArenaLesson::HandleConfirmationForDedOvoTutorial() {
   if (tutorialService->TutorialWasPlayed(TutorialType::DedOvoIntro2)) return;
   // The lesson is the arena's own and points at its tabs: without the arena open beneath, as when the defenders are
   // set from the army at home, there is nothing for it to show.

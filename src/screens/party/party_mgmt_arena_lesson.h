@@ -11,7 +11,7 @@ class ITutorialService;
 class PartyMgmtArenaLesson : public Component {
  public:
   // The defenders' panel was left by its done button.
-  void DefendersConfirmed();
+  void HandleConfirmationForDedOvoTutorial();
 
  private:
   Inject<ITutorialService> tutorialService;

@@ -37,9 +37,9 @@ void PartyMgmtChallenge::OnEnabled() {
 
 void PartyMgmtChallenge::Load(Ref<ArenaChallenge> fight, BattleScenery fightScenery) {
   Clear();
-  challenge = std::move(fight);
+  challengeToSatisfy = std::move(fight);
   scenery = fightScenery;
-  selection.Reset(challenge->AllRules(), challenge->PartySize());
+  selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
 }
 
 void PartyMgmtChallenge::LoadStage(const StageData& stage, const std::vector<Ref<Character>>& preferredParty) {
@@ -64,7 +64,7 @@ void PartyMgmtChallenge::Clear() {
 }
 
 void PartyMgmtChallenge::Forget() {
-  challenge = {};
+  challengeToSatisfy = {};
   isStageSelection = false;
   isBattleSelection = false;
   selection.Reset({}, 0);
@@ -78,8 +78,8 @@ void PartyMgmtChallenge::ShowFrame() {
 void PartyMgmtChallenge::PlaceSuggestedParty() {
   selection.Clear();
   highlightedPosition = 0;
-  if (!challenge) return;
-  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challenge, *completedChallenges,
+  if (!challengeToSatisfy) return;
+  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challengeToSatisfy, *completedChallenges,
                                                                            preferredPartyAssignments, isStageSelection);
   if (suggested) {
     // The places of this screen are the party's in order; the battle sets them out by the stage's own positions.
@@ -123,7 +123,7 @@ void PartyMgmtChallenge::CellPressed(PartyMgmtCell& cell) {
   onChanged();
 }
 
-void PartyMgmtChallenge::RemoveTrainees(const std::vector<int32_t>& serialIds) {
+void PartyMgmtChallenge::RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds) {
   for (const Ref<Character>& hero : localPlayerProvider->LocalPlayer()->AllCharacters()) {
     if (hero->Status() == CharacterWorldStatus::Training && std::ranges::count(serialIds, hero->SerialId()) > 0)
       selection.Remove(hero->SerialId());

@@ -44,7 +44,7 @@ class PartyMgmtChallenge : public Component {
   void Forget();
 
   // Whether a party is being chosen for a fight.
-  bool IsActive() const { return challenge != nullptr; }
+  bool IsActive() const { return challengeToSatisfy != nullptr; }
   // A stage's or a map battle's party, rather than an arena challenge's.
   bool IsStageSelection() const { return isStageSelection; }
   bool IsBattleSelection() const { return isBattleSelection; }
@@ -63,7 +63,7 @@ class PartyMgmtChallenge : public Component {
   // A hero out of the party.
   void Remove(const Character& hero);
   // Heroes whose card sent them to train in the barracks leave the party.
-  void RemoveTrainees(const std::vector<int32_t>& serialIds);
+  void RemoveTrainingCharactersFromAssignments(const std::vector<int32_t>& serialIds);
   // The places show the party chosen, each hero marked with the rule it breaks there.
   void RefreshPlaces();
   // Only the heroes' bars are drawn again.
@@ -98,7 +98,7 @@ class PartyMgmtChallenge : public Component {
   Weak<SceneObject> challengePanel;
   Weak<PanelBackgroundsLoader> challengeBackground;
 
-  Ref<ArenaChallenge> challenge;
+  Ref<ArenaChallenge> challengeToSatisfy;
   BattleScenery scenery = BattleScenery::Woods;
   ChallengePartySelection selection;
   std::vector<CharacterAssignment> preferredPartyAssignments;

@@ -168,7 +168,7 @@ void PartyMgmtManager::OnCreated() {
   // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
   heroCard->onClosed.Add(this, [this](CharacterWorldStatus status, const OverworldLocation& location,
                                       const std::vector<int32_t>& shownSerials) {
-    if (IsChallengeMode()) challenge->RemoveTrainees(shownSerials);
+    if (IsChallengeMode()) challenge->RemoveTrainingCharactersFromAssignments(shownSerials);
     if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
       placement->StoreAssignments(status, location);
     }
@@ -187,7 +187,7 @@ void PartyMgmtManager::OnCreated() {
       [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) { heroCard->Show(hero, picked); });
   // Subscribed once for the screen's life: every showing would otherwise answer a tap on the grid once more.
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
-    if (cell.GetCharacter()) placement->GridHeroPressed(cell.GetCharacter());
+    if (cell.GetCharacter()) placement->AllHeroesCharacterPressed(cell.GetCharacter());
   });
   inventoryStrip->onSelectionChanged.Add(this, [this] {
     if (Object().IsActive()) tabs->RefreshPanels();
@@ -250,7 +250,7 @@ void PartyMgmtManager::OnEnabled() {
   if (!isGridBound) BindGrid();
   UpdateBottom();
   RefreshRequirements();
-  topBar->Show(*LocalPlayer());
+  topBar->SetTopPanelState(*LocalPlayer());
   if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {}))
     heroCard->Show(hero, placement->Companions(*hero));
 }
@@ -320,7 +320,7 @@ void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   if (!IsChallengeMode() || !didConfirm) {
     if (const auto panel = placement->AssignmentPanel();
         panel && panel->Status() == CharacterWorldStatus::DedOvoArena) {
-      arenaLesson->DefendersConfirmed();
+      arenaLesson->HandleConfirmationForDedOvoTutorial();
     }
     Close();
     return;

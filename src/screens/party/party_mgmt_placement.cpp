@@ -67,11 +67,11 @@ Ref<Player> PartyMgmtPlacement::ArmyOwner() const { return localPlayerProvider->
 
 void PartyMgmtPlacement::BindPanel(PartyMgmtPanel& panel) {
   panel.onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
-    CellActionPressed(pressed, cell, action);
+    handleCellActionPressed(pressed, cell, action);
   };
   panel.isCharacterSelected = [this](const Character& hero) { return selectedHeroesPanel->isCharacterSelected(&hero); };
   panel.shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
-    return ShouldCellAllowDismissHero(shown, cell);
+    return shouldCellAllowDismissHero(shown, cell);
   };
   panel.shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
     return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
@@ -116,7 +116,7 @@ std::vector<Ref<Character>> PartyMgmtPlacement::Companions(const Character& hero
   return heroes;
 }
 
-void PartyMgmtPlacement::GridHeroPressed(const Ref<Character>& hero) {
+void PartyMgmtPlacement::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
   recentlyUsed->UseCharacterBaseData(hero->BaseData());
   if (!challenge->IsActive()) {
@@ -180,7 +180,8 @@ void PartyMgmtPlacement::MoveInReserves(const Ref<Character>& hero, PartyMgmtPan
   onChanged();
 }
 
-void PartyMgmtPlacement::CellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+void PartyMgmtPlacement::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell,
+                                                 PartyMgmtCellAction action) {
   const Ref<Character> hero = cell.GetCharacter();
   if (hero) {
     hero->RecentTimeSet();
@@ -292,7 +293,7 @@ void PartyMgmtPlacement::ShowErrorAlert(const Character& hero, const std::string
   holdAlert(alerts->LoadDefaultDialog(hero.BaseId(), text));
 }
 
-bool PartyMgmtPlacement::ShouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const {
+bool PartyMgmtPlacement::shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const {
   const Ref<Character>& hero = cell.GetCharacter();
   if (!hero || panel.IsReserves()) return false;
   if (ArmyOwner()->IsCharacterLockedInStatus(*hero)) return false;

@@ -50,7 +50,7 @@ class PartyMgmtPlacement : public Component {
   // A new panel's places and buttons answer the placement.
   void BindPanel(PartyMgmtPanel& panel);
   // A hero tapped in the grid.
-  void GridHeroPressed(const Ref<Character>& hero);
+  void AllHeroesCharacterPressed(const Ref<Character>& hero);
   // A hero taken to a place of a panel, by a tap in the grid or by a drop: into that place of the reserves' order, or
   // into the panel's work.
   void PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
@@ -78,7 +78,7 @@ class PartyMgmtPlacement : public Component {
 
  private:
   // Every button of a panel's place.
-  void CellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action);
+  void handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action);
   // A plain tap on a place: picks its hero, or moves the hero picked there.
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   // Moves the first hero picked to that place.
@@ -93,7 +93,7 @@ class PartyMgmtPlacement : public Component {
   // The hero card, paging through the heroes of the panel's work or the whole roster from the reserves.
   void ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero);
   // A picked hero shows the button back to the reserves, unless it stays where it is.
-  bool ShouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const;
+  bool shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const;
   // The hero itself says why it cannot go.
   void ShowErrorAlert(const Character& hero, const std::string& text);
   Ref<Player> ArmyOwner() const;

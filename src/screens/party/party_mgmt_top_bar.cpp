@@ -25,7 +25,7 @@ const TopPanelState& DefaultTopPanelState() {
 
 void PartyMgmtTopBar::Bind(Binder& b) { b("topPanelController", topPanelController); }
 
-void PartyMgmtTopBar::Show(const Player& player) {
+void PartyMgmtTopBar::SetTopPanelState(const Player& player) {
   if (!topPanelController) return;
   TopPanelState state = DefaultTopPanelState();
   // The first hero's label tells whether the army heals by itself, as a campaign's does.

@@ -14,7 +14,7 @@ class PartyMgmtTopBar : public Component {
   void Bind(Binder& b) override;
 
   // What the bar shows for that player's army; nothing without a bar.
-  void Show(const Player& player);
+  void SetTopPanelState(const Player& player);
 
  private:
   Weak<TopPanelController> topPanelController;
