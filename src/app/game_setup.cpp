@@ -16,6 +16,7 @@
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
+#include "core/random/game_random.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
@@ -61,6 +62,7 @@
 #include "screens/startup/resources_loader.h"
 #include "screens/startup/seasonal_splash_picker.h"
 #include "screens/tutorials/install_tutorial_screens.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -96,10 +98,22 @@ bool SayWhenTheFolderIsUnwritable(Container& container) {
 }
 
 // The splash's land, a little larger than the screen, takes a tenth of a second to make: it is made while the game's
-// services start, where a window draws. Its seasonal picture is chosen by the seasons' own code, and only the usual
-// one is known before.
+// services start, where a window draws, and so are its heroes' figures, some thirty small pictures which together
+// would hold its first frame. Its seasonal picture is chosen by the seasons' own code, and only the usual one is known
+// before.
 void ForeseeSplash(engine::Engine& engine) {
-  if (!SeasonalSplashPicker::DidUnlockSeasons()) engine.GetForesight().ForeseeScene(SPLASH_SCENE);
+  if (SeasonalSplashPicker::DidUnlockSeasons()) return;
+  engine.GetForesight().ForeseeScene(
+      SPLASH_SCENE,
+      [](engine::SceneObject& splash) {
+        // Their idle poses are drawn from the looks' dice as the splash builds them: drawn here from the same dice,
+        // which are then put back as they were, the splash throws them again and shows the very poses foreseen.
+        Random& dice = GameRandom::Secondary();
+        const Random before = dice;
+        for (const auto& figure : splash.GetAllInChildren<QuestCharLoader>()) figure->ShowNamedFigure();
+        dice = before;
+      },
+      engine::Foresight::Detail::Pictures);
 }
 
 }  // namespace

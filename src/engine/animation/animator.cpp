@@ -45,6 +45,10 @@ void Animator::Reset() {
 void Animator::OnEnabled() {
   // It was held while disabled, and goes on from now.
   movedAt = -1;
+  ShowFirstPose();
+}
+
+void Animator::ShowFirstPose() {
   if (state || !controller) return;
   Enter(0, 0);
   if (TakeTransition()) blendLeft = 0;

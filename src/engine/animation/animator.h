@@ -34,6 +34,9 @@ class Animator : public Component {
   Task<> Play(std::string_view stateName, float normalizedTime = 0);
   // Back to the first state and the parameters' first values.
   void Reset();
+  // Takes the pose that it takes as it is enabled, its first state's from the start, where it has none yet: as an
+  // object made hidden to be foreseen would show it once shown, none of its code having run.
+  void ShowFirstPose();
 
   const std::string& StateName() const;
   const std::string& StateTag() const;

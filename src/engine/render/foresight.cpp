@@ -41,14 +41,22 @@ void Foresight::Foresee(const TemplateRef& source, const std::function<void(Scen
   aside->Destroy();
 }
 
-void Foresight::ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare) {
-  ForeseeSceneUnder(name, [&](SceneObject& made) -> const Camera* {
-    if (prepare) prepare(made);
-    return nullptr;
-  });
+void Foresight::ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare, Detail detail) {
+  MakeAndForesee(
+      name,
+      [&](SceneObject& made) -> const Camera* {
+        if (prepare) prepare(made);
+        return nullptr;
+      },
+      detail);
 }
 
 void Foresight::ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame) {
+  MakeAndForesee(name, frame, Detail::Large);
+}
+
+void Foresight::MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame,
+                               Detail detail) {
   if (!painter) return;
   Scene& persistent = engine.Scenes().Persistent();
   const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
@@ -57,7 +65,7 @@ void Foresight::ForeseeSceneUnder(const std::string& name, const std::function<c
     SceneObject& made =
         Instantiation::MakeHidden(engine.GetAssets().RequireScene(name), *aside, persistent.GetContainer());
     const Camera* camera = frame ? frame(made) : nullptr;
-    Foresee(made, Detail::Large, camera);
+    Foresee(made, detail, camera);
   });
   aside->Destroy();
 }

@@ -66,12 +66,15 @@ class Foresight {
   void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {});
   // Of a scene's file made hidden in the same way, its canvases filling the screen as the scene's do, as it stands in
   // its file unless `prepare` sets on its root's objects what their code would.
-  void ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare = {});
+  void ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare = {},
+                    Detail detail = Detail::Large);
   // The same, its world laid out under the camera that `frame` returns: one of the scene's own, set first as its code
   // will set it once the scene is built (a battle's camera framing its board), or null for the standing main camera.
   void ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame);
 
  private:
+  void MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame, Detail detail);
+
   Engine& engine;
   Painter* painter = nullptr;
   DrawList list;

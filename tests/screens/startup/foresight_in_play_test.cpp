@@ -12,8 +12,10 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/scene_turnover.h"
+#include "game/session/scenes/scene_names.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "support/first_battle.h"
 #include "support/scripted_backend.h"
@@ -27,9 +29,14 @@ class ForesightInPlayTest : public testing::Test {
  protected:
   static constexpr double ONE_FRAME = 1.0 / 60;
 
-  void Launch() {
+  // With `early`, the splash's largest pictures are begun at the game's first moment, as the window begins them.
+  void Launch(bool early = false) {
     driver.emplace(engine::DriverOptions{.install =
-                                             [this](Container& game) {
+                                             [this, early](Container& game) {
+                                               if (early) {
+                                                 BeginSplashPictures(static_cast<int>(engine::REFERENCE_SIZE.x),
+                                                                     static_cast<int>(engine::REFERENCE_SIZE.y));
+                                               }
                                                InstallApplication(game);
                                                backend.Install(game);
                                              },
@@ -128,6 +135,32 @@ TEST_F(ForesightInPlayTest, TheChoiceOfAHeroIsMadeWhileTheBattlesLightPlaysAndKe
 #endif
 #endif
   static_cast<void>(heldAtTheChoice);
+}
+
+// The splash's three heroes, some thirty small pictures that together would hold its first frame, are made on other
+// cores while the game's services start, with its land, so that its first frame makes none of them and the title
+// that follows holds no frame.
+TEST_F(ForesightInPlayTest, TheSplashsHeroesAreMadeWhileTheServicesStart) {
+  std::optional<int64_t> madeAtTheSplash;
+  onFrame = [&] {
+    if (!madeAtTheSplash && Painter().DrawnCount() > 0 && Shows(SPLASH_SCENE)) {
+      madeAtTheSplash = Painter().RasterisedTogetherCount();
+    }
+  };
+  Launch(true);
+  driver->Wait("\"New Game\"");
+  Settle();
+  onFrame = {};
+  ASSERT_TRUE(madeAtTheSplash);
+  EXPECT_GT(Painter().ForeseenCount(), 30) << "the land, the title, the backdrop and the heroes' parts";
+  EXPECT_EQ(*madeAtTheSplash, 0) << "pictures made by the splash's first frame";
+#if defined(NDEBUG)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+  EXPECT_EQ(Painter().HeldFrameCount(), 0) << "frames held before the title";
+#endif
+#endif
+#endif
 }
 
 }  // namespace

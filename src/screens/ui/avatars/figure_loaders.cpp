@@ -41,8 +41,13 @@ void AddressableHeroLoader::UpdateHeroDisplay() {
   heroShadow->SetActive(hasShadow);
 }
 
-void QuestCharLoader::OnCreated() {
-  if (!hero) Init(firstClass, 1);
+void QuestCharLoader::OnCreated() { ShowNamedFigure(); }
+
+void QuestCharLoader::ShowNamedFigure() {
+  if (hero) return;
+  Init(firstClass, 1);
+  // Made hidden, its animator was never enabled: it takes the pose that enabling it would have shown.
+  if (hero && !hero->IsActive()) hero->Get<Animator>()->ShowFirstPose();
 }
 
 void QuestCharLoader::Init(const std::string& charClass, float scale) {

@@ -39,6 +39,9 @@ class QuestCharLoader : public Component {
   // The class that is shown already changes nothing; "" shows none.
   void Init(const std::string& charClass, float scale);
   void Init(const std::string& charClass, Vector2 position, float scale);
+  // The figure of the class that its template names, as it shows once created: a scene made hidden to be foreseen,
+  // whose code does not run, is given its figures so.
+  void ShowNamedFigure();
   Weak<SceneObject> Hero() const { return hero; }
 
  protected:
