@@ -27,13 +27,17 @@ TEST(FrameStatsTest, GivesEachScenesFramesIdleShareAndPercentilesOfTheFramesThat
   EXPECT_THAT(stats.Report(), ContainsRegex("Title +300 +100 +0 +67% +0.2. +0.2. +0.2. +0.2.\n"));
 }
 
-TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWhenTheHoldBegan) {
+TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWhenTheHoldBeganButTheGamesFirst) {
   using Outcome = FrameStats::Outcome;
   const FrameStats::Clock::time_point zero;
   const auto at = [&](double ms) {
     return zero + std::chrono::duration_cast<FrameStats::Clock::duration>(std::chrono::duration<double>(ms / 1000));
   };
   FrameStats stats;
+  // The game's first picture, held for from 0 ms and shown at 6: it stood on none before it, and its wait is the
+  // launch's, apart from the stands.
+  stats.Add("Splash", at(0), at(1), Outcome::Held);
+  stats.Add("Title", at(4), at(6), Outcome::Drawn);
   // A picture shown at 14 ms, then three frames held from 17 ms, the next picture shown at 80 ms: the screen stood
   // 66 ms on the first, though no frame took more than 6.
   stats.Add("Story", at(10), at(14), Outcome::Drawn);
@@ -58,6 +62,11 @@ TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWh
   EXPECT_NEAR(home.LongestStand(), 0.040, 0.0001);
   EXPECT_NEAR(home.StandPercentile(0.5), 0.002, 0.0001);
   EXPECT_THAT(stats.Report(), ContainsRegex("Story +5 +2 +2 +60% +[0-9.]+ +[0-9.]+ +66.0. +66.0.\n"));
+  EXPECT_EQ(stats.Scenes().at("Title").Drawn(), 1);
+  EXPECT_EQ(stats.Scenes().at("Title").LongestStand(), 0);
+  EXPECT_NEAR(stats.Scenes().at("Story").StandPercentile(0.01), 0.004, 0.0001) << "the story's first picture";
+  EXPECT_NEAR(stats.FirstPictureSeconds(), 0.006, 0.0001);
+  EXPECT_THAT(stats.Report(), testing::HasSubstr("The first picture was shown 6.00 ms after the first frame began."));
 }
 
 TEST(RendererChoiceTest, OnlyAnAcceleratedOpenGlIsDrawnThrough) {

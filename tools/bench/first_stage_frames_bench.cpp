@@ -113,6 +113,7 @@ void FramesOfTheFirstStage(benchmark::State& state) {
     held = frames.HeldFrames();
   }
   state.counters["held frames"] = static_cast<double>(held);
+  state.counters["first picture ms"] = stats.FirstPictureSeconds() * 1000;
   for (const auto& [scene, times] : stats.Scenes()) {
     state.counters[scene + " median ms"] = times.Percentile(0.5) * 1000;
     state.counters[scene + " 99th ms"] = times.Percentile(0.99) * 1000;

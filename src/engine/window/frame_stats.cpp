@@ -1,4 +1,7 @@
 #include "engine/window/frame_stats.h"
+
+#include <utility>
+
 #include "core/text/format.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
@@ -37,8 +40,13 @@ void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::t
       return;
     case Outcome::Drawn: {
       const double seconds = std::chrono::duration<double>(end - start).count();
+      const double stood = holding ? std::chrono::duration<double>(end - waitedSince).count() : seconds;
       stats.times.Add(seconds);
-      stats.stands.Add(holding ? std::chrono::duration<double>(end - waitedSince).count() : seconds);
+      if (std::exchange(hasShown, true)) {
+        stats.stands.Add(stood);
+      } else {
+        firstPicture = stood;
+      }
       holding = false;
       lastDrew = true;
       lastShown = end;
@@ -55,6 +63,8 @@ std::string FrameStats::Report() const {
                      stats.frames, stats.Drawn(), stats.held, stats.IdleShare() * 100, stats.Percentile(0.5) * 1000,
                      stats.Percentile(0.99) * 1000, stats.StandPercentile(0.99) * 1000, stats.LongestStand() * 1000);
   }
+  if (hasShown)
+    report += Format("The first picture was shown {0:f2} ms after the first frame began.\n", firstPicture * 1000);
   return report;
 }
 

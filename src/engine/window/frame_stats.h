@@ -29,8 +29,9 @@ class FrameStats {
     int64_t frames = 0;
     // Of the frames that drew.
     DurationHistogram times{STEP_SECONDS, STEPS};
-    // Of the pictures shown, how long the player waited on the one before: a picture's own frame, or, after frames
-    // held for it, from the last picture shown to it.
+    // Of the pictures shown after the game's first, how long the player waited on the one before: a picture's own
+    // frame, or, after frames held for it, from the last picture shown to it. Before the first there was none to
+    // wait on: how long it took is the launch's, and stands apart.
     DurationHistogram stands{STEP_SECONDS, STEPS};
     int64_t held = 0;
 
@@ -60,6 +61,9 @@ class FrameStats {
   // or else from the first held frame's start: before that, nothing had changed to be waited for.
   void Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome);
   const std::map<std::string, Scene>& Scenes() const { return scenes; }
+  // From the start of the first frame, or of the first of those held for it, to the game's first picture shown, in
+  // seconds; 0 before it.
+  double FirstPictureSeconds() const { return firstPicture; }
   // A table of a line a scene.
   std::string Report() const;
 
@@ -70,6 +74,8 @@ class FrameStats {
   Clock::time_point lastShown;
   bool holding = false;
   Clock::time_point waitedSince;
+  bool hasShown = false;
+  double firstPicture = 0;
 };
 
 }  // namespace velmora::engine
