@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ownership/ref.h"
@@ -21,6 +23,10 @@ struct AttributeSpec {
   SourcePlace place;
   Scope scope = 0;
 };
+
+struct NodeSpec;
+// A template's objects by the ids that they carry, each id's in the order of a depth-first walk.
+using NodesById = std::map<std::string, std::vector<const NodeSpec*>, std::less<>>;
 
 // One object of a template with its includes expanded, or one item of a data list.
 struct NodeSpec {
@@ -47,8 +53,11 @@ struct NodeSpec {
   bool isSlot = false;
 
   const NodeSpec* parent = nullptr;
-  // The position in a depth-first walk of the template.
+  // The position in a depth-first walk of the template, and the position after its last descendant's.
   size_t index = 0;
+  size_t end = 0;
+  // Its template's, by which ids are found without walking the tree; null for a data item.
+  const NodesById* byId = nullptr;
 
   // Follows "id" or "id.innerId" outward from this node; null when nothing has that id.
   const NodeSpec* Resolve(std::string_view path, Scope from) const;
@@ -61,6 +70,7 @@ struct Template {
   std::string address;
   NodeSpec root;
   size_t nodeCount = 0;
+  NodesById byId;
 };
 
 using TemplateRef = Ref<Template>;

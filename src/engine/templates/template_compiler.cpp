@@ -113,16 +113,22 @@ void Tighten(NodeSpec& node) {
   node.children.shrink_to_fit();
 }
 
-void Link(NodeSpec& node, size_t& count) {
+void Link(NodeSpec& node, size_t& count, NodesById& byId) {
   node.index = count++;
   // Before the children are given their parent, since it moves them.
   Tighten(node);
   if (node.name.empty()) node.name = node.ids.empty() ? node.tag : node.ids.back().name;
   if (node.attributes.size() > MAX_ATTRIBUTES) Fail(node.place, "too many attributes on one element");
+  node.byId = &byId;
+  for (const auto& id : node.ids) {
+    auto& carriers = byId[id.name];
+    if (carriers.empty() || carriers.back() != &node) carriers.push_back(&node);
+  }
   for (auto& child : node.children) {
     child.parent = &node;
-    Link(child, count);
+    Link(child, count, byId);
   }
+  node.end = count;
 }
 
 class Compiler {
@@ -298,7 +304,7 @@ TemplateRef CompileTemplate(const std::string& address, const XmlElement& root, 
   std::vector<AttributeSpec> noArguments;
   result->address = address;
   result->root = Compiler(components, source).ExpandFile(address, root, noArguments, nullptr, false);
-  Link(result->root, result->nodeCount);
+  Link(result->root, result->nodeCount, result->byId);
   return result;
 }
 
