@@ -200,8 +200,8 @@ TEST_F(SceneTest, AChildSceneSeesItsParentsServicesAndLeavesWithIt) {
   EXPECT_TRUE(keeper);
 }
 
-// A screen that replaces the others is built once they are gone from memory, with the art that only they held, although
-// it was asked for from their own code.
+// A screen that replaces the others is built once they are gone from memory, although it was asked for from their own
+// code; the art that only they held is spared for their return until the next replacement.
 TEST_F(SceneTest, AScreenThatReplacesOthersIsBuiltOnceTheyAndWhatOnlyTheyHeldAreFreed) {
   assets.Provide("art/test/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
   assets.Provide("templates/test/badge.xml", R"(<Image sprite="test/dot"/>)");
@@ -224,10 +224,13 @@ TEST_F(SceneTest, AScreenThatReplacesOthersIsBuiltOnceTheyAndWhatOnlyTheyHeldAre
   driver.Run(0.1);
   ASSERT_TRUE(scenes.IsLoaded("Next"));
   EXPECT_THAT(Heard(), ElementsAre("replacing: 0 scenes, 0 alive", "alive before: 0"));
-  EXPECT_TRUE(sprite.expired()) << "the old screen's art was still held";
+  EXPECT_FALSE(sprite.expired()) << "the old screen's art, spared";
   EXPECT_EQ(scenes.Scenes().size(), 1u);
   EXPECT_EQ(scenes.Replacements(), 1);
   scenes.WhenReplacing(nullptr);
+  scenes.LoadAsync("Side2");
+  driver.Run(0.1);
+  EXPECT_TRUE(sprite.expired()) << "the old screen's art was still held at the next replacement";
 }
 
 TEST_F(SceneTest, UiAndWorldPositionsMix) {

@@ -179,5 +179,35 @@ TEST_F(TemplateTest, ATemplateNobodyHoldsIsLetGoWithTheUnusedSprites) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+// All the scenes replaced by another, what they leave unused is spared until the next replacement: home's sprites,
+// scene and templates, left for a stage's map, are still there when home comes back from it, and what the next
+// replacement still finds unused goes.
+TEST_F(TemplateTest, WhatAReplacementLeavesUnusedIsSparedUntilTheNextOne) {
+  assets.Provide("art/test/roof.svg", R"(<svg viewBox="0 0 10 10" width="10" height="10"/>)");
+  assets.Provide("templates/test/chimney.xml", R"(<Node><Text text="Smoke"/></Node>)");
+  assets.Provide("scenes/home.xml", R"(<Scene><Image sprite="test/roof"/></Scene>)");
+  assets.Provide("scenes/away.xml", R"(<Scene><Text text="Away"/></Scene>)");
+  const auto replaceBy = [&](const char* scene) {
+    scenes.LoadAsync(scene);
+    driver.Run(0.1);
+    ASSERT_TRUE(scenes.Find(scene)) << scene;
+  };
+  replaceBy("Home");
+  const std::weak_ptr<void> chimney = assets.LoadTemplate("test/chimney").Shared();
+  const std::weak_ptr<void> roof = assets.FindSprite("test/roof").Shared();
+  const std::weak_ptr<void> home = assets.RequireScene("Home").Shared();
+  replaceBy("Away");
+  assets.ReleaseUnused();
+  EXPECT_FALSE(chimney.expired() || roof.expired() || home.expired()) << "spared while away";
+  replaceBy("Home");
+  EXPECT_EQ(assets.FindSprite("test/roof").Shared(), roof.lock()) << "the very sprite, not read again";
+  EXPECT_TRUE(chimney.expired()) << "unused at two replacements";
+  replaceBy("Away");
+  EXPECT_FALSE(roof.expired() || home.expired()) << "used by home until now";
+  replaceBy("Away");
+  EXPECT_TRUE(roof.expired() && home.expired());
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace velmora

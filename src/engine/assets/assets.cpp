@@ -148,6 +148,24 @@ void Assets::ReleaseUnused() {
   for (size_t i = 0; i < released; ++i) onDiagnostic(AssetOperationKind::Release);
 }
 
+void Assets::SpareUnused() {
+  // Those spared before are held twice, here and there: only what fell unused since is spared now.
+  const auto isUnused = [](const auto& entry) { return entry.second.Shared().use_count() == 1; };
+  std::vector<SpriteRef> unusedSprites;
+  for (const auto& entry : sprites) {
+    if (isUnused(entry)) unusedSprites.push_back(entry.second);
+  }
+  std::vector<TemplateRef> unusedTemplates;
+  for (const auto& entry : templates) {
+    if (isUnused(entry)) unusedTemplates.push_back(entry.second);
+  }
+  for (const auto& entry : scenes) {
+    if (isUnused(entry)) unusedTemplates.push_back(entry.second);
+  }
+  sparedSprites = std::move(unusedSprites);
+  sparedTemplates = std::move(unusedTemplates);
+}
+
 const XmlElement* Assets::TemplateFile(const std::string& address) {
   auto known = templateFiles.find(address);
   if (known == templateFiles.end()) {

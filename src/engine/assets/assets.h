@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "core/async/task.h"
 #include "core/log/asset_operation_kind.h"
@@ -54,8 +55,12 @@ class Assets : public Tracked {
 
   // Serves `text` as the file at `path`, for tests and tools.
   void Provide(const std::string& path, std::string text);
-  // Forgets the sprites and templates that nobody holds.
+  // Forgets the sprites and templates that nobody holds, but for those spared.
   void ReleaseUnused();
+  // Spares the sprites, templates and scenes that nobody holds now, but for those spared before, until the next call:
+  // a screen that all the scenes' replacement leaves often comes back at the next, and its sprites need not be read,
+  // nor its templates compiled, again. Those spared before, still unused, go at the next ReleaseUnused.
+  void SpareUnused();
 
   // Each read from the content (Load, then Complete or Fail) and each asset forgotten (Release).
   Event<AssetOperationKind> onDiagnostic;
@@ -83,6 +88,8 @@ class Assets : public Tracked {
   std::unordered_map<std::string, TemplateRef> templates;
   std::map<std::string, TemplateRef> scenes;
   std::unordered_map<std::string, Ref<AnimatorController>> controllers;
+  std::vector<SpriteRef> sparedSprites;
+  std::vector<TemplateRef> sparedTemplates;
   std::map<std::string, Ref<Clip>> timelines;
 };
 

@@ -39,13 +39,14 @@ Weak<Scene> SceneManager::Build(const std::string& sceneName, SceneLoadOptions o
   const std::string name = sceneName;
   const TemplateRef content = engine.GetAssets().RequireScene(name);
   const bool isSingle = options.mode == LoadSceneMode::Single;
+  // The sprites and templates that the scenes replaced leave unused are let go of once the new scene is built, so
+  // that those it uses again are not read and compiled again, and even then spared until the next replacement.
+  bool releases = false;
   if (isSingle && !scenes.empty()) {
-    while (!scenes.empty()) Unload(scenes.back());
+    while (!scenes.empty()) Unload(scenes.back(), false);
     ++replacements;
-    if (freesReplaced) {
-      engine.Loop().FreeDestroyed();
-      engine.GetAssets().ReleaseUnused();
-    }
+    releases = true;
+    if (freesReplaced) engine.Loop().FreeDestroyed();
     if (replacing) RunGuarded(replacing);
   }
 
@@ -62,6 +63,10 @@ Weak<Scene> SceneManager::Build(const std::string& sceneName, SceneLoadOptions o
   if (options.lateBindings) RunGuarded([&] { options.lateBindings(container); });
   objects.Finish();
   if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
+  if (releases) {
+    engine.GetAssets().SpareUnused();
+    engine.GetAssets().ReleaseUnused();
+  }
   onSceneLoaded(name, options.mode);
   return scene;
 }
@@ -101,14 +106,14 @@ Task<> SceneManager::UnloadAsync(std::string name) {
   if (scene) Unload(scene.Lock());
 }
 
-void SceneManager::Unload(Ref<Scene> scene) {
+void SceneManager::Unload(Ref<Scene> scene, bool releasesUnused) {
   if (std::erase(scenes, scene) == 0) return;
   for (const auto& other : std::vector(scenes)) {
-    if (other->GetContainer().Parent() == &scene->GetContainer()) Unload(other);
+    if (other->GetContainer().Parent() == &scene->GetContainer()) Unload(other, releasesUnused);
   }
   scene->Close();
   engine.Loop().FreeAtFrameEnd(scene);
-  engine.GetAssets().ReleaseUnused();
+  if (releasesUnused) engine.GetAssets().ReleaseUnused();
   onSceneUnloaded(scene->Name());
 }
 

@@ -85,7 +85,8 @@ class SceneManager : public Tracked {
   Task<Weak<Scene>> RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options);
   // With `freesReplaced`, what a single scene replaces is freed before it is built; only where nothing of theirs runs.
   Weak<Scene> Build(const std::string& name, SceneLoadOptions options, bool freesReplaced);
-  void Unload(Ref<Scene> scene);
+  // With `releasesUnused`, the sprites and templates that nothing uses any longer go with it.
+  void Unload(Ref<Scene> scene, bool releasesUnused = true);
 
   Engine& engine;
   Container& project;
