@@ -15,6 +15,7 @@
 #include "screens/heroes/altars/altar_views.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/shop/shop/shop_manager.h"
 #include "screens/ui/inventory/inventory_visuals.h"
 #include "screens/ui/inventory/visual_effects_store.h"
 #include "support/screen_test.h"
@@ -214,6 +215,33 @@ TEST_F(InventoryTest, TheLevelUpPoolOnAHeroThatCannotGrowSaysWhy) {
   const auto altar = driver.GetEngine().Scenes().FindFirst<RankUpAltarView>();
   ASSERT_TRUE(altar);
   EXPECT_EQ(altar->BaseViewModel().TargetCharacter(), hero);
+}
+
+// The shop stands after the views at every level, also after those made for a long list, and opens the shop of items.
+TEST_F(InventoryTest, TheShopStandsLastAndOpensTheShopOfItems) {
+  int32_t listed = 0;
+  for (const Ref<ConsumableItemData>& data : DataLoader::GetConsumbaleItems()) {
+    if (data->type != PurchaseableItemTypes::XP && data->type != PurchaseableItemTypes::ResetSkills) continue;
+    Me().AddItemToInventory(*data, 1);
+    ++listed;
+  }
+  ASSERT_GT(listed, 4) << "more items than categories, so that views are made";
+  const Weak<InventoryVisuals> panel = OpenArmy();
+  ASSERT_TRUE(panel);
+  const Weak<SceneObject> shop = panel->Object().Find("shop");
+  ASSERT_TRUE(shop);
+  const auto isLast = [&] { return shop->SiblingIndex() == shop->Parent()->ChildCount() - 1; };
+  EXPECT_TRUE(isLast());
+  TapCategory("Level Up");
+  driver.Tap("ConsumableItemVisual/expand");
+  driver.Wait("\"XP Bag\"");
+  EXPECT_GE(Shown(*panel).size(), static_cast<size_t>(listed));
+  EXPECT_TRUE(isLast());
+  panel->ShopPressed();
+  driver.Run(1);
+  const Weak<ShopManager> opened = driver.GetEngine().Scenes().FindFirst<ShopManager>();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->IsActive());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/inventory/inventory_level_up.h"
 #include "screens/ui/inventory/visual_effects_store.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tags/tutorial_tags.h"
@@ -176,6 +177,7 @@ void InventoryVisuals::Bind(Binder& b) {
   b("inventoryContainer", inventoryContainer);
   b("itemsScroll", itemsScroll);
   b("backButton", backButton);
+  b.Optional("shopButton", shopButton);
   b("categoriesSprite", categoriesSprite);
   b("StateToggleSprites", stateToggleSprites);
   b("StateToggle", stateToggle);
@@ -185,6 +187,7 @@ void InventoryVisuals::Bind(Binder& b) {
   b.Optional("visualEffects", visualEffects);
   b("BackPressed", &InventoryVisuals::BackPressed);
   b("ToggleState", &InventoryVisuals::ToggleState);
+  b("ShopPressed", &InventoryVisuals::ShopPressed);
 }
 
 Ref<Player> InventoryVisuals::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
@@ -313,6 +316,8 @@ void InventoryVisuals::ReloadScreenData() {
   reloading = false;
   if (changed) ClearSelection(true);
   UpdateExtraButtons();
+  // The views made meanwhile went after it.
+  if (shopButton) shopButton->SetAsLastSibling();
 }
 
 void InventoryVisuals::UpdateExtraButtons() {
@@ -405,6 +410,10 @@ void InventoryVisuals::BackPressed() {
   parentCategory.reset();
   ClearSelection(true);
   ReloadScreenData();
+}
+
+void InventoryVisuals::ShopPressed() {
+  if (const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance()) screens->ShowItemsShop();
 }
 
 void InventoryVisuals::SelectCategory(InventoryCategory categoryToSelect, bool shouldExpand) {

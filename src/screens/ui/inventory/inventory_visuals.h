@@ -118,6 +118,8 @@ class InventoryVisuals : public Component {
   void ClearSelection(bool shouldUpdate);
   void ToggleState();
   void BackPressed();
+  // Opens the shop of items, where more of them are bought.
+  void ShopPressed();
   bool IsExpanded() const;
   const std::vector<Weak<ConsumableItemVisual>>& ListItems() const { return listItems; }
   Weak<IAlertDialog> AlertDialog() const { return alertDialog; }
@@ -159,6 +161,7 @@ class InventoryVisuals : public Component {
   Weak<engine::ToggleGroup> inventoryContainer;
   Weak<SceneObject> itemsScroll;
   Weak<SceneObject> backButton;
+  Weak<SceneObject> shopButton;
   std::vector<SpriteRef> categoriesSprite;
   std::vector<SpriteRef> stateToggleSprites;
   Weak<Image> stateToggle;
