@@ -139,12 +139,16 @@ TEST_F(ForesightInPlayTest, TheChoiceOfAHeroIsMadeWhileTheBattlesLightPlaysAndKe
 
 // The splash's three heroes, some thirty small pictures that together would hold its first frame, are made on other
 // cores while the game's services start, with its land, so that its first frame makes none of them and the title
-// that follows holds no frame.
+// that follows holds no frame. The land, its title and the backdrop, begun at the game's first moment, may still be
+// being made when a driver, quicker to start than a window, comes to the first frame, which then waits for them: that
+// is the launch's wait, before any picture stands.
 TEST_F(ForesightInPlayTest, TheSplashsHeroesAreMadeWhileTheServicesStart) {
   std::optional<int64_t> madeAtTheSplash;
+  std::optional<int64_t> heldBeforeIt;
   onFrame = [&] {
     if (!madeAtTheSplash && Painter().DrawnCount() > 0 && Shows(SPLASH_SCENE)) {
       madeAtTheSplash = Painter().RasterisedTogetherCount();
+      heldBeforeIt = Painter().HeldFrameCount();
     }
   };
   Launch(true);
@@ -152,12 +156,13 @@ TEST_F(ForesightInPlayTest, TheSplashsHeroesAreMadeWhileTheServicesStart) {
   Settle();
   onFrame = {};
   ASSERT_TRUE(madeAtTheSplash);
-  EXPECT_GT(Painter().ForeseenCount(), 30) << "the land, the title, the backdrop and the heroes' parts";
-  EXPECT_EQ(*madeAtTheSplash, 0) << "pictures made by the splash's first frame";
+  EXPECT_GT(Painter().ForeseenCount(), 30) << "the heroes' parts and their shadows";
+  EXPECT_LE(*madeAtTheSplash, 3)
+      << "pictures made by the splash's first frame, at most those begun at the first moment";
 #if defined(NDEBUG)
 #if defined(__has_feature)
 #if !__has_feature(address_sanitizer)
-  EXPECT_EQ(Painter().HeldFrameCount(), 0) << "frames held before the title";
+  EXPECT_EQ(Painter().HeldFrameCount(), *heldBeforeIt) << "frames held after the first picture, before the title";
 #endif
 #endif
 #endif
