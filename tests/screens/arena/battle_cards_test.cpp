@@ -65,5 +65,48 @@ TEST_F(BattleCardsTest, APlacesHeroBarShowsTheStarsAndExperienceItIsAskedFor) {
   }
 }
 
+// A card tells its outcome: not fought, the attack and its stakes; won or lost, the result in its colour with the
+// points and how long ago. A beaten rival's heroes stand as ghosts in the attack list, never in the log.
+TEST_F(BattleCardsTest, ACardTellsItsOutcomeAndABeatenRivalStandsAsGhostsOnlyInTheAttackList) {
+  const ITimeProvider& time = driver.GetContainer().Resolve<ITimeProvider>();
+  const auto anyGhost = [](const SceneObject& root) {
+    std::vector<Weak<SceneObject>> open = root.Children();
+    while (!open.empty()) {
+      const Weak<SceneObject> next = open.back();
+      open.pop_back();
+      if (next->GetMaterial() == Material::Ghost) return true;
+      for (const Weak<SceneObject>& child : next->Children()) open.push_back(child);
+    }
+    return false;
+  };
+  for (const BattleResult result : {BattleResult::None, BattleResult::Win, BattleResult::Lose}) {
+    for (const bool attackList : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(result) << (attackList ? " attack list" : " log"));
+      BattleCardModel card;
+      card.potentialBattleId = 3;
+      card.playerName = "Rival";
+      card.party = {Me().AllCharacters().front()};
+      card.battleResult = result;
+      card.attackStats.winScoreDelta = 25;
+      card.attackStats.loseScoreDelta = -12;
+      card.endTime = time.Now() - TimeSpan::FromMinutes(90);
+      SceneObject& shown = *driver.Show("arena/dedovo/battle_card");
+      shown.Get<BattleCardView>()->Init(card, attackList, time, {});
+      const bool fought = result != BattleResult::None;
+      EXPECT_EQ(shown.Find("attack")->IsActiveSelf(), !fought);
+      EXPECT_EQ(shown.Find("status")->IsActiveSelf(), fought);
+      EXPECT_EQ(shown.Find("fadeVictory")->IsActiveSelf(), result == BattleResult::Win);
+      EXPECT_EQ(shown.Find("fadeDefeat")->IsActiveSelf(), result == BattleResult::Lose);
+      EXPECT_EQ(anyGhost(HoldersOf(shown)[0]->Object()), attackList && result == BattleResult::Win);
+      if (!fought) continue;
+      const Text& outcome = *shown.Find("result")->Get<Text>();
+      EXPECT_EQ(outcome.GetText(), result == BattleResult::Win ? "Victory!" : "Defeat");
+      EXPECT_EQ(shown.Find("delta")->Get<Text>()->GetText(), result == BattleResult::Win ? "25" : "-12");
+      EXPECT_EQ(shown.Find("delta")->Get<Text>()->GetColor(), outcome.GetColor());
+      EXPECT_EQ(shown.Find("ago")->Get<Text>()->GetText(), "1h ago");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
