@@ -113,8 +113,9 @@ TEST_F(Records, ASummonCountsTowardsItsGuaranteesAndItsFreeDraw) {
   summon.config->timeBetweenFreeSummonSeconds = 86400;
   clock.Set(noon.AddMilliseconds(700));
   summon.UseFreeSummon();
-  clock.Set(noon.AddSeconds(86399));
+  clock.Set(noon.AddSeconds(86399.5));
   EXPECT_FALSE(summon.HasFreeSummonReady());
+  EXPECT_EQ(summon.TimerUntilFreeSummonIsReady(), 1);
   clock.Set(noon.AddDays(1));
   EXPECT_TRUE(summon.HasFreeSummonReady());
 }

@@ -11,8 +11,10 @@ namespace velmora {
 
 namespace {
 
+// Whole seconds are counted as they pass, so that a timer of a day ends a day after it started and not a moment before.
 int64_t SecondsLeft(int32_t durationSeconds, int64_t since) {
-  return static_cast<int64_t>(durationSeconds - (TimeProvider().Now() - LocalTimeFromTimestamp(since)).TotalSeconds());
+  const auto elapsed = static_cast<int64_t>((TimeProvider().Now() - LocalTimeFromTimestamp(since)).TotalSeconds());
+  return durationSeconds - elapsed;
 }
 
 // An interval below 1 guarantees nothing.
