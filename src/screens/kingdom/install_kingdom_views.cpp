@@ -27,7 +27,7 @@ void InstallKingdomStructures(Container& scene) {
   scene.Bind<QuestsBubbleViewModel>().As<QuestsBubbleViewModel, IQuestsBubbleViewModel>();
   scene.Bind<SeasonBubbleViewModel>().As<SeasonBubbleViewModel, ISeasonBubbleViewModel>();
   scene.Bind<SeasonalBrewsBubbleViewModel>()
-      .As<SeasonalBrewsBubbleViewModel, ISeasonalBrewsBubbleViewModel, IInitializable, IDisposable>();
+      .As<SeasonalBrewsBubbleViewModel, ISeasonalBrewsBubbleViewModel, IInitializable>();
   scene.Bind<CastleOverviewScreenViewModel>();
   scene.Bind<CastleUpgradeScreenViewModel>();
   scene.Bind<CastleLevelUpAnimationUIController>().As<ICastleLevelUpAnimationUIController>();

@@ -11,10 +11,6 @@ void BattleLogTabViewModel::Initialize() {
   dedOvoScreenViewModel->OnCycleEnded.Add(this, &BattleLogTabViewModel::OnCycleEnded);
 }
 
-void BattleLogTabViewModel::Dispose() {
-  dedOvoScreenViewModel->OnCycleEnded.Remove(this, &BattleLogTabViewModel::OnCycleEnded);
-}
-
 void BattleLogTabViewModel::OnCycleEnded() { OnResetRequired(); }
 
 Task<BackendResult<std::vector<BattleLogModel>>> BattleLogTabViewModel::GetBattleLogs() {

@@ -26,13 +26,9 @@ class IBattleLogTabViewModel {
   Event<> OnResetRequired;
 };
 
-class BattleLogTabViewModel final : public IBattleLogTabViewModel,
-                                    public IInitializable,
-                                    public IDisposable,
-                                    public Tracked {
+class BattleLogTabViewModel final : public IBattleLogTabViewModel, public IInitializable, public Tracked {
  public:
   void Initialize() override;
-  void Dispose() override;
   Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() override;
 
  private:

@@ -24,10 +24,6 @@ void HeroUpgradeOfferManager::Initialize() {
   offersViewModel->OnShopOffersRefreshed.Add(this, &HeroUpgradeOfferManager::ShopOffersRefreshed);
 }
 
-void HeroUpgradeOfferManager::Dispose() {
-  offersViewModel->OnShopOffersRefreshed.Remove(this, &HeroUpgradeOfferManager::ShopOffersRefreshed);
-}
-
 std::vector<Ref<Offer>> HeroUpgradeOfferManager::GetActiveHeroUpgradeOffers() {
   std::vector<Ref<Offer>> offers;
   for (const Ref<Offer>& offer : offersViewModel->GetPlayerOffers(false)) {

@@ -24,13 +24,9 @@ class IHeroUpgradeOfferManager {
   Event<> OnOffersChanged;
 };
 
-class HeroUpgradeOfferManager final : public IHeroUpgradeOfferManager,
-                                      public IInitializable,
-                                      public IDisposable,
-                                      public Tracked {
+class HeroUpgradeOfferManager final : public IHeroUpgradeOfferManager, public IInitializable, public Tracked {
  public:
   void Initialize() override;
-  void Dispose() override;
   std::vector<Ref<Offer>> GetActiveHeroUpgradeOffers() override;
 
  private:

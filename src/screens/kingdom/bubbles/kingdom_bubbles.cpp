@@ -162,12 +162,6 @@ void SeasonalBrewsBubbleViewModel::Initialize() {
   (void)seasonalBrewsManager->FreeItemManager().GetFreeDailyItemData();
 }
 
-void SeasonalBrewsBubbleViewModel::Dispose() {
-  seasonalBrewsManager->OnRefreshBubbleRequired.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
-  seasonManager->onSeasonEnded.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
-  seasonManager->onSeasonUpdated.Remove(this, &SeasonalBrewsBubbleViewModel::RequestRefresh);
-}
-
 bool SeasonalBrewsBubbleViewModel::ShouldShowBubble() {
   return seasonalBrewsManager->IsSeasonActive() && seasonalBrewsManager->LoadedSuccessfully();
 }

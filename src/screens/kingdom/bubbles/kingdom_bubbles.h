@@ -154,13 +154,9 @@ class ISeasonalBrewsBubbleViewModel {
 
 // The seasonal brews bubble: shown while the season's brew packs are on offer, and asked to redraw when the brews
 // change or a season is updated or ends. It does not poll.
-class SeasonalBrewsBubbleViewModel : public ISeasonalBrewsBubbleViewModel,
-                                     public IInitializable,
-                                     public IDisposable,
-                                     public Tracked {
+class SeasonalBrewsBubbleViewModel : public ISeasonalBrewsBubbleViewModel, public IInitializable, public Tracked {
  public:
   void Initialize() override;
-  void Dispose() override;
   bool ShouldShowBubble() override;
   bool IsFreeAvailable() override;
   bool IsOnSale() override;
