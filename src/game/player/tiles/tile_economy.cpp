@@ -21,16 +21,29 @@ using TileEconomySystem::CalculateEnergyInfo;
 
 constexpr int32_t GOLD_MINE_LOCK_MINUTES = 2;
 
-PowerRequirement Requirement(float levelMultiplier, float difficulty) {
-  return {.exp = Mines::PowerRequirement::EXP,
-          .levelMultiplier = levelMultiplier,
-          .basePower = Mines::PowerRequirement::BASE,
-          .powerDifficulty = difficulty};
-}
+constexpr TileDifficulty GOLD_MINE_DIFFICULTY{.levelMultiplier = LevelMultiplier::GOLD_MINE,
+                                              .difficulty = Difficulty::GOLD_MINE,
+                                              .energyCostPerLevel = Mines::GOLDEN_VALE_ENERGY_COST_PER_LEVEL};
 
 int32_t RoundToStep(float value, int32_t step) { return RoundToInt(value / static_cast<float>(step)) * step; }
 
 }  // namespace
+
+PowerRequirement ITileEconomy::PowerInfo() const {
+  return {.exp = Mines::PowerRequirement::EXP,
+          .levelMultiplier = difficulty.levelMultiplier,
+          .basePower = Mines::PowerRequirement::BASE,
+          .powerDifficulty = difficulty.difficulty};
+}
+
+TileEnergyInfo ITileEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(difficulty.energyCostPerLevel, level);
+}
+
+MineEconomy::MineEconomy() : ITileEconomy(GOLD_MINE_DIFFICULTY) {}
+
+MineEconomy::MineEconomy(std::map<int32_t, UpgradeMineEconomyData> levels)
+    : ITileEconomy(GOLD_MINE_DIFFICULTY), levels(std::move(levels)) {}
 
 std::optional<UpgradeMineEconomyData> MineEconomy::GetMineEconomyData(int32_t mineLevel) {
   const auto& levels = DataLoader::GetUpgradeMineEconomyStaticDatas();
@@ -52,14 +65,6 @@ int32_t MineEconomy::CostPerUpgrade(int32_t, int32_t level) const { return At(le
 
 TileLocksInfo MineEconomy::LocksInfo(int32_t) const { return {.minutes = GOLD_MINE_LOCK_MINUTES}; }
 
-PowerRequirement MineEconomy::PowerInfo() const {
-  return Requirement(LevelMultiplier::GOLD_MINE, Difficulty::GOLD_MINE);
-}
-
-TileEnergyInfo MineEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(Mines::GOLDEN_VALE_ENERGY_COST_PER_LEVEL, level);
-}
-
 float ArenaStructureEconomy::ValueToCollect(int32_t level, float seconds) const {
   return std::pow(static_cast<float>(level), Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_EXP) *
          Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_BASE * seconds;
@@ -80,12 +85,6 @@ TileLocksInfo ArenaStructureEconomy::LocksInfo(int32_t level) const {
   const int32_t minutes = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_BASE + level * PER_LEVEL;
   return {minutes, PER_LEVEL,
           RoundToInt(static_cast<float>(minutes + PER_LEVEL) * Mines::ARENA_FOREST_TOWER_UPGRADE_LOCK_MULTIPLIER)};
-}
-
-PowerRequirement ArenaStructureEconomy::PowerInfo() const { return Requirement(levelMultiplier, difficulty); }
-
-TileEnergyInfo ArenaStructureEconomy::EnergyInfo(int32_t level) const {
-  return CalculateEnergyInfo(energyCostPerLevel, level);
 }
 
 }  // namespace velmora

@@ -26,9 +26,19 @@ struct TileEnergyInfo {
   bool operator==(const TileEnergyInfo&) const = default;
 };
 
-// The numbers of one kind of producing structure, by its level.
+// How hard a kind of structure is to take: the power that it asks for grows with its level by the multiplier and the
+// difficulty, and an attack on it costs that much more energy at each level.
+struct TileDifficulty {
+  float levelMultiplier = 0;
+  float difficulty = 0;
+  float energyCostPerLevel = 0;
+};
+
+// The numbers of one kind of producing structure, by its level. What it produces is each kind's own; how hard it is
+// to take follows from its difficulty alone.
 class ITileEconomy {
  public:
+  explicit ITileEconomy(TileDifficulty difficulty) : difficulty(difficulty) {}
   virtual ~ITileEconomy() = default;
 
   virtual float ValueToCollect(int32_t level, float seconds) const = 0;
@@ -36,16 +46,20 @@ class ITileEconomy {
   // The price of reaching the level.
   virtual int32_t CostPerUpgrade(int32_t mapId, int32_t level) const = 0;
   virtual TileLocksInfo LocksInfo(int32_t level) const = 0;
-  virtual PowerRequirement PowerInfo() const = 0;
-  virtual TileEnergyInfo EnergyInfo(int32_t level) const = 0;
+
+  PowerRequirement PowerInfo() const;
+  TileEnergyInfo EnergyInfo(int32_t level) const;
+
+ private:
+  TileDifficulty difficulty;
 };
 
 // Gold mines follow a table; a level that it lacks has nothing. The game's is that of its loaded content; a server
 // that runs without the game's content hands it the table that it read itself.
 class MineEconomy : public ITileEconomy {
  public:
-  MineEconomy() = default;
-  explicit MineEconomy(std::map<int32_t, UpgradeMineEconomyData> levels) : levels(std::move(levels)) {}
+  MineEconomy();
+  explicit MineEconomy(std::map<int32_t, UpgradeMineEconomyData> levels);
 
   static std::optional<UpgradeMineEconomyData> GetMineEconomyData(int32_t mineLevel);
 
@@ -53,8 +67,6 @@ class MineEconomy : public ITileEconomy {
   int32_t MaxToCollect(int32_t level) const override;
   int32_t CostPerUpgrade(int32_t mapId, int32_t level) const override;
   TileLocksInfo LocksInfo(int32_t level) const override;
-  PowerRequirement PowerInfo() const override;
-  TileEnergyInfo EnergyInfo(int32_t level) const override;
 
  private:
   UpgradeMineEconomyData At(int32_t level) const;
@@ -66,20 +78,12 @@ class MineEconomy : public ITileEconomy {
 // that each asks for, and the energy that an attack on it costs.
 class ArenaStructureEconomy : public ITileEconomy {
  public:
-  ArenaStructureEconomy(float levelMultiplier, float difficulty, float energyCostPerLevel)
-      : levelMultiplier(levelMultiplier), difficulty(difficulty), energyCostPerLevel(energyCostPerLevel) {}
+  explicit ArenaStructureEconomy(TileDifficulty difficulty) : ITileEconomy(difficulty) {}
 
   float ValueToCollect(int32_t level, float seconds) const override;
   int32_t MaxToCollect(int32_t level) const override;
   int32_t CostPerUpgrade(int32_t mapId, int32_t level) const override;
   TileLocksInfo LocksInfo(int32_t level) const override;
-  PowerRequirement PowerInfo() const override;
-  TileEnergyInfo EnergyInfo(int32_t level) const override;
-
- private:
-  float levelMultiplier;
-  float difficulty;
-  float energyCostPerLevel;
 };
 
 }  // namespace velmora

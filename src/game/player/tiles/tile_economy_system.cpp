@@ -35,14 +35,14 @@ const ITileEconomy& GetTileEconomy(OverworldObject tileType) {
   namespace Difficulty = Mines::PowerRequirement::Difficulty;
   namespace LevelMultiplier = Mines::PowerRequirement::LevelMultiplier;
   static const MineEconomy goldMine;
-  static const ArenaStructureEconomy tower(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA,
-                                           Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL);
-  static const ArenaStructureEconomy ship(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS,
-                                          Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL);
-  static const ArenaStructureEconomy camp(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP,
-                                          Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL);
-  static const ArenaStructureEconomy pump(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP,
-                                          Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL);
+  static const ArenaStructureEconomy tower(
+      {LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA, Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL});
+  static const ArenaStructureEconomy ship(
+      {LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS, Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL});
+  static const ArenaStructureEconomy camp(
+      {LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP, Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL});
+  static const ArenaStructureEconomy pump(
+      {LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP, Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL});
   switch (tileType) {
     case OverworldObject::MineGold:
     case OverworldObject::MineGoldBig:
