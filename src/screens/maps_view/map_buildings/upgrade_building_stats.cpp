@@ -83,7 +83,7 @@ std::string UpgradeMineKindStats::Image() const {
 
 BattleScenery UpgradeMineKindStats::Scenery() const { return MineScenery(*mine); }
 
-bool UpgradeMineKindStats::ShouldShowUpgrade() const { return mine->AllowUpgrade() && !InfoState(); }
+bool UpgradeMineKindStats::AllowsUpgrade() const { return mine->AllowUpgrade(); }
 
 bool UpgradeMineKindStats::HasUpgradeBonus() const { return mine->HasUpgradeBonus(); }
 
@@ -160,8 +160,8 @@ int32_t UpgradeTrainingGroundsBuildingStats::UpgradeCost() const {
   return ProjectServicesLocator::Locate<ITrainingGroundsController>().CostToUpgrade();
 }
 
-bool UpgradeTrainingGroundsBuildingStats::ShouldShowUpgrade() const {
-  return ProjectServicesLocator::Locate<ITrainingGroundsController>().AllowUpgrade() && !InfoState();
+bool UpgradeTrainingGroundsBuildingStats::AllowsUpgrade() const {
+  return ProjectServicesLocator::Locate<ITrainingGroundsController>().AllowUpgrade();
 }
 
 int32_t UpgradeTrainingGroundsBuildingStats::BonusEveryXLevel() const {
@@ -174,11 +174,6 @@ std::string UpgradeTrainingGroundsBuildingStats::Image() const {
 }
 
 BattleScenery UpgradeTrainingGroundsBuildingStats::Scenery() const { return TRAINING_GROUNDS_SCENERY; }
-
-std::string UpgradeTrainingGroundsBuildingStats::InfoDescription() const {
-  return "Assign heroes to the Training Grounds and let them gain XP on their own! From time to time, remember to "
-         "level them up and increase their stats and abilities.";
-}
 
 void UpgradeTrainingGroundsBuildingStats::RefreshAttributes() {
   const auto& controller = ProjectServicesLocator::Locate<ITrainingGroundsController>();

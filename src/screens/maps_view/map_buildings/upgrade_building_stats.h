@@ -42,7 +42,10 @@ class UpgradeGeneralBuildingStats : public Component {
   // Writes the rows' explanations.
   virtual void ShowInfo() {}
   virtual std::string InfoDescription() const { return {}; }
-  virtual bool ShouldShowUpgrade() const = 0;
+  // Whether the building can be upgraded now.
+  virtual bool AllowsUpgrade() const = 0;
+  // What the next level changes shows while the building can be upgraded, and not in the info view.
+  bool ShouldShowUpgrade() const { return AllowsUpgrade() && !InfoState(); }
   virtual bool HasUpgradeBonus() const = 0;
   virtual int32_t BonusEveryXLevel() const { return 10; }
   virtual std::string ProgressAction() const { return PROGRESS_ACTION; }
@@ -77,7 +80,7 @@ class UpgradeMineKindStats : public UpgradeGeneralBuildingStats {
   int32_t Level() const override;
   std::string Image() const override;
   BattleScenery Scenery() const override;
-  bool ShouldShowUpgrade() const override;
+  bool AllowsUpgrade() const override;
   bool HasUpgradeBonus() const override;
 
   Ref<Mine> mine;
@@ -146,7 +149,7 @@ class UpgradeExplorationStats : public UpgradeGeneralBuildingStats {
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
-  bool ShouldShowUpgrade() const override;
+  bool AllowsUpgrade() const override;
   bool HasUpgradeBonus() const override { return true; }
 
   Ref<Expedition> expedition;
@@ -175,8 +178,11 @@ class UpgradeTrainingGroundsBuildingStats : public UpgradeGeneralBuildingStats {
   BattleScenery Scenery() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
-  std::string InfoDescription() const override;
-  bool ShouldShowUpgrade() const override;
+  std::string InfoDescription() const override {
+    return "Assign heroes to the Training Grounds and let them gain XP on their own! From time to time, remember to "
+           "level them up and increase their stats and abilities.";
+  }
+  bool AllowsUpgrade() const override;
   bool HasUpgradeBonus() const override { return false; }
   int32_t BonusEveryXLevel() const override;
   std::string ProgressAction() const override { return TRAINING_SPEED_PROGRESS_ACTION; }

@@ -40,7 +40,7 @@ BattleScenery UpgradeExplorationStats::Scenery() const {
   return ExpeditionScenery(OverworldLocation(expedition->Id()));
 }
 
-bool UpgradeExplorationStats::ShouldShowUpgrade() const { return expedition->AllowUpgrade() && !InfoState(); }
+bool UpgradeExplorationStats::AllowsUpgrade() const { return expedition->AllowUpgrade(); }
 
 std::string UpgradeExplorationStats::InfoDescription() const {
   return GameConsts::Exploration::UPGRADE_INFO_DESCRIPTION;
