@@ -63,31 +63,18 @@ void ChatListItem::OnCreated() {
   messageButton->onClick.Add(this, [this] { onChatMessagePressed(*this); });
 }
 
-void ChatListItem::OnEnabled() { Follow(); }
+void ChatListItem::OnEnabled() { followed.Follow(); }
 
-void ChatListItem::OnDisabled() { StopFollowing(); }
-
-void ChatListItem::Follow() {
-  if (following) return;
-  if (arenaPlayer) arenaPlayer->onPlayerDetailsUpdated.Add(this, &ChatListItem::UpdatePlayerInfo);
-  for (const auto& [id, player] : arenaPlayers)
-    player->onPlayerDetailsUpdated.Add(this, &ChatListItem::UpdatePlayerInfo);
-  following = true;
-}
-
-void ChatListItem::StopFollowing() {
-  if (arenaPlayer) arenaPlayer->onPlayerDetailsUpdated.RemoveAll(this);
-  for (const auto& [id, player] : arenaPlayers) player->onPlayerDetailsUpdated.RemoveAll(this);
-  following = false;
-}
+void ChatListItem::OnDisabled() { followed.StopFollowing(); }
 
 void ChatListItem::LoadWithChatMessage(const Ref<ChatMessage>& message) {
   if (message != msg) {
-    StopFollowing();
+    followed.StopFollowing();
     arenaPlayers.clear();
     msg = message;
     arenaPlayer = arena->GetPlayer(msg->userId);
-    if (Object().IsActive()) Follow();
+    followed.Show(arenaPlayer ? std::vector{arenaPlayer} : std::vector<Ref<ArenaExtendedPlayer>>{});
+    if (Object().IsActive()) followed.Follow();
   }
   Refresh();
 }
@@ -125,7 +112,7 @@ void ChatListItem::UpdatePlayerInfo() {
       Ref<ArenaExtendedPlayer>& named = arenaPlayers[userId];
       if (!named) {
         named = arena->GetPlayer(userId);
-        if (following) named->onPlayerDetailsUpdated.Add(this, &ChatListItem::UpdatePlayerInfo);
+        followed.Add(named);
       }
       return named->DisplayName();
     });

@@ -14,6 +14,7 @@
 #include "game/social/chat/chat_message.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/players/followed_players.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -70,17 +71,15 @@ class ChatListItem : public Component {
   void OnDisabled() override;
 
  private:
-  void Follow();
-  void StopFollowing();
-
   std::vector<Color> colors;
   Weak<Text> senderName, senderGuildName, sendDate, messageText;
   Weak<SceneObject> error;
   Weak<Button> senderButton, messageButton;
   Ref<ChatMessage> msg;
   Ref<ArenaExtendedPlayer> arenaPlayer;
+  // Those whom a system line names, by their ids.
   std::map<std::string, Ref<ArenaExtendedPlayer>> arenaPlayers;
-  bool following = false;
+  FollowedPlayers followed{[this] { UpdatePlayerInfo(); }};
   Inject<ArenaManager> arena;
   Inject<ISignInBackend> signIn;
 };

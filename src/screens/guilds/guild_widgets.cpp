@@ -59,7 +59,6 @@ void GuildMemberListItem::OnCreated() {
 }
 
 void GuildMemberListItem::DisplayMember(int32_t number, const GuildExtendedData::Member& member, bool showStatus) {
-  StopFollowing();
   userId = member.userId;
   displayStatus = showStatus;
   numberText->SetText(std::to_string(number));
@@ -69,24 +68,14 @@ void GuildMemberListItem::DisplayMember(int32_t number, const GuildExtendedData:
   statusDot->Object().SetActive(false);
   lastActiveText->Object().SetActive(false);
   player = arena->GetPlayer(userId);
-  Follow();
+  followed.Show(player ? std::vector{player} : std::vector<Ref<ArenaExtendedPlayer>>{});
+  followed.Follow();
   RefreshStatus();
 }
 
-void GuildMemberListItem::OnEnabled() { Follow(); }
+void GuildMemberListItem::OnEnabled() { followed.Follow(); }
 
-void GuildMemberListItem::OnDisabled() { StopFollowing(); }
-
-void GuildMemberListItem::Follow() {
-  if (!player || following) return;
-  player->onPlayerDetailsUpdated.Add(this, &GuildMemberListItem::RefreshStatus);
-  following = true;
-}
-
-void GuildMemberListItem::StopFollowing() {
-  if (player && following) player->onPlayerDetailsUpdated.RemoveAll(this);
-  following = false;
-}
+void GuildMemberListItem::OnDisabled() { followed.StopFollowing(); }
 
 // Seen within the hour counts as online; otherwise the time since shows, in grey.
 void GuildMemberListItem::RefreshStatus() {

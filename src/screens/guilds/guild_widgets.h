@@ -8,6 +8,7 @@
 #include "game/guilds/records/guild_extended_data.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "screens/ui/guilds/guild_list_item.h"
+#include "screens/ui/players/followed_players.h"
 
 namespace velmora {
 
@@ -43,8 +44,6 @@ class GuildMemberListItem : public Component {
   void OnDisabled() override;
 
  private:
-  void Follow();
-  void StopFollowing();
   void RefreshStatus();
   void OpenProfile();
 
@@ -55,7 +54,7 @@ class GuildMemberListItem : public Component {
   Ref<ArenaExtendedPlayer> player;
   std::string userId;
   bool displayStatus = false;
-  bool following = false;
+  FollowedPlayers followed{[this] { RefreshStatus(); }};
   // The outline that the last-active text wears while the member is online.
   float onlineOutline = 0;
   Inject<ArenaManager> arena;
