@@ -144,31 +144,6 @@ void SeasonalBoostedHeroesViewModel::OnSummonButtonClickedHandler(const Ref<Char
       Format("Unexpected - missing summon data for boosted character '{0}' - {1}", hero->CharClass(), hero->BaseId()));
 }
 
-// ---- The seasonal summon ----
-
-void SeasonalSummonListItemViewModel::HandleOnEnable(ItemCallback callback) {
-  summonManager->RefreshFeaturedHeroEvents();
-  const auto& summons = summonManager->SummonsData();
-  const auto seasonal = std::ranges::find_if(summons, [](const Ref<SummonInstanceData>& summon) {
-    return summon->config && summon->config->isSeasonalSummon;
-  });
-  if (seasonal != summons.end()) {
-    HandleOnDisable();
-    itemViewModel = MakeRef<SummonListItemViewModel>(*seasonal, *summonManager, *definitions, *localPlayerProvider,
-                                                     viewingContexts.TryGet());
-  }
-  callback(itemViewModel);
-  if (itemViewModel) itemViewModel->OnItemSelected.Add(this, &SeasonalSummonListItemViewModel::ItemSelected);
-}
-
-void SeasonalSummonListItemViewModel::HandleOnDisable() {
-  if (itemViewModel) itemViewModel->OnItemSelected.Remove(this, &SeasonalSummonListItemViewModel::ItemSelected);
-}
-
-void SeasonalSummonListItemViewModel::ItemSelected(const Ref<SummonInstanceData>& summon) {
-  tavernUIController->ShowTavern(summon);
-}
-
 // ---- The challenges' progress ----
 
 void SeasonalChallengesSegmentedProgressBarViewModel::RefreshData() {

@@ -12,20 +12,15 @@
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "screens/ui/stars_bar/stars_progress_bar.h"
-#include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
 
 namespace velmora {
 
 class Character;
 class ILocalPlayerProvider;
 class IPlayerSummonManager;
-class IPlayerViewingContextManager;
 class ISeasonManager;
 class ITavernUIController;
 class Player;
-class SummonListItemViewModel;
-struct SummonDefinitions;
-struct SummonInstanceData;
 using IGameStaticDataContainer = class GameStaticDataContainer;
 
 // What the season overview shows of the season: its title, the time left, and whether its quests wait to be claimed.
@@ -91,23 +86,6 @@ class SeasonalBoostedHeroesViewModel final : public ISeasonalBoostedHeroesViewMo
   Inject<IPlayerSummonManager> summonManager;
   Inject<ITavernUIController> tavernUIController;
   Inject<IGameStaticDataContainer> staticData;
-};
-
-// The season's own summon, as an entry of the summon list that opens the tavern on it.
-class SeasonalSummonListItemViewModel final : public ISeasonalSummonListItemViewModel, public Tracked {
- public:
-  void HandleOnEnable(ItemCallback callback) override;
-  void HandleOnDisable() override;
-
- private:
-  void ItemSelected(const Ref<SummonInstanceData>& summon);
-
-  Ref<SummonListItemViewModel> itemViewModel;
-  Inject<IPlayerSummonManager> summonManager;
-  Inject<ITavernUIController> tavernUIController;
-  Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<SummonDefinitions> definitions;
-  Inject<IPlayerViewingContextManager> viewingContexts;
 };
 
 // The season's challenges won against its ladder of progress rewards.

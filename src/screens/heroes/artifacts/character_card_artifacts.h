@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "core/di/inject.h"
+#include "engine/controls/toggle.h"
 #include "engine/view.h"
 #include "game/data/enums/artifact_types.h"
 #include "screens/ui/artifacts/artifact_cells.h"
 
 namespace velmora {
 
-namespace engine {
-class Toggle;
-class ToggleGroup;
-}  // namespace engine
 class Character;
 class ILocalPlayerProvider;
 class ITutorialService;
 class Player;
-class PlayerArtifactsManager;
 class TutorialTag;
 
 // One slot of the card's artifact page: what the hero wears there, or a badge that says whether something could be

@@ -15,6 +15,7 @@
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 #include "screens/ui/stars_bar/stars_bar_view.h"
+#include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
 
 namespace velmora {
 

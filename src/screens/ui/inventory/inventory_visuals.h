@@ -5,17 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controls/toggle.h"
 #include "engine/view.h"
 #include "game/data/consts/item_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 
 namespace velmora {
-
-namespace engine {
-class Toggle;
-class ToggleGroup;
-}  // namespace engine
 
 class Character;
 class CharacterLeveledUp;

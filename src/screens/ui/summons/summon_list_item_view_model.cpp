@@ -16,6 +16,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_definitions.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
 
@@ -116,6 +117,29 @@ SummonPanelState SummonListItemViewModel::GetPanelState() const {
 
 void SummonListItemViewModel::TimerExpiredMethod() {
   if (summonData->config->HasTimeLimit()) OnLimitTimerExpired(summonData);
+}
+
+void SeasonalSummonListItemViewModel::HandleOnEnable(ItemCallback callback) {
+  summonManager->RefreshFeaturedHeroEvents();
+  const auto& summons = summonManager->SummonsData();
+  const auto seasonal = std::ranges::find_if(summons, [](const Ref<SummonInstanceData>& summon) {
+    return summon->config && summon->config->isSeasonalSummon;
+  });
+  if (seasonal != summons.end()) {
+    HandleOnDisable();
+    itemViewModel = MakeRef<SummonListItemViewModel>(*seasonal, *summonManager, *definitions, *localPlayerProvider,
+                                                     viewingContexts.TryGet());
+  }
+  callback(itemViewModel);
+  if (itemViewModel) itemViewModel->OnItemSelected.Add(this, &SeasonalSummonListItemViewModel::ItemSelected);
+}
+
+void SeasonalSummonListItemViewModel::HandleOnDisable() {
+  if (itemViewModel) itemViewModel->OnItemSelected.Remove(this, &SeasonalSummonListItemViewModel::ItemSelected);
+}
+
+void SeasonalSummonListItemViewModel::ItemSelected(const Ref<SummonInstanceData>& summon) {
+  tavernUIController->ShowTavern(summon);
 }
 
 }  // namespace velmora

@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "core/text/enum.h"
 #include "engine/view.h"
 #include "game/data/enums/battle_scenery.h"
+#include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
 
 // A summon as an entry of a list shows it: the tavern's list, the season's overview and the home's quests show it so.
 
@@ -18,6 +20,7 @@ class Character;
 class ILocalPlayerProvider;
 class IPlayerSummonManager;
 class IPlayerViewingContextManager;
+class ITavernUIController;
 class Player;
 struct SummonDefinitions;
 struct SummonInstanceData;
@@ -66,6 +69,23 @@ class SummonListItemViewModel : public Tracked {
 
   Ref<SummonInstanceData> summonData;
   IPlayerSummonManager& summonManager;
+};
+
+// The season's own summon, as an entry of the summon list that opens the tavern on it.
+class SeasonalSummonListItemViewModel final : public ISeasonalSummonListItemViewModel, public Tracked {
+ public:
+  void HandleOnEnable(ItemCallback callback) override;
+  void HandleOnDisable() override;
+
+ private:
+  void ItemSelected(const Ref<SummonInstanceData>& summon);
+
+  Ref<SummonListItemViewModel> itemViewModel;
+  Inject<IPlayerSummonManager> summonManager;
+  Inject<ITavernUIController> tavernUIController;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<SummonDefinitions> definitions;
+  Inject<IPlayerViewingContextManager> viewingContexts;
 };
 
 }  // namespace velmora
