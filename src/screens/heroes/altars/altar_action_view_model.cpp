@@ -72,7 +72,9 @@ void AltarActionViewModel::PerformCharacterUpgrade() {
   originalCopy = targetCharacter->Copy();
   const bool upgraded = PerformMainActionWithCharacter(*targetCharacter);
   SacrificeCharacters();
-  ReportUpgradeComplete(price, CreateSacrificedHeroCountForAnalytics(), upgraded);
+  ReportUpgradeComplete({.goldCost = price,
+                         .heroesUsedPerRarity = CreateSacrificedHeroCountForAnalytics(),
+                         .wasCharacterUpgraded = upgraded});
 }
 
 void AltarActionViewModel::SacrificeCharacters() {
@@ -119,16 +121,14 @@ void AscendAltarActionViewModel::PerformCharacterUpgrade() {
   SetOriginalCopy(std::move(result.before));
 }
 
-void AscendAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost,
-                                                       const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
-                                                       bool wasCharacterUpgraded) {
-  if (!wasCharacterUpgraded) {
+void AscendAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
+  if (!outcome.wasCharacterUpgraded) {
     VortisanLogger::LogReportedError(
         "AscendAltarActionViewModel.ReportUpgradeComplete: Illegal state for this altar: Character was not upgraded");
     return;
   }
-  AscensionAltarUtils::ReportAscended(*player, *TargetCharacter(), sacrificedHeroSoulsCount, goldCost,
-                                      heroesUsedPerRarity, analyticsManager);
+  AscensionAltarUtils::ReportAscended(*player, *TargetCharacter(), sacrificedHeroSoulsCount, outcome.goldCost,
+                                      outcome.heroesUsedPerRarity, analyticsManager);
 }
 
 // Rank-up
@@ -177,11 +177,10 @@ bool RankUpAltarActionViewModel::PerformMainActionWithCharacter(Character& chara
   return true;
 }
 
-void RankUpAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>&,
-                                                       bool wasCharacterUpgraded) {
-  if (!wasCharacterUpgraded) return;
+void RankUpAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
+  if (!outcome.wasCharacterUpgraded) return;
   player->SideQuestManager().PlayerHeroRankUp(*OriginalCopy());
-  if (analyticsManager) analyticsManager->ReportCharacterRankup(*TargetCharacter(), goldCost);
+  if (analyticsManager) analyticsManager->ReportCharacterRankup(*TargetCharacter(), outcome.goldCost);
 }
 
 // Level-up
@@ -224,9 +223,8 @@ bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& char
   return character.Level() > levelBefore;
 }
 
-void LevelUpAltarActionViewModel::ReportUpgradeComplete(int32_t, const std::map<ObjectRarity, int32_t>&,
-                                                        bool wasCharacterUpgraded) {
-  if (wasCharacterUpgraded && analyticsManager) {
+void LevelUpAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
+  if (outcome.wasCharacterUpgraded && analyticsManager) {
     analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
   }
 }

@@ -38,6 +38,14 @@ class AltarActionViewModel : public Tracked {
     Color animatedBackgroundColor;
   };
 
+  // What an upgrade came to, for the altar to report: the gold that it took, the sacrificed heroes of each rarity, and
+  // whether the hero was upgraded.
+  struct UpgradeOutcome {
+    int32_t goldCost = 0;
+    std::map<ObjectRarity, int32_t> heroesUsedPerRarity;
+    bool wasCharacterUpgraded = false;
+  };
+
   explicit AltarActionViewModel(Kind kind) : kind(std::move(kind)) {}
   virtual ~AltarActionViewModel() = default;
 
@@ -66,8 +74,7 @@ class AltarActionViewModel : public Tracked {
   // Whether the hero was upgraded.
   virtual bool PerformMainActionWithCharacter(Character& character) = 0;
   virtual void PerformCharacterUpgrade();
-  virtual void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
-                                     bool wasCharacterUpgraded) = 0;
+  virtual void ReportUpgradeComplete(const UpgradeOutcome& outcome) = 0;
 
   Event<> OnRefreshRequired;
   Event<> OnMoreGoldNeeded;
@@ -109,8 +116,7 @@ class AscendAltarActionViewModel : public AltarActionViewModel {
   CtaStates CtaState() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
   void PerformCharacterUpgrade() override;
-  void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
-                             bool wasCharacterUpgraded) override;
+  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
 
  private:
   int32_t sacrificedHeroSoulsCount = 0;
@@ -130,8 +136,7 @@ class RankUpAltarActionViewModel : public AltarActionViewModel {
   int32_t GoldCost() const override;
   CtaStates CtaState() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
-  void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
-                             bool wasCharacterUpgraded) override;
+  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
 
  private:
   int32_t orbsAmount = 0;
@@ -151,8 +156,7 @@ class LevelUpAltarActionViewModel : public AltarActionViewModel {
   int32_t GoldCost() const override;
   CtaStates CtaState() const override;
   bool PerformMainActionWithCharacter(Character& character) override;
-  void ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
-                             bool wasCharacterUpgraded) override;
+  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
 
  private:
   int32_t xpFromItems = 0;
