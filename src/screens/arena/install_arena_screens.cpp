@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/arena/challenges/challenges_visuals.h"
+#include "screens/arena/challenges/seasonal_challenges_visuals.h"
 #include "screens/arena/leaderboards/historic_stats_views.h"
 #include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/arena/leaderboards/lifetime_leaderboard_manager.h"
@@ -40,6 +41,7 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ChallengeRequirementsVisuals>("ChallengeRequirementsVisuals");
   views.Add<ChallengeListItem>("ChallengeListItem");
   views.Add<ChallengesVisuals>("ChallengesVisuals");
+  views.Add<SeasonalChallengesVisuals>("SeasonalChallengesVisuals");
   views.Add<ArenaProfileVisuals>("ArenaProfileVisuals");
   views.Add<HistoricLeaderboardCell>("HistoricLeaderboardCell");
   views.Add<HistoricPvPStatsView>("HistoricPvPStatsView");

@@ -6,7 +6,6 @@
 #include "core/time/timestamps.h"
 #include "engine/controls/toggle.h"
 #include "engine/templates/component_registry.h"
-#include "game/data/consts/quest_consts.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -16,7 +15,6 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/summons/summon_definitions.h"
-#include "screens/arena/challenges/challenges_view_models.h"
 #include "screens/ui/avatars/hero_holder.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
@@ -151,45 +149,6 @@ void SeasonalChallengesSegmentedProgressBarView::OnEnabled() {
   viewModel->Refresh();
 }
 
-void SeasonalChallengesVisuals::Bind(Binder& b) {
-  ChallengesVisuals::Bind(b);
-  b("progressBarTitleContainer", progressBarTitleContainer);
-  b("progressBar", progressBar);
-  b("emptyStateVisuals", emptyStateVisuals);
-  b("emptyStateImage", emptyStateImage);
-  b("emptyStateText", emptyStateText);
-  b("comingSoonSprite", comingSoonSprite);
-  b("completedAllSprite", completedAllSprite);
-}
-
-IChallengesViewModel& SeasonalChallengesVisuals::ViewModel() { return *seasonalViewModel; }
-
-void SeasonalChallengesVisuals::ReloadScreenDataInternal() {
-  ChallengesVisuals::ReloadScreenDataInternal();
-  bool empty = true;
-  if (!ViewModel().HasChallenges()) {
-    SetupEmptyState(SeasonalChallengesEmptyState::ComingSoon);
-  } else if (!data.currentChallengeVMs.empty()) {
-    empty = false;
-    emptyStateVisuals->SetActive(false);
-    progressBar->Object().SetActive(true);
-    progressBarTitleContainer->SetActive(true);
-  } else {
-    SetupEmptyState(SeasonalChallengesEmptyState::CompletedAll);
-  }
-  OnPlayableChallengesRefreshed(empty ? 0 : data.playableChallenges);
-}
-
-void SeasonalChallengesVisuals::SetupEmptyState(SeasonalChallengesEmptyState state) {
-  const bool completed = state == SeasonalChallengesEmptyState::CompletedAll;
-  progressBar->Object().SetActive(completed);
-  progressBarTitleContainer->SetActive(completed);
-  emptyStateVisuals->SetActive(true);
-  using namespace GameConsts::Quests::Challenges::Seasonal;
-  emptyStateText->SetText(completed ? SEASONAL_CHALLENGES_COMPLETED_ALL : SEASONAL_CHALLENGES_COMING_SOON);
-  emptyStateImage->SetSprite(completed ? completedAllSprite : comingSoonSprite);
-}
-
 // ---- The season's colours ----
 
 void SeasonUiElements::Bind(Binder& b) {
@@ -281,7 +240,7 @@ Weak<SceneObject> SeasonOverviewScreen::TabTransform(SeasonsScreenTabs tab) cons
 void SeasonOverviewScreen::OnEnabled() {
   PayloadPopup::OnEnabled();
   title->SetText(viewModel->SeasonTitle());
-  UntilDisabled().Add(challengesVisuals->OnPlayableChallengesRefreshed, &SeasonOverviewScreen::ChallengesCounted);
+  UntilDisabled().Add(challengesVisuals->OnPlayableChallengesRefreshed(), &SeasonOverviewScreen::ChallengesCounted);
   UntilDisabled().Add(seasonalBoostedHeroesView->OnHeroesRefreshed, &SeasonOverviewScreen::HeroesRefreshed);
   viewModel->RefreshSeasonalQuests();
   UntilDisabled().Add(viewModel->OnRefresh, &SeasonOverviewScreen::Refresh);
@@ -350,7 +309,6 @@ void RegisterSeasonOverviewViews(Container& container) {
   views.Add<SeasonOverviewScreen>("SeasonOverviewScreen");
   views.Add<SeasonalBoostedHeroesView>("SeasonalBoostedHeroesView");
   views.Add<BoostedHeroHolder>("BoostedHeroHolder");
-  views.Add<SeasonalChallengesVisuals>("SeasonalChallengesVisuals");
   views.Add<SeasonalChallengesSegmentedProgressBarView>("SeasonalChallengesSegmentedProgressBarView");
   views.Add<SeasonUiElements>("SeasonUiElements");
   views.Add<SeasonOverviewInstaller>("SeasonOverviewInstaller");

@@ -8,11 +8,11 @@
 #include "core/ownership/event.h"
 #include "engine/scene/scene.h"
 #include "engine/view.h"
-#include "screens/arena/challenges/challenges_visuals.h"
 #include "screens/season_overview/season_overview_view_models.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/payload_popup.h"
 #include "screens/ui/controllers/screen_controllers.h"
+#include "screens/ui/quests/i_seasonal_challenges_list.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 #include "screens/ui/stars_bar/stars_bar_view.h"
 #include "screens/ui/summons/i_seasonal_summon_list_item_view_model.h"
@@ -30,7 +30,6 @@ class ISeasonManager;
 struct SummonDefinitions;
 class IScreensManager;
 class PanelNotificationController;
-class SeasonsChallengesViewModel;
 class SummonListItemView;
 class TextTimerVisuals;
 
@@ -110,34 +109,6 @@ class SeasonalChallengesSegmentedProgressBarView : public SegmentedProgressBarVi
   Inject<SeasonalChallengesSegmentedProgressBarViewModel> viewModel;
 };
 
-VELMORA_ENUM(SeasonalChallengesEmptyState, ComingSoon = 0, CompletedAll = 1);
-
-// The season's challenges, each at the lowest tier not won yet, over their progress rewards; when there are none, it
-// says whether they are still to come or all won.
-class SeasonalChallengesVisuals : public ChallengesVisuals {
- public:
-  std::string AnalyticsName() const override { return "SeasonalChallengesVisuals"; }
-  void Bind(Binder& b) override;
-  void RefreshChallengesCount() { ReloadScreenData(); }
-  bool HasIncompleteChallenges() { return ViewModel().HasIncompleteChallenges(); }
-
-  Event<int32_t> OnPlayableChallengesRefreshed;
-
- protected:
-  void ReloadScreenDataInternal() override;
-  IChallengesViewModel& ViewModel() override;
-
- private:
-  void SetupEmptyState(SeasonalChallengesEmptyState state);
-
-  Weak<SceneObject> progressBarTitleContainer, emptyStateVisuals;
-  Weak<SeasonalChallengesSegmentedProgressBarView> progressBar;
-  Weak<Image> emptyStateImage;
-  Weak<Text> emptyStateText;
-  SpriteRef comingSoonSprite, completedAllSprite;
-  Inject<SeasonsChallengesViewModel> seasonalViewModel;
-};
-
 // Paints the season's colours and pictures onto the images of a screen.
 class SeasonUiElements : public Component {
  public:
@@ -181,7 +152,7 @@ class SeasonOverviewScreen : public PayloadPopup<SeasonsScreenTabs, TabbedModalP
   Weak<Text> title;
   Weak<PanelNotificationController> heroesNotificationController, dailyPanelNotificationController,
       seasonalNotificationController, challengesNotificationController;
-  Weak<SeasonalChallengesVisuals> challengesVisuals;
+  Weak<ISeasonalChallengesList> challengesVisuals;
   Weak<SeasonalBoostedHeroesView> seasonalBoostedHeroesView;
   std::vector<Weak<SceneObject>> tabsTransform;
   Inject<IScreensManager> screensManager;
