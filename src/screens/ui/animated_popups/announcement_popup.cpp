@@ -38,7 +38,7 @@ void AnnouncementPopup::OnInjected() {
   } else {
     itemImage->SetColor(Color{1, 1, 1, 0});
   }
-  background->onClick.Add(this, &AnnouncementPopup::Finish);
+  UntilDestroyed().Add(background->onClick, &AnnouncementPopup::Finish);
   if (auto* navigation = sceneNavigationService.TryGet())
     navigation->OnSceneLoaded.Add(this, &AnnouncementPopup::OnSceneLoaded);
   if (HasPicture()) {
@@ -77,7 +77,6 @@ void AnnouncementPopup::OnPopupExitDone() {
 }
 
 void AnnouncementPopup::OnDestroyed() {
-  if (background) background->onClick.Remove(this, &AnnouncementPopup::Finish);
   Finish();
   Component::OnDestroyed();
 }

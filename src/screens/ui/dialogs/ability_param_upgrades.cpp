@@ -18,13 +18,6 @@ void UpgradeButton::Bind(Binder& b) {
   b("upgradeButton", upgradeButton);
 }
 
-void UpgradeButton::OnDestroyed() {
-  if (wired && upgradeButton) {
-    upgradeButton->onClick.Remove(this, &UpgradeButton::UpgradeClicked);
-    upgradeButton->onDisabledClick.Remove(this, &UpgradeButton::DisabledClicked);
-  }
-}
-
 bool UpgradeButton::IsHeroStat() const { return IsHeroStatParam(paramType); }
 
 int32_t UpgradeButton::PointsOfHero() const {
@@ -45,8 +38,8 @@ void UpgradeButton::InitButton(Ref<Character> hero, AbilityParamTypes type, int3
   UpdateButtonState();
   if (!wired && upgradeButton) {
     wired = true;
-    upgradeButton->onClick.Add(this, &UpgradeButton::UpgradeClicked);
-    upgradeButton->onDisabledClick.Add(this, &UpgradeButton::DisabledClicked);
+    UntilDestroyed().Add(upgradeButton->onClick, &UpgradeButton::UpgradeClicked);
+    UntilDestroyed().Add(upgradeButton->onDisabledClick, &UpgradeButton::DisabledClicked);
   }
 }
 

@@ -43,8 +43,6 @@ class UpgradeButton : public Component {
   Event<const std::string&> onUpgradeError;
 
  protected:
-  void OnDestroyed() override;
-
  private:
   int32_t PointsOfHero() const;
 

@@ -207,11 +207,10 @@ void InventoryVisuals::AdoptView(const Weak<ConsumableItemVisual>& view) {
 }
 
 void InventoryVisuals::OnEnabled() {
-  subscribedPlayer = LocalPlayer();
-  if (subscribedPlayer) {
-    subscribedPlayer->onPartyChanged.Add(this, &InventoryVisuals::ReloadScreenData);
-    subscribedPlayer->onPlayerInventoryChanged.Add(this, &InventoryVisuals::ReloadScreenData);
-    subscribedPlayer->onPartyMembersChanged.Add(this, &InventoryVisuals::ReloadScreenData);
+  if (const Ref<Player> player = LocalPlayer()) {
+    UntilDisabled().Add(player->onPartyChanged, &InventoryVisuals::ReloadScreenData);
+    UntilDisabled().Add(player->onPlayerInventoryChanged, &InventoryVisuals::ReloadScreenData);
+    UntilDisabled().Add(player->onPartyMembersChanged, &InventoryVisuals::ReloadScreenData);
   }
   if (allowClearOnEnable) {
     selectedCategory.reset();
@@ -226,12 +225,6 @@ void InventoryVisuals::OnEnabled() {
 }
 
 void InventoryVisuals::OnDisabled() {
-  if (subscribedPlayer) {
-    subscribedPlayer->onPartyChanged.RemoveAll(this);
-    subscribedPlayer->onPlayerInventoryChanged.RemoveAll(this);
-    subscribedPlayer->onPartyMembersChanged.RemoveAll(this);
-    subscribedPlayer = {};
-  }
   // Hidden, nothing stays chosen.
   for (const Weak<ConsumableItemVisual>& view : listItems) {
     if (view) view->GetToggle()->SetOnWithoutNotify(false);

@@ -173,7 +173,6 @@ class InventoryVisuals : public Component {
   Weak<CharacterLeveledUp> levelUp;
   std::vector<Weak<ConsumableItemVisual>> listItems;
   Weak<IAlertDialog> alertDialog;
-  Ref<Player> subscribedPlayer;
   bool allowClearOnEnable = true;
   bool reloading = false;
 };

@@ -139,8 +139,8 @@ void MapScreensManager::OnCreated() {
   // The bar was laid out before this facade was there to say whether the scene has a profile.
   if (topPanel) topPanel->Refresh();
   if (sceneSignalBus) {
-    sceneSignalBus->Subscribe<SeasonalHeroesViewVisibilityChangedSignal>(
-        this, &MapScreensManager::OnSeasonalHeroesVisibilityChanged);
+    UntilDestroyed().Subscribe<SeasonalHeroesViewVisibilityChangedSignal>(
+        *sceneSignalBus, &MapScreensManager::OnSeasonalHeroesVisibilityChanged);
   }
   if (isInTestingScene) return;
   for (const auto& popup : Popups()) {
@@ -153,14 +153,7 @@ void MapScreensManager::OnEnabled() {
   ScreensManager::OnEnabled();
   const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
   if (!player) return;
-  watchedPlayer = player;
-  player->onCharacterJoinedPlayer.Add(this, &MapScreensManager::ShowCharacterJoined);
-}
-
-void MapScreensManager::OnDisabled() {
-  if (watchedPlayer) watchedPlayer->onCharacterJoinedPlayer.Remove(this, &MapScreensManager::ShowCharacterJoined);
-  watchedPlayer.Reset();
-  ScreensManager::OnDisabled();
+  UntilDisabled().Add(player->onCharacterJoinedPlayer, &MapScreensManager::ShowCharacterJoined);
 }
 
 void MapScreensManager::OnSeasonalHeroesVisibilityChanged(const SeasonalHeroesViewVisibilityChangedSignal& signal) {
@@ -198,10 +191,6 @@ Task<> MapScreensManager::ShowJoinedAnimation(Ref<Character> newCharacter) {
 }
 
 void MapScreensManager::OnDestroyed() {
-  if (sceneSignalBus) {
-    sceneSignalBus->TryUnsubscribe<SeasonalHeroesViewVisibilityChangedSignal>(
-        this, &MapScreensManager::OnSeasonalHeroesVisibilityChanged);
-  }
   if (Registered() == this) Registered().Reset();
   ScreensManager::OnDestroyed();
 }

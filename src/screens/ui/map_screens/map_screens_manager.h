@@ -206,7 +206,6 @@ class MapScreensManager : public ScreensManager,
   void ModalDismissed(ModalPopup& popup) override;
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
   void OnDestroyed() override;
 
  private:
@@ -257,7 +256,6 @@ class MapScreensManager : public ScreensManager,
   bool isShowingJoinedAnimation = false;
   bool isSeasonScreenVisible = false;
   // The player whose joins are watched while the facade is enabled.
-  Weak<Player> watchedPlayer;
 };
 
 }  // namespace velmora

@@ -81,17 +81,10 @@ void GameNotifications::OnEnabled() {
   if (registeredPlayer) return;
   const Ref<Player> player = LocalPlayer();
   if (!player) return;
-  player->SideQuestManager().onLiveEventActivityAdded.Add(this, &GameNotifications::OnLiveEventPoints);
-  player->SideQuestManager().onSideQuestComplete.Add(this, &GameNotifications::OnSideQuestCompleteHandler);
+  // Heard from the first showing until the notifications are gone, hidden or not.
+  UntilDestroyed().Add(player->SideQuestManager().onLiveEventActivityAdded, &GameNotifications::OnLiveEventPoints);
+  UntilDestroyed().Add(player->SideQuestManager().onSideQuestComplete, &GameNotifications::OnSideQuestCompleteHandler);
   registeredPlayer = player.Get();
-}
-
-void GameNotifications::OnDestroyed() {
-  if (const auto player = registeredPlayer.Lock()) {
-    player->SideQuestManager().onLiveEventActivityAdded.Remove(this, &GameNotifications::OnLiveEventPoints);
-    player->SideQuestManager().onSideQuestComplete.Remove(this, &GameNotifications::OnSideQuestCompleteHandler);
-  }
-  Component::OnDestroyed();
 }
 
 void GameNotifications::LiveEventActivityAdded(LiveEvent& liveEvent, int32_t score, bool shouldAggregate) {

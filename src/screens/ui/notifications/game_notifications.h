@@ -79,7 +79,6 @@ class GameNotifications : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDestroyed() override;
   void Update() override;
 
  private:

@@ -32,13 +32,8 @@ void TextTimerVisuals::SetTextActive(bool value) {
 
 void TextTimerVisuals::OnEnabled() {
   if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
-    flow->onPerformTimerUpdate.Add(this, &TextTimerVisuals::SecondPassed);
+    UntilDisabled().Add(flow->onPerformTimerUpdate, &TextTimerVisuals::SecondPassed);
   SecondPassed();
-}
-
-void TextTimerVisuals::OnDisabled() {
-  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
-    flow->onPerformTimerUpdate.Remove(this, &TextTimerVisuals::SecondPassed);
 }
 
 void TextTimerVisuals::SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet,

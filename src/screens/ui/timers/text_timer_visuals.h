@@ -45,7 +45,6 @@ class TextTimerVisuals : public Component, public ITextTimerVisuals {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   std::string TextFor(int64_t seconds) const;

@@ -20,12 +20,7 @@ void TimerVisuals::Bind(Binder& b) {
 
 void TimerVisuals::OnEnabled() {
   if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
-    flow->onPerformTimerUpdate.Add(this, &TimerVisuals::SecondPassed);
-}
-
-void TimerVisuals::OnDisabled() {
-  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
-    flow->onPerformTimerUpdate.Remove(this, &TimerVisuals::SecondPassed);
+    UntilDisabled().Add(flow->onPerformTimerUpdate, &TimerVisuals::SecondPassed);
 }
 
 void TimerVisuals::SetIsBoosted(bool value) {

@@ -29,7 +29,6 @@ class TimerVisuals : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   std::string TextFor(int64_t seconds) const;

@@ -130,7 +130,7 @@ void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
     rechargeTimer->SetRefreshMethod(limited->TimerSecondsFunc(), false, [text = limited] {
       if (text) text->OnStatRechargeDone();
     });
-    limited->onValueChanged.Add(this, [this](AmountState state) { ApplyAmountState(state); });
+    UntilDestroyed().Add(limited->onValueChanged, [this](AmountState state) { ApplyAmountState(state); });
     ApplyAmountState(limited->CurrentValueAmountState());
   }
   headerText->Object().SetActive(!info.headerText.empty());
@@ -139,10 +139,6 @@ void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
 
 void CurrencyBar::ApplyAmountState(AmountState state) {
   rechargeTimer->Object().SetActive(state == AmountState::Under && !info.shouldHideRechargeTimer);
-}
-
-void CurrencyBar::OnDestroyed() {
-  if (auto* limited = dynamic_cast<PlayerLimitedStatText*>(statText.Get())) limited->onValueChanged.RemoveAll(this);
 }
 
 bool CurrencyBar::IsInteractive() const { return button->IsInteractable(); }
@@ -213,16 +209,13 @@ void TopPanel::OnCreated() {
     ErrorReportWrapper::Breadcrumb("TopPanel has awakened!");
     self->InitIfNeeded();
     self->SetState();
-    if (self->seasonManager) {
-      self->seasonManager->onSeasonUpdated.Remove(self.Get(), &TopPanel::OnSeasonUpdated);
-      self->seasonManager->onSeasonUpdated.Add(self.Get(), &TopPanel::OnSeasonUpdated);
-    }
+    if (self->seasonManager)
+      self->UntilDestroyed().Add(self->seasonManager->onSeasonUpdated, &TopPanel::OnSeasonUpdated);
   });
 }
 
 void TopPanel::OnDestroyed() {
   isDestroyed = true;
-  if (seasonManager) seasonManager->onSeasonUpdated.Remove(this, &TopPanel::OnSeasonUpdated);
   Component::OnDestroyed();
 }
 

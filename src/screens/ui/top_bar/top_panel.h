@@ -69,9 +69,6 @@ class CurrencyBar : public Component {
   void AdjustLayout(float amountTextXOffset, float width, bool isInteractive);
   void ShowGainEffects();
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void ApplyAmountState(AmountState state);
   void OnGroupClicked();
