@@ -23,12 +23,7 @@ void ExploreEncounters::Bind(Binder& b) {
 }
 
 void ExploreEncounters::OnStarted() {
-  signalBus->Subscribe<PartyReachedLocationSignal>(this, &ExploreEncounters::OnPartyReachedLocation);
-}
-
-void ExploreEncounters::OnDestroyed() {
-  if (signalBus)
-    signalBus->TryUnsubscribe<PartyReachedLocationSignal>(this, &ExploreEncounters::OnPartyReachedLocation);
+  UntilDestroyed().Subscribe<PartyReachedLocationSignal>(*signalBus, &ExploreEncounters::OnPartyReachedLocation);
 }
 
 PresentedEventRefBundle& ExploreEncounters::RefBundle() {

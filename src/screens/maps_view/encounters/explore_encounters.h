@@ -28,7 +28,6 @@ class ExploreEncounters : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnPartyReachedLocation(const PartyReachedLocationSignal& signal);

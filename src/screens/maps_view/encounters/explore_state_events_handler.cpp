@@ -36,8 +36,8 @@ void ExploreStateEventsHandler::OnDisabled() {
 }
 
 void ExploreStateEventsHandler::OnStarted() {
-  signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreStateEventsHandler::OnStageStateLoaded);
-  signalBus->Subscribe<StageStateCompletedSignal>(this, &ExploreStateEventsHandler::OnStageStateCompleted);
+  UntilDestroyed().Subscribe<StageStateLoadedSignal>(*signalBus, &ExploreStateEventsHandler::OnStageStateLoaded);
+  UntilDestroyed().Subscribe<StageStateCompletedSignal>(*signalBus, &ExploreStateEventsHandler::OnStageStateCompleted);
   const StageState& state = *exploreStateManager->CurrentState();
   OnStateStarted(state);
   // A first state with nothing left to do was completed before we could hear of it, and only its completion events
@@ -46,10 +46,6 @@ void ExploreStateEventsHandler::OnStarted() {
 }
 
 void ExploreStateEventsHandler::OnDestroyed() {
-  if (signalBus) {
-    signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreStateEventsHandler::OnStageStateLoaded);
-    signalBus->TryUnsubscribe<StageStateCompletedSignal>(this, &ExploreStateEventsHandler::OnStageStateCompleted);
-  }
   if (characterStoryDialog) characterStoryDialog->CancelAutoContinue();
 }
 

@@ -71,14 +71,8 @@ void MinesManager::Bind(Binder& b) {
 }
 
 void MinesManager::OnStarted() {
-  if (const Ref<Player> player = LocalPlayer()) {
-    player->onPartyChanged.Add(this, &MinesManager::UpdateMinesStatus);
-    subscribedPlayer = player;
-  }
-}
-
-void MinesManager::OnDestroyed() {
-  if (const auto player = subscribedPlayer.Lock()) player->onPartyChanged.RemoveAll(this);
+  if (const Ref<Player> player = LocalPlayer())
+    UntilDestroyed().Add(player->onPartyChanged, &MinesManager::UpdateMinesStatus);
 }
 
 Ref<Player> MinesManager::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }

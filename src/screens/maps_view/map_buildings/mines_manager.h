@@ -72,7 +72,6 @@ class MinesManager : public Component, public IMinesUIController {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   Ref<Player> LocalPlayer() const;
@@ -111,7 +110,6 @@ class MinesManager : public Component, public IMinesUIController {
 
   Weak<BattleEvent> battleDialog;
   Weak<UpgradeMineDialog> upgradeMineDialog;
-  Weak<Player> subscribedPlayer;
   // The inbox message whose battle was asked for last.
   Ref<ArenaMessage> requestedMatchToShow;
 };

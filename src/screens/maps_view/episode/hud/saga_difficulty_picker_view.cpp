@@ -26,7 +26,7 @@ void SagaDifficultyPickerView::Bind(Binder& b) {
 void SagaDifficultyPickerView::OnEnabled() { Refresh(); }
 
 void SagaDifficultyPickerView::OnStarted() {
-  viewModel->OnRefreshRequired.Add(this, [this] {
+  UntilDestroyed().Add(viewModel->OnRefreshRequired, [this] {
     if (Object().IsActive()) Refresh();
   });
   // The map may have told which episode it shows after the first refresh and before this listener: the lock would
@@ -36,7 +36,6 @@ void SagaDifficultyPickerView::OnStarted() {
 }
 
 void SagaDifficultyPickerView::OnDestroyed() {
-  viewModel->OnRefreshRequired.RemoveAll(this);
   if (const auto stack = screensStackManager.TryGet()) stack->UnregisterBackHandler(*this);
 }
 

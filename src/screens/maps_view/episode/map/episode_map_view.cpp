@@ -206,9 +206,9 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
 
   musicTrack = data->backgroundMusicRef;
   if (!musicTrack.empty() && IsActiveAndEnabled()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
-  projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
-  signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
-  signalBus->Subscribe<PartyArrivedAtStageNodeSignal>(this, &EpisodeMapView::OnPartyArrivedAtStageNode);
+  UntilDestroyed().Subscribe<StageCompletedSignal>(*projectBus, &EpisodeMapView::RefreshCompletedStageUI);
+  UntilDestroyed().Subscribe<StageNodeClickedSignal>(*signalBus, &EpisodeMapView::OnStageNodeClickedHandler);
+  UntilDestroyed().Subscribe<PartyArrivedAtStageNodeSignal>(*signalBus, &EpisodeMapView::OnPartyArrivedAtStageNode);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
   PlaceUnlockables();
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
@@ -218,13 +218,13 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   mapParty = std::make_unique<EpisodeMapParty>(party, *signalBus, this);
   viewModel->InitMap(rootNode, mapParty.get(), scroll.Get(), highlight);
   RotateStageRewards();
-  signalBus->Subscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
-  engine->onFocusChanged.Add(this, &EpisodeMapView::OnFocusChanged);
+  UntilDestroyed().Subscribe<RewardTickSignal>(*signalBus, &EpisodeMapView::RotateStageRewards);
+  UntilDestroyed().Add(engine->onFocusChanged, &EpisodeMapView::OnFocusChanged);
   viewModel->NotifyEpisodeInitialized(!viewModel->HadSavedCameraPosition());
   viewModel->PostInit(transition);
   // The request that the map's start passes on may have put another map in this one's place.
   if (!scroll) return;
-  scroll->onValueChanged.Add(this, [this](Vector2) { KeepNodesClearOfTheHud(); });
+  UntilDestroyed().Add(scroll->onValueChanged, [this](Vector2) { KeepNodesClearOfTheHud(); });
   KeepNodesClearOfTheHud();
 }
 
@@ -424,12 +424,6 @@ void EpisodeMapView::OnFocusChanged(bool hasFocus) {
 }
 
 void EpisodeMapView::OnDestroyed() {
-  projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
-  signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
-  (void)signalBus->TryUnsubscribe<PartyArrivedAtStageNodeSignal>(this, &EpisodeMapView::OnPartyArrivedAtStageNode);
-  (void)signalBus->TryUnsubscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
-  engine->onFocusChanged.Remove(this, &EpisodeMapView::OnFocusChanged);
-  if (scroll) scroll->onValueChanged.RemoveAll(this);
   if (!viewModel) return;
   if (!scroll) viewModel->ForgetScrollRect();
   viewModel->Dispose();

@@ -166,8 +166,8 @@ void Unlockable::Bind(Binder& b) {
 
 void Unlockable::OnInjected() {
   Component::OnInjected();
-  signalBus->Subscribe<MarksUpdatedSignal>(this, &Unlockable::OnMarkUpdated);
-  button->onClick.Add(this, &Unlockable::OnClicked);
+  UntilDestroyed().Subscribe<MarksUpdatedSignal>(*signalBus, &Unlockable::OnMarkUpdated);
+  UntilDestroyed().Add(button->onClick, &Unlockable::OnClicked);
 }
 
 void Unlockable::Setup(UnlockableType type, int32_t itemId, const OverworldLocation& location, const std::string& name,
@@ -202,14 +202,6 @@ void Unlockable::OnCreated() {
 void Unlockable::OnEnabled() {
   Component::OnEnabled();
   if (unlockableExtender) UntilDisabled().Add(unlockableExtender->onRefreshRequired, &Unlockable::Refresh);
-}
-
-void Unlockable::OnDestroyed() {
-  if (button) button->onClick.Remove(this, &Unlockable::OnClicked);
-  if (IProjectContextSignalBus* bus = signalBus.TryGet()) {
-    bus->TryUnsubscribe<MarksUpdatedSignal>(this, &Unlockable::OnMarkUpdated);
-  }
-  Component::OnDestroyed();
 }
 
 bool Unlockable::IsMarked() const { return markerService->IsMarked(UnlockableID()); }

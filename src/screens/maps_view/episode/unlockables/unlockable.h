@@ -114,7 +114,6 @@ class Unlockable : public Component {
   void OnInjected() override;
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDestroyed() override;
 
  private:
   void ApplySettings();

@@ -146,7 +146,7 @@ void AutoExploreSwitch::OnEnabled() {
   SingleToggleViewModel& model = *View().ViewModel();
   // Only the player's taps reach the manager: the manager's state, shown again, is not handed back, for a switch that
   // is locked shows off and would save that over the player's choice.
-  model.OnStateChanged.Add(this, [this](bool isOn, bool) {
+  UntilDisabled().Add(model.OnStateChanged, [this](bool isOn, bool) {
     if (!isShowingManagerState) SetManagerState(isOn);
   });
   Subscribe();
@@ -154,11 +154,6 @@ void AutoExploreSwitch::OnEnabled() {
   isShowingManagerState = true;
   model.SetToggleState(IsManagerOn());
   isShowingManagerState = false;
-}
-
-void AutoExploreSwitch::OnDisabled() {
-  if (View().ViewModel()) View().ViewModel()->OnStateChanged.RemoveAll(this);
-  if (signalBus) Unsubscribe();
 }
 
 void AutoExploreSwitch::OnManagerChanged(bool isOn, bool isEnabled) {
@@ -180,11 +175,7 @@ bool AutoExploreButton::IsManagerEnabled() const { return autoExploreManager->Is
 void AutoExploreButton::SetManagerState(bool isOn) { autoExploreManager->SetAutoExploreToggleState(isOn, false); }
 
 void AutoExploreButton::Subscribe() {
-  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
-}
-
-void AutoExploreButton::Unsubscribe() {
-  signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
+  UntilDisabled().Subscribe<AutoExploreStateChangedSignal>(*signalBus, &AutoExploreButton::OnAutoExploreChanged);
 }
 
 void SpeedBoostButton::Bind(Binder& b) {
@@ -197,11 +188,7 @@ bool SpeedBoostButton::IsManagerEnabled() const { return autoExploreManager->IsS
 void SpeedBoostButton::SetManagerState(bool isOn) { autoExploreManager->SetSpeedBoostToggleState(isOn); }
 
 void SpeedBoostButton::Subscribe() {
-  signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &SpeedBoostButton::OnSpeedBoostChanged);
-}
-
-void SpeedBoostButton::Unsubscribe() {
-  signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &SpeedBoostButton::OnSpeedBoostChanged);
+  UntilDisabled().Subscribe<ExploreSpeedBoostStateChangedSignal>(*signalBus, &SpeedBoostButton::OnSpeedBoostChanged);
 }
 
 }  // namespace velmora

@@ -109,14 +109,13 @@ class AutoExploreSwitch : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
   virtual SingleToggleView& View() const = 0;
   virtual bool IsManagerOn() const = 0;
   virtual bool IsManagerEnabled() const = 0;
   virtual void SetManagerState(bool isOn) = 0;
+  // Hears the manager's news until the switch is disabled.
   virtual void Subscribe() = 0;
-  virtual void Unsubscribe() = 0;
   // Whether the switch reads the manager's state again each time it is shown.
   virtual bool RefreshesWhenEnabled() const = 0;
   // The manager's news: the state, then whether it may be used.
@@ -144,7 +143,6 @@ class AutoExploreButton : public AutoExploreSwitch {
   bool IsManagerEnabled() const override;
   void SetManagerState(bool isOn) override;
   void Subscribe() override;
-  void Unsubscribe() override;
   bool RefreshesWhenEnabled() const override { return true; }
 
  private:
@@ -166,7 +164,6 @@ class SpeedBoostButton : public AutoExploreSwitch {
   bool IsManagerEnabled() const override;
   void SetManagerState(bool isOn) override;
   void Subscribe() override;
-  void Unsubscribe() override;
   bool RefreshesWhenEnabled() const override { return false; }
 
  private:

@@ -24,12 +24,7 @@ void OverworldTileEffectsManager::Bind(Binder& b) {
 }
 
 void OverworldTileEffectsManager::OnCreated() {
-  signalBus->Subscribe<OverworldTileEffectSignal>(this, &OverworldTileEffectsManager::StartTileEffect);
-}
-
-void OverworldTileEffectsManager::OnDestroyed() {
-  if (signalBus)
-    signalBus->TryUnsubscribe<OverworldTileEffectSignal>(this, &OverworldTileEffectsManager::StartTileEffect);
+  UntilDestroyed().Subscribe<OverworldTileEffectSignal>(*signalBus, &OverworldTileEffectsManager::StartTileEffect);
 }
 
 void OverworldTileEffectsManager::PreCacheEffect(int32_t effectId, const OnLoaded& onLoaded) {

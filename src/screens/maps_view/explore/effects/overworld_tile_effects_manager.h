@@ -46,7 +46,6 @@ class OverworldTileEffectsManager : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   std::vector<TemplateRef> effectAssets;

@@ -114,13 +114,7 @@ void StageStateProgressOrchestrator::OnStarted() {
   activeProgress->ViewModel().InitWithState(exploreStateManager->CurrentState());
   activeProgress->Object().SetActive(true);
   inactiveProgress->Object().SetActive(false);
-  signalBus->Subscribe<StageStateLoadedSignal>(this, &StageStateProgressOrchestrator::OnStateLoaded);
-}
-
-void StageStateProgressOrchestrator::OnDestroyed() {
-  if (signalBus)
-    signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &StageStateProgressOrchestrator::OnStateLoaded);
-  Component::OnDestroyed();
+  UntilDestroyed().Subscribe<StageStateLoadedSignal>(*signalBus, &StageStateProgressOrchestrator::OnStateLoaded);
 }
 
 // The panel going out keeps what it showed while it goes.

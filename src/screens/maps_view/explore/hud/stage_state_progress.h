@@ -93,7 +93,6 @@ class StageStateProgressOrchestrator : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnStateLoaded(const StageStateLoadedSignal& signal);
