@@ -39,11 +39,12 @@ void KingdomScreenHUDView::Bind(Binder& b) {
 
 void KingdomScreenHUDView::OnEnabled() {
   Component::OnEnabled();
-  signalBus->Subscribe<KingdomSceneOpenScreenRequestedSignal>(this, &KingdomScreenHUDView::OnOpenScreenRequested);
-  signalBus->Subscribe<RequestFocusOnKingdomStructureSignal>(this, &KingdomScreenHUDView::OnFocusRequested);
+  UntilDisabled().Subscribe<KingdomSceneOpenScreenRequestedSignal>(*signalBus,
+                                                                   &KingdomScreenHUDView::OnOpenScreenRequested);
+  UntilDisabled().Subscribe<RequestFocusOnKingdomStructureSignal>(*signalBus, &KingdomScreenHUDView::OnFocusRequested);
   // The castle overview opens each time the popups of newly unlocked features are done.
-  signalBus->Subscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
-  viewModel->onVisitPlaymode.Add(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
+  UntilDisabled().Subscribe<FeaturesFinishedUnlockingSignal>(*signalBus, &KingdomScreenHUDView::OnFeaturesUnlocked);
+  UntilDisabled().Add(viewModel->onVisitPlaymode, &KingdomScreenHUDView::RefreshPlayModesIndicator);
   HandleInput();
   audioManager->PushKingdomSceneMusic();
   RefreshPlayModesIndicator();
@@ -54,12 +55,6 @@ void KingdomScreenHUDView::OnEnabled() {
 }
 
 void KingdomScreenHUDView::OnDisabled() {
-  signalBus->TryUnsubscribe<KingdomSceneOpenScreenRequestedSignal>(this, &KingdomScreenHUDView::OnOpenScreenRequested);
-  signalBus->TryUnsubscribe<RequestFocusOnKingdomStructureSignal>(this, &KingdomScreenHUDView::OnFocusRequested);
-  signalBus->TryUnsubscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
-  if (KingdomScreenHUDViewModel* model = viewModel.TryGet()) {
-    model->onVisitPlaymode.Remove(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
-  }
   audioManager->PopKingdomSceneMusic();
   Component::OnDisabled();
 }

@@ -219,15 +219,15 @@ void KingdomStructure::OnCreated() {
   Component::OnCreated();
   if (!viewModel) return;
   viewModel->HandleAwake();
-  viewModel->onVisited.Add(this, &KingdomStructure::RefreshNewIndication);
+  UntilDestroyed().Add(viewModel->onVisited, &KingdomStructure::RefreshNewIndication);
   SetupUI();
 }
 
 void KingdomStructure::OnStarted() {
   Component::OnStarted();
   started = true;
-  if (button) button->onClick.Add(this, &KingdomStructure::OnStructureClicked);
-  if (collectButton) collectButton->onClick.Add(this, &KingdomStructure::OnCollectClicked);
+  if (button) UntilDestroyed().Add(button->onClick, &KingdomStructure::OnStructureClicked);
+  if (collectButton) UntilDestroyed().Add(collectButton->onClick, &KingdomStructure::OnCollectClicked);
   UpdateUI();
 }
 
@@ -248,12 +248,7 @@ void KingdomStructure::Update() {
 }
 
 void KingdomStructure::OnDestroyed() {
-  if (viewModel) {
-    viewModel->onVisited.Remove(this, &KingdomStructure::RefreshNewIndication);
-    viewModel->HandleOnDestroy();
-  }
-  if (button) button->onClick.Remove(this, &KingdomStructure::OnStructureClicked);
-  if (collectButton) collectButton->onClick.Remove(this, &KingdomStructure::OnCollectClicked);
+  if (viewModel) viewModel->HandleOnDestroy();
   Component::OnDestroyed();
 }
 
@@ -454,16 +449,9 @@ void UpgradeableKingdomStructure::Bind(Binder& b) {
 
 void UpgradeableKingdomStructure::OnStarted() {
   if (IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet()) {
-    manager->onKingdomStructureUpgraded.Add(this, &UpgradeableKingdomStructure::RefreshUI);
+    UntilDestroyed().Add(manager->onKingdomStructureUpgraded, &UpgradeableKingdomStructure::RefreshUI);
   }
   KingdomStructure::OnStarted();
-}
-
-void UpgradeableKingdomStructure::OnDestroyed() {
-  if (IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet()) {
-    manager->onKingdomStructureUpgraded.Remove(this, &UpgradeableKingdomStructure::RefreshUI);
-  }
-  KingdomStructure::OnDestroyed();
 }
 
 void UpgradeableKingdomStructure::SetupUI() {

@@ -175,7 +175,6 @@ class UpgradeableKingdomStructure : public KingdomStructure {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
   void SetupUI() override;
 
  private:

@@ -51,17 +51,10 @@ void GuildScreenHudView::GoHome() {
 
 void GuildScreenHudView::OnEnabled() {
   Component::OnEnabled();
-  signalBus->Subscribe<EpisodeLoadedSignal>(this, &GuildScreenHudView::OnEpisodeLoaded);
+  UntilDisabled().Subscribe<EpisodeLoadedSignal>(*signalBus, &GuildScreenHudView::OnEpisodeLoaded);
   HUDRewardsTimerHandler& rewards = *hudRewardsTimerHandler;
   rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
                                             [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
-}
-
-void GuildScreenHudView::OnDisabled() {
-  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
-    bus->TryUnsubscribe<EpisodeLoadedSignal>(this, &GuildScreenHudView::OnEpisodeLoaded);
-  }
-  Component::OnDisabled();
 }
 
 void GuildScreenHudView::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {

@@ -43,7 +43,6 @@ class GuildScreenHudView : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);

@@ -138,7 +138,7 @@ void GuildButtonUnlockableHudElementView::Bind(Binder& b) {
 
 void GuildButtonUnlockableHudElementView::DisableElement() {
   button->onClick.Clear();
-  button->onClick.Add(this, &GuildButtonUnlockableHudElementView::OnDisabledButtonClicked);
+  UntilDestroyed().Add(button->onClick, &GuildButtonUnlockableHudElementView::OnDisabledButtonClicked);
   for (const auto& image : backgroundImages) {
     if (image) Grey(*image, disabledMaterial);
   }
@@ -149,10 +149,7 @@ void GuildButtonUnlockableHudElementView::OnDisabledButtonClicked() {
   if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
 }
 
-void GuildButtonUnlockableHudElementView::OnDestroyed() {
-  if (button) button->onClick.Remove(this, &GuildButtonUnlockableHudElementView::OnDisabledButtonClicked);
-  BaseUnlockableHudElementView::OnDestroyed();
-}
+void GuildButtonUnlockableHudElementView::OnDestroyed() { BaseUnlockableHudElementView::OnDestroyed(); }
 
 void UnlockableHudElementController::StageToState::Bind(Binder& b) {
   b("wantedState", wantedState);

@@ -33,17 +33,9 @@ void RecruitBubble::OnEnabled() {
   Component::OnEnabled();
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player) return;
-  player->onPlayerInventoryChanged.Add(this, &RecruitBubble::Refresh);
-  summonManager->onSummonPerformed.Add(this, &RecruitBubble::Refresh);
+  UntilDisabled().Add(player->onPlayerInventoryChanged, &RecruitBubble::Refresh);
+  UntilDisabled().Add(summonManager->onSummonPerformed, &RecruitBubble::Refresh);
   Refresh();
-}
-
-void RecruitBubble::OnDisabled() {
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-    player->onPlayerInventoryChanged.Remove(this, &RecruitBubble::Refresh);
-    summonManager->onSummonPerformed.Remove(this, &RecruitBubble::Refresh);
-  }
-  Component::OnDisabled();
 }
 
 void RecruitBubble::Refresh() {

@@ -36,7 +36,6 @@ class RecruitBubble : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   Weak<Text> actionTitle;

@@ -103,34 +103,20 @@ void SeasonBubbleView::Bind(Binder& b) {
 void SeasonBubbleView::OnCreated() {
   Component::OnCreated();
   RefreshBubble();
-  seasonManager->onSeasonEnded.Add(this, &SeasonBubbleView::RefreshBubble);
-  seasonManager->onSeasonUpdated.Add(this, &SeasonBubbleView::RefreshBubble);
-  subscribedPlayer = LocalPlayer();
-  if (subscribedPlayer) {
-    PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
-    quests.onSideQuestComplete.Add(this, &SeasonBubbleView::OnQuestComplete);
-    quests.onSideQuestClaimed.Add(this, &SeasonBubbleView::RefreshNotification);
-    quests.onSideQuestListUpdated.Add(this, &SeasonBubbleView::RefreshNotification);
+  UntilDestroyed().Add(seasonManager->onSeasonEnded, &SeasonBubbleView::RefreshBubble);
+  UntilDestroyed().Add(seasonManager->onSeasonUpdated, &SeasonBubbleView::RefreshBubble);
+  if (const Ref<Player> player = LocalPlayer()) {
+    PlayerSideQuestManager& quests = player->SideQuestManager();
+    UntilDestroyed().Add(quests.onSideQuestComplete, &SeasonBubbleView::OnQuestComplete);
+    UntilDestroyed().Add(quests.onSideQuestClaimed, &SeasonBubbleView::RefreshNotification);
+    UntilDestroyed().Add(quests.onSideQuestListUpdated, &SeasonBubbleView::RefreshNotification);
   }
-  viewModel->onBubbleVisibilityChanged.Add(this, &SeasonBubbleView::OnVisibilityChanged);
+  UntilDestroyed().Add(viewModel->onBubbleVisibilityChanged, &SeasonBubbleView::OnVisibilityChanged);
   viewModel->HandleOnAwake();
 }
 
 void SeasonBubbleView::OnDestroyed() {
-  if (ISeasonManager* seasons = seasonManager.TryGet()) {
-    seasons->onSeasonEnded.Remove(this, &SeasonBubbleView::RefreshBubble);
-    seasons->onSeasonUpdated.Remove(this, &SeasonBubbleView::RefreshBubble);
-  }
-  if (subscribedPlayer) {
-    PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
-    quests.onSideQuestComplete.Remove(this, &SeasonBubbleView::OnQuestComplete);
-    quests.onSideQuestClaimed.Remove(this, &SeasonBubbleView::RefreshNotification);
-    quests.onSideQuestListUpdated.Remove(this, &SeasonBubbleView::RefreshNotification);
-  }
-  if (ISeasonBubbleViewModel* model = viewModel.TryGet()) {
-    model->onBubbleVisibilityChanged.Remove(this, &SeasonBubbleView::OnVisibilityChanged);
-    model->HandleOnDestroy();
-  }
+  if (ISeasonBubbleViewModel* model = viewModel.TryGet()) model->HandleOnDestroy();
   Component::OnDestroyed();
 }
 
@@ -190,13 +176,7 @@ void SeasonalBrewsBubbleView::Bind(Binder& b) {
 void SeasonalBrewsBubbleView::OnCreated() {
   Component::OnCreated();
   Refresh();
-  viewModel->OnRefreshBubbleViewRequired.Add(this, &SeasonalBrewsBubbleView::Refresh);
-}
-
-void SeasonalBrewsBubbleView::OnDestroyed() {
-  if (ISeasonalBrewsBubbleViewModel* model = viewModel.TryGet())
-    model->OnRefreshBubbleViewRequired.Remove(this, &SeasonalBrewsBubbleView::Refresh);
-  Component::OnDestroyed();
+  UntilDestroyed().Add(viewModel->OnRefreshBubbleViewRequired, &SeasonalBrewsBubbleView::Refresh);
 }
 
 void SeasonalBrewsBubbleView::Refresh() {

@@ -134,7 +134,6 @@ class SeasonBubbleView : public TappedBubbleView<ISeasonBubbleViewModel> {
   Weak<TextTimerVisuals> textTimer;
   Weak<SceneObject> notificationController;
   Weak<Image> bubbleImage;
-  Ref<Player> subscribedPlayer;
   Inject<ISeasonManager> seasonManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
@@ -179,7 +178,6 @@ class SeasonalBrewsBubbleView : public TappedBubbleView<ISeasonalBrewsBubbleView
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
   const Weak<Button>& TappedButton() const override { return seasonBrewsButton; }
 
  private:

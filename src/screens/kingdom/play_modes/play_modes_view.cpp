@@ -294,14 +294,8 @@ void StoryPlayModeListItem::Bind(Binder& b) {
 void StoryPlayModeListItem::OnStarted() {
   Component::OnStarted();
   SetupEpisodes();
-  projectSignalBus->Subscribe<SagaDifficultyChangedSignal>(this, &StoryPlayModeListItem::OnDifficultyChanged);
-}
-
-void StoryPlayModeListItem::OnDestroyed() {
-  if (IProjectContextSignalBus* bus = projectSignalBus.TryGet()) {
-    bus->TryUnsubscribe<SagaDifficultyChangedSignal>(this, &StoryPlayModeListItem::OnDifficultyChanged);
-  }
-  Component::OnDestroyed();
+  UntilDestroyed().Subscribe<SagaDifficultyChangedSignal>(*projectSignalBus,
+                                                          &StoryPlayModeListItem::OnDifficultyChanged);
 }
 
 void StoryPlayModeListItem::SetupEpisodes() {

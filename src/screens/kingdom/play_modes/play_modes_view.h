@@ -171,7 +171,6 @@ class StoryPlayModeListItem : public Component {
 
  protected:
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void OnDifficultyChanged(const SagaDifficultyChangedSignal&) { SetupEpisodes(); }
