@@ -100,13 +100,10 @@ void LiveEventsBubbleView::OnCreated() {
   Object().SetActive(true);
   timerContainer->SetActive(false);
   viewModel->HandleAwake([this] { Refresh(); });
-  button->onClick.Add(this, &LiveEventsBubbleView::Clicked);
+  UntilDestroyed().Add(button->onClick, &LiveEventsBubbleView::Clicked);
 }
 
-void LiveEventsBubbleView::OnDestroyed() {
-  viewModel->HandleDestroy();
-  if (button) button->onClick.Remove(this, &LiveEventsBubbleView::Clicked);
-}
+void LiveEventsBubbleView::OnDestroyed() { viewModel->HandleDestroy(); }
 
 void LiveEventsBubbleView::Refresh() {
   Object().SetActive(true);

@@ -88,7 +88,7 @@ void LiveEventsPanelView::Init(Ref<LiveEventsPanelViewModel> model) {
   DropViewModel();
   viewModel = std::move(model);
   viewModel->OnRankReceived.Add(this, &LiveEventsPanelView::RefreshRank);
-  listItemAsButton->onClick.Add(this, &LiveEventsPanelView::Clicked);
+  UntilDestroyed().Add(listItemAsButton->onClick, &LiveEventsPanelView::Clicked);
   viewModel->FetchRank();
   Refresh();
 }
@@ -100,10 +100,7 @@ void LiveEventsPanelView::DropViewModel() {
   viewModel = nullptr;
 }
 
-void LiveEventsPanelView::OnDestroyed() {
-  if (listItemAsButton) listItemAsButton->onClick.Remove(this, &LiveEventsPanelView::Clicked);
-  DropViewModel();
-}
+void LiveEventsPanelView::OnDestroyed() { DropViewModel(); }
 
 void LiveEventsPanelView::Clicked() {
   if (viewModel) viewModel->PanelClicked();
@@ -246,8 +243,7 @@ void LiveEventsScreen::Bind(Binder& b) {
 void LiveEventsScreen::ReloadScreenData() { ShowEventsList(); }
 
 void LiveEventsScreen::ShowEventsList() {
-  viewModel->State.onValueChanged.Remove(this, &LiveEventsScreen::StateChanged);
-  viewModel->State.onValueChanged.Add(this, &LiveEventsScreen::StateChanged);
+  UntilDestroyed().Add(viewModel->State.onValueChanged, &LiveEventsScreen::StateChanged);
   viewModel->HandleDestroy();
   viewModel->HandleAwake();
 }
@@ -271,7 +267,6 @@ void LiveEventsScreen::OnDisabled() {
 }
 
 void LiveEventsScreen::OnDestroyed() {
-  viewModel->State.onValueChanged.Remove(this, &LiveEventsScreen::StateChanged);
   viewModel->HandleDestroy();
   ModalPopup::OnDestroyed();
 }

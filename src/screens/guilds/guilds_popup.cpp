@@ -569,14 +569,7 @@ void GuildProfile::ReloadScreenData() {
   requestButton->Object().SetActive(!inGuild && !canJoin);
   RefreshJoinButtonStatus();
   StartLoads();
-  if (!listening) gameFlow->onAllowGuildInteractionsChanged.Add(this, &GuildProfile::RefreshJoinButtonStatus);
-  listening = true;
-}
-
-void GuildProfile::OnDisabled() {
-  ModalPopup::OnDisabled();
-  gameFlow->onAllowGuildInteractionsChanged.RemoveAll(this);
-  listening = false;
+  UntilDisabled().Add(gameFlow->onAllowGuildInteractionsChanged, &GuildProfile::RefreshJoinButtonStatus);
 }
 
 void GuildProfile::RefreshJoinButtonStatus() { joinButton->SetIsLoading(!gameFlow->AllowGuildInteractions()); }

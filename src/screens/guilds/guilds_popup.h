@@ -228,7 +228,6 @@ class GuildProfile : public ModalPopup {
 
  protected:
   void OnCreated() override;
-  void OnDisabled() override;
 
  private:
   void RefreshJoinButtonStatus();
@@ -247,7 +246,6 @@ class GuildProfile : public ModalPopup {
   GuildItemData shownGuild;
   int64_t summaryLoad = 0;
   Loads pendingLoads;
-  bool listening = false;
   Weak<CharacterAlertDialog> alert;
   GuildJoining joining;
   Inject<ArenaManager> arena;

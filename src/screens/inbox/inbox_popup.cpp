@@ -214,15 +214,7 @@ void GuildInboxInviteMessage::LoadWithMessage(const Ref<ArenaMessage>& shown) {
 
 void GuildInboxInviteMessage::ReloadScreenData() {
   RefreshJoinButtonStatus();
-  if (!listening)
-    gameFlow->onAllowGuildInteractionsChanged.Add(this, &GuildInboxInviteMessage::RefreshJoinButtonStatus);
-  listening = true;
-}
-
-void GuildInboxInviteMessage::OnDisabled() {
-  ModalPopup::OnDisabled();
-  gameFlow->onAllowGuildInteractionsChanged.RemoveAll(this);
-  listening = false;
+  UntilDisabled().Add(gameFlow->onAllowGuildInteractionsChanged, &GuildInboxInviteMessage::RefreshJoinButtonStatus);
 }
 
 void GuildInboxInviteMessage::RefreshJoinButtonStatus() {
@@ -339,14 +331,9 @@ void InboxManager::OnCreated() {
 void InboxManager::OnEnabled() {
   ModalPopup::OnEnabled();
   if (PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider)) {
-    inbox->onMessageListUpdated.Add(this, &InboxManager::ReloadScreenData);
+    UntilDisabled().Add(inbox->onMessageListUpdated, &InboxManager::ReloadScreenData);
     inbox->ClearOldMessages();
   }
-}
-
-void InboxManager::OnDisabled() {
-  if (PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider)) inbox->onMessageListUpdated.RemoveAll(this);
-  ModalPopup::OnDisabled();
 }
 
 void InboxManager::ReloadScreenData() {

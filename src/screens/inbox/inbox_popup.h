@@ -101,9 +101,6 @@ class GuildInboxInviteMessage : public ModalPopup {
   void OnJoinClicked();
   void OnGuildInfoClicked();
 
- protected:
-  void OnDisabled() override;
-
  private:
   void RefreshJoinButtonStatus();
 
@@ -113,7 +110,6 @@ class GuildInboxInviteMessage : public ModalPopup {
   Weak<BigActionButton> joinButton;
   Ref<ArenaMessage> message;
   Weak<CharacterAlertDialog> alert;
-  bool listening = false;
   GuildJoining joining;
   Inject<IGameFlow> gameFlow;
 };
@@ -162,7 +158,6 @@ class InboxManager : public ModalPopup {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void HandleLeagueEndedMessageSideEffects(const ArenaMessage& message, bool isFirstTime);
