@@ -57,16 +57,11 @@ void BattleTutorialManager::OnCreated() {
   stepCounter = 0;
   battleManager = GetScene().Root().GetInChildren<IBattleLessonScreen>();
   if (!battleManager) return;
-  battleManager->LocalPlayerHeroSelected().Add(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
-  battleManager->BattleEnded().Add(this, &BattleTutorialManager::BattleEndHandler);
+  // Heard until the manager is first disabled, and not again once it is enabled after.
+  UntilDisabled().Add(battleManager->LocalPlayerHeroSelected(), &BattleTutorialManager::LocalPlayerHeroSelectHandler);
+  UntilDisabled().Add(battleManager->BattleEnded(), &BattleTutorialManager::BattleEndHandler);
   // A manager brought in with the battle under way starts with the hero whose turn it is.
   if (const Ref<Character>& waiting = battleManager->PlayerHeroToAct()) LocalPlayerHeroSelectHandler(waiting);
-}
-
-void BattleTutorialManager::OnDisabled() {
-  if (!battleManager) return;
-  battleManager->LocalPlayerHeroSelected().Remove(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
-  battleManager->BattleEnded().Remove(this, &BattleTutorialManager::BattleEndHandler);
 }
 
 void BattleTutorialManager::BattleEndHandler() { SetActive(false); }

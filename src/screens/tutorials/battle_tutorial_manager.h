@@ -42,7 +42,6 @@ class BattleTutorialManager : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDisabled() override;
 
  private:
   bool VerifyCanRunTutorial();

@@ -151,14 +151,12 @@ void InputMask::Bind(Binder& b) {
 }
 
 void InputMask::OnInjected() {
-  tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation);
+  UntilDestroyed().Add(tutorialDialog->OnLastStoryState, &InputMask::PointToElementAnimation);
   facade = facadeButton->Object().Get<TutorialFacade>();
-  facadeButton->onClick.Add(this, &InputMask::FacadeButtonClick);
+  UntilDestroyed().Add(facadeButton->onClick, &InputMask::FacadeButtonClick);
 }
 
 void InputMask::OnDestroyed() {
-  if (tutorialDialog) tutorialDialog->OnLastStoryState.Remove(this, &InputMask::PointToElementAnimation);
-  if (facadeButton) facadeButton->onClick.Remove(this, &InputMask::FacadeButtonClick);
   if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
   if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
 }

@@ -40,7 +40,7 @@ void TutorialScenario::Bind(engine::Binder& b) {
 void TutorialScenario::OnInjected() { tutorialService->SubscribeScenario(tutorialType, *this); }
 
 void TutorialScenario::OnCreated() {
-  signalBus->Subscribe<StageCompletedSignal>(this, &TutorialScenario::OnStageCompletedSignal);
+  UntilDestroyed().Subscribe<StageCompletedSignal>(*signalBus, &TutorialScenario::OnStageCompletedSignal);
 }
 
 void TutorialScenario::OnStarted() {
@@ -59,7 +59,6 @@ void TutorialScenario::OnEnabled() {
 void TutorialScenario::OnDestroyed() {
   // A copy of the scenario that was refused, or replaced after its object went unused, leaves the registration alone.
   if (tutorialService->Holds(tutorialType, *this)) tutorialService->UnSubscribeScenario(tutorialType);
-  signalBus->TryUnsubscribe<StageCompletedSignal>(this, &TutorialScenario::OnStageCompletedSignal);
 }
 
 void TutorialScenario::OnStageCompletedSignal(const StageCompletedSignal& /*signal*/) { wasStageCompleted = true; }

@@ -137,7 +137,7 @@ void ChallengesVisuals::OnCreated() {
 }
 
 void ChallengesVisuals::OnEnabled() {
-  ViewModel().OnRefreshTiers().Add(this, [this](int32_t tier) { OnRefreshTiers(tier); });
+  UntilDisabled().Add(ViewModel().OnRefreshTiers(), [this](int32_t tier) { OnRefreshTiers(tier); });
   ViewModel().HandleOnEnable();
   ModalPopup::OnEnabled();
 }
@@ -145,7 +145,6 @@ void ChallengesVisuals::OnEnabled() {
 void ChallengesVisuals::OnDisabled() {
   ModalPopup::OnDisabled();
   reloadTask = {};
-  ViewModel().OnRefreshTiers().RemoveAll(this);
   ViewModel().HandleOnDisable();
 }
 

@@ -46,14 +46,14 @@ void DedOvoScreen::OnCreated() {
 
 void DedOvoScreen::OnEnabled() {
   TabbedModalPopup::OnEnabled();
-  viewModel->OnCycleInProgress.Add(this, &DedOvoScreen::OnCycleInProgress);
-  viewModel->OnCycleWillStart.Add(this, &DedOvoScreen::OnCycleWillStart);
-  viewModel->OnDownTimeInProgress.Add(this, &DedOvoScreen::OnDownTimeInProgress);
-  viewModel->OnCycleEnded.Add(this, &DedOvoScreen::OnCycleEnded);
-  viewModel->OnRegainedConnection.Add(this, &DedOvoScreen::OnRegainedConnection);
-  viewModel->OnLostConnection.Add(this, &DedOvoScreen::OnLostConnection);
-  viewModel->OnInternalServerError.Add(this, &DedOvoScreen::OnInternalServerError);
-  attackTabView->OnTierProgressViewClicked.Add(this, &DedOvoScreen::InfoButtonClicked);
+  UntilDisabled().Add(viewModel->OnCycleInProgress, &DedOvoScreen::OnCycleInProgress);
+  UntilDisabled().Add(viewModel->OnCycleWillStart, &DedOvoScreen::OnCycleWillStart);
+  UntilDisabled().Add(viewModel->OnDownTimeInProgress, &DedOvoScreen::OnDownTimeInProgress);
+  UntilDisabled().Add(viewModel->OnCycleEnded, &DedOvoScreen::OnCycleEnded);
+  UntilDisabled().Add(viewModel->OnRegainedConnection, &DedOvoScreen::OnRegainedConnection);
+  UntilDisabled().Add(viewModel->OnLostConnection, &DedOvoScreen::OnLostConnection);
+  UntilDisabled().Add(viewModel->OnInternalServerError, &DedOvoScreen::OnInternalServerError);
+  UntilDisabled().Add(attackTabView->OnTierProgressViewClicked, &DedOvoScreen::InfoButtonClicked);
   audioManager->PushDedOvoMusic();
   RefreshFromBackend();
 }
@@ -61,14 +61,6 @@ void DedOvoScreen::OnEnabled() {
 void DedOvoScreen::OnDisabled() {
   TabbedModalPopup::OnDisabled();
   audioManager->PopDedOvoMusic();
-  viewModel->OnCycleInProgress.Remove(this, &DedOvoScreen::OnCycleInProgress);
-  viewModel->OnCycleWillStart.Remove(this, &DedOvoScreen::OnCycleWillStart);
-  viewModel->OnDownTimeInProgress.Remove(this, &DedOvoScreen::OnDownTimeInProgress);
-  viewModel->OnCycleEnded.Remove(this, &DedOvoScreen::OnCycleEnded);
-  viewModel->OnRegainedConnection.Remove(this, &DedOvoScreen::OnRegainedConnection);
-  viewModel->OnLostConnection.Remove(this, &DedOvoScreen::OnLostConnection);
-  viewModel->OnInternalServerError.Remove(this, &DedOvoScreen::OnInternalServerError);
-  if (attackTabView) attackTabView->OnTierProgressViewClicked.Remove(this, &DedOvoScreen::InfoButtonClicked);
 }
 
 void DedOvoScreen::RefreshFromBackend() { StartRoutine(viewModel->RefreshFromBackend()); }

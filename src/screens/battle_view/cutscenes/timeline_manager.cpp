@@ -27,7 +27,7 @@ void TimelineManager::OnStarted() {
   startTime = FrameLoop::Current().RealTime();
   started = true;
   analytics->ReportCutsceneStart(cutsceneName);
-  director->onStopped.Add(this, &TimelineManager::OnTimelineFinished);
+  UntilDestroyed().Add(director->onStopped, &TimelineManager::OnTimelineFinished);
 }
 
 void TimelineManager::OnEnabled() {
@@ -65,7 +65,6 @@ void TimelineManager::HandleCutsceneFinished() {
 
 void TimelineManager::OnDestroyed() {
   if (started) analytics->ReportCutsceneEnded(cutsceneName);
-  if (director) director->onStopped.Remove(this, &TimelineManager::OnTimelineFinished);
 }
 
 }  // namespace velmora

@@ -77,14 +77,8 @@ void HeroVisuals::LoadAvatar(const std::string& heroClass) {
 }
 
 void HeroVisuals::RegisterForHeroEvents(Character& heroToLoad) {
-  heroToLoad.onHeroWasAttacked.Add(this, &HeroVisuals::HeroAttackedHandler);
-  heroToLoad.onHeroMoral.Add(this, &HeroVisuals::HeroMoralHandler);
-}
-
-void HeroVisuals::OnDestroyed() {
-  if (!hero) return;
-  hero->onHeroWasAttacked.RemoveAll(this);
-  hero->onHeroMoral.RemoveAll(this);
+  UntilDestroyed().Add(heroToLoad.onHeroWasAttacked, &HeroVisuals::HeroAttackedHandler);
+  UntilDestroyed().Add(heroToLoad.onHeroMoral, &HeroVisuals::HeroMoralHandler);
 }
 
 void HeroVisuals::SetBattleScene(bool value) {

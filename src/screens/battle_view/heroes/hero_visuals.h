@@ -68,9 +68,6 @@ class HeroVisuals : public Component {
   void SetAllowCollisions(bool value);
   Weak<SceneObject> Collider() const { return heroCollider; }
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void LoadAvatar(const std::string& heroClass);
   void RegisterForHeroEvents(Character& heroToLoad);
