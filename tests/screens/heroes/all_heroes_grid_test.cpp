@@ -5,8 +5,10 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "core/text/text_order.h"
+#include "engine/assets/assets.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
@@ -275,11 +277,22 @@ TEST_F(AllHeroesBarTest, TheTypeListOffersOnlyOwnedKindsAndFiltersByTheOneChosen
     }
   }
   EXPECT_TRUE(std::ranges::is_sorted(names, ReadsBefore)) << testing::PrintToString(names);
+  // A kind is shown by the head alone, on its tile and then on the button, where a cell shows the whole bust.
+  engine::Assets& assets = driver.GetEngine().GetAssets();
+  const auto headOf = [&](const std::string& kind) { return assets.LoadSprite("heads/" + kind)->Identity(); };
+  for (const auto& tile : list->HeroButtons()) {
+    if (!tile->IsActive() || tile->Type() == AllHeroesFilter::FILTER_ALL_TYPES_DISPLAY) continue;
+    const auto picture = tile->Object().Find("hero")->Get<engine::Image>()->GetSprite();
+    ASSERT_TRUE(picture) << tile->Type();
+    EXPECT_EQ(picture->Identity(), headOf(tile->Type()));
+  }
   TakePicture(driver, "army_grid_types");
   list->ButtonPressed(heroes[4]->CharClass(), -1);
   driver.Run(0.3);
   EXPECT_FALSE(list->IsActive());
   EXPECT_EQ(filter->SelectedType().text, heroes[4]->CharClass());
+  ASSERT_TRUE(filter->SelectedType().icon);
+  EXPECT_EQ(filter->SelectedType().icon->Identity(), headOf(heroes[4]->CharClass()));
   EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(), [&](const Ref<Character>& hero) {
     return hero->CharClass() == heroes[4]->CharClass() || hero == heroes[0];
   }));

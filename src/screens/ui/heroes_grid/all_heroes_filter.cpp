@@ -18,6 +18,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/hero_order.h"
+#include "screens/ui/sprites/sprite_address_locator.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tables/sprite_list.h"
 
@@ -503,7 +504,8 @@ void AllHeroesFilter::FilterSelectionButtonPressed(Types kind, const std::string
       if (selection == selectedType.text) return;
       if (selection != FILTER_ALL_TYPES_DISPLAY) {
         // The head of the kind stands for it on the button.
-        selectedType = {.id = id, .icon = SpriteAt("portraits/" + selection), .text = selection};
+        const auto head = SpriteAddressLocator::EvoHeadByClassName(selection, "selectedType." + selection);
+        selectedType = {.id = id, .icon = SpriteAt(head.value), .text = selection};
       } else {
         selectedType = {.id = id, .text = FILTER_ALL_TYPES};
       }

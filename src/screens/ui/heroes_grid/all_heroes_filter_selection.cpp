@@ -16,7 +16,9 @@
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/ui/motion/scroll_rect_extension_methods.h"
+#include "screens/ui/sprites/sprite_address_locator.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/tables/sprite_list.h"
 
 namespace velmora {
 
@@ -170,7 +172,7 @@ void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFir
     return;
   }
   if (isHero) {
-    hero->SetSprite("portraits/" + type);
+    hero->SetSprite(SpriteAt(SpriteAddressLocator::EvoHeadByClassName(type, "hero").value));
     return;
   }
   for (const ArtifactTypes value : EnumValues<ArtifactTypes>()) {

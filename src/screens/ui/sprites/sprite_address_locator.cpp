@@ -32,6 +32,8 @@ Address SkinByName(const std::string& skinName, std::string id) { return SKINS.O
 
 Address HeadByClassName(const std::string& className, std::string id) { return BUSTS.Of(className, std::move(id)); }
 
+Address EvoHeadByClassName(const std::string& className, std::string id) { return HEADS.Of(className, std::move(id)); }
+
 Address EvoItemByCharBase(const CharacterBaseData& baseData, std::string id) {
   return ORBS.Of(baseData.charClass, std::move(id));
 }

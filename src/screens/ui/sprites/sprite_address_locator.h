@@ -27,8 +27,9 @@ struct Address {
 Address ByPath(std::string path, std::string id);
 // A skin's name is its figure's key and its id: "Rowan/1".
 Address SkinByName(const std::string& skinName, std::string id);
-// The bust and the orb.
+// The bust, the head alone and the orb.
 Address HeadByClassName(const std::string& className, std::string id);
+Address EvoHeadByClassName(const std::string& className, std::string id);
 Address EvoItemByCharBase(const CharacterBaseData& baseData, std::string id);
 Address EvoItemByCharId(int32_t charId, std::string id);
 
