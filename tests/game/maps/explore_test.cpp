@@ -181,6 +181,15 @@ TEST_F(ExploreTest, AStateWhoseConditionsAreVoidCompletesAtOnceAndWaitsForItsEve
   EXPECT_EQ(robot->loadedScene, "Initial Stage-Years Later");
 }
 
+TEST_F(ExploreTest, AGoalOffTheMapStaysAGoalAndTheOthersStillCount) {
+  AddState("astray", {Enemies(At(0, 3))}, {{At(0, 3), DefeatEnemy}, {At(7, 7), CollectObject}});
+  Start();
+  EXPECT_THAT(heard, ElementsAre("+astray"));
+  EXPECT_EQ(robot->States().VictoryConditionsLeft(), 2);
+  robot->Bus().Fire(TreasureCollectedSignal{At(7, 7)});
+  EXPECT_EQ(robot->States().VictoryConditionsLeft(), 1) << "met like any other";
+}
+
 TEST_F(ExploreTest, AnAbandonedRunKeepsNoProgress) {
   AddState("walk", {}, {{At(0, 1), VisitTile}});
   Start().States().ReturnToPrevScene(ExploreSceneResult::Abandon);

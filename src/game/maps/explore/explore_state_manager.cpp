@@ -181,8 +181,9 @@ void ExploreStateManager::RefreshDynamicTerrain(const StageState& state) {
 void ExploreStateManager::PrepareVictoryConditions(const StageState& state) {
   victoryConditions.clear();
   for (const OverworldVictoryCondition& condition : state.victoryConditions) {
-    if (!IsVoid(condition, *input->map->GetTile(condition.location)))
-      victoryConditions.emplace(condition.location, condition);
+    // A goal that stands on no tile of the map cannot be seen to be over, so it stays a goal; the map reports it.
+    const Ref<OverworldTile> tile = input->map->TryGetTile(condition.location);
+    if (!tile || !IsVoid(condition, *tile)) victoryConditions.emplace(condition.location, condition);
   }
   CheckAllVictoryConditionsMet();
 }
