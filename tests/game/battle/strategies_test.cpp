@@ -63,6 +63,15 @@ TEST_F(StrategiesTest, ABoostGoesWhereMostLackItAndASummonsTowardsTheEnemy) {
   EXPECT_EQ(Choice(), "Summon 3,5");
 }
 
+// With nobody left to fight, the scheme has nothing to say, not even about the hero's friends.
+TEST_F(StrategiesTest, AHeroWithNoEnemyLeftDefends) {
+  Stage({{{3, 7}, {CURE}, {2001, 2}}, {{1, 7}}}, {{{3, 0}}});
+  ours[1]->SetCurrHealth(29);
+  EXPECT_EQ(Choice(), "Cure 1,7");
+  battle->EnemyPlayer().heroes.clear();
+  EXPECT_EQ(Choice(), "Defend 3,7");
+}
+
 TEST_F(StrategiesTest, EachMovementStrategyHeadsItsOwnWay) {
   const std::map<int32_t, std::string> choices = {
       {1, "Walk 3,2"}, {2, "Defend 3,5"}, {3, "Walk 0,5"}, {4, "Defend 3,5"}, {5, "Walk 0,5"},
