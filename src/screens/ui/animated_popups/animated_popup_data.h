@@ -7,7 +7,7 @@ namespace velmora {
 // What an animated popup is made from: the address of its template.
 struct AnimatedPopupData {
   virtual ~AnimatedPopupData() = default;
-  std::string Prefab;
+  std::string PopupTemplate;
 };
 
 // A banner with a line of text and, if any, a picture that then flies into the HUD.

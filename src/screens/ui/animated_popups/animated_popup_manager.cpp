@@ -12,7 +12,7 @@ namespace velmora {
 
 IAnimatedPopup* AnimatedPopupFactory::Create() {
   if (!container || !popupData) return nullptr;
-  const TemplateRef prefab = container->Resolve<engine::Assets>().LoadTemplate(popupData->Prefab);
+  const TemplateRef prefab = container->Resolve<engine::Assets>().LoadTemplate(popupData->PopupTemplate);
   const Weak<SceneObject> made = container->Resolve<PrefabFactory>().Create(*container, prefab, popupCanvas);
   if (!made) return nullptr;
   IAnimatedPopup* popup = nullptr;
@@ -20,7 +20,7 @@ IAnimatedPopup* AnimatedPopupFactory::Create() {
     if ((popup = dynamic_cast<IAnimatedPopup*>(component.Get()))) break;
   }
   if (!popup) {
-    VortisanLogger::LogError("The template " + popupData->Prefab + " has no animated popup");
+    VortisanLogger::LogError("The template " + popupData->PopupTemplate + " has no animated popup");
     return nullptr;
   }
   container->BindReference<IAnimatedPopup>(*popup);

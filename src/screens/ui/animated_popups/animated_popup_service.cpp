@@ -25,7 +25,7 @@ Task<> AnimatedPopupService::RaisePopup(Ref<AnimatedPopupData> popupData) {
   // Its large pictures, its banner and its rays, are made while it waits for its turn and its scene loads, as they
   // stand once it has come in: its first frames show them small, and growing in, it would stand the screen still at
   // the frame that first shows them whole.
-  if (const TemplateRef prefab = engine->GetAssets().LoadTemplate(popupData->Prefab)) {
+  if (const TemplateRef prefab = engine->GetAssets().LoadTemplate(popupData->PopupTemplate)) {
     engine->GetForesight().Foresee(prefab);
   }
   co_await RaiseAnimatedPopup(

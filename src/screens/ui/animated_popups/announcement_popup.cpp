@@ -85,7 +85,7 @@ void InstallAnnouncements(Container& container, std::string announcementsPrefab)
   container
       .BindMethod<AnnouncementsPopupData>([announcementsPrefab](Container&) {
         auto data = MakeRef<AnnouncementsPopupData>();
-        data->Prefab = announcementsPrefab;
+        data->PopupTemplate = announcementsPrefab;
         return data;
       })
       .Transient();
