@@ -340,6 +340,10 @@ class Player : public ExperienceHolder, public IPlayer {
   void SetEventLocation(const OverworldLocation& location);
   PlayerStates PlayerState() const;
   void SetPlayerState(PlayerStates state);
+  // Whole days, by the device's calendar, since the game was last saved, since the last welcome-back package and
+  // since play began.
+  int32_t DaysSinceSave() const;
+  int32_t DaysSinceWelcomeBackReward() const;
   int32_t DaysSinceStartedPlaying() const;
 
   void AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType);

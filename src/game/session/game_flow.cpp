@@ -145,9 +145,8 @@ void GameFlow::PickUpWhereLeftOff() {
 void GameFlow::AddInboxMessages() {
   PlayerData& data = localPlayer->Data();
   const WelcomeBackData& welcomeBack = DataLoader::GameEconomyData().welcomeBackData;
-  const auto daysSince = [&](int64_t timestamp) { return (time->Now() - LocalTimeFromTimestamp(timestamp)).Days(); };
-  if (daysSince(data.lastSaveTime) >= welcomeBack.thresholdInDays &&
-      daysSince(data.lastWelcomeBackRewardTime) >= welcomeBack.oncePerDays) {
+  if (localPlayer->DaysSinceSave() >= welcomeBack.thresholdInDays &&
+      localPlayer->DaysSinceWelcomeBackReward() >= welcomeBack.oncePerDays) {
     localPlayer->MessagesManager().AddWelcomeBackMessage(welcomeBack);
     data.lastWelcomeBackRewardTime = ToTimestamp(time->Now());
     RequestSaveGame();

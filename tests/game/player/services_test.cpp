@@ -1,4 +1,5 @@
 #include "core/json/archive.h"
+#include "core/time/timestamps.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
@@ -97,6 +98,17 @@ TEST_F(PlayerServicesTest, MovesAreAnnouncedByHowFarTheyGo) {
 
   EXPECT_EQ(moves, 2);
   EXPECT_EQ(mapChanges, 1);
+}
+
+TEST_F(PlayerServicesTest, DaysAwayAreWholeDaysSinceTheSaveAndTheLastWelcomeBack) {
+  clock.Set(DateTime(2024, 3, 1, 12, 0, 0));
+  Me().Data().lastSaveTime = ToTimestamp(clock.Now());
+  Me().Data().lastWelcomeBackRewardTime = ToTimestamp(clock.Now() - TimeSpan::FromDays(90));
+  clock.Advance(TimeSpan::FromDays(14) - TimeSpan::FromSeconds(1));
+  EXPECT_EQ(Me().DaysSinceSave(), 13);
+  EXPECT_EQ(Me().DaysSinceWelcomeBackReward(), 103);
+  clock.Advance(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(Me().DaysSinceSave(), 14);
 }
 
 TEST_F(PlayerServicesTest, AStoryQuestIsStartedAndClaimedOnce) {

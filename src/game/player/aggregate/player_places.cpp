@@ -43,6 +43,10 @@ void Player::SetPlayerState(PlayerStates state) {
   if (std::exchange(data->playerState, state) != state) onPlayerStateChanged();
 }
 
+int32_t Player::DaysSinceSave() const { return WholeDaysSince(data->lastSaveTime); }
+
+int32_t Player::DaysSinceWelcomeBackReward() const { return WholeDaysSince(data->lastWelcomeBackRewardTime); }
+
 int32_t Player::DaysSinceStartedPlaying() const { return WholeDaysSince(data->playingStartTime); }
 
 void Player::AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType) {
