@@ -29,11 +29,7 @@ class TappedBubbleView : public Component {
  protected:
   void OnEnabled() override {
     Component::OnEnabled();
-    TappedButton()->onClick.Add(this, &TappedBubbleView::OnClick);
-  }
-  void OnDisabled() override {
-    if (const Weak<Button>& button = TappedButton()) button->onClick.Remove(this, &TappedBubbleView::OnClick);
-    Component::OnDisabled();
+    this->UntilDisabled().Add(TappedButton()->onClick, &TappedBubbleView::OnClick);
   }
   // The button that the bubble's template names.
   virtual const Weak<Button>& TappedButton() const = 0;

@@ -11,8 +11,7 @@ namespace velmora {
 // Hands the back key to the stack, except during a tutorial. A whole scene has one; the UI scenes above it have none.
 class BackButtonListener : public Component {
  protected:
-  void OnEnabled() override { GetInput().onBack.Add(this, &BackButtonListener::OnBack); }
-  void OnDisabled() override { GetInput().onBack.Remove(this, &BackButtonListener::OnBack); }
+  void OnEnabled() override { UntilDisabled().Add(GetInput().onBack, &BackButtonListener::OnBack); }
 
  private:
   void OnBack() {

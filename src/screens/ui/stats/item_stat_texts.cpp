@@ -77,12 +77,7 @@ int64_t ChosenStatText::CurrentStatValue() const {
 
 void ChosenStatText::RegisterToEvent(Player& player) {
   PlayerStatText::RegisterToEvent(player);
-  if (auto* provider = Provider()) provider->onValueChanged.Add(this, &ChosenStatText::OnValueChanged);
-}
-
-void ChosenStatText::UnregisterFromStatsEvent(Player& player) {
-  PlayerStatText::UnregisterFromStatsEvent(player);
-  if (auto* provider = Provider()) provider->onValueChanged.RemoveAll(this);
+  if (auto* provider = Provider()) UntilDisabled().Add(provider->onValueChanged, &ChosenStatText::OnValueChanged);
 }
 
 IChosenStatValueProvider* HeroSoulsText::Provider() const { return valueProvider.TryGet(); }
@@ -123,13 +118,8 @@ std::string ArmySizeCapText::StatFormat() const {
 }
 
 void ArmySizeCapText::RegisterToEvent(Player& player) {
-  if (armyCapSizeManager) armyCapSizeManager->onArmyCapChanged.Add(this, &ArmySizeCapText::ChangedQuietly);
-  player.onPlayerCharactersAmountChanged.Add(this, &ArmySizeCapText::ChangedQuietly);
-}
-
-void ArmySizeCapText::UnregisterFromStatsEvent(Player& player) {
-  if (armyCapSizeManager) armyCapSizeManager->onArmyCapChanged.RemoveAll(this);
-  player.onPlayerCharactersAmountChanged.RemoveAll(this);
+  if (armyCapSizeManager) UntilDisabled().Add(armyCapSizeManager->onArmyCapChanged, &ArmySizeCapText::ChangedQuietly);
+  UntilDisabled().Add(player.onPlayerCharactersAmountChanged, &ArmySizeCapText::ChangedQuietly);
 }
 
 }  // namespace velmora

@@ -85,7 +85,6 @@ class ChosenStatText : public PlayerStatText {
   PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
   bool CountsUpOnRefresh() const override { return false; }
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 };
 
 // The souls of the rank that the ascension altar asks for, or of all ranks.
@@ -121,7 +120,6 @@ class ArmySizeCapText : public PlayerLimitedStatText {
 
  protected:
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 
  private:
   Inject<IArmyCapSizeManager> armyCapSizeManager;

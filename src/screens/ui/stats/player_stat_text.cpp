@@ -81,21 +81,11 @@ void PlayerStatText::OnCreated() {
 
 void PlayerStatText::OnEnabled() {
   Component::OnEnabled();
-  if (const auto player = LocalPlayer()) {
-    registered = player.Get();
-    RegisterToEvent(*player);
-  }
+  if (const auto player = LocalPlayer()) RegisterToEvent(*player);
   if (projectContextSignalBus && projectContextSignalBus->IsSignalDeclared<UpdateTopPanelCurrencyColor>())
-    projectContextSignalBus->Subscribe<UpdateTopPanelCurrencyColor>(this, &PlayerStatText::OnColor);
+    UntilDisabled().Subscribe<UpdateTopPanelCurrencyColor>(*projectContextSignalBus, &PlayerStatText::OnColor);
   HandlePlayerStatChanged(false);
   if (originalColor) SetColor(*originalColor);
-}
-
-void PlayerStatText::OnDisabled() {
-  if (const auto player = std::exchange(registered, nullptr)) UnregisterFromStatsEvent(*player);
-  if (projectContextSignalBus)
-    projectContextSignalBus->TryUnsubscribe<UpdateTopPanelCurrencyColor>(this, &PlayerStatText::OnColor);
-  Component::OnDisabled();
 }
 
 namespace {
@@ -124,14 +114,10 @@ void PlayerStatText::RegisterToEvent(Player& player) {
   const auto event = RefreshEvent();
   if (event == PlayerStatEvent::None) return;
   if (CountsUpOnRefresh()) {
-    EventOf(player, event).Add(this, &PlayerStatText::Changed);
+    UntilDisabled().Add(EventOf(player, event), &PlayerStatText::Changed);
   } else {
-    EventOf(player, event).Add(this, &PlayerStatText::ChangedQuietly);
+    UntilDisabled().Add(EventOf(player, event), &PlayerStatText::ChangedQuietly);
   }
-}
-
-void PlayerStatText::UnregisterFromStatsEvent(Player& player) {
-  if (const auto event = RefreshEvent(); event != PlayerStatEvent::None) EventOf(player, event).RemoveAll(this);
 }
 
 int64_t PlayerStatText::ValueOf(int64_t (*value)(const Player&)) const {

@@ -52,13 +52,12 @@ class PlayerStatText : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
   // The player's event that refreshes the number, if any, and whether the number counts up then.
   virtual PlayerStatEvent RefreshEvent() const { return PlayerStatEvent::None; }
   virtual bool CountsUpOnRefresh() const { return true; }
-  // By default these follow `RefreshEvent`; a text that listens to more calls them and adds its own.
+  // Subscribes, until the text is disabled, to what refreshes its number: by default `RefreshEvent`; a text that
+  // listens to more calls this and adds its own.
   virtual void RegisterToEvent(Player& player);
-  virtual void UnregisterFromStatsEvent(Player& player);
   // Whether a colour sent for that currency tints this text.
   virtual bool TakesColorOf(TopPanelCurrency /*currency*/) const { return false; }
   // Whether each enable gives the label back the colour it was made with.
@@ -84,7 +83,6 @@ class PlayerStatText : public Component {
   Weak<engine::ParticleEmitter> absorber;
   std::string gainSound;
   Weak<Text> statText;
-  Weak<Player> registered;
   bool showGainEffects = false;
   bool wasCurrentValueInitialized = false;
   int64_t currentPresentedValue = 0;

@@ -85,11 +85,7 @@ std::function<int64_t()> PlayerEnergyText::TimerSecondsFunc() const {
 }
 
 void PlayerEnergyText::RegisterToEvent(Player& /*player*/) {
-  if (auto* energy = PlayerEnergyManager()) energy->onEnergyChanged.Add(this, &PlayerEnergyText::Changed);
-}
-
-void PlayerEnergyText::UnregisterFromStatsEvent(Player& /*player*/) {
-  if (auto* energy = PlayerEnergyManager()) energy->onEnergyChanged.RemoveAll(this);
+  if (auto* energy = PlayerEnergyManager()) UntilDisabled().Add(energy->onEnergyChanged, &PlayerEnergyText::Changed);
 }
 
 // The arena's score.
@@ -98,13 +94,7 @@ int64_t PlayerDedOvoScoreText::CurrentStatValue() const { return dedOvoStatsServ
 
 void PlayerDedOvoScoreText::RegisterToEvent(Player& /*player*/) {
   if (!signalBus || !signalBus->IsSignalDeclared<DedOvoScoreChangedSignal>()) return;
-  signalBus->Subscribe<DedOvoScoreChangedSignal>(this, &PlayerDedOvoScoreText::OnScoreChanged);
-  didSubscribeToEvents = true;
-}
-
-void PlayerDedOvoScoreText::UnregisterFromStatsEvent(Player& /*player*/) {
-  if (!std::exchange(didSubscribeToEvents, false)) return;
-  signalBus->SafeUnsubscribe<DedOvoScoreChangedSignal>(this, &PlayerDedOvoScoreText::OnScoreChanged);
+  UntilDisabled().Subscribe<DedOvoScoreChangedSignal>(*signalBus, &PlayerDedOvoScoreText::OnScoreChanged);
 }
 
 void PlayerDedOvoScoreText::OnScoreChanged(const DedOvoScoreChangedSignal& /*signal*/) { PlayerStatChanged(true); }
@@ -120,11 +110,7 @@ int64_t PlayerSummonText::CurrentStatValue() const {
 std::string HeroesLeftText::StatFormat() const { return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes()); }
 
 void HeroesLeftText::RegisterToEvent(Player& player) {
-  player.onPlayerCharactersHealthChanged.Add(this, &HeroesLeftText::PlayerStatChanged);
-}
-
-void HeroesLeftText::UnregisterFromStatsEvent(Player& player) {
-  player.onPlayerCharactersHealthChanged.RemoveAll(this);
+  UntilDisabled().Add(player.onPlayerCharactersHealthChanged, &HeroesLeftText::PlayerStatChanged);
 }
 
 int64_t CampaignPlayerHeroesLeftText::CurrentStatValue() const {
@@ -154,12 +140,7 @@ int64_t PlayerHeroesLeftText::MaxHeroes() const {
 void PlayerHeroesLeftText::RegisterToEvent(Player& player) {
   HeroesLeftText::RegisterToEvent(player);
   if (characterFilteredCounter)
-    characterFilteredCounter->onCountCurrentResultUpdated.Add(this, &PlayerHeroesLeftText::ChangedQuietly);
-}
-
-void PlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
-  HeroesLeftText::UnregisterFromStatsEvent(player);
-  if (characterFilteredCounter) characterFilteredCounter->onCountCurrentResultUpdated.RemoveAll(this);
+    UntilDisabled().Add(characterFilteredCounter->onCountCurrentResultUpdated, &PlayerHeroesLeftText::ChangedQuietly);
 }
 
 std::string PlayerCampaignHeroesRefreshText::StatFormat() const {
@@ -172,11 +153,7 @@ std::string PlayerCampaignHeroesRefreshText::StatFormat() const {
 
 void PlayerCampaignHeroesRefreshText::RegisterToEvent(Player& /*player*/) {
   if (healthReviveTimerHandler)
-    healthReviveTimerHandler->OnTick.Add(this, &PlayerCampaignHeroesRefreshText::ChangedQuietly);
-}
-
-void PlayerCampaignHeroesRefreshText::UnregisterFromStatsEvent(Player& /*player*/) {
-  if (healthReviveTimerHandler) healthReviveTimerHandler->OnTick.RemoveAll(this);
+    UntilDisabled().Add(healthReviveTimerHandler->OnTick, &PlayerCampaignHeroesRefreshText::ChangedQuietly);
 }
 
 }  // namespace velmora

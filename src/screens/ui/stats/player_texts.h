@@ -75,7 +75,6 @@ class PlayerEnergyText : public PlayerLimitedStatText {
  protected:
   virtual EnergyType Key() const = 0;
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
   IPlayerEnergyManager* PlayerEnergyManager() const;
 
  private:
@@ -112,14 +111,12 @@ class PlayerDedOvoScoreText : public PlayerStatText {
 
  protected:
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 
  private:
   void OnScoreChanged(const DedOvoScoreChangedSignal& signal);
 
   Inject<IDedOvoStatsService> dedOvoStatsService;
   Inject<IProjectContextSignalBus> signalBus;
-  bool didSubscribeToEvents = false;
 };
 
 // A summoning currency, refreshed with the inventory.
@@ -158,7 +155,6 @@ class HeroesLeftText : public PlayerStatText {
 
  protected:
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 };
 
 // Counted over the player's own heroes, of one faction or all.
@@ -185,7 +181,6 @@ class PlayerHeroesLeftText : public HeroesLeftText {
 
  protected:
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 
  private:
   Inject<CharacterFilteredCounter> characterFilteredCounter;
@@ -201,7 +196,6 @@ class PlayerCampaignHeroesRefreshText : public PlayerStatText {
 
  protected:
   void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 
  private:
   Inject<HealthReviveTimerHandler> healthReviveTimerHandler;
