@@ -23,7 +23,7 @@ namespace Consts = GameConsts::LevelUpAltar;
 constexpr int32_t HIGHEST_LEVEL = GameConsts::Characters::PLAYER_MAX_LEVEL;
 
 LevelUpAltarViewModel::LevelUpAltarViewModel()
-    : BaseAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
+    : ProgressAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
 
 int32_t LevelUpAltarViewModel::GetXpToAddAfterSacrifice() const {
   int32_t xp = xpFromItems;

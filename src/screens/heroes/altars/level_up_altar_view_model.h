@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "screens/heroes/altars/altar_action_view_model.h"
-#include "screens/heroes/altars/base_altar_view_model.h"
+#include "screens/heroes/altars/progress_altar_view_model.h"
 #include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
 #include "screens/heroes/altars/xp_params.h"
-#include "screens/ui/sliders/generic_animated_slider.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ struct HeroPointsCostConfig;
 
 // Sacrificed heroes and XP items, offered in the grid's first cell, become experience for the target. The bar previews
 // the levels it will reach, and the altar takes no more once the preview reaches the level limit of the hero's rank.
-class LevelUpAltarViewModel : public BaseAltarViewModel {
+class LevelUpAltarViewModel : public ProgressAltarViewModel {
  public:
   LevelUpAltarViewModel();
 
@@ -34,11 +33,9 @@ class LevelUpAltarViewModel : public BaseAltarViewModel {
   bool IsAtLevelLimit() const;
   bool IsAtMaxLevel() const { return TargetAdjustedLevel() > 209; }
   bool IsTargetMaxLevel() const;
-  bool ShouldShowDataObjects() const { return static_cast<bool>(targetCharacter); }
   bool ShouldShowLevelAddition() const { return currentXpParams.additionalLevels > 0; }
   bool ShouldShowXpAddition() const { return GetXpToAddAfterSacrifice() > 0; }
   void HandleStopTrainingInteraction(Ref<Character> hero);
-  GenericAnimatedSliderViewModel& SliderViewModel() { return sliderViewModel; }
 
   bool IsAtDeadEnd() const override;
   std::string DeadEndBeastText() const override;
@@ -71,7 +68,6 @@ class LevelUpAltarViewModel : public BaseAltarViewModel {
   int32_t xpFromItems = 0;
   Weak<AllHeroesXpCell> xpCell;
   Inject<HeroPointsCostConfig> heroPointsCostConfigProvider;
-  GenericAnimatedSliderViewModel sliderViewModel;
   std::unique_ptr<LevelUpAltarActionViewModel> action;
   LevelUpSacrificeCompletePopupViewModel completion;
 };

@@ -24,7 +24,7 @@ namespace Consts = GameConsts::RankUpAltar;
 constexpr int32_t MAX_RANK = GameConsts::Characters::MAX_RANK;
 
 RankUpAltarViewModel::RankUpAltarViewModel()
-    : BaseAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
+    : ProgressAltarViewModel({Consts::GAME_SOURCE, Consts::SACRIFICE_NOT_ALLOWED_MESSAGE, /*showsSacrifices=*/false}) {}
 
 int32_t RankUpAltarViewModel::GetTargetHeroOrbsAmount() const {
   const Ref<Player> player = GetPlayer();

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "screens/heroes/altars/altar_action_view_model.h"
-#include "screens/heroes/altars/base_altar_view_model.h"
+#include "screens/heroes/altars/progress_altar_view_model.h"
 #include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
-#include "screens/ui/sliders/generic_animated_slider.h"
 
 namespace velmora {
 
@@ -15,7 +14,7 @@ enum class ObjectRarity : int32_t;
 
 // Sacrificed heroes become orbs of the target's own kind. The bar previews the orbs gained, and the altar takes no
 // more once they reach what the next rank needs.
-class RankUpAltarViewModel : public BaseAltarViewModel {
+class RankUpAltarViewModel : public ProgressAltarViewModel {
  public:
   RankUpAltarViewModel();
 
@@ -26,12 +25,10 @@ class RankUpAltarViewModel : public BaseAltarViewModel {
   int32_t GetOrbsToAddAfterSacrifice() const;
   bool HasEnoughOrbsToRankUpAfterSacrifice() const;
   bool HasEnoughOrbsButNoLevels() const;
-  bool ShouldShowDataObjects() const { return static_cast<bool>(targetCharacter); }
   bool ShouldShowOrbsAddition() const { return !sacrificedCharacters.empty(); }
   Color AdditionBadgeColor() const;
   Color CurrentLevelTextColor() const;
   bool IsTopPanelChangeAllowed() const { return isTopPanelChangeAllowed; }
-  GenericAnimatedSliderViewModel& SliderViewModel() { return sliderViewModel; }
 
   bool IsAtDeadEnd() const override;
   std::string DeadEndBeastText() const override;
@@ -51,7 +48,6 @@ class RankUpAltarViewModel : public BaseAltarViewModel {
   Inject<RankUpAltarTutorialData> rankUpAltarTutorialData;
   Inject<FreeRankUpProvider> freeRankUpProvider;
   bool isTopPanelChangeAllowed = true;
-  GenericAnimatedSliderViewModel sliderViewModel;
   std::unique_ptr<RankUpAltarActionViewModel> action;
   RankupSacrificeCompletePopupViewModel completion;
 };
