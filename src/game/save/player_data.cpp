@@ -27,8 +27,10 @@ std::vector<OverworldLocation> LocationsOf(const std::vector<Ref<TypedOverloadLo
 }
 
 int32_t CountStages(const SagaProgressData& saga, bool didComplete, EpisodeType type, bool shouldStageBeUnlocked) {
-  auto& episodeMaps = ProjectServicesLocator::Locate<IEpisodeMapLookupService>();
-  return saga.CountStagesProgress(episodeMaps, didComplete, type, shouldStageBeUnlocked);
+  // Before the services are up, no stage can be told apart by its episode.
+  auto* episodeMaps = ProjectServicesLocator::TryLocate<IEpisodeMapLookupService>();
+  if (!episodeMaps) return 0;
+  return saga.CountStagesProgress(*episodeMaps, didComplete, type, shouldStageBeUnlocked);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ TEST_F(SaveRecord, KnowsWhereThePlayerHasBeen) {
   EXPECT_EQ(data.GetGuildStagesCount(true), -1);
   reached[1].episodeIndex = 2;
   EXPECT_TRUE(data.AreGuildsUnlocked());
+  // Without the episode maps, no stage can be told apart by its episode: none is counted.
+  data.GetSagaProgressData(SagaDifficulty::Normal)->stageProgresses = {MakeRef<StageProgress>("0-1")};
+  EXPECT_EQ(data.GetGuildStagesCount(true), 0);
+  EXPECT_EQ(data.GetStoryStagesCount(false, false), 0);
   EXPECT_FALSE(data.DidVisitEpisode(EpisodeType::Story, 1, SagaDifficulty::Hard));
 
   data.infiniteMapsProgress = {MakeRef<PlayerRandomAreaProgress>(6)};
