@@ -159,15 +159,13 @@ void CampaignAreaPopup::Bind(Binder& b) {
 void CampaignAreaPopup::OnEnabled() {
   ModalPopup::OnEnabled();
   viewModel->ViewStarted();
-  viewModel->OnDataChanged.Remove(this, &CampaignAreaPopup::RefreshUI);
-  viewModel->OnDataChanged.Add(this, &CampaignAreaPopup::RefreshUI);
+  UntilDisabled().Add(viewModel->OnDataChanged, &CampaignAreaPopup::RefreshUI);
   RefreshUI();
 }
 
 void CampaignAreaPopup::OnDisabled() {
   ModalPopup::OnDisabled();
   viewModel->ViewEnded();
-  viewModel->OnDataChanged.Remove(this, &CampaignAreaPopup::RefreshUI);
 }
 
 void CampaignAreaPopup::RefreshUI() {

@@ -71,8 +71,7 @@ void CampaignDetailsDialogue::Bind(Binder& b) {
 void CampaignDetailsDialogue::OnEnabled() {
   ModalPopup::OnEnabled();
   viewModel->ViewStarted();
-  viewModel->OnDataChanged.Remove(this, &CampaignDetailsDialogue::RefreshUI);
-  viewModel->OnDataChanged.Add(this, &CampaignDetailsDialogue::RefreshUI);
+  UntilDisabled().Add(viewModel->OnDataChanged, &CampaignDetailsDialogue::RefreshUI);
   SetupUI();
   viewModel->ShowHpTutorialIfNeeded();
   viewModel->ShowReviveIfNeeded();
@@ -81,7 +80,6 @@ void CampaignDetailsDialogue::OnEnabled() {
 void CampaignDetailsDialogue::OnDisabled() {
   ModalPopup::OnDisabled();
   viewModel->ViewEnded();
-  viewModel->OnDataChanged.Remove(this, &CampaignDetailsDialogue::RefreshUI);
 }
 
 void CampaignDetailsDialogue::SetupUI() {
@@ -198,12 +196,9 @@ void CampaignVisuals::OnCreated() {
 
 void CampaignVisuals::OnEnabled() {
   backManager->Object().SetActive(true);
-  viewModel->OnDataChanged.Remove(this, &CampaignVisuals::Refresh);
-  viewModel->OnDataChanged.Add(this, &CampaignVisuals::Refresh);
-  viewModel->OnRefreshCampaignVisualsNeeded.Remove(this, &CampaignVisuals::Refresh);
-  viewModel->OnRefreshCampaignVisualsNeeded.Add(this, &CampaignVisuals::Refresh);
-  milestonesSliderView->onStepPressed.Remove(this, &CampaignVisuals::ShowChanceReward);
-  milestonesSliderView->onStepPressed.Add(this, &CampaignVisuals::ShowChanceReward);
+  UntilDisabled().Add(viewModel->OnDataChanged, &CampaignVisuals::Refresh);
+  UntilDisabled().Add(viewModel->OnRefreshCampaignVisualsNeeded, &CampaignVisuals::Refresh);
+  UntilDisabled().Add(milestonesSliderView->onStepPressed, &CampaignVisuals::ShowChanceReward);
   if (viewModel->Campaign()) {
     Refresh();
     SubscribeToLiveEvents();
@@ -214,9 +209,6 @@ void CampaignVisuals::OnEnabled() {
 void CampaignVisuals::OnDisabled() {
   backManager->Object().SetActive(false);
   UnsubscribeFromLiveEvents();
-  viewModel->OnDataChanged.Remove(this, &CampaignVisuals::Refresh);
-  viewModel->OnRefreshCampaignVisualsNeeded.Remove(this, &CampaignVisuals::Refresh);
-  milestonesSliderView->onStepPressed.Remove(this, &CampaignVisuals::ShowChanceReward);
 }
 
 void CampaignVisuals::ShowChanceReward(Ref<ChanceReward> reward) {
