@@ -81,6 +81,21 @@ TEST_F(OnlineFeaturesTest, FriendsAndInboxMessagesArriveAndABrokenOneIsSkipped) 
   EXPECT_THAT(Seen(), ElementsAre("ann", "bob", "gift 9", "fight m7"));
 }
 
+// A message's rewards are settled heroes first, so that a tome listed before the hero of its group is of that hero's
+// class, as an offer's are.
+TEST_F(OnlineFeaturesTest, AMessagesTomeFollowsTheHeroOfItsGroupWhereverItIsListed) {
+  Seed("messages/me", R"({"gift": {"didCollect": false, "rewards": [
+      {"rewardType": "item", "amount": 1, "itemId": 942, "var1": 23,
+       "selectionStrategy": {"strategy": "TomeHeroClassMatch", "groupId": "gift"}},
+      {"rewardType": "evoItem", "amount": 5, "selectionStrategy": {"strategy": "RandomHero", "groupId": "gift",
+       "filters": [{"type": "HeroId", "value": {"ids": [4]}}]}}]}})");
+  Client().OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) {
+    for (const Ref<PlayerReward>& reward : message->rewards) seen.push_back(std::to_string(reward->itemId));
+  });
+  Client().StartListeningToUpdates();
+  EXPECT_THAT(Seen(), ElementsAre("948", "4"));
+}
+
 TEST_F(OnlineFeaturesTest, AChatChannelIsFollowedUntilItIsLeft) {
   const ChatChannel channel(ChatChannelType::Guild, "guilds", "g1");
   Client().OnChatMessageReceived.Add(

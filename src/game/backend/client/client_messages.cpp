@@ -32,7 +32,8 @@ void RaiseChatEvent(const Event<const std::string&, Ref<ChatMessage>>& event, co
 
 std::vector<Ref<PlayerReward>> MapRewards(const ModelMapper& mapper,
                                           const std::vector<Ref<UnadjustedPlayerRewardDTO>>& sent) {
-  return mapper.MapCollection<Ref<UnadjustedPlayerRewardDTO>, Ref<PlayerReward>>(sent);
+  // As one list, so that its hero is settled before the orbs and tomes that follow it.
+  return mapper.MapTo<std::vector<Ref<UnadjustedPlayerRewardDTO>>, std::vector<Ref<PlayerReward>>>(sent);
 }
 
 // A reply without the path is no message sent.
