@@ -39,6 +39,12 @@ void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, cons
     ShowGeneralNotification();
     return;
   }
+  // The arena's defence stands empty until the player sets one: the mark asks for it, the count follows.
+  if (statuses == std::vector{CharacterWorldStatus::DedOvoArena} &&
+      player.GetCharactersByStatus(CharacterWorldStatus::DedOvoArena).empty()) {
+    ShowGeneralNotification();
+    return;
+  }
   if (statuses == std::vector{CharacterWorldStatus::TrainingGrounds}) {
     const auto trainees = player.GetCharactersByStatus(CharacterWorldStatus::TrainingGrounds);
     if (std::ranges::any_of(trainees, [](const Ref<Character>& hero) { return hero->IsTrainingComplete(); })) {

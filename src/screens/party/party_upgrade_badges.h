@@ -8,8 +8,8 @@ class IHeroTrainingPointsUnlockCondition;
 class PartyMgmtFilterButton;
 class Player;
 
-// On a tab of the army screen: a mark when a mine is full, an expedition is done or a trainee is ready, else the
-// number of heroes at that work.
+// On a tab of the army screen: a mark when a mine is full, an expedition is done, a trainee is ready or the arena has
+// no defender, else the number of heroes at that work.
 class PartyMgmtFilterUpgradeNotification : public BaseUpgradeNotification {
  public:
   void UpdateNotification(Player& player, const PartyMgmtFilterButton& filter);

@@ -49,8 +49,8 @@ class LateArmyLookTest : public ScreenTest {
   }
 };
 
-// The badges of the army's tabs once stood over the tabs' words, cut off by the strip's edge above them. At every
-// shape of window each badge shown stands clear of the words of its tab.
+// The badges of the army's tabs once stood over the tabs' words, cut off by the strip's edge above them, and the last
+// tab's by the strip's end. At every shape of window each badge shown stands whole and clear of the words of its tab.
 class ArmyTabsLookTest : public LateArmyLookTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
   ArmyTabsLookTest() : LateArmyLookTest(GetParam().first, GetParam().second) {}
@@ -80,7 +80,9 @@ TEST_P(ArmyTabsLookTest, EveryTabsBadgeStandsClearOfItsWords) {
         << tab << ": badge " << engine::ScreenReader(driver.GetEngine()).DescribeRect(badge.front().rect)
         << " over the words " << engine::ScreenReader(driver.GetEngine()).DescribeRect(letters);
   }
-  ASSERT_GE(badges.size(), 3u);
+  // The late player has set no defence: the last tab, the arena's, asks for one with its mark.
+  EXPECT_FALSE(Seen("tabArena/badge/background").empty());
+  ASSERT_GE(badges.size(), 4u);
   // Each is seen whole, none cut off by the strip: a badge is round at its narrowest, as tall as it is wide.
   const float narrowest = std::ranges::min(badges, {}, &engine::Rect::Width).Width();
   for (const engine::Rect& badge : badges) EXPECT_NEAR(badge.Height(), narrowest, 0.5f);

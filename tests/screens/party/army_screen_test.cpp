@@ -929,6 +929,37 @@ TEST_F(LateArmyScreenTest, TheDefendersAreChosenOnTheDefencesPanelAlone) {
   TakePicture(driver, "army_defence_single_window");
 }
 
+// The arena's tab asks with its mark for a defence while no hero defends the arena, and counts the defenders once one
+// does.
+TEST_F(LateArmyScreenTest, TheArenasTabAsksForADefenceUntilOneIsSetAndThenCountsItsDefenders) {
+  StartFromSave(LateSave());
+  LoadScene("HomeScene");
+  IPartyMgmtUIController& army =
+      driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>();
+  const auto arenaBadge = [this]() -> const PartyMgmtFilterUpgradeNotification& {
+    const auto& filters = driver.GetEngine().Scenes().FindFirst<PartyMgmtTabs>()->Filters()->Filters();
+    const auto tab = std::ranges::find_if(
+        filters, [](const auto& filter) { return filter->TabType() == PartyMgmtTab::DedOvoArena; });
+    return *(*tab)->Notification();
+  };
+  ASSERT_TRUE(Me().GetCharactersByStatus(CharacterWorldStatus::DedOvoArena).empty());
+  army.ShowFormation();
+  driver.Wait("PartyMgmtScene/partyMgmt/window/Column/filterScroll/filterPanel/tabArena");
+  driver.Run(1);
+  EXPECT_EQ(arenaBadge().Type(), NotificationType::General);
+  EXPECT_TRUE(driver.Sees("tabArena/badge/background"));
+  driver.Tap("partyMgmt/window/closeButton");
+  driver.Gone("PartyMgmtScene/partyMgmt/window");
+
+  const Ref<Character> defender = Me().GetCharactersByStatus(CharacterWorldStatus::Reserves).front();
+  Me().UpdateCharacterInfo(defender, 0, CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero);
+  army.ShowFormation();
+  driver.Wait("PartyMgmtScene/partyMgmt/window/Column/filterScroll/filterPanel/tabArena");
+  driver.Run(1);
+  EXPECT_EQ(arenaBadge().Type(), NotificationType::Number);
+  EXPECT_EQ(arenaBadge().Object().GetInChildren<Text>(Search::IncludeInactive)->GetText(), "1");
+}
+
 TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   StartNewPlayer();
   const OverworldLocation at{11, 6, 2};
