@@ -6,6 +6,7 @@
 #include "core/signals/signal_bus.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
@@ -14,6 +15,7 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
+#include "game/session/i_game_flow.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_arena_lesson.h"
 #include "screens/party/party_mgmt_buildings.h"
@@ -277,6 +279,8 @@ void PartyMgmtManager::OnDisabled() {
   }
   selectedHeroesPanel->Init(LocalPlayer());
   selectedHeroesPanel->Object().SetActive(false);
+  // Others meet the player's party, its power and name as the army left them.
+  if (gameFlow->AllowOnlineInteractions() && !gameFlow->IsQuitting()) arena->SaveLocalPlayer();
   viewingContextManager->PopContext(Source::PartyMgmtManager);
   buildings->UpdateHomeArmyBadge();
   ModalPopup::OnDisabled();

@@ -22,6 +22,8 @@ class AllHeroesVisuals;
 enum class BackpackTabs : int32_t;
 class Character;
 class ArenaChallenge;
+class ArenaManager;
+class IGameFlow;
 class InventoryVisuals;
 class IPlayerViewingContextManager;
 class ISceneContextSignalBus;
@@ -150,6 +152,8 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<ISceneContextSignalBus> sceneSignalBus;
+  Inject<IGameFlow> gameFlow;
+  Inject<ArenaManager> arena;
 
   Weak<Text> title;
   Weak<Text> hintText;

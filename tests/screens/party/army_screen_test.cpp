@@ -16,6 +16,9 @@
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/consts/tile_consts.h"
@@ -44,6 +47,7 @@
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
+#include "game/session/i_game_flow.h"
 #include "journeys/saved_game.h"
 #include "screens/party/army_test.h"
 #include "screens/party/collect_all_button_controller.h"
@@ -69,6 +73,7 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "server/wire_test.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -958,6 +963,45 @@ TEST_F(LateArmyScreenTest, TheArenasTabAsksForADefenceUntilOneIsSetAndThenCounts
   driver.Run(1);
   EXPECT_EQ(arenaBadge().Type(), NotificationType::Number);
   EXPECT_EQ(arenaBadge().Object().GetInChildren<Text>(Search::IncludeInactive)->GetText(), "1");
+}
+
+// Hidden while the game is online, the army screen sends the player's record to the server, so that others meet the
+// party that the player left there.
+TEST_F(LateArmyScreenTest, HiddenOnlineItSendsThePartyToTheServer) {
+  StartFromSave(LateSave());
+  LoadScene("HomeScene");
+  driver.Run(2);
+  ASSERT_TRUE(GetContainer().Resolve<IGameFlow>().AllowOnlineInteractions());
+  server::Peer reader(dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()));
+  const std::string party = std::string(ServerContract::Paths::USERS_EXTENDED) + "/" +
+                            GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->userId + "/characters";
+  const auto servedIds = [&] {
+    std::vector<int32_t> ids;
+    for (const auto& hero : reader.Read(party)) ids.push_back(hero.at("serialId").get<int32_t>());
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const auto partyIds = [&] {
+    std::vector<int32_t> ids;
+    for (const Ref<Character>& hero : Me().Party()) ids.push_back(hero->SerialId());
+    std::ranges::sort(ids);
+    return ids;
+  };
+  // A hero of the reserves joins the party while the army is open; the server hears of it once the army is hidden.
+  const Ref<Character> joining = Me().GetCharactersByStatus(CharacterWorldStatus::Reserves).front();
+  IPartyMgmtUIController& army =
+      driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>();
+  army.ShowFormation();
+  driver.Wait("PartyMgmtScene/partyMgmt/window");
+  driver.Run(1);
+  Me().UpdateCharacterInfo(joining, Me().GetEmptyPositionsParty().front(), CharacterWorldStatus::Party,
+                           OverworldLocation::Zero);
+  ASSERT_NE(servedIds(), partyIds());
+  driver.Tap("partyMgmt/window/closeButton");
+  driver.Gone("PartyMgmtScene/partyMgmt/window");
+  driver.Run(1);
+  EXPECT_EQ(servedIds(), partyIds());
+  EXPECT_THAT(servedIds(), testing::Contains(joining->SerialId()));
 }
 
 TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
