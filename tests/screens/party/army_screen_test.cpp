@@ -953,14 +953,14 @@ TEST_F(LateArmyScreenTest, TheArenasTabAsksForADefenceUntilOneIsSetAndThenCounts
   driver.Run(1);
   EXPECT_EQ(arenaBadge().Type(), NotificationType::General);
   EXPECT_TRUE(driver.Sees("tabArena/badge/background"));
-  driver.Tap("partyMgmt/window/closeButton");
-  driver.Gone("PartyMgmtScene/partyMgmt/window");
-
-  const Ref<Character> defender = Me().GetCharactersByStatus(CharacterWorldStatus::Reserves).front();
-  Me().UpdateCharacterInfo(defender, 0, CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero);
-  army.ShowFormation();
-  driver.Wait("PartyMgmtScene/partyMgmt/window/Column/filterScroll/filterPanel/tabArena");
-  driver.Run(1);
+  // A hero tapped in the grid on the arena's tab defends it, and the tab counts it at once.
+  driver.Tap("tabArena");
+  driver.Run(0.5);
+  const Ref<Character> defender =
+      driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->PresentedCharacters().front();
+  driver.Tap(Format("\"{0}\"", defender->DisplayName()));
+  driver.Run(0.5);
+  ASSERT_EQ(defender->Status(), CharacterWorldStatus::DedOvoArena);
   EXPECT_EQ(arenaBadge().Type(), NotificationType::Number);
   EXPECT_EQ(arenaBadge().Object().GetInChildren<Text>(Search::IncludeInactive)->GetText(), "1");
 }
