@@ -10,6 +10,7 @@
 #include "screens/events/live_events_panel_view_model.h"
 #include "screens/events/live_events_screen.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "support/look_windows.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -87,6 +88,57 @@ TEST_F(LiveEventsPanelViewTest, TheRibbonShowsTheEventsKindAndTheBarItsMilestone
   view.Init(EventWinning(diamonds));
   EXPECT_FALSE(Shown("ribbon"));
 }
+
+class LiveEventsPanelLookTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  LiveEventsPanelLookTest() : ScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+  void SetUp() override { StartNewPlayer(); }
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// Fault: a ranked panel wrote its kind twice, on its ribbon and on a label below the title, and a long title ran up
+// to the top reward's caption.
+TEST_P(LiveEventsPanelLookTest, ARankedPanelNamesItsKindOnceAndItsTitleKeepsClearOfTheReward) {
+  // The panel stands in the list's column of running events, as wide as the list makes it.
+  GetContainer().Bind<LiveEventsViewModel>();
+  GetContainer().Bind<LiveEventsListViewModel>();
+  GetContainer().Bind<LiveEventsPanelViewModel::Factory>();
+  SceneObject& list = *driver.Show("events/live_events_screen").Get();
+  SceneObject& panel = *driver.Show("events/live_events_panel").Get();
+  list.SetActive(true);
+  list.Find("contents/list")->SetActive(true);
+  panel.SetParent(list.Find("active"));
+  auto data = MakeRef<LiveEventData>();
+  data->id = "summoning";
+  data->shortTitle = "Summoning";
+  data->type = SideQuestType::LiveEvent;
+  data->endTime = (DateTime::Now() + TimeSpan::FromHours(60)).ToUnixMilliseconds();
+  data->personalRewards = {ArenaReward(RewardType::diamond, 300, 0, 0)};
+  panel.Get<LiveEventsPanelView>()->Init(
+      LiveEventsPanelViewModel::Factory(GetContainer()).Create(MakeRef<LiveEvent>(data)));
+  driver.Run(0.2);
+
+  const std::string look = driver.Look();
+  EXPECT_THAT(look, testing::HasSubstr("\"Summoning Event\""));
+  EXPECT_EQ(Count(look, "\"RANKED\""), 1U) << look;
+  // The title has a band of the panel's width to itself, with a gap above and below it: no part of the reward
+  // stands beside it, however wide the title runs.
+  const engine::Rect title = panel.Find("title")->ScreenRect();
+  const engine::Rect across = panel.ScreenRect();
+  const engine::Rect band = {{across.min.x, title.min.y - 8}, {across.max.x, title.max.y + 8}};
+  for (const char* part : {"rewardCaption", "reward", "rewardName"}) {
+    EXPECT_TRUE(panel.Find(part)->IsActiveSelf()) << part;
+    EXPECT_FALSE(band.Overlaps(panel.Find(part)->ScreenRect())) << part;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LiveEventsPanelLookTest,
+                         testing::Values(std::pair(750, 1334), std::pair(720, 1600), std::pair(388, 691)), WindowName);
 
 }  // namespace
 }  // namespace velmora
