@@ -632,11 +632,11 @@ tap captureButton
 wait structure_10_6/owner/plate/name
 run 2
 tap structure_10_6/structure
-wait "Done"
+wait "Back"
 tap PartyMgmtScene/partyMgmt/window/Column/allHeroesVisuals/Inset/grid/content/AllHeroesRow/c1
 run 1
-tap "Done"
-gone "Done"
+tap "Back"
+gone partyMgmt/window
 run 3
 )");
   bob.Script(openLeague);

@@ -61,9 +61,10 @@ struct Formation : IPartyMgmtUIController {
   Task<> ShowFormation(bool) override { co_return; }
   void ShowFormation() override {}
   void ShowFormation(CharacterWorldStatus status) override { shown.push_back(status); }
-  void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override {
+  void ShowFormation(CharacterWorldStatus status, OverworldLocation location, bool isSingleWindowPopupMode) override {
     shown.push_back(status);
     places.push_back(location);
+    singleWindow.push_back(isSingleWindowPopupMode);
   }
   Task<Weak<engine::SceneObject>> RevealPlaceOf(Ref<Character>) override { co_return Weak<engine::SceneObject>{}; }
   void ShowBookOfHeroes() override {}
@@ -75,6 +76,7 @@ struct Formation : IPartyMgmtUIController {
   Task<> ShowDedOvoDefenseFormation() override { co_return; }
   std::vector<CharacterWorldStatus> shown;
   std::vector<OverworldLocation> places;
+  std::vector<bool> singleWindow;
 };
 
 // What support would have been written.
@@ -419,6 +421,8 @@ TEST_F(MinesTest, EnteringAnOfflineMineTakesItAndOpensTheGuardsFormation) {
   EXPECT_EQ(mine->Status(), MineStatus::NotWorking) << "no longer locked, so the army screen shows its panel";
   EXPECT_THAT(formation.shown, testing::ElementsAre(CharacterWorldStatus::Mining));
   EXPECT_THAT(formation.places, testing::ElementsAre(mine->Location())) << "the guards go to this mine";
+  EXPECT_THAT(formation.singleWindow, testing::ElementsAre(true))
+      << "the mine's panel alone, which closes as it is left";
 
   mines->PlayerEnteredMine(mine);  // owned now, and short of guards
   Run();

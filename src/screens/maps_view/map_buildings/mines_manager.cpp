@@ -182,7 +182,7 @@ void MinesManager::ShowMineScreen(Mine& mine) {
   mine.SetOwner(gameFlow->UserId(), true);
   // A mine just taken is still marked locked, and the army screen shows no panel for a locked mine.
   mine.RefreshStatus();
-  partyMgmt->ShowFormation(CharacterWorldStatus::Mining, mine.Location());
+  partyMgmt->ShowFormation(CharacterWorldStatus::Mining, mine.Location(), true);
 }
 
 // A player kept from the tournaments can write to support, with the save attached.
