@@ -38,6 +38,7 @@
 #include "screens/campaigns/campaigns_view_model.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/heroes_grid/all_heroes_cell.h"
@@ -49,7 +50,10 @@ namespace velmora {
 
 // ---- StagePartyContainerView ----
 
-void StagePartyContainerView::Bind(Binder& b) { b("partyPreviews", partyPreviews); }
+void StagePartyContainerView::Bind(Binder& b) {
+  b("partyPreviews", partyPreviews);
+  b.Optional("backgroundsManager", backgroundsManager);
+}
 
 void StagePartyContainerView::LoadPreviews(const std::vector<Ref<Character>>& party, const StageData& stageData,
                                            std::function<void()> onEmptyClickedCallback) {
@@ -86,6 +90,7 @@ void StagePartyContainerView::LoadPreviews(const std::vector<Ref<Character>>& pa
     };
     preview.SetInvitesHero(!hero);
   }
+  if (backgroundsManager) backgroundsManager->ShowBackground(stageData.battleScenery, PropTypes::Empty, true, 0, false);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 namespace velmora {
 
 class AddressableHeroLoader;
+class BackgroundsManager;
 class Character;
 class Campaign;
 class CampaignsViewModel;
@@ -29,9 +30,9 @@ class PanelBackgroundsLoader;
 class RewardPreviewsList;
 class TextTimerVisuals;
 
-// The party that would go into a stage, each hero at its own place; a place that the stage opens and nobody holds
-// invites a hero, and a tap on it calls back. A hero's card opens read-only: the heroes are copies placed for the
-// stage.
+// The party that would go into a stage, each hero at its own place, on the field that the stage is fought on; a place
+// that the stage opens and nobody holds invites a hero, and a tap on it calls back. A hero's card opens read-only: the
+// heroes are copies placed for the stage.
 class StagePartyContainerView : public Component {
  public:
   void Bind(Binder& b) override;
@@ -41,6 +42,8 @@ class StagePartyContainerView : public Component {
 
  private:
   std::vector<Weak<LoadCharacterAvatar>> partyPreviews;
+  // The stage's battlefield behind the heroes.
+  Weak<BackgroundsManager> backgroundsManager;
   std::function<void()> onEmptyClicked;
 };
 

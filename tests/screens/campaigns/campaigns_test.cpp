@@ -20,6 +20,7 @@
 #include "game/campaigns/random_area.h"
 #include "game/campaigns/strategies/character_filtered_counter.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
@@ -46,6 +47,7 @@
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
@@ -627,8 +629,8 @@ TEST_F(CampaignsTest, AHexsDetailsWithEveryCampaignHeroFallenOfferTheirRevival) 
   TakePicture(driver, "campaign_details_revive");
 }
 
-// The party that a tile's dialogue shows stands by its places, and a free place that the stage opens leads to the army
-// screen to fill it, as "Edit Party" does.
+// The party that a tile's dialogue shows stands by its places, on the field that the tile's stage is fought on as its
+// enemies do, and a free place that the stage opens leads to the army screen to fill it, as "Edit Party" does.
 TEST_F(CampaignsTest, AFreePlaceOfATilesPartyOpensTheArmyScreenOnTheTilesStage) {
   OpenLevel();
   OpenArea();
@@ -649,6 +651,16 @@ TEST_F(CampaignsTest, AFreePlaceOfATilesPartyOpensTheArmyScreenOnTheTilesStage) 
   ASSERT_TRUE(previews[2]->GetCharacter());
   EXPECT_EQ(previews[2]->GetCharacter()->SerialId(), heroes.front()->SerialId()) << "the hero stands at its place";
   EXPECT_FALSE(previews[0]->GetCharacter());
+  const int32_t field = static_cast<int32_t>(ViewModel().StageData()->battleScenery);
+  for (const char* row : {"partyRow", "enemiesContainerView"}) {
+    const Weak<SceneObject> shown = details->Object().Find(row);
+    ASSERT_TRUE(shown) << row;
+    const Weak<BackgroundsManager> scenery = shown->GetInChildren<BackgroundsManager>();
+    ASSERT_TRUE(scenery) << row;
+    EXPECT_EQ(scenery->CurrentBackground(), field) << row;
+    ASSERT_TRUE(scenery->LoadedBackground(field)) << row;
+    EXPECT_TRUE(scenery->LoadedBackground(field)->IsActive()) << row;
+  }
   TakePicture(driver, "campaign_details_party");
   driver.Tap("party1");
   driver.Wait("\"Choose heroes\"");
