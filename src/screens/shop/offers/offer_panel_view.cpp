@@ -255,13 +255,8 @@ const OfferData* AbstractOfferPanel::ShownOffer() const {
 }
 
 void AbstractOfferPanel::OnCreated() {
-  commonOfferPanelView->OnApplyPanelSpecifics.Add(this, &AbstractOfferPanel::ApplyPanelSpecifics);
+  UntilDestroyed().Add(commonOfferPanelView->OnApplyPanelSpecifics, &AbstractOfferPanel::ApplyPanelSpecifics);
   if (viewModel != commonOfferPanelView->ViewModel()) ApplyPanelSpecifics();
-}
-
-void AbstractOfferPanel::OnDestroyed() {
-  if (commonOfferPanelView)
-    commonOfferPanelView->OnApplyPanelSpecifics.Remove(this, &AbstractOfferPanel::ApplyPanelSpecifics);
 }
 
 void AbstractOfferPanel::ApplyPanelSpecifics() {

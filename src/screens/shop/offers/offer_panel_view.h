@@ -106,7 +106,6 @@ class AbstractOfferPanel : public Component, public IOnScreenOffer {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
   virtual void ApplyMyPanelSpecifics() = 0;
   virtual void UndoMyPanelSpecifics() {}
 

@@ -66,16 +66,9 @@ void OfferButton::Hide() {
 void OfferButton::OnEnabled() {
   button->onClick.Remove(this, &OfferButton::ButtonClicked);
   button->onClick.Add(this, &OfferButton::ButtonClicked);
-  if (const Ref<Player> player = FindLocalPlayer()) {
-    subscribedPlayer = Weak<Player>(player.Get());
-    player->onPlayerDailyPackUpdated.Add(this, &OfferButton::DailyPackUpdated);
-  }
+  if (const Ref<Player> player = FindLocalPlayer())
+    UntilDisabled().Add(player->onPlayerDailyPackUpdated, &OfferButton::DailyPackUpdated);
   Refresh();
-}
-
-void OfferButton::OnDisabled() {
-  if (subscribedPlayer) subscribedPlayer->onPlayerDailyPackUpdated.Remove(this, &OfferButton::DailyPackUpdated);
-  subscribedPlayer.Reset();
 }
 
 void OfferButton::Refresh() {
@@ -257,14 +250,10 @@ void OffersBubbleView::OnCreated() {
 
 void OffersBubbleView::OnEnabled() {
   viewModel->SetPresenter(this);
-  viewModel->OnShopOffersRefreshed.Remove(this, &OffersBubbleView::ShopOffersRefreshed);
-  viewModel->OnShopOffersRefreshed.Add(this, &OffersBubbleView::ShopOffersRefreshed);
+  UntilDisabled().Add(viewModel->OnShopOffersRefreshed, &OffersBubbleView::ShopOffersRefreshed);
 }
 
-void OffersBubbleView::OnDisabled() {
-  viewModel->ClearPresenter(this);
-  viewModel->OnShopOffersRefreshed.Remove(this, &OffersBubbleView::ShopOffersRefreshed);
-}
+void OffersBubbleView::OnDisabled() { viewModel->ClearPresenter(this); }
 
 void OffersBubbleView::OnStarted() { viewModel->Refresh(); }
 

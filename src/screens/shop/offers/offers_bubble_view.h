@@ -36,7 +36,6 @@ class OfferButton : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void Refresh();
@@ -56,7 +55,6 @@ class OfferButton : public Component {
   int32_t notificationCount = 0;
   bool allowCollect = false;
   std::string packType;
-  Weak<Player> subscribedPlayer;
   Weak<Button> button;
   Weak<Image> rewardIcon;
   Weak<SceneObject> discount, notificationContainer, collect, heroContainer, timerBackground, heroFigure;

@@ -118,10 +118,8 @@ bool ConfirmPurchase::ShowsAmountChoice() const {
 
 void ConfirmPurchase::OnEnabled() {
   ModalPopup::OnEnabled();
-  if (const Ref<Player> player = LocalPlayer()) {
-    player->onPlayerInventoryChanged.Remove(this, &ConfirmPurchase::Refresh);
-    player->onPlayerInventoryChanged.Add(this, &ConfirmPurchase::Refresh);
-  }
+  if (const Ref<Player> player = LocalPlayer())
+    UntilDisabled().Add(player->onPlayerInventoryChanged, &ConfirmPurchase::Refresh);
   amountTogglesRow->SetActive(ShowsAmountChoice());
   if (ShowsAmountChoice()) {
     AmountPressed(true);
@@ -151,8 +149,6 @@ void ConfirmPurchase::OnDisabled() {
   if (!amountToggles.empty()) amountToggles.front()->SetOnWithoutNotify(true);
   if (alertDialog) alertDialog->Dismiss(false);
   alertDialog.Reset();
-  if (const Ref<Player> player = LocalPlayer())
-    player->onPlayerInventoryChanged.Remove(this, &ConfirmPurchase::Refresh);
 }
 
 void ConfirmPurchase::AmountPressed(bool isActive) {

@@ -112,19 +112,9 @@ void DailyShopItem::CalendarPressed() {
 
 void DailyShopItem::OnEnabled() {
   ShopItem::OnEnabled();
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-    player->onPlayerDailyPackUpdated.Remove(this, &DailyShopItem::PackUpdated);
-    player->onPlayerDailyPackUpdated.Add(this, &DailyShopItem::PackUpdated);
-    listened = Weak(player.Get());
-  }
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
+    UntilDisabled().Add(player->onPlayerDailyPackUpdated, &DailyShopItem::PackUpdated);
   RefreshActiveDailyUI();
-}
-
-void DailyShopItem::OnDisabled() {
-  if (const Ref<Player> player = listened.Lock())
-    player->onPlayerDailyPackUpdated.Remove(this, &DailyShopItem::PackUpdated);
-  listened = {};
-  ShopItem::OnDisabled();
 }
 
 void DailyShopItem::PackUpdated(const std::string& packId) {

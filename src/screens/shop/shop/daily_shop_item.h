@@ -36,7 +36,6 @@ class DailyShopItem : public ShopItem {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void PackUpdated(const std::string& packId);
@@ -47,7 +46,6 @@ class DailyShopItem : public ShopItem {
   Weak<Text> onPurchaseText;
   Weak<TextTimerVisuals> timer;
   Weak<SceneObject> notificationVisuals, buyLabel;
-  Weak<Player> listened;
 };
 
 }  // namespace velmora

@@ -113,10 +113,8 @@ void ShopManager::OnCreated() {
 
 void ShopManager::OnEnabled() {
   IAPModalPopup::OnEnabled();
-  if (const Ref<Player> player = LocalPlayer()) {
-    player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
-    player->SalesManager().onSalesUpdated.Add(this, &ShopManager::RefreshSections);
-  }
+  if (const Ref<Player> player = LocalPlayer())
+    UntilDisabled().Add(player->SalesManager().onSalesUpdated, &ShopManager::RefreshSections);
   offersViewModel->OnShopOffersRefreshed.Remove(this, &ShopManager::ShopOffersRefreshed);
   offersViewModel->OnShopOffersRefreshed.Add(this, &ShopManager::ShopOffersRefreshed);
   ShopOffersRefreshed(offersViewModel->ShopOffers());
@@ -125,14 +123,11 @@ void ShopManager::OnEnabled() {
   scrollDelay = 0;
   AddIAPs();
   OnShopVisiblityChanged(true);
-  projectSignalBus->Subscribe<ShopChestPurchasedSignal>(this, &ShopManager::RefreshNotifications);
+  UntilDisabled().Subscribe<ShopChestPurchasedSignal>(*projectSignalBus, &ShopManager::RefreshNotifications);
 }
 
 void ShopManager::OnDisabled() {
   IAPModalPopup::OnDisabled();
-  projectSignalBus->TryUnsubscribe<ShopChestPurchasedSignal>(this, &ShopManager::RefreshNotifications);
-  if (const Ref<Player> player = LocalPlayer())
-    player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
   OnShopVisiblityChanged(false);
 }
 

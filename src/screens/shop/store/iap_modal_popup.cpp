@@ -16,16 +16,8 @@ namespace velmora {
 
 void IAPModalPopup::OnEnabled() {
   ModalPopup::OnEnabled();
-  purchases->onPurchaseSucceeded.Remove(this, &IAPModalPopup::OnPurchaseSucceeded);
-  purchases->onPurchaseSucceeded.Add(this, &IAPModalPopup::OnPurchaseSucceeded);
-  purchases->onPurchaseFailed.Remove(this, &IAPModalPopup::OnPurchaseFailed);
-  purchases->onPurchaseFailed.Add(this, &IAPModalPopup::OnPurchaseFailed);
-}
-
-void IAPModalPopup::OnDisabled() {
-  ModalPopup::OnDisabled();
-  purchases->onPurchaseSucceeded.Remove(this, &IAPModalPopup::OnPurchaseSucceeded);
-  purchases->onPurchaseFailed.Remove(this, &IAPModalPopup::OnPurchaseFailed);
+  UntilDisabled().Add(purchases->onPurchaseSucceeded, &IAPModalPopup::OnPurchaseSucceeded);
+  UntilDisabled().Add(purchases->onPurchaseFailed, &IAPModalPopup::OnPurchaseFailed);
 }
 
 void IAPModalPopup::PurchaseIAP(Ref<IAPBase> item) {

@@ -35,7 +35,6 @@ class IAPModalPopup : public ModalPopup {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
   // Called with true once something was bought; subclasses refresh what it changed.
   virtual void PurchaseProcessCompleted(bool /*didPurchase*/) {}
 
