@@ -266,12 +266,12 @@ void BaseAltarView::OnCreated() {
   if (!HasViewModel()) return;
   BaseAltarViewModel& model = BaseViewModel();
   ActionView().Init(model.ActionViewModel());
-  model.OnRefreshRequired.Add(this, &BaseAltarView::OnRefreshHandler);
-  model.OnAltarMainActionRequested.Add(this, &BaseAltarView::OnAltarMainActionHandler);
-  model.OnMoveCharacterToReserveRequested.Add(this, &BaseAltarView::OnMoveCharacterToReserveHandler);
-  model.OnSacrificeLockedCharacterRequest.Add(this, &BaseAltarView::OnSacrificeLockedCharacterHandler);
-  model.OnCantSacrificeLastCopyRequested.Add(this, &BaseAltarView::OnCantSacrificeLastCopyHandler);
-  model.OnSacrificeNotAllowedRequested.Add(this, &BaseAltarView::OnSacrificeNotAllowedHandler);
+  UntilDestroyed().Add(model.OnRefreshRequired, &BaseAltarView::OnRefreshHandler);
+  UntilDestroyed().Add(model.OnAltarMainActionRequested, &BaseAltarView::OnAltarMainActionHandler);
+  UntilDestroyed().Add(model.OnMoveCharacterToReserveRequested, &BaseAltarView::OnMoveCharacterToReserveHandler);
+  UntilDestroyed().Add(model.OnSacrificeLockedCharacterRequest, &BaseAltarView::OnSacrificeLockedCharacterHandler);
+  UntilDestroyed().Add(model.OnCantSacrificeLastCopyRequested, &BaseAltarView::OnCantSacrificeLastCopyHandler);
+  UntilDestroyed().Add(model.OnSacrificeNotAllowedRequested, &BaseAltarView::OnSacrificeNotAllowedHandler);
   targetCharacterElement->OnCharacterDismiss.Add(this, &BaseAltarView::OnTargetDismissed);
   for (const Weak<AscensionAltarHeroHolder>& slot : sacrificedCharactersElements) {
     slot->OnCharacterDismiss.Add(this, &BaseAltarView::OnTargetDismissed);
@@ -281,13 +281,6 @@ void BaseAltarView::OnCreated() {
 
 void BaseAltarView::OnDestroyed() {
   if (!HasViewModel()) return ModalPopup::OnDestroyed();
-  BaseAltarViewModel& model = BaseViewModel();
-  model.OnRefreshRequired.RemoveAll(this);
-  model.OnAltarMainActionRequested.RemoveAll(this);
-  model.OnMoveCharacterToReserveRequested.RemoveAll(this);
-  model.OnSacrificeLockedCharacterRequest.RemoveAll(this);
-  model.OnCantSacrificeLastCopyRequested.RemoveAll(this);
-  model.OnSacrificeNotAllowedRequested.RemoveAll(this);
   if (allHeroesVisuals) allHeroesVisuals->InitWithDataProvider(nullptr);
   ModalPopup::OnDestroyed();
 }
@@ -542,14 +535,9 @@ void LevelUpAltarView::Bind(Binder& b) {
 void LevelUpAltarView::OnCreated() {
   if (!HasViewModel()) return BaseAltarView::OnCreated();
   targetHeroXpSlider->Init(viewModel->SliderViewModel());
-  viewModel->OnCantSelectTrainingCharacterRequested.Add(this, &LevelUpAltarView::OnCantSelectTrainingCharacterHandler);
+  UntilDestroyed().Add(viewModel->OnCantSelectTrainingCharacterRequested,
+                       &LevelUpAltarView::OnCantSelectTrainingCharacterHandler);
   BaseAltarView::OnCreated();
-}
-
-void LevelUpAltarView::OnDestroyed() {
-  if (!HasViewModel()) return BaseAltarView::OnDestroyed();
-  viewModel->OnCantSelectTrainingCharacterRequested.RemoveAll(this);
-  BaseAltarView::OnDestroyed();
 }
 
 void LevelUpAltarView::OnCantSelectTrainingCharacterHandler(Ref<Character> hero) {

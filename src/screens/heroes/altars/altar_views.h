@@ -246,7 +246,6 @@ class LevelUpAltarView : public AltarViewOf<LevelUpAltarViewModel, LevelUpAltarA
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
   void RefreshSacrificeCharacters(int32_t) override {}
   void RefreshDisplayedData() override;
 

@@ -82,14 +82,7 @@ void AltarTextInfoPopup::Bind(Binder& b) {
 void AltarTextInfoPopup::OnEnabled() {
   GenericTextInfoPopup::OnEnabled();
   for (const auto* toggle : {&ascensionAltarToggle, &rankUpAltarToggle, &levelUpAltarToggle}) {
-    (*toggle)->onValueChanged.Add(this, &AltarTextInfoPopup::OnAltarTypeToggleValueChanged);
-  }
-}
-
-void AltarTextInfoPopup::OnDisabled() {
-  GenericTextInfoPopup::OnDisabled();
-  for (const auto* toggle : {&ascensionAltarToggle, &rankUpAltarToggle, &levelUpAltarToggle}) {
-    (*toggle)->onValueChanged.Remove(this, &AltarTextInfoPopup::OnAltarTypeToggleValueChanged);
+    UntilDisabled().Add((*toggle)->onValueChanged, &AltarTextInfoPopup::OnAltarTypeToggleValueChanged);
   }
 }
 
@@ -135,25 +128,15 @@ void AltarsView::Bind(Binder& b) {
 
 void AltarsView::OnCreated() {
   PresentableScreen::OnCreated();
-  altarsSelectionView->OnAltarSelected.Add(this, &AltarsView::OnSelected);
+  UntilDestroyed().Add(altarsSelectionView->OnAltarSelected, &AltarsView::OnSelected);
   for (const auto* altar : {&ascensionAltarView, &rankUpAltarView, &levelUpAltarView}) {
-    (*altar)->OnAltarSelected.Add(this, [this](AltarType type, Ref<Character> hero) { ShowAltar(type, hero); });
+    UntilDestroyed().Add((*altar)->OnAltarSelected,
+                         [this](AltarType type, Ref<Character> hero) { ShowAltar(type, hero); });
   }
-  ascensionAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowAscensionAltarInfo);
-  rankUpAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowRankUpAltarInfo);
-  levelUpAltarView->OnInfoButtonTapped.Add(this, &AltarsView::ShowLevelUpAltarInfo);
+  UntilDestroyed().Add(ascensionAltarView->OnInfoButtonTapped, &AltarsView::ShowAscensionAltarInfo);
+  UntilDestroyed().Add(rankUpAltarView->OnInfoButtonTapped, &AltarsView::ShowRankUpAltarInfo);
+  UntilDestroyed().Add(levelUpAltarView->OnInfoButtonTapped, &AltarsView::ShowLevelUpAltarInfo);
   UntilDestroyed().Add(infoButton->onClick, &AltarsView::ShowRankUpAltarInfo);
-}
-
-void AltarsView::OnDestroyed() {
-  if (altarsSelectionView) altarsSelectionView->OnAltarSelected.RemoveAll(this);
-  for (const auto* altar : {&ascensionAltarView, &rankUpAltarView, &levelUpAltarView}) {
-    if (*altar) {
-      (*altar)->OnAltarSelected.RemoveAll(this);
-      (*altar)->OnInfoButtonTapped.RemoveAll(this);
-    }
-  }
-  PresentableScreen::OnDestroyed();
 }
 
 void AltarsView::Init() {

@@ -77,7 +77,6 @@ class AltarTextInfoPopup : public GenericTextInfoPopup {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   Weak<engine::Toggle> ascensionAltarToggle;
@@ -107,7 +106,6 @@ class AltarsView : public PresentableScreen {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void ChangeScreenVisibility(PresentableScreen& screen, bool visible, Ref<Character> hero);

@@ -259,18 +259,10 @@ void BookManager::OnCreated() {
 
 void BookManager::OnEnabled() {
   ModalPopup::OnEnabled();
-  listenedPlayer = LocalPlayer();
-  if (!listenedPlayer) return;
-  listenedPlayer->onNewKnownCharacter.Add(this, &BookManager::NewKnownCharacter);
-  listenedPlayer->onNewKnownArtifact.Add(this, &BookManager::NewKnownArtifact);
-}
-
-void BookManager::OnDisabled() {
-  ModalPopup::OnDisabled();
-  if (!listenedPlayer) return;
-  listenedPlayer->onNewKnownCharacter.Remove(this, &BookManager::NewKnownCharacter);
-  listenedPlayer->onNewKnownArtifact.Remove(this, &BookManager::NewKnownArtifact);
-  listenedPlayer = {};
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  UntilDisabled().Add(player->onNewKnownCharacter, &BookManager::NewKnownCharacter);
+  UntilDisabled().Add(player->onNewKnownArtifact, &BookManager::NewKnownArtifact);
 }
 
 void BookManager::BackgroundTapped() {

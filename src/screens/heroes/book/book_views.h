@@ -158,7 +158,6 @@ class BookManager : public ModalPopup {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void LoadHeroes(int32_t heroType);
@@ -203,7 +202,6 @@ class BookManager : public ModalPopup {
   std::vector<Ref<Character>> knownSkins;
   Weak<BookFilterButton> mainFilter;
   Weak<BookFilterButton> subFilter;
-  Ref<Player> listenedPlayer;
 };
 
 void RegisterBookViews(engine::ComponentRegistry& views);

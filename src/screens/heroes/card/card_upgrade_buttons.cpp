@@ -139,21 +139,13 @@ void SacrificeLockView::Bind(Binder& b) {
   b("closedLock", closedLock);
 }
 
-void SacrificeLockView::OnCreated() { lockButton->onClick.Add(this, &SacrificeLockView::Clicked); }
-
-void SacrificeLockView::OnDestroyed() {
-  if (lockButton) lockButton->onClick.Remove(this, &SacrificeLockView::Clicked);
-  if (viewModel) {
-    viewModel->onRefreshRequired.Remove(this, &SacrificeLockView::Refresh);
-    viewModel->onPresentDialogRequired.Remove(this, &SacrificeLockView::PresentDialog);
-  }
-}
+void SacrificeLockView::OnCreated() { UntilDestroyed().Add(lockButton->onClick, &SacrificeLockView::Clicked); }
 
 void SacrificeLockView::Init(Ref<SacrificeLockViewModel> model) {
   if (viewModel) return;
   viewModel = std::move(model);
-  viewModel->onRefreshRequired.Add(this, &SacrificeLockView::Refresh);
-  viewModel->onPresentDialogRequired.Add(this, &SacrificeLockView::PresentDialog);
+  UntilDestroyed().Add(viewModel->onRefreshRequired, &SacrificeLockView::Refresh);
+  UntilDestroyed().Add(viewModel->onPresentDialogRequired, &SacrificeLockView::PresentDialog);
   Refresh();
 }
 

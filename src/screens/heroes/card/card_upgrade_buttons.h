@@ -133,7 +133,6 @@ class SacrificeLockView : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void Clicked();

@@ -202,32 +202,19 @@ void CharacterCard::SubscribeArtifactViews(bool subscribe) {
 void CharacterCard::OnEnabled() {
   PresentableScreen::OnEnabled();
   if (const Ref<Player> player = GetLocalPlayer()) {
-    player->onPlayerEvoItemsChanged.Add(this, &CharacterCard::HandleOnPlayerEvoItemsChanged);
-    player->onPlayerGoldChanged.Add(this, &CharacterCard::RefreshTrainingBar);
-    player->onPlayerInventoryChanged.Add(this, &CharacterCard::RefreshTrainingBar);
+    UntilDisabled().Add(player->onPlayerEvoItemsChanged, &CharacterCard::HandleOnPlayerEvoItemsChanged);
+    UntilDisabled().Add(player->onPlayerGoldChanged, &CharacterCard::RefreshTrainingBar);
+    UntilDisabled().Add(player->onPlayerInventoryChanged, &CharacterCard::RefreshTrainingBar);
   }
-  energyManagerProvider->GetEnergyManager(EnergyType::Train)
-      .onEnergyChanged.Add(this, &CharacterCard::RefreshTrainingBar);
-  pointsButton->onClick.Add(this, &CharacterCard::OnPointsButtonPressed);
-  trainingBarView->onTrainButtonPressed.Add(this, &CharacterCard::OnTrainButtonPressedHandler);
-  getMoreOrbsButton->onClick.Add(this, &CharacterCard::GetMoreOrbs);
-  infoButton->onClick.Add(this, &CharacterCard::OnInfoButtonClicked);
+  UntilDisabled().Add(energyManagerProvider->GetEnergyManager(EnergyType::Train).onEnergyChanged,
+                      &CharacterCard::RefreshTrainingBar);
+  UntilDisabled().Add(pointsButton->onClick, &CharacterCard::OnPointsButtonPressed);
+  UntilDisabled().Add(trainingBarView->onTrainButtonPressed, &CharacterCard::OnTrainButtonPressedHandler);
+  UntilDisabled().Add(getMoreOrbsButton->onClick, &CharacterCard::GetMoreOrbs);
+  UntilDisabled().Add(infoButton->onClick, &CharacterCard::OnInfoButtonClicked);
 }
 
 void CharacterCard::OnDisabled() {
-  if (const Ref<Player> player = GetLocalPlayer()) {
-    player->onPlayerEvoItemsChanged.Remove(this, &CharacterCard::HandleOnPlayerEvoItemsChanged);
-    player->onPlayerGoldChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
-    player->onPlayerInventoryChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
-  }
-  if (energyManagerProvider) {
-    energyManagerProvider->GetEnergyManager(EnergyType::Train)
-        .onEnergyChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
-  }
-  pointsButton->onClick.Remove(this, &CharacterCard::OnPointsButtonPressed);
-  trainingBarView->onTrainButtonPressed.Remove(this, &CharacterCard::OnTrainButtonPressedHandler);
-  getMoreOrbsButton->onClick.Remove(this, &CharacterCard::GetMoreOrbs);
-  infoButton->onClick.Remove(this, &CharacterCard::OnInfoButtonClicked);
   if (const Ref<Character> shown = CurrCharacterOriginal()) shown->SetShouldShowUpgradable(true);
   energyPopupOpened = false;
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) open->Dismiss(false);

@@ -38,13 +38,7 @@ void BackpackManager::Bind(Binder& b) {
 void BackpackManager::OnEnabled() {
   ModalPopup::OnEnabled();
   if (const Ref<Player> player = LocalPlayer())
-    player->onPlayerInventoryChanged.Add(this, &BackpackManager::ReloadScreenData);
-}
-
-void BackpackManager::OnDisabled() {
-  if (const Ref<Player> player = LocalPlayer())
-    player->onPlayerInventoryChanged.Remove(this, &BackpackManager::ReloadScreenData);
-  ModalPopup::OnDisabled();
+    UntilDisabled().Add(player->onPlayerInventoryChanged, &BackpackManager::ReloadScreenData);
 }
 
 void BackpackManager::OnTabSelectionChanged(bool isSelected) {

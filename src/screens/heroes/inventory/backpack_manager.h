@@ -39,7 +39,6 @@ class BackpackManager : public ModalPopup, public IBackpack {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void ShowOrbs();
