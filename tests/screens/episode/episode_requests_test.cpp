@@ -75,6 +75,9 @@ TEST_F(StagePopupRequestsTest, AForwarderNeverFiresTheRequestAgain) {
   Bus().Fire(RequestOpenStagePopupInfoSignal{GUILD, 1, "G1-2"});
   EXPECT_EQ(heard, 1);
   EXPECT_THAT(Scenes().calls, ElementsAre("LoadGuildScene()"));
+  ASSERT_TRUE(Scenes().guildInput);  // the guild's scene opens the stage's popup
+  EXPECT_EQ(Scenes().guildInput->stageIdToShow, "G1-2");
+  EXPECT_EQ(Scenes().guildInput->episodeNumberToShow, 1);
 
   Bus().Fire(RequestOpenStagePopupInfoSignal{STORY, 2, "2-3"});
   EXPECT_THAT(Scenes().CallsOf("LoadHomeScene"), ElementsAre("LoadHomeScene(ShowAndHideAuto)"));

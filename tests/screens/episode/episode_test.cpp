@@ -32,8 +32,9 @@ GameSceneLoad RecordingSceneManager::LoadArenaScene(ArenaSceneInputDto) {
   return {};
 }
 
-GameSceneLoad RecordingSceneManager::LoadGuildScene(GuildSceneInputDto, bool) {
+GameSceneLoad RecordingSceneManager::LoadGuildScene(GuildSceneInputDto input, bool) {
   Record("LoadGuildScene");
+  guildInput = std::move(input);
   return {};
 }
 

@@ -48,6 +48,7 @@ class RecordingSceneManager : public IGameSceneManager, public CallLog {
   void LoadSceneWithoutLoadingCanvas(const std::string&) override {}
 
   std::optional<HomeSceneInputDto> homeInput;
+  std::optional<GuildSceneInputDto> guildInput;
   Ref<ExploreSceneInputDto> exploreInput;
 };
 

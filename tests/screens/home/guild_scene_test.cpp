@@ -2,13 +2,19 @@
 
 #include "core/di/container.h"
 #include "core/json/archive.h"
+#include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/home/guild/guild_screen_hud.h"
+#include "screens/ui/map_screens/stage_popup_signals.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -36,6 +42,28 @@ TEST_F(GuildSceneTest, TheGuildMapTakesItsTitleAndItsInputOnce) {
   // A second read finds nothing to open.
   Guild().GetContainer().Resolve<GuildScreenHudViewModel>().HandleInput();
   EXPECT_EQ(message.input->screenToShow, GuildScreenToShow::None);
+}
+
+// A guild stage asked for in the kingdom (a quest's Go, a campaign's link) opens the guild's scene on that stage's
+// popup, once; it used to open the scene alone.
+TEST_F(GuildSceneTest, AGuildStageAskedForInTheKingdomOpensItsPopupInTheGuildScene) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(0.5);
+  const auto& stage = *DataLoader::GamesStaticData().allEpisodesData->guildEpisodes.at(0)->stages.at(0);
+  auto& scenes = GetContainer().Resolve<engine::SceneManager>();
+  scenes.Find("KingdomScene")
+      ->GetContainer()
+      .Resolve<ISceneContextSignalBus>()
+      .Fire(RequestOpenStagePopupInfoSignal{EpisodeType::Guild, 0, stage.StageId()});
+  driver.Wait("GuildScene", 30);
+  driver.Wait("\"Guild Stage 0-1\"", 30);
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("exploreButton"));
+  TakePicture(driver, "guild_stage_from_kingdom");
+  auto& message = GetContainer().Resolve<GuildSceneMessage>();
+  ASSERT_TRUE(message.input.has_value());
+  EXPECT_EQ(message.input->stageIdToShow, "");
 }
 
 // A value outside the screens is a caller's fault, named by its number.

@@ -54,8 +54,13 @@ struct GuildSceneInputDto {
   using ScreenToShow = GuildScreenToShow;
 
   ScreenToShow screenToShow = ScreenToShow::None;
+  // A stage of the guild's map whose popup opens once the map stands, as the stage's own request would; empty for none.
+  std::string stageIdToShow = {};
+  int32_t episodeNumberToShow = 0;
 
   ScreenToShow PopScreenToShow() { return std::exchange(screenToShow, ScreenToShow::None); }
+  // Read through this, the stage's popup opens once.
+  std::string PopStageIdToShow() { return std::exchange(stageIdToShow, {}); }
 };
 
 struct GuildSceneMessage {

@@ -15,6 +15,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/map_screens/stage_popup_signals.h"
 #include "screens/ui/timers/hud_timers.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/episode_map_title_view.h"
@@ -23,15 +24,16 @@ namespace velmora {
 
 void GuildScreenHudViewModel::HandleInput() {
   if (!guildSceneMessage->input) return;
-  const GuildScreenToShow screen = guildSceneMessage->input->PopScreenToShow();
-  switch (screen) {
-    case GuildScreenToShow::None:
-      return;
-    case GuildScreenToShow::CampaignsScreen:
-      ShowCampaignListScreen(false);
-      return;
+  GuildSceneInputDto& input = *guildSceneMessage->input;
+  const GuildScreenToShow screen = input.PopScreenToShow();
+  if (screen != GuildScreenToShow::None && screen != GuildScreenToShow::CampaignsScreen) {
+    throw std::out_of_range(Format("{0}: Unhandled screenToShow enum value!", static_cast<int32_t>(screen)));
   }
-  throw std::out_of_range(Format("{0}: Unhandled screenToShow enum value!", static_cast<int32_t>(screen)));
+  if (screen == GuildScreenToShow::CampaignsScreen) ShowCampaignListScreen(false);
+  // A guild stage asked for in another scene: the map answers it here as it answers its own stages' requests.
+  if (std::string stageId = input.PopStageIdToShow(); !stageId.empty()) {
+    signalBus->Fire(RequestOpenStagePopupInfoSignal{EpisodeType::Guild, input.episodeNumberToShow, std::move(stageId)});
+  }
 }
 
 void GuildScreenHudViewModel::ShowCampaignListScreen(bool /*shouldHideLoadingProgress*/) {

@@ -27,7 +27,9 @@ void StagePopupRequestForwarder::OnRequestOpenStagePopupInfo(const RequestOpenSt
           LoadingCanvasMode::ShowAndHideAuto);
       return;
     case EpisodeType::Guild:
-      gameSceneManager->LoadGuildScene(GuildSceneInputDto{});
+      // The guild's scene opens the stage's popup once its map stands.
+      gameSceneManager->LoadGuildScene(
+          GuildSceneInputDto{.stageIdToShow = signal.stageId, .episodeNumberToShow = signal.episodeNumber});
       return;
   }
   ThrowUnhandledValue("episodeType", signal.episodeType);
