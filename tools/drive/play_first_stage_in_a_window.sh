@@ -46,7 +46,11 @@ top=0
 
 # A point in reference units from the window's top left, as the driver counts.
 tap() {
-  xdotool mousemove --sync $((left + ${1%.*})) $((top + ${2%.*})) mousedown 1
+  x=$((left + ${1%.*}))
+  y=$((top + ${2%.*}))
+  # A move with --sync waits for the pointer to move, which it does not where it already stands.
+  [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$x y:$y" ] || xdotool mousemove --sync "$x" "$y"
+  xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
   sleep "${3:-2}"
@@ -217,16 +221,24 @@ lit() {
 # hexes, towards the enemies, else a defence, until the battle is over.
 shots=0
 orders=0
+last_step=
 while [ "$orders" -lt 30 ] && wait_for 520 1240 166 222 123 20; do
-  sleep 0.5
-  snap
+  # A slower build lights the hexes in reach a little after the order's button: an enemy in reach is looked for
+  # over two seconds before the hero steps.
+  target=
+  for _ in 1 2 3 4; do
+    sleep 0.5
+    snap
+    target=$(lit red)
+    [ -z "$target" ] || break
+  done
   [ "$orders" -ne 1 ] || [ -z "$pictures" ] || picture battle
-  target=$(lit red)
   if [ -n "$target" ]; then
     tap $target 1
     shots=$((shots + 1))
-  elif step_to=$(lit blue) && [ -n "$step_to" ]; then
+  elif step_to=$(lit blue) && [ -n "$step_to" ] && [ "$step_to" != "$last_step" ]; then
     tap $step_to 1
+    last_step=$step_to
   else
     tap 615 1265 1
   fi
