@@ -118,6 +118,21 @@ bool BattleSceneTest::RunUntilOurTurn(double seconds) {
   return false;
 }
 
+bool BattleSceneTest::RunUntilOverWithHidden(const Weak<SceneObject>& hidden) {
+  bool over = false;
+  for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
+    Loop().RunFor(1.0 / 60);
+    const BattleManager* manager = Manager();
+    if (!manager) break;
+    over = over || manager->IsGameOver();
+    if (over && hidden && hidden->IsActiveSelf()) {
+      ADD_FAILURE() << "it still shows at frame " << frame << " of a battle that is over";
+      return over;
+    }
+  }
+  return over;
+}
+
 Weak<TileVisuals> BattleSceneTest::TileReachedAt(Vector2 screenPoint) {
   const auto hit = Get<engine::Engine>().GetInput().ObjectAt(screenPoint);
   if (!hit) return nullptr;

@@ -72,6 +72,9 @@ class BattleSceneTest : public BattleTest {
   // stands over it, the hex that the hero stands on. None where the press reaches no hex.
   Weak<TileVisuals> TileReachedAt(Vector2 screenPoint);
   void RunUntilOver(double seconds = 600);
+  // Runs frames, ten seconds at the most, until the battle is over or its scene gone, failing on the first frame at
+  // which the battle is over and `hidden` still shows; answers whether the battle ended.
+  bool RunUntilOverWithHidden(const Weak<SceneObject>& hidden);
 
   FakeGameSceneManager* sceneManager = nullptr;
   std::vector<BattleInfoResult> reported;

@@ -413,14 +413,7 @@ TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
   ASSERT_TRUE(bar && bar->IsActiveSelf());
   // The enemy's body: our hero's head stands over the middle of his hex.
   TapHex({3, 5}, {0, 0.45f});
-  bool over = false;
-  for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
-    Loop().RunFor(1.0 / 60);
-    if (!Manager()) break;
-    over = over || manager.IsGameOver();
-    if (over) ASSERT_FALSE(bar->IsActiveSelf()) << "frame " << frame;
-  }
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(RunUntilOverWithHidden(bar));
   EXPECT_EQ(reported, std::vector{BattleInfoResult::Victory});
 }
 
@@ -489,14 +482,7 @@ TEST_F(BattleSceneTest, ACardLookedAtWhileTheLastBlowFallsIsPutAwayWhenTheBattle
   // What a tap on the enemy's place in the turn order does.
   manager.HeroSelected(theirs[0]);
   ASSERT_TRUE(card->IsActiveSelf());
-  bool over = false;
-  for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
-    Loop().RunFor(1.0 / 60);
-    if (!Manager()) break;
-    over = over || manager.IsGameOver();
-    if (over) ASSERT_FALSE(card->IsActiveSelf()) << "frame " << frame;
-  }
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(RunUntilOverWithHidden(card));
 }
 
 // Once the last enemy has fallen, while the board celebrates and before the light of victory comes, the light's large
