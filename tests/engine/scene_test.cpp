@@ -89,6 +89,30 @@ class Listener : public Component {
   Inject<Journal> journal;
 };
 
+// Follows one of the journal's two events at a time, as it is told, until it is disabled or, with `untilDestroyed`,
+// destroyed.
+class Follower : public Component {
+ public:
+  void Bind(Binder& b) override { b("untilDestroyed", untilDestroyed); }
+
+  void Follow(Event<const std::string&>& event) {
+    followed->End();
+    followed->Add(event, &Follower::Hear);
+  }
+
+ protected:
+  void OnInjected() override {
+    followed.emplace(*this, untilDestroyed ? Subscriptions::Until::Destroyed : Subscriptions::Until::Disabled);
+  }
+
+ private:
+  void Hear(const std::string& what) { journal->lines.push_back(Object().Name() + " heard " + what); }
+
+  Inject<Journal> journal;
+  bool untilDestroyed = false;
+  std::optional<Subscriptions> followed;
+};
+
 struct Greeter : IInitializable {
   void Initialize() override { journal->lines.emplace_back("initialised"); }
   Inject<Journal> journal;
@@ -107,6 +131,7 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Counted>("Counted");
     engine.Components().Add<Successor>("Successor");
     engine.Components().Add<Listener>("Listener");
+    engine.Components().Add<Follower>("Follower");
   }
   std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
 
@@ -144,6 +169,30 @@ TEST_F(SceneTest, SubscriptionsEndWithTheirComponentsOwnDisableOrDestroy) {
   EXPECT_THAT(Heard(), ElementsAre("b alarmed by a"));
   journal->news("fog");
   EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, AComponentThatFollowsAnotherTargetHearsOnlyTheLastUntilItsOwnMoment) {
+  LoadScene(R"(<Follower id="a"/><Follower id="b" untilDestroyed="true"/>)");
+  for (const char* name : {"a", "b"}) {
+    Named<Follower>(name).Follow(journal->news);
+    Named<Follower>(name).Follow(journal->alarm);
+  }
+  journal->news("rain");
+  journal->alarm("fire");
+  EXPECT_THAT(Heard(), ElementsAre("a heard fire", "b heard fire"));
+  // Disabled, the first hears no more, even once it is enabled again; the second hears on until it is destroyed.
+  for (const char* name : {"a", "b"}) {
+    Named(name).SetActive(false);
+    Named(name).SetActive(true);
+  }
+  journal->alarm("smoke");
+  EXPECT_THAT(Heard(), ElementsAre("b heard smoke"));
+  Named<Follower>("a").Follow(journal->news);
+  Named("b").Destroy();
+  engine.Frames().RunFrames(1);
+  journal->news("snow");
+  journal->alarm("flood");
+  EXPECT_THAT(Heard(), ElementsAre("a heard snow"));
 }
 
 TEST_F(SceneTest, AViewThatHidesItselfWhenCreatedIsNeverEnabled) {

@@ -59,6 +59,54 @@ class ComponentSubscriptions {
   LifetimeScope& scope;
 };
 
+// Subscriptions that a component ends itself, held as one of its members: those of a component that follows one target
+// at a time and aims at another as it is set up again (a cell shown another reward, a row another quest), or that
+// listens only for a while. `End()` drops what was added; what is left ends by itself as the component is disabled or
+// destroyed, as `until` says, at the same moment as what `UntilDisabled()` or `UntilDestroyed()` holds.
+//
+//     Subscriptions heardOfQuest{*this, Subscriptions::Until::Destroyed};
+//     heardOfQuest.End();
+//     heardOfQuest.Add(quest->onProgressUpdated, &SideQuestListItem::OnProgressUpdated);
+class Subscriptions final : Lifetime::Dependent {
+ public:
+  enum class Until : uint8_t { Disabled, Destroyed };
+
+  Subscriptions(Component& self, Until until) : self(self), until(until) {}
+  Subscriptions(const Subscriptions&) = delete;
+  Subscriptions& operator=(const Subscriptions&) = delete;
+  ~Subscriptions() { End(); }
+
+  template <class... Args, class Handler>
+  void Add(Event<Args...>& event, Handler handler) {
+    Scoped().Add(event, std::move(handler));
+  }
+  template <class Signal, class Bus, class Handler>
+  void Subscribe(Bus& bus, Handler handler) {
+    Scoped().template Subscribe<Signal>(bus, std::move(handler));
+  }
+  // For whatever else subscribes for a lifetime.
+  const Lifetime& GetLifetime() {
+    Follow();
+    return scope.GetLifetime();
+  }
+
+  void End();
+
+ private:
+  ComponentSubscriptions Scoped() {
+    Follow();
+    return {self, scope};
+  }
+  // Ends with the component's own scope, which stops its dependents as it ends.
+  void Follow();
+  void OnOwnerStopped() override;
+
+  Component& self;
+  Until until;
+  LifetimeScope scope;
+  Lifetime followed;
+};
+
 // A piece of behaviour on a scene object. Its moments, in order: Bind, OnInjected, OnCreated, OnEnabled, OnStarted,
 // the updates, OnDisabled, OnDestroyed. All but the first two wait until the object is active.
 class Component : public Tracked {
@@ -136,6 +184,7 @@ class Component : public Tracked {
   friend class ComponentLoop;
   friend class Instantiation;
   friend class SceneObject;
+  friend class Subscriptions;
 
   // Private so that an override cannot call them: reaching one tells the loop to stop calling it.
   virtual void FixedUpdate() { idleStages |= FIXED_UPDATE; }
@@ -178,5 +227,24 @@ class Component : public Tracked {
   uint8_t idleStages = 0;
   uint8_t listedStages = 0;
 };
+
+inline void Subscriptions::Follow() {
+  const Lifetime& own = (until == Until::Disabled ? self.whileEnabled : self.whileCreated).GetLifetime();
+  if (followed == own) return;
+  End();
+  followed = own;
+  followed.Attach(this);
+}
+
+inline void Subscriptions::End() {
+  if (followed != Lifetime()) followed.Detach(this);
+  followed = {};
+  scope.End();
+}
+
+inline void Subscriptions::OnOwnerStopped() {
+  followed = {};
+  scope.End();
+}
 
 }  // namespace velmora::engine

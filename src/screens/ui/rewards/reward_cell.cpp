@@ -303,14 +303,10 @@ void RewardPreviewCell::Bind(Binder& b) {
 }
 
 void RewardPreviewCell::Init(TreasuryFullViewModel* treasuryFull) {
-  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Remove(this, &RewardPreviewCell::OnTreasuryChanged);
+  heardOfTreasury.End();
   treasuryFullViewModel = treasuryFull;
-  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Add(this, &RewardPreviewCell::OnTreasuryChanged);
-}
-
-void RewardPreviewCell::OnDestroyed() {
-  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Remove(this, &RewardPreviewCell::OnTreasuryChanged);
-  RewardCell::OnDestroyed();
+  if (treasuryFullViewModel)
+    heardOfTreasury.Add(treasuryFullViewModel->OnDataChanged, &RewardPreviewCell::OnTreasuryChanged);
 }
 
 // A warning on show follows the treasury; one hidden stays so until the next load.

@@ -152,9 +152,6 @@ class RewardPreviewCell : public RewardCell {
   void HideAmount();
   static std::string TitleForRewardType(StageRewardType type);
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void OnTreasuryChanged();
   void OnClickTreasuryFull();
@@ -165,6 +162,7 @@ class RewardPreviewCell : public RewardCell {
   std::string tooltipText;
   Weak<SceneObject> treasuryFullButton;
   TreasuryFullViewModel* treasuryFullViewModel = nullptr;
+  Subscriptions heardOfTreasury{*this, Subscriptions::Until::Destroyed};
 };
 
 // The cells of a list of rewards, in the game's order of kinds, at most three to a row.
