@@ -99,6 +99,7 @@ set(long_tests
     "Story/StoryRobotTest.TheStoryIsFinishedOnNormalWithEachStartingHero/256 22"
     "Journeys.ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain 20"
     "TwoWarlords.MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart 16"
+    "FirstStageFrames.EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKnownOnlyAtItsFrame 18"
     "Story/StoryRobotTest.TheStoryIsFinishedOnNormalWithEachStartingHero/279 16")
 # The discovered tests are only there once each program's own list has been read, so this comes after those lists.
 set(costs "")

@@ -419,6 +419,7 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   EXPECT_FALSE(painter.IsHolding());
   EXPECT_EQ(painter.HeldFrameCount(), frames);
   EXPECT_EQ(held.RasterisedCount(), madeWhileHeld + 3) << "the frame's three pictures, made together";
+  EXPECT_EQ(painter.LateCount(), 3) << "each asked for late once, however many frames were held for it";
 
   Offscreen atOnce(engine);
   atOnce.GetPainter().HoldFrames(false);
@@ -436,6 +437,7 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   ASSERT_TRUE(held.DrawIfChanged(false));
   EXPECT_EQ(held.RasterisedCount(), made + 10);
   EXPECT_EQ(painter.HeldFrameCount(), frames);
+  EXPECT_EQ(painter.LateInLastFrame(), 10);
   // Once the screen has stood for half a second's frames, a large picture that comes into it is made at its frame, as
   // in a list that scrolls over new pictures at every frame, which would otherwise stand still while it moves.
   for (int frame = 0; frame < 30; ++frame) held.DrawIfChanged(false);
@@ -443,6 +445,7 @@ TEST_F(DrawingTest, AFrameThatLacksALargePictureIsHeldWhileItIsMadeOnOtherCoresA
   ASSERT_TRUE(held.DrawIfChanged(false));
   EXPECT_EQ(painter.HeldFrameCount(), frames);
   EXPECT_EQ(held.RasterisedCount(), made + 11);
+  EXPECT_EQ(painter.LateCount(), 14);
   // A screenshot makes what it lacks at its frame.
   Offscreen shot(engine);
   shot.Draw();
@@ -626,13 +629,16 @@ TEST_F(DrawingTest, PicturesAndWordsForeseenWholeAreMadeBeforeTheFrameThatShowsT
   foresee(engine::Foresight::Detail::Everything);
   EXPECT_EQ(painter.ForeseenCount(), 12);
   const int64_t made = window.RasterisedCount();
+  const int64_t late = painter.LateCount();
   Named("coming").SetActive(true);
   ASSERT_TRUE(window.DrawIfChanged(false));
   EXPECT_FALSE(painter.IsHolding());
   EXPECT_EQ(window.RasterisedCount(), made) << "neither a picture nor a word";
+  EXPECT_EQ(painter.LateCount(), late);
   Offscreen atOnce(engine);
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(atOnce.GetPainter().LateInLastFrame(), 13) << "unforeseen, the twelve pictures and the words, late";
   EXPECT_EQ(DifferingPixels(window, atOnce), 0);
 }
 

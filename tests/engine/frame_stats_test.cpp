@@ -24,7 +24,7 @@ TEST(FrameStatsTest, GivesEachScenesFramesIdleShareAndPercentilesOfTheFramesThat
   EXPECT_EQ(title.Drawn(), 100);
   EXPECT_NEAR(title.IdleShare(), 2.0 / 3, 1e-9);
   EXPECT_EQ(FrameStats::Scene().Percentile(0.5), 0);
-  EXPECT_THAT(stats.Report(), ContainsRegex("Title +300 +100 +0 +67% +0.2. +0.2. +0.2. +0.2.\n"));
+  EXPECT_THAT(stats.Report(), ContainsRegex("Title +300 +100 +0 +0 +67% +0.2. +0.2. +0.2. +0.2.\n"));
 }
 
 TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWhenTheHoldBeganButTheGamesFirst) {
@@ -41,10 +41,10 @@ TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWh
   // A picture shown at 14 ms, then three frames held from 17 ms, the next picture shown at 80 ms: the screen stood
   // 66 ms on the first, though no frame took more than 6.
   stats.Add("Story", at(10), at(14), Outcome::Drawn);
-  stats.Add("Story", at(17), at(19), Outcome::Held);
+  stats.Add("Story", at(17), at(19), Outcome::Held, 12);
   stats.Add("Story", at(34), at(35), Outcome::Held);
   stats.Add("Story", at(51), at(52), Outcome::Idle);
-  stats.Add("Story", at(74), at(80), Outcome::Drawn);
+  stats.Add("Story", at(74), at(80), Outcome::Drawn, 3);
   // A screen that stood still for a second, as it should, then a hold from 1,200 ms: the wait is the hold's alone,
   // and the last picture counts at its own frame's time.
   stats.Add("Home", at(100), at(101), Outcome::Idle);
@@ -55,13 +55,14 @@ TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWh
   EXPECT_EQ(story.frames, 5);
   EXPECT_EQ(story.Drawn(), 2);
   EXPECT_EQ(story.held, 2);
+  EXPECT_EQ(story.late, 15) << "the pictures that its frames were the first to ask for";
   EXPECT_NEAR(story.Percentile(1), 0.006, 0.0001);
   EXPECT_NEAR(story.LongestStand(), 0.066, 0.0001);
   EXPECT_NEAR(story.StandPercentile(0.99), 0.066, 0.0001);
   const FrameStats::Scene& home = stats.Scenes().at("Home");
   EXPECT_NEAR(home.LongestStand(), 0.040, 0.0001);
   EXPECT_NEAR(home.StandPercentile(0.5), 0.002, 0.0001);
-  EXPECT_THAT(stats.Report(), ContainsRegex("Story +5 +2 +2 +60% +[0-9.]+ +[0-9.]+ +66.0. +66.0.\n"));
+  EXPECT_THAT(stats.Report(), ContainsRegex("Story +5 +2 +2 +15 +60% +[0-9.]+ +[0-9.]+ +66.0. +66.0.\n"));
   EXPECT_EQ(stats.Scenes().at("Title").Drawn(), 1);
   EXPECT_EQ(stats.Scenes().at("Title").LongestStand(), 0);
   EXPECT_NEAR(stats.Scenes().at("Story").StandPercentile(0.01), 0.004, 0.0001) << "the story's first picture";

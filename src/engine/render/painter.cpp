@@ -221,10 +221,12 @@ void Painter::LetGoOfAll() {
   partsShown.clear();
   backdrop.LetGo();
   cache.LetGoOfAll();
+  lateAsked.clear();
 }
 
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
+  lateInFrame = 0;
   exactFrame = exact;
   CollectAhead();
   // A frame drawn exactly, as a screenshot is, takes every picture as it is made.
@@ -1461,19 +1463,26 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     }
   }
   // A picture that the frame lacks waits for the frame's other graphics, to be made together with theirs.
+  const auto isBegunEarly = [&](const std::string& source) {
+    return early && item->material == Material::Default && early->Holds(source, size, level);
+  };
   if (rasterisesTogether) {
     if (std::ranges::none_of(waiting,
                              [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; }) &&
         !IsHeldPicture(identity, level)) {
-      waiting.push_back({identity, level, SourceOf(sprite, *item->object, part), size, item->material, sprite.Address(),
-                         item->keepsPictures});
+      std::string source = SourceOf(sprite, *item->object, part);
+      if (!isBegunEarly(source)) CountLate(identity, level);
+      waiting.push_back(
+          {identity, level, std::move(source), size, item->material, sprite.Address(), item->keepsPictures});
     }
     return {};
   }
   Raster raster = cache.Get(identity, level, [&](Raster&) {
     std::string error;
-    SDL_Surface* surface =
-        MakeSource(early.get(), SourceOf(sprite, *item->object, part), size, level, item->material, error);
+    const std::string source = SourceOf(sprite, *item->object, part);
+    if (!isBegunEarly(source)) CountLate(identity, level);
+    MadeLate(identity, level);
+    SDL_Surface* surface = MakeSource(early.get(), source, size, level, item->material, error);
     if (!surface) LogUndrawn(sprite, error);
     return surface;
   });
@@ -1563,6 +1572,23 @@ bool Painter::IsForeseen(uint64_t identity, int level) const {
   });
 }
 
+void Painter::CountLate(uint64_t identity, int level) {
+  if (!lateAsked.insert(MixHash(identity, static_cast<uint64_t>(level))).second) return;
+  ++late;
+  ++lateInFrame;
+}
+
+void Painter::MadeLate(uint64_t identity, int level) {
+  lateAsked.erase(MixHash(identity, static_cast<uint64_t>(level)));
+}
+
+void Painter::AwaitMaking() {
+  for (const Ahead& making : ahead) making.made.wait();
+  for (const std::vector<Held>* all : {&held, &foreseen}) {
+    for (const Held& one : *all) one.made.wait();
+  }
+}
+
 void Painter::TimeHoldsBy(std::function<double()> seconds) { holdClock = std::move(seconds); }
 
 double Painter::HoldClock() const {
@@ -1634,6 +1660,7 @@ void Painter::KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made)
     // picture at a time, it is let go of.
     cache.GetMeasured(wait.identity, wait.level, made[at].measured);
     if (wait.keeps) cache.Keep(wait.identity, wait.level);
+    MadeLate(wait.identity, wait.level);
   }
   rasterisedTogether += static_cast<int64_t>(all.size());
 }
@@ -2015,8 +2042,10 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
   uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));
   identity = MixHash(identity, std::bit_cast<uint32_t>(outline / run.size) * uint64_t{2} + run.format->italic);
   // Past the frame's time for words, those not made yet wait for a frame held while they are made, a few at a frame.
-  if (defersWords && !cache.Find(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL)) && WorkClock() >= wordsUntil) {
+  const int level = Round(pixelSize * FONT_LEVELS_PER_PIXEL);
+  if (defersWords && !cache.Find(identity, level) && WorkClock() >= wordsUntil) {
     wordsDeferred = true;
+    CountLate(identity, level);
     return;
   }
   const auto render = [&](Raster& made) {
@@ -2027,9 +2056,13 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     made.originY = picture.originY;
     return picture.surface;
   };
-  if (paintsAhead) return cache.ForeseenNow(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), render);
-  const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), render);
-  const bool isExact = raster.level == Round(pixelSize * FONT_LEVELS_PER_PIXEL) && pixelSize < LARGEST_FONT;
+  if (paintsAhead) return cache.ForeseenNow(identity, level, render);
+  const Raster raster = cache.Get(identity, level, [&](Raster& made) {
+    CountLate(identity, level);
+    MadeLate(identity, level);
+    return render(made);
+  });
+  const bool isExact = raster.level == level && pixelSize < LARGEST_FONT;
   const float unit =
       isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);
   const auto units = [unit](int texels) { return static_cast<float>(texels) * unit; };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,18 @@ class Painter {
   int64_t HeldFrameCount() const { return heldFrames; }
   // The pictures made so.
   int64_t MadeAheadCount() const { return madeAhead; }
+  // The pictures, small pictures and words that a frame in play was the first to ask for: neither foreseen, nor begun
+  // ahead as they faded in, nor begun before the game, nor made for a frame before it, so that the frame that first
+  // shows them makes them, or is held while they are made. Each is counted once, at the frame that asks for it, until
+  // it is made: a frame held for it, and the next that asks for it again, count it once, so that the count follows
+  // what the game asks for and when, not how quickly the machine makes it.
+  int64_t LateCount() const { return late; }
+  // Of the last frame prepared.
+  int64_t LateInLastFrame() const { return lateInFrame; }
+  // Waits until every picture being made on other cores, ahead, foreseen or for frames held, is made, as a machine
+  // with cores to spare would have made it by the next frame: the frames after it then go as they would there,
+  // whatever the machine's load.
+  void AwaitMaking();
   // Begins to make, on other cores, the large pictures that `list` draws, which is not shown yet: what comes next,
   // for the frame that first shows it (engine/render/foresight.h). Nothing of it is drawn. With `small`, its small
   // pictures too; with `words`, its words, at once, here.
@@ -394,6 +407,13 @@ class Painter {
   // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made.
   void CollectForeseen(bool wait);
   bool IsForeseen(uint64_t identity, int level) const;
+  // Counts a picture or word that this frame asks for first, unless it is counted already and not yet made; and
+  // forgets it once it is made.
+  void CountLate(uint64_t identity, int level);
+  void MadeLate(uint64_t identity, int level);
+  std::unordered_set<uint64_t> lateAsked;
+  int64_t late = 0;
+  int64_t lateInFrame = 0;
   static constexpr int64_t HELD_PIXELS = 1 << 17;
   static constexpr int64_t HELD_FRAMES_AFTER_CHANGE = 30;
   std::vector<const SceneObject*> shownLast;

@@ -24,9 +24,11 @@ void FrameStats::Add(const std::string& scene, double seconds, bool drew) {
   stats.stands.Add(seconds);
 }
 
-void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome) {
+void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome,
+                     int64_t late) {
   Scene& stats = scenes[scene];
   ++stats.frames;
+  stats.late += late;
   switch (outcome) {
     case Outcome::Idle:
       // A frame that changed nothing ends a hold only by drawing: a held frame's picture is still owed.
@@ -56,12 +58,13 @@ void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::t
 }
 
 std::string FrameStats::Report() const {
-  std::string report = Format("{0,-24} {1,8} {2,8} {3,6} {4,6} {5,10} {6,10} {7,10} {8,10}\n", "scene", "frames",
-                              "drawn", "held", "idle", "median ms", "99th ms", "stand 99th", "longest ms");
+  std::string report = Format("{0,-24} {1,8} {2,8} {3,6} {4,6} {5,6} {6,10} {7,10} {8,10} {9,10}\n", "scene", "frames",
+                              "drawn", "held", "late", "idle", "median ms", "99th ms", "stand 99th", "longest ms");
   for (const auto& [name, stats] : scenes) {
-    report += Format("{0,-24} {1,8} {2,8} {3,6} {4,5:f0}% {5,10:f2} {6,10:f2} {7,10:f2} {8,10:f2}\n", name,
-                     stats.frames, stats.Drawn(), stats.held, stats.IdleShare() * 100, stats.Percentile(0.5) * 1000,
-                     stats.Percentile(0.99) * 1000, stats.StandPercentile(0.99) * 1000, stats.LongestStand() * 1000);
+    report += Format("{0,-24} {1,8} {2,8} {3,6} {4,6} {5,5:f0}% {6,10:f2} {7,10:f2} {8,10:f2} {9,10:f2}\n", name,
+                     stats.frames, stats.Drawn(), stats.held, stats.late, stats.IdleShare() * 100,
+                     stats.Percentile(0.5) * 1000, stats.Percentile(0.99) * 1000, stats.StandPercentile(0.99) * 1000,
+                     stats.LongestStand() * 1000);
   }
   if (hasShown)
     report += Format("The first picture was shown {0:f2} ms after the first frame began.\n", firstPicture * 1000);

@@ -34,6 +34,9 @@ class FrameStats {
     // wait on: how long it took is the launch's, and stands apart.
     DurationHistogram stands{STEP_SECONDS, STEPS};
     int64_t held = 0;
+    // The pictures, small pictures and words that its frames were the first to ask for, made at the frame that first
+    // showed them or holding it (Painter::LateCount): unlike the frames held, the same on any machine.
+    int64_t late = 0;
 
     int64_t Drawn() const { return times.Count(); }
     // Of the frames that drew, in seconds: 0.5 the median, 0.99 the 99th percentile. 0 when none drew.
@@ -58,8 +61,9 @@ class FrameStats {
   void Add(const std::string& scene, double seconds, bool drew);
   // A frame of that scene that began and ended (its picture shown, where it drew) at those moments. A picture drawn
   // after held frames is waited for from the last picture shown, where the frame before the first held one showed it,
-  // or else from the first held frame's start: before that, nothing had changed to be waited for.
-  void Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome);
+  // or else from the first held frame's start: before that, nothing had changed to be waited for. `late` is the
+  // pictures and words that the frame was the first to ask for.
+  void Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome, int64_t late = 0);
   const std::map<std::string, Scene>& Scenes() const { return scenes; }
   // From the start of the first frame, or of the first of those held for it, to the game's first picture shown, in
   // seconds; 0 before it.

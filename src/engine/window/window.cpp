@@ -382,7 +382,8 @@ class Window::Loop {
       const auto outcome = drew                          ? FrameStats::Outcome::Drawn
                            : list && painter.IsHolding() ? FrameStats::Outcome::Held
                                                          : FrameStats::Outcome::Idle;
-      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), start, Clock::now(), outcome);
+      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), start, Clock::now(), outcome,
+                list ? painter.LateInLastFrame() : 0);
     }
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * FrameSeconds()));
