@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
       "--frame-stats", window.frameStats,
       "Print for each scene, on quitting, its frames, how many drew or were held, their median and 99th-percentile "
       "times, and the 99th percentile and longest of the time that the screen stood on a picture");
-  app.add_option("--server", server, "Play online on this server instead of the one inside the game")
-      ->type_name("ws://HOST:PORT");
+  velmora::AddServerOption(app, server);
   AddStartOptions(app, start);
   CLI11_PARSE(app, argc, argv);
   try {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/cloud/transport/web_socket_transport.h"
+
 namespace velmora {
 
 void AddStartOptions(CLI::App& app, StartOptions& options) {
@@ -14,6 +16,17 @@ void AddStartOptions(CLI::App& app, StartOptions& options) {
       // Without a description of its own, the check would add ":FILE" to the name that the help shows.
       ->check(CLI::Validator(CLI::ExistingFile).description(""));
   app.add_option("--size", options.size, "The window's size in pixels, as 750x1334")->type_name("WxH");
+}
+
+void AddServerOption(CLI::App& app, std::string& server) {
+  app.add_option("--server", server, "Play online on this server instead of the one inside the game")
+      ->type_name("ws://HOST:PORT")
+      ->check(CLI::Validator(
+          [](const std::string& address) -> std::string {
+            if (ServerAddress::Parse(address)) return "";
+            return "a server's address is written ws://HOST:PORT, as ws://192.168.1.20:7460, not " + address;
+          },
+          ""));
 }
 
 PixelSize ParsePixelSize(const std::string& text) {

@@ -25,6 +25,10 @@ struct PixelSize {
 // Adds --save and --size.
 void AddStartOptions(CLI::App& app, StartOptions& options);
 
+// Adds --server, which refuses on the command line an address not written ws://HOST:PORT, where the game would
+// otherwise open and play alone.
+void AddServerOption(CLI::App& app, std::string& server);
+
 // Throws std::invalid_argument for a size not written as 750x1334.
 PixelSize ParsePixelSize(const std::string& text);
 

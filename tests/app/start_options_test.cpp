@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,31 @@ TEST(StartOptionsTest, TheCommandLineNamesTheSaveAndTheSizeAndTheSaveIsReadWhole
   AddStartOptions(again, other);
   std::vector<std::string> missing{save, "--save"};
   EXPECT_THROW(again.parse(missing), CLI::ValidationError);
+}
+
+TEST(StartOptionsTest, AServerIsTakenOnlyAsAWebSocketAddressWithItsPort) {
+  for (const char* right : {"ws://192.168.1.20:7460", "ws://localhost:7460/", "ws://[::1]:7460"}) {
+    CLI::App app;
+    std::string server;
+    AddServerOption(app, server);
+    std::vector<std::string> arguments{right, "--server"};
+    EXPECT_NO_THROW(app.parse(arguments)) << right;
+    EXPECT_EQ(server, right);
+  }
+  // Each of these once opened the game, which played alone and said so only in its log.
+  for (const char* wrong : {"192.168.1.20:7460", "http://192.168.1.20:7460", "wss://192.168.1.20:7460",
+                            "ws://192.168.1.20", "ws://192.168.1.20:port"}) {
+    CLI::App app;
+    std::string server;
+    AddServerOption(app, server);
+    std::vector<std::string> arguments{wrong, "--server"};
+    try {
+      app.parse(arguments);
+      ADD_FAILURE() << wrong << " was taken";
+    } catch (const CLI::ValidationError& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr("ws://HOST:PORT")) << wrong;
+    }
+  }
 }
 
 }  // namespace
