@@ -290,6 +290,25 @@ TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
   EXPECT_EQ(first.Stop(SIGTERM), 0);
 }
 
+TEST(NetworkTest, AServerThatCannotListenSaysWhereAndWhatToDo) {
+  ServerProcess first(Folders::Data() / "server", 0);
+  const std::string port = std::to_string(first.Port());
+  const auto [taken, printed] =
+      ServerProcess::RunToEnd({"--data-dir", (Folders::Data() / "second").string(), "--port", port});
+  EXPECT_EQ(taken, 1);
+  EXPECT_THAT(printed, HasSubstr("cannot listen on 127.0.0.1 port " + port + " (bind: Address already in use)"));
+  EXPECT_THAT(printed, HasSubstr("give another --port"));
+  // An address that is no address is refused before anything is opened, where the socket said "Invalid argument".
+  for (const std::string& option : {"--listen", "--balancer"}) {
+    const auto third = Folders::Data() / "third";
+    const auto [refused, said] = ServerProcess::RunToEnd({"--data-dir", third.string(), option, "localhost"});
+    EXPECT_NE(refused, 0) << option;
+    EXPECT_THAT(said, HasSubstr("an IP address is written as 127.0.0.1")) << option;
+    EXPECT_FALSE(std::filesystem::exists(third)) << option;
+  }
+  EXPECT_EQ(first.Stop(SIGTERM), 0);
+}
+
 // The players of one league share its map: what one takes, the other sees taken, and takes back by a battle.
 TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
   ServerProcess server(Folders::Data() / "server", 0);

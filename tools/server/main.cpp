@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -181,6 +183,17 @@ void TakeEveryFileAllowed() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
+// Empty for an address of IPv4 or IPv6 (with or without the scope of a link, as fe80::1%eth0), which is all that the
+// server listens on or takes a balancer's connections from; a name such as localhost is not looked up.
+std::string CheckAddress(const std::string& address) {
+  in6_addr bytes{};
+  const std::string withoutScope = address.substr(0, address.find('%'));
+  if (inet_pton(AF_INET, address.c_str(), &bytes) == 1 || inet_pton(AF_INET6, withoutScope.c_str(), &bytes) == 1) {
+    return "";
+  }
+  return "an IP address is written as 127.0.0.1, 0.0.0.0 (every network of this machine) or ::1, not " + address;
+}
+
 int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, const sigset_t& signals);
 
 int Serve(const Options& options) {
@@ -227,7 +240,18 @@ int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, co
                                std::chrono::seconds(std::max<int64_t>(1, std::llround(options.backupHours * 3600))),
                                options.backupsKept);
   }
-  NetworkServer network(serving, options.network);
+  std::optional<NetworkServer> network;
+  try {
+    network.emplace(serving, options.network);
+  } catch (const std::exception& error) {
+    // The socket's own failures, as "bind: Address already in use", name neither the address nor what to do.
+    const std::string_view what = error.what();
+    if (!what.starts_with("open: ") && !what.starts_with("bind: ") && !what.starts_with("listen: ")) throw;
+    throw std::runtime_error("cannot listen on " + options.network.address + " port " +
+                             std::to_string(options.network.port) + " (" + error.what() +
+                             "): another program may hold that port, in which case stop it or give another --port "
+                             "(0 picks a free one), or the address may not be one of this machine's");
+  }
   // The address of a database may hold a password, which is never printed.
   if (options.database.empty()) {
     std::cout << "Serving " << options.dataFolder;
@@ -235,13 +259,13 @@ int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, co
     std::cout << "Serving a PostgreSQL database, " << games.size() << (games.size() == 1 ? " request" : " requests")
               << " at a time,";
   }
-  std::cout << " on ws://" << options.network.address << ':' << network.Port() << std::endl;
+  std::cout << " on ws://" << options.network.address << ':' << network->Port() << std::endl;
 
   const int received = WaitForStop(signals);
   std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
   // Every connection is closed before the database.
-  network.Stop();
-  std::cout << network.Account() << std::endl;
+  network->Stop();
+  std::cout << network->Account() << std::endl;
   return 0;
 }
 
@@ -283,11 +307,13 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--listen", options.network.address, "The address to listen on")
       ->type_name("ADDRESS")
+      ->check(CLI::Validator(velmora::server::CheckAddress, ""))
       ->capture_default_str();
   app.add_option("--balancer", options.network.balancer,
                  "The address of a TCP load balancer in front of the server, which begins each connection by naming "
                  "its client (the PROXY protocol); the bounds of an address count by that client")
-      ->type_name("ADDRESS");
+      ->type_name("ADDRESS")
+      ->check(CLI::Validator(velmora::server::CheckAddress, ""));
   app.add_option("--now", options.now, "Start the clock at this local time, as 2027-03-01T09:00")->type_name("TIME");
   app.add_flag("--create", options.create,
                "Start a new world when the database is empty, damaged, or missing beside its backups; the old file is "
