@@ -35,11 +35,14 @@ build/%/build.ninja: | packages
 
 # What each target does; a bare `make` is `make play`.
 help:
-	@echo 'make play          builds the game and its server (first installing missing packages), and opens the game'
+	@echo 'make play          builds the game and its server (first installing missing packages), and opens the game;'
+	@echo '                   a bare make does the same'
 	@echo 'make build         builds the release programs into build/release/bin/'
 	@echo 'make test          builds everything under the address and undefined-behaviour sanitizers into'
 	@echo '                   build/sanitize and runs every test, the server'"'"'s on SQLite and on PostgreSQL'
-	@echo 'make bench         builds, then runs every benchmark of velmora-bench'
+	@echo '                   (once built, one suite alone: ctest --preset sanitize -R NAME)'
+	@echo 'make bench         builds, then runs every benchmark of velmora-bench (one alone:'
+	@echo '                   build/release/bin/velmora-bench --benchmark_filter=NAME)'
 	@echo 'make format        formats the sources; make check-format finds what is not formatted'
 	@echo 'make packages      installs whatever of packages.txt is missing'
 	@echo 'JOBS=N             parallel jobs (all processors by default); PLAY_ARGS=... options for make play'
