@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "engine/driver/screen_reader.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -202,6 +203,28 @@ TEST_P(ConfirmPurchaseAtEachSizeTest, TheTavernsOrbsShowTheirHerosProgressAndAnA
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ConfirmPurchaseAtEachSizeTest,
                          testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
+
+// A skin that the shop offers shows its hero dressed in it, where the dialog asked for a picture named as the skin.
+TEST_F(ConfirmPurchaseTest, ASkinOfTheShopShowsItsHeroInIt) {
+  const auto cell = dialog->Object().GetInChildren<RewardItemCell>(Search::IncludeInactive);
+  ASSERT_TRUE(cell);
+  const auto skins = DataLoader::GetSkinsData();
+  ASSERT_FALSE(skins.empty());
+  for (const Ref<ArtifactData>& skin : skins) {
+    SCOPED_TRACE(skin->itemName);
+    dialog->ShowConfirmPurchase(MakeRef<ArtifactData>(*skin, std::nullopt));
+    driver.Run(1);
+    ASSERT_TRUE(cell->Object().IsActive());
+    const Weak<SceneObject> icon = cell->Object().Find("icon");
+    ASSERT_TRUE(icon);
+    const SpriteRef& sprite = icon->Get<Image>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Address(), "stills/" + skin->spriteName);
+    EXPECT_EQ(TakeErrors(), "");
+    dialog->Close();
+    driver.Run(1);
+  }
+}
 
 // Gold bought in the shop rises from the purchase button and counts up in the top bar, which stands over the shop and
 // its dialog where the player sees it.

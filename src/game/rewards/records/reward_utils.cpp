@@ -216,6 +216,8 @@ std::string RewardToSprite(const PlayerReward& reward) {
 std::string ItemToSprite(const ConsumableItemData& item) {
   // Artifacts and orbs number their ids apart from the catalogue.
   if (const auto* artifact = dynamic_cast<const ArtifactData*>(&item)) {
+    // A skin's name is its hero's figure in that skin, drawn standing.
+    if (artifact->IsSkin()) return "stills/" + artifact->spriteName;
     if (!artifact->spriteName.empty()) return artifact->spriteName;
     return Format("icons/artifacts/{0}@{1}", ArtName(artifact->artifactType), ArtName(artifact->series));
   }
