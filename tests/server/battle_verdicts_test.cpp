@@ -18,6 +18,7 @@ namespace {
 
 constexpr int WIN = static_cast<int>(BattleResult::Win);
 constexpr int LOSE = static_cast<int>(BattleResult::Lose);
+constexpr int RAN_OUT = static_cast<int>(BattleResult::None);
 const Json REFUSED = ErrorCodes::General::PermissionDenied;
 
 // Ann defends with one side of a battle of five against five and Bob attacks her with the other; the battle is fought
@@ -141,6 +142,22 @@ TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
                                              {"power", 30},
                                              {"attackingParty", Party(*battle->localPlayer)}}),
             REFUSED);
+}
+
+// A battle that ran out of time is the attacker's loss, whatever its record holds: the clock may stop it just as the
+// winning blow was given, or with an order given whose rolls never came, which the server used to fight again, logging
+// the missing rolls, and refuse as a win that was not claimed.
+TEST_F(BattleVerdictsTest, ABattleThatRanOutOfTimeIsLostWhereverItsRecordStops) {
+  for (const bool rolled : {true, false}) {
+    SCOPED_TRACE(rolled ? "the winning blow given" : "the last order not rolled");
+    BattleData record = *Won()->GetReplayData();
+    if (!rolled) record.actionRandomResults.pop_back();
+    const Json ended = End(RAN_OUT, record);
+    EXPECT_TRUE(ended.is_object() && ended.value("success", false)) << ended;
+    EXPECT_EQ(End(WIN, record), REFUSED) << "ended once";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Score(bob), 0);
+  }
 }
 
 TEST_F(BattleVerdictsTest, ARecordOfOtherHeroesOrOrdersIsRefused) {
