@@ -169,15 +169,17 @@ void VictoryPresentation::PresentDailyCollected(Rewards dailyRewards, int32_t da
     SetLegendaryChestReason();
   }
   clipRef = sounds.chestOpenRef;
-  PresentRewardSequence(std::move(dailyRewards), VictoryAnimationType::ChestOpen, Format("Day {0} collected!", day), 0,
-                        true, true, {}, false, source);
+  PresentRewardSequence(std::move(dailyRewards), {.animationType = VictoryAnimationType::ChestOpen,
+                                                  .subtitle = Format("Day {0} collected!", day),
+                                                  .source = source});
 }
 
 void VictoryPresentation::PresentForgeFinished(ObjectRarity rarity, Rewards forgeRewards) {
   SetReason(VictoryReasonKind::Forge);
   reason.rarity = rarity;
   clipRef = sounds.anvilOpenRef;
-  PresentRewardSequence(std::move(forgeRewards), VictoryAnimationType::ForgeOpen, "New artifacts!", 0, true, true);
+  PresentRewardSequence(std::move(forgeRewards),
+                        {.animationType = VictoryAnimationType::ForgeOpen, .subtitle = "New artifacts!"});
 }
 
 void VictoryPresentation::PresentIAPPurchased(const Characters& characters, Rewards offerRewards) {
@@ -190,8 +192,11 @@ void VictoryPresentation::PresentIAPPurchased(const Characters& characters, Rewa
   const std::string thanks = THANKYOUS.at(GameRandom::NextIntInRange(0, static_cast<int32_t>(THANKYOUS.size()) - 1));
   CollectReplaced();
   HandleUniqueRewards(offerRewards, ChestFaction::All, true);
-  PresentRewardSequence(std::move(offerRewards), VictoryAnimationType::OfferPurchased, thanks, 0, false, false, {},
-                        false, "OfferPurchased");
+  PresentRewardSequence(std::move(offerRewards), {.animationType = VictoryAnimationType::OfferPurchased,
+                                                  .subtitle = thanks,
+                                                  .shouldBackupInUncollected = false,
+                                                  .shouldMergeChestRewards = false,
+                                                  .source = "OfferPurchased"});
 }
 
 void VictoryPresentation::PresentRewards(std::optional<Rewards> given, const std::string& origin) {
@@ -204,7 +209,7 @@ void VictoryPresentation::PresentRewards(std::optional<Rewards> given, const std
   }
   SetReason(VictoryReasonKind::Uncollected);
   clipRef = sounds.chestOpenRef;
-  PresentRewardSequence(std::move(given), VictoryAnimationType::Rewards, {}, 0, true, true, origin);
+  PresentRewardSequence(std::move(given), {.animationType = VictoryAnimationType::Rewards, .origin = origin});
 }
 
 void VictoryPresentation::PresentInboxCollectAllRewards(Rewards given, const std::string& origin) {
@@ -241,8 +246,11 @@ void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData,
   nextLayout.completedStageTitle = stageDisplayName;
   nextLayout.starsFlags = starsFlags;
   nextLayout.difficulty = difficulty;
-  PresentRewardSequence(std::move(allRewards), VictoryAnimationType::StageCompleted, subtitle, 0, true, false, "reward",
-                        starsFlags.has_value());
+  PresentRewardSequence(std::move(allRewards), {.animationType = VictoryAnimationType::StageCompleted,
+                                                .subtitle = subtitle,
+                                                .shouldMergeChestRewards = false,
+                                                .origin = "reward",
+                                                .showStars = starsFlags.has_value()});
 }
 
 void VictoryPresentation::SpreadExperience(const GainedRewardsPerCharacter& gains) {
@@ -271,7 +279,9 @@ void VictoryPresentation::PresentChestBattleReward(Ref<StageData> stageData, Cha
   unmergedChestRewards.clear();
   unmergedChestRewards.push_back(PlayerChestProvider::GenerateRewardFromMysteryChest(faction, level));
   PresentRewardSequence(Rewards{PlayerChestProvider::CreateMysteryChestReward()},
-                        VictoryAnimationType::ChestBattleVictory, {}, 0, true, false, {}, false, "ChestBattleVictory");
+                        {.animationType = VictoryAnimationType::ChestBattleVictory,
+                         .shouldMergeChestRewards = false,
+                         .source = "ChestBattleVictory"});
   SpreadExperience(rewardPerCharacter);
 }
 
@@ -296,10 +306,11 @@ Task<> VictoryPresentation::PresentDedOvoBattleComplete(Rewards battleRewards, B
     reason.livingSerialIds = battle->SurvivingPartySerialIds();
   }
   clipRef = sounds.battleWonRef;
-  PresentRewardSequence(std::move(battleRewards),
-                        won ? VictoryAnimationType::DedOvoVictory : VictoryAnimationType::DedOvoDefeat,
-                        won ? GameConsts::DedOvo::VAM_VICTORY_SUBTITLE : "Better luck next time...", 0, true, true, {},
-                        false, won ? "ArenaBattleWon" : "ArenaBattleLost");
+  PresentRewardSequence(
+      std::move(battleRewards),
+      {.animationType = won ? VictoryAnimationType::DedOvoVictory : VictoryAnimationType::DedOvoDefeat,
+       .subtitle = won ? GameConsts::DedOvo::VAM_VICTORY_SUBTITLE : "Better luck next time...",
+       .source = won ? "ArenaBattleWon" : "ArenaBattleLost"});
   co_await finished.GetTask();
 }
 
@@ -327,16 +338,18 @@ void VictoryPresentation::PresentRavezezoLevelComplete(const std::string& subtit
   reason.hasNextLevel = hasNextLevel;
   reason.tomeClass = tomeClass;
   clipRef = sounds.battleWonRef;
-  PresentRewardSequence(std::move(levelRewards), VictoryAnimationType::RavezezoVictory, subtitle, 0, true, true, {},
-                        false, "Ravezezo", true);
+  PresentRewardSequence(std::move(levelRewards), {.animationType = VictoryAnimationType::RavezezoVictory,
+                                                  .subtitle = subtitle,
+                                                  .source = "Ravezezo",
+                                                  .shouldShowDismissButton = true});
   SpreadExperience(gains);
 }
 
 void VictoryPresentation::PresentLeagueFinished(const std::string& leagueName, Rewards leagueRewards) {
   SetReason(VictoryReasonKind::Uncollected);
   clipRef = sounds.questCompleteRef;
-  PresentRewardSequence(std::move(leagueRewards), VictoryAnimationType::Rewards, leagueName + " claimed!", 0, true,
-                        true);
+  PresentRewardSequence(std::move(leagueRewards),
+                        {.animationType = VictoryAnimationType::Rewards, .subtitle = leagueName + " claimed!"});
 }
 
 void VictoryPresentation::PresentUncollectedReward(Rewards given) {
@@ -347,7 +360,7 @@ void VictoryPresentation::PresentUncollectedReward(Rewards given) {
   }
   SetReason(VictoryReasonKind::Uncollected);
   clipRef = sounds.chestOpenRef;
-  PresentRewardSequence(std::move(given), VictoryAnimationType::UncollectedReward, {}, 0, true, true);
+  PresentRewardSequence(std::move(given), {.animationType = VictoryAnimationType::UncollectedReward});
 }
 
 bool VictoryPresentation::HasSavedUncollectedRewards() const {
@@ -367,8 +380,9 @@ void VictoryPresentation::PresentQuestFinished(Ref<QuestData> quest, float delay
   reason.quest = quest;
   reason.questGraphic = quest->questGraphic;
   clipRef = sounds.questCompleteRef;
-  PresentRewardSequence(quest->rewards, VictoryAnimationType::QuestComplete, quest->shortDescription, delay, true,
-                        true);
+  PresentRewardSequence(
+      quest->rewards,
+      {.animationType = VictoryAnimationType::QuestComplete, .subtitle = quest->shortDescription, .delay = delay});
 }
 
 void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rewards questRewards,
@@ -394,8 +408,9 @@ void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rew
   clipRef = sounds.questCompleteRef;
   CollectReplaced();
   EnqueueAnvilRewards(questRewards);
-  PresentRewardSequence(std::move(questRewards), VictoryAnimationType::SideQuestComplete, "Side Quest complete", 0,
-                        true, true, {}, false, source);
+  PresentRewardSequence(
+      std::move(questRewards),
+      {.animationType = VictoryAnimationType::SideQuestComplete, .subtitle = "Side Quest complete", .source = source});
 }
 
 void VictoryPresentation::PresentCampaignLevelComplete(const std::string& levelDescription, Ref<ChanceReward> box) {
@@ -403,8 +418,9 @@ void VictoryPresentation::PresentCampaignLevelComplete(const std::string& levelD
   reason.chanceReward = box;
   clipRef = sounds.questCompleteRef;
   // The sequence opens and queues what is unique in the drawn rewards; queuing them here as well granted them twice.
-  PresentRewardSequence(box->DrawRewards(), VictoryAnimationType::ChanceRewardOpen, levelDescription, 0, true, true, {},
-                        false, "CampaignLevel");
+  PresentRewardSequence(box->DrawRewards(), {.animationType = VictoryAnimationType::ChanceRewardOpen,
+                                             .subtitle = levelDescription,
+                                             .source = "CampaignLevel"});
 }
 
 void VictoryPresentation::PresentChallengeCompleted(const std::string& challengeName, Rewards playerRewards,
@@ -417,8 +433,9 @@ void VictoryPresentation::PresentChallengeCompleted(const std::string& challenge
     reason.characters = battle->localPlayerStartingArmyCopy;
   }
   clipRef = sounds.questCompleteRef;
-  PresentRewardSequence(std::move(playerRewards), VictoryAnimationType::ChallengeComplete, challengeName, 0, true, true,
-                        "ChallengeCompleted");
+  PresentRewardSequence(std::move(playerRewards), {.animationType = VictoryAnimationType::ChallengeComplete,
+                                                   .subtitle = challengeName,
+                                                   .origin = "ChallengeCompleted"});
 }
 
 void VictoryPresentation::PresentChestOpened(Rewards opened, Ref<AbstractPlayerChest> chest, int32_t amount,
@@ -438,7 +455,8 @@ void VictoryPresentation::PresentChestOpened(Rewards opened, Ref<AbstractPlayerC
   const std::string lowered = ToLower(chestName);
   const std::string subtitle = amount == 1 ? Format("{0} chest level {1} found!", chestName, playerChest->level)
                                            : Format("{0} {1} chests level {2}!", amount, lowered, playerChest->level);
-  PresentRewardSequence(std::move(opened), VictoryAnimationType::ChestOpen, subtitle, 0, true, true, origin);
+  PresentRewardSequence(std::move(opened),
+                        {.animationType = VictoryAnimationType::ChestOpen, .subtitle = subtitle, .origin = origin});
 }
 
 void VictoryPresentation::PresentOrbSackOpened(Rewards opened, Ref<PlayerOrbSack> orbSack, int32_t amount,
@@ -449,15 +467,17 @@ void VictoryPresentation::PresentOrbSackOpened(Rewards opened, Ref<PlayerOrbSack
   clipRef = sounds.chestOpenRef;
   const std::string count = amount >= 2 ? Format("{0} ", amount) : std::string();
   const std::string subtitle = count + FormatWithPluralS(orbSack->DisplayName(), amount >= 2 ? 2 : 1) + " found!";
-  PresentRewardSequence(std::move(opened), VictoryAnimationType::OrbSackOpen, subtitle, 0, true, true, origin);
+  PresentRewardSequence(std::move(opened),
+                        {.animationType = VictoryAnimationType::OrbSackOpen, .subtitle = subtitle, .origin = origin});
 }
 
 void VictoryPresentation::PresentChanceRewardOpened(Rewards opened, Ref<ChanceReward> chanceReward,
                                                     const std::string& origin) {
   SetReason(VictoryReasonKind::ChanceReward);
   reason.chanceReward = chanceReward;
-  PresentRewardSequence(std::move(opened), VictoryAnimationType::ChanceRewardOpen, chanceReward->DisplayName(), 0, true,
-                        true, origin);
+  PresentRewardSequence(std::move(opened), {.animationType = VictoryAnimationType::ChanceRewardOpen,
+                                            .subtitle = chanceReward->DisplayName(),
+                                            .origin = origin});
 }
 
 void VictoryPresentation::PresentInnReward(OverworldObject structureType, const std::string& innName) {
@@ -470,7 +490,7 @@ void VictoryPresentation::PresentInnReward(OverworldObject structureType, const 
   nextLayout.structureName = innName;
   reason.structureType = structureType;
   RaiseEnergyCap(EnergyType::World, "Max World Energy:", GameConsts::Energy::ENERGY_ITEM_PVE_ID);
-  PresentRewardSequence(std::move(innRewards), VictoryAnimationType::InnFound, {}, 0, true, true);
+  PresentRewardSequence(std::move(innRewards), {.animationType = VictoryAnimationType::InnFound});
 }
 
 void VictoryPresentation::PresentTavernReward(OverworldObject structureType, const std::string& tavernName) {
@@ -481,7 +501,7 @@ void VictoryPresentation::PresentTavernReward(OverworldObject structureType, con
   nextLayout.structureType = structureType;
   nextLayout.structureName = tavernName;
   reason.structureType = structureType;
-  PresentRewardSequence(std::move(tavernRewards), VictoryAnimationType::TavernFound, {}, 0, true, true);
+  PresentRewardSequence(std::move(tavernRewards), {.animationType = VictoryAnimationType::TavernFound});
 }
 
 void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, const std::string& barracksName) {
@@ -492,7 +512,7 @@ void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, c
   nextLayout.structureName = barracksName;
   reason.structureType = structureType;
   RaiseEnergyCap(EnergyType::Train, "Max Train Dummies:", GameConsts::Energy::ENERGY_ITEM_TRAIN_ID);
-  PresentRewardSequence(std::move(barracksRewards), VictoryAnimationType::BarracksFound, {}, 0, true, true);
+  PresentRewardSequence(std::move(barracksRewards), {.animationType = VictoryAnimationType::BarracksFound});
 }
 
 void VictoryPresentation::RaiseEnergyCap(EnergyType type, const std::string& title, int32_t energyItemId) {
@@ -515,7 +535,8 @@ void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) 
   const std::string subtitle =
       battle->battleType == BattleType::MineBattle ? "The mine is yours, my lord" : "Glorious victory my lord!";
   Rewards merged = GoldSystem::GetMergedRewards(battle->RewardsPerBattle());
-  PresentRewardSequence(std::move(merged), VictoryAnimationType::BattleWon, subtitle, delay, true, true);
+  PresentRewardSequence(std::move(merged),
+                        {.animationType = VictoryAnimationType::BattleWon, .subtitle = subtitle, .delay = delay});
 }
 
 void VictoryPresentation::PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) {
@@ -536,8 +557,9 @@ void VictoryPresentation::PresentArenaMessage(Ref<ArenaMessage> message, std::ve
       onFlyIn(message->rewards, rewardsPositions, true);
       return;
     }
-    PresentRewardSequence(message->rewards, VictoryAnimationType::Rewards, "Inbox message claimed", 0, true, true, {},
-                          false, source);
+    PresentRewardSequence(
+        message->rewards,
+        {.animationType = VictoryAnimationType::Rewards, .subtitle = "Inbox message claimed", .source = source});
     return;
   }
   const Rewards heroes = HeroRewards(message->rewards);
@@ -552,8 +574,9 @@ void VictoryPresentation::PresentArenaMessage(Ref<ArenaMessage> message, std::ve
 void VictoryPresentation::PresentArenaRewardSequence(ArenaMessage& message, const std::string& source) {
   const Ref<Player> player = LocalPlayer();
   auto presented =
-      PresentRewardSequence(message.rewards, VictoryAnimationType::ChanceRewardOpen,
-                            message.FormattedDisplayText(false, player.Get()), 0, true, true, {}, false, source);
+      PresentRewardSequence(message.rewards, {.animationType = VictoryAnimationType::ChanceRewardOpen,
+                                              .subtitle = message.FormattedDisplayText(false, player.Get()),
+                                              .source = source});
   if (presented && HeroRewards(message.rewards).empty()) message.rewards = *presented;
 }
 
@@ -588,10 +611,10 @@ void VictoryPresentation::CollectReplaced() {
 
 void VictoryPresentation::CollectUnaccepted() { CollectReplaced(); }
 
-std::optional<Rewards> VictoryPresentation::PresentRewardSequence(
-    std::optional<Rewards> given, VictoryAnimationType animationType, const std::string& subtitle, float delay,
-    bool shouldBackupInUncollected, bool shouldMergeChestRewards, const std::string& origin, bool showStars,
-    const std::string& source, bool shouldShowDismissButton) {
+std::optional<Rewards> VictoryPresentation::PresentRewardSequence(std::optional<Rewards> given,
+                                                                  const Sequence& sequence) {
+  const auto& [animationType, subtitle, delay, shouldBackupInUncollected, shouldMergeChestRewards, origin, showStars,
+               source, shouldShowDismissButton] = sequence;
   if (isDestroyed) return given;
   CollectReplaced();
   layout = std::exchange(nextLayout, Layout{});

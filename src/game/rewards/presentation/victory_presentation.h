@@ -160,12 +160,23 @@ class VictoryPresentation : public IVictoryAnimationManager {
 
   // The sequence
 
+  // How a presentation shows its rewards and what it does with them first.
+  struct Sequence {
+    VictoryAnimationType animationType{};
+    std::string subtitle;
+    float delay = 0;
+    // The rewards are kept among the player's earned rewards until they are collected.
+    bool shouldBackupInUncollected = true;
+    // The chests and chance rewards among them are opened into what they hold.
+    bool shouldMergeChestRewards = true;
+    // What the collected rewards are recorded as coming from: `source`, else `origin`, else the animation's name.
+    std::string origin;
+    bool showStars = false;
+    std::string source;
+    bool shouldShowDismissButton = false;
+  };
   // Starts a presentation and returns its rewards as presented (chests opened, when asked), or none for none.
-  std::optional<Rewards> PresentRewardSequence(std::optional<Rewards> rewards, VictoryAnimationType animationType,
-                                               const std::string& subtitle, float delay, bool shouldBackupInUncollected,
-                                               bool shouldMergeChestRewards, const std::string& origin = {},
-                                               bool showStars = false, const std::string& source = {},
-                                               bool shouldShowDismissButton = false);
+  std::optional<Rewards> PresentRewardSequence(std::optional<Rewards> rewards, const Sequence& sequence);
   // The overlay calls it when it puts the current page on screen; it answers that page.
   const Rewards& ShowRewards();
   AcceptStep Accept();
