@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ownership/scope_guard.h"
+#include "game/backend/contract/server_contract.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/accounts/account_service.h"
 #include "server/database/access_rules.h"
@@ -91,7 +92,7 @@ void DatabaseService::CollectAffected(const TreePath& change) {
   // those within it,
   if (place) TakeWithin(*place);
   // and those of a user whose guild it may have changed.
-  if (keys.empty() || keys[0] != "users") return;
+  if (keys.empty() || keys[0] != ServerContract::Paths::USERS) return;
   if (keys.size() == 1) {
     for (const auto& [user, group] : byUser) Take(group);
   } else if (keys.size() == 2 || keys[2] == "guild") {
@@ -183,7 +184,7 @@ Json DatabaseService::Set(const Request& request) {
   // A preference is a switch of the settings: a short name, and only so many of them.
   if (path.Keys().back().size() > MAX_PREFERENCE_NAME_BYTES) Arguments::Reject("path");
   if (!value.is_null() && !tree.Has(path) &&
-      tree.Get(TreePath("users/prefs") / request.caller.userId).size() >= MAX_PREFERENCES) {
+      tree.Get(TreePath(ServerContract::Paths::USERS_PREFS) / request.caller.userId).size() >= MAX_PREFERENCES) {
     Arguments::Reject("path");
   }
   tree.Set(path, value);
