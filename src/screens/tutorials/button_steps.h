@@ -2,6 +2,7 @@
 
 #include "core/math/vector2.h"
 #include "screens/tutorials/control_step.h"
+#include "screens/ui/tags/tag_button_step.h"
 #include "screens/ui/tags/tutorial_tags.h"
 
 namespace velmora {
@@ -36,10 +37,14 @@ class TutorialButtonStep : public TutorialControlStep {
   Weak<engine::Button> hookToButton;
 };
 
-// A button step whose advisor lines come first.
-class TutorialDialogButtonStep : public WithAdvisorLines<TutorialButtonStep> {
+// A button step whose advisor lines come first. It is also the step that a screen prepares for a tag of its own.
+class TutorialDialogButtonStep : public WithAdvisorLines<TutorialButtonStep>, public ITagButtonStep {
  public:
   TutorialDialogButtonStep() : WithAdvisorLines(TutorialStepType::DialogButton) {}
+
+  void Bind(engine::Binder& b) override { WithAdvisorLines::Bind(b); }
+  void SetButton(Weak<engine::Button> button) override { TutorialButtonStep::SetButton(std::move(button)); }
+  Ref<TutorialStep> AsTutorialStep() override { return RefTo<TutorialStep>(this); }
 };
 
 // Finds its target through a tutorial tag, and then runs its dynamic step on it.

@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/tutorials/battle_tutorial_manager.h"
+#include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/ui/tags/tutorial_tags.h"
@@ -11,6 +12,8 @@ namespace velmora {
 
 void InstallTutorialScreens(Container& container) {
   container.Bind<TutorialTagService>();
+  // A new one for each screen's tag that asks.
+  container.Bind<TutorialDialogButtonStep>().As<ITagButtonStep>().Transient();
   auto& views = container.Resolve<engine::ComponentRegistry>();
   views.Add<TutorialScenario>("TutorialScenario");
   views.Add<TutorialTag>("TutorialTag");

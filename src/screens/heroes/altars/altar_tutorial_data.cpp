@@ -12,7 +12,7 @@ constexpr char TAG_OBJECT[] = "tutorialTag";
 
 // A step written as an element of its own, with the button step's settings and the advisor's lines.
 struct StepElement {
-  TutorialDialogButtonStep* step;
+  ITagButtonStep* step;
   void Bind(engine::Binder& b) { step->Bind(b); }
 };
 
@@ -38,15 +38,16 @@ void AscensionTutorialData::Bind(engine::Binder& b) {
   b("heroSoulStep", soul);
 }
 
-void AddTutorialTag(engine::SceneObject& cell, const TagID& tagId, const Ref<TutorialDialogButtonStep>& step) {
+void AddTutorialTag(engine::SceneObject& cell, const TagID& tagId, const Ref<ITagButtonStep>& step) {
   const Weak<TutorialTag> tag = TagOf(cell);
   if (!tag || tagId.empty() || !step) return;
   step->SetButton(cell.Get<engine::Button>());
-  if (tag->IsActiveSelf() && tag->TagId() == tagId && tag->GetTutorialStep() == step) return;
+  const Ref<TutorialStep> handed = step->AsTutorialStep();
+  if (tag->IsActiveSelf() && tag->TagId() == tagId && tag->GetTutorialStep() == handed) return;
   // Shown again, the tag registers again, with this cell's button.
   tag->Object().SetActive(false);
   tag->SetTagId(tagId);
-  tag->SetTutorialStep(step);
+  tag->SetTutorialStep(handed);
   tag->Object().SetActive(true);
 }
 
