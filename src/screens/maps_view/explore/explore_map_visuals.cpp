@@ -165,8 +165,6 @@ void ExploreMapVisuals::RefreshPartyAvatar() {
   movement->UpdatePlayerPosition(false);
 }
 
-void ExploreMapVisuals::OnDestroyed() { PopStageMusic(); }
-
 void ExploreMapVisuals::OnEnabled() {
   if (battleToAnimate) AnimateBattleEnded();
   if (isStarted) PushStageMusic();

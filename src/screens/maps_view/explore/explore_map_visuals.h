@@ -92,8 +92,8 @@ class ExploreMapVisuals : public Component {
  protected:
   void OnStarted() override;
   void OnEnabled() override;
+  // The stage's music stops: also as the map is destroyed, since a component is disabled first.
   void OnDisabled() override;
-  void OnDestroyed() override;
   void Update() override;
 
  private:
