@@ -26,11 +26,14 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
   } moments[] = {
       {"SplashScene", 0, "its land begun at the first moment, its heroes foreseen while the services start"},
       {"InitScene", 20, "the title's words and its two buttons, made at their frames"},
-      {"IntroVillageAttacked", 35,
-       "the story's captions and the choice's words, let go of within the budget as the battle's light comes"},
-      {"BattleScene", 677,
-       "the board and its figures built at the battle's first frame, and the figures' parts as their poses turn"},
-      {"BattleVictoryTransition", 51, "the board's figures' parts let go of as the light and the choice come"},
+      // The pictures kept take their budget as the first battle's light plays over its board and the choice of a hero
+      // is foreseen: the board's figures' parts, and the choice's words, made first, may be let go of before they
+      // show again, as the game's backend answers a few frames sooner or later.
+      {"IntroVillageAttacked", 35, "the story's captions, and the choice's words where they were let go of"},
+      {"BattleScene", 576,
+       "the board and its figures built at the battle's first frame, and the figures' parts as their poses turn, "
+       "the close-up's scenery foreseen as its blow is prepared"},
+      {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
       {"ExploreScene", 637, "the map built at its first frame, and its figures' parts as their poses turn"},
       {"MaskScene", 234, "the stage's popup under the lesson, whose data its code sets as it opens"},
       {"AnimatedPopupScene", 43, "the popups' words and figures"},

@@ -4,6 +4,8 @@
 
 #include "core/math/mathf.h"
 #include "core/text/enum.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/render/sorting.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/engine/battle_event_args.h"
@@ -100,6 +102,22 @@ void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
     allCreatedHeroes.push_back(copy);
     originals.push_back(figures[static_cast<size_t>(i)]);
   }
+  ForeseeOpening();
+}
+
+// The close-up opens from a tenth of its scenery's size to the whole of it within a few frames, and each size of the
+// scenery's far view and ground that no other could stand in for was made at its frame, holding it: four frames of
+// the first close-up. Foreseen as the blow is prepared, at its whole size and at one that stands in for the sizes on
+// the way, they are made on other cores while the board's highlight plays.
+void BattleSequenceManager::ForeseeOpening() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!background || Focus() || !foresight.IsDrawn()) return;
+  const Vector2 whole = background->Scale();
+  for (const float share : {1.0f, 0.35f}) {
+    background->SetScale(whole * share);
+    foresight.Foresee(Object());
+  }
+  background->SetScale(whole);
 }
 
 Weak<HeroVisuals> BattleSequenceManager::MakeCopy(const HeroVisuals& figure, const SceneObject& standPoint) {

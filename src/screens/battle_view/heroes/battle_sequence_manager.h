@@ -52,6 +52,8 @@ class BattleSequenceManager : public Component {
   Task<> Intro(float time, Vector2 startPosition);
   Task<> Introduce(std::map<SceneObject*, Vector2> finalPositions);
   void DestroyCopies();
+  // Of the close-up not yet open: its scenery's pictures at the sizes that it opens through.
+  void ForeseeOpening();
   Weak<HeroVisuals> MakeCopy(const HeroVisuals& figure, const SceneObject& standPoint);
 
   Weak<Camera> mainCamera;
