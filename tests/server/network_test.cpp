@@ -309,6 +309,19 @@ TEST(NetworkTest, AServerThatCannotListenSaysWhereAndWhatToDo) {
   EXPECT_EQ(first.Stop(SIGTERM), 0);
 }
 
+// The address printed is the one to give the games, on IPv6 too, where it printed ws://::1:PORT, which no game takes.
+TEST(NetworkTest, AServerOnIpv6PrintsTheAddressThatAGameSignsInAt) {
+  ServerProcess server(Folders::Data() / "server", 0, {"--listen", "::1"});
+  const std::string printed = server.Printed();
+  const size_t at = printed.find("ws://");
+  ASSERT_NE(at, std::string::npos) << printed;
+  const std::string address = printed.substr(at, printed.find('\n', at) - at);
+  EXPECT_EQ(address, "ws://[::1]:" + std::to_string(server.Port()));
+  Game ann(address, "ann-secret-proof");
+  EXPECT_FALSE(ann.Client().UserId().empty());
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
 // The players of one league share its map: what one takes, the other sees taken, and takes back by a battle.
 TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
   ServerProcess server(Folders::Data() / "server", 0);

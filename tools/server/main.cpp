@@ -259,7 +259,10 @@ int Serve(const Options& options, std::vector<std::unique_ptr<Store>> stores, co
     std::cout << "Serving a PostgreSQL database, " << games.size() << (games.size() == 1 ? " request" : " requests")
               << " at a time,";
   }
-  std::cout << " on ws://" << options.network.address << ':' << network->Port() << std::endl;
+  // An address of IPv6 is written in brackets, as the games take it: ws://[::1]:7460.
+  const std::string& address = options.network.address;
+  std::cout << " on ws://" << (address.find(':') == std::string::npos ? address : "[" + address + "]") << ':'
+            << network->Port() << std::endl;
 
   const int received = WaitForStop(signals);
   std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
