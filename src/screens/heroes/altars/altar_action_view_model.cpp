@@ -1,21 +1,16 @@
 #include "screens/heroes/altars/altar_action_view_model.h"
 
-#include "core/log/vortisan_logger.h"
-#include "core/math/mathf.h"
 #include "game/data/consts/altar_consts.h"
 #include "game/data/consts/character_consts.h"
-#include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
-#include "game/data/enums/object_rarity.h"
 #include "game/data/game_colors.h"
-#include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/altar_sacrifice.h"
 #include "game/heroes/progression/ascension_altar_utils.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
+#include "game/heroes/progression/rank_up_altar_utils.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
 #include "screens/ui/inventory/inventory_level_up.h"
@@ -66,26 +61,6 @@ void AltarActionViewModel::HandleCtaClicked() {
   if (ShouldPlaySacrificeAnimation()) OnSacrificeAnimationRequired();
 }
 
-void AltarActionViewModel::PerformCharacterUpgrade() {
-  const int32_t price = GoldCost();
-  if (price > 0) player->SpendGold(price, SpendGoldDescription());
-  originalCopy = targetCharacter->Copy();
-  const bool upgraded = PerformMainActionWithCharacter(*targetCharacter);
-  SacrificeCharacters();
-  ReportUpgradeComplete({.goldCost = price,
-                         .heroesUsedPerRarity = CreateSacrificedHeroCountForAnalytics(),
-                         .wasCharacterUpgraded = upgraded});
-}
-
-void AltarActionViewModel::SacrificeCharacters() {
-  AltarSacrifice::SacrificeCharacters(*player, *targetCharacter, SacrificedCharacters(), analyticsManager,
-                                      AnalyticsGameSource());
-}
-
-std::map<ObjectRarity, int32_t> AltarActionViewModel::CreateSacrificedHeroCountForAnalytics() const {
-  return AltarSacrifice::CountPerRarity(SacrificedCharacters());
-}
-
 // Ascension
 
 AscendAltarActionViewModel::AscendAltarActionViewModel()
@@ -108,27 +83,12 @@ CtaStates AscendAltarActionViewModel::CtaState() const {
   return TargetCharacter() && TargetCharacter()->HasMoreAscendLevels() ? CtaStates::Shown : CtaStates::Hidden;
 }
 
-bool AscendAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
-  AscensionAltarUtils::AscendAndLock(character);
-  return true;
-}
-
 // The whole ascension is the game's own transaction, which checks what is offered before it spends anything.
 void AscendAltarActionViewModel::PerformCharacterUpgrade() {
   AscensionAltarUtils::AscensionResult result =
       AscensionAltarUtils::Ascend(*player, *TargetCharacter(), SacrificedCharacters(), sacrificedHeroSoulsCount,
                                   sacrificedHeroSoulRank, analyticsManager);
   SetOriginalCopy(std::move(result.before));
-}
-
-void AscendAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
-  if (!outcome.wasCharacterUpgraded) {
-    VortisanLogger::LogReportedError(
-        "AscendAltarActionViewModel.ReportUpgradeComplete: Illegal state for this altar: Character was not upgraded");
-    return;
-  }
-  AscensionAltarUtils::ReportAscended(*player, *TargetCharacter(), sacrificedHeroSoulsCount, outcome.goldCost,
-                                      outcome.heroesUsedPerRarity, analyticsManager);
 }
 
 // Rank-up
@@ -144,21 +104,13 @@ void RankUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> characte
 }
 
 bool RankUpAltarActionViewModel::IsReadyToRankUp() const {
-  const Ref<Character>& hero = TargetCharacter();
-  if (!hero || hero->Rank() >= MAX_RANK || hero->HasMoreLevels() || !player) return false;
-  return player->GetEvoItemBalance(hero->BaseId()) + orbsAmount >= hero->EvoItemsToRankup();
+  return TargetCharacter() && player && RankUpAltarUtils::IsReadyToRankUp(*player, *TargetCharacter(), orbsAmount);
 }
 
 int32_t RankUpAltarActionViewModel::GoldCost() const {
-  const Ref<Character>& hero = TargetCharacter();
-  if (!hero) return 0;
-  const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
-  const int32_t orbsPrice = orbsAmount * economy.orbsCostInGoldMap[hero->Rarity()];
-  int32_t cost = TruncateToInt(static_cast<float>(orbsPrice) * economy.sacrificeGoldMultiplier);
-  if (IsReadyToRankUp() && !(freeRankUpProvider && freeRankUpProvider->ShouldGiveFreeRankup())) {
-    cost += CharacterProgressionConfig::GetRankConfig(hero->Rank()).goldCost;
-  }
-  return cost;
+  if (!TargetCharacter()) return 0;
+  if (!player) return RankUpAltarUtils::OrbsGoldCost(*TargetCharacter(), orbsAmount);
+  return RankUpAltarUtils::GoldCost(*player, *TargetCharacter(), orbsAmount, freeRankUpProvider);
 }
 
 CtaStates RankUpAltarActionViewModel::CtaState() const {
@@ -167,20 +119,11 @@ CtaStates RankUpAltarActionViewModel::CtaState() const {
   return AltarActionViewModel::CtaState();
 }
 
-bool RankUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
-  const bool ready = IsReadyToRankUp();
-  player->AddEvoItem(character.BaseId(), orbsAmount, "RankUpAltar", true);
-  if (!ready) return false;
-  if (freeRankUpProvider) freeRankUpProvider->OnGivenFreeRankup();
-  player->ReduceEvoItemBalance(character.BaseId(), character.EvoItemsToRankup());
-  character.RankUpCharacter();
-  return true;
-}
-
-void RankUpAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
-  if (!outcome.wasCharacterUpgraded) return;
-  player->SideQuestManager().PlayerHeroRankUp(*OriginalCopy());
-  if (analyticsManager) analyticsManager->ReportCharacterRankup(*TargetCharacter(), outcome.goldCost);
+// The whole rank-up is the game's own transaction.
+void RankUpAltarActionViewModel::PerformCharacterUpgrade() {
+  RankUpAltarUtils::RankUpResult result = RankUpAltarUtils::RankUp(*player, *TargetCharacter(), SacrificedCharacters(),
+                                                                   orbsAmount, freeRankUpProvider, analyticsManager);
+  SetOriginalCopy(std::move(result.before));
 }
 
 // Level-up
@@ -212,7 +155,17 @@ CtaStates LevelUpAltarActionViewModel::CtaState() const {
   return xpFromItems >= 1 ? CtaStates::Shown : AltarActionViewModel::CtaState();
 }
 
-bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
+void LevelUpAltarActionViewModel::PerformCharacterUpgrade() {
+  const int32_t price = GoldCost();
+  if (price > 0) player->SpendGold(price, SpendGoldDescription());
+  SetOriginalCopy(TargetCharacter()->Copy());
+  const bool upgraded = GiveExperience(*TargetCharacter());
+  AltarSacrifice::SacrificeCharacters(*player, *TargetCharacter(), SacrificedCharacters(), analyticsManager,
+                                      AnalyticsGameSource());
+  if (upgraded && analyticsManager) analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
+}
+
+bool LevelUpAltarActionViewModel::GiveExperience(Character& character) {
   const int32_t levelBefore = character.Level();
   character.GainExperience(xpFromSacrifice, ExperienceSource::Sacrifice);
   if (xpFromItems > 0 && heroPointsCostConfigProvider) {
@@ -221,12 +174,6 @@ bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& char
     InventoryLevelUp::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
   }
   return character.Level() > levelBefore;
-}
-
-void LevelUpAltarActionViewModel::ReportUpgradeComplete(const UpgradeOutcome& outcome) {
-  if (outcome.wasCharacterUpgraded && analyticsManager) {
-    analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
-  }
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,12 +18,11 @@ class IAnalyticsManager;
 class Player;
 struct GameEconomyDataObject;
 struct HeroPointsCostConfig;
-enum class ObjectRarity : int32_t;
 
 VELMORA_ENUM(CtaStates, Hidden = 0, Shown = 1, Energized = 2);
 
-// The altar's one button: it shows the gold price of the upgrade, and pressed, pays it, keeps a copy of the hero as it
-// was, performs the altar's own upgrade, takes the offered heroes from the player and reports it all. Each altar has
+// The altar's one button: it shows the gold price of the upgrade, and pressed, has the altar pay it, keep a copy of the
+// hero as it was, perform its own upgrade, take the offered heroes from the player and report it all. Each altar has
 // its member below.
 class AltarActionViewModel : public Tracked {
  public:
@@ -36,14 +34,6 @@ class AltarActionViewModel : public Tracked {
     std::string spendGoldDescription;
     Color mainBackgroundColor;
     Color animatedBackgroundColor;
-  };
-
-  // What an upgrade came to, for the altar to report: the gold that it took, the sacrificed heroes of each rarity, and
-  // whether the hero was upgraded.
-  struct UpgradeOutcome {
-    int32_t goldCost = 0;
-    std::map<ObjectRarity, int32_t> heroesUsedPerRarity;
-    bool wasCharacterUpgraded = false;
   };
 
   explicit AltarActionViewModel(Kind kind) : kind(std::move(kind)) {}
@@ -71,10 +61,8 @@ class AltarActionViewModel : public Tracked {
 
   virtual int32_t GoldCost() const = 0;
   virtual CtaStates CtaState() const;
-  // Whether the hero was upgraded.
-  virtual bool PerformMainActionWithCharacter(Character& character) = 0;
-  virtual void PerformCharacterUpgrade();
-  virtual void ReportUpgradeComplete(const UpgradeOutcome& outcome) = 0;
+  // The altar's whole upgrade, which sets the copy of the hero as it was.
+  virtual void PerformCharacterUpgrade() = 0;
 
   Event<> OnRefreshRequired;
   Event<> OnMoreGoldNeeded;
@@ -82,15 +70,12 @@ class AltarActionViewModel : public Tracked {
   Event<> OnSacrificeAnimationRequired;
 
  protected:
-  std::map<ObjectRarity, int32_t> CreateSacrificedHeroCountForAnalytics() const;
-  // For a member that performs its whole upgrade through a game transaction of its own.
   void SetOriginalCopy(Ref<Character> copy) { originalCopy = std::move(copy); }
 
   Ref<Player> player;
   IAnalyticsManager* analyticsManager = nullptr;
 
  private:
-  void SacrificeCharacters();
   void OnGoldChanged() { OnRefreshRequired(); }
 
   Kind kind;
@@ -114,9 +99,7 @@ class AscendAltarActionViewModel : public AltarActionViewModel {
 
   int32_t GoldCost() const override;
   CtaStates CtaState() const override;
-  bool PerformMainActionWithCharacter(Character& character) override;
   void PerformCharacterUpgrade() override;
-  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
 
  private:
   int32_t sacrificedHeroSoulsCount = 0;
@@ -135,8 +118,7 @@ class RankUpAltarActionViewModel : public AltarActionViewModel {
 
   int32_t GoldCost() const override;
   CtaStates CtaState() const override;
-  bool PerformMainActionWithCharacter(Character& character) override;
-  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
+  void PerformCharacterUpgrade() override;
 
  private:
   int32_t orbsAmount = 0;
@@ -155,10 +137,12 @@ class LevelUpAltarActionViewModel : public AltarActionViewModel {
 
   int32_t GoldCost() const override;
   CtaStates CtaState() const override;
-  bool PerformMainActionWithCharacter(Character& character) override;
-  void ReportUpgradeComplete(const UpgradeOutcome& outcome) override;
+  void PerformCharacterUpgrade() override;
 
  private:
+  // Whether the hero rose a level.
+  bool GiveExperience(Character& character);
+
   int32_t xpFromItems = 0;
   int32_t xpFromSacrifice = 0;
   const HeroPointsCostConfig* heroPointsCostConfigProvider = nullptr;
