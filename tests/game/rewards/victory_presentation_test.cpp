@@ -306,9 +306,11 @@ TEST_F(VictoryPresentationTest, EachKindOfRewardIsGrantedOnceHoweverThePresentat
 TEST_F(VictoryPresentationTest, AStageCompletionLeavesHeroesToTheStagesOwnHandler) {
   const size_t heroes = Local().AllCharacters().size();
   const int64_t gold = Local().Gold();
-  presentation->PresentStageCompletedRewards({}, "1-1", StarsFlags::StageCompleted,
-                                             Rewards{Gold(80), PlayerReward::PlayerRewardHero(1, 1, 1)}, {}, {},
-                                             VictoryAnimationStageCompletionType::QuickStageCompletion, {});
+  presentation->PresentStageCompletedRewards(
+      {.stageDisplayName = "1-1",
+       .starsFlags = StarsFlags::StageCompleted,
+       .allRewards = Rewards{Gold(80), PlayerReward::PlayerRewardHero(1, 1, 1)},
+       .stageCompletionType = VictoryAnimationStageCompletionType::QuickStageCompletion});
   EXPECT_EQ(presentation->GetRewardSource(), "StageQuick");
   EXPECT_EQ(presentation->GetLayout().completedStageTitle, "1-1");
   AcceptAll();
@@ -559,8 +561,13 @@ TEST_F(VictoryPresentationTest, AVictoryWhoseHeroLevelsUpEndsAsAnyOther) {
   Local().AddCharacterToPlayer(hero);
   const int32_t level = hero->Level();
   GainedRewardsPerCharacter gains{{hero->SerialId(), {.xpGained = 100000}}};
-  presentation->PresentStageCompletedRewards({}, "Stage 1", StarsFlags::StageCompleted, {Gold(10)}, {hero}, gains,
-                                             VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+  presentation->PresentStageCompletedRewards({.stageDisplayName = "Stage 1",
+                                              .starsFlags = StarsFlags::StageCompleted,
+                                              .allRewards = {Gold(10)},
+                                              .partyAtStageCompletion = {hero},
+                                              .rewardsGainedPerCharacter = gains,
+                                              .stageCompletionType = VictoryAnimationStageCompletionType::StageExplore,
+                                              .difficulty = SagaDifficulty::Normal});
   Local().SpreadExperience({{hero->SerialId(), 100000}});
   ASSERT_GT(hero->Level(), level);
   EXPECT_THAT(AcceptAll(), ElementsAre(Step::ShowRewards, Step::End));

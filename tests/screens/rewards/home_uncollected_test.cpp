@@ -156,9 +156,13 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
   const int32_t gained = hero->ExperienceNeededForNextLevel() + 1;
   provider.Get().Value()->PresentStageCompletedRewards(
-      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(),
-      {{hero->SerialId(), GainedRewards{.xpGained = gained}}}, VictoryAnimationStageCompletionType::StageExplore,
-      SagaDifficulty::Normal);
+      {.stageDisplayName = "1-1",
+       .starsFlags = StarsFlags::StageCompleted,
+       .allRewards = {MakeRef<PlayerReward>(RewardType::gold, 40)},
+       .partyAtStageCompletion = Me().AllCharacters(),
+       .rewardsGainedPerCharacter = {{hero->SerialId(), GainedRewards{.xpGained = gained}}},
+       .stageCompletionType = VictoryAnimationStageCompletionType::StageExplore,
+       .difficulty = SagaDifficulty::Normal});
   driver.Wait("\"We won!\"");
   driver.Wait("\"Level Up!\"", 10);
   // What the hero gained pops up over its bar, clear of the word of its level gained.
@@ -281,9 +285,13 @@ TEST_P(StageVictoryLookTest, TheExperienceAHeroGainsPopsUpBesideItsFace) {
   LoadScene("HomeScene");
   const Ref<Character> hero = Me().AllCharacters().at(0);
   GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value()->PresentStageCompletedRewards(
-      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(),
-      {{hero->SerialId(), GainedRewards{.xpGained = 20}}}, VictoryAnimationStageCompletionType::StageExplore,
-      SagaDifficulty::Normal);
+      {.stageDisplayName = "1-1",
+       .starsFlags = StarsFlags::StageCompleted,
+       .allRewards = {MakeRef<PlayerReward>(RewardType::gold, 40)},
+       .partyAtStageCompletion = Me().AllCharacters(),
+       .rewardsGainedPerCharacter = {{hero->SerialId(), GainedRewards{.xpGained = 20}}},
+       .stageCompletionType = VictoryAnimationStageCompletionType::StageExplore,
+       .difficulty = SagaDifficulty::Normal});
   driver.Wait("\"We won!\"");
   driver.Wait("QuickRewardCell/icon", 10);
   driver.Run(0.4);
@@ -318,8 +326,13 @@ TEST_P(StageVictoryLookTest, EachOfFiveHeroesGainsPopsUpWithinTheScreen) {
   std::map<int32_t, GainedRewards> gains;
   for (const Ref<Character>& hero : Me().AllCharacters()) gains[hero->SerialId()] = GainedRewards{.xpGained = 20};
   GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value()->PresentStageCompletedRewards(
-      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(), gains,
-      VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+      {.stageDisplayName = "1-1",
+       .starsFlags = StarsFlags::StageCompleted,
+       .allRewards = {MakeRef<PlayerReward>(RewardType::gold, 40)},
+       .partyAtStageCompletion = Me().AllCharacters(),
+       .rewardsGainedPerCharacter = gains,
+       .stageCompletionType = VictoryAnimationStageCompletionType::StageExplore,
+       .difficulty = SagaDifficulty::Normal});
   driver.Wait("\"We won!\"");
   driver.Wait("QuickRewardCell/icon", 10);
   driver.Run(0.4);

@@ -92,9 +92,13 @@ Task<> CampaignExploreSceneOutputHandler::DisplayCampaignsUI(Ref<CurrentCampaign
     }
     const StageCompletionRewardsHandler& completion = *stageCompletionRewardsHandler;
     vam->PresentStageCompletedRewards(
-        output->stageData, output->stageDisplayName, std::nullopt, completion.CompletionRewards(), output->playerParty,
-        completion.RewardsGainedPerCharacter(), VictoryAnimationStageCompletionType::CampaignStageCompletion,
-        SagaDifficulty::Normal);
+        {.stageData = output->stageData,
+         .stageDisplayName = output->stageDisplayName,
+         .allRewards = completion.CompletionRewards(),
+         .partyAtStageCompletion = output->playerParty,
+         .rewardsGainedPerCharacter = completion.RewardsGainedPerCharacter(),
+         .stageCompletionType = VictoryAnimationStageCompletionType::CampaignStageCompletion,
+         .difficulty = SagaDifficulty::Normal});
   } else if (output->result == ExploreSceneResult::Defeat) {
     resultScreens->ShowDefeatPopup(output->playerParty, DefeatPopupOrigin::Campaign, false);
   }

@@ -105,8 +105,14 @@ void EpisodeStageExploreSceneOutputHandler::HandleVictory() {
   const auto presentation = victoryAnimationManagerProvider->Get();
   if (presentation.IsOk()) {
     presentation.Value()->PresentStageCompletedRewards(
-        output.stageData, output.stageDisplayName, starFlags, completion.CompletionRewards(), output.playerParty,
-        completion.RewardsGainedPerCharacter(), VictoryAnimationStageCompletionType::StageExplore, difficulty);
+        {.stageData = output.stageData,
+         .stageDisplayName = output.stageDisplayName,
+         .starsFlags = starFlags,
+         .allRewards = completion.CompletionRewards(),
+         .partyAtStageCompletion = output.playerParty,
+         .rewardsGainedPerCharacter = completion.RewardsGainedPerCharacter(),
+         .stageCompletionType = VictoryAnimationStageCompletionType::StageExplore,
+         .difficulty = difficulty});
   } else if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
     // Nothing can show them: they are granted all the same. The heroes come with the completion below.
     IVictoryAnimationManager::Rewards rewards;

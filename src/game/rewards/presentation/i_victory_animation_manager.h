@@ -71,12 +71,18 @@ class IVictoryAnimationManager : public Tracked {
   virtual void PresentRewards(std::optional<Rewards> rewards, const std::string& origin) = 0;
   virtual void PresentInboxCollectAllRewards(Rewards rewards, const std::string& origin) = 0;
   virtual void PresentReward(Ref<PlayerReward> reward, const std::string& source) = 0;
-  virtual void PresentStageCompletedRewards(Ref<StageData> stageData, const std::string& stageDisplayName,
-                                            std::optional<StarsFlags> starsFlags, Rewards allRewards,
-                                            Characters partyAtStageCompletion,
-                                            GainedRewardsPerCharacter rewardsGainedPerCharacter,
-                                            VictoryAnimationStageCompletionType stageCompletionType,
-                                            SagaDifficulty difficulty) = 0;
+  // A stage won, as its rewards' presentation shows it. A stage completed at once has no party and no gains.
+  struct StageCompletion {
+    Ref<StageData> stageData;
+    std::string stageDisplayName;
+    std::optional<StarsFlags> starsFlags;
+    Rewards allRewards;
+    Characters partyAtStageCompletion;
+    GainedRewardsPerCharacter rewardsGainedPerCharacter;
+    VictoryAnimationStageCompletionType stageCompletionType{};
+    SagaDifficulty difficulty{};
+  };
+  virtual void PresentStageCompletedRewards(StageCompletion completion) = 0;
   // A chest battle pays one mystery chest, of the stage's faction at the player's level with it.
   virtual void PresentChestBattleReward(Ref<StageData> stageData, Characters startingArmy,
                                         std::vector<int32_t> survivingPartySerialIds,

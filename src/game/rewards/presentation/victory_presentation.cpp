@@ -222,12 +222,9 @@ void VictoryPresentation::PresentReward(Ref<PlayerReward> reward, const std::str
   PresentRewards(Rewards{std::move(reward)}, source);
 }
 
-void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData, const std::string& stageDisplayName,
-                                                       std::optional<StarsFlags> starsFlags, Rewards allRewards,
-                                                       Characters partyAtStageCompletion,
-                                                       GainedRewardsPerCharacter rewardsGainedPerCharacter,
-                                                       VictoryAnimationStageCompletionType completionType,
-                                                       SagaDifficulty difficulty) {
+void VictoryPresentation::PresentStageCompletedRewards(StageCompletion completion) {
+  auto& [stageData, stageDisplayName, starsFlags, allRewards, partyAtStageCompletion, rewardsGainedPerCharacter,
+         completionType, difficulty] = completion;
   CollectReplaced();
   SetReason(VictoryReasonKind::StageVictory);
   std::vector<int32_t> survivors;

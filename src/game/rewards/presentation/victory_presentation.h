@@ -123,12 +123,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
   void PresentRewards(std::optional<Rewards> rewards, const std::string& origin) override;
   void PresentInboxCollectAllRewards(Rewards rewards, const std::string& origin) override;
   void PresentReward(Ref<PlayerReward> reward, const std::string& source) override;
-  void PresentStageCompletedRewards(Ref<StageData> stageData, const std::string& stageDisplayName,
-                                    std::optional<StarsFlags> starsFlags, Rewards allRewards,
-                                    Characters partyAtStageCompletion,
-                                    GainedRewardsPerCharacter rewardsGainedPerCharacter,
-                                    VictoryAnimationStageCompletionType stageCompletionType,
-                                    SagaDifficulty difficulty) override;
+  void PresentStageCompletedRewards(StageCompletion completion) override;
   void PresentChestBattleReward(Ref<StageData> stageData, Characters startingArmy,
                                 std::vector<int32_t> survivingPartySerialIds,
                                 GainedRewardsPerCharacter rewardPerCharacter) override;

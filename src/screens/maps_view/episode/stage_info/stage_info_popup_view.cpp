@@ -248,8 +248,12 @@ void StageInfoPopupView::OnClickQuickButton() {
   const auto presentation = victoryAnimationManagerProvider->Get();
   if (!presentation.IsOk()) return;
   presentation.Value()->PresentStageCompletedRewards(
-      result.preparedStageData, viewModel->currentConfiguration->StageShortDisplayName(), ALL_STARS_FLAGS,
-      result.rewards, {}, {}, VictoryAnimationStageCompletionType::QuickStageCompletion, viewModel->Difficulty());
+      {.stageData = result.preparedStageData,
+       .stageDisplayName = viewModel->currentConfiguration->StageShortDisplayName(),
+       .starsFlags = ALL_STARS_FLAGS,
+       .allRewards = result.rewards,
+       .stageCompletionType = VictoryAnimationStageCompletionType::QuickStageCompletion,
+       .difficulty = viewModel->Difficulty()});
 }
 
 void StageInfoPopupView::OnClickInfoButton() {
