@@ -67,9 +67,11 @@ EOF
 tap "Continue"
 wait WorldEnergy/pill 30
 EOF
-  # Quests whose "Go" has no place to lead log these by design, as the journeys' monkeys allow.
+  # Quests whose "Go" has no place to lead log these by design, as the journeys' monkeys allow, and so does a guild's
+  # join type typed as the name of none (the guild is then open to all).
   allowed='allow "Unknown victory condition"
 allow "Unsupported faction to defeat"
+allow "Unable to convert text to guild join type enum"
 '
   printf '%smonkey %s\nrestart\n%smonkey 5\n' "$allowed" "$gestures" "$opened" > "$work/monkey.drive"
   printf '%s%smonkey 5\n' "$allowed" "$opened" > "$work/again.drive"

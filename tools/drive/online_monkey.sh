@@ -52,6 +52,7 @@ start_server() {
 cat > "$work/guild.drive" <<'DRIVE'
 allow "Unknown victory condition"
 allow "Unsupported faction to defeat"
+allow "Unable to convert text to guild join type enum"
 include back_in_the_kingdom.drive
 tap playModesButton
 wait "Play Modes"
@@ -99,6 +100,7 @@ DRIVE
 cat > "$work/league.drive" <<'DRIVE'
 allow "Unknown victory condition"
 allow "Unsupported faction to defeat"
+allow "Unable to convert text to guild join type enum"
 include back_in_the_kingdom.drive
 tap playModesButton
 wait "Play Modes"
@@ -113,6 +115,7 @@ DRIVE
 cat > "$work/arena.drive" <<'DRIVE'
 allow "Unknown victory condition"
 allow "Unsupported faction to defeat"
+allow "Unable to convert text to guild join type enum"
 include back_in_the_kingdom.drive
 tap liveEventsBubble
 wait LiveEventsScene/LiveEventsScreen/window
@@ -169,7 +172,7 @@ for seed in $(seq "$first" "$last"); do
       pid=${pids%% bob:*}
       wait "${pid##*:}" 2>/dev/null || true
       before=$(player_of ann)
-      printf 'allow "Unknown victory condition"\nallow "Unsupported faction to defeat"\nrun 5\nmonkey %s\n' "$gestures" |
+      printf 'allow "Unknown victory condition"\nallow "Unsupported faction to defeat"\nallow "Unable to convert text to guild join type enum"\nrun 5\nmonkey %s\n' "$gestures" |
         $build/velmora-drive --server "$address" --data-dir "$work/ann" --seed "$seed" --now "$(later 1800)" \
           --size 750x1334 > "$work/ann-$seed.again.log" 2>&1 || { tail -40 "$work/ann-$seed.again.log" >&2; fail "ann's game did not open again"; }
       for set_aside in "$work"/ann/*refused*; do [ ! -e "$set_aside" ] || fail "ann's save was set aside"; done
