@@ -61,6 +61,7 @@ class GameFlow : public IGameFlow, public ISaveGameService, public IInitializabl
   void RequestSaveGame(bool saveInNextUpdate = false) override;
   void SaveNowIfPending() override;
   void SaveOnCurrentThreadNow() override;
+  Task<> SaveAndUploadNow() override;
   void SaveGameImmediate();
 
   // Play sessions (game_flow_sessions.cpp)

@@ -33,6 +33,14 @@ void GameFlow::SaveOnCurrentThreadNow() {
   isFirstSaveRequest = false;
 }
 
+Task<> GameFlow::SaveAndUploadNow() {
+  if (!DidGameBegin()) co_return;
+  pendingSaveRequest = false;
+  const Task<> upload = gameDataManager->SaveAndUploadNow(localPlayer->SavedData());
+  arenaManager->UpdateMessagesOnServer();
+  co_await upload;
+}
+
 void GameFlow::SaveGameImmediate() {
   SaveGame(false);
   UpdatePlayerGeneralNotification();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/async/task.h"
+
 namespace velmora {
 
 // Whoever changes the player's record asks here for it to be saved.
@@ -14,6 +16,9 @@ class ISaveGameService {
   virtual void RequestSaveGame(bool saveInNextUpdate = false) = 0;
   virtual void SaveNowIfPending() = 0;
   virtual void SaveOnCurrentThreadNow() = 0;
+  // Saves now and sends the save to the cloud at once; ends once the cloud has answered. What the server checks
+  // against the player's cloud save, as the heroes of an arena attack, waits for it.
+  virtual Task<> SaveAndUploadNow() = 0;
 };
 
 }  // namespace velmora

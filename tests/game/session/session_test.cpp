@@ -249,6 +249,24 @@ TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten)
   EXPECT_EQ(GoldOnDisk(), 500);
 }
 
+// A save sent up now goes up within the interval that spaces the others, and is in the cloud once the wait ends.
+TEST_F(SessionTest, ASaveSentUpNowIsInTheCloudWhenItsWaitEndsWithinTheInterval) {
+  BeginGame();
+  Wait(120);
+  Data().gold = 500;
+  ++Data().actionsCounter;
+  Flow().RequestSaveGame(true);
+  Settle();
+  ASSERT_EQ(CloudSave().metadata.at("gold"), "500");
+  Wait(10);
+  Data().gold = 600;
+  ++Data().actionsCounter;
+  const Task<> upload = Flow().SaveAndUploadNow();
+  Loop().Await(upload);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "600");
+  EXPECT_EQ(GoldOnDisk(), 600);
+}
+
 // A save that falls due while the game is still signing in goes up as soon as the sign-in is ready, and a game
 // started from a save on the device has uploaded it by the time it has been played past the interval.
 TEST_F(SessionTest, AGamePlayedPastTheIntervalHasUploadedItsSave) {

@@ -203,6 +203,30 @@ TEST_F(AttackTabTest, AWinTheServerTakesAfterTheTabHasGoneMovesTheScoreAndPaysIt
   EXPECT_EQ(Me().Gold(), gold + 300);
 }
 
+// The server lets into an attack only heroes as its copy of the cloud save holds them, which a background save sends
+// up only now and then: the attack asks for its start once the save, with a hero raised a moment ago, has gone up,
+// where the server refused the start of an honest player's attack.
+TEST_F(AttackTabTest, AnAttackStartsOnceTheSaveHasGoneUp) {
+  Arena(100);
+  Server().Reply("dedovo-battle-start", {{"battleLog", {{"id", 77}}}});
+  Server().Reply("dedovo-battle-end", {{"success", true}});
+  Session().heldUpload.emplace();
+  const Task<IAttackTabViewModel::AttackResult> attack = viewModel->ExecuteBattle(Card(12, -8));
+  Settle();
+  Get<FakeBattleDialog>().choose(PlayerBattleChoice::Standard);
+  Settle();
+  EXPECT_EQ(Session().uploadsNow, 1);
+  EXPECT_THAT(Server().Calls("dedovo-battle-start"), IsEmpty());
+  Session().heldUpload->SetResult();
+  Settle();
+  EXPECT_EQ(Server().Calls("dedovo-battle-start").size(), 1u);
+  Get<FakeOrchestrator>().UpdateBattleResult(BattleInfoResult::Victory);
+  Settle();
+  ASSERT_TRUE(attack.IsDone());
+  EXPECT_TRUE(attack.Get().IsOk());
+  EXPECT_EQ(Score(), 112);
+}
+
 TEST_F(AttackTabTest, ALossNeverTakesTheScoreBelowNothingAndATimeOutIsALoss) {
   Arena(5);
   for (const BattleInfoResult outcome :

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ class FakeSession : public Tracked, public ILocalPlayerProvider, public ISaveGam
   void RequestSaveGame(bool saveInNextUpdate = false) override;
   void SaveNowIfPending() override { ++hurriedSaves; }
   void SaveOnCurrentThreadNow() override { ++foregroundSaves; }
+  // Ends at once, unless a test holds the uploads with `heldUpload`.
+  Task<> SaveAndUploadNow() override {
+    ++uploadsNow;
+    if (heldUpload) return heldUpload->GetTask();
+    const TaskCompletionSource<> done;
+    done.SetResult();
+    return done.GetTask();
+  }
 
   bool Initialized() const override { return isReady; }
   bool DidGameBegin() const override;
@@ -56,6 +65,8 @@ class FakeSession : public Tracked, public ILocalPlayerProvider, public ISaveGam
   int urgentSaveRequests = 0;  // those among the requests that were for the next frame
   int hurriedSaves = 0;
   int foregroundSaves = 0;
+  int uploadsNow = 0;
+  std::optional<TaskCompletionSource<>> heldUpload;
   int64_t saveDelaySeconds = 60;
 
  private:

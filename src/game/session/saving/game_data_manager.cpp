@@ -194,17 +194,36 @@ bool GameDataManager::IsBackgroundUploadDue() const {
          GameConsts::System::SYSTEM_CLOUD_SAVE_INTERVAL;
 }
 
-void GameDataManager::UploadSaveToCloud() {
-  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready) return;
-  const Upload upload = *std::exchange(requestedUpload, std::nullopt);
+std::optional<std::pair<std::string, FileMetadata>> GameDataManager::TakeRequestedUpload() {
+  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready) return std::nullopt;
+  Upload upload = *std::exchange(requestedUpload, std::nullopt);
   timeSinceLastCloudSave = timeProvider->Now();
+  return std::pair{DataLoader::Zip(upload.text), std::move(upload.metaData)};
+}
+
+void GameDataManager::UploadSaveToCloud() {
+  auto upload = TakeRequestedUpload();
+  if (!upload) return;
   // Until one upload has replaced the cloud's copy that the player turned down, each one goes up whatever that copy's
   // count of actions.
   firebaseManager->StorageManager().UploadSaveFile(
-      DataLoader::Zip(upload.text), upload.metaData, !shouldReplaceCloudCopy,
+      std::move(upload->first), std::move(upload->second), !shouldReplaceCloudCopy,
       [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
         if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
       });
+}
+
+Task<> GameDataManager::SaveAndUploadNow(Ref<PlayerSaveData> savedData) {
+  Save(savedData, false);
+  auto upload = TakeRequestedUpload();
+  if (!upload) co_return;
+  // As the frame's upload does; this one is waited for, and ends too when the cloud already holds as much.
+  co_await firebaseManager->StorageManager().UploadSaveFile(
+      firebaseManager->UserId(), std::move(upload->first), std::move(upload->second), !shouldReplaceCloudCopy,
+      [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
+        if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
+      },
+      std::nullopt);
 }
 
 int32_t GameDataManager::SecondsSinceLastSave() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/async/task.h"
 #include "core/di/inject.h"
@@ -39,6 +40,9 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   static bool HasValidLocalData();
 
   void Save(const Ref<PlayerSaveData>& savedData, bool shouldDoInBackground);
+  // Writes the save and sends it to the cloud at once, whatever the interval; ends once the cloud has answered, or
+  // at once when nothing could go up. The server holds a player to the heroes of the copy it has.
+  Task<> SaveAndUploadNow(Ref<PlayerSaveData> savedData);
   int32_t SecondsSinceLastSave() const;
   void DeleteDataForNewGame();
 
@@ -61,6 +65,8 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   void ProgressUpdate(LoadingState state);
   bool IsBackgroundUploadDue() const;
   void UploadSaveToCloud();
+  // The upload asked for, taken for sending; none while there is none or the backend is not ready.
+  std::optional<std::pair<std::string, FileMetadata>> TakeRequestedUpload();
 
   Inject<DataSaver> dataSaver;
   Inject<IFirebaseManager> firebaseManager;

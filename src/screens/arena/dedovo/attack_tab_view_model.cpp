@@ -31,6 +31,7 @@
 #include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/i_save_game_service.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/ui/dialogs/i_battle_dialog.h"
@@ -295,6 +296,9 @@ void AttackTabViewModel::OnMadeBattleChoice(PlayerBattleChoice choice, BattleCar
 Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
   const TaskCompletionSource<BackendResult<BattleInfoResult>> source = *completionSource;
   const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  // The server lets into the battle only heroes as its copy of the cloud save holds them, which the game sends up
+  // now and then: a hero raised a moment ago goes up first.
+  co_await saveGameService->SaveAndUploadNow();
   const auto reply = co_await backendServices->StartBattle(model.potentialBattleId, battle->localPlayerStartingArmy);
   if (reply.IsOk()) {
     currentBattleLogId = reply.Value().battleLogId;

@@ -27,6 +27,7 @@ class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
 class IPlayerViewingContextManager;
 class IRefreshContainerViewModel;
+class ISaveGameService;
 class ISceneNavigationService;
 class ITimeProvider;
 class Player;
@@ -141,6 +142,7 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<ISceneNavigationService> sceneNavigation;
   Inject<IEnergyManagerProvider> energyManagerProvider;
+  Inject<ISaveGameService> saveGameService;
   Inject<EnergyConfiguration> energyConfiguration;
 
   std::optional<TaskCompletionSource<BackendResult<BattleInfoResult>>> completionSource;
