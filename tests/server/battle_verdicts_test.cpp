@@ -121,15 +121,14 @@ TEST_F(BattleVerdictsTest, AnHonestBattleIsTakenAsItsRecordEnds) {
   EXPECT_TRUE(sawLoss);
 }
 
-// Whatever the game claims, the server takes what the record gives: a result the other way round, a win with no
-// record, and a win whose record stops before anybody has fallen are refused, and leave the battle to be ended truly.
+// A win is taken only as the record gives it: a win with no record, and a win whose record stops before anybody has
+// fallen are refused, and leave the battle to be ended truly.
 TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
   const Ref<BattleInfo> battle = Won();
   const Ref<BattleData> record = battle->GetReplayData();
   BattleData cutShort(*record);
   cutShort.actions.resize(2);
 
-  EXPECT_EQ(End(LOSE, *record), REFUSED);
   EXPECT_EQ(End(WIN, std::nullopt), REFUSED);
   EXPECT_EQ(End(WIN, cutShort), REFUSED);
   EXPECT_EQ(Score(bob), 0);
@@ -144,19 +143,22 @@ TEST_F(BattleVerdictsTest, AResultThatTheRecordDoesNotGiveIsRefused) {
             REFUSED);
 }
 
-// A battle that ran out of time is the attacker's loss, whatever its record holds: the clock may stop it just as the
-// winning blow was given, or with an order given whose rolls never came, which the server used to fight again, logging
-// the missing rolls, and refuse as a win that was not claimed.
-TEST_F(BattleVerdictsTest, ABattleThatRanOutOfTimeIsLostWhereverItsRecordStops) {
-  for (const bool rolled : {true, false}) {
-    SCOPED_TRACE(rolled ? "the winning blow given" : "the last order not rolled");
-    BattleData record = *Won()->GetReplayData();
-    if (!rolled) record.actionRandomResults.pop_back();
-    const Json ended = End(RAN_OUT, record);
-    EXPECT_TRUE(ended.is_object() && ended.value("success", false)) << ended;
-    EXPECT_EQ(End(WIN, record), REFUSED) << "ended once";
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    EXPECT_EQ(Score(bob), 0);
+// A retreat, or a battle that ran out of time, is the attacker's loss, whatever its record holds: either may stop the
+// battle just as the winning blow was given, or with an order given whose rolls never came, which the server used to
+// fight again, logging the missing rolls, and refuse as a win that was not claimed.
+TEST_F(BattleVerdictsTest, ALossIsTakenAsSaidWhereverItsRecordStops) {
+  for (const int result : {LOSE, RAN_OUT}) {
+    for (const bool rolled : {true, false}) {
+      SCOPED_TRACE(testing::Message() << result
+                                      << (rolled ? ", the winning blow given" : ", the last order not rolled"));
+      BattleData record = *Won()->GetReplayData();
+      if (!rolled) record.actionRandomResults.pop_back();
+      const Json ended = End(result, record);
+      EXPECT_TRUE(ended.is_object() && ended.value("success", false)) << ended;
+      EXPECT_EQ(End(WIN, record), REFUSED) << "ended once";
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+      EXPECT_EQ(Score(bob), 0);
+    }
   }
 }
 

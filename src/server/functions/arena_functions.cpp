@@ -398,10 +398,10 @@ Json EndBattle(const FunctionCall& call) {
     Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
   }
   if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
-  // A loss costs only the attacker, so it is taken as said; a win is worked out from the battle's record. A battle that
-  // ran out of time is lost however far its record goes: the clock may stop it with an order under way, whose blow
-  // the record shows given, or not yet rolled.
-  if (given == WIN || (given == LOSE && call.params.Has("battle"))) {
+  // A loss, and a battle that ran out of time, cost only the attacker, so they are taken as said, however far the
+  // record goes: a retreat or the clock may stop a battle with an order under way, whose winning blow the record shows
+  // given, or whose rolls never came. A win is worked out from the battle's record.
+  if (given == WIN) {
     const std::string attacker = log["attacker"];
     const Json& defence = log["card"]["party"];
     const HeldSide attacking{HeroesOf(log["attackingParty"]["characters"]),
