@@ -370,7 +370,16 @@ TEST(WebSocketTransportTest, AGameWaitsForItsFirstConnectionAndComesBackWhenTheS
   const std::vector<Runtime*> runtimes{&Runtime::Current()};
   ASSERT_TRUE(RunUntilInRealTime(runtimes, [&] { return losses == 1; }));
   EXPECT_FALSE(transport.IsConnected());
+  // The first failure says where the game looked, and nothing else of it is an error.
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_THAT(log.warnings[0], testing::HasSubstr("The server at ws://127.0.0.1:" + std::to_string(port) +
+                                                  " cannot be reached (Connection refused): the game plays offline"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
   transport.Send(R"({"id": 2, "op": "ping"})");
+  // Its tries after half a second and after one more fail as well, and say nothing.
+  const auto tried = std::chrono::steady_clock::now() + std::chrono::milliseconds(1800);
+  RunUntilInRealTime(runtimes, [&] { return std::chrono::steady_clock::now() > tried; });
+  EXPECT_EQ(log.warnings.size(), 1u);
 
   network = std::make_unique<NetworkServer>(*game, NetworkOptions{.port = port});
   ASSERT_TRUE(RunUntilInRealTime(runtimes, [&] { return connections == 1; }));

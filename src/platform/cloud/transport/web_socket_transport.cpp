@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "core/async/frame_loop.h"
+#include "core/log/vortisan_logger.h"
 #include "platform/cloud/transport/protocol.h"
 
 namespace velmora {
@@ -35,7 +36,7 @@ constexpr auto SILENCE_TIMEOUT = std::chrono::seconds(60);
 
 // What the network thread tells the frame loop.
 struct Happening {
-  // `Failed` is a connection that could not be made.
+  // `Failed` is a connection that could not be made, and its message says why.
   enum Kind { Connected, Message, Lost, Failed } kind;
   uint64_t connection;
   std::string message = {};
@@ -89,6 +90,8 @@ class WebSocketTransport::Network {
     thread.join();
   }
 
+  const ServerAddress& Address() const { return address; }
+
   void Send(uint64_t connectionId, std::string message) {
     asio::post(context, [this, connectionId, message = std::move(message)]() mutable {
       // A message meant for a connection that has since been lost is dropped with it.
@@ -131,7 +134,7 @@ class WebSocketTransport::Network {
     resolver.async_resolve(address.host, address.port,
                            [this](beast::error_code error, const tcp::resolver::results_type& found) {
                              if (error) {
-                               Tell({Happening::Failed, 0});
+                               Tell({Happening::Failed, 0, error.message()});
                                return ScheduleRetry();
                              }
                              live = std::make_shared<Link>(context, ++count);
@@ -139,7 +142,7 @@ class WebSocketTransport::Network {
                              beast::get_lowest_layer(live->ws).expires_after(CONNECT_TIMEOUT);
                              beast::get_lowest_layer(live->ws).async_connect(
                                  found, [this, link = live](beast::error_code error, const tcp::endpoint&) {
-                                   if (error) return Fail(link);
+                                   if (error) return Fail(link, error);
                                    Handshake(link);
                                  });
                            });
@@ -148,7 +151,7 @@ class WebSocketTransport::Network {
   void Handshake(const LinkRef& link) {
     beast::get_lowest_layer(link->ws).socket().set_option(tcp::no_delay(true));
     link->ws.async_handshake(address.host + ':' + address.port, "/", [this, link](beast::error_code error) {
-      if (error) return Fail(link);
+      if (error) return Fail(link, error);
       beast::get_lowest_layer(link->ws).expires_never();
       auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
       timeouts.idle_timeout = SILENCE_TIMEOUT;
@@ -164,7 +167,7 @@ class WebSocketTransport::Network {
 
   void Read(const LinkRef& link) {
     link->ws.async_read(link->buffer, [this, link](beast::error_code error, size_t) {
-      if (error) return Fail(link);
+      if (error) return Fail(link, error);
       Tell({Happening::Message, link->id, beast::buffers_to_string(link->buffer.data())});
       link->buffer.consume(link->buffer.size());
       Read(link);
@@ -173,17 +176,17 @@ class WebSocketTransport::Network {
 
   void Write(const LinkRef& link) {
     link->ws.async_write(asio::buffer(link->unsent.front()), [this, link](beast::error_code error, size_t) {
-      if (error) return Fail(link);
+      if (error) return Fail(link, error);
       link->unsent.pop_front();
       if (!link->unsent.empty()) Write(link);
     });
   }
 
   // Whatever failed, the connection is closed and tried again later.
-  void Fail(const LinkRef& link) {
+  void Fail(const LinkRef& link, const beast::error_code& error) {
     if (link != live) return;
     live.reset();
-    Tell({link->isOpen ? Happening::Lost : Happening::Failed, link->id});
+    Tell({link->isOpen ? Happening::Lost : Happening::Failed, link->id, error.message()});
     beast::error_code ignored;
     beast::get_lowest_layer(link->ws).socket().close(ignored);
     ScheduleRetry();
@@ -258,8 +261,14 @@ void WebSocketTransport::Pump() {
         }
         break;
       case Happening::Failed:
-        // What was sent while the game waited for its first connection is lost with it.
+        // What was sent while the game waited for its first connection is lost with it. The first failure says
+        // where the game looked, which may not be where the server is; the tries after it say nothing.
         if (std::exchange(isFirstAttempt, false)) {
+          const ServerAddress& address = network->Address();
+          const bool isIpv6 = address.host.find(':') != std::string::npos;
+          VortisanLogger::LogWarning("The server at ws://" + (isIpv6 ? '[' + address.host + ']' : address.host) + ':' +
+                                     address.port + " cannot be reached (" + happening.message +
+                                     "): the game plays offline and tries again");
           early.clear();
           unanswered = 0;
           onDisconnected();
