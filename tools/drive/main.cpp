@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   AddStartOptions(app, arguments.start);
   app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game")
       ->type_name("TEMPLATE_OR_SCENE");
-  app.add_option("--server", arguments.server, "Play online on this server")->type_name("ws://HOST:PORT");
+  velmora::AddServerOption(app, arguments.server);
   app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read")
       ->type_name("FILE.png");
   CLI11_PARSE(app, argc, argv);
