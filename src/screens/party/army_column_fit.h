@@ -15,9 +15,6 @@ class ArmyColumnFit : public Component {
  public:
   void Bind(Binder& b) override;
 
-  bool IsHintFolded() const { return hintFolded; }
-  bool AreFiltersFolded() const { return filtersFolded; }
-
  private:
   void LateUpdate() override;
   // What the column has below its last child, or runs past its foot by when that is negative.

@@ -34,7 +34,6 @@ class PartyMgmtTabs : public Component {
 
   Weak<PartyMgmtFilterPanel> Filters() const { return filterPanel; }
   const std::vector<Weak<PartyMgmtPanel>>& PresentedPanels() const { return presentedPanels; }
-  PartyMgmtTab SelectedTab() const { return selectedTab; }
   // The first tab, for the next showing.
   void ResetTab() { selectedTab = PartyMgmtTab::Main; }
 

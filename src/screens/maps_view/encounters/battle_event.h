@@ -112,8 +112,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool AreRulesMet() const { return areRulesMet; }
   bool IsSimulating() const { return isSimulating; }
   // For the tutorials, which wait until the dialog stands ready.
-  bool DidFinishEntranceAnimation() const { return didFinishEntranceAnimation; }
-  Weak<BigActionButton> QuickButton() const { return quickButton; }
   bool StandsReady(bool withQuickBattle) const override;
 
   // Fired once the dialog has come in, and as it goes without anybody to tell of the player's choice.
