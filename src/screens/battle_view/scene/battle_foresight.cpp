@@ -7,6 +7,9 @@
 #include "engine/render/foresight.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_object.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/board/battle_hex_map.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_names.h"
@@ -43,6 +46,21 @@ void BattleForesight::Dispose() { projectBus->TryUnsubscribe<SceneComingSignal>(
 void BattleForesight::OnComing(const SceneComingSignal& signal) {
   if (signal.sceneName != BATTLE_SCENE || !FirstBattleComesFirst(*tutorials, *remoteConfig)) return;
   ForeseeBattle(*engine, *BattleData::FirstBattle());
+}
+
+void BattleForesight::ForeseeBegun() {
+  if (FirstBattleComesFirst(*tutorials, *remoteConfig)) return;
+  const Ref<BattleInfo> info = battles->CurrBattleInfo();
+  if (!info) return;
+  // In the scenery that the battle shows, on its stored board, or else on the board that it makes to its map's
+  // measure.
+  const int32_t width = info->mapConfig.width >= 1 ? info->mapConfig.width : BattleHexMap::MAP_WIDTH;
+  const int32_t height = info->mapConfig.height >= 1 ? info->mapConfig.height : BattleHexMap::MAP_HEIGHT;
+  const bool isStored = info->data && info->data->UseCustomBattleMap();
+  const BattleData board =
+      isStored ? BattleData(info->data->mapId, info->scenery, info->data->mapWidth, info->data->mapHeight)
+               : BattleData(0, info->scenery, width, height);
+  ForeseeBattle(*engine, board);
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@ namespace engine {
 class Engine;
 }
 struct BattleData;
+class IBattleOrchestrator;
 class IProjectContextSignalBus;
 class IRemoteConfigManager;
 class ITutorialService;
@@ -22,11 +23,14 @@ struct SceneComingSignal;
 void ForeseeBattle(engine::Engine& engine, const BattleData& data);
 
 // The first battle, said to be coming as the village's night plays before it, is foreseen so: its first frame, under
-// the lesson's mask, then finds its scenery made.
+// the lesson's mask, then finds its scenery made. A stage's battle is foreseen as it begins to load over the stage's
+// map, while the loading screen comes in.
 class BattleForesight : public IInitializable, public IDisposable, public Tracked {
  public:
   void Initialize() override;
   void Dispose() override;
+  // The battle that the player has begun, unless it is the first battle, foreseen already.
+  void ForeseeBegun();
 
  private:
   void OnComing(const SceneComingSignal& signal);
@@ -35,6 +39,7 @@ class BattleForesight : public IInitializable, public IDisposable, public Tracke
   Inject<IProjectContextSignalBus> projectBus;
   Inject<ITutorialService> tutorials;
   Inject<IRemoteConfigManager> remoteConfig;
+  Inject<IBattleOrchestrator> battles;
 };
 
 }  // namespace velmora

@@ -2,10 +2,13 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/scene/battle_foresight.h"
 
 namespace velmora {
 
 void BattleSceneLoader::LoadBattleScene(bool isAdditive) {
+  // Its scenery is made on other cores while the loading screen comes in, where its first frame was held for it.
+  if (BattleForesight* ahead = foresight.TryGet()) ahead->ForeseeBegun();
   gameSceneManager->LoadBattleScene(isAdditive ? GameSceneLoadMode::AdditiveDeactivateOthers
                                                : GameSceneLoadMode::Single);
 }

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class BattleForesight;
 class IGameSceneManager;
 namespace engine {
 class SceneManager;
@@ -23,6 +24,7 @@ class BattleSceneLoader : public IBattleSceneLoader {
 
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> sceneManager;
+  Inject<BattleForesight> foresight;
 };
 
 }  // namespace velmora
