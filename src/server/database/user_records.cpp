@@ -11,6 +11,7 @@ bool IsUserKey(const std::string& key) { return key != "prefs" && key != "extend
 
 TreePath Record(const std::string& userId) { return TreePath(ServerContract::Paths::USERS) / userId; }
 TreePath ExtendedRecord(const std::string& userId) { return TreePath(ServerContract::Paths::USERS_EXTENDED) / userId; }
+TreePath GuildMembership(const std::string& userId) { return Record(userId) / "guild"; }
 TreePath Inbox(const std::string& userId) { return TreePath(ServerContract::Paths::MESSAGES) / userId; }
 
 bool Exists(const TreeStore& tree, const std::string& userId) { return IsUserKey(userId) && tree.Has(Record(userId)); }
@@ -21,7 +22,7 @@ UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId) {
 }
 
 std::string GuildOf(const TreeStore& tree, const std::string& userId) {
-  const Json id = tree.Get(Record(userId) / "guild" / "guildId");
+  const Json id = tree.Get(GuildMembership(userId) / "guildId");
   return id.is_string() ? id.get<std::string>() : "";
 }
 

@@ -20,6 +20,8 @@ bool IsUserKey(const std::string& key);
 TreePath Record(const std::string& userId);
 TreePath ExtendedRecord(const std::string& userId);
 TreePath Inbox(const std::string& userId);
+// The user's place in a guild, an `ArenaPlayer::GuildInfo`, within the user's record.
+TreePath GuildMembership(const std::string& userId);
 
 bool Exists(const TreeStore& tree, const std::string& userId);
 UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId);

@@ -8,6 +8,7 @@
 #include "game/arena/arena_message.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/guilds/records/guild_extended_data.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "game/social/chat/chat_channel.h"
 #include "server/content/server_content.h"
@@ -150,11 +151,11 @@ void Recount(TreeStore& tree, const std::string& guildId) {
 }
 
 void AddMember(const FunctionCall& call, const std::string& guildId, GuildRank rank) {
-  call.tree.Set(Members(guildId) / call.userId, {{"joinDate", static_cast<int32_t>(call.now / 1000)},
-                                                 {"power", PowerOf(call.tree, call.userId)},
-                                                 {"rank", static_cast<int32_t>(rank)}});
-  call.tree.Set(UserRecords::Record(call.userId) / "guild",
-                {{"guildId", guildId}, {"rank", static_cast<int32_t>(rank)}});
+  const GuildExtendedData::Member member{
+      .joinDate = static_cast<int32_t>(call.now / 1000), .power = PowerOf(call.tree, call.userId), .rank = rank};
+  call.tree.Set(Members(guildId) / call.userId, ToTree(member));
+  call.tree.Set(UserRecords::GuildMembership(call.userId),
+                ToTree(ArenaPlayer::GuildInfo{.guildId = guildId, .rank = static_cast<int32_t>(rank)}));
   call.tree.Set(LAST_JOINS / call.userId, call.now);
   Recount(call.tree, guildId);
 }
@@ -165,7 +166,7 @@ void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string
   const bool wasLeader = IsLeader(tree, guildId, userId);
   ReleaseGuildCampaignTiles(tree, guildId, userId, now);
   tree.Set(Members(guildId) / userId, nullptr);
-  tree.Set(UserRecords::Record(userId) / "guild", nullptr);
+  tree.Set(UserRecords::GuildMembership(userId), nullptr);
   const Json members = tree.Get(Members(guildId));
   if (!members.is_object() || members.empty()) {
     for (const TreePath& place :
@@ -185,7 +186,7 @@ void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string
     }
     const int32_t leader = static_cast<int32_t>(GuildRank::Leader);
     tree.Set(Members(guildId) / heir / "rank", leader);
-    tree.Set(UserRecords::Record(heir) / "guild" / "rank", leader);
+    tree.Set(UserRecords::GuildMembership(heir) / "rank", leader);
   }
   Recount(tree, guildId);
 }
