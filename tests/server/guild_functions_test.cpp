@@ -127,6 +127,18 @@ TEST_F(GuildFunctionsTest, APlayerJoinsOrFoundsOnceInTheInterval) {
   EXPECT_EQ(bob.Call("guilds-join", {{"guildId", guildId}}), DONE);
 }
 
+// Only a member leaves, and one who has left is in no guild and no longer counted in it.
+TEST_F(GuildFunctionsTest, APlayerInNoGuildCannotLeaveOne) {
+  EXPECT_EQ(ann.Call("guilds-leave"), NotAMember);
+  const std::string guildId = Found(ann, "Wolves");
+  ASSERT_EQ(bob.Call("guilds-join", {{"guildId", guildId}}), DONE);
+  ASSERT_EQ(bob.Call("guilds-leave"), DONE);
+  EXPECT_EQ(GuildOf(bob), nullptr);
+  EXPECT_FALSE(Members(guildId).contains(bob.id));
+  EXPECT_EQ(Summary(guildId)["memberCount"], 1);
+  EXPECT_EQ(bob.Call("guilds-leave"), NotAMember);
+}
+
 TEST_F(GuildFunctionsTest, AnInviteOnlyGuildTakesThoseItsLeaderInvited) {
   const std::string guildId = Found(ann, "Wolves", 1);
   EXPECT_EQ(bob.Call("guilds-join", {{"guildId", guildId}}), InvalidInvite);
