@@ -11,6 +11,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
+#include "server/database/database_service.h"
 #include "server/network/network_server.h"
 #include "server/raw_client.h"
 #include "server/requests/failures.h"
@@ -377,6 +378,26 @@ TEST_F(WireTest, APlayersFilesKeepWithinTheirQuotaAndComeAtThePaceOfSaves) {
   EXPECT_EQ(put("save", 100)["error"]["message"], TOO_FAST_MESSAGE);
   clock.Advance(TimeSpan::FromSeconds(2));
   EXPECT_TRUE(put("save", 100).contains("result"));
+}
+
+// One account wrote 26,000 preferences in ten seconds on two servers of one database, each a commit that every
+// server heard of and kept for an hour: a player writes them at the pace of the switches of a settings screen.
+TEST_F(WireTest, PreferencesAreWrittenAtThePaceOfASettingsScreen) {
+  const std::string music = "users/prefs/" + ann.id + "/music";
+  const auto set = [](Peer& player, const std::string& path, bool value) {
+    return player.Ask(CloudOps::DB_SET, {{"path", path}, {"value", value}});
+  };
+  int written = 0;
+  for (int flip = 0; flip < 1000; ++flip) written += set(ann, music, flip % 2 == 0) == DONE ? 1 : 0;
+  EXPECT_EQ(written, static_cast<int>(2 * DatabaseService::MAX_PREFERENCES));
+  EXPECT_EQ(set(ann, music, true), DENIED);
+  EXPECT_EQ(ann.Read(music), false) << "the last that was taken";
+  // Another player meanwhile writes as ever, and she does four a second.
+  EXPECT_EQ(set(bob, "users/prefs/" + bob.id + "/music", true), DONE);
+  clock.Advance(TimeSpan::FromMilliseconds(250));
+  EXPECT_EQ(set(ann, music, true), DONE);
+  EXPECT_EQ(set(ann, music, false), DENIED);
+  EXPECT_EQ(ann.Read(music), true);
 }
 
 class FloodTest : public WireTest {

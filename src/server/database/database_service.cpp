@@ -178,6 +178,7 @@ const DatabaseService::SharedText& DatabaseService::Evaluated(const Listener& li
 }
 
 Json DatabaseService::Set(const Request& request) {
+  if (!writesOf.Take(request.caller.userId, request.now)) RefuseTooFast();
   const TreePath path(request.args.Text("path"));
   const Json& value = request.args.Value("value");
   AccessRules::CheckSet(request.caller.userId, path, value);

@@ -49,7 +49,10 @@ class DatabaseService {
   void Announce(const std::vector<TreePath>& changes, bool tell = true);
   void RemoveListenersOf(const Client& client);
   // Where servers share the store, they count an account's reads and listens together in it.
-  void CountPacesIn(Store& store) { readsOf.CountIn(store, "reads of"); }
+  void CountPacesIn(Store& store) {
+    readsOf.CountIn(store, "reads of");
+    writesOf.CountIn(store, "writes of");
+  }
 
  private:
   struct Query {
@@ -139,6 +142,9 @@ class DatabaseService {
   // Reads and listens of one account, each of which reads its place through: a game asks for a few hundred as it
   // opens its screens, and one of each record that it shows.
   Paces readsOf{300, 50};
+  // Preferences written by one account: the game writes one as its player flips a switch of the settings, and each
+  // write is a commit that every server of a shared database hears of. Every preference may be written twice at once.
+  Paces writesOf{2 * static_cast<int32_t>(MAX_PREFERENCES), 250};
   std::map<std::string, AppendHandler> appendHandlers;
   Listeners listeners;
   // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
