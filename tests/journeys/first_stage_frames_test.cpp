@@ -30,13 +30,14 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       // is foreseen: the board's figures' parts, and the choice's words, made first, may be let go of before they
       // show again, as the game's backend answers a few frames sooner or later.
       {"IntroVillageAttacked", 35, "the story's captions, and the choice's words where they were let go of"},
-      {"BattleScene", 575,
+      {"BattleScene", 542,
        "the boards and their figures built at each battle's first frame, and the figures' parts as their poses turn, "
-       "the stage's battle's scenery foreseen as it loads and the close-up's as its blow is prepared"},
+       "the stage's battle's scenery foreseen as it loads, the close-up's as its blow is prepared, and the stage's "
+       "map, shown again as the battle unloads, as the victory's light plays"},
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
-      {"ExploreScene", 637, "the map built at its first frame, and its figures' parts as their poses turn"},
+      {"ExploreScene", 635, "the map built at its first frame, and its figures' parts as their poses turn"},
       {"MaskScene", 234, "the stage's popup under the lesson, whose data its code sets as it opens"},
-      {"AnimatedPopupScene", 43, "the popups' words and figures"},
+      {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 687, "home built at its first frame, its HUD and the victory's rewards as they count"},
   };
   for (const auto& [moment, atMost, what] : moments) {

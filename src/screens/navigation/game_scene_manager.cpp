@@ -4,6 +4,10 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/signals/signal_bus.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/foresight.h"
+#include "engine/scene/scene_object.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/campaigns/random_area.h"
 #include "game/data/consts/system_consts.h"
@@ -187,6 +191,30 @@ Task<> GameSceneManager::UnloadActiveSceneFor(std::string successor) {
   const std::string active = sceneNavigationService->GetActiveSceneName();
   for (const auto& object : std::exchange(hiddenObjects[active], {})) hiddenObjects[successor].push_back(object);
   return sceneNavigationService->UnloadScene(active);
+}
+
+void GameSceneManager::ForeseeUnderlying(const std::string& sceneName) {
+  const auto hidden = hiddenObjects.find(sceneName);
+  if (hidden == hiddenObjects.end()) return;
+  std::vector<engine::SceneObject*> coming;
+  for (const auto& root : hidden->second) {
+    if (!root || root->IsActiveSelf() || !sceneNavigationService->IsSceneLoaded(root->GetScene().Name())) continue;
+    if (const auto screen = root->Get<IPresentableScreen>(); screen && !screen->IsDisplayedInStack()) continue;
+    coming.push_back(root.Get());
+  }
+  for (engine::SceneObject* root : coming) {
+    engine::Foresight& foresight = root->GetEngine().GetForesight();
+    if (!foresight.IsDrawn()) return;
+    // Under the camera of its own scene, hidden with it, which frames it once it is shown.
+    const engine::Camera* camera = nullptr;
+    for (const engine::SceneObject* other : coming) {
+      if (&other->GetScene() != &root->GetScene()) continue;
+      if (const auto found = other->GetInChildren<engine::Camera>(engine::Search::IncludeInactive))
+        camera = found.Get();
+      if (camera) break;
+    }
+    foresight.Foresee(*root, engine::Foresight::Detail::Pictures, camera);
+  }
 }
 
 void GameSceneManager::DeactivateObjectsInAllScenes(const std::string& additiveSceneName) {

@@ -33,6 +33,7 @@ class GameSceneManager : public IGameSceneManager, public IInitializable, public
   GameSceneLoad LoadScene(std::string sceneName, GameSceneLoadMode mode, LoadingCanvasMode canvasMode,
                           SceneProgressCallback onProgress = {}) override;
   Task<> UnloadScene(std::string sceneName) override;
+  void ForeseeUnderlying(const std::string& sceneName) override;
   void NavigateToSceneByEpisodeType(EpisodeType episodeType, Ref<ExploreSceneOutputDto> output,
                                     bool forceReloadScene) override;
   void LoadSceneWithoutLoadingCanvas(const std::string& sceneName) override;

@@ -49,6 +49,9 @@ class IGameSceneManager : public IExploreSceneNavigator {
                                   SceneProgressCallback onProgress = {}) = 0;
   // Shows again what that scene's load had hidden.
   virtual Task<> UnloadScene(std::string sceneName) = 0;
+  // Has the pictures of what that scene's load had hidden made again on other cores, before the scene unloads and
+  // shows it: they were let go of while it was hidden.
+  virtual void ForeseeUnderlying(const std::string& /*sceneName*/) {}
 };
 
 }  // namespace velmora

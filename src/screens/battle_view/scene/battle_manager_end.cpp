@@ -96,6 +96,9 @@ void BattleManager::FinishedBattle() {
 }
 
 Task<> BattleManager::UnloadBattleScene() {
+  // The stage's map, hidden under the battle, is shown again as the battle unloads: its pictures are made while the
+  // victory's light plays, where the map's first frame back was held for them.
+  gameSceneManager->ForeseeUnderlying(BATTLE_SCENE);
   co_await PlayBattleVictoryTransitionIfNeeded();
   gameSceneManager->UnloadScene(BATTLE_SCENE);
 }
