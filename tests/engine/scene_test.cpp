@@ -1,4 +1,5 @@
 #include "core/async/frame_loop.h"
+#include "engine/templates/instantiation.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -113,6 +114,36 @@ class Follower : public Component {
   std::optional<Subscriptions> followed;
 };
 
+// How many are made and bound, and whether any of their code ran before all were.
+struct Tallies {
+  int made = 0;
+  int bound = 0;
+  int total = 0;
+  int ranEarly = 0;
+};
+Tallies tallies;
+
+class Tally : public Component {
+ public:
+  Tally() { ++tallies.made; }
+  void Bind(Binder& /*b*/) override { ++tallies.bound; }
+
+ protected:
+  void OnInjected() override { Check(); }
+  void OnCreated() override { Check(); }
+  void OnEnabled() override { Check(); }
+
+ private:
+  static void Check() {
+    if (tallies.made < tallies.total || tallies.bound < tallies.total) ++tallies.ranEarly;
+  }
+};
+
+class Unmakeable : public Component {
+ public:
+  Unmakeable() { throw std::runtime_error("cannot be made"); }
+};
+
 struct Greeter : IInitializable {
   void Initialize() override { journal->lines.emplace_back("initialised"); }
   Inject<Journal> journal;
@@ -132,6 +163,13 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Successor>("Successor");
     engine.Components().Add<Listener>("Listener");
     engine.Components().Add<Follower>("Follower");
+    engine.Components().Add<Tally>("Tally");
+    engine.Components().Add<Unmakeable>("Unmakeable");
+  }
+  std::vector<std::string> SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& scene : scenes.Scenes()) names.push_back(scene->Name());
+    return names;
   }
   std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
 
@@ -290,6 +328,73 @@ TEST_F(SceneTest, UiAndWorldPositionsMix) {
   EXPECT_THAT(Named("bar").AnchoredPosition(), IsNear(475, -567));
   Named("bar").MoveUnder(Named("hero"));
   EXPECT_THAT(Named("bar").ScreenRect().max, IsNear(575, 767));
+}
+
+// A large screen that replaces the others is made and bound over several frames, none of them given more than the
+// budget's worth, while it is not among the loaded scenes; only once it is whole is any of it injected or created.
+TEST_F(SceneTest, AReplacingSceneIsBuiltOverFramesWithinItsBudgetAndIsWholeBeforeAnyOfItsCodeRuns) {
+  constexpr int TALLIES = 6000;
+  std::string many;
+  for (int i = 0; i < TALLIES; ++i) many += "<Tally/>";
+  assets.Provide("scenes/big.xml", "<Scene><GreeterInstaller/><Tally>" + many + "</Tally></Scene>");
+  LoadScene("<Counted/>");
+  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
+  tallies = {.total = TALLIES + 1};
+  const auto load = scenes.LoadAsync("Big");
+  constexpr double BUDGET = SceneManager::DEFAULT_BUILD_SECONDS;
+  int framesBuilding = 0;
+  float progress = 0;
+  while (load->done.IsRunning()) {
+    const Tallies before = tallies;
+    engine.Frames().Step();
+    const double spent = (tallies.made - before.made) * Instantiation::MAKE_SECONDS_PER_OBJECT +
+                         (tallies.bound - before.bound) * Instantiation::BIND_SECONDS_PER_OBJECT;
+    // A frame stops at the first step past its budget.
+    EXPECT_LE(spent, BUDGET + Instantiation::BIND_SECONDS_PER_OBJECT) << "at frame " << framesBuilding;
+    if (tallies.made > before.made || tallies.bound > before.bound) ++framesBuilding;
+    if (load->done.IsRunning()) {
+      EXPECT_FALSE(scenes.IsLoaded("Big")) << "a scene half built is not among the loaded ones";
+      EXPECT_GE(load->progress, progress);
+      progress = load->progress;
+    }
+    ASSERT_LT(framesBuilding, 100);
+  }
+  const double estimate = TALLIES * (Instantiation::MAKE_SECONDS_PER_OBJECT + Instantiation::BIND_SECONDS_PER_OBJECT);
+  EXPECT_GE(framesBuilding, static_cast<int>(estimate / BUDGET));
+  EXPECT_GT(progress, 0.9f);
+  EXPECT_EQ(load->progress, 1);
+  EXPECT_EQ(tallies.ranEarly, 0);
+  EXPECT_EQ(tallies.bound, TALLIES + 1);
+  EXPECT_THAT(Heard(), ElementsAre("initialised"));
+  EXPECT_THAT(SceneNames(), ElementsAre("Big"));
+  EXPECT_TRUE(scenes.ActiveScene()->Root().GetInChildren<Tally>()->IsActiveAndEnabled());
+}
+
+// A scene whose building throws is closed, whether loaded at once, over the others or in their place: nothing of it
+// stays loaded or in memory, and the scenes it does not replace are left as they were.
+TEST_F(SceneTest, ABuildThatThrowsLeavesNothingOfItsSceneAndTheOthersAsTheyWere) {
+  assets.Provide("scenes/broken.xml",
+                 R"(<Scene><Counted/><Witness id="w"><Counted/></Witness><Unmakeable/><Counted/></Scene>)");
+  LoadScene(R"(<Witness id="a"/>)");
+  driver.Run(0.05);
+  Heard();
+  EXPECT_THROW(scenes.Load("Broken", {.mode = LoadSceneMode::Additive}), std::runtime_error);
+  const auto over = scenes.LoadAsync("Broken", {.mode = LoadSceneMode::Additive});
+  const auto missing = scenes.LoadAsync("Nowhere");
+  driver.Run(0.1);
+  EXPECT_THROW(over->done.Get(), std::runtime_error);
+  EXPECT_THROW(missing->done.Get(), ContentError);
+  EXPECT_THAT(SceneNames(), ElementsAre("Test"));
+  EXPECT_EQ(countedAlive, 0);
+  EXPECT_THAT(Heard(), ElementsAre()) << "the scene loaded was not touched, and nothing of the broken one ran";
+
+  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
+  const auto replacing = scenes.LoadAsync("Broken");
+  driver.Run(0.2);
+  EXPECT_THROW(replacing->done.Get(), std::runtime_error);
+  EXPECT_THAT(SceneNames(), ElementsAre());
+  EXPECT_EQ(countedAlive, 0);
+  EXPECT_THAT(Heard(), ElementsAre("a disabled", "a destroyed"));
 }
 
 }  // namespace

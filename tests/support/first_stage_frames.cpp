@@ -39,6 +39,10 @@ class WindowFrames {
     // Whether a frame is held for its words is timed by the work of the game's core, which the machine's speed sets.
     if (pace == Pace::Steady) picture->GetPainter().HoldFrames(false);
     turnover = std::make_unique<engine::SceneTurnover>(watched, picture->GetPainter());
+    // A scene that replaces the others is built over frames by the clock, as the window builds it.
+    if (pace == Pace::RealTime) {
+      watched.Scenes().BuildOverFrames(engine::SceneManager::DEFAULT_BUILD_SECONDS, true);
+    }
   }
   // While the game still runs.
   void Stop() {

@@ -31,44 +31,94 @@ SceneManager::SceneManager(Engine& engine, Container& project)
 
 SceneManager::~SceneManager() = default;
 
-Weak<Scene> SceneManager::Load(const std::string& sceneName, SceneLoadOptions options) {
-  return Build(sceneName, std::move(options), false);
-}
+// The building of one scene, in steps that a budget can spread over frames. Until it is finished its scene is not
+// among the loaded ones, nothing of it is injected and none of its code runs; abandoned or failed, it is closed.
+class SceneManager::Building {
+ public:
+  // What running a scene's installer may be expected to take.
+  static constexpr double INSTALL_SECONDS_PER_INSTALLER = 0.25e-3;
 
-Weak<Scene> SceneManager::Build(const std::string& sceneName, SceneLoadOptions options, bool freesReplaced) {
+  Building(SceneManager& manager, const std::string& name, const TemplateRef& content, SceneLoadOptions options,
+           bool replaced)
+      : manager(manager),
+        options(std::move(options)),
+        replaced(replaced),
+        scene(MakeRef<Scene>(manager.engine, name,
+                             this->options.parent ? this->options.parent->GetContainer() : manager.project)),
+        objects(content, scene->GetContainer()) {}
+  Building(const Building&) = delete;
+  ~Building() {
+    if (!finished) scene->Close();
+  }
+
+  // Makes, binds and installs, until the budget is spent; whether that is all done.
+  bool Advance(FrameBudget& budget) {
+    if (installed) return true;
+    if (!objects.BuildSomeInto(scene->Root(), budget)) return false;
+    const auto installers = scene->Root().GetAllInChildren<SceneInstaller>();
+    const double estimate = INSTALL_SECONDS_PER_INSTALLER * static_cast<double>(installers.size() + 1);
+    if (!budget.HasRoomFor(estimate)) return false;
+    Container& container = scene->GetContainer();
+    if (options.extraBindings) RunGuarded([&] { options.extraBindings(container); });
+    for (const auto& installer : installers) {
+      RunGuarded([&] { installer->InstallBindings(container); });
+    }
+    if (options.lateBindings) RunGuarded([&] { options.lateBindings(container); });
+    budget.Pay(estimate);
+    installed = true;
+    return true;
+  }
+  float Progress() const { return installed ? 1 : objects.BuildProgress(); }
+  double EstimateFinish() const { return objects.EstimateFinish(); }
+
+  // Joins the loaded scenes, injected, activated and started.
+  Weak<Scene> Finish() {
+    finished = true;
+    manager.scenes.push_back(scene);
+    const bool isSingle = options.mode == LoadSceneMode::Single;
+    if (isSingle) manager.active = scene;
+    objects.Finish();
+    Container& container = scene->GetContainer();
+    if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
+    // The sprites and templates that the scenes replaced leave unused are let go of once the new scene is built, so
+    // that those it uses again are not read and compiled again, and even then spared until the next replacement.
+    if (replaced) {
+      manager.engine.GetAssets().SpareUnused();
+      manager.engine.GetAssets().ReleaseUnused();
+    }
+    manager.onSceneLoaded(scene->Name(), options.mode);
+    return scene;
+  }
+
+ private:
+  SceneManager& manager;
+  SceneLoadOptions options;
+  bool replaced;
+  Ref<Scene> scene;
+  Instantiation objects;
+  bool installed = false;
+  bool finished = false;
+};
+
+Weak<Scene> SceneManager::Load(const std::string& sceneName, SceneLoadOptions options) {
   const std::string name = sceneName;
   const TemplateRef content = engine.GetAssets().RequireScene(name);
-  const bool isSingle = options.mode == LoadSceneMode::Single;
-  // The sprites and templates that the scenes replaced leave unused are let go of once the new scene is built, so
-  // that those it uses again are not read and compiled again, and even then spared until the next replacement.
-  bool releases = false;
-  if (isSingle && !scenes.empty()) {
-    while (!scenes.empty()) Unload(scenes.back(), false);
-    ++replacements;
-    releases = true;
-    if (freesReplaced) engine.Loop().FreeDestroyed();
+  const bool replaces = options.mode == LoadSceneMode::Single && !scenes.empty();
+  if (replaces) {
+    UnloadReplaced();
     if (replacing) RunGuarded(replacing);
   }
+  Building building(*this, name, content, std::move(options), replaces);
+  FrameBudget whole = FrameBudget::Unlimited();
+  building.Advance(whole);
+  return building.Finish();
+}
 
-  const auto scene = MakeRef<Scene>(engine, name, options.parent ? options.parent->GetContainer() : project);
-  scenes.push_back(scene);
-  if (isSingle) active = scene;
-  Container& container = scene->GetContainer();
-  Instantiation objects(content, container);
-  objects.BuildInto(scene->Root());
-  if (options.extraBindings) RunGuarded([&] { options.extraBindings(container); });
-  for (const auto& installer : scene->Root().GetAllInChildren<SceneInstaller>()) {
-    RunGuarded([&] { installer->InstallBindings(container); });
-  }
-  if (options.lateBindings) RunGuarded([&] { options.lateBindings(container); });
-  objects.Finish();
-  if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
-  if (releases) {
-    engine.GetAssets().SpareUnused();
-    engine.GetAssets().ReleaseUnused();
-  }
-  onSceneLoaded(name, options.mode);
-  return scene;
+std::vector<Ref<Scene>> SceneManager::UnloadReplaced() {
+  std::vector<Ref<Scene>> replaced(scenes.begin(), scenes.end());
+  while (!scenes.empty()) Unload(scenes.back(), false);
+  ++replacements;
+  return replaced;
 }
 
 Ref<SceneLoad> SceneManager::LoadAsync(std::string name, SceneLoadOptions options) {
@@ -79,7 +129,7 @@ Ref<SceneLoad> SceneManager::LoadAsync(std::string name, SceneLoadOptions option
 
 Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options) {
   co_await NextFrame();
-  engine.GetAssets().RequireScene(name);
+  const TemplateRef content = engine.GetAssets().RequireScene(name);
   load->progress = HELD_PROGRESS;
   const bool isSingle = options.mode == LoadSceneMode::Single;
   // The code that asked for a replacement may belong to a scene that it replaces, and runs until its frame is over:
@@ -91,9 +141,40 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
   do {
     co_await nextFrame();
   } while (!load->allowActivation);
-  const Weak<Scene> scene = Build(name, std::move(options), isSingle);
+  const bool replaces = isSingle && !scenes.empty();
+  if (!isSingle || buildSeconds <= 0) {
+    if (replaces) {
+      UnloadReplaced();
+      engine.Loop().FreeDestroyed();
+      if (replacing) RunGuarded(replacing);
+    }
+    Building building(*this, name, content, std::move(options), replaces);
+    FrameBudget whole = FrameBudget::Unlimited();
+    building.Advance(whole);
+    load->progress = 1;
+    co_return building.Finish();
+  }
+
+  if (replaces) {
+    // Held, so that they are freed at the start of the next frame rather than at the end of this one; then whoever
+    // draws them lets go of their pictures at the next.
+    std::vector<Ref<Scene>> replaced = UnloadReplaced();
+    co_await nextFrame();
+    replaced.clear();
+    engine.Loop().FreeDestroyed();
+    co_await nextFrame();
+    if (replacing) RunGuarded(replacing);
+    co_await nextFrame();
+  }
+  Building building(*this, name, content, std::move(options), replaces);
+  while (true) {
+    FrameBudget budget(buildSeconds, buildsByClock);
+    if (building.Advance(budget) && budget.HasRoomFor(building.EstimateFinish())) break;
+    load->progress = HELD_PROGRESS + (1 - HELD_PROGRESS) * 0.99f * building.Progress();
+    co_await nextFrame();
+  }
   load->progress = 1;
-  co_return scene;
+  co_return building.Finish();
 }
 
 void SceneManager::Unload(const std::string& name) {

@@ -18,7 +18,8 @@ struct SceneLoadOptions {
   std::function<void(Container&)> lateBindings = {};
 };
 
-// A load in progress. While activation is not allowed, it waits at a progress of 0.9.
+// A load in progress. While activation is not allowed, it waits at a progress of 0.9; a scene that replaces the others
+// then goes on to 1 as it is built.
 struct SceneLoad {
   float progress = 0;
   bool allowActivation = true;
@@ -36,8 +37,22 @@ class SceneManager : public Tracked {
   // Loads on a later frame, away from whoever asked. A scene that replaces the others is built at the start of a frame,
   // where no scene's code is running: those it replaces are freed first, with whatever of their pictures, sprites and
   // templates nothing else holds, so that the two are never in memory together. Whatever a scene hands its successor
-  // must then be held outside it, by value.
+  // must then be held outside it, by value. Given a budget (BuildOverFrames), it is built over the starts of several
+  // frames: those it replaces unloaded at one, freed at the next, their pictures let go of at the next; then its
+  // objects made, then bound, then its installers run, as much at each as the budget allows, while it is not among the
+  // loaded scenes and only the persistent one is shown. It joins them, is injected, activated and started in one frame
+  // once it is whole, so that none of its code runs before. A build that throws leaves nothing of the new scene.
   Ref<SceneLoad> LoadAsync(std::string name, SceneLoadOptions options = {});
+  // How much of a frame a scene that replaces the others may take to build, where its frames are shown: by the clock
+  // where they come in real time, as in a window; by the estimates of its steps otherwise, so that it takes the same
+  // frames on every machine. With no budget, as with nothing to show, it is built whole in the frame that frees those
+  // it replaces.
+  void BuildOverFrames(double seconds, bool byClock) {
+    buildSeconds = seconds;
+    buildsByClock = byClock;
+  }
+  void BuildInOneFrame() { buildSeconds = 0; }
+  static constexpr double DEFAULT_BUILD_SECONDS = 0.004;
   void Unload(const std::string& name);
   Task<> UnloadAsync(std::string name);
   // Ends the persistent scene as well: the last thing a game does.
@@ -82,9 +97,11 @@ class SceneManager : public Tracked {
   Event<const std::string&> onSceneUnloaded;
 
  private:
+  class Building;
+
   Task<Weak<Scene>> RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options);
-  // With `freesReplaced`, what a single scene replaces is freed before it is built; only where nothing of theirs runs.
-  Weak<Scene> Build(const std::string& name, SceneLoadOptions options, bool freesReplaced);
+  // Unloads the scenes that a single one replaces, to be freed once the caller's hold on them is gone.
+  std::vector<Ref<Scene>> UnloadReplaced();
   // With `releasesUnused`, the sprites and templates that nothing uses any longer go with it.
   void Unload(Ref<Scene> scene, bool releasesUnused = true);
 
@@ -95,6 +112,8 @@ class SceneManager : public Tracked {
   Weak<Scene> active;
   int64_t replacements = 0;
   std::function<void()> replacing;
+  double buildSeconds = 0;
+  bool buildsByClock = false;
 };
 
 }  // namespace velmora::engine

@@ -55,6 +55,11 @@ void Instantiation::Build(const NodeSpec& spec, SceneObject& object) {
 }
 
 void Instantiation::Create(const NodeSpec& spec, SceneObject& object) {
+  CreateOne(spec, object);
+  for (size_t i = 0; i < spec.children.size(); ++i) Create(spec.children[i], *object.children[i]);
+}
+
+void Instantiation::CreateOne(const NodeSpec& spec, SceneObject& object) {
   object.spec = &spec;
   object.instance = instance;
   instance->objects[spec.index] = &object;
@@ -64,11 +69,15 @@ void Instantiation::Create(const NodeSpec& spec, SceneObject& object) {
   for (const auto& childSpec : spec.children) {
     const auto& child = object.children.emplace_back(MakeRef<SceneObject>(object.GetScene(), childSpec.name));
     child->parent = &object;
-    Create(childSpec, *child);
   }
 }
 
 void Instantiation::Bind(SceneObject& object) {
+  BindOne(object);
+  for (const auto& child : object.children) Bind(*child);
+}
+
+void Instantiation::BindOne(SceneObject& object) {
   const NodeSpec& spec = *object.spec;
   uint64_t claimed = 0;
   Binder own(*instance, spec, nullptr, claimed);
@@ -79,7 +88,40 @@ void Instantiation::Bind(SceneObject& object) {
     RunGuarded([&] { object.components[i]->Bind(binder); });
   }
   Binder::ReportUnclaimed(spec, claimed);
-  for (const auto& child : object.children) Bind(*child);
+}
+
+bool Instantiation::BuildSomeInto(SceneObject& object, FrameBudget& budget) {
+  const ScopeGuard entered = container.Enter();
+  if (!root) {
+    root = RefTo(&object);
+    object.spec = &instance->source->root;
+    toMake.push_back(&object);
+    made.reserve(instance->source->nodeCount);
+  }
+  // Made in the order of a walk of the tree, as Create makes them, so that their components come in the same order.
+  while (!toMake.empty()) {
+    SceneObject& next = *toMake.back();
+    toMake.pop_back();
+    CreateOne(*next.spec, next);
+    made.push_back(&next);
+    for (size_t i = next.children.size(); i-- > 0;) {
+      next.children[i]->spec = &next.spec->children[i];
+      toMake.push_back(next.children[i].Get());
+    }
+    budget.Pay(MAKE_SECONDS_PER_OBJECT);
+    if (budget.IsSpent()) return false;
+  }
+  while (bound < made.size()) {
+    BindOne(*made[bound++]);
+    budget.Pay(BIND_SECONDS_PER_OBJECT);
+    if (budget.IsSpent()) return bound == made.size();
+  }
+  return true;
+}
+
+float Instantiation::BuildProgress() const {
+  const auto total = static_cast<float>(instance->source->nodeCount);
+  return total == 0 ? 1 : (static_cast<float>(made.size()) + static_cast<float>(bound)) / (2 * total);
 }
 
 void Instantiation::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/frame_budget.h"
 #include "engine/templates/binder.h"
 
 namespace velmora {
@@ -24,19 +25,40 @@ class Instantiation {
 
   // Makes and binds everything, with `object` as the template's root.
   void BuildInto(SceneObject& object) { Build(instance->source->root, object); }
+  // The same over several calls, each going on until the budget is spent: every object is made before the first is
+  // bound. Returns whether all are made and bound. Nothing of them runs meanwhile, as nothing is injected.
+  bool BuildSomeInto(SceneObject& object, FrameBudget& budget);
+  // How much of the making and binding is done, from 0 to 1.
+  float BuildProgress() const;
   // Injects, then activates.
   void Finish();
+  // What Finish may be expected to take, for a budget.
+  double EstimateFinish() const { return static_cast<double>(components.size()) * FINISH_SECONDS_PER_COMPONENT; }
+
+  // What making and binding an object, and injecting and activating a component, take in an optimised build: the
+  // estimates that a budget without a clock counts.
+  static constexpr double MAKE_SECONDS_PER_OBJECT = 0.8e-6;
+  static constexpr double BIND_SECONDS_PER_OBJECT = 3.2e-6;
+  static constexpr double FINISH_SECONDS_PER_COMPONENT = 1.2e-6;
 
  private:
   SceneObject& BuildUnder(const NodeSpec& spec, SceneObject& parent);
   void Build(const NodeSpec& spec, SceneObject& object);
   void Create(const NodeSpec& spec, SceneObject& object);
+  // The object's own components, and its children as yet empty.
+  void CreateOne(const NodeSpec& spec, SceneObject& object);
   void Bind(SceneObject& object);
+  void BindOne(SceneObject& object);
 
   Container& container;
   Ref<TemplateInstance> instance;
   Ref<SceneObject> root;
   std::vector<Ref<Component>> components;
+  // A build over several calls: the objects still to make, and those made, in the order of a walk of the tree, of
+  // which the first `bound` are bound.
+  std::vector<SceneObject*> toMake;
+  std::vector<SceneObject*> made;
+  size_t bound = 0;
 };
 
 }  // namespace velmora::engine

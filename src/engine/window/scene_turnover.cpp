@@ -24,11 +24,13 @@ SceneTurnover::SceneTurnover(Engine& engine, Painter& painter)
     ReturnFreedMemory();
   });
   engine.GetForesight().DrawnBy(&painter);
+  engine.Scenes().BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
 }
 
 SceneTurnover::~SceneTurnover() {
   engine.Scenes().WhenReplacing(nullptr);
   engine.GetForesight().DrawnBy(nullptr);
+  engine.Scenes().BuildInOneFrame();
 }
 
 void SceneTurnover::AfterStep() {

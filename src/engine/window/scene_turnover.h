@@ -14,9 +14,12 @@ class Scene;
 // (engine/render/foresight.h).
 class SceneTurnover {
  public:
-  // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built, within the
-  // frame that replaces them: they took some tens of megabytes, which the next scene's objects and first pictures
-  // would otherwise have been made beside.
+  // The pictures of the scenes replaced, and the parts kept of them, go before the next scene is built: they took some
+  // tens of megabytes, which the next scene's objects and first pictures would otherwise have been made beside. Since
+  // its frames are shown, a scene that replaces the others is built over several of them, each given a few
+  // milliseconds (SceneManager::BuildOverFrames), behind the loading screen: by the estimates of its steps, so that a
+  // test's frames follow the game alone, unless whoever shows them in real time, as the window does, times them by
+  // the clock.
   SceneTurnover(Engine& engine, Painter& painter);
   ~SceneTurnover();
   SceneTurnover(const SceneTurnover&) = delete;

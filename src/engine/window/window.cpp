@@ -323,6 +323,8 @@ class Window::Loop {
         turnover(engine, painter) {
     if (window.backBuffer) painter.DrawOverLastFrame();
     frames.SetWaker(&PushWakeEvent);
+    // Frames come in real time here: a scene's building takes its share of one by the clock.
+    engine.Scenes().BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, true);
   }
   ~Loop() { frames.SetWaker(nullptr); }
   Loop(const Loop&) = delete;
