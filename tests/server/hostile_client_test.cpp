@@ -400,6 +400,33 @@ TEST_F(WireTest, PreferencesAreWrittenAtThePaceOfASettingsScreen) {
   EXPECT_EQ(ann.Read(music), true);
 }
 
+// Six connections that downloaded one replay of 256 KiB again and again took 107 a second from two servers of one
+// database, and another player's read waited 413 ms for them where it took 2: a player, or an address that has not
+// signed in, downloads at the pace of a game's screens.
+TEST_F(WireTest, DownloadsComeAtThePaceOfAGamesScreens) {
+  const std::string path = "UserSaveFiles/" + ann.id + "/OnlineBattles/duel";
+  ASSERT_EQ(ann.Ask(CloudOps::STORAGE_PUT, {{"path", path}, {"data", ToBase64(std::string(256 << 10, 'x'))}}), DONE);
+  const Json url = ann.Ask(CloudOps::STORAGE_GET_DOWNLOAD_URL, {{"path", path}});
+  const auto downloads = [&](Peer& player, int tries) {
+    int taken = 0;
+    for (int i = 0; i < tries; ++i) taken += player.Ask(CloudOps::WEB_GET, url).is_object() ? 1 : 0;
+    return taken;
+  };
+  EXPECT_EQ(downloads(bob, 1000), 60);
+  EXPECT_EQ(bob.Ask(CloudOps::WEB_GET, url), DENIED);
+  // Another player meanwhile downloads as ever, and he four a second.
+  EXPECT_EQ(downloads(ann, 1), 1);
+  clock.Advance(TimeSpan::FromMilliseconds(250));
+  EXPECT_EQ(downloads(bob, 2), 1);
+
+  // One who has not signed in is paced by their address, whatever they ask for.
+  Peer stranger(server);
+  stranger.token = "";
+  const Json page = {{"url", "https://host/o/news%2Ftoday.txt?alt=media"}};
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(stranger.Ask(CloudOps::WEB_GET, page), NOT_FOUND) << i;
+  EXPECT_EQ(stranger.Ask(CloudOps::WEB_GET, page), DENIED);
+}
+
 class FloodTest : public WireTest {
  protected:
   static constexpr int64_t DAY = 24 * 60 * 60 * 1000;

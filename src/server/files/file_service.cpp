@@ -49,6 +49,7 @@ std::string PagePath(std::string_view url) {
 FileService::FileService(Store& store, std::map<std::string, std::string> pages, Operations& operations)
     : store(store), pages(std::move(pages)) {
   changesOf.CountIn(store, "file changes of");
+  downloadsOf.CountIn(store, "downloads of");
   using enum Audience;
   operations[CloudOps::STORAGE_PUT] = {SignedIn, std::bind_front(&FileService::Put, this)};
   operations[CloudOps::STORAGE_GET_METADATA] = {SignedIn, std::bind_front(&FileService::GetMetadata, this)};
@@ -101,6 +102,8 @@ Json FileService::GetDownloadUrl(const Request& request) {
 }
 
 Json FileService::Download(const Request& request) {
+  const std::string& userId = request.caller.userId;
+  if (!downloadsOf.Take(userId.empty() ? "from " + request.client.from : userId, request.now)) RefuseTooFast();
   const std::string& url = request.args.Text("url");
   std::optional<std::string> bytes;
   if (url.starts_with(DOWNLOAD_PREFIX)) {

@@ -38,6 +38,9 @@ class FileService {
   std::map<std::string, std::string> pages;
   // Uploads and changes of one user's files: a game saves about once a minute, and after each online battle.
   Paces changesOf{30, 2'000};
+  // Downloads by one user, or from one address by whoever has not signed in: each may be a file of 256 KiB, read
+  // from the store and sent in Base64, where a game fetches a few as it opens a screen.
+  Paces downloadsOf{60, 250};
 };
 
 }  // namespace velmora::server
