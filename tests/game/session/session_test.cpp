@@ -5,6 +5,7 @@
 #include "core/time/timestamps.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/consts/character_consts.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
@@ -76,7 +77,8 @@ class SessionTest : public TestGame {
     Data().gold = 900;
     Data().actionsCounter += 10;
     Flow().SaveOnCurrentThreadNow();
-    Settle();
+    // Its upload waits out the spacing since the last.
+    Wait(GameConsts::System::SYSTEM_CLOUD_SAVE_SPACING);
     Get<DataSaver>().FinalizeSaveThread();
     Files::WriteAtomically(DataLoader::UserDataFilePath(), earlier).OrThrow();
   }
@@ -249,6 +251,25 @@ TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten)
   EXPECT_EQ(GoldOnDisk(), 500);
 }
 
+// The server takes a player's uploads no faster than one every two seconds once a burst is spent, and refused the
+// rest, which the game logged as errors: saves written faster wait, the newest in place of the one waiting.
+TEST_F(SessionTest, SavesWrittenFasterThanTheServerTakesUploadsGoUpSpacedTheNewestLast) {
+  BeginGame();
+  Wait(120);
+  const auto save = [&](int64_t gold) {
+    Data().gold = gold;
+    ++Data().actionsCounter;
+    Flow().SaveOnCurrentThreadNow();
+    Settle();
+    return CloudSave().metadata.at("gold");
+  };
+  EXPECT_EQ(save(500), "500");
+  EXPECT_EQ(save(600), "500");
+  EXPECT_EQ(save(700), "500");
+  Wait(2);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "700");
+}
+
 // A save sent up now goes up within the interval that spaces the others, and is in the cloud once the wait ends.
 TEST_F(SessionTest, ASaveSentUpNowIsInTheCloudWhenItsWaitEndsWithinTheInterval) {
   BeginGame();
@@ -306,7 +327,7 @@ TEST_F(SessionTest, ALocalSaveThatThePlayerKeepsBecomesTheCloudCopy) {
   FallBehindTheCloud();
   const std::string kept = *Files::Read(DataLoader::UserDataFilePath());
   EXPECT_FALSE(Restore(true));
-  Settle();
+  Wait(GameConsts::System::SYSTEM_CLOUD_SAVE_SPACING);
   EXPECT_EQ(GoldOnDisk(), 100);
   EXPECT_EQ(CloudSave().metadata.at("gold"), "100");
   EXPECT_EQ(DataLoader::Unzip(CloudSave().bytes), kept);

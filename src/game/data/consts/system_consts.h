@@ -33,6 +33,8 @@ inline constexpr int64_t SYSTEM_MAX_SECONDS_DIFF_ALLOWED = 14400000;
 inline constexpr char ANDROID_STORE_NAME[] = "com.android.vending";
 inline constexpr char APP_STORE_NAME[] = "Apple Store";
 inline constexpr int32_t SYSTEM_CLOUD_SAVE_INTERVAL = 120;
+// The server takes a player's uploads no faster than one every two seconds once a burst is spent.
+inline constexpr int32_t SYSTEM_CLOUD_SAVE_SPACING = 2;
 inline constexpr int32_t SYSTEM_CLOUD_RESTORE_TIMES = 3;
 inline constexpr int32_t SYSTEM_CLOUD_TIMEOUT_SEC_EXTENDED = 60;
 inline constexpr int32_t SYSTEM_CLOUD_TIMEOUT_SEC = 60;

@@ -194,8 +194,14 @@ bool GameDataManager::IsBackgroundUploadDue() const {
          GameConsts::System::SYSTEM_CLOUD_SAVE_INTERVAL;
 }
 
+bool GameDataManager::IsUploadSpaced() const {
+  return (timeProvider->Now() - timeSinceLastCloudSave).TotalSeconds() >= GameConsts::System::SYSTEM_CLOUD_SAVE_SPACING;
+}
+
 std::optional<std::pair<std::string, FileMetadata>> GameDataManager::TakeRequestedUpload() {
-  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready) return std::nullopt;
+  // Saves that come faster than the server takes them wait, the newest in place of the one waiting, where the
+  // server refused them and the game logged each refusal.
+  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready || !IsUploadSpaced()) return std::nullopt;
   Upload upload = *std::exchange(requestedUpload, std::nullopt);
   timeSinceLastCloudSave = timeProvider->Now();
   return std::pair{DataLoader::Zip(upload.text), std::move(upload.metaData)};
@@ -214,6 +220,7 @@ void GameDataManager::UploadSaveToCloud() {
 }
 
 Task<> GameDataManager::SaveAndUploadNow(Ref<PlayerSaveData> savedData) {
+  if (!IsUploadSpaced()) co_await WaitUntil([this] { return IsUploadSpaced(); });
   Save(savedData, false);
   auto upload = TakeRequestedUpload();
   if (!upload) co_return;

@@ -64,6 +64,8 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   // Tells `onProgress` how far loading has come at that state.
   void ProgressUpdate(LoadingState state);
   bool IsBackgroundUploadDue() const;
+  // Long enough since the last upload for the server to take another.
+  bool IsUploadSpaced() const;
   void UploadSaveToCloud();
   // The upload asked for, taken for sending; none while there is none or the backend is not ready.
   std::optional<std::pair<std::string, FileMetadata>> TakeRequestedUpload();
