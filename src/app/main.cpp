@@ -9,6 +9,7 @@
 #include "core/build_info.h"
 #include "core/di/container.h"
 #include "core/ownership/scope_guard.h"
+#include "core/runtime/command_line.h"
 #include "core/runtime/runtime.h"
 #include "engine/assets/assets.h"
 #include "engine/driver/i_game_probe.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
       "times, and the 99th percentile and longest of the time that the screen stood on a picture");
   velmora::AddServerOption(app, server);
   AddStartOptions(app, start);
-  CLI11_PARSE(app, argc, argv);
+  if (const auto ended = velmora::ParseCommandLine(app, argc, argv)) return *ended;
   try {
     velmora::Play(dataFolder, scene, server, start, window);
     return 0;

@@ -309,6 +309,17 @@ TEST(NetworkTest, AServerThatCannotListenSaysWhereAndWhatToDo) {
   EXPECT_EQ(first.Stop(SIGTERM), 0);
 }
 
+// A command line that the server does not understand ends with 2, as the shell's tools do, and says why; its help, 0.
+TEST(NetworkTest, ACommandLineNotUnderstoodEndsWithTwoAndItsHelpWithZero) {
+  const auto [unknown, said] = ServerProcess::RunToEnd({"--no-such-option"});
+  EXPECT_EQ(unknown, 2);
+  EXPECT_THAT(said, HasSubstr("--no-such-option"));
+  const auto [notANumber, saidOfIt] = ServerProcess::RunToEnd({"--port", "seventy"});
+  EXPECT_EQ(notANumber, 2);
+  EXPECT_THAT(saidOfIt, HasSubstr("--port"));
+  EXPECT_EQ(ServerProcess::RunToEnd({"--help"}).first, 0);
+}
+
 // The address printed is the one to give the games, on IPv6 too, where it printed ws://::1:PORT, which no game takes.
 TEST(NetworkTest, AServerOnIpv6PrintsTheAddressThatAGameSignsInAt) {
   ServerProcess server(Folders::Data() / "server", 0, {"--listen", "::1"});

@@ -5,6 +5,7 @@
 #include "app/start_options.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/runtime/command_line.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "platform/cloud/install_cloud.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   velmora::AddServerOption(app, arguments.server);
   app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read")
       ->type_name("FILE.png");
-  CLI11_PARSE(app, argc, argv);
+  if (const auto ended = velmora::ParseCommandLine(app, argc, argv)) return *ended;
   try {
     return velmora::Run(arguments);
   } catch (const std::exception& error) {

@@ -20,6 +20,7 @@
 
 #include "core/build_info.h"
 #include "core/build_paths.h"
+#include "core/runtime/command_line.h"
 #include "core/time/date_time.h"
 #include "core/time/device_clock.h"
 #include "server/content/battle_rules.h"
@@ -342,7 +343,7 @@ int main(int argc, char** argv) {
   // subcommand are the server's.
   restore->fallthrough();
   app.fallthrough();
-  CLI11_PARSE(app, argc, argv);
+  if (const auto ended = velmora::ParseCommandLine(app, argc, argv)) return *ended;
   if (options.workers > 1 && options.database.empty()) {
     std::cerr
         << "velmora-server: --workers serves a PostgreSQL database (--database); a SQLite file is served by one\n";
