@@ -466,6 +466,18 @@ TEST_F(FloodTest, RepeatedCallsAreTakenAtThePaceOfHonestPlayAndTheRestRefused) {
   for (int push = 0; push < 2200; ++push) counted += Points(ann, 1'000'000).is_object() ? 1 : 0;
   EXPECT_EQ(counted, 20);
   EXPECT_EQ(ann.Read("leagues/cycles/events/solo-2/groups/event-solo-2/" + ann.id)["score"], 20'000'000);
+  // Activities of events that are not listed, a new name for each twenty, share one pace: 2,000 of them were stored
+  // in 1.3 s.
+  int unlisted = 0;
+  for (int push = 0; push < 1000; ++push) {
+    unlisted += bob.Ask(CloudOps::DB_PUSH, {{"path", Format("events/activities/made-up-{0}/{1}", push / 20, bob.id)},
+                                            {"value", {{"scoreToAdd", 1}}}})
+                        .is_object()
+                    ? 1
+                    : 0;
+  }
+  EXPECT_EQ(unlisted, 20);
+  EXPECT_TRUE(Points(bob, 1).is_object()) << "a listed event keeps its own";
 
   // A function without a pace of its own has the registry's.
   int answered = 0;

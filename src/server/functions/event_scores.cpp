@@ -139,10 +139,13 @@ void AcceptEventActivities(DatabaseService& database, FunctionRegistry& function
   // A game sends an activity for what the player did in a battle or a summon, a few a minute.
   Paces& paces = functions.PaceOfItsOwn("event activities", 20, 5'000);
   database.AcceptAppends("events/activities/*/*", [&](const Request& request, const TreePath& list) {
-    if (!paces.Take(request.caller.userId + "/" + list.Keys()[2], request.now)) RefuseTooFast();
-    LiveEventActivityData activity = ReadActivity(request.args);
     const std::vector<LiveEventDataDto> events = content.EventsAt(request.now);
     const auto event = std::ranges::find(events, list.Keys()[2], &LiveEventDataDto::id);
+    // Each listed event has a pace of its own; the names of events that are not listed share one, or a new name
+    // would be twenty more.
+    const std::string paced = event != events.end() ? list.Keys()[2] : std::string();
+    if (!paces.Take(request.caller.userId + "/" + paced, request.now)) RefuseTooFast();
+    LiveEventActivityData activity = ReadActivity(request.args);
     activity.counted = event != events.end() && Count(tree, *event, request, activity.scoreToAdd, payouts);
     return ToTree(activity);
   });
