@@ -25,6 +25,7 @@
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_upgrade.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
@@ -357,20 +358,13 @@ void UpgradeMineDialog::UpgradeConfirmed() {
   const Ref<Player> player = LocalPlayer();
   const int32_t cost = stats.UpgradeCost();
   const PurchaseCurrency currency = stats.UpgradeCurrency();
-  if (GoldSystem::HasEnoughStandardCurrency(*player, cost, currency)) {
-    if (currency == PurchaseCurrency::Diamonds) {
-      player->SpendDiamonds(cost, stats.AnalyticsName());
-    } else {
-      player->SpendGold(cost, stats.AnalyticsName());
-    }
+  if (MineUpgrade::Pay(*player, cost, currency, stats.AnalyticsName())) {
     if (!RemoteUpgrade()) {
       PurchaseSuccess();
       gameFlow->CheckAllQuestUpdates();
     } else if (gameFlow->AllowOnlineInteractions()) {
-      // The new level comes with the server's update of the tile, which also ends the wait.
-      mine->waitingForOnlineUpdates = true;
       const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
-      RefundIfRefused(firebaseManager->UpgradeTile(*league, mine->Location()), this, mine, player, cost);
+      SayIfRefunded(MineUpgrade::UpgradeOnline(*firebaseManager, league, mine, player, cost), this);
     } else {
       Refund("Not connected");
     }
@@ -400,12 +394,13 @@ void UpgradeMineDialog::UpgradeConfirmed() {
 }
 
 void UpgradeMineDialog::Refund(const std::string& reason) {
-  if (const Ref<Player> player = LocalPlayer()) Refund(*player, UpgradeCost(), reason, this);
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  MineUpgrade::Refund(*player, UpgradeCost(), reason);
+  SayRefunded(reason, this);
 }
 
-void UpgradeMineDialog::Refund(Player& payer, int32_t price, const std::string& reason, Weak<UpgradeMineDialog> self) {
-  VortisanLogger::LogError(reason);
-  payer.AddGold(price);
+void UpgradeMineDialog::SayRefunded(const std::string& reason, Weak<UpgradeMineDialog> self) {
   if (self) {
     self->Say(REFUND_TEXT + reason);
   } else {
@@ -417,9 +412,7 @@ void UpgradeMineDialog::PurchaseSuccess() {
   if (!upgradeMineSFX.empty()) GetAudio().PlayEffect(upgradeMineSFX);
   const Ref<Player> player = LocalPlayer();
   if (mine) {
-    mine->SetLevel(mine->Level() + 1);
-    analyticsManager->ReportStructureUpgrade(KingdomStructureType::Mine, mine->Level());
-    if (!mine->IsOnlineMine()) player->SideQuestManager().PlayerUpgradedMine();
+    MineUpgrade::LevelUp(*player, *mine, *analyticsManager);
     signalBus->Fire(MineUpgradedSignal{mine});
   } else if (expedition) {
     expedition->SetAutoExploreLevel(expedition->AutoExploreLevel() + 1);
@@ -529,11 +522,9 @@ void UpgradeMineDialog::OnAbandonPressed() {
   SetAlertDialog(dialog);
 }
 
-Task<> UpgradeMineDialog::RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded,
-                                          Ref<Player> payer, int32_t price) {
+Task<> UpgradeMineDialog::SayIfRefunded(Task<bool> upgrade, Weak<UpgradeMineDialog> self) {
   if (co_await upgrade) co_return;
-  upgraded->waitingForOnlineUpdates = false;
-  Refund(*payer, price, "Try again later", self);
+  SayRefunded(MineUpgrade::REFUSED_REASON, self);
   if (self && self->currStats) self->UpdateCostText();
 }
 

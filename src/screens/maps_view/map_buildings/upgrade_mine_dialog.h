@@ -102,11 +102,9 @@ class UpgradeMineDialog : public ModalPopup, public IBuildingUpgradeDialog {
   void UpgradeConfirmed();
   void PurchaseSuccess();
   void Refund(const std::string& reason);
-  // A refused upgrade ends the mine's wait and gives its price back to whoever paid it, also when the dialog has been
-  // closed or shows another building by then.
-  static Task<> RefundIfRefused(Task<bool> upgrade, Weak<UpgradeMineDialog> self, Ref<Mine> upgraded, Ref<Player> payer,
-                                int32_t price);
-  static void Refund(Player& payer, int32_t price, const std::string& reason, Weak<UpgradeMineDialog> self);
+  // Says that a refused online upgrade was given back, in the dialog or, once it has been closed, on its own.
+  static Task<> SayIfRefunded(Task<bool> upgrade, Weak<UpgradeMineDialog> self);
+  static void SayRefunded(const std::string& reason, Weak<UpgradeMineDialog> self);
   void ShowCastle();
   // Spends tournament energy and then acts; short of it, the energy popup opens instead.
   void UseEnergyAndDo(int32_t amount, const std::string& source, const std::function<void()>& then);

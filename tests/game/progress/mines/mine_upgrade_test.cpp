@@ -1,0 +1,128 @@
+#include "game/progress/mines/mine_upgrade.h"
+
+#include <optional>
+
+#include "game/arena/arena_league.h"
+#include "game/backend/i_mines_backend.h"
+#include "game/maps/overworld/map_ids.h"
+#include "game/player/economy/purchase_currency.h"
+#include "game/player/player_test.h"
+#include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/mines/mine.h"
+#include "game/save/places/player_mine_data.h"
+#include "support/fakes/fake_analytics_manager.h"
+
+namespace velmora {
+namespace {
+
+// The server's side of a tournament place's upgrade, which answers when the test says.
+struct UpgradeServer : IMinesBackend {
+  bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
+  void StopMapRefresh() override {}
+  void ListenToLeagueOwnerTiles(Ref<ArenaLeague>) override {}
+  Task<OnlineTile> RefreshMine(Ref<ArenaLeague>, Ref<Mine>) override { co_return OnlineTile{}; }
+  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague>, const OverworldLocation&,
+                                              const std::vector<CharacterDTO>&) override {
+    co_return OnlineTile{};
+  }
+  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague&, const OverworldLocation&) override {
+    co_return 0;
+  }
+  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
+                                               const EnergyUsageLog&) override {
+    co_return std::nullopt;
+  }
+  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation& location) override {
+    asked.push_back(location);
+    co_return co_await answer.GetTask();
+  }
+  Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
+    co_return false;
+  }
+  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation&, const EnergyUsageLog&) override {
+    co_return false;
+  }
+  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
+                                                       const std::string&) override {
+    co_return 0;
+  }
+  std::vector<OverworldLocation> asked;
+  TaskCompletionSource<bool> answer;
+};
+
+class MineUpgradeTest : public PlayerTest {
+ protected:
+  Ref<Mine> MineAt(int32_t mapId) {
+    const auto data = MakeRef<PlayerMineData>();
+    data->location = OverworldLocation(3, 3, mapId);
+    data->mineType = OverworldObject::MineGold;
+    return MakeRef<Mine>(data);
+  }
+
+  UpgradeServer server;
+};
+
+TEST_F(MineUpgradeTest, PaysInTheBuildingsCurrencyOnlyWhatThePlayerHas) {
+  Me().AddGold(500 - Me().Gold());
+  const int64_t diamonds = Me().Diamonds();
+  EXPECT_FALSE(MineUpgrade::Pay(Me(), 501, PurchaseCurrency::Gold, "MineUpgrade"));
+  EXPECT_EQ(Me().Gold(), 500) << "a short purse pays nothing";
+  EXPECT_TRUE(MineUpgrade::Pay(Me(), 500, PurchaseCurrency::Gold, "MineUpgrade"));
+  EXPECT_EQ(Me().Gold(), 0);
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+
+  Me().AddDiamonds(3);
+  EXPECT_FALSE(MineUpgrade::Pay(Me(), static_cast<int32_t>(diamonds) + 4, PurchaseCurrency::Diamonds, "Training"));
+  EXPECT_TRUE(MineUpgrade::Pay(Me(), static_cast<int32_t>(diamonds) + 3, PurchaseCurrency::Diamonds, "Training"));
+  EXPECT_EQ(Me().Diamonds(), 0);
+  EXPECT_EQ(Me().Gold(), 0) << "diamonds are not taken as gold";
+}
+
+// The place waits for the server; a refusal ends the wait and gives the price back, also to a player who is no
+// longer the one the screens show, and a consent leaves the new level to the tile's update.
+TEST_F(MineUpgradeTest, AnOnlineUpgradeIsRefundedWhenTheServerRefusesIt) {
+  const Ref<Mine> tower = MineAt(MAP_ID_FOREST_ARENA);
+  const auto league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, Session().LocalPlayer());
+  const Ref<Player> payer = Session().LocalPlayer();
+  Me().AddGold(1000);
+  const int64_t gold = Me().Gold();
+  ASSERT_TRUE(MineUpgrade::Pay(Me(), 300, PurchaseCurrency::Gold, "MineUpgrade"));
+
+  const Task<bool> refused = MineUpgrade::UpgradeOnline(server, league, tower, payer, 300);
+  ASSERT_EQ(server.asked.size(), 1u);
+  EXPECT_EQ(server.asked[0], tower->Location());
+  EXPECT_TRUE(tower->waitingForOnlineUpdates) << "the button waits, so that a second tap cannot pay twice";
+  EXPECT_EQ(Me().Gold(), gold - 300);
+  server.answer.SetResult(false);
+  ASSERT_TRUE(refused.IsDone());
+  EXPECT_FALSE(refused.Get());
+  EXPECT_FALSE(tower->waitingForOnlineUpdates);
+  EXPECT_EQ(Me().Gold(), gold);
+  EXPECT_EQ(tower->Level(), 1);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(MineUpgrade::REFUSED_REASON), std::string::npos);
+
+  server.answer = {};
+  ASSERT_TRUE(MineUpgrade::Pay(Me(), 300, PurchaseCurrency::Gold, "MineUpgrade"));
+  const Task<bool> taken = MineUpgrade::UpgradeOnline(server, league, tower, payer, 300);
+  server.answer.SetResult(true);
+  ASSERT_TRUE(taken.IsDone());
+  EXPECT_TRUE(taken.Get());
+  EXPECT_TRUE(tower->waitingForOnlineUpdates) << "until the tile's update brings the level";
+  EXPECT_EQ(Me().Gold(), gold - 300);
+  EXPECT_EQ(tower->Level(), 1);
+}
+
+TEST_F(MineUpgradeTest, ALevelUpIsReportedWithTheNewLevel) {
+  FakeAnalyticsManager analytics;
+  const Ref<Mine> own = MineAt(MAP_ID_RUDODOROR_FOREST);
+  MineUpgrade::LevelUp(Me(), *own, analytics);
+  MineUpgrade::LevelUp(Me(), *own, analytics);
+  EXPECT_EQ(own->Level(), 3);
+  EXPECT_EQ(analytics.CallsOf("ReportStructureUpgrade"),
+            (std::vector<std::string>{"ReportStructureUpgrade(Mine, 2)", "ReportStructureUpgrade(Mine, 3)"}));
+}
+
+}  // namespace
+}  // namespace velmora
