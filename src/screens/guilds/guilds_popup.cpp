@@ -21,6 +21,7 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_consts.h"
+#include "game/guilds/guild_membership_service.h"
 #include "game/guilds/guilds_manager.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/player/player.h"
@@ -42,20 +43,11 @@ namespace velmora {
 
 namespace {
 
-// Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
-constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
-
 Ref<ArenaPlayer> LocalArenaPlayer(ArenaManager& arena) { return arena.LocalArenaPlayer(); }
 
 bool IsInGuild(ArenaManager& arena) {
   const Ref<ArenaPlayer> local = LocalArenaPlayer(arena);
   return local && local->HasGuild();
-}
-
-void RememberJoin(ILocalPlayerProvider& players, ITimeProvider& clock) {
-  if (const Ref<Player> player = players.LocalPlayer()) {
-    player->Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(clock.Now());
-  }
 }
 
 }  // namespace
@@ -178,28 +170,17 @@ void GuildCreate::OnCreateGuildPressed() {
   alert->onDismiss.Add(this, [this] { alert.Reset(); });
 }
 
-// The gold goes only once the server has founded the guild.
 void GuildCreate::CreateGuild() {
   createButton->SetIsLoading(true);
-  const GuildItemData guild = form->GuildData();
-  arena->SaveLocalPlayer();
-  Found(backend->CreateGuild(guild), this, &*localPlayerProvider, &*timeProvider, &*analytics);
+  Found(membership->Found(form->GuildData()), this, &*membership);
 }
 
-Task<> GuildCreate::Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self, ILocalPlayerProvider* players,
-                          ITimeProvider* clock, IAnalyticsManager* analytics) {
+Task<> GuildCreate::Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self,
+                          IGuildMembershipService* membership) {
   const BackendResult<bool> founded = co_await founding;
-  if (founded.IsOk()) {
-    if (const Ref<Player> player = players->LocalPlayer()) {
-      player->SpendGold(GuildDataConsts::GUILD_CREATION_COST, "CreateGuild");
-    }
-  }
   if (!self) {
     // No tab is left to welcome the player into the guild, which is theirs all the same.
-    if (founded.IsOk()) {
-      RememberJoin(*players, *clock);
-      analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
-    }
+    if (founded.IsOk()) membership->WelcomeFounder();
     co_return;
   }
   self->createButton->SetIsLoading(false);
@@ -216,10 +197,9 @@ Task<> GuildCreate::Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> 
 }
 
 void GuildCreate::OnGuildCreated() {
-  RememberJoin(*localPlayerProvider, *timeProvider);
+  membership->WelcomeFounder();
   // The scene's screens open the popup on the new guild's members, as from any other door to them.
   if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildsMemberProfile();
-  analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
 }
 
 void GuildCreate::OnEditBannerPressed() { ChooseBanner(*this, form); }
@@ -366,33 +346,19 @@ void GuildMembersProfile::OnLeaveClicked() {
   alert->onDismiss.Add(this, [this] { alert.Reset(); });
 }
 
-// The player is out of the guild at once; should the call fail, the guild comes back with its tracking, since the
-// player is still one of its members.
 void GuildMembersProfile::Leave() {
   alert.Reset();
-  gameFlow->SetAllowGuildInteractions(false);
-  const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
-  const Ref<GuildItemData> former = local ? local->guildItemData : nullptr;
-  arena->RemoveGuildForLocalPlayer();
-  AfterLeaving(backend->LeaveGuild(), this, &*gameFlow, &*arena, former);
+  AfterLeaving(membership->Leave(), this);
   if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
 }
 
-Task<> GuildMembersProfile::AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self,
-                                         IGameFlow* flow, ArenaManager* hub, Ref<GuildItemData> former) {
+Task<> GuildMembersProfile::AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self) {
   const BackendResult<bool> left = co_await leaving;
-  flow->SetAllowGuildInteractions(true);
+  if (!self) co_return;
   if (left.IsOk()) {
-    if (!self) co_return;
-    self->analytics->ReportGenericEvent("LeaveGuild", {}, GUILD_SINKS);
     self->sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
     co_return;
   }
-  // A server that says the player was in no guild is right to leave them without one.
-  if (former && !former->guildId.empty() && left.Error().code != ErrorCodes::Guilds::NotAMember) {
-    hub->SetGuildForLocalPlayer(former);
-  }
-  if (!self) co_return;
   GuildDialogHelper::Hold(*self, self->alert, GuildDialogHelper::GuildLeaveErrorDialog());
   if (const auto guilds = self->GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
 }

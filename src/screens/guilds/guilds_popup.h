@@ -23,6 +23,7 @@ class IAnalyticsManager;
 class IGameFlow;
 class IGameSceneManager;
 class IGuildChangeIntervalChecker;
+class IGuildMembershipService;
 class ILocalPlayerProvider;
 class IReporter;
 class ITimeProvider;
@@ -87,10 +88,9 @@ class GuildCreate : public Component {
 
  private:
   void CreateGuild();
-  // The gold goes once the server has founded the guild, and the founding counts as a join, also when the tab is gone
-  // by the time the server answers; what the player is shown of it is the tab's.
-  static Task<> Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self, ILocalPlayerProvider* players,
-                      ITimeProvider* clock, IAnalyticsManager* analytics);
+  // The founding counts as a join also when the tab is gone by the time the server answers; what the player is shown
+  // of it is the tab's.
+  static Task<> Found(Task<BackendResult<bool>> founding, Weak<GuildCreate> self, IGuildMembershipService* membership);
   void OnGuildCreated();
 
   Weak<BigActionButton> createButton;
@@ -98,10 +98,7 @@ class GuildCreate : public Component {
   Weak<CharacterAlertDialog> alert;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
-  Inject<IGuildsBackend> backend;
-  Inject<ArenaManager> arena;
-  Inject<ITimeProvider> timeProvider;
-  Inject<IAnalyticsManager> analytics;
+  Inject<IGuildMembershipService> membership;
 };
 
 // The join tab: the guilds the server offers, or those whose names hold the search.
@@ -146,9 +143,8 @@ class GuildMembersProfile : public Component {
 
  private:
   void Leave();
-  // The player may act on guilds again whenever the server answers; the rest only while the tab is shown.
-  static Task<> AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self, IGameFlow* flow,
-                             ArenaManager* hub, Ref<GuildItemData> former);
+  // What the player is shown of the answer, only while the tab is.
+  static Task<> AfterLeaving(Task<BackendResult<bool>> leaving, Weak<GuildMembersProfile> self);
   void OnMembersLoaded(const GuildExtendedData& detail);
   void OnLocalPlayerUpdated();
 
@@ -158,11 +154,9 @@ class GuildMembersProfile : public Component {
   GuildItemData shownGuild;
   Weak<CharacterAlertDialog> alert;
   Inject<ArenaManager> arena;
-  Inject<IGameFlow> gameFlow;
-  Inject<IGuildsBackend> backend;
+  Inject<IGuildMembershipService> membership;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
   Inject<IGameSceneManager> sceneManager;
-  Inject<IAnalyticsManager> analytics;
 };
 
 // Shows the content of the first visible tab that is on.

@@ -5,6 +5,7 @@
 #include "game/arena/arena_message.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guild_joining_service.h"
+#include "game/guilds/guild_membership_service.h"
 #include "game/guilds/records/guild_item_data.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/guilds/guild_events_list.h"
@@ -49,6 +50,7 @@ Task<> GuildsUIController::ShowGuildProfileFromMessage(Ref<ArenaMessage> message
 void InstallGuilds(Container& container) {
   container.Bind<GuildChangeIntervalChecker>().As<IGuildChangeIntervalChecker>();
   container.Bind<GuildJoiningService>().As<IGuildJoiningService>();
+  container.Bind<GuildMembershipService>().As<IGuildMembershipService>();
   container.Bind<GuildEventsListViewModel>().Transient();
   container.Bind<GuildsUIController>().As<GuildsUIController, IGuildsUIController>();
 }
