@@ -3,6 +3,8 @@
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
 #include "core/text/string_functions.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_player.h"
 #include "game/arena/dedovo/battle_result.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -281,6 +283,119 @@ TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
   EXPECT_EQ(start(changed([](CharacterData& hero) { ++hero.statLevels.at(0); })), REFUSED);
   EXPECT_EQ(start(changed([](CharacterData& hero) { hero.serialId += 1000; })), REFUSED);
   EXPECT_TRUE(start(party).contains("seed"));
+}
+
+// Ann holds a structure of the forest's league and guards it with one side of a battle of five against five; Bob
+// attacks it with the other, fights it on his device by the game's rules and reports it, and the server fights a won
+// battle's record again against the guards that stood when it began.
+class TileBattleVerdictsTest : public BattleTest {
+ protected:
+  static constexpr char TILE[] = "9,12:14";
+
+  TileBattleVerdictsTest()
+      : server(Folders::Data() / "server.db",
+               LoadWith({{"leagues.json", R"([{"league": "forest", "repeatDays": 7, "tiles": ["3,5:14", "9,12:14"],
+                                               "botNames": ["Fenn Oakshield"],
+                                               "cycle": {"id": "forest", "displayName": "Forest Battlegrounds",
+                                                         "endTime": 604800000, "groupSize": 6,
+                                                         "leagueSystem": {"allowedCaptures": 2}}}])"},
+                         {"arena_bots.json", R"({"inputParties": [{"power": 50, "characters":
+                                                  [{"extendedCharacter": {"baseId": 10, "level": 2}}]}],
+                                                 "inputScores": [40], "inputNames": ["Hobb"]})"}}),
+               BattleDice(Random(7))) {}
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    membership = ann.Call("leagues-joinLeague", {{"name", "forest"}});
+    ASSERT_EQ(bob.Call("leagues-joinLeague", {{"name", "forest"}})["group"], membership["group"]);
+    ASSERT_TRUE(Report(ann, ArenaPlayer::NO_USER_ID, ArenaMatch::ATTACKER_WON).contains("matchKey"));
+  }
+
+  Json OnTile(Peer& player, const char* function, const Json& more) {
+    Json params = {
+        {"league", "forest"}, {"cycle", membership["cycle"]["id"]}, {"group", membership["group"]}, {"location", TILE}};
+    params.update(more);
+    return player.Call(function, params);
+  }
+
+  Json Report(Peer& attacker, const std::string& defender, int result,
+              const std::optional<BattleData>& record = std::nullopt) {
+    ArenaMatch match;
+    match.attackerId = attacker.id;
+    match.defenderId = defender;
+    match.result = result;
+    match.startTime = 5;
+    Json params = {{"match", ToJson(match)}};
+    if (record) params.update({{"battle", record->LeanText()}, {"seed", diceSeed}});
+    return OnTile(attacker, "maps-addTileMatch", params);
+  }
+  Json Report(int result, const BattleData& record) { return Report(bob, ann.id, result, record); }
+
+  // Ann guards the structure with one side of the battle of this seed, and Bob's attack on it begins and is fought to
+  // its end with the server's dice.
+  Ref<BattleInfo> Fought(int64_t seed) {
+    // At the pace of honest play.
+    clock.Advance(TimeSpan::FromMinutes(1));
+    GameRandom::Seed(seed);
+    Ref<BattleInfo> battle = RandomBattle(kinds, 5);
+    Json guards = Json::array();
+    for (const Ref<Character>& hero : battle->enemyPlayer->Party()) {
+      guards.push_back(Json::parse(ToJson(*hero->Data())));
+    }
+    EXPECT_TRUE(OnTile(ann, "maps-setCharactersOnTile", {{"characters", guards.dump()}}).contains("tileInfo"));
+    diceSeed = OnTile(bob, "leagues-performTileAction", {{"action", "startBattle"}}).at("seed");
+    battle->RollServerDice(diceSeed);
+    FightQuickly(battle);
+    return battle;
+  }
+
+  // A battle that Bob wins; those that he loses on the way are reported as the game reports them.
+  Ref<BattleInfo> Won() {
+    for (int64_t seed = 1;; ++seed) {
+      Ref<BattleInfo> battle = Fought(seed);
+      if (battle->result == BattleInfoResult::Victory) return battle;
+      EXPECT_TRUE(Report(ArenaMatch::DEFENDER_WON, *battle->GetReplayData()).contains("matchKey"));
+    }
+  }
+
+  Json Owner() {
+    return ann.Read("maps/14/" + membership["group"].get<std::string>() + "/dynamicTiles/" + TILE + "/ownerId");
+  }
+
+  const Ids kinds = DefineMotleyKinds();
+  GameServer server;
+  Peer ann{server};
+  Peer bob{server};
+  Json membership;
+  int64_t diceSeed = 0;
+};
+
+// A retreat, or a battle that ran out of time, is the attacker's loss, whatever its record holds: either may stop the
+// battle just as the winning blow was given, or with an order given whose rolls never came, which the server used to
+// fight again, logging the missing rolls, and refuse as a win that was not claimed, keeping the structure locked.
+TEST_F(TileBattleVerdictsTest, ALossOverAStructureIsTakenAsSaidWhereverItsRecordStops) {
+  for (const bool rolled : {true, false}) {
+    SCOPED_TRACE(rolled ? "the winning blow given" : "the last order not rolled");
+    BattleData record = *Won()->GetReplayData();
+    if (!rolled) record.actionRandomResults.pop_back();
+    EXPECT_TRUE(Report(ArenaMatch::DEFENDER_WON, record).contains("matchKey"));
+    EXPECT_EQ(Report(ArenaMatch::ATTACKER_WON, record), ErrorCodes::Maps::OwnerChanged) << "a battle counts once";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Owner(), ann.id);
+  }
+}
+
+// A win is taken only as the record gives it: one without a record, or whose record stops before anybody has fallen,
+// is refused and leaves the battle to be reported truly.
+TEST_F(TileBattleVerdictsTest, AWinOverAStructureIsTakenOnlyAsItsRecordEnds) {
+  const BattleData record = *Won()->GetReplayData();
+  BattleData cutShort = record;
+  cutShort.actions.resize(2);
+  EXPECT_EQ(Report(bob, ann.id, ArenaMatch::ATTACKER_WON), REFUSED);
+  EXPECT_EQ(Report(ArenaMatch::ATTACKER_WON, cutShort), REFUSED);
+  EXPECT_EQ(Owner(), ann.id);
+  EXPECT_TRUE(Report(ArenaMatch::ATTACKER_WON, record).contains("matchKey"));
+  EXPECT_EQ(Owner(), bob.id);
 }
 
 }  // namespace

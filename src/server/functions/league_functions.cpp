@@ -555,18 +555,19 @@ bool IsGuarded(TreeStore& tree, const Tile& tile) {
   return guards.is_array() && !guards.empty();
 }
 
-// A battle against guards is worked out from its record, against the guards that stood when it began; a loss may come
-// without one, since it costs only the attacker.
+// A battle won against guards is worked out from its record, against the guards that stood when it began. A loss,
+// and a battle that ran out of time, cost only the attacker, so they are taken as said, however far the record goes:
+// a retreat or the clock may stop a battle with an order under way, whose winning blow the record shows given, or
+// whose rolls never came.
 void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::string& owner, const ArenaMatch& match) {
   const Json guards = attack.contains("guards") ? attack["guards"] : Json::array();
-  const bool isClaimedWon = match.result == ArenaMatch::ATTACKER_WON;
-  if (!guards.is_array() || guards.empty() || (!isClaimedWon && !call.params.Has("battle"))) return;
+  if (match.result != ArenaMatch::ATTACKER_WON || !guards.is_array() || guards.empty()) return;
   const HeldSide attacking{std::nullopt,
                            StatusesOf(call.tree.Get(UserRecords::Record(call.userId) / "globalStatuses"))};
   const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::Record(owner) / "globalStatuses"))};
   const bool isWon =
       WorkOutBattle(call.params, "battle", attacking, defending, KeptSeed(attack)) == BattleInfoResult::Victory;
-  if (isWon != isClaimedWon) {
+  if (!isWon) {
     Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
   }
 }
