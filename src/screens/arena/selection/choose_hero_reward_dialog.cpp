@@ -3,6 +3,7 @@
 #include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
+#include "game/arena/leagues/hero_reward_choice.h"
 #include "game/backend/i_leagues_backend.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
@@ -192,19 +193,15 @@ void ChooseHeroRewardDialog::DonePressed() {
   if (heroId < 1) return;
   SetSending(true);
   if (!shouldUpdateServer || (!league && !liveEvent)) return Succeeded();
-  if (const Ref<ArenaLeague> chosenFor = league) {
-    KeepChoice(backend->ChooseHeroReward(*chosenFor, heroId), this, chosenFor);
+  if (league) {
+    ShowChoice(HeroRewardChoice::Choose(*backend, league, heroId), this);
     return;
   }
-  KeepChoice(backend->ChooseHeroReward(*liveEvent, heroId), this, liveEvent);
+  ShowChoice(HeroRewardChoice::Choose(*backend, liveEvent, heroId), this);
 }
 
-template <class ChosenFor>
-Task<> ChooseHeroRewardDialog::KeepChoice(Task<BackendResult<int32_t>> choosing, Weak<ChooseHeroRewardDialog> self,
-                                          Ref<ChosenFor> chosenFor) {
-  const BackendResult<int32_t> chosen = co_await choosing;
-  if (chosen.IsOk()) {
-    chosenFor->ChooseHeroReward(chosen.Value());
+Task<> ChooseHeroRewardDialog::ShowChoice(Task<bool> choosing, Weak<ChooseHeroRewardDialog> self) {
+  if (co_await choosing) {
     if (self) self->Succeeded();
     co_return;
   }

@@ -9,7 +9,6 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
-#include "game/backend/gateway/error_data.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -67,10 +66,8 @@ class ChooseHeroRewardDialog : public ModalPopup {
  private:
   void SetSending(bool sending);
   void Succeeded();
-  // The league or the event keeps the hero that the server confirms, also once the dialog has gone.
-  template <class ChosenFor>
-  static Task<> KeepChoice(Task<BackendResult<int32_t>> choosing, Weak<ChooseHeroRewardDialog> self,
-                           Ref<ChosenFor> chosenFor);
+  // Closes the dialog once the server took the choice, or says that it did not, while the dialog is there.
+  static Task<> ShowChoice(Task<bool> choosing, Weak<ChooseHeroRewardDialog> self);
 
   Weak<Text> title, description, timerText, doneButtonText;
   Weak<Image> titleIcon;

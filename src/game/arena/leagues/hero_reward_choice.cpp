@@ -1,0 +1,29 @@
+#include "game/arena/leagues/hero_reward_choice.h"
+
+#include "game/arena/arena_league.h"
+#include "game/backend/i_leagues_backend.h"
+#include "game/events/live_event.h"
+
+namespace velmora::HeroRewardChoice {
+
+namespace {
+
+template <class ChosenFor>
+Task<bool> Keep(Task<BackendResult<int32_t>> choosing, Ref<ChosenFor> chosenFor) {
+  const BackendResult<int32_t> chosen = co_await choosing;
+  if (!chosen.IsOk()) co_return false;
+  chosenFor->ChooseHeroReward(chosen.Value());
+  co_return true;
+}
+
+}  // namespace
+
+Task<bool> Choose(ILeaguesBackend& backend, Ref<ArenaLeague> league, int32_t heroId) {
+  return Keep(backend.ChooseHeroReward(*league, heroId), std::move(league));
+}
+
+Task<bool> Choose(ILeaguesBackend& backend, Ref<LiveEvent> liveEvent, int32_t heroId) {
+  return Keep(backend.ChooseHeroReward(*liveEvent, heroId), std::move(liveEvent));
+}
+
+}  // namespace velmora::HeroRewardChoice
