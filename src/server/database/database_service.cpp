@@ -212,7 +212,8 @@ Json DatabaseService::Listen(const Request& request) {
   const ListenerId id = ReadListenerId(request);
   const Query query = ReadQuery(request);
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
-  const bool isApart = !query.filter.IsEmpty() || query.path.Matches("users") || query.path.Matches("userLinks");
+  const bool isApart = !query.filter.IsEmpty() || query.path.Matches(ServerContract::Paths::USERS) ||
+                       query.path.Matches(ServerContract::Paths::USER_LINKS);
   // Taken at once, so that the workers of one server that each add one at the same moment cannot pass the bound.
   switch (
       ledger.HoldListener(query.caller.userId, isApart, MAX_LISTENERS_PER_ACCOUNT, MAX_LISTENERS_APART_PER_ACCOUNT)) {

@@ -138,7 +138,8 @@ void AcceptEventActivities(DatabaseService& database, FunctionRegistry& function
                            const ServerContent& content, EventPayouts& payouts) {
   // A game sends an activity for what the player did in a battle or a summon, a few a minute.
   Paces& paces = functions.PaceOfItsOwn("event activities", 20, 5'000);
-  database.AcceptAppends("events/activities/*/*", [&](const Request& request, const TreePath& list) {
+  database.AcceptAppends(std::string(ServerContract::Paths::EVENTS_ACTIVITIES) + "/*/*", [&](const Request& request,
+                                                                                             const TreePath& list) {
     const std::vector<LiveEventDataDto> events = content.EventsAt(request.now);
     const auto event = std::ranges::find(events, list.Keys()[2], &LiveEventDataDto::id);
     // Each listed event has a pace of its own; the names of events that are not listed share one, or a new name

@@ -1,9 +1,28 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 // What the game and its server agree on, written once for both: the names of the remote functions, without the
 // prefix that the gateway puts before them, and the places in the realtime database. A record that travels is
 // written and read through its own `Fields` on both sides, never through keys spelt out again.
 namespace velmora::ServerContract {
+
+// A text joined from a place and what follows it when the program is compiled, so that a place renamed here moves
+// whatever is written below it.
+template <size_t Size>
+struct JoinedText {
+  char text[Size] = {};
+  constexpr operator std::string_view() const { return {text, Size - 1}; }
+};
+
+template <size_t Head, size_t Tail>
+consteval JoinedText<Head + Tail - 1> Join(const char (&head)[Head], const char (&tail)[Tail]) {
+  JoinedText<Head + Tail - 1> joined;
+  for (size_t i = 0; i + 1 < Head; ++i) joined.text[i] = head[i];
+  for (size_t i = 0; i < Tail; ++i) joined.text[Head - 1 + i] = tail[i];
+  return joined;
+}
 
 namespace Functions {
 inline constexpr char USERS_LOGIN[] = "users-login";
@@ -77,6 +96,8 @@ inline constexpr char MESSAGES[] = "messages";
 inline constexpr char USER_LINKS[] = "userLinks";
 // {userId}/{friendId}: one half of a link, waiting for the other.
 inline constexpr char USER_LINK_REQUESTS[] = "userLinkRequests";
+// Every board, the global ones below.
+inline constexpr char LEADERBOARDS[] = "leaderboards";
 // {board}/{userId}
 inline constexpr char LEADERBOARDS_GLOBAL[] = "leaderboards/global";
 // {league}/currCycle
@@ -95,8 +116,16 @@ inline constexpr char GUILDS_BASE[] = "guilds/base";
 inline constexpr char GUILDS_EXTENDED[] = "guilds/extended";
 // {guildId}/cycles/{type}/{campaignId}
 inline constexpr char GUILDS_CAMPAIGNS[] = "guilds/campaigns";
-// {userId}/{eventId}: what a player did in a live event.
+// {eventId}/{userId}: what a player did in a live event.
 inline constexpr char EVENTS_ACTIVITIES[] = "events/activities";
+// {channel}/{group}/{messageKey}: a conversation, "global" and "guilds" directly below, the others below "cycles".
+inline constexpr char CHATS[] = "chats";
+// {group}: everybody's conversation.
+inline constexpr char CHATS_GLOBAL[] = "chats/global";
+// {guildId}: a guild's own conversation.
+inline constexpr char CHATS_GUILDS[] = "chats/guilds";
+// {channel}/{cycle}/{group}: the conversations of a round of a league or an event.
+inline constexpr char CHATS_CYCLES[] = "chats/cycles";
 // The arena's own records.
 inline constexpr char ARENA[] = "dedovo";
 }  // namespace Paths

@@ -25,8 +25,9 @@ Task<BackendResult<std::vector<Ref<LiveEventData>>>> LiveEventsBackendServices::
 
 Task<BackendResult<bool>> LiveEventsBackendServices::ReportEventActivity(const LiveEventActivityData& activityData) {
   if (!backend->IsAuthenticated()) return TaskFromResult(BackendResult<bool>(false));
-  return database->SetData("/events/activities/" + activityData.eventId + "/" + backend->UserId(), activityData,
-                           IDatabaseServices::SetDataMode::ToPathAppendKey);
+  return database->SetData(
+      Format("/{0}/{1}/{2}", ServerContract::Paths::EVENTS_ACTIVITIES, activityData.eventId, backend->UserId()),
+      activityData, IDatabaseServices::SetDataMode::ToPathAppendKey);
 }
 
 Task<BackendResult<int32_t>> LiveEventsBackendServices::GetPlayerRank(Ref<LiveEventData> liveEventData) {

@@ -5,6 +5,7 @@
 
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
+#include "game/backend/contract/server_contract.h"
 
 namespace velmora {
 
@@ -16,8 +17,8 @@ VELMORA_ENUM(ChatChannelType, General = 0, PvPArea = 1, Event = 2, Guild = 3);
 struct ChatChannel {
   using Types = ChatChannelType;
 
-  static constexpr char CHATS_GLOBAL_FORMAT[] = "chats/{0}/{1}";
-  static constexpr char CHATS_CYCLE_FORMAT[] = "chats/cycles/{0}/{1}/{2}";
+  static constexpr auto CHATS_GLOBAL_FORMAT = ServerContract::Join(ServerContract::Paths::CHATS, "/{0}/{1}");
+  static constexpr auto CHATS_CYCLE_FORMAT = ServerContract::Join(ServerContract::Paths::CHATS_CYCLES, "/{0}/{1}/{2}");
   static constexpr char GLOBAL_CHANNEL[] = "global";
   static constexpr char GLOBAL_GROUP[] = "global-1";
   static constexpr char GUILDS_CHANNEL[] = "guilds";
