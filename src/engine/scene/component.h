@@ -40,6 +40,9 @@ class ComponentSubscriptions {
     }
   }
 
+  // For whatever else subscribes for a lifetime.
+  const Lifetime& GetLifetime() { return scope.GetLifetime(); }
+
  private:
   template <class Method>
   struct ClassOf;

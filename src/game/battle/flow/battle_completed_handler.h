@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "core/ownership/weak.h"
@@ -11,12 +13,23 @@ namespace velmora {
 class BattleCompletedHandler : public IBattleCompletedHandler {
  public:
   void SubscribeBattleEvent(IBattleEvent& battleEvent) override;
+  void SubscribeBattleEventFor(const Lifetime& lifetime, IBattleEvent& battleEvent) override;
   void UnsubscribeBattleEvent(IBattleEvent& battleEvent) override;
   void Execute(BattleInfoResult result, const Ref<BattleInfo>& currBattleInfo) override;
 
  private:
+  struct Subscriber {
+    Weak<IBattleEvent> event;
+    // None for one that lasts as long as the subscriber.
+    std::optional<Lifetime> lifetime;
+
+    bool IsSubscribed() const { return event && (!lifetime || lifetime->IsAlive()); }
+  };
+
+  void Subscribe(Subscriber subscriber);
+
   // Highest priority first.
-  std::vector<Weak<IBattleEvent>> subscribers;
+  std::vector<Subscriber> subscribers;
 };
 
 // A battle event that is subscribed for as long as its container runs.

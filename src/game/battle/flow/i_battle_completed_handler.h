@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/ownership/ref.h"
+#include "core/ownership/tracked.h"
 
 namespace velmora {
 
@@ -25,6 +26,8 @@ class IBattleCompletedHandler {
 
   // The subscription also ends with the subscriber.
   virtual void SubscribeBattleEvent(IBattleEvent& battleEvent) = 0;
+  // The same, for as long as `lifetime` lasts.
+  virtual void SubscribeBattleEventFor(const Lifetime& lifetime, IBattleEvent& battleEvent) = 0;
   virtual void UnsubscribeBattleEvent(IBattleEvent& battleEvent) = 0;
   // Subscribing or unsubscribing meanwhile counts from the next call.
   virtual void Execute(BattleInfoResult result, const Ref<BattleInfo>& currBattleInfo) = 0;

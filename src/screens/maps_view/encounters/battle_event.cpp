@@ -185,13 +185,12 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   PopViewingContext();
   isViewingContextPushed = playerViewingContextManager->PushContext(*context, PlayerViewingContextSource::BattleEvent);
   // The side's own changes, such as a hero who falls or joins elsewhere, show at once.
-  StopListeningToLocalPlayer();
-  subscribedLocalPlayer = battleInfo->localPlayer.Get();
-  battleInfo->localPlayer->onPartyChanged.Add(this, &BattleEvent::PartyChanged);
-  battleInfo->localPlayer->onPartyMembersChanged.Add(this, &BattleEvent::PartyChanged);
+  heardOfLocalPlayer.End();
+  heardOfLocalPlayer.Add(battleInfo->localPlayer->onPartyChanged, &BattleEvent::PartyChanged);
+  heardOfLocalPlayer.Add(battleInfo->localPlayer->onPartyMembersChanged, &BattleEvent::PartyChanged);
   if (TreasuryFullViewModel* treasury = treasuryFullViewModel.TryGet()) {
-    treasury->OnDataChanged.Remove(this, &BattleEvent::SetupTreasuryFull);
-    treasury->OnDataChanged.Add(this, &BattleEvent::SetupTreasuryFull);
+    heardOfTreasury.End();
+    heardOfTreasury.Add(treasury->OnDataChanged, &BattleEvent::SetupTreasuryFull);
   }
   RefreshHeroes();
   RefreshButtonStates();
@@ -204,19 +203,8 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   if (!didSkipAnimation) After(entranceSeconds, [this] { OnEnterAnimationEnd(); });
 }
 
-void BattleEvent::StopListeningToLocalPlayer() {
-  if (const auto player = std::exchange(subscribedLocalPlayer, nullptr)) {
-    player->onPartyChanged.Remove(this, &BattleEvent::PartyChanged);
-    player->onPartyMembersChanged.Remove(this, &BattleEvent::PartyChanged);
-  }
-}
-
 void BattleEvent::OnDisabled() {
   PresentableScreen::OnDisabled();
-  StopListeningToPartyScreen();
-  StopListeningToLocalPlayer();
-  if (TreasuryFullViewModel* treasury = treasuryFullViewModel.TryGet())
-    treasury->OnDataChanged.Remove(this, &BattleEvent::SetupTreasuryFull);
   validateBeforeBattle = nullptr;
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
@@ -1107,9 +1095,9 @@ void BattleEvent::FormationPressed() { editingParty = EditParty(); }
 Task<> BattleEvent::EditParty() {
   const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager) co_return;
-  StopListeningToPartyScreen();
-  manager->OnPartyConfirmed().Add(this, &BattleEvent::OnPartySelectionConfirmed);
-  manager->OnDismissed().Add(this, &BattleEvent::OnPartyScreenDismissed);
+  heardOfPartyScreen.End();
+  heardOfPartyScreen.Add(manager->OnPartyConfirmed(), &BattleEvent::OnPartySelectionConfirmed);
+  heardOfPartyScreen.Add(manager->OnDismissed(), &BattleEvent::OnPartyScreenDismissed);
   if (!battleInfo || !battleInfo->localPlayer) {
     ErrorReportWrapper::Breadcrumb(Format("Skipping FormationPressed, BattleLocalPlayer {0}, MapScreensManager {1}",
                                           battleInfo && battleInfo->localPlayer ? "set" : "null",
@@ -1118,15 +1106,6 @@ Task<> BattleEvent::EditParty() {
   }
   manager->LoadWithBattle(battleInfo->localPlayer->Party(), battleInfo->scenery);
   co_await partyMgmtUIController->ShowFormation(false);
-}
-
-void BattleEvent::StopListeningToPartyScreen() {
-  const IPartyMgmtUIController* controller = partyMgmtUIController.TryGet();
-  if (!controller) return;
-  if (const auto manager = controller->GetPartyChooser()) {
-    manager->OnPartyConfirmed().Remove(this, &BattleEvent::OnPartySelectionConfirmed);
-    manager->OnDismissed().Remove(this, &BattleEvent::OnPartyScreenDismissed);
-  }
 }
 
 void BattleEvent::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
@@ -1145,7 +1124,7 @@ void BattleEvent::HandlePartySelectionClosed(const std::vector<CharacterAssignme
     VortisanLogger::LogReportedError("Unexpected - local player is null!");
     return;
   }
-  StopListeningToPartyScreen();
+  heardOfPartyScreen.End();
   const Ref<Player> me = LocalPlayer();
   std::vector<CharacterAssignment> assignments = chosen;
   // The chosen heroes fight as copies in the places the player gave them, whatever places they hold in the roster, and

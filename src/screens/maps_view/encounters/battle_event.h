@@ -162,7 +162,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void PreQuickInit();
   void SayAdvisor(const std::string& text);
   void BackPressed();
-  void StopListeningToLocalPlayer();
   void PopViewingContext();
   // A battle played here keeps its wounds, as in the battle scene, wherever the dialog was opened from.
   void KeepWoundsWhileSimulating();
@@ -187,7 +186,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
   void OnPartyScreenDismissed(ModalPopup& screen);
   void HandlePartySelectionClosed(const std::vector<CharacterAssignment>& assignments, bool shouldUpdateDefaultParty);
-  void StopListeningToPartyScreen();
 
   Task<> StartQuickBattleAfterDelay();
   Task<> RunQuickBattleAsync();
@@ -276,7 +274,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool isSimulationContextPushed = false;
   // The advisor's word over the dialog, while it stands.
   Weak<CharacterAlertDialog> dialog;
-  Weak<Player> subscribedLocalPlayer;
+  // While the preview shows: its side's party, the treasury's warning and the party screen opened from it.
+  Subscriptions heardOfLocalPlayer{*this, Subscriptions::Until::Disabled};
+  Subscriptions heardOfTreasury{*this, Subscriptions::Until::Disabled};
+  Subscriptions heardOfPartyScreen{*this, Subscriptions::Until::Disabled};
   int32_t currPlayerWaveIndex = 0;
   int32_t currEnemyWaveIndex = 0;
 };

@@ -53,16 +53,9 @@ float ChestUnlockableExtender::GetImageOpacityOverride(UnlockableState /*state*/
 
 void ChestUnlockableExtender::OnEnabled() {
   UnlockableExtender::OnEnabled();
-  chestStructuresManager->onChestStructureStateChanged.Add(this, &ChestUnlockableExtender::OnStructureChanged);
-  battleCompletedHandler->SubscribeBattleEvent(*this);
-}
-
-void ChestUnlockableExtender::OnDisabled() {
-  if (IChestStructuresManager* chests = chestStructuresManager.TryGet()) {
-    chests->onChestStructureStateChanged.Remove(this, &ChestUnlockableExtender::OnStructureChanged);
-  }
-  if (IBattleCompletedHandler* handler = battleCompletedHandler.TryGet()) handler->UnsubscribeBattleEvent(*this);
-  UnlockableExtender::OnDisabled();
+  UntilDisabled().Add(chestStructuresManager->onChestStructureStateChanged,
+                      &ChestUnlockableExtender::OnStructureChanged);
+  battleCompletedHandler->SubscribeBattleEventFor(UntilDisabled().GetLifetime(), *this);
 }
 
 void ChestUnlockableExtender::OnStructureChanged(int32_t changedId) {

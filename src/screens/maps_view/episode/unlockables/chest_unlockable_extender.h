@@ -46,7 +46,6 @@ class ChestUnlockableExtender : public UnlockableExtender, public IBattleEvent {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   bool IsReady();
