@@ -38,8 +38,8 @@ void SummonListItemView::Init(Ref<SummonListItemViewModel> model) {
   panelBackground->ShowBackground(viewModel->background, PropTypes::Empty, true, 0, false);
   outlineImage->SetColor(viewModel->outlineShadowAndTimerTint);
   timerImage->SetColor(viewModel->outlineShadowAndTimerTint);
-  mainButton->onClick.RemoveAll(this);
-  mainButton->onClick.Add(this, [this] {
+  heardOfButton.End();
+  heardOfButton.Add(mainButton->onClick, [this] {
     if (viewModel) viewModel->MainButtonClicked();
   });
   Refresh();
@@ -105,10 +105,6 @@ void SummonListItemView::ShowPanelState() {
 void SummonListItemView::OnDisabled() {
   timer->SetRefreshMethod(nullptr, false);
   featuredTimer->SetRefreshMethod(nullptr, false);
-}
-
-void SummonListItemView::OnDestroyed() {
-  if (mainButton) mainButton->onClick.RemoveAll(this);
 }
 
 }  // namespace velmora

@@ -23,7 +23,6 @@ class SummonListItemView : public Component {
 
  protected:
   void OnDisabled() override;
-  void OnDestroyed() override;
 
  private:
   void ShowPanelState();
@@ -40,6 +39,7 @@ class SummonListItemView : public Component {
   Weak<SceneObject> tutorialTag;
   std::vector<Weak<SceneObject>> regularObjects, featuredObjects, highlightedObjects;
   Ref<SummonListItemViewModel> viewModel;
+  Subscriptions heardOfButton{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
