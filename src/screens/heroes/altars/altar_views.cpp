@@ -50,18 +50,14 @@ void AltarActionView::Bind(Binder& b) {
 }
 
 void AltarActionView::Init(AltarActionViewModel& model) {
-  Disconnect();
-  if (viewModel) viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
+  whileShown.End();
+  heardOfSacrifice.End();
   viewModel = &model;
   // The upgrade asks for its animation after the altar has taken back the offerings, which hides this panel: the
   // request is heard while the panel is hidden.
-  model.OnSacrificeAnimationRequired.Add(this, &AltarActionView::OnSacrificeAnimationRequired);
+  heardOfSacrifice.Add(model.OnSacrificeAnimationRequired, &AltarActionView::OnSacrificeAnimationRequired);
   Connect();
   Refresh();
-}
-
-void AltarActionView::OnDestroyed() {
-  if (viewModel) viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
 }
 
 void AltarActionView::OnEnabled() {
@@ -72,21 +68,14 @@ void AltarActionView::OnEnabled() {
 }
 
 void AltarActionView::OnDisabled() {
-  Disconnect();
   if (viewModel) viewModel->Destroy();
 }
 
 void AltarActionView::Connect() {
   if (!viewModel) return;
-  Disconnect();
-  viewModel->OnRefreshRequired.Add(this, &AltarActionView::Refresh);
-  viewModel->OnMoreGoldNeeded.Add(this, &AltarActionView::OnMoreGoldNeeded);
-}
-
-void AltarActionView::Disconnect() {
-  if (!viewModel) return;
-  viewModel->OnRefreshRequired.Remove(this, &AltarActionView::Refresh);
-  viewModel->OnMoreGoldNeeded.Remove(this, &AltarActionView::OnMoreGoldNeeded);
+  whileShown.End();
+  whileShown.Add(viewModel->OnRefreshRequired, &AltarActionView::Refresh);
+  whileShown.Add(viewModel->OnMoreGoldNeeded, &AltarActionView::OnMoreGoldNeeded);
 }
 
 void AltarActionView::CtaClicked() {

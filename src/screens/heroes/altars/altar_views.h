@@ -46,7 +46,6 @@ class AltarActionView : public Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
   virtual void RefreshCtaButton();
   virtual std::string OnMoreGoldNeededUsageDescription() const = 0;
 
@@ -55,7 +54,6 @@ class AltarActionView : public Component {
 
  private:
   void Connect();
-  void Disconnect();
   void OnMoreGoldNeeded();
   void OnSacrificeAnimationRequired();
 
@@ -63,6 +61,9 @@ class AltarActionView : public Component {
   Weak<PanelNotificationController> notificationController;
   Weak<CharacterAlertDialog> alertDialog;
   Inject<SacrificeAnimation> sacrificeAnimation;
+  // The view model's refreshes while the panel shows; its sacrifice's animation even while it is hidden.
+  Subscriptions whileShown{*this, Subscriptions::Until::Disabled};
+  Subscriptions heardOfSacrifice{*this, Subscriptions::Until::Destroyed};
 };
 
 class AscendAltarActionView : public AltarActionView {

@@ -69,24 +69,16 @@ void AltarButtonView::Bind(Binder& b) {
 
 void AltarButtonView::Init(Ref<AltarButtonViewModel> model) {
   if (viewModel != model) {
-    if (viewModel) viewModel->onRefreshRequired.Remove(this, &AltarButtonView::Refresh);
+    heardOfViewModel.End();
     viewModel = std::move(model);
-    if (viewModel) viewModel->onRefreshRequired.Add(this, &AltarButtonView::Refresh);
+    if (viewModel) heardOfViewModel.Add(viewModel->onRefreshRequired, &AltarButtonView::Refresh);
   }
   if (!wired) {
     wired = true;
-    button->GetButton()->onClick.Add(this, &AltarButtonView::Clicked);
-    button->GetButton()->onDisabledClick.Add(this, &AltarButtonView::DisabledClicked);
+    UntilDestroyed().Add(button->GetButton()->onClick, &AltarButtonView::Clicked);
+    UntilDestroyed().Add(button->GetButton()->onDisabledClick, &AltarButtonView::DisabledClicked);
   }
   Refresh();
-}
-
-void AltarButtonView::OnDestroyed() {
-  if (viewModel) viewModel->onRefreshRequired.Remove(this, &AltarButtonView::Refresh);
-  if (wired && button) {
-    button->GetButton()->onClick.Remove(this, &AltarButtonView::Clicked);
-    button->GetButton()->onDisabledClick.Remove(this, &AltarButtonView::DisabledClicked);
-  }
 }
 
 void AltarButtonView::Refresh() {

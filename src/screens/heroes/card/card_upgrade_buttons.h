@@ -80,7 +80,6 @@ class AltarButtonView : public Component {
   Event<> onClicked;
 
  protected:
-  void OnDestroyed() override;
   virtual void Clicked() { onClicked(); }
 
  private:
@@ -91,6 +90,7 @@ class AltarButtonView : public Component {
   Weak<TooltipHandler> lockedTooltipHandler;
   Ref<AltarButtonViewModel> viewModel;
   bool wired = false;
+  Subscriptions heardOfViewModel{*this, Subscriptions::Until::Destroyed};
 };
 
 // The ascend button asks for the ascension altar itself.

@@ -71,9 +71,9 @@ void PillarsStatsUpgradePopupView::Bind(Binder& b) {
 }
 
 void PillarsStatsUpgradePopupView::Show(Ref<PillarsStatsUpgradePopupViewModel> model) {
-  if (viewModel) viewModel->OnCloseRequested.Remove(this, &PillarsStatsUpgradePopupView::OnCloseRequested);
+  whileShown.End();
   viewModel = std::move(model);
-  if (Object().IsActive()) viewModel->OnCloseRequested.Add(this, &PillarsStatsUpgradePopupView::OnCloseRequested);
+  if (Object().IsActive()) whileShown.Add(viewModel->OnCloseRequested, &PillarsStatsUpgradePopupView::OnCloseRequested);
   Refresh();
   ModalPopup::Show();
 }
@@ -81,13 +81,8 @@ void PillarsStatsUpgradePopupView::Show(Ref<PillarsStatsUpgradePopupViewModel> m
 void PillarsStatsUpgradePopupView::OnEnabled() {
   ModalPopup::OnEnabled();
   if (!viewModel) return;
-  viewModel->OnCloseRequested.Remove(this, &PillarsStatsUpgradePopupView::OnCloseRequested);
-  viewModel->OnCloseRequested.Add(this, &PillarsStatsUpgradePopupView::OnCloseRequested);
-}
-
-void PillarsStatsUpgradePopupView::OnDisabled() {
-  ModalPopup::OnDisabled();
-  if (viewModel) viewModel->OnCloseRequested.Remove(this, &PillarsStatsUpgradePopupView::OnCloseRequested);
+  whileShown.End();
+  whileShown.Add(viewModel->OnCloseRequested, &PillarsStatsUpgradePopupView::OnCloseRequested);
 }
 
 void PillarsStatsUpgradePopupView::OnCloseRequested() { CloseIfShowing(); }

@@ -44,7 +44,6 @@ class PillarsStatsUpgradePopupView : public ModalPopup {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnCloseRequested();
@@ -59,6 +58,7 @@ class PillarsStatsUpgradePopupView : public ModalPopup {
   Weak<Text> descriptionText;
   Weak<Text> topTitleText;
   Ref<PillarsStatsUpgradePopupViewModel> viewModel;
+  Subscriptions whileShown{*this, Subscriptions::Until::Disabled};
 };
 
 // One pillar: its class and its items, which it builds when it starts and fills again whenever it shows.
