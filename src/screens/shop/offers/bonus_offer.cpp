@@ -17,21 +17,15 @@ void BonusOffer::OnCreated() {
   Refresh();
 }
 
-void BonusOffer::OnDestroyed() {
-  if (store) store->onPurchaseSucceeded.Remove(this, &BonusOffer::OnPurchaseSucceeded);
-  store = nullptr;
-  Component::OnDestroyed();
-}
-
 void BonusOffer::SetAllowBonuses(bool value) {
   if (std::exchange(allowBonuses, value) != value) Refresh();
 }
 
 void BonusOffer::Init(IInAppPurchaseService& purchases) {
   if (store != &purchases) {
-    if (store) store->onPurchaseSucceeded.Remove(this, &BonusOffer::OnPurchaseSucceeded);
+    heardOfStore.End();
     store = &purchases;
-    store->onPurchaseSucceeded.Add(this, &BonusOffer::OnPurchaseSucceeded);
+    heardOfStore.Add(store->onPurchaseSucceeded, &BonusOffer::OnPurchaseSucceeded);
   }
   Refresh();
 }

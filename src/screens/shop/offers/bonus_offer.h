@@ -22,7 +22,6 @@ class BonusOffer : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void Refresh();
@@ -32,6 +31,7 @@ class BonusOffer : public Component {
   // The mark itself, a child: this object stays active, so that it hears the purchases while the mark is hidden.
   Weak<SceneObject> badge;
   IInAppPurchaseService* store = nullptr;
+  Subscriptions heardOfStore{*this, Subscriptions::Until::Destroyed};
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 

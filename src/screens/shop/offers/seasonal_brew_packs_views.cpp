@@ -68,13 +68,11 @@ void SeasonalPackItemView::Bind(Binder& b) {
 }
 
 void SeasonalPackItemView::Init(Ref<SeasonalPackItemViewModel> model) {
-  if (viewModel) viewModel->OnRefreshRequired.Remove(this, &SeasonalPackItemView::Redraw);
+  heardOfPack.End();
   viewModel = std::move(model);
-  viewModel->OnRefreshRequired.Add(this, &SeasonalPackItemView::Redraw);
-  button->onClick.Remove(this, &SeasonalPackItemView::Clicked);
-  button->onClick.Add(this, &SeasonalPackItemView::Clicked);
-  entireItemButton->onClick.Remove(this, &SeasonalPackItemView::Clicked);
-  entireItemButton->onClick.Add(this, &SeasonalPackItemView::Clicked);
+  heardOfPack.Add(viewModel->OnRefreshRequired, &SeasonalPackItemView::Redraw);
+  heardOfPack.Add(button->onClick, &SeasonalPackItemView::Clicked);
+  heardOfPack.Add(entireItemButton->onClick, &SeasonalPackItemView::Clicked);
   priceText->SetText(viewModel->PriceText());
   amountText->Object().SetActive(!viewModel->IsBestOffer());
   amountTextLarge->Object().SetActive(viewModel->IsBestOffer());
@@ -87,11 +85,6 @@ void SeasonalPackItemView::Redraw() {
   entireItemButton->SetInteractable(!purchased);
   button->Object().SetActive(!purchased);
   purchasedOverlay->SetActive(purchased);
-}
-
-void SeasonalPackItemView::OnDestroyed() {
-  if (viewModel) viewModel->OnRefreshRequired.Remove(this, &SeasonalPackItemView::Redraw);
-  Component::OnDestroyed();
 }
 
 void SeasonalBrewPacksSceneView::Bind(Binder& b) {

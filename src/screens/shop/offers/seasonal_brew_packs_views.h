@@ -45,9 +45,6 @@ class SeasonalPackItemView : public Component {
   void Bind(Binder& b) override;
   void Init(Ref<SeasonalPackItemViewModel> model);
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void Redraw();
   void Clicked() {
@@ -58,6 +55,8 @@ class SeasonalPackItemView : public Component {
   Weak<Button> button, entireItemButton;
   Weak<Text> priceText, amountText, amountTextLarge;
   Weak<SceneObject> purchasedOverlay;
+  // The pack's view model and the two buttons that buy it, heard anew with each pack shown.
+  Subscriptions heardOfPack{*this, Subscriptions::Until::Destroyed};
 };
 
 // The season's five brew packs and its free brew.

@@ -52,19 +52,12 @@ void TreasuryItemView::Bind(Binder& b) {
 }
 
 void TreasuryItemView::Init(Ref<TreasuryItemViewModel> model) {
-  if (viewModel) viewModel->OnRefreshRequired.Remove(this, &TreasuryItemView::Refresh);
+  heardOfSlot.End();
   viewModel = std::move(model);
-  if (viewModel) viewModel->OnRefreshRequired.Add(this, &TreasuryItemView::Refresh);
-  actionButton->onClick.Remove(this, &TreasuryItemView::Pressed);
-  actionButton->onClick.Add(this, &TreasuryItemView::Pressed);
-  cellButton->onClick.Remove(this, &TreasuryItemView::CellPressed);
-  cellButton->onClick.Add(this, &TreasuryItemView::CellPressed);
+  if (viewModel) heardOfSlot.Add(viewModel->OnRefreshRequired, &TreasuryItemView::Refresh);
+  heardOfSlot.Add(actionButton->onClick, &TreasuryItemView::Pressed);
+  heardOfSlot.Add(cellButton->onClick, &TreasuryItemView::CellPressed);
   Refresh();
-}
-
-void TreasuryItemView::OnDestroyed() {
-  if (viewModel) viewModel->OnRefreshRequired.Remove(this, &TreasuryItemView::Refresh);
-  Component::OnDestroyed();
 }
 
 void TreasuryItemView::Pressed() {

@@ -28,9 +28,6 @@ class TreasuryItemView : public Component {
   void Refresh();
   const Ref<TreasuryItemViewModel>& ViewModel() const { return viewModel; }
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void Pressed();
   // A tap on a waiting chest shows it first; the button below acts at once.
@@ -47,6 +44,8 @@ class TreasuryItemView : public Component {
   Weak<SceneObject> lessonTags;
   Inject<engine::SceneManager> sceneManager;
   Inject<PlayerChestManager> chestManager;
+  // The slot's view model and the cell's two buttons, heard anew with each slot shown.
+  Subscriptions heardOfSlot{*this, Subscriptions::Until::Destroyed};
 };
 
 // The treasury popup with its four slots. Each showing reads the slots again; while it stays open an opened chest's
