@@ -72,11 +72,6 @@ void SideQuestListItem::Bind(Binder& b) {
   b("GoClick", &SideQuestListItem::GoClick);
 }
 
-void SideQuestListItem::OnDestroyed() {
-  if (sideQuest) sideQuest->onProgressUpdated.Remove(this, &SideQuestListItem::OnProgressUpdated);
-  Component::OnDestroyed();
-}
-
 bool SideQuestListItem::IsProgressBarVisible() const {
   if (IsFloating(*sideQuest)) return true;
   switch (sideQuestType) {
@@ -97,10 +92,10 @@ bool SideQuestListItem::IsProgressDetailsVisible() const {
 void SideQuestListItem::Load(Ref<SideQuest> quest, SideQuestType listType, int32_t progress) {
   currentProgress = progress;
   if (quest != sideQuest) {
-    if (sideQuest) sideQuest->onProgressUpdated.Remove(this, &SideQuestListItem::OnProgressUpdated);
+    heardOfQuest.End();
     sideQuest = std::move(quest);
     sideQuestType = listType;
-    sideQuest->onProgressUpdated.Add(this, &SideQuestListItem::OnProgressUpdated);
+    heardOfQuest.Add(sideQuest->onProgressUpdated, &SideQuestListItem::OnProgressUpdated);
     SetUp();
   }
   Refresh();

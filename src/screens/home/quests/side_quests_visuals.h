@@ -60,9 +60,6 @@ class SideQuestListItem : public Component {
   Event<SideQuestListItem&> onItemClick;
   Event<SideQuestListItem&> onQuestGoClick;
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void ItemClick() { onItemClick(*this); }
   void GoClick();
@@ -79,6 +76,7 @@ class SideQuestListItem : public Component {
   SpriteRef inProgressBarSprite, collectBarSprite;
   std::string defaultPicture;
   Ref<SideQuest> sideQuest;
+  Subscriptions heardOfQuest{*this, Subscriptions::Until::Destroyed};
   SideQuestType sideQuestType = SideQuestType::Lifetime;
   Weak<SceneObject> loadedGraphic;
   int32_t currentProgress = 0;
