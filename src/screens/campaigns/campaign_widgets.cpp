@@ -563,8 +563,8 @@ void MilestonesSliderView::SetState(MilestoneStepState stateToSet, int32_t index
   MilestoneStep& step = *milestoneSteps[static_cast<size_t>(index)];
   step.SetLabel(label);
   step.SetChanceReward(std::move(reward));
-  step.OnButtonPressed.Remove(this, &MilestonesSliderView::StepPressed);
-  step.OnButtonPressed.Add(this, &MilestonesSliderView::StepPressed);
+  // Heard until the slider is hidden, once however often the step is set again.
+  UntilDisabled().Add(step.OnButtonPressed, &MilestonesSliderView::StepPressed);
   switch (stateToSet) {
     case MilestoneStepState::Current:
       step.SetTextColor(DEFAULT_TEXT_COLOR);
@@ -585,11 +585,6 @@ void MilestonesSliderView::SetState(MilestoneStepState stateToSet, int32_t index
       step.SetCurrent(false);
       break;
   }
-}
-
-void MilestonesSliderView::OnDisabled() {
-  for (const auto& step : milestoneSteps)
-    if (step) step->OnButtonPressed.Remove(this, &MilestonesSliderView::StepPressed);
 }
 
 }  // namespace velmora

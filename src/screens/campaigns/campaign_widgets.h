@@ -286,9 +286,6 @@ class MilestonesSliderView : public Component {
   // The barrel that was tapped.
   Event<Ref<ChanceReward>> onStepPressed;
 
- protected:
-  void OnDisabled() override;
-
  private:
   void StepPressed(MilestoneStep& step) { onStepPressed(step.Reward()); }
 
