@@ -55,18 +55,13 @@ void OnlinePlayerProfileVisuals::Bind(Binder& b) {
 }
 
 void OnlinePlayerProfileVisuals::LoadWithPlayerProfile(const Ref<ArenaPlayer>& arenaPlayer) {
-  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  heardOfPlayer.End();
   player = arenaPlayer;
   ReloadScreenData();
   timeoutButton->SetInteractable(true);
   promoteButton->SetInteractable(true);
   Show();
-  if (player) player->onPlayerDetailsUpdated.Add(this, [this] { ReloadScreenData(); });
-}
-
-void OnlinePlayerProfileVisuals::OnDisabled() {
-  ModalPopup::OnDisabled();
-  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  if (player) heardOfPlayer.Add(player->onPlayerDetailsUpdated, [this] { ReloadScreenData(); });
 }
 
 void OnlinePlayerProfileVisuals::ReloadScreenData() {

@@ -43,9 +43,6 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   // A tap outside goes first to the no-guild panel's open alert.
   void BackgroundTapped() override;
 
- protected:
-  void OnDisabled() override;
-
  private:
   Weak<Text> playerName, muteLabel, power, charactersAmount, promoteLabel;
   Weak<Button> muteButton, reportButton, timeoutButton, promoteButton;
@@ -53,6 +50,7 @@ class OnlinePlayerProfileVisuals : public ModalPopup {
   Weak<NoGuildPanel> noGuildPanel;
   Weak<SmallActionButton> kickButton;
   Ref<ArenaPlayer> player;
+  Subscriptions heardOfPlayer{*this, Subscriptions::Until::Disabled};
   Inject<ArenaManager> arena;
   Inject<IGuildsBackend> backend;
   Inject<IChatBackend> chat;
