@@ -250,20 +250,15 @@ void GuildInboxInviteRequestMessage::Bind(Binder& b) {
 
 void GuildInboxInviteRequestMessage::LoadWithMessage(const Ref<ArenaMessage>& shown) {
   message = shown;
-  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  heardOfPlayer.End();
   player = arena->GetPlayer(message->requestedBy);
   Show();
   RefreshUI();
 }
 
 void GuildInboxInviteRequestMessage::ReloadScreenData() {
-  if (player) player->onPlayerDetailsUpdated.Add(this, &GuildInboxInviteRequestMessage::RefreshUI);
+  if (player) heardOfPlayer.Add(player->onPlayerDetailsUpdated, &GuildInboxInviteRequestMessage::RefreshUI);
   RefreshUI();
-}
-
-void GuildInboxInviteRequestMessage::OnDisabled() {
-  ModalPopup::OnDisabled();
-  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
 }
 
 void GuildInboxInviteRequestMessage::RefreshUI() {

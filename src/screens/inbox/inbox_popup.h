@@ -125,9 +125,6 @@ class GuildInboxInviteRequestMessage : public ModalPopup {
   void BackgroundTapped() override;
   void OnInvitePressed();
 
- protected:
-  void OnDisabled() override;
-
  private:
   Task<> AfterInvite(Task<BackendResult<bool>> inviting);
 
@@ -135,6 +132,7 @@ class GuildInboxInviteRequestMessage : public ModalPopup {
   Weak<Text> nameText, armyPowerText, heroCountText;
   Ref<ArenaMessage> message;
   Ref<ArenaExtendedPlayer> player;
+  Subscriptions heardOfPlayer{*this, Subscriptions::Until::Disabled};
   Weak<CharacterAlertDialog> alert;
   Inject<ArenaManager> arena;
   Inject<IGuildsBackend> backend;
