@@ -207,10 +207,8 @@ void PartyMgmtManager::OnCreated() {
 void PartyMgmtManager::OnEnabled() {
   ModalPopup::OnEnabled();
   // Heroes healed as their label's time came show it at once, where the scene tells of it.
-  if (ISceneContextSignalBus* bus = sceneSignalBus.TryGet(); bus && bus->IsSignalDeclared<HealthReviveTickSignal>()) {
-    bus->UnsubscribeAll<HealthReviveTickSignal>(this);
-    bus->Subscribe<HealthReviveTickSignal>(this, &PartyMgmtManager::HeroesHealed);
-  }
+  if (ISceneContextSignalBus* bus = sceneSignalBus.TryGet(); bus && bus->IsSignalDeclared<HealthReviveTickSignal>())
+    UntilDisabled().Subscribe<HealthReviveTickSignal>(*bus, &PartyMgmtManager::HeroesHealed);
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
   const bool isChallengeMode = IsChallengeMode();
   title->SetText(!titleOverride.empty()          ? titleOverride
@@ -220,8 +218,7 @@ void PartyMgmtManager::OnEnabled() {
   challenge->ShowFrame();
   tabs->ShowFrame(!isChallengeMode);
   isGridBound = false;
-  heroCountPlayer = LocalPlayer();
-  heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
+  UntilDisabled().Add(LocalPlayer()->onPlayerCharactersAmountChanged, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
     // Each showing starts again from the preferred party, with no rule picked.
     ruleChips->PickNone();
@@ -258,10 +255,6 @@ void PartyMgmtManager::OnEnabled() {
 }
 
 void PartyMgmtManager::OnDisabled() {
-  if (ISceneContextSignalBus* bus = sceneSignalBus.TryGet()) bus->UnsubscribeAll<HealthReviveTickSignal>(this);
-  if (heroCountPlayer)
-    heroCountPlayer->onPlayerCharactersAmountChanged.Remove(this, &PartyMgmtManager::RefreshPresentedPanels);
-  heroCountPlayer = {};
   // Bound again when shown again.
   isGridBound = false;
   if (!isReloadingScreenHackInProgress) {

@@ -178,8 +178,6 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   Weak<PartyMgmtArenaLesson> arenaLesson;
   // The heroes picked up to be moved to another place.
   Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
-  // Whose roster the screen follows while it is shown.
-  Weak<Player> heroCountPlayer;
   std::optional<CharacterWorldStatus> loadingWithStatus;
   OverworldLocation loadingWithLocation;
   bool showHerePanel = false;
