@@ -223,12 +223,7 @@ void RavezezoScreen::OnCreated() {
 
 void RavezezoScreen::OnEnabled() {
   ModalPopup::OnEnabled();
-  signalBus->Subscribe<RefreshRavezezoUISignal>(this, &RavezezoScreen::OnRefresh);
-}
-
-void RavezezoScreen::OnDisabled() {
-  ModalPopup::OnDisabled();
-  signalBus->UnsubscribeAll<RefreshRavezezoUISignal>(this);
+  UntilDisabled().Subscribe<RefreshRavezezoUISignal>(*signalBus, &RavezezoScreen::OnRefresh);
 }
 
 void RavezezoScreen::OnRefresh(const RefreshRavezezoUISignal&) { RefreshState(); }

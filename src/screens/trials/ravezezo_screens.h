@@ -128,7 +128,6 @@ class RavezezoScreen : public ModalPopup, public ITrialsListLessonTargets {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void OnRefresh(const RefreshRavezezoUISignal&);
