@@ -121,7 +121,6 @@ void GameInitBehavior::OnStarted() {
 void GameInitBehavior::OnDestroyed() {
   CustomGameLogManager::AddToStartupLog("Init-Destroy");
   playerViewingContextManager->PopContext(PlayerViewingContextSource::GameFlowInit);
-  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
 }
 
 void GameInitBehavior::LoadGame() { StartRoutine(Load()); }
@@ -272,7 +271,7 @@ void GameInitBehavior::SignInOptionFailed() {
   supportButton->SetActive(false);
   newGamePanel->SetActive(true);
   tips->SetActive(false);
-  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+  heardOfProgress.End();
 }
 
 void GameInitBehavior::PlayerPressedSkipFirebase() {
@@ -299,10 +298,10 @@ Task<> GameInitBehavior::ContinueLoading() {
   tips->SetActive(true);
   newGamePanel->SetActive(false);
 
-  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
-  gameLoader->onProgress.Add(this, &GameInitBehavior::GameLoaderProgressUpdate);
+  heardOfProgress.End();
+  heardOfProgress.Add(gameLoader->onProgress, &GameInitBehavior::GameLoaderProgressUpdate);
   co_await WaitUntil([this] { return gameLoader->IsGameReady() && !signInOptions->IsActive(); });
-  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+  heardOfProgress.End();
 
   CustomGameLogManager::AddToStartupLog("Init-CheckState");
   const auto [state, dialog] = CheckState();

@@ -120,6 +120,8 @@ class GameInitBehavior : public Component {
   // Content addresses of the intro stage and of the party that plays it.
   std::string introStageRef;
   std::string introStageParty;
+  // The loader's progress, heard while the game waits for it to be ready.
+  Subscriptions heardOfProgress{*this, Subscriptions::Until::Destroyed};
 
   Inject<GameLoader> gameLoader;
   Inject<GameDataManager> gameDataManager;
