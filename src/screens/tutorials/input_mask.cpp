@@ -156,11 +156,6 @@ void InputMask::OnInjected() {
   UntilDestroyed().Add(facadeButton->onClick, &InputMask::FacadeButtonClick);
 }
 
-void InputMask::OnDestroyed() {
-  if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
-  if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
-}
-
 void InputMask::OnStarted() {
   tapToSkip->SetActive(false);
   clickCatcher->SetActive(false);
@@ -192,15 +187,14 @@ void InputMask::SetTutorialItems(TutorialsItemData newItems) {
 }
 
 void InputMask::ControllerMode() {
-  if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
-  if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
+  heardOfTarget.End();
   clickButton = items.ClickArea;
   clickToggle = items.toggleArea;
   target = clickButton ? Weak<SceneObject>(&clickButton->Object()) : Weak<SceneObject>(&clickToggle->Object());
   if (clickButton) {
-    clickButton->onClick.Add(this, &InputMask::TargetTapped);
+    heardOfTarget.Add(clickButton->onClick, &InputMask::TargetTapped);
   } else {
-    clickToggle->onValueChanged.Add(this, [this] { TargetTapped(); });
+    heardOfTarget.Add(clickToggle->onValueChanged, [this] { TargetTapped(); });
   }
   CloseHole();
   tutorialDialog->SetActive(!items.storyStates.empty());
@@ -460,8 +454,8 @@ void InputMask::TargetTapped() {
 
 Task<> InputMask::HighlightRectangle() {
   tutorialHand->SetActive(false);
-  clickCatcher->onClick.Remove(this, &InputMask::TerminateState);
-  clickCatcher->onClick.Add(this, &InputMask::TerminateState);
+  heardOfCatcher.End();
+  heardOfCatcher.Add(clickCatcher->onClick, &InputMask::TerminateState);
   tutorialDialog->SetActive(!items.storyStates.empty());
   if (items.storyStates.size() > 1) VortisanLogger::LogError("Do not support multi dialog in highlight mask mode");
   if (!items.storyStates.empty()) tutorialDialog->Init(items.storyStates);
@@ -479,7 +473,7 @@ void InputMask::TerminateState() {
   CloseHole();
   tutorialDialog->SetActive(false);
   clickCatcher->SetActive(false);
-  clickCatcher->onClick.Remove(this, &InputMask::TerminateState);
+  heardOfCatcher.End();
   if (items.onTerminate) items.onTerminate();
 }
 

@@ -126,7 +126,6 @@ class InputMask : public Component {
  protected:
   void OnInjected() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void LateUpdate() override;
@@ -173,6 +172,9 @@ class InputMask : public Component {
   TutorialsItemData items;
   Weak<Button> clickButton;
   Weak<engine::Toggle> clickToggle;
+  // The tap on the step's own button or toggle, and the tap anywhere that ends a step that frames a part.
+  Subscriptions heardOfTarget{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfCatcher{*this, Subscriptions::Until::Destroyed};
   Weak<SceneObject> target;
   float holeFactor = 0;
   // Where the hole stands on the screen while it is open or opening.
