@@ -5,6 +5,7 @@
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/flow/battle_completed_handler.h"
 #include "game/battle/flow/i_battle_arena.h"
 #include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
@@ -145,6 +146,35 @@ TEST_F(FlowTest, HandlersRunByPriorityAndTheSignalComesLast) {
   Orchestrator().ForcePlayerRunIfNeeded();
   EXPECT_THAT(order, ElementsAre(10, 3, 0));
   EXPECT_EQ(info->status, BattleStatus::Completed);
+}
+
+// One subscribed for a lifetime hears battles' ends until it ends; one that ends during a battle's end still hears it.
+TEST_F(FlowTest, AHandlerSubscribedForALifetimeStopsWithIt) {
+  std::vector<int32_t> order;
+  Witness low(3, order), high(10, order);
+  LifetimeScope lowScope, highScope;
+  BattleCompletedHandler handler;
+  handler.SubscribeBattleEventFor(lowScope.GetLifetime(), low);
+  handler.SubscribeBattleEventFor(highScope.GetLifetime(), high);
+  handler.Execute(BattleInfoResult::Victory, info);
+  EXPECT_THAT(order, ElementsAre(10, 3));
+
+  highScope.End();
+  order.clear();
+  handler.Execute(BattleInfoResult::Victory, info);
+  EXPECT_THAT(order, ElementsAre(3));
+
+  struct Ender : IBattleEvent, Tracked {
+    explicit Ender(LifetimeScope& scope) : scope(scope) {}
+    int32_t Priority() const override { return 30; }
+    void HandleBattleEvent(BattleInfoResult, const Ref<BattleInfo>&) override { scope.End(); }
+    LifetimeScope& scope;
+  } ender(lowScope);
+  handler.SubscribeBattleEvent(ender);
+  order.clear();
+  handler.Execute(BattleInfoResult::Victory, info);
+  handler.Execute(BattleInfoResult::Victory, info);
+  EXPECT_THAT(order, ElementsAre(3));
 }
 
 TEST_F(FlowTest, FleeingKillsTheBadlyWounded) {
