@@ -11,19 +11,13 @@ void CharacterStars::Bind(Binder& b) {
   b("stars", stars);
 }
 
-void CharacterStars::Detach() {
-  if (!character) return;
-  character->onRankUp.Remove(this, &CharacterStars::Refresh);
-  character->onAscended.Remove(this, &CharacterStars::Refresh);
-}
-
 void CharacterStars::Init(Ref<Character> hero) {
-  Detach();
+  heardOfHero.End();
   character = std::move(hero);
   SetActive(character != nullptr);
   if (!character) return;
-  character->onRankUp.Add(this, &CharacterStars::Refresh);
-  character->onAscended.Add(this, &CharacterStars::Refresh);
+  heardOfHero.Add(character->onRankUp, &CharacterStars::Refresh);
+  heardOfHero.Add(character->onAscended, &CharacterStars::Refresh);
   Refresh();
 }
 
@@ -47,11 +41,6 @@ void CharacterStars::Init(CharacterStarRanks tier, int32_t rank, int32_t ascensi
     star->SetActive(index < count && (index <= lastLit || showDisabledStars));
     star->SetSprite(index > lastLit ? unlit : index < ascensionLevel ? sprites.ascendedSprite : lit);
   }
-}
-
-void CharacterStars::OnDestroyed() {
-  Detach();
-  Component::OnDestroyed();
 }
 
 }  // namespace velmora

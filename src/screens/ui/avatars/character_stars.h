@@ -23,16 +23,13 @@ class CharacterStars : public Component {
   void Init(int32_t rank, int32_t ascensionLevel);
   void Init(CharacterStarRanks tier, int32_t rank, int32_t ascensionLevel, int32_t minRank, int32_t maxRank);
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void Refresh();
-  void Detach();
 
   bool showDisabledStars = false;
   std::vector<Weak<Image>> stars;
   Ref<Character> character;
+  Subscriptions heardOfHero{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora

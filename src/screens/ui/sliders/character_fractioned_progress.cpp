@@ -98,29 +98,20 @@ void CharacterFractionedProgressView::Bind(Binder& b) {
 
 void CharacterFractionedProgressView::InitWithCharacter(Ref<Character> hero,
                                                         Ref<CharacterFractionedProgressViewModel> model) {
-  Unsubscribe();
+  heardOfViewModel.End();
   viewModel = std::move(model);
   Subscribe();
   viewModel->InitWithCharacter(std::move(hero));
 }
 
 void CharacterFractionedProgressView::Subscribe() {
-  recruitButton->onClick.Add(this, &CharacterFractionedProgressView::RecruitPressed);
-  if (getMoreOrbsButton) getMoreOrbsButton->onClick.Add(this, &CharacterFractionedProgressView::GetMoreOrbsPressed);
+  heardOfViewModel.Add(recruitButton->onClick, &CharacterFractionedProgressView::RecruitPressed);
+  if (getMoreOrbsButton)
+    heardOfViewModel.Add(getMoreOrbsButton->onClick, &CharacterFractionedProgressView::GetMoreOrbsPressed);
   if (!viewModel) return;
-  viewModel->OnViewStateUpdated.Add(this, &CharacterFractionedProgressView::ShowState);
-  viewModel->OnCharacterRecruited.Add(this, &CharacterFractionedProgressView::Recruited);
+  heardOfViewModel.Add(viewModel->OnViewStateUpdated, &CharacterFractionedProgressView::ShowState);
+  heardOfViewModel.Add(viewModel->OnCharacterRecruited, &CharacterFractionedProgressView::Recruited);
 }
-
-void CharacterFractionedProgressView::Unsubscribe() {
-  if (recruitButton) recruitButton->onClick.RemoveAll(this);
-  if (getMoreOrbsButton) getMoreOrbsButton->onClick.RemoveAll(this);
-  if (!viewModel) return;
-  viewModel->OnViewStateUpdated.RemoveAll(this);
-  viewModel->OnCharacterRecruited.RemoveAll(this);
-}
-
-void CharacterFractionedProgressView::OnDestroyed() { Unsubscribe(); }
 
 void CharacterFractionedProgressView::ShowState(FractionedViewState state) {
   sliderStateContainer->SetActive(state == FractionedViewState::Slider);
@@ -130,7 +121,7 @@ void CharacterFractionedProgressView::ShowState(FractionedViewState state) {
 }
 
 void CharacterFractionedProgressView::Hide() {
-  Unsubscribe();
+  heardOfViewModel.End();
   viewModel = {};
   recruitStateContainer->SetActive(false);
   if (ownedStateContainer) ownedStateContainer->SetActive(false);

@@ -75,12 +75,8 @@ class CharacterFractionedProgressView : public Component {
 
   Event<> OnHeroRecruited;
 
- protected:
-  void OnDestroyed() override;
-
  private:
   void Subscribe();
-  void Unsubscribe();
   void ShowState(FractionedViewState state);
   void RecruitPressed();
   void GetMoreOrbsPressed();
@@ -93,6 +89,8 @@ class CharacterFractionedProgressView : public Component {
   Weak<engine::Button> recruitButton;
   Weak<SceneObject> ownedStateContainer;
   Ref<CharacterFractionedProgressViewModel> viewModel;
+  // The view model and the two buttons, heard until the view follows another hero or is hidden or destroyed.
+  Subscriptions heardOfViewModel{*this, Subscriptions::Until::Destroyed};
   Weak<IAlertDialog> alertDialog;
 };
 

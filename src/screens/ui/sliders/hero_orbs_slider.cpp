@@ -27,7 +27,7 @@ void HeroOrbsSlider::Init(Ref<Player> player, Ref<Character> hero) {
 }
 
 void HeroOrbsSlider::Init(Ref<Player> player, int32_t baseId, Ref<Character> characterToLoad, int32_t toAnimate) {
-  Unsubscribe();
+  heardOfOrbs.End();
   character = std::move(characterToLoad);
   characterBaseId = baseId;
   amountToAnimate = toAnimate;
@@ -46,18 +46,14 @@ void HeroOrbsSlider::Init(Ref<Player> player, int32_t baseId, Ref<Character> cha
 }
 
 void HeroOrbsSlider::Subscribe() {
-  if (localPlayer) localPlayer->onPlayerEvoItemsChanged.Add(this, &HeroOrbsSlider::UpdateOrbsDisplay);
-}
-
-void HeroOrbsSlider::Unsubscribe() {
-  if (localPlayer) localPlayer->onPlayerEvoItemsChanged.Remove(this, &HeroOrbsSlider::UpdateOrbsDisplay);
+  if (localPlayer) heardOfOrbs.Add(localPlayer->onPlayerEvoItemsChanged, &HeroOrbsSlider::UpdateOrbsDisplay);
 }
 
 void HeroOrbsSlider::OnEnabled() {
   // What an Init made while hidden could not draw, and the orbs it follows again from now on: a slider made ready
   // in a closed dialog was an empty bar when the dialog opened.
   if (!localPlayer) return;
-  Unsubscribe();
+  heardOfOrbs.End();
   Subscribe();
   UpdateOrbsDisplay();
   if (amountToAnimate <= 0) return;
@@ -68,12 +64,7 @@ void HeroOrbsSlider::OnEnabled() {
   UpdateSliderValues(animationStart, true);
 }
 
-void HeroOrbsSlider::OnDisabled() {
-  animating = false;
-  Unsubscribe();
-}
-
-void HeroOrbsSlider::OnDestroyed() { Unsubscribe(); }
+void HeroOrbsSlider::OnDisabled() { animating = false; }
 
 void HeroOrbsSlider::Update() {
   if (!animating) return;

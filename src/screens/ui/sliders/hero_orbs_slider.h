@@ -40,12 +40,10 @@ class HeroOrbsSlider : public Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
   void Update() override;
 
  private:
   void Subscribe();
-  void Unsubscribe();
   // The copy of highest rank below the top, the earlier on equal ranks; the first copy when all are at the top.
   Ref<Character> BestOwnedCopy() const;
 
@@ -57,6 +55,8 @@ class HeroOrbsSlider : public Component {
   Ref<Character> character;
   Ref<CharacterBaseData> characterBaseData;
   Ref<Player> localPlayer;
+  // The player's orbs, heard until the slider is hidden or follows another player.
+  Subscriptions heardOfOrbs{*this, Subscriptions::Until::Disabled};
   int32_t characterBaseId = 0;
   int32_t orbsAmount = 0;
   int32_t amountToAnimate = 0;
