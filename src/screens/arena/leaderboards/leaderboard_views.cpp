@@ -52,7 +52,7 @@ void GeneralLeaderboardRecord::Bind(Binder& b) {
 
 void GeneralLeaderboardRecord::LoadPlayerScore(const Ref<GeneralArenaLeaderboard>& board,
                                                const Ref<LeaderboardRecord>& record) {
-  Unsubscribe();
+  heardOfRecord.End();
   if (!board || !record) {
     VortisanLogger::LogError("Trying to load a null leaderboard - aborting");
     return;
@@ -62,27 +62,18 @@ void GeneralLeaderboardRecord::LoadPlayerScore(const Ref<GeneralArenaLeaderboard
   const std::string icon = board->ScoreIcon();
   scoreIcon->Object().SetActive(!icon.empty());
   if (!icon.empty()) scoreIcon->SetSprite(icon);
-  record->onScoreUpdated.Add(this, [this] { RefreshData(); });
+  heardOfRecord.Add(record->onScoreUpdated, [this] { RefreshData(); });
   RefreshData();
-}
-
-void GeneralLeaderboardRecord::Unsubscribe() {
-  if (displayedRecord) displayedRecord->onScoreUpdated.RemoveAll(this);
 }
 
 void GeneralLeaderboardRecord::OnEnabled() {
   Component::OnEnabled();
   if (displayedRecord) {
-    displayedRecord->onScoreUpdated.RemoveAll(this);
-    displayedRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
+    heardOfRecord.End();
+    heardOfRecord.Add(displayedRecord->onScoreUpdated, [this] { RefreshData(); });
     // A row does not hear its record while hidden: shown again, it catches up with what changed meanwhile.
     RefreshData();
   }
-}
-
-void GeneralLeaderboardRecord::OnDisabled() {
-  Unsubscribe();
-  Component::OnDisabled();
 }
 
 void GeneralLeaderboardRecord::RefreshData() {
@@ -217,12 +208,12 @@ void OnlineLeaderboardBubble::Bind(Binder& b) {
 
 void OnlineLeaderboardBubble::OnEnabled() {
   Component::OnEnabled();
-  Unsubscribe();
+  playerRecord = nullptr;
   league = arena->GetLeague(DisplayedArena(*intraSceneMessage));
   if (!league) return;
-  league->onAttackTimeUpdated.Add(this, [this] { RefreshData(); });
+  UntilDisabled().Add(league->onAttackTimeUpdated, [this] { RefreshData(); });
   playerRecord = league->LocalPlayerRecord();
-  playerRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
+  UntilDisabled().Add(playerRecord->onScoreUpdated, [this] { RefreshData(); });
   leagueImage->SetSprite(league->Icons().colorSprite);
   timer->SetRefreshMethod(
       [this]() -> int64_t { return league ? std::max<int64_t>(0, league->SecondsToEndOfCycle()) : 0; });
@@ -235,15 +226,9 @@ void OnlineLeaderboardBubble::Update() {
 }
 
 void OnlineLeaderboardBubble::OnDisabled() {
-  Unsubscribe();
-  Component::OnDisabled();
-}
-
-void OnlineLeaderboardBubble::Unsubscribe() {
-  if (league) league->onAttackTimeUpdated.RemoveAll(this);
-  if (playerRecord) playerRecord->onScoreUpdated.RemoveAll(this);
   league = nullptr;
   playerRecord = nullptr;
+  Component::OnDisabled();
 }
 
 void OnlineLeaderboardBubble::RefreshData() {

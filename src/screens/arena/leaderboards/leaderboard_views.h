@@ -34,11 +34,8 @@ class GeneralLeaderboardRecord : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
-  void Unsubscribe();
-
   std::vector<SpriteRef> rankSprites;
   Weak<Text> rank, playerName, guildName, playerScore;
   Weak<Image> rankCrownImage, scoreIcon;
@@ -47,6 +44,8 @@ class GeneralLeaderboardRecord : public Component {
   std::vector<Weak<RewardCell>> rewardCells;
   Ref<LeaderboardRecord> displayedRecord;
   Ref<GeneralArenaLeaderboard> displayedLeaderboard;
+  // The record, heard while the row shows until it shows another.
+  Subscriptions heardOfRecord{*this, Subscriptions::Until::Disabled};
 };
 
 // A board's rows by place, the best hundred, and the local player's own row below them. A row opens its player's
@@ -93,8 +92,6 @@ class OnlineLeaderboardBubble : public Component {
   void OnDisabled() override;
 
  private:
-  void Unsubscribe();
-
   Weak<Text> rankingText;
   Weak<Image> leagueImage, backImage;
   SpriteRef uncompletedSprite, completedSprite;

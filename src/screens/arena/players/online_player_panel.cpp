@@ -41,39 +41,31 @@ void OnlinePlayerPanelVisuals::OnEnabled() {
 }
 
 void OnlinePlayerPanelVisuals::OnDisabled() {
-  Unsubscribe();
+  score = nullptr;
+  player = nullptr;
   Component::OnDisabled();
 }
 
-void OnlinePlayerPanelVisuals::Unsubscribe() {
-  if (score) score->onScoreUpdated.RemoveAll(this);
-  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
-  if (mine) {
-    mine->onStatusChanged.RemoveAll(this);
-    mine->onOnlineRelatedDataChanged.RemoveAll(this);
-  }
+void OnlinePlayerPanelVisuals::LoadOwner(const Ref<ArenaLeague>& newLeague, const Ref<Mine>& newMine) {
+  heardOfOwner.End();
   score = nullptr;
   player = nullptr;
-}
-
-void OnlinePlayerPanelVisuals::LoadOwner(const Ref<ArenaLeague>& newLeague, const Ref<Mine>& newMine) {
-  Unsubscribe();
   league = newLeague;
   mine = newMine;
-  mine->onStatusChanged.Add(this, [this] { UpdatePlayerDetails(); });
-  mine->onOnlineRelatedDataChanged.Add(this, [this] { UpdatePlayerDetails(); });
+  heardOfOwner.Add(mine->onStatusChanged, [this] { UpdatePlayerDetails(); });
+  heardOfOwner.Add(mine->onOnlineRelatedDataChanged, [this] { UpdatePlayerDetails(); });
   timerVisuals->SetRefreshMethod([this] { return StatusSeconds(); }, false);
   if (gameFlow && gameFlow->AllowOnlineInteractions()) {
     const std::string ownerId = mine->GetOwnerId();
     if (ArenaPlayer::IsUserIdValid(ownerId)) {
       if (auto* arena = ProjectServicesLocator::TryLocate<ArenaManager>()) player = arena->GetPlayer(ownerId);
-      if (player) player->onPlayerDetailsUpdated.Add(this, [this] { UpdatePlayerDetails(); });
+      if (player) heardOfOwner.Add(player->onPlayerDetailsUpdated, [this] { UpdatePlayerDetails(); });
     }
     if (league && player) {
       for (const Ref<LeaderboardRecord>& row : league->currentScores) {
         if (row->Ranker() != player) continue;
         score = row;
-        score->onScoreUpdated.Add(this, [this] { UpdatePlayerDetails(); });
+        heardOfOwner.Add(score->onScoreUpdated, [this] { UpdatePlayerDetails(); });
         break;
       }
       // The group's board is read when the league is joined, so one who joined the group since has no row in it.

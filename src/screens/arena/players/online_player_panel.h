@@ -37,7 +37,6 @@ class OnlinePlayerPanelVisuals : public Component {
   void OnDisabled() override;
 
  private:
-  void Unsubscribe();
   // The owner's row, read once for an owner whom the league's board did not hold when it was read; then the owner
   // is shown again.
   Task<> LoadOwnersRank(Ref<ArenaLeague> shownLeague, Ref<Mine> shownMine, std::string ownerId);
@@ -55,6 +54,8 @@ class OnlinePlayerPanelVisuals : public Component {
   Ref<ArenaPlayer> player;
   Ref<ArenaLeague> league;
   Ref<Mine> mine;
+  // The mine, its owner and the owner's row, heard until the panel shows another mine or is hidden.
+  Subscriptions heardOfOwner{*this, Subscriptions::Until::Disabled};
   std::string rankAskedFor;
   Inject<IGameFlow> gameFlow;
   Inject<ILeaderboardsBackend> backend;

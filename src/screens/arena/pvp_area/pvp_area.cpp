@@ -81,7 +81,7 @@ void PvPAreaVisuals::Bind(Binder& b) {
 }
 
 void PvPAreaVisuals::LoadWithWithArenaLeague(const Ref<ArenaLeague>& newLeague, std::optional<Tabs> tabToShow) {
-  Unsubscribe();
+  heardOfLeague.End();
   tabToShowOnStart = tabToShow;
   league = newLeague;
   if (!league) return;
@@ -92,10 +92,9 @@ void PvPAreaVisuals::LoadWithWithArenaLeague(const Ref<ArenaLeague>& newLeague, 
   summaryPanel->LoadWithArenaLeague(league);
   if (backend) backend->LoadLeagueLeaderboard(*league).StopWith(*this);
   if (const Ref<Player> player = FindLocalPlayer()) {
-    player->SideQuestManager().onSideQuestClaimed.Add(this, [this] { ReloadScreenData(); });
+    heardOfLeague.Add(player->SideQuestManager().onSideQuestClaimed, [this] { ReloadScreenData(); });
   }
-  localRecord = league->LocalPlayerRecord();
-  localRecord->onScoreUpdated.Add(this, [this] { ReloadScreenData(); });
+  heardOfLeague.Add(league->LocalPlayerRecord()->onScoreUpdated, [this] { ReloadScreenData(); });
   leaderboardManager->LoadWithLeaderboard(league);
 }
 
@@ -118,17 +117,6 @@ void PvPAreaVisuals::ReloadScreenData() {
   if (player) player->SideQuestManager().RefreshLeagueScore(*league, 0);
   claimPersonalNotification->SetActive(std::ranges::any_of(
       league->personalQuests, [](const Ref<SideQuest>& quest) { return quest->Status() == QuestStatus::Completed; }));
-}
-
-void PvPAreaVisuals::OnDisabled() {
-  TabbedModalPopup::OnDisabled();
-  Unsubscribe();
-}
-
-void PvPAreaVisuals::Unsubscribe() {
-  if (const Ref<Player> player = FindLocalPlayer()) player->SideQuestManager().onSideQuestClaimed.RemoveAll(this);
-  if (localRecord) localRecord->onScoreUpdated.RemoveAll(this);
-  localRecord = nullptr;
 }
 
 }  // namespace velmora

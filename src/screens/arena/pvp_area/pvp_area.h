@@ -59,12 +59,7 @@ class PvPAreaVisuals : public TabbedModalPopup {
   void OnScreenStart() override;
   void ReloadScreenData() override;
 
- protected:
-  void OnDisabled() override;
-
  private:
-  void Unsubscribe();
-
   Weak<Text> title;
   Weak<Image> icon;
   Weak<ArenaSummaryPanel> summaryPanel;
@@ -73,7 +68,8 @@ class PvPAreaVisuals : public TabbedModalPopup {
   Weak<SceneObject> claimPersonalNotification;
   Weak<GeneralLeaderboardManager> leaderboardManager;
   Ref<ArenaLeague> league;
-  Ref<LeaderboardRecord> localRecord;
+  // The player's claims and row in the league, heard until the area shows another league or is hidden.
+  Subscriptions heardOfLeague{*this, Subscriptions::Until::Disabled};
   std::optional<Tabs> tabToShowOnStart;
   Inject<ILeaderboardsBackend> backend;
 };

@@ -189,23 +189,8 @@ void ArenaSelectionPanel::OnEnabled() {
   Component::OnEnabled();
   const Ref<ArenaLeague> league = League();
   if (!league) return;
-  Unsubscribe();
-  subscribedLeague = league;
-  playerRecord = league->LocalPlayerRecord();
-  league->onStatusUpdated.Add(this, [this](ArenaLeague&) { ReloadData(); });
-  playerRecord->onScoreUpdated.Add(this, [this] { UpdateStats(); });
-}
-
-void ArenaSelectionPanel::OnDisabled() {
-  Unsubscribe();
-  Component::OnDisabled();
-}
-
-void ArenaSelectionPanel::Unsubscribe() {
-  if (subscribedLeague) subscribedLeague->onStatusUpdated.RemoveAll(this);
-  if (playerRecord) playerRecord->onScoreUpdated.RemoveAll(this);
-  subscribedLeague = nullptr;
-  playerRecord = nullptr;
+  UntilDisabled().Add(league->onStatusUpdated, [this](ArenaLeague&) { ReloadData(); });
+  UntilDisabled().Add(league->LocalPlayerRecord()->onScoreUpdated, [this] { UpdateStats(); });
 }
 
 void ArenaSelectionPanel::SetGrey(bool grey) {

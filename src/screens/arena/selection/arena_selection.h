@@ -78,13 +78,11 @@ class ArenaSelectionPanel : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void PanelPressed() { onPanelPressed(*this); }
   void InfoPressed() { onInfoPressed(*this); }
   void LeaderboardPressed() { onLeaderboardPressed(*this); }
-  void Unsubscribe();
   void SetGrey(bool grey);
 
   ArenaTypes type = ArenaTypes::GoldenVale;
@@ -96,8 +94,6 @@ class ArenaSelectionPanel : public Component {
   Weak<Text> rankingText, scoreText, statusText, timerText, rewardText, titleText;
   Weak<Image> scoreIcon, arenaIcon, statusImage, rewardImage;
   Weak<TextTimerVisuals> timer;
-  Weak<ArenaLeague> subscribedLeague;
-  Ref<LeaderboardRecord> playerRecord;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IGameProgressManager> gameProgressManager;
 };
