@@ -29,16 +29,10 @@ void CollectAllButtonController::OnStarted() {
   spacingElement->SetSize(Object().Size());
 }
 
-void CollectAllButtonController::OnDestroyed() { UnsubscribeFromMines(); }
-
-void CollectAllButtonController::UnsubscribeFromMines() {
-  for (const Ref<Mine>& mine : mines) mine->onStatusChanged.Remove(this, &CollectAllButtonController::Reevaluate);
-}
-
 void CollectAllButtonController::SetMines(std::vector<Ref<Mine>> value) {
-  UnsubscribeFromMines();
+  heardOfMines.End();
   mines = std::move(value);
-  for (const Ref<Mine>& mine : mines) mine->onStatusChanged.Add(this, &CollectAllButtonController::Reevaluate);
+  for (const Ref<Mine>& mine : mines) heardOfMines.Add(mine->onStatusChanged, &CollectAllButtonController::Reevaluate);
   Reevaluate();
 }
 

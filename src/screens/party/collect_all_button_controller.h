@@ -33,13 +33,11 @@ class CollectAllButtonController : public Component {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   void Reevaluate();
   // On its way in, in, or still on its way out.
   bool IsInSight() const;
-  void UnsubscribeFromMines();
   void UpdateDecorations();
 
   Weak<engine::Animator> animator;
@@ -48,6 +46,8 @@ class CollectAllButtonController : public Component {
   std::vector<Weak<SceneObject>> trophies;
   Weak<SceneObject> spacingElement;
   std::vector<Ref<Mine>> mines;
+  // Their statuses, heard until the button is given other mines or is destroyed.
+  Subscriptions heardOfMines{*this, Subscriptions::Until::Destroyed};
   PartyMgmtTab selectedTab = PartyMgmtTab::Main;
   bool isPlayingExitAnimation = false;
 };
