@@ -49,7 +49,7 @@ bool BoostedHeroHolder::IsFractionalAndCanBeRecruited() const {
 }
 
 void BoostedHeroHolder::Init(const BoostedHero& shown, ICharacterCardUIController& /*characterCard*/) {
-  Unsubscribe();
+  heardOfRecruit.End();
   hero = shown.first;
   const bool owned = shown.second;
   heroHolder->Init(hero, scale,
@@ -69,15 +69,9 @@ void BoostedHeroHolder::Init(const BoostedHero& shown, ICharacterCardUIControlle
   if (fractioned) {
     fractionedProgressView->InitWithCharacter(
         hero, MakeRef<CharacterFractionedProgressViewModel>(*localPlayerProvider, *analytics, *alerts));
-    fractionedProgressView->OnHeroRecruited.Add(this, &BoostedHeroHolder::Recruited);
+    heardOfRecruit.Add(fractionedProgressView->OnHeroRecruited, &BoostedHeroHolder::Recruited);
   }
 }
-
-void BoostedHeroHolder::Unsubscribe() {
-  if (fractionedProgressView) fractionedProgressView->OnHeroRecruited.Remove(this, &BoostedHeroHolder::Recruited);
-}
-
-void BoostedHeroHolder::OnDisabled() { Unsubscribe(); }
 
 // ---- The boosted heroes tab ----
 

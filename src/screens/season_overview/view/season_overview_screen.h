@@ -46,13 +46,9 @@ class BoostedHeroHolder : public Component {
   Event<const Ref<Character>&> OnSummonRequested;
   Event<> OnHeroRecruited;
 
- protected:
-  void OnDisabled() override;
-
  private:
   void SummonPressed() { OnSummonRequested(hero); }
   void Recruited() { OnHeroRecruited(); }
-  void Unsubscribe();
 
   Weak<Button> summonButton;
   Weak<HeroHolder> heroHolder;
@@ -61,6 +57,8 @@ class BoostedHeroHolder : public Component {
   bool showName = true;
   bool showStage = true;
   Weak<CharacterFractionedProgressView> fractionedProgressView;
+  // Its recruiting, heard until the holder shows another hero or is hidden.
+  Subscriptions heardOfRecruit{*this, Subscriptions::Until::Disabled};
   Ref<Character> hero;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IAnalyticsManager> analytics;
