@@ -72,11 +72,11 @@ Weak<OverworldPartyMember> OverworldPartyMember::Create(const std::string& charC
 void OverworldPartyMember::LoadPartyMemeber(Ref<Character> newHero, Vector2 scale, Vector2 defaultPosition,
                                             bool showHp) {
   shouldShowHp = showHp;
-  StopListening();
+  heardOfHero.End();
   if (newHero && newHero->BaseData().charClass != charClass)
     VortisanLogger::LogError("Loading the same overworldPartyMember with a different char class shouldn't happen");
   hero = std::move(newHero);
-  if (hero) hero->onHealthChanged.Add(this, [this](bool) { RefreshPartyMemberVisuals(); });
+  if (hero) heardOfHero.Add(hero->onHealthChanged, [this](bool) { RefreshPartyMemberVisuals(); });
   if (const auto params = Get<AvatarAnimationParams>()) params->SetCharacter(hero);
   if (hero && heroAnimations) heroAnimations->Init(hero);
   Place(scale, defaultPosition);
@@ -85,7 +85,7 @@ void OverworldPartyMember::LoadPartyMemeber(Ref<Character> newHero, Vector2 scal
 
 void OverworldPartyMember::LoadFigure(Vector2 scale, Vector2 defaultPosition) {
   shouldShowHp = false;
-  StopListening();
+  heardOfHero.End();
   hero = nullptr;
   Place(scale, defaultPosition);
   RefreshPartyMemberVisuals();
@@ -98,12 +98,6 @@ void OverworldPartyMember::Place(Vector2 scale, Vector2 defaultPosition) {
   avatarScale = scale;
   Object().SetScale({Object().Scale().x < 0 ? -scale.x : scale.x, scale.y});
 }
-
-void OverworldPartyMember::StopListening() {
-  if (hero) hero->onHealthChanged.RemoveAll(this);
-}
-
-void OverworldPartyMember::OnDestroyed() { StopListening(); }
 
 void OverworldPartyMember::RefreshPartyMemberVisuals() {
   if (!hero) {

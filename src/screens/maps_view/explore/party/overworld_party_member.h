@@ -47,14 +47,13 @@ class OverworldPartyMember : public OverworldMovingObject {
  protected:
   void SetMoveAnimation(bool shouldMove) override;
   void LookAtNextPosition(Vector2 target) override;
-  void OnDestroyed() override;
 
  private:
   void Place(Vector2 scale, Vector2 defaultPosition);
-  void StopListening();
   bool CanAnimate() const;
 
   Ref<Character> hero;
+  Subscriptions heardOfHero{*this, Subscriptions::Until::Destroyed};
   std::string charClass;
   Weak<SceneObject> partyMemberShadow;
   Weak<SceneObject> hpSlider;
