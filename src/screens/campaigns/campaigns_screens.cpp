@@ -249,6 +249,8 @@ void CampaignVisuals::SubscribeToLiveEvents() {
                                    });
 }
 
+// Asked of the strategy rather than left to a scope that ends: the backend stops listening to the guild's campaign in
+// the database only as its last listener unregisters.
 void CampaignVisuals::UnsubscribeFromLiveEvents() {
   if (!liveArea) return;
   if (const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy())
