@@ -64,6 +64,7 @@
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_collection.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
@@ -90,7 +91,6 @@
 #include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/shop/summons/tavern_view_model.h"
 #include "support/campaign_stages.h"
 #include "support/stage_robot.h"
@@ -518,7 +518,7 @@ int32_t StoryPlayer::CollectMines() {
     if (mine->IsOnlineMine() || !mine->AllowCollect()) continue;
     player.SideQuestManager().PlayerCollectedMine();
     const int32_t amount = mine->Collected();
-    CreditMineYield(player, {}, *mine, amount, {});
+    MineCollection::CreditYield(player, {}, *mine, amount, {});
     gold += amount;
   }
   return gold;

@@ -29,6 +29,7 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_collection.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/player_party_key_provider.h"
@@ -219,7 +220,7 @@ TEST_F(MinesTest, OnlyGoldMinesPayInGold) {
   const int64_t gold = Me().Gold();
   mines->PresentCollectMine(OfflineMine(OverworldObject::MineGoldBig, 40), {});
   EXPECT_EQ(Me().Gold(), gold + 40);
-  CreditMineYield(Me(), {}, *OfflineMine(OverworldObject::MineGold, 0), 0, {});
+  MineCollection::CreditYield(Me(), {}, *OfflineMine(OverworldObject::MineGold, 0), 0, {});
   EXPECT_EQ(Me().Gold(), gold + 40);
 }
 

@@ -28,6 +28,7 @@
 #include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_collection.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -48,8 +49,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr char GOLD_MINE_SOURCE[] = "GoldMine";
 
 // The server's answer to the hook of the battle's dialog, which waits for one of the two.
 Task<> PassAnswer(Task<BackendResult<int32_t>> validation, std::function<void(int32_t)> onSuccess,
@@ -277,18 +276,6 @@ void MinesManager::ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::fun
              std::move(onSuccess), std::move(onError));
 }
 
-void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, const Mine& mine, int32_t amount,
-                     Vector2 position) {
-  if (amount <= 0 || !GameConsts::Tiles::Mines::IsGoldMine(mine.MineType())) return;
-  const auto gold = MakeRef<PlayerReward>(RewardType::gold, amount);
-  // The presentation grants what it shows; without one, the gold is granted all the same.
-  if (const auto shown = animator.Lock()) {
-    shown->CollectQuickReward(gold, GOLD_MINE_SOURCE, position);
-  } else {
-    player.CollectReward(*gold, GOLD_MINE_SOURCE);
-  }
-}
-
 Weak<IBuildingUpgradeDialog> MinesManager::BuildingUpgradeDialog() const { return upgradeMineDialog; }
 
 void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
@@ -304,43 +291,25 @@ void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
     if (const auto presentation = provider->Get(); presentation.IsOk()) animator = presentation.Value();
   }
   if (!mine->IsOnlineMine()) {
-    CreditMineYield(*player, animator, *mine, mine->Collected(), position);
+    MineCollection::CreditYield(*player, animator, *mine, mine->Collected(), position);
     mine->attemptingToCollect = false;
     return;
   }
-  mine->attemptingToCollect = true;
-  Collect(firebaseManager->NotifyCollectedMine(*league, mine->Location()), player, animator, mine, league, position,
-          this);
-}
-
-Task<> MinesManager::Collect(Task<BackendResult<int32_t>> collected, Ref<Player> player,
-                             Weak<IVictoryAnimationManager> animator, Ref<Mine> mine, Ref<ArenaLeague> league,
-                             Vector2 position, Weak<MinesManager> self) {
-  const BackendResult<int32_t> answer = co_await collected;
-  if (!answer.IsOk()) {
-    if (answer.Error().message.find("owner") != std::string::npos) {
-      CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
-                                              GameConsts::System::ErrorMessages::SYSTEM_ERROR_COLLECT_MINE_DISPLAY);
-      player->ForcePlayerLeftMine(*mine, *player);
-    }
-    mine->attemptingToCollect = false;
-    mine->RefreshStatus();
-    co_return;
-  }
-  const int32_t amount = answer.Value();
-  CreditMineYield(*player, animator, *mine, amount, position);
-  if (amount > 0) {
-    // A tournament tower pays in points, which only rise over it.
-    if (const auto shown = animator.Lock(); shown && !GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
-      shown->QuickRewardAnimationOnly(mine->CurrencySprite(), GameColors::CommonColorPalette::GOLD,
-                                      std::to_string(amount), position);
-    player->AddValueToOnlineScore(*league, amount);
-    if (const auto manager = self.Lock()) manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine));
-    player->SideQuestManager().PlayerCollectedInPvP();
-    if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
-      player->SideQuestManager().PlayerScoredPointsInPvP(amount);
-  }
-  mine->attemptingToCollect = false;
+  const Weak<MinesManager> self = this;
+  MineCollection::Hooks hooks{.ownerLost =
+                                  [] {
+                                    CharacterAlertDialog::LoadDefaultDialog(
+                                        CharacterAlertDialog::SERGEANT_ID,
+                                        GameConsts::System::ErrorMessages::SYSTEM_ERROR_COLLECT_MINE_DISPLAY);
+                                  },
+                              // The tile is read again only while this scene is there to show it.
+                              .refreshTile =
+                                  [self, league, mine] {
+                                    if (const auto manager = self.Lock()) {
+                                      manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine));
+                                    }
+                                  }};
+  MineCollection::CollectOnline(*firebaseManager, league, mine, player, animator, position, std::move(hooks));
 }
 
 }  // namespace velmora

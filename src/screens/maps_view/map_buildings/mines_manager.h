@@ -85,10 +85,6 @@ class MinesManager : public Component, public IMinesUIController {
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
   std::vector<CharacterAssignment> ArenaParty(const Mine& mine) const;
   static ArenaTypes ArenaTypeOfMine(const Mine& mine);
-  // Credits what the server says was collected, whenever it answers: also after this scene has gone.
-  static Task<> Collect(Task<BackendResult<int32_t>> collected, Ref<Player> player,
-                        Weak<IVictoryAnimationManager> animator, Ref<Mine> mine, Ref<ArenaLeague> league,
-                        Vector2 position, Weak<MinesManager> self);
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   // The scene's presentation is reached through the provider, where its overlay registers itself.
@@ -113,9 +109,5 @@ class MinesManager : public Component, public IMinesUIController {
   // The inbox message whose battle was asked for last.
   Ref<ArenaMessage> requestedMatchToShow;
 };
-
-// What a collection hands out. It is credited whether or not the scene that asked is still there to show it.
-void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, const Mine& mine, int32_t amount,
-                     Vector2 position);
 
 }  // namespace velmora

@@ -1,54 +1,17 @@
 #include "game/progress/mines/mine_upgrade.h"
 
-#include <optional>
-
 #include "game/arena/arena_league.h"
-#include "game/backend/i_mines_backend.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/economy/purchase_currency.h"
 #include "game/player/player_test.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/mines/fake_mines_backend.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
 #include "support/fakes/fake_analytics_manager.h"
 
 namespace velmora {
 namespace {
-
-// The server's side of a tournament place's upgrade, which answers when the test says.
-struct UpgradeServer : IMinesBackend {
-  bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
-  void StopMapRefresh() override {}
-  void ListenToLeagueOwnerTiles(Ref<ArenaLeague>) override {}
-  Task<OnlineTile> RefreshMine(Ref<ArenaLeague>, Ref<Mine>) override { co_return OnlineTile{}; }
-  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague>, const OverworldLocation&,
-                                              const std::vector<CharacterDTO>&) override {
-    co_return OnlineTile{};
-  }
-  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague&, const OverworldLocation&) override {
-    co_return 0;
-  }
-  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
-                                               const EnergyUsageLog&) override {
-    co_return std::nullopt;
-  }
-  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation& location) override {
-    asked.push_back(location);
-    co_return co_await answer.GetTask();
-  }
-  Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
-    co_return false;
-  }
-  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation&, const EnergyUsageLog&) override {
-    co_return false;
-  }
-  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
-                                                       const std::string&) override {
-    co_return 0;
-  }
-  std::vector<OverworldLocation> asked;
-  TaskCompletionSource<bool> answer;
-};
 
 class MineUpgradeTest : public PlayerTest {
  protected:
@@ -59,7 +22,7 @@ class MineUpgradeTest : public PlayerTest {
     return MakeRef<Mine>(data);
   }
 
-  UpgradeServer server;
+  FakeMinesBackend server;
 };
 
 TEST_F(MineUpgradeTest, PaysInTheBuildingsCurrencyOnlyWhatThePlayerHas) {
@@ -89,11 +52,11 @@ TEST_F(MineUpgradeTest, AnOnlineUpgradeIsRefundedWhenTheServerRefusesIt) {
   ASSERT_TRUE(MineUpgrade::Pay(Me(), 300, PurchaseCurrency::Gold, "MineUpgrade"));
 
   const Task<bool> refused = MineUpgrade::UpgradeOnline(server, league, tower, payer, 300);
-  ASSERT_EQ(server.asked.size(), 1u);
-  EXPECT_EQ(server.asked[0], tower->Location());
+  ASSERT_EQ(server.upgradesAsked.size(), 1u);
+  EXPECT_EQ(server.upgradesAsked[0], tower->Location());
   EXPECT_TRUE(tower->waitingForOnlineUpdates) << "the button waits, so that a second tap cannot pay twice";
   EXPECT_EQ(Me().Gold(), gold - 300);
-  server.answer.SetResult(false);
+  server.upgradeAnswer.SetResult(false);
   ASSERT_TRUE(refused.IsDone());
   EXPECT_FALSE(refused.Get());
   EXPECT_FALSE(tower->waitingForOnlineUpdates);
@@ -103,10 +66,10 @@ TEST_F(MineUpgradeTest, AnOnlineUpgradeIsRefundedWhenTheServerRefusesIt) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(MineUpgrade::REFUSED_REASON), std::string::npos);
 
-  server.answer = {};
+  server.upgradeAnswer = {};
   ASSERT_TRUE(MineUpgrade::Pay(Me(), 300, PurchaseCurrency::Gold, "MineUpgrade"));
   const Task<bool> taken = MineUpgrade::UpgradeOnline(server, league, tower, payer, 300);
-  server.answer.SetResult(true);
+  server.upgradeAnswer.SetResult(true);
   ASSERT_TRUE(taken.IsDone());
   EXPECT_TRUE(taken.Get());
   EXPECT_TRUE(tower->waitingForOnlineUpdates) << "until the tile's update brings the level";
