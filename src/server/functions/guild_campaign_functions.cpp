@@ -25,6 +25,7 @@ using ErrorCodes::General::PermissionDenied;
 using ErrorCodes::Guilds::NotAMember;
 using Tile = CampaignMapDynamicDto;
 using ChangeType = CampaignTileChangedEventType;
+namespace CampaignParams = ServerContract::Params::GuildCampaigns;
 
 const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 constexpr int32_t HOLE_PCT = 10;
@@ -201,7 +202,7 @@ class Campaigns {
   // The caller's guild's round of the campaign that the call names.
   Place Require(const FunctionCall& call) const {
     const std::string guildId = RequireGuild(call);
-    const std::string& campaignId = call.params.Key("campaignId");
+    const std::string& campaignId = call.params.Key(CampaignParams::CAMPAIGN_ID);
     const std::optional<GuildCampaignRound> round =
         GuildCampaignRounds::Find(content.guildCampaigns, campaignId, call.now);
     if (!round) Refuse(MissingParam, "There is no such campaign.");
@@ -325,12 +326,12 @@ class Campaigns {
   Json Operate(const FunctionCall& call, Operation operation) const {
     const Place place = RequireStarted(call);
     if (call.now >= place.round.removalTime) Refuse(PermissionDenied, "That campaign is over.");
-    const std::vector<std::string> parts = Split(call.params.Text("location"), ',');
+    const std::vector<std::string> parts = Split(call.params.Text(CampaignParams::LOCATION), ',');
     const std::optional<int32_t> col = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
     const std::optional<int32_t> row = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-    if (!col || !row) Arguments::Reject("location");
+    if (!col || !row) Arguments::Reject(CampaignParams::LOCATION);
     const OffsetCoord cell{*col, *row};
-    if (!StaticHex(call.tree, place, cell)) Arguments::Reject("location");
+    if (!StaticHex(call.tree, place, cell)) Arguments::Reject(CampaignParams::LOCATION);
     const Json stored = call.tree.Get(place.path / "tiles" / TileKey(cell));
     Tile tile = stored.is_object() ? As<Tile>(stored) : Tile{ServerTileState::Blocked, 0, "", cell.col, cell.row};
     const bool success = stored.is_object() && operation(tile, call.tree, place);

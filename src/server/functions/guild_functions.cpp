@@ -22,6 +22,7 @@ namespace velmora::server {
 namespace {
 
 using namespace ErrorCodes::Guilds;
+namespace Params = ServerContract::Params::Guilds;
 
 constexpr int32_t MAX_MEMBERS = 10;
 constexpr size_t MAX_NAME_CHARACTERS = 24;
@@ -93,16 +94,16 @@ Json Stored(const GuildItemData& guild) {
 // Takes into the summary the fields that founding and editing send, checked.
 void ReadGuild(const FunctionCall& call, const std::string& ownId, GuildItemData& guild) {
   const Arguments& params = call.params;
-  const std::string& name = params.Text("name");
+  const std::string& name = params.Text(Params::NAME);
   if (!TextChecks::IsShownText(name, MAX_NAME_CHARACTERS, false)) Refuse(NameIsOffensive, "That name can not be used.");
-  const std::string& description = params.Text("description");
+  const std::string& description = params.Text(Params::DESCRIPTION);
   if (!description.empty() && !TextChecks::IsShownText(description, MAX_DESCRIPTION_CHARACTERS, true)) {
-    Arguments::Reject("description");
+    Arguments::Reject(Params::DESCRIPTION);
   }
-  const int64_t joinType = params.Integer("joinType", 0, static_cast<int32_t>(GuildJoinType::InviteOnly));
-  const std::string& color = params.Text("bannerColor");
+  const int64_t joinType = params.Integer(Params::JOIN_TYPE, 0, static_cast<int32_t>(GuildJoinType::InviteOnly));
+  const std::string& color = params.Text(Params::BANNER_COLOR);
   if (color.size() != 8 || !std::ranges::all_of(color, [](char c) { return std::isxdigit(c) != 0; })) {
-    Arguments::Reject("bannerColor");
+    Arguments::Reject(Params::BANNER_COLOR);
   }
   const Json guilds = call.tree.Get(BASE);
   if (guilds.is_object()) {
@@ -115,10 +116,10 @@ void ReadGuild(const FunctionCall& call, const std::string& ownId, GuildItemData
   guild.displayName = Trim(name);
   guild.description = description;
   guild.joinType = static_cast<GuildJoinType>(joinType);
-  guild.requiredPower = params.Count("requiredPower");
-  guild.banner.shape = params.Count("bannerShape");
+  guild.requiredPower = params.Count(Params::REQUIRED_POWER);
+  guild.banner.shape = params.Count(Params::BANNER_SHAPE);
   guild.banner.color = ToUpper(color);
-  guild.banner.symbol = params.Count("bannerSymbol");
+  guild.banner.symbol = params.Count(Params::BANNER_SYMBOL);
 }
 
 class GuildFunctions {
@@ -203,12 +204,12 @@ Json Create(const FunctionCall& call, const GuildFunctions& rules) {
   ReadGuild(call, "", guild);
   const std::string guildId = call.tree.Push(BASE, Stored(guild));
   AddMember(call, guildId, GuildRank::Leader);
-  return {{"guildId", guildId}};
+  return {{Params::GUILD_ID, guildId}};
 }
 
 Json Update(const FunctionCall& call) {
   const std::string guildId = RequireLeader(call);
-  if (call.params.Key("guildId") != guildId) Refuse(NotAMember, "That is not your guild.");
+  if (call.params.Key(Params::GUILD_ID) != guildId) Refuse(NotAMember, "That is not your guild.");
   GuildItemData guild = FromJson<GuildItemData>(ToJsonText(Guild(call.tree, guildId))).ValueOr({});
   ReadGuild(call, guildId, guild);
   call.tree.Update(BASE / guildId, Stored(guild));
@@ -219,8 +220,8 @@ Json Update(const FunctionCall& call) {
 // guild. A player who joins with one needs no power.
 // One serves once, and none serves after its player was removed from that guild.
 bool HoldsInvitation(const FunctionCall& call, const std::string& guildId) {
-  if (!call.params.Has("inviteMessageKey")) return false;
-  const std::string& key = call.params.Key("inviteMessageKey");
+  if (!call.params.Has(Params::INVITE_MESSAGE_KEY)) return false;
+  const std::string& key = call.params.Key(Params::INVITE_MESSAGE_KEY);
   const Json message = call.tree.Get(UserRecords::Inbox(call.userId) / key);
   return message.is_object() && message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
          message.value("guildId", "") == guildId && !call.tree.Has(SPENT_INVITATIONS / call.userId / key);
@@ -239,11 +240,11 @@ void WithdrawInvitations(TreeStore& tree, const std::string& guildId, const std:
 }
 
 Json Join(const FunctionCall& call, const GuildFunctions& rules) {
-  const std::string& guildId = call.params.Key("guildId");
+  const std::string& guildId = call.params.Key(Params::GUILD_ID);
   RequireNoGuild(call.tree, call.userId);
   const Json guild = Guild(call.tree, guildId);
   const bool invited = HoldsInvitation(call, guildId);
-  if (call.params.Has("inviteMessageKey") && !invited) Refuse(InvalidInvite, "That invitation is not valid.");
+  if (call.params.Has(Params::INVITE_MESSAGE_KEY) && !invited) Refuse(InvalidInvite, "That invitation is not valid.");
   if (!invited && guild.value("joinType", 0) != static_cast<int32_t>(GuildJoinType::Open)) {
     Refuse(InvalidInvite, "That guild takes members by invitation only.");
   }
@@ -252,7 +253,7 @@ Json Join(const FunctionCall& call, const GuildFunctions& rules) {
   }
   if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "That guild is full.");
   rules.RequireJoinAllowed(call);
-  if (invited) call.tree.Set(SPENT_INVITATIONS / call.userId / call.params.Key("inviteMessageKey"), true);
+  if (invited) call.tree.Set(SPENT_INVITATIONS / call.userId / call.params.Key(Params::INVITE_MESSAGE_KEY), true);
   AddMember(call, guildId, GuildRank::Member);
   return Json::object();
 }
@@ -264,9 +265,9 @@ Json Leave(const FunctionCall& call) {
 
 Json Kick(const FunctionCall& call) {
   const std::string guildId = RequireLeader(call);
-  if (call.params.Key("guildId") != guildId) Refuse(NotAMember, "That is not your guild.");
-  const std::string& userId = call.params.Key("userId");
-  if (userId == call.userId) Arguments::Reject("userId");
+  if (call.params.Key(Params::GUILD_ID) != guildId) Refuse(NotAMember, "That is not your guild.");
+  const std::string& userId = call.params.Key(Params::USER_ID);
+  if (userId == call.userId) Arguments::Reject(Params::USER_ID);
   if (!call.tree.Has(Members(guildId) / userId)) Refuse(NotAMember, "That player is not in your guild.");
   RemoveMember(call.tree, guildId, userId, call.now);
   WithdrawInvitations(call.tree, guildId, userId);
@@ -295,7 +296,7 @@ void Deliver(const FunctionCall& call, const std::string& userId, ArenaMessageTy
 
 Json Invite(const FunctionCall& call) {
   const std::string guildId = RequireLeader(call);
-  const std::string& userId = call.params.Key("userId");
+  const std::string& userId = call.params.Key(Params::USER_ID);
   if (userId == call.userId || !UserRecords::Exists(call.tree, userId)) {
     Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
   }
@@ -317,7 +318,7 @@ Json Invite(const FunctionCall& call) {
 // The request goes to the guild's leader, who may invite in return.
 Json RequestInvite(const FunctionCall& call) {
   RequireNoGuild(call.tree, call.userId);
-  const std::string& guildId = call.params.Key("guildId");
+  const std::string& guildId = call.params.Key(Params::GUILD_ID);
   const std::string title = "Request to join " + Guild(call.tree, guildId).value("displayName", "");
   const Json members = call.tree.Get(Members(guildId));
   for (const auto& [userId, member] : members.items()) {
@@ -341,7 +342,7 @@ Json Sorted(std::vector<Json> guilds) {
 }
 
 Json SearchByName(const FunctionCall& call) {
-  const std::string wanted = Comparable(call.params.Text("name"));
+  const std::string wanted = Comparable(call.params.Text(Params::NAME));
   std::vector<Json> found;
   const Json guilds = call.tree.Get(BASE);
   if (!wanted.empty() && guilds.is_object()) {

@@ -14,20 +14,24 @@ namespace velmora {
 
 namespace {
 
+namespace GuildParamKeys = ServerContract::Params::Guilds;
+namespace CampaignParamKeys = ServerContract::Params::GuildCampaigns;
+
 DatabaseQuery Guilds() { return DatabaseQuery(ServerContract::Paths::GUILDS_BASE); }
 
 FunctionParams GuildParams(const GuildItemData& guild) {
-  return {{"name", guild.displayName},
-          {"description", guild.description},
-          {"requiredPower", guild.requiredPower},
-          {"joinType", static_cast<int32_t>(guild.joinType)},
-          {"bannerSymbol", guild.banner.symbol},
-          {"bannerColor", guild.banner.color},
-          {"bannerShape", guild.banner.shape}};
+  return {{GuildParamKeys::NAME, guild.displayName},
+          {GuildParamKeys::DESCRIPTION, guild.description},
+          {GuildParamKeys::REQUIRED_POWER, guild.requiredPower},
+          {GuildParamKeys::JOIN_TYPE, static_cast<int32_t>(guild.joinType)},
+          {GuildParamKeys::BANNER_SYMBOL, guild.banner.symbol},
+          {GuildParamKeys::BANNER_COLOR, guild.banner.color},
+          {GuildParamKeys::BANNER_SHAPE, guild.banner.shape}};
 }
 
 FunctionParams CampaignTileParams(const std::string& campaignId, OffsetCoord location) {
-  return {{"campaignId", campaignId}, {"location", Format("{0},{1}", location.col, location.row)}};
+  return {{CampaignParamKeys::CAMPAIGN_ID, campaignId},
+          {CampaignParamKeys::LOCATION, Format("{0},{1}", location.col, location.row)}};
 }
 
 // The second part of a campaign's id names its type.
@@ -49,12 +53,12 @@ Task<BackendResult<IGuildsBackend::GuildList>> FirebaseManager::GetGuildsForUser
 }
 
 Task<BackendResult<IGuildsBackend::GuildList>> FirebaseManager::SearchGuilds(const std::string& searchPhrase) {
-  return Fetch<GuildList>(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, {{"name", searchPhrase}});
+  return Fetch<GuildList>(ServerContract::Functions::GUILDS_SEARCH_BY_NAME, {{GuildParamKeys::NAME, searchPhrase}});
 }
 
 Task<BackendResult<bool>> FirebaseManager::JoinGuild(const std::string& guildId, const std::string& inviteMessageKey) {
-  FunctionParams params = {{"guildId", guildId}};
-  if (!inviteMessageKey.empty()) params["inviteMessageKey"] = inviteMessageKey;
+  FunctionParams params = {{GuildParamKeys::GUILD_ID, guildId}};
+  if (!inviteMessageKey.empty()) params[GuildParamKeys::INVITE_MESSAGE_KEY] = inviteMessageKey;
   return Done(CallGateway(ServerContract::Functions::GUILDS_JOIN, std::move(params)));
 }
 
@@ -68,21 +72,21 @@ Task<BackendResult<bool>> FirebaseManager::CreateGuild(const GuildItemData& guil
 
 Task<BackendResult<bool>> FirebaseManager::UpdateGuild(const GuildItemData& guild) {
   FunctionParams params = GuildParams(guild);
-  params["guildId"] = guild.guildId;
+  params[GuildParamKeys::GUILD_ID] = guild.guildId;
   return Done(CallGateway(ServerContract::Functions::GUILDS_UPDATE, std::move(params)));
 }
 
 Task<BackendResult<bool>> FirebaseManager::InviteToGuild(const std::string& inviteeId) {
-  return Done(CallGateway(ServerContract::Functions::GUILDS_INVITE_MEMBER, {{"userId", inviteeId}}));
+  return Done(CallGateway(ServerContract::Functions::GUILDS_INVITE_MEMBER, {{GuildParamKeys::USER_ID, inviteeId}}));
 }
 
 Task<BackendResult<bool>> FirebaseManager::RequestInviteToGuild(const std::string& guildId) {
-  return Done(CallGateway(ServerContract::Functions::GUILDS_REQUEST_INVITE, {{"guildId", guildId}}));
+  return Done(CallGateway(ServerContract::Functions::GUILDS_REQUEST_INVITE, {{GuildParamKeys::GUILD_ID, guildId}}));
 }
 
 Task<BackendResult<bool>> FirebaseManager::KickFromGuild(const std::string& guildId, const std::string& kickedUserId) {
-  return Done(
-      CallGateway(ServerContract::Functions::GUILDS_KICK_MEMBER, {{"guildId", guildId}, {"userId", kickedUserId}}));
+  return Done(CallGateway(ServerContract::Functions::GUILDS_KICK_MEMBER,
+                          {{GuildParamKeys::GUILD_ID, guildId}, {GuildParamKeys::USER_ID, kickedUserId}}));
 }
 
 Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) {
@@ -141,17 +145,18 @@ void FirebaseManager::HandleGuildDeleted(const DatabaseEvent& event) {
 }
 
 Task<BackendResult<FullCampaignDto>> FirebaseManager::GetOrCreateCampaign(const std::string& campaignId) {
-  return Fetch<FullCampaignDto>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE, {{"campaignId", campaignId}});
+  return Fetch<FullCampaignDto>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_OR_CREATE,
+                                {{CampaignParamKeys::CAMPAIGN_ID, campaignId}});
 }
 
 Task<BackendResult<RandomAreaDataDTO>> FirebaseManager::GetCampaignDefinition(const std::string& campaignId) {
   return Fetch<RandomAreaDataDTO>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DEFINITION,
-                                  {{"campaignId", campaignId}});
+                                  {{CampaignParamKeys::CAMPAIGN_ID, campaignId}});
 }
 
 Task<BackendResult<CampaignDynamicDto>> FirebaseManager::GetDynamicCampaignData(const std::string& campaignId) {
   return Fetch<CampaignDynamicDto>(ServerContract::Functions::GUILD_CAMPAIGNS_GET_DYNAMIC_DATA,
-                                   {{"campaignId", campaignId}});
+                                   {{CampaignParamKeys::CAMPAIGN_ID, campaignId}});
 }
 
 Task<BackendResult<std::vector<GuildCampaignPresentableDto>>> FirebaseManager::GetPresentableCampaigns() {

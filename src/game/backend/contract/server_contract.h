@@ -82,6 +82,33 @@ inline constexpr char ARENA_END_BATTLE[] = "dedovo-battle-end";
 inline constexpr char ARENA_GET_LOGS[] = "dedovo-battle-getLogs";
 }  // namespace Functions
 
+// The keys of the functions' parameters, spelt once for the game that sends them and the server that reads them.
+namespace Params {
+// The guilds' functions.
+namespace Guilds {
+inline constexpr char GUILD_ID[] = "guildId";
+// The member whom a leader invites or removes.
+inline constexpr char USER_ID[] = "userId";
+// The message in the caller's inbox that holds the invitation a join answers.
+inline constexpr char INVITE_MESSAGE_KEY[] = "inviteMessageKey";
+// What founding and editing send, and the phrase that a search looks for.
+inline constexpr char NAME[] = "name";
+inline constexpr char DESCRIPTION[] = "description";
+inline constexpr char REQUIRED_POWER[] = "requiredPower";
+inline constexpr char JOIN_TYPE[] = "joinType";
+inline constexpr char BANNER_SYMBOL[] = "bannerSymbol";
+inline constexpr char BANNER_COLOR[] = "bannerColor";
+inline constexpr char BANNER_SHAPE[] = "bannerShape";
+}  // namespace Guilds
+
+// The guild campaigns' functions.
+namespace GuildCampaigns {
+inline constexpr char CAMPAIGN_ID[] = "campaignId";
+// A tile as "{col},{row}".
+inline constexpr char LOCATION[] = "location";
+}  // namespace GuildCampaigns
+}  // namespace Params
+
 // Each is a root below which the keys named in its comment follow.
 namespace Paths {
 // {userId}: a player's public record.
