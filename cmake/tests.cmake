@@ -45,7 +45,7 @@ function(velmora_tests name fixtures)
     target_link_libraries(${name}_tests PRIVATE PkgConfig::POSTGRESQL)
     gtest_discover_tests(
       ${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "PostgreSQL."
-      TEST_FILTER "AccountsTest.*:ArenaFunctionsTest.*:ArenaLeagueRacesTest.*:ChatFunctionsTest.*:ContentTest.*:DatabaseTest.*:FilesTest.*:FloodTest.*:GuildCampaignFunctionsTest.*:GuildFunctionsTest.*:LeagueFunctionsTest.*:TwoLeaguesTest.*:RequestsTest.*:ServedTogetherTest.*:UserFunctionsTest.*:WireTest.*"
+      TEST_FILTER "AccountsTest.*:ArenaFunctionsTest.*:ArenaLeagueRacesTest.*:BattleVerdictsTest.*:TileBattleVerdictsTest.*:ChatFunctionsTest.*:ContentTest.*:DatabaseTest.*:FilesTest.*:FloodTest.*:GuildCampaignFunctionsTest.*:GuildFunctionsTest.*:LeagueFunctionsTest.*:TwoLeaguesTest.*:RequestsTest.*:ServedTogetherTest.*:UserFunctionsTest.*:WireTest.*"
       PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "VELMORA_TEST_STORE=postgresql")
   endif()
 endfunction()

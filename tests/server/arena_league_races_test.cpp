@@ -10,10 +10,8 @@
 #include "game/arena/arena_player.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
-#include "server/network/network_server.h"
-#include "server/raw_client.h"
+#include "server/at_once.h"
 #include "server/saved_heroes.h"
-#include "server/wire_test.h"
 
 namespace velmora::server {
 namespace {
@@ -55,37 +53,14 @@ class ArenaLeagueRacesTest : public WireTest {
     return ToJson(*hero);
   }
 
-  // Each player's request comes on a connection of their own, which the network hands to the servers in turn; all
-  // are sent before any reply is read, so that the servers take them at once. A server is called from one thread
-  // only, so the network serves only while they are asked.
+  // Each player's call of the function, with its data, at the same moment.
   std::vector<Json> AtOnce(const std::vector<const Peer*>& players, const std::string& name,
                            const std::vector<Json>& data) {
-    std::vector<GameServer*> serving = {&server};
-    if (other) serving.push_back(other.get());
-    NetworkServer network(serving, NetworkOptions{});
-    std::vector<std::unique_ptr<RawClient>> connections;
-    for (const Peer* player : players) {
-      connections.push_back(std::make_unique<RawClient>(network.Port()));
-      connections.back()->Handshake().token = player->token;
-    }
-    for (size_t i = 0; i < players.size(); ++i) {
-      connections[i]->Send(Json{{"id", 7},
-                                {"op", CloudOps::CALL_FUNCTION},
-                                {"token", players[i]->token},
-                                {"args", {{"name", "main-" + name}, {"data", data[i]}}}}
-                               .dump());
-    }
-    std::vector<Json> replies;
-    for (const auto& connection : connections) replies.push_back(connection->Reply());
-    return replies;
-  }
-  // The function's data, or the number of its refusal.
-  static Json Outcome(const Json& reply) {
-    if (reply.contains("result")) return reply["result"]["data"];
-    return Json::parse(reply["error"]["message"].get<std::string>())["code"];
-  }
-  static int Taken(const std::vector<Json>& replies) {
-    return static_cast<int>(std::ranges::count_if(replies, [](const Json& reply) { return reply.contains("result"); }));
+    std::vector<GameServer*> servers = {&server};
+    if (other) servers.push_back(other.get());
+    std::vector<CallAtOnce> calls;
+    for (size_t i = 0; i < players.size(); ++i) calls.push_back({players[i], name, data[i]});
+    return server::AtOnce(servers, calls);
   }
 
   // ---- The arena ----

@@ -10,6 +10,7 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
 #include "game/session/new_game_heroes.h"
+#include "server/at_once.h"
 #include "server/functions/held_heroes.h"
 #include "server/saved_heroes.h"
 #include "server/wire_test.h"
@@ -27,12 +28,13 @@ const Json REFUSED = ErrorCodes::General::PermissionDenied;
 // on Bob's device by the game's rules, and the server fights its record again.
 class BattleVerdictsTest : public BattleTest {
  protected:
-  BattleVerdictsTest()
-      : server(Folders::Data() / "server.db",
-               LoadWith({{"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000,
-                                                   "repeatDays": 7, "tiersVersion": 1}])"},
-                         {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}]}])"}}),
-               BattleDice(Random(7))) {}
+  BattleVerdictsTest() : server(store.Open(), Content(), BattleDice(Random(7))) {}
+
+  static ServerContent Content() {
+    return LoadWith({{"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000,
+                                              "repeatDays": 7, "tiersVersion": 1}])"},
+                     {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}]}])"}});
+  }
 
   static Json Party(const Player& side) {
     Json heroes = Json::array();
@@ -53,8 +55,9 @@ class BattleVerdictsTest : public BattleTest {
                  {{"power", 30}, {"characters", Party(*battle->enemyPlayer)}, {"appVersion", "9.5.0"}})["success"],
         true);
     UploadSave(bob, Character::ToCharacterData(battle->localPlayer->Party()));
-    const Json card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
+    card = bob.Call("dedovo-battle-generatePotential")["items"].at(0);
     EXPECT_EQ(card["defenderId"], ann.id);
+    attackingParty = Party(*battle->localPlayer);
     const Json started = bob.Call("dedovo-battle-start", {{"potentialBattleId", card["potentialBattleId"]},
                                                           {"power", 30},
                                                           {"attackingParty", Party(*battle->localPlayer)}});
@@ -99,12 +102,31 @@ class BattleVerdictsTest : public BattleTest {
               Json::object());
   }
 
+  void SetUp() override {
+    BattleTest::SetUp();
+    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  }
+
+  // The servers of the store: on PostgreSQL a second one beside the first.
+  std::vector<GameServer*> Servers() {
+    if (store.IsPostgres() && !other)
+      other = std::make_unique<GameServer>(store.Open(), Content(), BattleDice(Random(8)));
+    std::vector<GameServer*> servers = {&server};
+    if (other) servers.push_back(other.get());
+    return servers;
+  }
+
   const Ids kinds = DefineMotleyKinds();
+  TestStore store{Folders::Data() / "server.db"};
   GameServer server;
+  std::unique_ptr<GameServer> other;
   Peer ann{server};
   Peer bob{server};
   int64_t logId = 0;
   int64_t diceSeed = 0;
+  // The card that the battle was begun from, and the party that attacked.
+  Json card;
+  Json attackingParty;
 };
 
 TEST_F(BattleVerdictsTest, AnHonestBattleIsTakenAsItsRecordEnds) {
@@ -285,6 +307,40 @@ TEST_F(BattleVerdictsTest, AnAttackerFightsOnlyWithTheHeroesOfTheirSave) {
   EXPECT_TRUE(start(party).contains("seed"));
 }
 
+// Bob's win, ended on one server as he starts the beaten card's battle again on another, is taken or the battle is lost
+// to the new start, never both; and a win ended on two servers at once is won once.
+TEST_F(BattleVerdictsTest, AWinRacedOnTwoServersIsTakenOnce) {
+  for (const bool startsAgain : {true, false, true}) {
+    SCOPED_TRACE(startsAgain ? "ended and started again" : "ended twice");
+    const BattleData record = *Won()->GetReplayData();
+    const Json end = {{"battleLogId", logId}, {"result", WIN}, {"battle", record.LeanText()}, {"seed", diceSeed}};
+    const Json again = {
+        {"potentialBattleId", card["potentialBattleId"]}, {"power", 30}, {"attackingParty", attackingParty}};
+    const int before = Score(bob);
+    const size_t logsBefore = bob.Call("dedovo-battle-getLogs")["items"].size();
+    const std::vector<Json> replies = AtOnce(
+        Servers(), {{&bob, "dedovo-battle-end", end},
+                    {&bob, startsAgain ? "dedovo-battle-start" : "dedovo-battle-end", startsAgain ? again : end}});
+    ASSERT_EQ(Taken(replies), 1) << replies[0] << replies[1];
+    const Json refused = Outcome(replies[replies[0].contains("result") ? 1 : 0]);
+    EXPECT_EQ(refused, REFUSED);
+
+    const Json logs = bob.Call("dedovo-battle-getLogs")["items"];
+    const auto won = std::ranges::find(logs, Json(logId), [](const Json& log) { return log["id"]; });
+    ASSERT_NE(won, logs.end());
+    if (!startsAgain || replies[0].contains("result")) {
+      EXPECT_EQ((*won)["result"], WIN);
+      EXPECT_EQ(Score(bob), before + card["attackStats"]["winScoreDelta"].get<int>());
+      EXPECT_EQ(logs.size(), logsBefore);
+    } else {
+      // The new start came first: the battle it left was lost, and its win came too late.
+      EXPECT_EQ((*won)["result"], LOSE);
+      EXPECT_EQ(Score(bob), std::max(0, before + card["attackStats"]["loseScoreDelta"].get<int>()));
+      EXPECT_EQ(logs.size(), logsBefore + 1);
+    }
+  }
+}
+
 // Ann holds a structure of the forest's league and guards it with one side of a battle of five against five; Bob
 // attacks it with the other, fights it on his device by the game's rules and reports it, and the server fights a won
 // battle's record again against the guards that stood when it began.
@@ -292,20 +348,22 @@ class TileBattleVerdictsTest : public BattleTest {
  protected:
   static constexpr char TILE[] = "9,12:14";
 
-  TileBattleVerdictsTest()
-      : server(Folders::Data() / "server.db",
-               LoadWith({{"leagues.json", R"([{"league": "forest", "repeatDays": 7, "tiles": ["3,5:14", "9,12:14"],
+  TileBattleVerdictsTest() : server(store.Open(), Content(), BattleDice(Random(7))) {}
+
+  static ServerContent Content() {
+    return LoadWith({{"leagues.json", R"([{"league": "forest", "repeatDays": 7, "tiles": ["3,5:14", "9,12:14"],
                                                "botNames": ["Fenn Oakshield"],
                                                "cycle": {"id": "forest", "displayName": "Forest Battlegrounds",
                                                          "endTime": 604800000, "groupSize": 6,
                                                          "leagueSystem": {"allowedCaptures": 2}}}])"},
-                         {"arena_bots.json", R"({"inputParties": [{"power": 50, "characters":
+                     {"arena_bots.json", R"({"inputParties": [{"power": 50, "characters":
                                                   [{"extendedCharacter": {"baseId": 10, "level": 2}}]}],
-                                                 "inputScores": [40], "inputNames": ["Hobb"]})"}}),
-               BattleDice(Random(7))) {}
+                                                 "inputScores": [40], "inputNames": ["Hobb"]})"}});
+  }
 
   void SetUp() override {
     BattleTest::SetUp();
+    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
     membership = ann.Call("leagues-joinLeague", {{"name", "forest"}});
     ASSERT_EQ(bob.Call("leagues-joinLeague", {{"name", "forest"}})["group"], membership["group"]);
     ASSERT_TRUE(Report(ann, ArenaPlayer::NO_USER_ID, ArenaMatch::ATTACKER_WON).contains("matchKey"));
@@ -362,8 +420,19 @@ class TileBattleVerdictsTest : public BattleTest {
     return ann.Read("maps/14/" + membership["group"].get<std::string>() + "/dynamicTiles/" + TILE + "/ownerId");
   }
 
+  // The servers of the store: on PostgreSQL a second one beside the first.
+  std::vector<GameServer*> Servers() {
+    if (store.IsPostgres() && !other)
+      other = std::make_unique<GameServer>(store.Open(), Content(), BattleDice(Random(8)));
+    std::vector<GameServer*> servers = {&server};
+    if (other) servers.push_back(other.get());
+    return servers;
+  }
+
   const Ids kinds = DefineMotleyKinds();
+  TestStore store{Folders::Data() / "server.db"};
   GameServer server;
+  std::unique_ptr<GameServer> other;
   Peer ann{server};
   Peer bob{server};
   Json membership;
@@ -399,4 +468,27 @@ TEST_F(TileBattleVerdictsTest, AWinOverAStructureIsTakenOnlyAsItsRecordEnds) {
 }
 
 }  // namespace
+// Bob's win over the structure, reported on two servers at once, counts once: the structure is his, with one match.
+TEST_F(TileBattleVerdictsTest, AWinOverAStructureReportedOnTwoServersAtOnceCountsOnce) {
+  const BattleData record = *Won()->GetReplayData();
+  ArenaMatch match;
+  match.attackerId = bob.id;
+  match.defenderId = ann.id;
+  match.result = ArenaMatch::ATTACKER_WON;
+  const Json report = {{"league", "forest"},
+                       {"cycle", membership["cycle"]["id"]},
+                       {"group", membership["group"]},
+                       {"location", TILE},
+                       {"match", ToJson(match)},
+                       {"battle", record.LeanText()},
+                       {"seed", diceSeed}};
+  const size_t matches = ann.Read("matches").size();
+  const std::vector<Json> replies =
+      AtOnce(Servers(), {{&bob, "maps-addTileMatch", report}, {&bob, "maps-addTileMatch", report}});
+  ASSERT_EQ(Taken(replies), 1) << replies[0] << replies[1];
+  EXPECT_EQ(Outcome(replies[replies[0].contains("result") ? 1 : 0]), ErrorCodes::Maps::OwnerChanged);
+  EXPECT_EQ(Owner(), bob.id);
+  EXPECT_EQ(ann.Read("matches").size(), matches + 1);
+}
+
 }  // namespace velmora::server
