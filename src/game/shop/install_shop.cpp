@@ -12,6 +12,7 @@
 #include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
+#include "game/shop/shop/tile_item_use.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
 #include "game/shop/summons/player_summon_manager.h"
@@ -29,6 +30,7 @@ void InstallShop(Container& container) {
 
   BindAsset<StoreCatalogueData>(container, "data/store_products");
   container.Bind<InAppPurchaseService>().As<IInAppPurchaseService>();
+  container.Bind<TileItemUse>();
   container.Bind<OffersUnlockConditions>().As<IOffersUnlockConditions>();
   container.Bind<OfferBackendServices>().As<IOffersBackendServices>();
   container.Bind<HeroUpgradeOffersGenerator>().As<IHeroUpgradeOffersGenerator>();

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
-#include "game/arena/arena_league.h"
-#include "game/arena/i_arena_manager.h"
-#include "game/backend/i_mines_backend.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/analytics_consts.h"
 #include "game/data/data_loader.h"
@@ -24,7 +20,6 @@
 #include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
-#include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/shop/shop/shop_item.h"
@@ -377,45 +372,19 @@ bool ConfirmPurchase::HoldsForTile(const Player& player, int32_t amount) const {
 
 void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount,
                                 bool paid) {
-  const OverworldLocation location = purchaseLocation;
-  if (!location.IsInOnlineMap()) return TileItemFailed(purchased, amount, paid, ERROR_LOCAL_MAP);
-  if (!gameFlow->AllowOnlineInteractions()) return TileItemFailed(purchased, amount, paid, ERROR_NOT_CONNECTED);
-  const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
-  // A player in no league of that map holds nothing there.
-  if (!league || !league->IsDataValid()) return TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
   // The button waits for the building's news, which draws the dialog again.
   purchaseButton->SetInteractable(false);
-  const Weak<ConfirmPurchase> self(this);
-  const Weak<Player> owner(&player);
-  UseUpOnTile(backend->UseItemWithTile(*league, location, purchased->ConsumableItem()), self, owner, purchased, amount,
-              paid);
+  ShowTileItemUse(tileItemUse->Use(Weak<Player>(&player), purchased, purchaseLocation, amount, paid), this);
 }
 
-Task<> ConfirmPurchase::UseUpOnTile(Task<bool> used, Weak<ConfirmPurchase> self, Weak<Player> owner,
-                                    Ref<IPurchasableConsumableItem> purchased, int32_t amount, bool paid) {
-  if (!co_await used) {
-    if (self) self->TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
-    co_return;
-  }
-  // Used up on the building.
-  if (!owner) co_return;
-  owner->SubtractItemFromInventory(purchased->ConsumableItem(), {}, amount);
-  if (self) self->saveGameService->RequestSaveGame(true);
-}
-
-void ConfirmPurchase::TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,
-                                     const std::string& error) {
-  VortisanLogger::LogError(ERROR_PREFIX + error);
-  // Items bought just now go, and what was paid for them comes back; items held from before stay held.
-  if (paid) {
-    purchased->ConsumableItem().RefundItem(amount);
-    saveGameService->RequestSaveGame(true);
-  }
-  if (purchaseButton) purchaseButton->SetInteractable(true);
+Task<> ConfirmPurchase::ShowTileItemUse(Task<std::string> use, Weak<ConfirmPurchase> self) {
+  const std::string error = co_await use;
+  if (!self || error.empty()) co_return;
+  if (self->purchaseButton) self->purchaseButton->SetInteractable(true);
   const auto dialog = CharacterAlertDialog::LoadDefaultDialog(ERROR_PREFIX + error);
-  AttachAlert(dialog);
+  self->AttachAlert(dialog);
   if (dialog) {
-    dialog->onAccept.Add(this, [self = Weak(this)] {
+    dialog->onAccept.Add(&*self, [self] {
       if (self) self->alertDialog.Reset();
     });
   }

@@ -9,6 +9,7 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/i_purchaseable.h"
 #include "game/rewards/records/reward_type.h"
+#include "game/shop/shop/tile_item_use.h"
 #include "screens/ui/dialogs/i_purchase_confirmation.h"
 #include "screens/ui/stack/modal_popup.h"
 
@@ -18,10 +19,7 @@ class ArtifactParamsList;
 class CharacterAlertDialog;
 class HeroOrbsSlider;
 class IAnalyticsManager;
-class IArenaManager;
 class IAudioManager;
-class IGameFlow;
-class IMinesBackend;
 class ISaveGameService;
 class Mine;
 class TextTimerVisuals;
@@ -40,10 +38,10 @@ class ConfirmPurchase : public ModalPopup, public IPurchaseConfirmation {
  public:
   std::string AnalyticsName() const override { return "ConfirmPurchase"; }
   static constexpr std::array<int32_t, 3> AMOUNT_VALUES = {1, 10, 100};
-  static constexpr char ERROR_PREFIX[] = "Could not complete purchase - ";
-  static constexpr char ERROR_LOCAL_MAP[] = "Tile items are not supported for local maps";
-  static constexpr char ERROR_NOT_CONNECTED[] = "Not connected";
-  static constexpr char ERROR_TRY_AGAIN[] = "Try again later";
+  static constexpr const char* ERROR_PREFIX = TileItemUse::ERROR_PREFIX;
+  static constexpr const char* ERROR_LOCAL_MAP = TileItemUse::ERROR_LOCAL_MAP;
+  static constexpr const char* ERROR_NOT_CONNECTED = TileItemUse::ERROR_NOT_CONNECTED;
+  static constexpr const char* ERROR_TRY_AGAIN = TileItemUse::ERROR_TRY_AGAIN;
   static constexpr char BUY_TEXT[] = "Buy";
   static constexpr char USE_HELD_TEXT[] = "Use";
 
@@ -80,11 +78,8 @@ class ConfirmPurchase : public ModalPopup, public IPurchaseConfirmation {
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
   // The item goes to the building on the server; what went wrong gives the price back.
   void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid);
-  // Takes the items from the inventory once the server has used them on the building, whenever it answers.
-  static Task<> UseUpOnTile(Task<bool> used, Weak<ConfirmPurchase> self, Weak<Player> owner,
-                            Ref<IPurchasableConsumableItem> purchased, int32_t amount, bool paid);
-  void TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,
-                      const std::string& error);
+  // Says what kept the item from the building, while the dialog is there.
+  static Task<> ShowTileItemUse(Task<std::string> use, Weak<ConfirmPurchase> self);
   // Whether the player holds, from a purchase that the building never took, as many of the item as it takes now.
   bool HoldsForTile(const Player& player, int32_t amount) const;
   // The mine at the dialog's place, whose news redraws the dialog.
@@ -93,9 +88,7 @@ class ConfirmPurchase : public ModalPopup, public IPurchaseConfirmation {
 
   Inject<ISaveGameService> saveGameService;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
-  Inject<IGameFlow> gameFlow;
-  Inject<IMinesBackend> backend;
-  Inject<IArenaManager> arenaManager;
+  Inject<TileItemUse> tileItemUse;
   Inject<IAudioManager> audioManager;
   Inject<IAnalyticsManager> analyticsManager;
   Weak<Text> description, amountText;
