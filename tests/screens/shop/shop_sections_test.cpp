@@ -114,8 +114,12 @@ TEST_F(ShopSectionsTest, ADialogThatLacksACurrencyOpensTheShopAtItsSection) {
       {"gold",
        [] {
          const auto dialog = CharacterAlertDialog::CreateNewAlert();
-         dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 1'000'000,
-                                    CharacterAlertDialog::CurrencyUsage::Spend, 1002, "Pay a fortune?");
+         dialog->InitCurrencyNeeded({.usageDescription = "testSpend",
+                                     .currencyType = PurchaseCurrency::Gold,
+                                     .currencyNeeded = 1'000'000,
+                                     .currencyUsage = CharacterAlertDialog::CurrencyUsage::Spend,
+                                     .characterId = 1002,
+                                     .dialogText = "Pay a fortune?"});
          dialog->Show();
          dialog->GoldAccepted();
        },

@@ -175,7 +175,12 @@ TEST_F(AlertDialogTest, GoldIsSpentOnlyWhenThePlayerHasItAndTheShopOpensOtherwis
   player->AddGold(500, "test");
   const int64_t gold = player->Gold();
   const auto dialog = CharacterAlertDialog::CreateNewAlert();
-  dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 200, Usage::Spend, 1002, "Pay 200?");
+  dialog->InitCurrencyNeeded({.usageDescription = "testSpend",
+                              .currencyType = PurchaseCurrency::Gold,
+                              .currencyNeeded = 200,
+                              .currencyUsage = Usage::Spend,
+                              .characterId = 1002,
+                              .dialogText = "Pay 200?"});
   dialog->Show();
   Watch(dialog);
   driver.Tap("\"200\"");
@@ -184,7 +189,12 @@ TEST_F(AlertDialogTest, GoldIsSpentOnlyWhenThePlayerHasItAndTheShopOpensOtherwis
 
   events.clear();
   const auto dear = CharacterAlertDialog::CreateNewAlert();
-  dear->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 1'000'000, Usage::Spend, 1002, "Pay a fortune?");
+  dear->InitCurrencyNeeded({.usageDescription = "testSpend",
+                            .currencyType = PurchaseCurrency::Gold,
+                            .currencyNeeded = 1'000'000,
+                            .currencyUsage = Usage::Spend,
+                            .characterId = 1002,
+                            .dialogText = "Pay a fortune?"});
   dear->Show();
   Watch(dear);
   driver.Tap("\"1000000\"");
@@ -197,7 +207,12 @@ TEST_F(AlertDialogTest, AnUnsupportedCurrencyChargesNothingAndAcceptsNothing) {
   player->AddDiamonds(10, "test");
   const int64_t diamonds = player->Diamonds();
   const auto dialog = CharacterAlertDialog::CreateNewAlert();
-  dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Diamonds, 5, Usage::Spend, 1002, "Pay?");
+  dialog->InitCurrencyNeeded({.usageDescription = "testSpend",
+                              .currencyType = PurchaseCurrency::Diamonds,
+                              .currencyNeeded = 5,
+                              .currencyUsage = Usage::Spend,
+                              .characterId = 1002,
+                              .dialogText = "Pay?"});
   dialog->Show();
   Watch(dialog);
   dialog->GoldAccepted();

@@ -170,34 +170,31 @@ void CharacterAlertDialog::ShowImage(const SpriteRef& sprite) {
   contentImage->SetSprite(sprite);
 }
 
-void CharacterAlertDialog::InitCurrencyNeeded(std::string usage, PurchaseCurrency currency, int32_t needed,
-                                              CurrencyUsage usageKind, int32_t speakerId, std::string text,
-                                              std::string title, std::string placement, SpriteRef image,
-                                              const ConsumableItemData* imageFromConsumableItemData) {
-  usageDescription = std::move(usage);
-  currencyType = currency;
-  currencyNeeded = needed;
-  adPlacement = std::move(placement);
-  currencyUsage = usageKind;
-  Init({.characterID = speakerId,
-        .dialogText = std::move(text),
-        .dialogTitle = std::move(title),
+void CharacterAlertDialog::InitCurrencyNeeded(PriceContent price) {
+  usageDescription = std::move(price.usageDescription);
+  currencyType = price.currencyType;
+  currencyNeeded = price.currencyNeeded;
+  adPlacement = std::move(price.adPlacement);
+  currencyUsage = price.currencyUsage;
+  Init({.characterID = price.characterId,
+        .dialogText = std::move(price.dialogText),
+        .dialogTitle = std::move(price.dialogTitle),
         .okStringLeft = "Ok",
         .cancelStringLeft = "Back",
-        .image = std::move(image),
-        .imageFromConsumableItemData = imageFromConsumableItemData});
+        .image = std::move(price.image),
+        .imageFromConsumableItemData = price.imageFromConsumableItemData});
   acceptButton->Object().SetActive(false);
 
-  const auto& priceButton = currency == PurchaseCurrency::Diamonds ? diamondsButton : goldButton;
+  const auto& priceButton = currencyType == PurchaseCurrency::Diamonds ? diamondsButton : goldButton;
   priceButton->Object().SetActive(true);
   SetButtonLabel(*priceButton, std::to_string(currencyNeeded));
   const auto player = LocalPlayer();
   SetPriceColor(*priceButton,
                 player && GoldSystem::HasEnoughStandardCurrency(*player, currencyNeeded, currencyType, characterId));
-  if (currency == PurchaseCurrency::Gold) {
+  if (currencyType == PurchaseCurrency::Gold) {
     spriteHolder->ClearByAddressOwnerId("Icon");
     SetButtonIcon(*goldButton, PrefabeStoreManager::Instance().goldSprite);
-  } else if (currency != PurchaseCurrency::Diamonds) {
+  } else if (currencyType != PurchaseCurrency::Diamonds) {
     spriteHolder->LoadSprite(SpriteAddressLocator::EvoItemByCharId(characterId, "Icon"),
                              [self = Weak(this)](const SpriteRef& sprite) {
                                if (self && self->goldButton) SetButtonIcon(*self->goldButton, sprite);
@@ -436,14 +433,10 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadEmptyPartyDialog(const Ref<
   return dialog;
 }
 
-Weak<CharacterAlertDialog> CharacterAlertDialog::LoadPrice(std::string usage, PurchaseCurrency currency, int32_t needed,
-                                                           CurrencyUsage usageKind, int32_t speakerId, std::string text,
-                                                           std::string placement, SpriteRef image,
-                                                           const ConsumableItemData* itemImage) {
+Weak<CharacterAlertDialog> CharacterAlertDialog::LoadPrice(PriceContent price) {
   const auto dialog = CreateNewAlert();
   if (!dialog) return {};
-  dialog->InitCurrencyNeeded(std::move(usage), currency, needed, usageKind, speakerId, std::move(text), {},
-                             std::move(placement), std::move(image), itemImage);
+  dialog->InitCurrencyNeeded(std::move(price));
   return Present(dialog);
 }
 
@@ -452,21 +445,35 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadGoldNeededDialog(const std:
   const int64_t gold = player ? player->Gold() : 0;
   const int32_t diamonds = GoldSystem::GoldToDiamonds(std::max<int64_t>(0, totalGold - gold));
   const bool isShort = !player || player->Diamonds() < diamonds;
-  return LoadPrice(usage, PurchaseCurrency::Diamonds, diamonds, CurrencyUsage::Convert, MERCHANT_ID,
-                   isShort ? "My lord, you can buy missing diamonds." : "My lord, buy missing gold?");
+  return LoadPrice({.usageDescription = usage,
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamonds,
+                    .currencyUsage = CurrencyUsage::Convert,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = isShort ? "My lord, you can buy missing diamonds." : "My lord, buy missing gold?"});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadDiamondsNeededDialog(const std::string& usage,
                                                                           int32_t totalDiamonds) {
-  return LoadPrice(usage, PurchaseCurrency::Diamonds, totalDiamonds, CurrencyUsage::Buy, MERCHANT_ID,
-                   "My lord, buy missing diamonds?");
+  return LoadPrice({.usageDescription = usage,
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = totalDiamonds,
+                    .currencyUsage = CurrencyUsage::Buy,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = "My lord, buy missing diamonds?"});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadDiamondsSpendDialog(
     int32_t diamonds, int32_t characterId, const std::string& text, const std::string& usage,
     const std::string& adPlacement, SpriteRef image, std::optional<PlayerConsumableItem> neededItem) {
-  const auto dialog = LoadPrice(usage, PurchaseCurrency::Diamonds, diamonds, CurrencyUsage::Spend, characterId, text,
-                                adPlacement, std::move(image));
+  const auto dialog = LoadPrice({.usageDescription = usage,
+                                 .currencyType = PurchaseCurrency::Diamonds,
+                                 .currencyNeeded = diamonds,
+                                 .currencyUsage = CurrencyUsage::Spend,
+                                 .characterId = characterId,
+                                 .dialogText = text,
+                                 .adPlacement = adPlacement,
+                                 .image = std::move(image)});
   if (dialog && neededItem) dialog->ShowItemOffer(*neededItem, true);
   return dialog;
 }
@@ -474,37 +481,62 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadDiamondsSpendDialog(
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadCurrencyApproveDialog(PurchaseCurrency currency, int32_t amount,
                                                                            int32_t characterId, const std::string& text,
                                                                            const std::string& usage) {
-  return LoadPrice(usage, currency, amount, CurrencyUsage::Approve, characterId, text);
+  return LoadPrice({.usageDescription = usage,
+                    .currencyType = currency,
+                    .currencyNeeded = amount,
+                    .currencyUsage = CurrencyUsage::Approve,
+                    .characterId = characterId,
+                    .dialogText = text});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadChestInstantOpenPurchaseDialog(int32_t diamondsCost) {
   const auto key = GameConsts::Items::CHEST_KEY_ITEM_DATA();
-  return LoadPrice("instantOpenShortage", PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   GameConsts::Chests::PURCHASE_CHEST_INSTANT_OPEN_DIALOG, {}, nullptr, key.Get());
+  return LoadPrice({.usageDescription = "instantOpenShortage",
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamondsCost,
+                    .currencyUsage = CurrencyUsage::Spend,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = GameConsts::Chests::PURCHASE_CHEST_INSTANT_OPEN_DIALOG,
+                    .imageFromConsumableItemData = key.Get()});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadChestInstantOpenWithDiamondsDialog(int32_t diamondsCost,
                                                                                         const std::string& usage) {
-  return LoadPrice(usage, PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   GameConsts::Chests::OpenChestsWithDiamonds(1));
+  return LoadPrice({.usageDescription = usage,
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamondsCost,
+                    .currencyUsage = CurrencyUsage::Spend,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = GameConsts::Chests::OpenChestsWithDiamonds(1)});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(int32_t diamondsCost) {
-  return LoadPrice("quickSkipsRefresh", PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   GameConsts::StageString::STAGE_PURCHASE_QUICK_COMPLETIONS);
+  return LoadPrice({.usageDescription = "quickSkipsRefresh",
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamondsCost,
+                    .currencyUsage = CurrencyUsage::Spend,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = GameConsts::StageString::STAGE_PURCHASE_QUICK_COMPLETIONS});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadBuyEnergyWithDiamondsDialog(int32_t diamondsCost,
                                                                                  int32_t energyValue,
                                                                                  EnergyType energyType) {
-  return LoadPrice(Format("buy{0}EnergyWithDiamonds", EnumName(energyType)), PurchaseCurrency::Diamonds, diamondsCost,
-                   CurrencyUsage::Spend, MERCHANT_ID,
-                   GameConsts::Energy::BuyEnergyWithDiamonds(energyValue, energyType));
+  return LoadPrice({.usageDescription = Format("buy{0}EnergyWithDiamonds", EnumName(energyType)),
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamondsCost,
+                    .currencyUsage = CurrencyUsage::Spend,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = GameConsts::Energy::BuyEnergyWithDiamonds(energyValue, energyType)});
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadBuyReviveWithDiamondsDialog(int32_t diamondsCost) {
-  return LoadPrice("buyReviveWithDiamonds", PurchaseCurrency::Diamonds, diamondsCost, CurrencyUsage::Spend, MERCHANT_ID,
-                   GameConsts::Energy::BuyReviveDiamonds);
+  return LoadPrice({.usageDescription = "buyReviveWithDiamonds",
+                    .currencyType = PurchaseCurrency::Diamonds,
+                    .currencyNeeded = diamondsCost,
+                    .currencyUsage = CurrencyUsage::Spend,
+                    .characterId = MERCHANT_ID,
+                    .dialogText = GameConsts::Energy::BuyReviveDiamonds});
 }
 
 }  // namespace velmora

@@ -40,6 +40,22 @@ struct AlertContent {
   const ConsumableItemData* imageFromConsumableItemData = nullptr;
 };
 
+// What a price dialog asks for: the price, what it pays for, who asks and how. A dialog with an ad placement offers
+// the ad in place of the reject button.
+struct PriceContent {
+  // What the payment is reported as.
+  std::string usageDescription;
+  PurchaseCurrency currencyType{};
+  int32_t currencyNeeded = 0;
+  AlertCurrencyUsage currencyUsage{};
+  int32_t characterId = 0;
+  std::string dialogText;
+  std::string dialogTitle{};
+  std::string adPlacement{};
+  SpriteRef image{};
+  const ConsumableItemData* imageFromConsumableItemData = nullptr;
+};
+
 // The game's general alert: a hero says something, with an accept and a reject button, and for a price a button that
 // pays in gold, diamonds or orbs. A player who lacks the price is sent to the shop.
 class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
@@ -65,9 +81,7 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   void Bind(Binder& b) override;
 
   void Init(const AlertContent& alert);
-  void InitCurrencyNeeded(std::string usage, PurchaseCurrency currency, int32_t needed, CurrencyUsage usageKind,
-                          int32_t speakerId, std::string text, std::string title = {}, std::string placement = {},
-                          SpriteRef image = {}, const ConsumableItemData* imageFromConsumableItemData = nullptr);
+  void InitCurrencyNeeded(PriceContent price);
   void ShowItemOffer(PlayerConsumableItem item, bool subtract);
 
   void GoldAccepted();
@@ -133,10 +147,7 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
  private:
   // Presents a dialog that an opener filled.
   static Weak<CharacterAlertDialog> Present(Weak<CharacterAlertDialog> dialog);
-  static Weak<CharacterAlertDialog> LoadPrice(std::string usage, PurchaseCurrency currency, int32_t needed,
-                                              CurrencyUsage usageKind, int32_t speakerId, std::string text,
-                                              std::string placement = {}, SpriteRef image = {},
-                                              const ConsumableItemData* itemImage = nullptr);
+  static Weak<CharacterAlertDialog> LoadPrice(PriceContent price);
   static bool IsShowing(const Weak<engine::Button>& button);
   // Reports the dismissal and leaves the stack, unless the dialog cannot be dismissed.
   void CloseAndReport();
