@@ -245,5 +245,29 @@ TEST_F(ArenaLeagueRacesTest, AStructureAttackedByTwoPlayersAtOnceOnTwoServersIsL
   EXPECT_EQ(TileOf(anns)["ownerId"], ann.id);
 }
 
+// The round ends while Ann and Bob ask the two servers at the same moment, and each server turns the round over
+// before their request: each is paid once, and Ann, who led with points, climbs one step of the ladder, not two.
+TEST_F(ArenaLeagueRacesTest, ARoundThatEndsIsPaidOnceThoughTwoServersTurnItOverAtOnce) {
+  const Json anns = Held();
+  Join(bob);
+  clock.Advance(TimeSpan::FromDays(1));
+  ASSERT_GT(ann.Call("leagues-performTileAction", Params(anns, {{"action", "collect"}})).value("amount", 0), 0);
+
+  clock.Set(LocalTimeFromTimestamp(21 * DAY + 1));
+  const Json join = {{"name", "forest"}};
+  const std::vector<Json> joined = AtOnce({&ann, &bob}, "leagues-joinLeague", {join, join});
+  ASSERT_EQ(Taken(joined), 2) << joined[0] << joined[1];
+  EXPECT_EQ(Outcome(joined[0])["cycle"]["id"], "forest-3");
+  EXPECT_EQ(Outcome(joined[0])["groupInfo"], (Json{{"tier", 0}, {"rank", 1}})) << "one step up";
+  EXPECT_EQ(Outcome(joined[1])["groupInfo"], (Json{{"tier", 0}, {"rank", 0}}));
+
+  const std::string key = "forest-forest-2";
+  const Json paid = ann.Read("messages/" + ann.id + "/" + key);
+  EXPECT_EQ(paid["groupInfo"]["oldRank"]["rank"], 0) << paid;
+  EXPECT_EQ(paid["groupInfo"]["newRank"]["rank"], 1) << paid;
+  EXPECT_EQ(bob.Read("messages/" + bob.id).size(), 1u);
+  EXPECT_EQ(Join(ann)["groupInfo"], Outcome(joined[0])["groupInfo"]);
+}
+
 }  // namespace
 }  // namespace velmora::server
