@@ -23,6 +23,7 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/effects/battle_rules_system.h"
+#include "game/battle/flow/battle_energy.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/consts/tile_consts.h"
@@ -38,7 +39,6 @@
 #include "game/party/party_query.h"
 #include "game/player/energy/battle_energy_cost_provider.h"
 #include "game/player/energy/energy_configuration.h"
-#include "game/player/energy/energy_usage_log.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -381,9 +381,7 @@ IPlayerEnergyManager& BattleEvent::EnergyManager() const {
 
 // ---- What is shown ----
 
-bool BattleEvent::IsViewOnly() const {
-  return battleInfo->battleType == BattleType::SummaryBattle || battleInfo->battleType == BattleType::ReplayBattle;
-}
+bool BattleEvent::IsViewOnly() const { return BattleEnergy::IsOnlyViewed(*battleInfo); }
 
 bool BattleEvent::IsHeroKnown(const Character& hero) const {
   if (hero.BaseData().ShouldExcludeFromBookOfHeroes()) return true;
@@ -796,21 +794,8 @@ void BattleEvent::HandleBattlePressedSuccess(const std::function<void()>& action
 
 void BattleEvent::SpendBattleEnergy() {
   if (IsViewOnly()) return;
-  const int32_t cost = BattleEnergyCost();
-  IPlayerEnergyManager& energy = EnergyManager();
-  energy.UseEnergy(cost);
-  if (cost <= 0) return;
-  const auto type = static_cast<int32_t>(battleInfo->battleType);
-  std::string source;
-  if (type >= 0 && type <= static_cast<int32_t>(BattleType::DedOvo))
-    source = "BattleStarted";
-  else if (battleInfo->battleType == BattleType::Ravezezo)
-    source = "KingsTrial";
-  else if (battleInfo->battleType == BattleType::ChestBattle)
-    source = "ChestBattle";
-  else
-    throw std::out_of_range("battleType");
-  analyticsManager->ReportBattleEnergySpent(*battleInfo, GetEnergyType(), cost, energy.EnergyRemaining(), source);
+  BattleEnergy::Spend(*battleInfo, {.type = GetEnergyType(), .amount = BattleEnergyCost()}, EnergyManager(),
+                      *analyticsManager);
 }
 
 void BattleEvent::FightButtonPressed() {
@@ -867,22 +852,17 @@ bool BattleEvent::IsOpenedOnServer() const {
 // The battle waits for the backend's dice, and its energy is spent once the backend has opened it, once. One that the
 // backend would not open, whose end it would refuse, is not fought and costs nothing: the dialog stays, and says so.
 Task<> BattleEvent::OpenOnServerThen(std::function<void()> then) {
-  const OverworldLocation location = battleInfo->EnemyOverworldLocation();
-  const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
-  // The energy as it will stand once the battle is paid for, which waits for the backend's word.
-  const int32_t cost = BattleEnergyCost();
-  const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(
-      GetEnergyType(), EnergyManager().EnergyRemaining() - cost, -cost, "Starting battle");
-  const std::optional<int64_t> seed = co_await firebaseManager->StartTileBattle(*league, location, log);
-  if (!seed) {
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(battleInfo->EnemyOverworldLocation().mapID);
+  // The price is the one that the server is told of, which is paid once it has opened the battle.
+  const BattleEnergy::Price price{.type = GetEnergyType(), .amount = BattleEnergyCost()};
+  if (!co_await BattleEnergy::OpenOnServer(price, *firebaseManager, league, battleInfo, EnergyManager(),
+                                           *analyticsManager)) {
     // A quick battle's preparation is undone, so that either button may be tried again.
     isSimulating = false;
     SayAdvisor(MINE_NOT_ATTACKABLE_TEXT);
     RefreshButtonStates();
     co_return;
   }
-  SpendBattleEnergy();
-  battleInfo->RollServerDice(*seed);
   then();
 }
 

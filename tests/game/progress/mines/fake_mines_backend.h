@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The server's side of a tournament place's upgrade and collection, which answers when the test says.
+// The server's side of a tournament place's upgrade, collection and battle, which answers when the test says.
 struct FakeMinesBackend : IMinesBackend {
   bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
   void StopMapRefresh() override {}
@@ -25,8 +25,9 @@ struct FakeMinesBackend : IMinesBackend {
     co_return co_await collectAnswer.GetTask();
   }
   Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
-                                               const EnergyUsageLog&) override {
-    co_return std::nullopt;
+                                               const EnergyUsageLog& log) override {
+    battleLogs.push_back(log);
+    co_return co_await battleAnswer.GetTask();
   }
   Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation& location) override {
     upgradesAsked.push_back(location);
@@ -52,6 +53,9 @@ struct FakeMinesBackend : IMinesBackend {
   TaskCompletionSource<bool> upgradeAnswer;
   std::vector<OverworldLocation> collectionsAsked;
   TaskCompletionSource<BackendResult<int32_t>> collectAnswer;
+  std::vector<EnergyUsageLog> battleLogs;
+  // The dice of the battle that it opens, or none when it refuses.
+  TaskCompletionSource<std::optional<int64_t>> battleAnswer;
 };
 
 }  // namespace velmora
