@@ -540,7 +540,12 @@ void CharacterCard::AbilityValueChanged() {
     const size_t index = *chosen - 1;
     const Ref<Ability> ability = copy->Abilities().at(index);
     const Ref<Ability> originalAbility = index < original->Abilities().size() ? original->Abilities()[index] : ability;
-    abilityInfo->LoadAbility(copy, original, ability, originalAbility, status, SelectedArtifact());
+    abilityInfo->LoadAbility({.shown = copy,
+                              .original = original,
+                              .ability = ability,
+                              .originalAbility = originalAbility,
+                              .status = status,
+                              .selectedArtifact = SelectedArtifact()});
     if (isNewChoice && animations) animations->HeroAbilityAnimation(*ability);
   } else {
     if (isNewChoice && animations) animations->HeroSayHi();

@@ -201,8 +201,7 @@ bool AbilityParam::IsShownFor() const {
   }
 }
 
-void AbilityParam::Init(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
-                        UpgradeStatus status, Ref<ArtifactData> selectedArtifact) {
+void AbilityParam::Init(Source source) {
   // A row may be loaded before it was ever shown, while its value still has the template's colour.
   if (!colorsRead) {
     colorsRead = true;
@@ -210,12 +209,12 @@ void AbilityParam::Init(Ref<Character> shown, Ref<Character> original, Ref<Abili
   }
   battleStatus = {};
   characterStat.reset();
-  character = std::move(shown);
-  originalCharacter = std::move(original);
-  ability = std::move(value);
-  originalAbility = std::move(originalValue);
-  upgradeStatus = status;
-  artifact = std::move(selectedArtifact);
+  character = std::move(source.shown);
+  originalCharacter = std::move(source.original);
+  ability = std::move(source.ability);
+  originalAbility = std::move(source.originalAbility);
+  upgradeStatus = source.status;
+  artifact = std::move(source.selectedArtifact);
   ShowModifier(ModifierMode::None);
   switch (type) {
     case AbilityParamTypes::HeroPower:
@@ -824,13 +823,11 @@ void CharacterAbilityInfo::Bind(Binder& b) {
 }
 
 void CharacterAbilityInfo::LoadAbility(Ref<Character> shown, Ref<Ability> value) {
-  LoadAbility(shown, shown, value, value, AbilityParam::UpgradeStatus::Hidden, {});
+  LoadAbility({.shown = shown, .original = shown, .ability = value, .originalAbility = value});
 }
 
-void CharacterAbilityInfo::LoadAbility(Ref<Character> shown, Ref<Character> original, Ref<Ability> value,
-                                       Ref<Ability> originalValue, AbilityParam::UpgradeStatus status,
-                                       Ref<ArtifactData> selectedArtifact) {
-  ability = std::move(value);
+void CharacterAbilityInfo::LoadAbility(const AbilityParam::Source& source) {
+  ability = source.ability;
   isShowingInfo = false;
   if (!ability) return;
   abilityName->SetText(ability->Name());
@@ -840,7 +837,7 @@ void CharacterAbilityInfo::LoadAbility(Ref<Character> shown, Ref<Character> orig
       continue;
     }
     param->SetDisabledReason(disabledReason);
-    param->Init(shown, original, ability, originalValue, status, selectedArtifact);
+    param->Init(source);
   }
 }
 
@@ -861,7 +858,7 @@ void CharacterAbilityInfo::LoadHeroStats(Ref<Character> shown, Ref<Character> or
       param->SetDisabledReason(trainingCondition->LockedReasonText());
       status = AbilityParam::UpgradeStatus::Disabled;
     }
-    param->Init(shown, original, {}, {}, status, selectedArtifact);
+    param->Init({.shown = shown, .original = original, .status = status, .selectedArtifact = selectedArtifact});
   }
 }
 

@@ -45,9 +45,20 @@ class AbilityParam : public Component {
 
   static constexpr Color POTENTIAL_UPGRADE_POINT_COLOR{1, 0.92156863f, 0.015686275f, 1};
 
+  // What a row is loaded with: the hero as shown (on the card, the preview copy that training changes) beside the hero
+  // as it is, and the ability of each, none for the hero's own stats; whether a level can be bought; and the artifact
+  // being chosen, whose effect the row marks.
+  struct Source {
+    Ref<Character> shown;
+    Ref<Character> original;
+    Ref<Ability> ability;
+    Ref<Ability> originalAbility;
+    UpgradeStatus status = UpgradeStatus::Hidden;
+    Ref<ArtifactData> selectedArtifact;
+  };
+
   void Bind(Binder& b) override;
-  void Init(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
-            UpgradeStatus status, Ref<ArtifactData> selectedArtifact);
+  void Init(Source source);
   void Refresh();
   // The explanation of the parameter in place of its value, or the value again.
   void ShowInfo(bool shouldShow);
@@ -145,8 +156,8 @@ class CharacterAbilityInfo : public Component {
  public:
   void Bind(Binder& b) override;
   void LoadAbility(Ref<Character> shown, Ref<Ability> value);
-  void LoadAbility(Ref<Character> shown, Ref<Character> original, Ref<Ability> value, Ref<Ability> originalValue,
-                   AbilityParam::UpgradeStatus status, Ref<ArtifactData> selectedArtifact);
+  // Loads the ability of the source into each of its rows.
+  void LoadAbility(const AbilityParam::Source& source);
   void LoadHeroStats(Ref<Character> shown, Ref<Character> original, AbilityParam::UpgradeStatus status,
                      Ref<ArtifactData> selectedArtifact, const IHeroTrainingPointsUnlockCondition* trainingCondition);
   void Refresh();
