@@ -47,7 +47,7 @@ class SummarizedAbilityTest : public ScreenTest {
 };
 
 TEST_F(SummarizedAbilityTest, TheHeroRowShowsItsPowerAndAnArtifactThatBothRaisesAndLowersItShowsBothArrows) {
-  row->Load(SummarizedAbility::Types::Hero, RefTo(&Me()), hero, {}, {}, true);
+  row->Load({.type = SummarizedAbility::Types::Hero, .player = RefTo(&Me()), .hero = hero, .showUpgrades = true});
   EXPECT_EQ(TextOf("value"), ToGameString(hero->Power(), GameStringShortenFormatCondition::From100K));
   EXPECT_EQ(TextOf("description"), "PWR");
   EXPECT_TRUE(Shown("arrows"));
@@ -75,7 +75,11 @@ TEST_F(SummarizedAbilityTest, TheHeroRowShowsItsPowerAndAnArtifactThatBothRaises
 
 TEST_F(SummarizedAbilityTest, AnAbilityRowShowsItsTextsAndWithoutAPlayerNoBadgeAndNoArrows) {
   const Ref<Ability> ability = hero->Abilities().at(0);
-  row->Load(SummarizedAbility::Types::Ability, {}, hero, ability, ability, true);
+  row->Load({.type = SummarizedAbility::Types::Ability,
+             .hero = hero,
+             .ability = ability,
+             .originalAbility = ability,
+             .showUpgrades = true});
   const Ability::Strings strings = ability->GetAbilityStrings();
   EXPECT_EQ(TextOf("value"), strings.value);
   EXPECT_EQ(TextOf("description"), strings.desc);

@@ -488,14 +488,22 @@ void CharacterCard::RefreshAbilities(bool forceTabReset) {
   const Ref<Character> original = CurrCharacterOriginal();
   if (!copy || !original) return;
   const Ref<Player> player = GetLocalPlayer();
-  summarizedAbilities.at(0)->Load(SummarizedAbility::Types::Hero, player, copy, {}, {}, state != CardStates::ReadOnly);
+  summarizedAbilities.at(0)->Load({.type = SummarizedAbility::Types::Hero,
+                                   .player = player,
+                                   .hero = copy,
+                                   .showUpgrades = state != CardStates::ReadOnly});
   const auto& abilities = copy->Abilities();
   const auto& originalAbilities = original->Abilities();
   size_t i = 0;
   for (; i < abilities.size() && i + 1 < summarizedAbilities.size(); ++i) {
     summarizedAbilities[i + 1]->SetActive(true);
-    summarizedAbilities[i + 1]->Load(SummarizedAbility::Types::Ability, player, copy, abilities[i],
-                                     i < originalAbilities.size() ? originalAbilities[i] : abilities[i], true);
+    summarizedAbilities[i + 1]->Load(
+        {.type = SummarizedAbility::Types::Ability,
+         .player = player,
+         .hero = copy,
+         .ability = abilities[i],
+         .originalAbility = i < originalAbilities.size() ? originalAbilities[i] : abilities[i],
+         .showUpgrades = true});
     if (forceTabReset) summaryToggles[i + 1]->SetOnWithoutNotify(false);
   }
   for (i = i + 1; i < summarizedAbilities.size(); ++i) summarizedAbilities[i]->SetActive(false);

@@ -28,14 +28,13 @@ void SummarizedAbility::Bind(Binder& b) {
   b("spriteHolder", spriteHolder);
 }
 
-void SummarizedAbility::Load(Types rowType, Ref<Player> player, Ref<Character> hero, Ref<velmora::Ability> shown,
-                             Ref<velmora::Ability> original, bool showUpgrades) {
-  type = rowType;
-  localPlayer = std::move(player);
-  character = std::move(hero);
-  ability = std::move(shown);
-  originalAbility = std::move(original);
-  shouldShowUpgrades = showUpgrades;
+void SummarizedAbility::Load(Content content) {
+  type = content.type;
+  localPlayer = std::move(content.player);
+  character = std::move(content.hero);
+  ability = std::move(content.ability);
+  originalAbility = std::move(content.originalAbility);
+  shouldShowUpgrades = content.showUpgrades;
   Refresh({});
 }
 

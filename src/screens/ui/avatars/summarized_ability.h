@@ -22,10 +22,20 @@ class SummarizedAbility : public Component {
  public:
   using Types = SummarizedAbilityTypes;
 
+  // What a row stands for: the hero's power, or one ability of the hero as shown beside that ability as it is, and
+  // whether the badge of an upgrade may show.
+  struct Content {
+    Types type = Types::Hero;
+    Ref<Player> player;
+    Ref<Character> hero;
+    Ref<velmora::Ability> ability;
+    Ref<velmora::Ability> originalAbility;
+    bool showUpgrades = false;
+  };
+
   void Bind(Binder& b) override;
 
-  void Load(Types rowType, Ref<Player> player, Ref<Character> hero, Ref<velmora::Ability> shown,
-            Ref<velmora::Ability> original, bool showUpgrades);
+  void Load(Content content);
   // Redraws the row for the artifact being previewed, or for none.
   virtual void Refresh(Ref<ArtifactData> selectedArtifact);
   void ShowUpgradesNotificationIfNeeded();
