@@ -174,8 +174,10 @@ Task<> GameInitBehavior::WaitForFirebaseLoading() {
     }
     if (waited >= FIREBASE_INIT_SHOW_ALERT_DIALOG_SECONDS) {
       if (!waitingDialog) {
-        waitingDialog =
-            OpenDialog(WAITING_ADVISOR, GameConsts::System::SYSTEM_DOWNLOADS_DEPENDENCIES, "Preparing", "", false, {});
+        waitingDialog = OpenDialog({.characterId = WAITING_ADVISOR,
+                                    .text = GameConsts::System::SYSTEM_DOWNLOADS_DEPENDENCIES,
+                                    .acceptText = "Preparing",
+                                    .dismissible = false});
         if (waitingDialog) waitingDialog->SetAcceptInteractable(false);
         analyticsManager->ReportGenericEvent("FirebaseInitShowDepsDialog");
       } else if ((now - lastDot).TotalSeconds() >= 1) {
@@ -238,8 +240,11 @@ void GameInitBehavior::ForeseeHomeOfLocalSave() {
 void GameInitBehavior::ShowFatalDialog() {
   saveOnQuit->allowSaveOnQuit = false;
   shouldShowLoading = false;
-  OpenDialog(ADVISOR, "Error initializing, please reopen the game", "Support", "", false,
-             [this] { SendSupportMail("InitDependency", "critical component"); });
+  OpenDialog({.characterId = ADVISOR,
+              .text = "Error initializing, please reopen the game",
+              .acceptText = "Support",
+              .dismissible = false,
+              .onAccept = [this] { SendSupportMail("InitDependency", "critical component"); }});
   VortisanLogger::LogReportedError("GameInitBehaviour: init game error, see breadcrumbs.");
 }
 
@@ -248,10 +253,15 @@ void GameInitBehavior::NewGamePressed() {
   // The old account may hold the player's cloud copy and purchases: it is replaced only on the player's word.
   const CloudAuth* auth = cloudAuth.TryGet();
   if (!firebaseManager->IsAuthenticated() && auth && auth->LostSavedSession() && !mayReplaceLostAccount) {
-    OpenDialog(ADVISOR, LOST_ACCOUNT_QUESTION, "New account", "Cancel", true, [this] {
-      mayReplaceLostAccount = true;
-      NewGamePressed();
-    });
+    OpenDialog({.characterId = ADVISOR,
+                .text = LOST_ACCOUNT_QUESTION,
+                .acceptText = "New account",
+                .rejectText = "Cancel",
+                .dismissible = true,
+                .onAccept = [this] {
+                  mayReplaceLostAccount = true;
+                  NewGamePressed();
+                }});
     return;
   }
   if (!firebaseManager->IsAuthenticated()) firebaseManager->AuthenticateAnonymously();
@@ -393,22 +403,33 @@ std::pair<VersionStates, Weak<IStartupAlert>> GameInitBehavior::CheckState() {
   switch (*state) {
     case VersionStates::Recommend:
       dataSaver->SetEnabledSaving(true);
-      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_RECOMMEND_MESSAGE, "Update", "Continue", true,
-                          [this] { OpenStore(); });
+      dialog = OpenDialog({.characterId = ADVISOR,
+                           .text = GameConsts::System::SYSTEM_RECOMMEND_MESSAGE,
+                           .acceptText = "Update",
+                           .rejectText = "Continue",
+                           .dismissible = true,
+                           .onAccept = [this] { OpenStore(); }});
       break;
     case VersionStates::Block:
       dataSaver->SetEnabledSaving(false);
       saveOnQuit->allowSaveOnQuit = false;
-      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_BLOCK_MESSAGE, "Update", "", false, [this] {
-        if (versionDialog) versionDialog->SetAcceptInteractable(false);
-        OpenStore();
-      });
+      dialog = OpenDialog({.characterId = ADVISOR,
+                           .text = GameConsts::System::SYSTEM_BLOCK_MESSAGE,
+                           .acceptText = "Update",
+                           .dismissible = false,
+                           .onAccept = [this] {
+                             if (versionDialog) versionDialog->SetAcceptInteractable(false);
+                             OpenStore();
+                           }});
       break;
     default:
       dataSaver->SetEnabledSaving(false);
       saveOnQuit->allowSaveOnQuit = false;
-      dialog = OpenDialog(ADVISOR, GameConsts::System::SYSTEM_CORRUPTED_MESSAGE, "Support", "", false,
-                          [this] { SendEmail(); });
+      dialog = OpenDialog({.characterId = ADVISOR,
+                           .text = GameConsts::System::SYSTEM_CORRUPTED_MESSAGE,
+                           .acceptText = "Support",
+                           .dismissible = false,
+                           .onAccept = [this] { SendEmail(); }});
       break;
   }
   versionDialog = dialog;
@@ -440,10 +461,13 @@ Task<> GameInitBehavior::AfterValidation(Task<bool> validating, Weak<GameInitBeh
   }
   if (!self) co_return;
   self->saveOnQuit->allowSaveOnQuit = false;
-  self->OpenDialog(ADVISOR, "Please verify that the device system clock is automatically set", "Support", "", false,
-                   [self] {
-                     if (self) self->SendSupportMail("validateData", "");
-                   });
+  self->OpenDialog({.characterId = ADVISOR,
+                    .text = "Please verify that the device system clock is automatically set",
+                    .acceptText = "Support",
+                    .dismissible = false,
+                    .onAccept = [self] {
+                      if (self) self->SendSupportMail("validateData", "");
+                    }});
   self->analyticsManager->ReportGenericEvent("BlockedPlayerFromPlaying");
 }
 
@@ -493,7 +517,11 @@ void GameInitBehavior::HandleBlockedGame() {
   saveOnQuit->allowSaveOnQuit = false;
   StopAllRoutines();
   continuing.Stop();
-  OpenDialog(ADVISOR, GameConsts::System::SYSTEM_BLOCK_MESSAGE, "Update", "", false, [this] { OpenStore(); });
+  OpenDialog({.characterId = ADVISOR,
+              .text = GameConsts::System::SYSTEM_BLOCK_MESSAGE,
+              .acceptText = "Update",
+              .dismissible = false,
+              .onAccept = [this] { OpenStore(); }});
   analyticsManager->ReportGenericEvent("BlockPlayerFirebaseError");
 }
 
@@ -501,19 +529,13 @@ void GameInitBehavior::OpenStore() {
   ProjectServicesLocator::Locate<IDesktop>().OpenUrl(Settings::GetString("storeUrl", DEFAULT_STORE_URL));
 }
 
-Weak<IStartupAlert> GameInitBehavior::OpenDialog(int32_t characterId, std::string text, std::string accept,
-                                                 std::string reject, bool dismissible, std::function<void()> onAccept) {
+Weak<IStartupAlert> GameInitBehavior::OpenDialog(StartupAlertContent content) {
   auto* alerts = ProjectServicesLocator::TryLocate<IStartupAlerts>();
   if (!alerts) {
-    VortisanLogger::LogWarning("The start-up cannot show its message: " + text);
+    VortisanLogger::LogWarning("The start-up cannot show its message: " + content.text);
     return {};
   }
-  return alerts->Open({.characterId = characterId,
-                       .text = std::move(text),
-                       .acceptText = std::move(accept),
-                       .rejectText = std::move(reject),
-                       .dismissible = dismissible,
-                       .onAccept = std::move(onAccept)});
+  return alerts->Open(std::move(content));
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/text/enum.h"
 #include "core/time/date_time.h"
 #include "engine/view.h"
+#include "screens/ui/dialogs/i_startup_alerts.h"
 
 namespace velmora {
 
@@ -104,8 +105,8 @@ class GameInitBehavior : public Component {
   void ForeseeHomeOfLocalSave();
   void ShowFatalDialog();
   void SendSupportMail(std::string source, std::string topData);
-  Weak<IStartupAlert> OpenDialog(int32_t characterId, std::string text, std::string accept, std::string reject,
-                                 bool dismissible, std::function<void()> onAccept);
+  // Opens a message of the start-up, or logs its text where no message can show.
+  Weak<IStartupAlert> OpenDialog(StartupAlertContent content);
   bool IsBelow(const std::string& remoteVersion) const;
   void OpenStore();
 
