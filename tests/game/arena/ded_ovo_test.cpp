@@ -5,6 +5,7 @@
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/data/heroes/character_data.h"
+#include "game/party/i_player_assignment_manager.h"
 #include "support/online_test.h"
 
 namespace velmora {
@@ -167,6 +168,28 @@ TEST_F(DedOvoTest, TheDefenceIsSentWithEachSessionUntilItIsAccepted) {
   }
   ASSERT_THAT(Server().Calls("dedovo-player-setDefenseParty"), SizeIs(2));
   EXPECT_THAT(Server().Calls("dedovo-player-setDefenseParty")[0]["characters"], SizeIs(1));
+}
+
+// The server takes into a defence only heroes as its copy of the cloud save holds them, which background saves send up
+// only now and then: a defence chosen just after a hero was raised is sent once the save has gone up, where the server
+// refused it and the others fought the old one.
+TEST_F(DedOvoTest, AChosenDefenceIsSentOnceTheSaveHasGoneUp) {
+  const Ref<Character> archer = Recruit(2);
+  Me().UpdateCharacterInfo(archer, 4, CharacterWorldStatus::DedOvoArena, {});
+  Server().Reply("dedovo-player-setDefenseParty", {{"success", true}});
+  Session().heldUpload.emplace();
+  const std::optional<Task<>> chosen =
+      Get<IPlayerAssignmentManager>().UpdateAssignmentByStatusAndLocation(CharacterWorldStatus::DedOvoArena, {});
+  ASSERT_TRUE(chosen);
+  Settle();
+  EXPECT_EQ(Session().uploadsNow, 1);
+  EXPECT_THAT(Server().Calls("dedovo-player-setDefenseParty"), IsEmpty());
+  Session().heldUpload->SetResult();
+  Settle();
+  ASSERT_THAT(Server().Calls("dedovo-player-setDefenseParty"), SizeIs(1));
+  EXPECT_EQ(Server().Calls("dedovo-player-setDefenseParty")[0]["characters"], Json({ToJson(archer->Data())}));
+  EXPECT_TRUE(chosen->IsDone());
+  EXPECT_TRUE(Me().Data().dedOvoProgressData->isDefensePartySet);
 }
 
 }  // namespace

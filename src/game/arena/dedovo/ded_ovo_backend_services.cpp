@@ -13,6 +13,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
+#include "game/session/i_save_game_service.h"
 
 namespace velmora {
 namespace {
@@ -109,10 +110,13 @@ Task<BackendResult<bool>> DedOvoBackendServices::SetDefenseParty(const Party& pa
   if (const auto misplaced = Find(party, [](const auto& hero) { return hero->Position() >= Player::PARTY_MAX_SIZE; })) {
     VortisanLogger::LogReportedError(Format(
         "Attempted to set defense party character with invalid position (position: {0})", misplaced->Position()));
-    return TaskFromResult(BackendResult<bool>(ErrorData(), ResultErrorReportMode::None));
+    co_return BackendResult<bool>(ErrorData(), ResultErrorReportMode::None);
   }
-  return Call(&*backend, ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, PartyParams("characters", party),
-              ToSuccess);
+  FunctionParams params = PartyParams("characters", party);
+  // The server takes into a defence only heroes as its copy of the cloud save holds them, which the game sends up now
+  // and then: a hero raised a moment ago goes up first. A defence of nobody has no hero to hold.
+  if (!party.empty()) co_await saveGameService->SaveAndUploadNow();
+  co_return co_await Call(&*backend, ServerContract::Functions::ARENA_SET_DEFENSE_PARTY, std::move(params), ToSuccess);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class IBackendServices;
+class ISaveGameService;
 
 class DedOvoBackendServices final : public IDedOvoBackendServices {
  public:
@@ -21,6 +22,7 @@ class DedOvoBackendServices final : public IDedOvoBackendServices {
 
  private:
   Inject<IBackendServices> backend;
+  Inject<ISaveGameService> saveGameService;
 };
 
 }  // namespace velmora
