@@ -19,6 +19,7 @@ namespace velmora::server {
 namespace {
 
 using ErrorCodes::General::PermissionDenied;
+namespace Params = ServerContract::Params::Chats;
 
 constexpr size_t MAX_MESSAGE_CHARACTERS = 200;
 // A channel keeps a little more than the game ever shows of it.
@@ -46,17 +47,17 @@ bool PlaysIn(const FunctionCall& call, const ServerContent& content, const std::
 // league's group or an event, which the game names by round ("cycle") and group, only those who play in them.
 TreePath Channel(const FunctionCall& call, const ServerContent& content, bool isWriting) {
   const Arguments& params = call.params;
-  const std::string& channel = params.Key("channel");
-  const std::string& group = params.Key("group");
+  const std::string& channel = params.Key(Params::CHANNEL);
+  const std::string& group = params.Key(Params::GROUP);
   if (channel == ChatChannel::GUILDS_CHANNEL) {
     if (group != UserRecords::GuildOf(call.tree, call.userId)) Refuse(PermissionDenied, "You are not in that guild.");
     return TreePath(ChatChannel(ChatChannelType::Guild, channel, group).ListenPath());
   }
   if (channel == ChatChannel::GLOBAL_CHANNEL) {
-    if (group != ChatChannel::GLOBAL_GROUP) Arguments::Reject("group");
+    if (group != ChatChannel::GLOBAL_GROUP) Arguments::Reject(Params::GROUP);
     return TreePath(ChatChannel(ChatChannelType::General, channel, group).ListenPath());
   }
-  const std::string& cycle = params.Key("cycle");
+  const std::string& cycle = params.Key(Params::CYCLE);
   if (isWriting && !PlaysIn(call, content, channel, cycle, group))
     Refuse(PermissionDenied, "You are not in that group.");
   return TreePath(ChatChannel(ChatChannelType::PvPArea, channel, group, cycle).ListenPath());
@@ -77,8 +78,8 @@ Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
   if (blocked == true) Refuse(ErrorCodes::Users::BlockedUser, "You may not chat.");
   const Json until = call.tree.Get(Cooldown(call.userId));
   if (until.is_number_integer() && until.get<int64_t>() > call.now) Refuse(PermissionDenied, "You may not chat yet.");
-  const std::string& text = call.params.Text("text");
-  if (!TextChecks::IsShownText(text, MAX_MESSAGE_CHARACTERS, false)) Arguments::Reject("text");
+  const std::string& text = call.params.Text(Params::TEXT);
+  if (!TextChecks::IsShownText(text, MAX_MESSAGE_CHARACTERS, false)) Arguments::Reject(Params::TEXT);
   const TreePath channel = Channel(call, content, true);
   const std::string key = call.tree.Push(channel, {{"text", text},
                                                    {"type", static_cast<int32_t>(ChatMessage::Types::Standard)},
@@ -91,7 +92,7 @@ Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
 // Its author takes a line back, and so do moderators and counselors; nobody takes back what the game itself said.
 Json DeleteChatMessage(const FunctionCall& call, const ServerContent& content) {
   // A line's author may have left its group since, and a moderator plays in none.
-  const TreePath message = Channel(call, content, false) / call.params.Key("key");
+  const TreePath message = Channel(call, content, false) / call.params.Key(Params::KEY);
   const Json held = call.tree.Get(message);
   if (!held.is_object()) return Json::object();
   const UserTypes type = UserRecords::TypeOfUser(call.tree, call.userId);
@@ -109,11 +110,11 @@ Json SetUserChatCooldown(const FunctionCall& call) {
   if (UserRecords::TypeOfUser(call.tree, call.userId) != UserTypes::Elite) {
     Refuse(PermissionDenied, "You are not allowed to do that.");
   }
-  const std::string& userId = call.params.Key("userId");
-  if (userId == call.userId) Arguments::Reject("userId");
+  const std::string& userId = call.params.Key(Params::USER_ID);
+  if (userId == call.userId) Arguments::Reject(Params::USER_ID);
   if (!UserRecords::Exists(call.tree, userId)) Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
   if (UserRecords::TypeOfUser(call.tree, userId) == UserTypes::Elite) Refuse(PermissionDenied, "Not a moderator.");
-  const int64_t endTime = call.params.Integer("endTime", 0, call.now + LONGEST_TIMEOUT_MS);
+  const int64_t endTime = call.params.Integer(Params::END_TIME, 0, call.now + LONGEST_TIMEOUT_MS);
   call.tree.Set(Cooldown(userId), endTime > call.now ? Json(endTime) : Json());
   return Json::object();
 }

@@ -152,7 +152,8 @@ Json AddUsersLink(const FunctionCall& call) {
 
 // A message that is gone counts as read, so that the game stops asking.
 Json MarkMessageAsRead(const FunctionCall& call) {
-  const TreePath message = UserRecords::Inbox(call.userId) / call.params.Key("messageId");
+  const TreePath message =
+      UserRecords::Inbox(call.userId) / call.params.Key(ServerContract::Params::Messages::MESSAGE_ID);
   if (call.tree.Has(message)) call.tree.Set(message / "didCollect", true);
   return Json::object();
 }

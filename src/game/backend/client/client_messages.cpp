@@ -19,9 +19,11 @@ using VortisanLogger::LogError;
 
 namespace {
 
+namespace ChatParams = ServerContract::Params::Chats;
+
 FunctionParams ChannelParams(const ChatChannel& channel, const char* key, const std::string& value) {
-  FunctionParams params = {{"channel", channel.channel}, {"group", channel.group}, {key, value}};
-  if (!channel.cycle.empty()) params["cycle"] = channel.cycle;
+  FunctionParams params = {{ChatParams::CHANNEL, channel.channel}, {ChatParams::GROUP, channel.group}, {key, value}};
+  if (!channel.cycle.empty()) params[ChatParams::CYCLE] = channel.cycle;
   return params;
 }
 
@@ -49,12 +51,13 @@ Task<BackendResult<std::string>> PathOfMessage(Task<BackendResult<Json>> call) {
 }  // namespace
 
 Task<BackendResult<std::string>> FirebaseManager::SendChatMessage(const std::string& msg, const ChatChannel& channel) {
-  return PathOfMessage(CallGateway(ServerContract::Functions::CHATS_ADD_MESSAGE, ChannelParams(channel, "text", msg)));
+  return PathOfMessage(
+      CallGateway(ServerContract::Functions::CHATS_ADD_MESSAGE, ChannelParams(channel, ChatParams::TEXT, msg)));
 }
 
 Task<bool> FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message) {
-  return Succeeds(
-      CallGateway(ServerContract::Functions::CHATS_DELETE_MESSAGE, ChannelParams(channel, "key", message.key)));
+  return Succeeds(CallGateway(ServerContract::Functions::CHATS_DELETE_MESSAGE,
+                              ChannelParams(channel, ChatParams::KEY, message.key)));
 }
 
 void FirebaseManager::ListenToChatChannel(const ChatChannel& channel, bool shouldListen) {
@@ -97,12 +100,13 @@ void FirebaseManager::UserChatCooldownChanged(const DatabaseEvent& event) {
 }
 
 Task<bool> FirebaseManager::SetChatCooldown(const std::string& id, int64_t endTime) {
-  return Succeeds(
-      CallGateway(ServerContract::Functions::CHATS_SET_USER_COOLDOWN, {{"userId", id}, {"endTime", endTime}}));
+  return Succeeds(CallGateway(ServerContract::Functions::CHATS_SET_USER_COOLDOWN,
+                              {{ChatParams::USER_ID, id}, {ChatParams::END_TIME, endTime}}));
 }
 
 Task<bool> FirebaseManager::SetMessageAsCollcted(const std::string& messageId) {
-  return Succeeds(CallGateway(ServerContract::Functions::MESSAGES_MARK_AS_READ, {{"messageId", messageId}}));
+  return Succeeds(CallGateway(ServerContract::Functions::MESSAGES_MARK_AS_READ,
+                              {{ServerContract::Params::Messages::MESSAGE_ID, messageId}}));
 }
 
 void FirebaseManager::ListenForUncollectedMessages() {

@@ -101,6 +101,25 @@ inline constexpr char BANNER_COLOR[] = "bannerColor";
 inline constexpr char BANNER_SHAPE[] = "bannerShape";
 }  // namespace Guilds
 
+// The chats' functions: each names its conversation by the channel, its group and, below "cycles", its cycle.
+namespace Chats {
+inline constexpr char CHANNEL[] = "channel";
+inline constexpr char GROUP[] = "group";
+inline constexpr char CYCLE[] = "cycle";
+// The line that a message says.
+inline constexpr char TEXT[] = "text";
+// The message that its sender takes back.
+inline constexpr char KEY[] = "key";
+// The player whom a cooldown silences, and until when.
+inline constexpr char USER_ID[] = "userId";
+inline constexpr char END_TIME[] = "endTime";
+}  // namespace Chats
+
+// The inbox's functions.
+namespace Messages {
+inline constexpr char MESSAGE_ID[] = "messageId";
+}  // namespace Messages
+
 // The guild campaigns' functions.
 namespace GuildCampaigns {
 inline constexpr char CAMPAIGN_ID[] = "campaignId";
