@@ -16,6 +16,7 @@
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
+#include "game/heroes/progression/level_up_items.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/party/party_query.h"
@@ -58,7 +59,6 @@
 #include "screens/ui/avatars/character_training_bar.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
-#include "screens/ui/inventory/inventory_level_up.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/tables/sprite_list.h"
@@ -697,7 +697,7 @@ void GetMoreXpViewModel::HandlePurchaseWithDiamonds() {
   const auto useItems = own.items;
   const auto buyItems = buy.items;
   dialog->onAccept.Add(this, [this, player, hero, useItems, buyItems] {
-    InventoryLevelUp::UseAndBuyItems(*player, *hero, useItems, buyItems, *heroPointsCostConfig);
+    LevelUpItems::UseAndBuy(*player, *hero, useItems, buyItems, *heroPointsCostConfig);
     if (OnDiamondPurchaseSuccess) std::exchange(OnDiamondPurchaseSuccess, nullptr)(hero);
   });
   dialog->onReject.Add(this, [this, hero] {

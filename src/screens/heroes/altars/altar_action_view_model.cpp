@@ -13,7 +13,6 @@
 #include "game/player/player.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
-#include "screens/ui/inventory/inventory_level_up.h"
 
 namespace velmora {
 
@@ -144,36 +143,19 @@ void LevelUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> charact
 
 int32_t LevelUpAltarActionViewModel::GoldCost() const {
   if (!TargetCharacter() || !economyData) return 0;
-  int32_t cost = 0;
-  for (const Ref<Character>& sacrifice : SacrificedCharacters()) {
-    cost += LevelUpAltarUtils::GoldCostForSacrifice(*TargetCharacter(), *sacrifice, *economyData);
-  }
-  return cost;
+  return LevelUpAltarUtils::GoldCost(*TargetCharacter(), SacrificedCharacters(), *economyData);
 }
 
 CtaStates LevelUpAltarActionViewModel::CtaState() const {
   return xpFromItems >= 1 ? CtaStates::Shown : AltarActionViewModel::CtaState();
 }
 
+// The whole level-up is the game's own transaction.
 void LevelUpAltarActionViewModel::PerformCharacterUpgrade() {
-  const int32_t price = GoldCost();
-  if (price > 0) player->SpendGold(price, SpendGoldDescription());
-  SetOriginalCopy(TargetCharacter()->Copy());
-  const bool upgraded = GiveExperience(*TargetCharacter());
-  AltarSacrifice::SacrificeCharacters(*player, *TargetCharacter(), SacrificedCharacters(), analyticsManager,
-                                      AnalyticsGameSource());
-  if (upgraded && analyticsManager) analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
-}
-
-bool LevelUpAltarActionViewModel::GiveExperience(Character& character) {
-  const int32_t levelBefore = character.Level();
-  character.GainExperience(xpFromSacrifice, ExperienceSource::Sacrifice);
-  if (xpFromItems > 0 && heroPointsCostConfigProvider) {
-    const ConsumableItemSystem::ItemsUsage usage =
-        ConsumableItemSystem::LevelUpItemsNeeded(*player, xpFromItems, false);
-    InventoryLevelUp::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
-  }
-  return character.Level() > levelBefore;
+  LevelUpAltarUtils::LevelUpResult result =
+      LevelUpAltarUtils::LevelUp(*player, *TargetCharacter(), SacrificedCharacters(), xpFromSacrifice, xpFromItems,
+                                 economyData, heroPointsCostConfigProvider, analyticsManager);
+  SetOriginalCopy(std::move(result.before));
 }
 
 }  // namespace velmora

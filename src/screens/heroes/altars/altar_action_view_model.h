@@ -140,9 +140,6 @@ class LevelUpAltarActionViewModel : public AltarActionViewModel {
   void PerformCharacterUpgrade() override;
 
  private:
-  // Whether the hero rose a level.
-  bool GiveExperience(Character& character);
-
   int32_t xpFromItems = 0;
   int32_t xpFromSacrifice = 0;
   const HeroPointsCostConfig* heroPointsCostConfigProvider = nullptr;

@@ -23,9 +23,6 @@ using OnSuccess = std::function<void(Ref<Character>)>;
 // that dialog is returned.
 Weak<IAlertDialog> AutoLevelUp(Player& player, const Ref<Character>& hero, OnSuccess onSuccess,
                                const HeroPointsCostConfig& config, bool alwaysShowAlert);
-// Uses the items, buying the others first, and tells the quests.
-void UseAndBuyItems(Player& player, Character& hero, const ConsumableItemSystem::Items& useItems,
-                    const ConsumableItemSystem::Items& buyItems, const HeroPointsCostConfig& config);
 
 }  // namespace InventoryLevelUp
 
