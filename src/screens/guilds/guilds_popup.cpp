@@ -543,7 +543,9 @@ void GuildProfile::RefreshJoinButtonStatus() { joinButton->SetIsLoading(!gameFlo
 void GuildProfile::OnJoinClicked() {
   const auto joined = MakeRef<GuildItemData>();
   joined->Copy(shownGuild);
-  joining.Join(*this, alert, joined->guildId, "", joined->displayName, joined, "GuildProfile");
+  joining.Join(
+      *this, alert,
+      {.guildId = joined->guildId, .guildName = joined->displayName, .guild = joined, .source = "GuildProfile"});
 }
 
 void GuildProfile::OnRequestInviteClicked() {

@@ -223,7 +223,11 @@ void GuildInboxInviteMessage::RefreshJoinButtonStatus() {
 
 void GuildInboxInviteMessage::OnJoinClicked() {
   if (!message) return;
-  joining.Join(*this, alert, message->guildId, message->key, message->displayName, nullptr, "GuildInboxInviteMessage");
+  joining.Join(*this, alert,
+               {.guildId = message->guildId,
+                .inviteMessageKey = message->key,
+                .guildName = message->displayName,
+                .source = "GuildInboxInviteMessage"});
 }
 
 void GuildInboxInviteMessage::OnGuildInfoClicked() {

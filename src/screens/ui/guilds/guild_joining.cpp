@@ -33,12 +33,10 @@ Task<> ShowTheAnswer(Task<BackendResult<bool>> join, Weak<Component> owner, Weak
 
 }  // namespace
 
-void GuildJoining::Join(Component& owner, Weak<CharacterAlertDialog>& alert, const std::string& guildId,
-                        const std::string& inviteMessageKey, const std::string& guildName, Ref<GuildItemData> guild,
-                        const std::string& source) {
+void GuildJoining::Join(Component& owner, Weak<CharacterAlertDialog>& alert, const Offer& offer) {
   if (!GuildDialogHelper::MayJoin(owner, alert, *intervalChecker, localPlayerProvider->LocalPlayer().Get())) return;
-  (void)ShowTheAnswer(joining->Join(guildId, inviteMessageKey, guild, source), Weak<Component>(&owner), &alert,
-                      guildName, &*sceneManager);
+  (void)ShowTheAnswer(joining->Join(offer.guildId, offer.inviteMessageKey, offer.guild, offer.source),
+                      Weak<Component>(&owner), &alert, offer.guildName, &*sceneManager);
 }
 
 }  // namespace velmora

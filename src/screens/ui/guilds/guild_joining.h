@@ -21,11 +21,21 @@ struct GuildItemData;
 // (`IGuildJoiningService`). A member of the screen that offers the join.
 class GuildJoining {
  public:
-  // The join of the guild that the screen shows. Without its summary (`guild` empty), the summary is read once the
-  // player has joined. `alert` is the owner's, which the owner keeps for as long as it lives.
-  void Join(Component& owner, Weak<CharacterAlertDialog>& alert, const std::string& guildId,
-            const std::string& inviteMessageKey, const std::string& guildName, Ref<GuildItemData> guild,
-            const std::string& source);
+  // The guild that a screen offers to join and how it came to offer it.
+  struct Offer {
+    std::string guildId;
+    // The invitation's message, empty for a join from the guild's profile.
+    std::string inviteMessageKey;
+    std::string guildName;
+    // The guild's summary; without it the summary is read once the player has joined.
+    Ref<GuildItemData> guild;
+    // What the join is reported as coming from.
+    std::string source;
+  };
+
+  // The join of the guild that the screen shows. `alert` is the owner's, which the owner keeps for as long as it
+  // lives.
+  void Join(Component& owner, Weak<CharacterAlertDialog>& alert, const Offer& offer);
 
  private:
   Inject<IGuildJoiningService> joining;
