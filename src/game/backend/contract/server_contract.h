@@ -4,8 +4,9 @@
 #include <string_view>
 
 // What the game and its server agree on, written once for both: the names of the remote functions, without the
-// prefix that the gateway puts before them, and the places in the realtime database. A record that travels is
-// written and read through its own `Fields` on both sides, never through keys spelt out again.
+// prefix that the gateway puts before them, the keys of their parameters, and the places in the realtime database,
+// which the server's access rules are built from. A record that travels is written and read through its own
+// `Fields` on both sides, never through keys spelt out again.
 namespace velmora::ServerContract {
 
 // A text joined from a place and what follows it when the program is compiled, so that a place renamed here moves
