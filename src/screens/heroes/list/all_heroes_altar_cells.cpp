@@ -39,12 +39,7 @@ void AllHeroesAltarCell::RefreshLockedGraphics() {
 
 void AllHeroesAltarCell::RegisterToEvents() {
   AllHeroesCell::RegisterToEvents();
-  if (character) character->onSacrificeLockStateChanged.Add(this, &AllHeroesAltarCell::RefreshLockedGraphics);
-}
-
-void AllHeroesAltarCell::UnregisterFromEvents() {
-  AllHeroesCell::UnregisterFromEvents();
-  if (character) character->onSacrificeLockStateChanged.RemoveAll(this);
+  if (character) heardOfHero.Add(character->onSacrificeLockStateChanged, &AllHeroesAltarCell::RefreshLockedGraphics);
 }
 
 // The hero soul

@@ -21,7 +21,6 @@ class AllHeroesAltarCell : public AllHeroesCell {
 
  protected:
   void RegisterToEvents() override;
-  void UnregisterFromEvents() override;
   // The button keeps the template's look.
   void UpdateInfoButton() override {}
 

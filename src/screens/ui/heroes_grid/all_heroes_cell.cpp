@@ -105,7 +105,7 @@ void AllHeroesCell::Bind(Binder& b) {
 void AllHeroesCell::Init(Ref<Player> owner, Ref<Character> hero, bool isAssignMode) {
   cellType = AllHeroesCellType::Default;
   if (hero.Get() != character.Get()) {
-    UnregisterFromEvents();
+    heardOfHero.End();
     player = std::move(owner);
     character = std::move(hero);
     if (!character) return;
@@ -127,27 +127,16 @@ void AllHeroesCell::Init(Ref<Player> owner, Ref<Character> hero, bool isAssignMo
 
 void AllHeroesCell::RegisterToEvents() {
   if (!character) return;
-  character->onLevelUp.Add(this, [this] { ReloadData(); });
-  character->onWorldStatusChanged.Add(this, &AllHeroesCell::RefreshStatus);
-  character->onHealthChanged.Add(this, &AllHeroesCell::refreshHP);
+  heardOfHero.Add(character->onLevelUp, [this] { ReloadData(); });
+  heardOfHero.Add(character->onWorldStatusChanged, &AllHeroesCell::RefreshStatus);
+  heardOfHero.Add(character->onHealthChanged, &AllHeroesCell::refreshHP);
   for (Event<>* event : {&character->onRankUp, &character->onAscended}) {
-    event->Add(this, [this] {
+    heardOfHero.Add(*event, [this] {
       ReloadData();
       RefreshStatus();
     });
   }
 }
-
-void AllHeroesCell::UnregisterFromEvents() {
-  if (!character) return;
-  for (EventBase* event :
-       std::initializer_list<EventBase*>{&character->onLevelUp, &character->onWorldStatusChanged,
-                                         &character->onHealthChanged, &character->onRankUp, &character->onAscended}) {
-    event->RemoveAll(this);
-  }
-}
-
-void AllHeroesCell::OnDestroyed() { UnregisterFromEvents(); }
 
 void AllHeroesCell::SetPowerText() {
   heroPower->SetText(ToGameString(character->Power(), GameStringShortenFormatCondition::From100K));

@@ -84,8 +84,7 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
   Event<IAllHeroesCell&>& OnCellRemovePressed() override { return onCellRemovePressed; }
 
  protected:
-  void OnDestroyed() override;
-  virtual void UnregisterFromEvents();
+  // Subscribes to the shown hero through `heardOfHero`; a cell of another kind hears more of it.
   virtual void RegisterToEvents();
   virtual void UpdateInfoButton();
 
@@ -114,6 +113,8 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
   SpriteRef infoButtonStandardState;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Ref<Character> character;
+  // What the cell hears of the hero it shows, ended as it shows another.
+  Subscriptions heardOfHero{*this, Subscriptions::Until::Destroyed};
   AllHeroesCellType cellType = AllHeroesCellType::Default;
   Ref<Player> player;
   bool isLocked = false;

@@ -14,7 +14,7 @@ void AllHeroesGetMoreCell::Bind(Binder& b) {
 }
 
 void AllHeroesGetMoreCell::Init() {
-  UnregisterFromEvents();
+  heardOfHero.End();
   character = {};
   cellType = AllHeroesCellType::GetMoreHeroes;
   SetupGetMoreHeroesUI();
