@@ -267,8 +267,10 @@ LiveEventInfoLines LiveEventsVisuals::InfoLines() const {
                             [&names](SagaDifficulty difficulty) { return names.ui[difficulty].displayName; });
 }
 
+// The rank is asked of the backend to stop rather than left to a scope that ends: the backend stops listening to the
+// player's rank in the database only as its last listener unregisters.
 void LiveEventsVisuals::StopFollowing() {
-  if (eventToShow) eventToShow->onEventProgressChanged.Remove(this, &LiveEventsVisuals::ReloadScreenData);
+  heardOfEvent.End();
   if (eventToShow && listeningToRank && backend) {
     if (const Ref<Player> player = LocalPlayer())
       backend->StopListeningToEventPersonalRank(*eventToShow, *this, player->userId);
@@ -280,7 +282,7 @@ void LiveEventsVisuals::LoadWithWithLiveEvent(const Ref<LiveEvent>& event) {
   StopFollowing();
   eventToShow = event;
   if (!eventToShow) return;
-  eventToShow->onEventProgressChanged.Add(this, &LiveEventsVisuals::ReloadScreenData);
+  heardOfEvent.Add(eventToShow->onEventProgressChanged, &LiveEventsVisuals::ReloadScreenData);
 
   const bool wasNew = eventToShow->progress && eventToShow->progress->isNew;
   if (eventToShow->progress) eventToShow->FlagSeenNewEvent();

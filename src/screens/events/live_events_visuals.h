@@ -132,6 +132,7 @@ class LiveEventsVisuals : public TabbedModalPopup {
   Task<> LoadLeaderboard(Ref<LiveEvent> event);
 
   Ref<LiveEvent> eventToShow, liveEventToShow;
+  Subscriptions heardOfEvent{*this, Subscriptions::Until::Disabled};
   Weak<Text> eventTitle;
   Weak<LiveEventRewardsPanel> rewardsPanel;
   Weak<ISideQuestsList> currEventQuests;
