@@ -87,19 +87,21 @@ void LiveEventsPanelView::Bind(Binder& b) {
 void LiveEventsPanelView::Init(Ref<LiveEventsPanelViewModel> model) {
   DropViewModel();
   viewModel = std::move(model);
-  viewModel->OnRankReceived.Add(this, &LiveEventsPanelView::RefreshRank);
+  heardOfViewModel.Add(viewModel->OnRankReceived, &LiveEventsPanelView::RefreshRank);
   UntilDestroyed().Add(listItemAsButton->onClick, &LiveEventsPanelView::Clicked);
   viewModel->FetchRank();
   Refresh();
 }
 
 void LiveEventsPanelView::DropViewModel() {
+  heardOfViewModel.End();
   if (!viewModel) return;
-  viewModel->OnRankReceived.Remove(this, &LiveEventsPanelView::RefreshRank);
   viewModel->HandleDestroy();
   viewModel = nullptr;
 }
 
+// What the panel hears of its view model ends by itself; the view model's own tasks, which no scope of the panel holds,
+// are stopped here.
 void LiveEventsPanelView::OnDestroyed() { DropViewModel(); }
 
 void LiveEventsPanelView::Clicked() {

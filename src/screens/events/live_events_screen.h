@@ -73,6 +73,7 @@ class LiveEventsPanelView : public Component {
   void Clicked();
 
   Ref<LiveEventsPanelViewModel> viewModel;
+  Subscriptions heardOfViewModel{*this, Subscriptions::Until::Destroyed};
   Weak<Button> listItemAsButton;
   Weak<Text> titleText, labelText, rewardText, sliderText, rankText, ribbonText, rewardTooltip;
   Weak<Image> iconImage, labelColor, rewardImage, sliderImage, ribbonImage;
