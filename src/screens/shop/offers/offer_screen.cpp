@@ -84,14 +84,15 @@ void OfferScreenView::OnCreated() {
   salePanel->onPanelClose.Add(this, &OfferScreenView::SaleClosed);
 }
 
+// The panel is the screen's own object, destroyed with it here; what the screen hears of it ends by itself.
 void OfferScreenView::OnDestroyed() {
   DestroyActivePanel();
   IAPModalPopup::OnDestroyed();
 }
 
 void OfferScreenView::DestroyActivePanel() {
+  heardOfPanel.End();
   if (activePanel) {
-    activePanel->PanelView()->OnOfferClicked.Remove(this, &OfferScreenView::OfferClicked);
     StopListening(*activePanel->PanelView());
     activePanel->Object().Destroy();
   }
@@ -109,7 +110,7 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
   // other and the window would lose its panel's size.
   activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer, false, this);
   if (!activePanel) return;
-  activePanel->PanelView()->OnOfferClicked.Add(this, &OfferScreenView::OfferClicked);
+  heardOfPanel.Add(activePanel->PanelView()->OnOfferClicked, &OfferScreenView::OfferClicked);
   Listen(*activePanel->PanelView());
   activePanel->PanelView()->ShowOffer(std::move(viewModel));
 }

@@ -73,6 +73,8 @@ class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
   Weak<SceneObject> offerPanelContainer;
   Weak<SalePanel> salePanel;
   Weak<AbstractOfferPanel> activePanel;
+  // What the screen hears of its offer's panel, ended as the panel is destroyed.
+  Subscriptions heardOfPanel{*this, Subscriptions::Until::Destroyed};
   Ref<IOfferPanelViewModel> shownOffer;
 };
 
