@@ -21,6 +21,8 @@ void SpecialTabView::OnEnabled() {
   onScreenOfferAnalyticsReporter->RegisterToUpdates();
 }
 
+// Unregistered by hand, not through a scope: the reporter is ticked by the update manager, which lists what it ticks
+// and takes no lifetime, and it outlives the tab's being shown.
 void SpecialTabView::OnDisabled() {
   if (IOnScreenOfferAnalyticsReporter* reporter = onScreenOfferAnalyticsReporter.TryGet()) {
     reporter->UnregisterFromUpdates();
