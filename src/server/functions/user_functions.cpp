@@ -19,6 +19,8 @@
 namespace velmora::server {
 namespace {
 
+namespace Params = ServerContract::Params::Users;
+
 constexpr int64_t CLOCK_TOLERANCE_MS = 60 * 60 * 1000;
 constexpr size_t MAX_NAME_BYTES = 128;
 
@@ -44,8 +46,8 @@ void UpdateOwnRecord(const FunctionCall& call, Json changes) {
 }
 
 const std::string& OtherUser(const FunctionCall& call) {
-  const std::string& userId = call.params.Key("userId");
-  if (userId == call.userId) Arguments::Reject("userId");
+  const std::string& userId = call.params.Key(Params::USER_ID);
+  if (userId == call.userId) Arguments::Reject(Params::USER_ID);
   if (!UserRecords::Exists(call.tree, userId)) Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
   return userId;
 }
@@ -80,7 +82,7 @@ Json Login(const FunctionCall& call) {
 Json GetServerTime(const FunctionCall& call) { return {{"serverTime", call.now}}; }
 
 Json ValidateClientData(const FunctionCall& call) {
-  return {{"isTimeValid", std::abs(call.params.Integer("time") - call.now) <= CLOCK_TOLERANCE_MS}};
+  return {{"isTimeValid", std::abs(call.params.Integer(Params::TIME) - call.now) <= CLOCK_TOLERANCE_MS}};
 }
 
 // Checked as a guild's name is, since other players are shown it alike; no longer than its bytes allow.
@@ -126,7 +128,7 @@ Json UpdateUserType(const FunctionCall& call) {
   };
   requireRight(UserRecords::TypeOfUser(call.tree, call.userId) == UserTypes::Elite);
   const std::string& userId = OtherUser(call);
-  const auto type = static_cast<UserTypes>(call.params.Count("userType"));
+  const auto type = static_cast<UserTypes>(call.params.Count(Params::USER_TYPE));
   requireRight(type == UserTypes::Regular || type == UserTypes::Counselor);
   requireRight(UserRecords::TypeOfUser(call.tree, userId) != UserTypes::Elite);
   call.tree.Set(UserRecords::Record(userId) / "profile" / "userType", static_cast<int32_t>(type));

@@ -173,12 +173,14 @@ void FirebaseManager::FriendUpdate(const DatabaseEvent& event) {
 
 Task<bool> FirebaseManager::AddFriendLink(Ref<ArenaPlayer> newFriend) {
   if (!newFriend || !newFriend->IsValidPlayer() || newFriend->userId == userId) return TaskFromResult(false);
-  return Succeeds(CallGateway(ServerContract::Functions::USERS_ADD_USERS_LINK, {{"userId", newFriend->userId}}));
+  return Succeeds(CallGateway(ServerContract::Functions::USERS_ADD_USERS_LINK,
+                              {{ServerContract::Params::Users::USER_ID, newFriend->userId}}));
 }
 
 Task<bool> FirebaseManager::UpdateUserType(const ArenaPlayer& player, UserTypes userType) {
   return Succeeds(CallGateway(ServerContract::Functions::USERS_UPDATE_USER_TYPE,
-                              {{"userId", player.userId}, {"userType", static_cast<int32_t>(userType)}}));
+                              {{ServerContract::Params::Users::USER_ID, player.userId},
+                               {ServerContract::Params::Users::USER_TYPE, static_cast<int32_t>(userType)}}));
 }
 
 Task<int64_t> FirebaseManager::GetServerTime() {
@@ -188,7 +190,7 @@ Task<int64_t> FirebaseManager::GetServerTime() {
     return serverTime.GetTask();
   }
   CallGateway(
-      ServerContract::Functions::USERS_GET_SERVER_TIME, {{"time", Now()}},
+      ServerContract::Functions::USERS_GET_SERVER_TIME, {{ServerContract::Params::Users::TIME, Now()}},
       [serverTime, this](const DataSnapshot& reply) {
         serverTime.SetResult(reply.Child("serverTime").AsLong().value_or(Now()));
       },
@@ -203,7 +205,7 @@ Task<bool> FirebaseManager::ValidateData() {
     return isValid.GetTask();
   }
   CallGateway(
-      ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, {{"time", Now()}},
+      ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, {{ServerContract::Params::Users::TIME, Now()}},
       [isValid](const DataSnapshot& reply) { isValid.SetResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
       [isValid](const ErrorData&) { isValid.SetResult(true); }, /*loginRequired=*/false);
   return isValid.GetTask();

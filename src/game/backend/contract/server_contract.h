@@ -102,6 +102,15 @@ inline constexpr char BANNER_COLOR[] = "bannerColor";
 inline constexpr char BANNER_SHAPE[] = "bannerShape";
 }  // namespace Guilds
 
+// The users' functions that name another player or the game's clock.
+namespace Users {
+// The player whom a friend's link or a moderator's change of type names.
+inline constexpr char USER_ID[] = "userId";
+inline constexpr char USER_TYPE[] = "userType";
+// The game's own clock, which the server checks against its own.
+inline constexpr char TIME[] = "time";
+}  // namespace Users
+
 // The chats' functions: each names its conversation by the channel, its group and, below "cycles", its cycle.
 namespace Chats {
 inline constexpr char CHANNEL[] = "channel";
