@@ -238,12 +238,11 @@ void testSceneScript::PreBattle() {
   battle->localPlayer->HealParty();
   battle->enemyPlayer->HealParty();
   const Weak<BattleEvent> dialog = battleEvent;
-  battleEvent->PresentBattlePreview(
-      battle,
-      [dialog](PlayerBattleChoice) {
-        if (dialog) dialog->Dismiss();
-      },
-      false, 0);
+  battleEvent->PresentBattlePreview(battle,
+                                    [dialog](PlayerBattleChoice) {
+                                      if (dialog) dialog->Dismiss();
+                                    },
+                                    {.charsByPosition = false});
 }
 
 void testSceneScript::OpenChest() {

@@ -305,12 +305,11 @@ Task<BattleInfoResult> RavezezoLevelListViewModel::StartBattle(Ref<RavezezoLevel
   }
   try {
     battleOrchestrator->PlayerPotentialBattle(battle);
-    battleDialog->PresentBattlePreview(
-        battleOrchestrator->CurrBattleInfo(),
-        [weak = Weak(this), level](PlayerBattleChoice choice) {
-          if (weak) weak->OnMadeBattleChoice(choice, level);
-        },
-        true, FindBossWaveIndex(*level, *definitionModel));
+    battleDialog->PresentBattlePreview(battleOrchestrator->CurrBattleInfo(),
+                                       [weak = Weak(this), level](PlayerBattleChoice choice) {
+                                         if (weak) weak->OnMadeBattleChoice(choice, level);
+                                       },
+                                       {.waveToFocusOnStart = FindBossWaveIndex(*level, *definitionModel)});
   } catch (const std::exception& error) {
     VortisanLogger::LogReportedError(std::string("Trial battle could not be offered: ") + error.what());
     Complete(BattleInfoResult::NotSet);

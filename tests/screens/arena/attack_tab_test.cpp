@@ -31,8 +31,8 @@ using testing::IsEmpty;
 // The pre-battle dialog: the test makes the player's choice.
 class FakeBattleDialog : public IBattleDialog, public Tracked {
  public:
-  void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool, int32_t,
-                            ValidateBeforeBattle = {}, std::optional<PlayerViewingContext> = {}) override {
+  void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
+                            BattlePreviewOptions = {}) override {
     shown = std::move(battleInfo);
     choose = std::move(callback);
   }

@@ -76,7 +76,7 @@ class BattleEventTest : public EncountersTest {
   }
 
   void Present(const Ref<BattleInfo>& battle) {
-    dialog->PresentBattlePreview(battle, [this](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+    dialog->PresentBattlePreview(battle, [this](PlayerBattleChoice choice) { choices.push_back(choice); });
   }
 
   SceneObject& Named(std::string_view id) { return *dialog->Object().Find(id); }
@@ -392,12 +392,12 @@ TEST_F(BattleEventTest, AServerCheckComesBeforeTheFight) {
   project.Resolve<CharacterAlertDialog::Factory>().Initialize();
   std::function<void(int32_t)> allow;
   std::function<void(const ErrorData&)> refuse;
-  dialog->PresentBattlePreview(
-      Battle(), [this](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0,
-      [&](Ref<BattleInfo>, std::function<void(int32_t)> onSuccess, std::function<void(const ErrorData&)> onError) {
-        allow = std::move(onSuccess);
-        refuse = std::move(onError);
-      });
+  dialog->PresentBattlePreview(Battle(), [this](PlayerBattleChoice choice) { choices.push_back(choice); },
+                               {.validateBeforeBattle = [&](Ref<BattleInfo>, std::function<void(int32_t)> onSuccess,
+                                                            std::function<void(const ErrorData&)> onError) {
+                                 allow = std::move(onSuccess);
+                                 refuse = std::move(onError);
+                               }});
   Run();
   NamedButton("mainFightButton").onClick();
   EXPECT_THAT(choices, IsEmpty()) << "waiting for the server";
@@ -451,7 +451,7 @@ TEST_F(BattleEventTest, ABattlePlayedHereKeepsItsWoundsThoughItOpenedWhereHeroes
   }
   std::vector<ContextHealthBehaviour> reported;
   dialog->PresentBattlePreview(
-      battle, [&](PlayerBattleChoice) { reported.push_back(contexts.CurrentContext().healthBehaviour); }, true, 0);
+      battle, [&](PlayerBattleChoice) { reported.push_back(contexts.CurrentContext().healthBehaviour); });
   EXPECT_EQ(contexts.CurrentContext().healthBehaviour, ContextHealthBehaviour::Heal);
   NamedButton("quickButton").onClick();
   Run(300);

@@ -56,7 +56,7 @@ TEST_F(EditPartyTest, TheArmyScreenChoosesTheSideOfABattleWhoseRulesThePartyBrea
   battle->activeBattleRules = {BattleRule::CreatePartyRequirement(2)};
   GetContainer().Resolve<IBattleOrchestrator>().PlayerPotentialBattle(battle);
   std::vector<PlayerBattleChoice> choices;
-  dialog->PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  dialog->PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); });
   driver.Run(1);
   ASSERT_FALSE(dialog->AreRulesMet());
 
@@ -94,7 +94,7 @@ TEST_F(EditPartyTest, HeroesChosenBeforeABattleFightInTheirChosenPlacesAndKeepTh
   battle->isEffectingHeroHealth = true;
   auto& orchestrator = GetContainer().Resolve<IBattleOrchestrator>();
   orchestrator.PlayerPotentialBattle(battle);
-  Dialog().PresentBattlePreview(battle, [](PlayerBattleChoice) {}, true, 0);
+  Dialog().PresentBattlePreview(battle, [](PlayerBattleChoice) {});
   driver.Run(1);
   driver.Tap("\"Edit Party\"");
   driver.Wait("\"Done\"");

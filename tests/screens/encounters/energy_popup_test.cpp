@@ -138,7 +138,7 @@ TEST_F(EnergyPopupTest, ABattleShortOfEnergyOffersTheEnergyPopupAndStartsNothing
       MakeRef<BattleInfo>(party, enemy, OverworldTile::CreateForBattle({1, 1, 1}, OverworldObject::Empty, 0));
   battle->energyCostOverride = World().EnergyRemaining() + 1;
   std::vector<PlayerBattleChoice> choices;
-  dialog->PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  dialog->PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); });
   driver.Run(1);
   const int32_t energy = World().EnergyRemaining();
 
@@ -166,7 +166,7 @@ TEST_F(EnergyPopupTest, ADisabledBattleButtonSaysWhyThroughTheAdvisor) {
   const auto party = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1}, 5, 1, 0), false);
   dialog->PresentBattlePreview(
       MakeRef<BattleInfo>(party, enemy, OverworldTile::CreateForBattle({1, 1, 1}, OverworldObject::Empty, 0)),
-      [](PlayerBattleChoice) {}, true, 0);
+      [](PlayerBattleChoice) {});
   driver.Run(1);
 
   driver.Tap("quickLockedButton");  // the cover over the grey button takes its taps

@@ -1298,7 +1298,7 @@ TEST_F(ExploreSceneTest, AQuickBattleWonIsCelebratedBeforeItIsReported) {
   auto& dialog = *Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
   const auto battle = MakeRef<BattleInfo>(input->player, enemy, tile);
   std::vector<PlayerBattleChoice> choices;
-  dialog.PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  dialog.PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); });
   driver.Run(1);
   dialog.QuickBattlePressed();
   bool celebrated = false;
@@ -1324,7 +1324,7 @@ TEST_F(ExploreSceneTest, AQuickBattleWonIsCelebratedBeforeItIsReported) {
   const auto twice = MakeRef<BattleInfo>(input->player, MakeRef<Player>(waves, false), tile);
   ASSERT_EQ(twice->enemyPlayerStartingArmiesCount, 2);
   choices.clear();
-  dialog.PresentBattlePreview(twice, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  dialog.PresentBattlePreview(twice, [&](PlayerBattleChoice choice) { choices.push_back(choice); });
   driver.Run(1);
   dialog.QuickBattlePressed();
   bool told = false;

@@ -260,9 +260,9 @@ Task<BackendResult<BattleInfoResult>> AttackTabViewModel::StartBattle(BattleCard
                       ResultErrorReportMode::UserReportedError});
   } else {
     battleOrchestrator->PlayerPotentialBattle(battle);
-    battleDialog->PresentBattlePreview(
-        battleOrchestrator->CurrBattleInfo(),
-        [this, model](PlayerBattleChoice choice) { OnMadeBattleChoice(choice, model); }, false, 0);
+    battleDialog->PresentBattlePreview(battleOrchestrator->CurrBattleInfo(),
+                                       [this, model](PlayerBattleChoice choice) { OnMadeBattleChoice(choice, model); },
+                                       {.charsByPosition = false});
   }
   return source.GetTask();
 }

@@ -154,8 +154,8 @@ void BattleEvent::Bind(Binder& b) {
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
-                                       bool charsByPosition, int32_t waveToFocusOnStart, ValidateBeforeBattle validate,
-                                       std::optional<PlayerViewingContext> context) {
+                                       BattlePreviewOptions options) {
+  auto& [charsByPosition, waveToFocusOnStart, validate, context] = options;
   battleInfo = std::move(info);
   onPlayerMadeBattleChoice = std::move(callback);
   validateBeforeBattle = std::move(validate);

@@ -66,13 +66,12 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 
   void Bind(Binder& b) override;
 
-  void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
-                            int32_t waveToFocusOnStart, ValidateBeforeBattle validate = {},
-                            std::optional<PlayerViewingContext> context = {}) override;
+  void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
+                            BattlePreviewOptions options = {}) override;
   void Dismiss() override { CloseIfShowing(); }
   // A recorded battle to watch or skip.
   void PresentBattleReplay(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback) {
-    PresentBattlePreview(std::move(battleInfo), std::move(callback), true, 0);
+    PresentBattlePreview(std::move(battleInfo), std::move(callback));
   }
   void HandleBackPressed() override;
   bool OnBackCloseAttempt() override;

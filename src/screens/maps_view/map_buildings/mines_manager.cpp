@@ -238,13 +238,15 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
 
   if (!enemies.empty()) {
     battleDialog->PresentBattlePreview(
-        battle, [this](PlayerBattleChoice choice) { PlayerBattleChoiceHandler(choice); }, true, 0,
-        [this](Ref<BattleInfo> info, std::function<void(int32_t)> onSuccess,
-               std::function<void(const ErrorData&)> onError) {
-          ValidateMineBeforeMatch(info, std::move(onSuccess), std::move(onError));
-        },
-        // The guards are seen as they stand at the mine, wounds and all.
-        PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal));
+        battle, [this](PlayerBattleChoice choice) { PlayerBattleChoiceHandler(choice); },
+        {.validateBeforeBattle =
+             [this](Ref<BattleInfo> info, std::function<void(int32_t)> onSuccess,
+                    std::function<void(const ErrorData&)> onError) {
+               ValidateMineBeforeMatch(info, std::move(onSuccess), std::move(onError));
+             },
+         // The guards are seen as they stand at the mine, wounds and all.
+         .playerViewingContext =
+             PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal)});
     return;
   }
   if (!me->IsAllowedToCaptureMoreOfMine(*mine)) {

@@ -57,7 +57,7 @@ bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTi
     // The preview's answer gives the map back its taps; under auto explore it comes before the preview returns.
     if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
     bundle.battleDialog->PresentBattlePreview(
-        battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, false, 0);
+        battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, {.charsByPosition = false});
   } else {
     // No answer comes without a preview: the map keeps its taps for the walk on after the battle.
     battleOrchestrator->StartBattle(true);

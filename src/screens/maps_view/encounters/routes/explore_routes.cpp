@@ -166,8 +166,8 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
   battleOrchestrator->PlayerPotentialBattle(battle);
   // The choice gives the map back its taps; under auto explore it comes before the preview returns.
   if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
-  bundle.battleDialog->PresentBattlePreview(
-      battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, true, 0);
+  bundle.battleDialog->PresentBattlePreview(battle,
+                                            [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); });
   return true;
 }
 

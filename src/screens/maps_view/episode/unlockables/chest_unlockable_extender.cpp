@@ -136,8 +136,8 @@ void ChestUnlockableExtender::StartBattle() {
   const Ref<BattleInfo>& current = battleOrchestrator->CurrBattleInfo();
   const auto context = PlayerViewingContext::Create(current->tile ? current->tile->Location() : OverworldLocation::Zero,
                                                     ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal);
-  dialog->PresentBattlePreview(
-      current, [this](PlayerBattleChoice choice) { OnMadeBattleChoice(choice); }, true, 0, {}, context);
+  dialog->PresentBattlePreview(current, [this](PlayerBattleChoice choice) { OnMadeBattleChoice(choice); },
+                               {.playerViewingContext = context});
 }
 
 void ChestUnlockableExtender::OnMadeBattleChoice(PlayerBattleChoice choice) {
