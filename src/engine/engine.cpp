@@ -47,7 +47,7 @@ void Engine::Dispose() {
 }
 
 const DrawList& Engine::BuildDrawList() {
-  const auto roots = scenes->Roots();
+  const auto roots = scenes->DrawnRoots();
   for (SceneObject* root : roots) RunGuarded([root] { root->GetScene().UpdateLayout(); });
   drawList->Build(roots, *viewport);
   return *drawList;

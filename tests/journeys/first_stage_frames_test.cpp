@@ -30,15 +30,17 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       // is foreseen: the board's figures' parts, and the choice's words, made first, may be let go of before they
       // show again, as the game's backend answers a few frames sooner or later.
       {"IntroVillageAttacked", 35, "the story's captions, and the choice's words where they were let go of"},
-      {"BattleScene", 542,
-       "the boards and their figures built at each battle's first frame, and the figures' parts as their poses turn, "
-       "the stage's battle's scenery foreseen as it loads, the close-up's as its blow is prepared, and the stage's "
-       "map, shown again as the battle unloads, as the victory's light plays"},
+      // A scene that the loading screen covered has what its first frame shows made before the screen lifts.
+      {"BattleScene", 420,
+       "the figures' parts as their poses turn, the boards of the battles that no loading screen covers at their "
+       "first frames, the close-up's scenery as its blow is prepared, and the stage's map, shown again as the battle "
+       "unloads, as the victory's light plays"},
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
-      {"ExploreScene", 635, "the map built at its first frame, and its figures' parts as their poses turn"},
-      {"MaskScene", 234, "the stage's popup under the lesson, whose data its code sets as it opens"},
+      {"ExploreScene", 630,
+       "the map's figures' parts as their poses turn, and what it sets as the loading screen lifts"},
+      {"MaskScene", 220, "the stage's popup under the lesson, whose data its code sets as it opens"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
-      {"HomeScene", 687, "home built at its first frame, its HUD and the victory's rewards as they count"},
+      {"HomeScene", 395, "home's HUD and the victory's rewards as they count"},
   };
   for (const auto& [moment, atMost, what] : moments) {
     EXPECT_GE(late(moment), 0) << moment << " was not seen";

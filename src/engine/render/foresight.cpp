@@ -7,6 +7,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/sorting.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/templates/instantiation.h"
 
@@ -54,6 +55,22 @@ void Foresight::ForeseeScene(const std::string& name, const std::function<void(S
 void Foresight::ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame) {
   MakeAndForesee(name, frame, Detail::Large);
 }
+
+void Foresight::ForeseeLoaded(Detail detail) {
+  if (!painter) return;
+  std::vector<SceneObject*> roots;
+  for (const Weak<Scene>& scene : engine.Scenes().Scenes()) {
+    if (!scene) continue;
+    scene->UpdateLayout();
+    roots.push_back(&scene->Root());
+  }
+  if (roots.empty()) return;
+  list.Build(roots, engine.GetViewport());
+  painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything);
+  list = {};
+}
+
+bool Foresight::IsMaking() const { return painter && painter->Foresees(); }
 
 void Foresight::MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame,
                                Detail detail) {

@@ -71,6 +71,11 @@ class Foresight {
   // The same, its world laid out under the camera that `frame` returns: one of the scene's own, set first as its code
   // will set it once the scene is built (a battle's camera framing its board), or null for the standing main camera.
   void ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame);
+  // Of the scenes loaded, without the persistent one, as the next frame will draw them, under the main camera: what a
+  // loading screen covers, once their code has set what they open with, made before it lifts.
+  void ForeseeLoaded(Detail detail);
+  // Whether pictures foreseen are still being made: the frames that collect them made are the next ones drawn.
+  bool IsMaking() const;
 
  private:
   void MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame, Detail detail);

@@ -227,6 +227,11 @@ std::vector<SceneObject*> SceneManager::Roots() const {
   return roots;
 }
 
+std::vector<SceneObject*> SceneManager::DrawnRoots() const {
+  if (covered) return {&persistent->Root()};
+  return Roots();
+}
+
 Weak<SceneObject> SceneManager::FindWithTag(std::string_view tag) const {
   for (SceneObject* root : Roots()) {
     if (auto found = FindTagged(*root, tag)) return found;

@@ -67,6 +67,12 @@ class SceneManager : public Tracked {
   // Holds the objects that survive every load.
   Scene& Persistent() const { return *persistent; }
   std::vector<SceneObject*> Roots() const;
+  // Those that a frame draws. While the persistent scene covers the whole screen (a loading screen), the scenes under
+  // it are not drawn and ask for none of their pictures: whoever covers them has them foreseen before it uncovers
+  // them, so that the first frame that shows them finds them made.
+  std::vector<SceneObject*> DrawnRoots() const;
+  void Cover(bool covers) { covered = covers; }
+  bool IsCovered() const { return covered; }
 
   template <class T>
   std::vector<Weak<T>> FindAll(Search search = Search::ActiveOnly) const {
@@ -114,6 +120,7 @@ class SceneManager : public Tracked {
   std::function<void()> replacing;
   double buildSeconds = 0;
   bool buildsByClock = false;
+  bool covered = false;
 };
 
 }  // namespace velmora::engine

@@ -1,5 +1,11 @@
 #include "core/async/frame_loop.h"
 #include "core/signals/signal_bus.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/text/text.h"
+#include "engine/window/frame_stats.h"
+#include "engine/window/scene_turnover.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_scene_message.h"
@@ -158,6 +164,60 @@ TEST_F(NavigationTest, TheOverlayShowsPercentagesAndFreesOnlyItsOwnHoldOnInput) 
   Overlay().StopLoading();
   driver.Gone("\"*%\"");
   EXPECT_FALSE(IsInputOn());
+}
+
+// Where frames are drawn, the overlay covers the scenes under it whole and they are not drawn; once stopped it stays
+// up, input still off, while the pictures that they now show, as their code has set them, are made on other cores, so
+// that the first frame that shows them asks for none of them. A start meanwhile keeps it up until its own stop.
+TEST_F(NavigationTest, TheOverlayLiftsOnceThePicturesOfWhatItCoveredAreMade) {
+  assets.Provide("scenes/gallery.xml",
+                 R"(<Scene><Canvas><Image id="chest" width="300" height="300"/><Text id="caption"/></Canvas></Scene>)");
+  engine::Offscreen window(engine);
+  engine::SceneTurnover turnover(engine, window.GetPainter());
+  engine::Painter& painter = window.GetPainter();
+  const auto frame = [&] {
+    driver.Run(1.0 / 60);
+    turnover.AfterStep();
+    window.DrawIfChanged(false);
+    painter.AwaitMaking();
+    return engine::FrameStats::FrontScene(window.LastList(), scenes.Persistent());
+  };
+  Overlay().StartLoading();
+  Await(Request("Gallery"));
+  // As the scene's code sets what it opens with.
+  const auto gallery = scenes.Find("Gallery");
+  ASSERT_TRUE(gallery);
+  gallery->Root().Find("chest")->Get<engine::Image>()->SetSprite("icons/chests/closed");
+  gallery->Root().Find("caption")->Get<engine::Text>()->SetText("A chest");
+  EXPECT_EQ(frame(), "Persistent");
+  const int64_t lateBefore = painter.LateCount();
+
+  // The frames that it stood for.
+  const auto lifts = [&] {
+    int frames = 0;
+    for (std::string front = frame(); Overlay().IsDisplaying(); front = frame()) {
+      EXPECT_EQ(front, "Persistent");
+      EXPECT_FALSE(IsInputOn());
+      if (++frames > LoadingOverlayVisuals::LIFT_FRAMES_AT_MOST) break;
+    }
+    EXPECT_FALSE(Overlay().IsDisplaying());
+    EXPECT_EQ(frame(), "Gallery");
+    EXPECT_TRUE(IsInputOn());
+    return frames;
+  };
+  Overlay().StopLoading();
+  EXPECT_GT(lifts(), 0) << "it stood while they were made";
+  EXPECT_EQ(painter.LateCount(), lateBefore) << "the chest and its caption were made before the overlay lifted";
+
+  Overlay().StartLoading();
+  gallery->Root().Find("caption")->Get<engine::Text>()->SetText("Another chest");
+  Overlay().StopLoading();
+  Overlay().StartLoading();
+  for (int i = 0; i < 2 * LoadingOverlayVisuals::LIFT_FRAMES_AT_MOST; ++i) EXPECT_EQ(frame(), "Persistent");
+  EXPECT_TRUE(Overlay().IsDisplaying());
+  Overlay().StopLoading();
+  lifts();
+  EXPECT_EQ(painter.LateCount(), lateBefore) << "the new caption too";
 }
 
 // A stop that no start went before is not counted, so that the next start still shows the overlay.

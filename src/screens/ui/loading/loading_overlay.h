@@ -16,6 +16,7 @@ class InputHold {
   // One too many frees nobody else's hold.
   void Release();
   bool IsHeld() const { return count > 0; }
+  bool IsLast() const { return count == 1; }
 
  private:
   Inject<IEventSystemUtil> eventSystemUtil;

@@ -1,8 +1,12 @@
 #include "screens/ui/loading/loading_overlay_visuals.h"
 
+#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
+#include "engine/scene/scene_manager.h"
 
 namespace velmora {
 
@@ -18,15 +22,54 @@ void LoadingOverlayVisuals::StartLoading() {
   if (!canvas) return;
   hold.Acquire();
   canvas->SetEnabled(true);
+  // Covered whole, what is under it need not be drawn, where frames are.
+  if (GetEngine().GetForesight().IsDrawn()) GetEngine().Scenes().Cover(true);
 }
 
 void LoadingOverlayVisuals::StopLoading() {
   if (!canvas) return;
+  if (!hold.IsLast()) {
+    hold.Release();
+    if (!hold.IsHeld()) Lift();
+    return;
+  }
+  // The stop that it lifts for is in hand already.
+  if (lifting) return;
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!IsDisplaying() || !IsActive() || !foresight.IsDrawn()) {
+    hold.Release();
+    return Lift();
+  }
+  // What it covers has opened: its code has set what its first frame shows.
+  lifting = true;
+  foresight.ForeseeLoaded(engine::Foresight::Detail::Everything);
+  StartRoutine(LiftOnceForeseen());
+}
+
+Task<> LoadingOverlayVisuals::LiftOnceForeseen() {
+  for (int frame = 0; frame < LIFT_FRAMES_AT_MOST && GetEngine().GetForesight().IsMaking(); ++frame) {
+    co_await NextFrame();
+  }
+  FinishLifting();
+}
+
+void LoadingOverlayVisuals::OnDisabled() {
+  FinishLifting();
+  GetEngine().Scenes().Cover(false);
+}
+
+// A start that came meanwhile keeps it up.
+void LoadingOverlayVisuals::FinishLifting() {
+  if (!std::exchange(lifting, false)) return;
   hold.Release();
-  if (hold.IsHeld()) return;
+  if (!hold.IsHeld()) Lift();
+}
+
+void LoadingOverlayVisuals::Lift() {
   UpdateProgress(0);
   onLoadEnded(*this);
   canvas->SetEnabled(hold.IsHeld());
+  if (!hold.IsHeld()) GetEngine().Scenes().Cover(false);
 }
 
 void LoadingOverlayVisuals::SetLoadingDescription(const std::string& description) {

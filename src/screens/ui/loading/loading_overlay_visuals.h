@@ -6,7 +6,10 @@
 
 namespace velmora {
 
-// The screen between scenes: a bar, what is being loaded, and a tip.
+// The screen between scenes: a bar, what is being loaded, and a tip. Where frames are drawn, it lifts once the
+// pictures of what it covered are made on other cores, as that has set itself up to open, or after
+// LIFT_FRAMES_AT_MOST frames, so that the first frame shown asks for none of them; meanwhile it still covers the
+// screen and keeps input off.
 class LoadingOverlayVisuals : public Component, public ILoadingProgressOverlay {
  public:
   void Bind(Binder& b) override;
@@ -23,11 +26,19 @@ class LoadingOverlayVisuals : public Component, public ILoadingProgressOverlay {
   // As the overlay hides.
   Event<LoadingOverlayVisuals&> onLoadEnded;
 
+  static constexpr int LIFT_FRAMES_AT_MOST = 6;
+
  protected:
   void OnCreated() override { canvas->SetEnabled(false); }
+  void OnDisabled() override;
 
  private:
   Task<bool> OutcomeOf(Task<bool> task);
+  Task<> LiftOnceForeseen();
+  void FinishLifting();
+  void Lift();
+
+  bool lifting = false;
 
   Weak<Canvas> canvas;
   Weak<Slider> slider;
