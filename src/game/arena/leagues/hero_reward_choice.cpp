@@ -18,12 +18,14 @@ Task<bool> Keep(Task<BackendResult<int32_t>> choosing, Ref<ChosenFor> chosenFor)
 
 }  // namespace
 
+// The asking reads what it asks for before `Keep` takes its own hold, which no order of evaluating the arguments may
+// empty first.
 Task<bool> Choose(ILeaguesBackend& backend, Ref<ArenaLeague> league, int32_t heroId) {
-  return Keep(backend.ChooseHeroReward(*league, heroId), std::move(league));
+  return Keep(backend.ChooseHeroReward(*league, heroId), league);
 }
 
 Task<bool> Choose(ILeaguesBackend& backend, Ref<LiveEvent> liveEvent, int32_t heroId) {
-  return Keep(backend.ChooseHeroReward(*liveEvent, heroId), std::move(liveEvent));
+  return Keep(backend.ChooseHeroReward(*liveEvent, heroId), liveEvent);
 }
 
 }  // namespace velmora::HeroRewardChoice
