@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -22,12 +21,10 @@
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guilds_manager.h"
 #include "game/guilds/records/guild_item_data.h"
-#include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/special_rewards.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
@@ -37,6 +34,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
+#include "game/social/inbox/inbox_claims.h"
 #include "game/social/inbox/inbox_rules.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "platform/cloud/cloud_web.h"
@@ -433,46 +431,11 @@ void InboxManager::onCellViewPressed(InboxCell& cell) {
   }
 }
 
-// A claimed message is shown again as collected and credits nothing; its lasting effects, a hero that joins or a
-// place that counts as visited, come with the first claim only.
 void InboxManager::claimMessage(const Ref<ArenaMessage>& message) {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player || !message) return;
-  PlayerMessagesManager& inbox = player->MessagesManager();
-  const bool claimed = inbox.DidClaimMessage(*message);
-  IVictoryAnimationManager* presentation = Presentation(*victoryAnimations);
-  if (presentation) presentation->skipNextCollection = InboxRules::SkipsCollection(*message, claimed);
-  if (message->type == ArenaMessageType::LeagueEnded) HandleLeagueEndedMessageSideEffects(*message, !claimed);
-  if (presentation) {
-    presentation->PresentArenaMessage(message,
-                                      detailedMessage ? detailedMessage->RewardPositions() : std::vector<Vector2>());
-  }
-  inbox.ClaimMessage(*message);
-  if (claimed) return;
-  for (const Ref<PlayerReward>& reward : message->rewards)
-    SaveSpecialRewardIfNeeded(*player, *reward, OverworldLocation::Zero);
-  const std::string source = message->type == ArenaMessageType::LeagueEnded ? "EventReward" : "Inbox";
-  for (const Ref<PlayerReward>& reward : message->rewards) {
-    if (reward->rewardType != RewardType::hero) continue;
-    if (const Ref<Character> hero = reward->GetCharacter()) analyticsManager->ReportRecruit(*hero, source);
-  }
-}
-
-void InboxManager::HandleLeagueEndedMessageSideEffects(const ArenaMessage& message, bool isFirstTime) {
-  if (message.type != ArenaMessageType::LeagueEnded) {
-    VortisanLogger::LogWarning(
-        "HandleLeagueEndedMessageSideEffects was invoked for a message that is not of type LeagueEnded. Actual "
-        "message: " +
-        velmora::ToJson(message));
-    return;
-  }
-  if (!isFirstTime) return;
-  const AnalyticsParameters parameters = {
-      {"type", message.cycle}, {"rank", message.score.rank}, {"groupName", message.groupingName}};
-  if (message.score.rank >= 1 && message.score.rank <= 3) analyticsManager->ReportGenericEvent("PvPWinner", parameters);
-  analyticsManager->ReportGenericEvent("OnlineEventEndCollected", parameters);
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
-    player->SideQuestManager().PlayerCompletedPvPCycle();
+  InboxClaims::Claim(*player, message, Presentation(*victoryAnimations), *analyticsManager,
+                     detailedMessage ? detailedMessage->RewardPositions() : std::vector<Vector2>());
 }
 
 void InboxManager::claimAllPressed() {
@@ -488,7 +451,8 @@ void InboxManager::claimAllPressed() {
       const auto won = MatchRewards(message);
       rewards.insert(rewards.end(), won.begin(), won.end());
     }
-    if (message->type == ArenaMessageType::LeagueEnded) HandleLeagueEndedMessageSideEffects(*message, true);
+    if (message->type == ArenaMessageType::LeagueEnded)
+      InboxClaims::HandleLeagueEndedMessageSideEffects(*player, *message, true, *analyticsManager);
     inbox.ClaimMessage(*message);
   }
   const auto merged = GoldSystem::GetMergedRewards(rewards);

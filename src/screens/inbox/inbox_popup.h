@@ -158,7 +158,6 @@ class InboxManager : public ModalPopup {
   void OnEnabled() override;
 
  private:
-  void HandleLeagueEndedMessageSideEffects(const ArenaMessage& message, bool isFirstTime);
   std::vector<Ref<PlayerReward>> MatchRewards(const Ref<ArenaMessage>& message) const;
   bool DefenderWon(const ArenaMessage& message) const;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "core/math/vector2.h"
+#include "core/ownership/ref.h"
+
+namespace velmora {
+
+class IAnalyticsManager;
+class IVictoryAnimationManager;
+class Player;
+struct ArenaMessage;
+
+// The inbox's claims, whoever presses for them. The scene's presentation shows a message's rewards and credits them
+// as the player accepts them; a claim records itself in the player's inbox and keeps what comes with the first claim
+// only: the special rewards, the analytics and the quests. A claim without a presentation records itself and credits
+// nothing.
+namespace InboxClaims {
+
+// Claims one message. A message claimed before is presented as collected and credits nothing, and its lasting effects,
+// a blacksmith who joins or a place that counts as visited, came with its first claim; a league's end counts its
+// analytics and its cycle's quest before it is presented. `rewardPositions` are where the presentation lets quick
+// rewards fly from: the detailed message's cells, or none.
+void Claim(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationManager* presentation,
+           IAnalyticsManager& analytics, std::vector<Vector2> rewardPositions);
+
+// What the first claim of a league's or a live event's end counts: its winners' and its collection's analytics, and
+// the quest of a cycle completed. Another message is logged and left alone.
+void HandleLeagueEndedMessageSideEffects(Player& player, const ArenaMessage& message, bool isFirstTime,
+                                         IAnalyticsManager& analytics);
+
+}  // namespace InboxClaims
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#include "game/social/inbox/inbox_claims.h"
+
+#include "core/time/timestamps.h"
+#include "game/arena/arena_message.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/player/counters/i_player_actions_count_manager.h"
+#include "game/player/player_test.h"
+#include "game/progress/quests/quest_counters.h"
+#include "game/progress/quests/quests_data.h"
+#include "game/progress/quests/side_quest_data.h"
+#include "game/rewards/presentation/victory_presentation.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "support/log_capture.h"
+
+namespace velmora {
+namespace {
+
+class InboxClaimsTest : public PlayerTest {
+ protected:
+  InboxClaimsTest() {
+    // A daily quest that counts the cycles completed, so that the count is kept.
+    SideQuestData& quest = *StaticData().sideQuestsData->sideQuests.emplace_back(MakeRef<SideQuestData>());
+    quest.name = ToString(Quests::CompleteArenaCycle);
+    quest.questID = ToQuestId(Quests::CompleteArenaCycle);
+    quest.type = SideQuestType::DailyTemplate;
+    quest.variable1Levels = {5};
+    quest.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+  }
+
+  void SetUp() override {
+    PlayerTest::SetUp();
+    presentation = MakeRef<VictoryPresentation>();
+  }
+
+  Ref<ArenaMessage> Message(const std::string& key, ArenaMessageType type, PlayerRewards rewards = {}) {
+    const auto message = MakeRef<ArenaMessage>(key);
+    message->type = type;
+    message->rewards = std::move(rewards);
+    message->time = ToTimestamp(clock.Now());
+    Me().MessagesManager().AddMessageToCache(message, true);
+    return message;
+  }
+
+  void Claim(const Ref<ArenaMessage>& message) {
+    InboxClaims::Claim(Me(), message, presentation.Get(), Analytics(), {});
+    for (int step = 0; presentation->IsPlaying() && step < 20; ++step) {
+      if (const auto done = presentation->Accept();
+          done == VictoryAcceptStep::ShowRewards || done == VictoryAcceptStep::NextPage)
+        presentation->ShowRewards();
+    }
+  }
+
+  int32_t CyclesCounted() {
+    return Get<IPlayerActionsCountManager>().GetActionCount(ToQuestId(Quests::CompleteArenaCycle),
+                                                            SideQuestType::DailyTemplate);
+  }
+
+  int Heroes(int32_t baseId) {
+    return static_cast<int>(std::ranges::count_if(
+        Me().AllCharacters(), [&](const Ref<Character>& hero) { return hero->BaseId() == baseId; }));
+  }
+
+  Ref<VictoryPresentation> presentation;
+};
+
+// The first claim credits the rewards once they are accepted, keeps a structure as visited and reports the hero as a
+// recruit; a second claim of the same message is shown as collected and gives, keeps and reports nothing more.
+TEST_F(InboxClaimsTest, AMessageCreditsKeepsAndReportsItsRewardsWithItsFirstClaimOnly) {
+  const auto message =
+      Message("gift", ArenaMessageType::Rewards,
+              {Reward(RewardType::gold, 500), PlayerReward::PlayerStructureReward(OverworldObject::Inn),
+               PlayerReward::PlayerRewardHero(ARCHER, 1, 1)});
+  const int64_t gold = Me().Gold();
+  Claim(message);
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
+  EXPECT_EQ(Me().Gold(), gold + 500);
+  EXPECT_EQ(Heroes(ARCHER), 1);
+  EXPECT_TRUE(Me().HasVisitedObjectAtLocation(OverworldLocation::Zero, OverworldObject::Inn));
+  EXPECT_THAT(Analytics().CallsOf("ReportRecruit"), ElementsAre(HasSubstr("Inbox")));
+
+  Claim(message);
+  EXPECT_EQ(Me().Gold(), gold + 500);
+  EXPECT_EQ(Heroes(ARCHER), 1);
+  EXPECT_EQ(Analytics().Count("ReportRecruit"), 1);
+}
+
+// A league's end counts its winners among the first three, its collection and the cycle's quest with its first claim,
+// and reports its hero as an event's reward; a claim again counts nothing.
+TEST_F(InboxClaimsTest, ALeaguesEndCountsItsRankAndItsCycleOnce) {
+  const auto ended = [&](const std::string& key, int32_t rank) {
+    const auto message = Message(key, ArenaMessageType::LeagueEnded, {PlayerReward::PlayerRewardHero(HEALER, 1, 1)});
+    message->cycle = key;
+    message->score.rank = rank;
+    message->groupingName = "Hill";
+    return message;
+  };
+  const auto second = ended("spring", 2), sixth = ended("summer", 6);
+  const int32_t cycles = CyclesCounted();
+  Claim(second);
+  Claim(second);
+  EXPECT_THAT(Analytics().CallsOf("ReportGenericEvent"),
+              ElementsAre("ReportGenericEvent(PvPWinner, [type=spring, rank=2, groupName=Hill])",
+                          "ReportGenericEvent(OnlineEventEndCollected, [type=spring, rank=2, groupName=Hill])"));
+  EXPECT_THAT(Analytics().CallsOf("ReportRecruit"), ElementsAre(HasSubstr("EventReward")));
+  EXPECT_EQ(CyclesCounted(), cycles + 1);
+
+  Analytics().calls.clear();
+  Claim(sixth);
+  EXPECT_THAT(Analytics().CallsOf("ReportGenericEvent"),
+              ElementsAre("ReportGenericEvent(OnlineEventEndCollected, [type=summer, rank=6, groupName=Hill])"));
+  EXPECT_EQ(CyclesCounted(), cycles + 2);
+}
+
+// The league's effects asked of another message are logged and count nothing.
+TEST_F(InboxClaimsTest, TheLeaguesEffectsOfAnotherMessageAreLoggedAndCountNothing) {
+  const auto gift = Message("gift", ArenaMessageType::Rewards);
+  const int32_t cycles = CyclesCounted();
+  LogCapture log;
+  InboxClaims::HandleLeagueEndedMessageSideEffects(Me(), *gift, true, Analytics());
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("not of type LeagueEnded. Actual message: {")));
+  EXPECT_EQ(Analytics().Count("ReportGenericEvent"), 0);
+  EXPECT_EQ(CyclesCounted(), cycles);
+}
+
+}  // namespace
+}  // namespace velmora
