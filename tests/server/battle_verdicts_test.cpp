@@ -24,11 +24,40 @@ constexpr int LOSE = static_cast<int>(BattleResult::Lose);
 constexpr int RAN_OUT = static_cast<int>(BattleResult::None);
 const Json REFUSED = ErrorCodes::General::PermissionDenied;
 
+// Ann and Bob on a server of the test's store, which holds the content that the test gives it and rolls its own dice.
+class ServerBattleTest : public BattleTest {
+ protected:
+  explicit ServerBattleTest(ServerContent (*content)())
+      : content(content), server(store.Open(), content(), BattleDice(Random(7))) {}
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+  }
+
+  // The servers of the store: on PostgreSQL a second one beside the first.
+  std::vector<GameServer*> Servers() {
+    if (store.IsPostgres() && !other)
+      other = std::make_unique<GameServer>(store.Open(), content(), BattleDice(Random(8)));
+    std::vector<GameServer*> servers = {&server};
+    if (other) servers.push_back(other.get());
+    return servers;
+  }
+
+  const Ids kinds = DefineMotleyKinds();
+  TestStore store{Folders::Data() / "server.db"};
+  ServerContent (*const content)();
+  GameServer server;
+  std::unique_ptr<GameServer> other;
+  Peer ann{server};
+  Peer bob{server};
+};
+
 // Ann defends with one side of a battle of five against five and Bob attacks her with the other; the battle is fought
 // on Bob's device by the game's rules, and the server fights its record again.
-class BattleVerdictsTest : public BattleTest {
+class BattleVerdictsTest : public ServerBattleTest {
  protected:
-  BattleVerdictsTest() : server(store.Open(), Content(), BattleDice(Random(7))) {}
+  BattleVerdictsTest() : ServerBattleTest(&Content) {}
 
   static ServerContent Content() {
     return LoadWith({{"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000,
@@ -102,26 +131,6 @@ class BattleVerdictsTest : public BattleTest {
               Json::object());
   }
 
-  void SetUp() override {
-    BattleTest::SetUp();
-    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
-  }
-
-  // The servers of the store: on PostgreSQL a second one beside the first.
-  std::vector<GameServer*> Servers() {
-    if (store.IsPostgres() && !other)
-      other = std::make_unique<GameServer>(store.Open(), Content(), BattleDice(Random(8)));
-    std::vector<GameServer*> servers = {&server};
-    if (other) servers.push_back(other.get());
-    return servers;
-  }
-
-  const Ids kinds = DefineMotleyKinds();
-  TestStore store{Folders::Data() / "server.db"};
-  GameServer server;
-  std::unique_ptr<GameServer> other;
-  Peer ann{server};
-  Peer bob{server};
   int64_t logId = 0;
   int64_t diceSeed = 0;
   // The card that the battle was begun from, and the party that attacked.
@@ -344,11 +353,11 @@ TEST_F(BattleVerdictsTest, AWinRacedOnTwoServersIsTakenOnce) {
 // Ann holds a structure of the forest's league and guards it with one side of a battle of five against five; Bob
 // attacks it with the other, fights it on his device by the game's rules and reports it, and the server fights a won
 // battle's record again against the guards that stood when it began.
-class TileBattleVerdictsTest : public BattleTest {
+class TileBattleVerdictsTest : public ServerBattleTest {
  protected:
   static constexpr char TILE[] = "9,12:14";
 
-  TileBattleVerdictsTest() : server(store.Open(), Content(), BattleDice(Random(7))) {}
+  TileBattleVerdictsTest() : ServerBattleTest(&Content) {}
 
   static ServerContent Content() {
     return LoadWith({{"leagues.json", R"([{"league": "forest", "repeatDays": 7, "tiles": ["3,5:14", "9,12:14"],
@@ -362,8 +371,8 @@ class TileBattleVerdictsTest : public BattleTest {
   }
 
   void SetUp() override {
-    BattleTest::SetUp();
-    if (PlaysOnPostgres() && !TestCluster()) GTEST_SKIP() << NO_CLUSTER;
+    ServerBattleTest::SetUp();
+    if (IsSkipped()) return;
     membership = ann.Call("leagues-joinLeague", {{"name", "forest"}});
     ASSERT_EQ(bob.Call("leagues-joinLeague", {{"name", "forest"}})["group"], membership["group"]);
     ASSERT_TRUE(Report(ann, ArenaPlayer::NO_USER_ID, ArenaMatch::ATTACKER_WON).contains("matchKey"));
@@ -420,21 +429,6 @@ class TileBattleVerdictsTest : public BattleTest {
     return ann.Read("maps/14/" + membership["group"].get<std::string>() + "/dynamicTiles/" + TILE + "/ownerId");
   }
 
-  // The servers of the store: on PostgreSQL a second one beside the first.
-  std::vector<GameServer*> Servers() {
-    if (store.IsPostgres() && !other)
-      other = std::make_unique<GameServer>(store.Open(), Content(), BattleDice(Random(8)));
-    std::vector<GameServer*> servers = {&server};
-    if (other) servers.push_back(other.get());
-    return servers;
-  }
-
-  const Ids kinds = DefineMotleyKinds();
-  TestStore store{Folders::Data() / "server.db"};
-  GameServer server;
-  std::unique_ptr<GameServer> other;
-  Peer ann{server};
-  Peer bob{server};
   Json membership;
   int64_t diceSeed = 0;
 };

@@ -11,8 +11,8 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_test.h"
-#include "game/progress/mines/fake_mines_backend.h"
 #include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_mines_backend.h"
 
 namespace velmora {
 namespace {
@@ -49,16 +49,16 @@ TEST_F(BattleEnergyTest, AServersBattleIsPaidOnlyOnceTheServerOpensIt) {
   EXPECT_EQ(server.battleLogs[0],
             EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, 14, -6, "Starting battle"));
   EXPECT_EQ(Energy().EnergyRemaining(), 20) << "nothing is spent while the server decides";
-  server.battleAnswer.SetResult(std::nullopt);
+  server.battleAnswer.Give(std::nullopt);
   ASSERT_TRUE(refused.IsDone());
   EXPECT_FALSE(refused.Get());
   EXPECT_EQ(Energy().EnergyRemaining(), 20);
   EXPECT_FALSE(battle->ServerDiceSeed());
   EXPECT_EQ(analytics.Count("ReportBattleEnergySpent"), 0);
 
-  server.battleAnswer = {};
+  server.battleAnswer.Hold();
   const Task<bool> opened = Open();
-  server.battleAnswer.SetResult(int64_t{77});
+  server.battleAnswer.Give(int64_t{77});
   ASSERT_TRUE(opened.IsDone());
   EXPECT_TRUE(opened.Get());
   EXPECT_EQ(Energy().EnergyRemaining(), 14);
@@ -70,7 +70,7 @@ TEST_F(BattleEnergyTest, AServersBattleIsPaidOnlyOnceTheServerOpensIt) {
 TEST_F(BattleEnergyTest, AnOpeningStoppedBeforeTheServersWordCostsNothing) {
   Task<bool> opening = Open();
   opening.Stop();
-  server.battleAnswer.SetResult(int64_t{77});
+  server.battleAnswer.Give(int64_t{77});
   EXPECT_EQ(Energy().EnergyRemaining(), 20);
   EXPECT_FALSE(battle->ServerDiceSeed());
 }

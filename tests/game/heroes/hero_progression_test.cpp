@@ -7,6 +7,7 @@
 #include "game/data/progression/i_per_tier_character_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "game/heroes/level_up_altar_prices.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
@@ -221,15 +222,7 @@ TEST_F(HeroProgressionTest, FreeTomesCountOnceAndTheHighestMissingGradeIsNamed) 
 }
 
 TEST_F(HeroProgressionTest, ASacrificeGivesItsWorthAndPartOfItsExperience) {
-  GameEconomyLevelUpAltarData& altar = Economy().levelUpAltarData;
-  altar.baseHeroOrbsValueMap[ObjectRarity::Rare] = 10;
-  altar.sacrificeHeroRarityMultiplierMap[ObjectRarity::Rare] = 2;
-  altar.xpPerDiamond = 4;
-  altar.valueDiminisher = altar.xpMultiplier = altar.sacrificeGoldMultiplier = 0.5f;
-  altar.xpMultiplierSameClass = 2;
-  altar.xpMultiplierSacrificePvP = 3;
-  altar.xpMultiplierLevelUpPvP = 5;
-  Economy().goldPerDiamond = 100;
+  const GameEconomyLevelUpAltarData& altar = PriceTheLevelUpAltar(Economy());
   const auto force = HeroBuilder().Level(3).Build();
   const auto valor = HeroBuilder().Kind([](auto& kind) { kind.classId = 3; }).Build();
 

@@ -1,6 +1,7 @@
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/progression/hero_points_cost_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/level_up_altar_prices.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/player/player.h"
 #include "support/fakes/fake_analytics_manager.h"
@@ -12,17 +13,7 @@ namespace {
 // A valor hero offered to a hero of another class costs 1,500 gold; an XP scroll (item 20) gives 100 XP.
 class LevelUpAltarTest : public HeroTest {
  protected:
-  LevelUpAltarTest() {
-    GameEconomyLevelUpAltarData& altar = Economy().levelUpAltarData;
-    altar.baseHeroOrbsValueMap[ObjectRarity::Rare] = 10;
-    altar.sacrificeHeroRarityMultiplierMap[ObjectRarity::Rare] = 2;
-    altar.xpPerDiamond = 4;
-    altar.valueDiminisher = altar.xpMultiplier = altar.sacrificeGoldMultiplier = 0.5f;
-    altar.xpMultiplierSameClass = 2;
-    altar.xpMultiplierSacrificePvP = 3;
-    altar.xpMultiplierLevelUpPvP = 5;
-    Economy().goldPerDiamond = 100;
-  }
+  LevelUpAltarTest() { PriceTheLevelUpAltar(Economy()); }
 
   Ref<Character> Valor() {
     return Recruit(HeroBuilder().Kind([](auto& kind) { kind.classId = 3; }));

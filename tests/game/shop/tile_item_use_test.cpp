@@ -1,66 +1,20 @@
 #include "game/shop/shop/tile_item_use.h"
 
-#include <optional>
-
 #include <gmock/gmock.h>
 
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/arena/leagues/arena_league_data.h"
-#include "game/backend/i_mines_backend.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/player_test.h"
+#include "support/fakes/fake_leagues.h"
+#include "support/fakes/fake_mines_backend.h"
 
 namespace velmora {
 namespace {
-
-// The server's side of an item used on a tournament's building, which answers when the test says.
-struct TileServer : IMinesBackend {
-  bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
-  void StopMapRefresh() override {}
-  void ListenToLeagueOwnerTiles(Ref<ArenaLeague>) override {}
-  Task<OnlineTile> RefreshMine(Ref<ArenaLeague>, Ref<Mine>) override { co_return OnlineTile{}; }
-  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague>, const OverworldLocation&,
-                                              const std::vector<CharacterDTO>&) override {
-    co_return OnlineTile{};
-  }
-  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague&, const OverworldLocation&) override {
-    co_return 0;
-  }
-  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
-                                               const EnergyUsageLog&) override {
-    co_return std::nullopt;
-  }
-  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override { co_return false; }
-  Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation& location,
-                             const ConsumableItemData& item) override {
-    asked.push_back({location, item.itemID});
-    co_return co_await answer.GetTask();
-  }
-  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation&, const EnergyUsageLog&) override {
-    co_return false;
-  }
-  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
-                                                       const std::string&) override {
-    co_return 0;
-  }
-  std::vector<std::pair<OverworldLocation, int32_t>> asked;
-  TaskCompletionSource<bool> answer;
-};
-
-// The tournaments the player is in: one league, or none.
-struct Leagues : IArenaManager {
-  Ref<ArenaLeague> GetLeague(ArenaTypes) override { return league; }
-  Ref<ArenaLeague> GetLeague(int32_t) override { return league; }
-  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation&) override { return {}; }
-  int32_t GetLocalPlayerVictories() const override { return 0; }
-  int32_t FriendsCount() const override { return 0; }
-  void UpdateOnlineMineHeroes(const Ref<Mine>&) override {}
-  Ref<ArenaLeague> league;
-};
 
 const OverworldLocation TOWER{3, 4, MAP_ID_FOREST_ARENA};
 
@@ -90,8 +44,8 @@ class TileItemUseTest : public PlayerTest {
 
   int32_t Held() { return Me().ItemAmount(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION); }
 
-  TileServer server;
-  Leagues leagues;
+  FakeMinesBackend server;
+  FakeLeagues leagues;
   Ref<ConsumableItemData> protection;
 };
 
@@ -99,12 +53,12 @@ TEST_F(TileItemUseTest, ItemsThatTheServerUsesOnTheBuildingLeaveTheInventoryOnce
   JoinTheForestsLeague();
   const int64_t diamonds = Me().Diamonds();
   const Task<std::string> use = BuyAndUse(2);
-  ASSERT_EQ(server.asked.size(), 1u);
-  EXPECT_EQ(server.asked[0], std::make_pair(TOWER, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION));
+  ASSERT_EQ(server.itemsUsed.size(), 1u);
+  EXPECT_EQ(server.itemsUsed[0], std::make_pair(TOWER, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION));
   EXPECT_EQ(Held(), 2) << "held until the server has them";
   const int saves = Session().saveRequests;
 
-  server.answer.SetResult(true);
+  server.itemAnswer.Give(true);
   EXPECT_EQ(Loop().Await(use), "");
   EXPECT_EQ(Held(), 0);
   EXPECT_LT(Me().Diamonds(), diamonds) << "paid";
@@ -131,8 +85,7 @@ TEST_F(TileItemUseTest, BoughtItemsThatCannotReachTheBuildingAreRefundedAndSayWh
       JoinTheForestsLeague();
     else
       leagues.league = nullptr;
-    server.answer = {};
-    server.answer.SetResult(false);
+    server.itemAnswer.Give(false);
     const int64_t diamonds = Me().Diamonds();
     EXPECT_EQ(Loop().Await(BuyAndUse(3, refusal.location)), refusal.error);
     EXPECT_THAT(TakeErrors(),
@@ -146,7 +99,7 @@ TEST_F(TileItemUseTest, BoughtItemsThatCannotReachTheBuildingAreRefundedAndSayWh
 TEST_F(TileItemUseTest, HeldItemsStayHeldWhenRefused) {
   Me().AddItemToInventory(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION, 1);
   JoinTheForestsLeague();
-  server.answer.SetResult(false);
+  server.itemAnswer.Give(false);
   const int64_t diamonds = Me().Diamonds();
   EXPECT_EQ(Loop().Await(Get<TileItemUse>().Use(Weak<Player>(&Me()), protection, TOWER, 1, false)),
             TileItemUse::ERROR_TRY_AGAIN);

@@ -43,6 +43,8 @@
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "support/fakes/fake_leagues.h"
+#include "support/fakes/fake_mines_backend.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -86,61 +88,6 @@ struct Outbox : ISupportMail {
   std::vector<SupportMail> sent;
 };
 
-// The server's side of the tournament places, as far as a collection asks it.
-struct MinesServer : IMinesBackend {
-  bool GetMapOnlineTileData(Ref<ArenaLeague>, int32_t) override { return false; }
-  void StopMapRefresh() override {}
-  void ListenToLeagueOwnerTiles(Ref<ArenaLeague>) override {}
-  Task<OnlineTile> RefreshMine(Ref<ArenaLeague>, Ref<Mine>) override { co_return OnlineTile{}; }
-  Task<OnlineTile> SaveCharactersToOnlineTile(Ref<ArenaLeague>, const OverworldLocation&,
-                                              const std::vector<CharacterDTO>&) override {
-    co_return OnlineTile{};
-  }
-  Task<BackendResult<int32_t>> NotifyCollectedMine(const ArenaLeague&, const OverworldLocation& location) override {
-    collected.push_back(location);
-    co_return answer;
-  }
-  Task<std::optional<int64_t>> StartTileBattle(const ArenaLeague&, const OverworldLocation&,
-                                               const EnergyUsageLog& log) override {
-    startLogs.push_back(log);
-    co_return seed;
-  }
-  Task<bool> UpgradeTile(const ArenaLeague&, const OverworldLocation&) override {
-    co_return co_await upgradeAnswer.GetTask();
-  }
-  Task<bool> UseItemWithTile(const ArenaLeague&, const OverworldLocation&, const ConsumableItemData&) override {
-    co_return false;
-  }
-  Task<bool> AbandonMine(const ArenaLeague&, const OverworldLocation& location, const EnergyUsageLog& log) override {
-    abandoned.push_back(location);
-    abandonLogs.push_back(log);
-    co_return false;
-  }
-  Task<BackendResult<int32_t>> ValidateMineBeforeMatch(const ArenaLeague&, const OverworldLocation&,
-                                                       const std::string&) override {
-    co_return 0;
-  }
-  BackendResult<int32_t> answer{0};
-  // The dice of the battles it opens; none while it refuses them.
-  std::optional<int64_t> seed;
-  std::vector<EnergyUsageLog> startLogs;
-  std::vector<OverworldLocation> collected;
-  TaskCompletionSource<bool> upgradeAnswer;
-  std::vector<OverworldLocation> abandoned;
-  std::vector<EnergyUsageLog> abandonLogs;
-};
-
-// The tournaments the player is in: one league, or none.
-struct Leagues : IArenaManager {
-  Ref<ArenaLeague> GetLeague(ArenaTypes) override { return league; }
-  Ref<ArenaLeague> GetLeague(int32_t) override { return league; }
-  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation&) override { return {}; }
-  int32_t GetLocalPlayerVictories() const override { return 0; }
-  int32_t FriendsCount() const override { return 0; }
-  void UpdateOnlineMineHeroes(const Ref<Mine>&) override {}
-  Ref<ArenaLeague> league;
-};
-
 // A presentation that notes what rises without a reward behind it.
 struct PointsShown : VictoryPresentation {
   void QuickRewardAnimationOnly(const std::string& sprite, Color color, const std::string& text, Vector2,
@@ -176,7 +123,7 @@ class MinesTest : public EncountersTest {
 
   // The player's own tournament tower in the forest, with the league and the arena's board that its upgrade and its
   // abandoning read (the board's hexes are what the tower's rows count).
-  Ref<Mine> OwnForestTower(Leagues& leagues) {
+  Ref<Mine> OwnForestTower(FakeLeagues& leagues) {
     project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
         MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
     leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
@@ -227,8 +174,8 @@ TEST_F(MinesTest, OnlyGoldMinesPayInGold) {
 // A tournament place is collected only through the server of a league the player is in; one that the player no longer
 // holds is given up, and the advisor says so.
 TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
-  MinesServer server;
-  Leagues leagues;
+  FakeMinesBackend server;
+  FakeLeagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
   const auto data = MakeRef<PlayerMineData>();
@@ -242,21 +189,21 @@ TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
   project.Resolve<FakeSession>().isOnline = true;
   mines->PresentCollectMine(mine, {});  // no league holds the place
   Run();
-  EXPECT_TRUE(server.collected.empty());
+  EXPECT_TRUE(server.collectionsAsked.empty());
   EXPECT_FALSE(mine->attemptingToCollect);
 
   driver.Allow("Pending");  // this scene has no reward presentation to play the yield
   leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
-  server.answer = BackendResult<int32_t>(ErrorData{.message = "caller is not the owner"}, ResultErrorReportMode::None);
+  server.RefuseCollection("caller is not the owner");
   mines->PresentCollectMine(mine, {});
   Run();
-  EXPECT_THAT(server.collected, testing::ElementsAre(mine->Location()));
+  EXPECT_THAT(server.collectionsAsked, testing::ElementsAre(mine->Location()));
   driver.Wait("\"We are no longer controlling this spot\"");
   EXPECT_FALSE(mine->attemptingToCollect);
 
   const auto shown = MakeRef<PointsShown>();
   project.Resolve<IMutableVictoryAnimationManagerProvider>().Set(shown.Get());
-  server.answer = 25;
+  server.collectAnswer.Give(25);
   mines->PresentCollectMine(mine, {40, 50});
   Run();
   ASSERT_EQ(shown->shown.size(), 1u) << "the tower's points rise over it";
@@ -267,8 +214,8 @@ TEST_F(MinesTest, ATournamentPlaceIsCollectedOnlyThroughItsLeaguesServer) {
 // An online place's upgrade is the server's to take: its button waits for the answer, and a refusal gives back what
 // the place's upgrade cost, to the player who paid it, whatever the dialog shows by then.
 TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn) {
-  MinesServer server;
-  Leagues leagues;
+  FakeMinesBackend server;
+  FakeLeagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
   const Ref<Mine> tower = OwnForestTower(leagues);
@@ -292,7 +239,7 @@ TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn
   Run();
   ASSERT_NE(dialog->UpgradeCost(), price);
   driver.Allow("Try again later");
-  server.upgradeAnswer.SetResult(false);
+  server.upgradeAnswer.Give(false);
   driver.Wait("\"Could not complete purchase (refunded) - Try again later\"");
   EXPECT_EQ(Me().Gold(), gold);
   EXPECT_FALSE(tower->waitingForOnlineUpdates);
@@ -313,7 +260,7 @@ TEST_F(MinesTest, ARefusedOnlineUpgradeGivesBackItsOwnPriceAfterTheDialogMovedOn
 // A tournament place's sheet counts the hexes of its league's board under the names its kind gives them, a kind with no
 // thickets has no row for them, and the info view explains each row in place of its number.
 TEST_F(MinesTest, ATournamentPlacesSheetNamesItsBoardsHexesByItsKind) {
-  Leagues leagues;
+  FakeLeagues leagues;
   project.BindReference<IArenaManager>(leagues);
   project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
       MakeRef<BattleData>(11, BattleScenery::Mines, 7, 9));
@@ -355,7 +302,7 @@ TEST_F(MinesTest, ATournamentPlacesSheetNamesItsBoardsHexesByItsKind) {
 // An online place opened to look at offers what its holder can do there: the player's own can be abandoned, another
 // warlord's captured; neither sheet has the done button of an offline building.
 TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
-  Leagues leagues;
+  FakeLeagues leagues;
   project.BindReference<IArenaManager>(leagues);
   const auto data = MakeRef<PlayerMineData>();
   data->location = {3, 4, MAP_ID_FOREST_ARENA};
@@ -381,8 +328,9 @@ TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
 // Abandoning the player's own place costs its tournament energy, sends its guards back to the reserves and tells the
 // server; the advisor says so when the server does not take it.
 TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer) {
-  MinesServer server;
-  Leagues leagues;
+  FakeMinesBackend server;
+  server.abandonAnswer.Give(false);
+  FakeLeagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
   const Ref<Mine> tower = OwnForestTower(leagues);
@@ -405,7 +353,7 @@ TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer
   driver.Wait("\"" + std::string(GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR) + "\"");
   EXPECT_EQ(energy.EnergyRemaining(), before - dialog->EnergyCost());
   EXPECT_EQ(guard->Status(), CharacterWorldStatus::Reserves);
-  EXPECT_THAT(server.abandoned, testing::ElementsAre(tower->Location()));
+  EXPECT_THAT(server.abandonsAsked, testing::ElementsAre(tower->Location()));
   const EnergyUsageLog& log = server.abandonLogs.at(0);
   EXPECT_EQ(std::pair(log.prevEnergy, log.currEnergy), std::pair(before, energy.EnergyRemaining()));
   EXPECT_FALSE(dialog->Object().IsActive());
@@ -655,8 +603,9 @@ TEST_F(MinesTest, ATournamentBattleCostsItsEnergyOnlyOnceTheServerHasOpenedIt) {
   // The tower, as the tournament's map holds it.
   project.Resolve<GameStaticDataContainer>().minesStaticData->datas.push_back(
       MakeRef<MineStaticData>(MineStaticData{{3, 4, MAP_ID_FOREST_ARENA}, 1, OverworldObject::ForestArenaTower}));
-  MinesServer server;
-  Leagues leagues;
+  FakeMinesBackend server;
+  server.battleAnswer.Give(std::nullopt);  // refused until the test says
+  FakeLeagues leagues;
   project.BindReference<IMinesBackend>(server);
   project.BindReference<IArenaManager>(leagues);
   leagues.league = MakeRef<ArenaLeague>(ArenaTypes::ForestArena, project.Resolve<FakeSession>().LocalPlayer());
@@ -677,18 +626,18 @@ TEST_F(MinesTest, ATournamentBattleCostsItsEnergyOnlyOnceTheServerHasOpenedIt) {
     Run();
     EXPECT_EQ(energy.EnergyRemaining(), before);
     EXPECT_FALSE(dialog->IsSimulating());
-    ASSERT_FALSE(server.startLogs.empty());
+    ASSERT_FALSE(server.battleLogs.empty());
     driver.Wait("\"My lord,*The mine can't be attacked now. We should try again later...\"");
   }
-  ASSERT_EQ(server.startLogs.size(), 2u);
+  ASSERT_EQ(server.battleLogs.size(), 2u);
   // The log tells the server what the battle will cost from what the player holds before it.
-  EXPECT_EQ(server.startLogs[0].prevEnergy, before);
-  EXPECT_EQ(server.startLogs[0].currEnergy, before - 2);
+  EXPECT_EQ(server.battleLogs[0].prevEnergy, before);
+  EXPECT_EQ(server.battleLogs[0].currEnergy, before - 2);
 
-  server.seed = 7;
+  server.battleAnswer.Give(int64_t{7});
   dialog->QuickBattlePressed();
   Run();
-  EXPECT_EQ(server.startLogs.size(), 3u);
+  EXPECT_EQ(server.battleLogs.size(), 3u);
   EXPECT_EQ(energy.EnergyRemaining(), before - 2);
   EXPECT_TRUE(dialog->IsSimulating());
 }

@@ -7,9 +7,9 @@
 #include "game/arena/arena_types.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player_test.h"
-#include "game/progress/mines/fake_mines_backend.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "support/fakes/fake_mines_backend.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(MineCollectionTest, CreditsWhatTheServerSaysWasCollected) {
   ASSERT_EQ(server.collectionsAsked, std::vector<OverworldLocation>{mine->Location()});
   EXPECT_TRUE(mine->attemptingToCollect) << "one collection at a time";
   EXPECT_EQ(Me().Gold(), gold) << "nothing before the server's word";
-  server.collectAnswer.SetResult(40);
+  server.collectAnswer.Give(40);
   ASSERT_TRUE(collecting.IsDone());
   EXPECT_FALSE(mine->attemptingToCollect);
   EXPECT_EQ(Me().Gold(), gold + 40);
@@ -63,15 +63,15 @@ TEST_F(MineCollectionTest, CreditsWhatTheServerSaysWasCollected) {
   EXPECT_EQ(refreshes, 1);
 
   const Ref<Mine> tower = Place(OverworldObject::ForestArenaTower);
-  server.collectAnswer = {};
+  server.collectAnswer.Hold();
   const Task<> scoring = Collect(tower);
-  server.collectAnswer.SetResult(25);
+  server.collectAnswer.Give(25);
   EXPECT_EQ(Me().Gold(), gold + 40) << "a tower pays in points only";
   EXPECT_EQ(Me().ScoreForArenaLeague(ArenaTypes::ForestArena), 65);
 
-  server.collectAnswer = {};
+  server.collectAnswer.Hold();
   const Task<> empty = Collect(tower);
-  server.collectAnswer.SetResult(0);
+  server.collectAnswer.Give(0);
   EXPECT_EQ(refreshes, 2) << "an empty collection changes no tile";
   EXPECT_FALSE(tower->attemptingToCollect);
 }
@@ -88,7 +88,7 @@ TEST_F(MineCollectionTest, ARefusalPaysNothingAndALostPlaceIsLeft) {
   EXPECT_TRUE(guardsWhenLost.empty());
 
   const Ref<Mine> held = Place(OverworldObject::MineGold);
-  server.collectAnswer = {};
+  server.collectAnswer.Hold();
   const Task<> lost = Collect(held);
   server.RefuseCollection("The player is not the owner of the tile");
   EXPECT_EQ(guardsWhenLost, std::vector<size_t>{1});

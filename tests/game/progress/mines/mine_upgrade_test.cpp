@@ -5,10 +5,10 @@
 #include "game/player/economy/purchase_currency.h"
 #include "game/player/player_test.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
-#include "game/progress/mines/fake_mines_backend.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
 #include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_mines_backend.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(MineUpgradeTest, AnOnlineUpgradeIsRefundedWhenTheServerRefusesIt) {
   EXPECT_EQ(server.upgradesAsked[0], tower->Location());
   EXPECT_TRUE(tower->waitingForOnlineUpdates) << "the button waits, so that a second tap cannot pay twice";
   EXPECT_EQ(Me().Gold(), gold - 300);
-  server.upgradeAnswer.SetResult(false);
+  server.upgradeAnswer.Give(false);
   ASSERT_TRUE(refused.IsDone());
   EXPECT_FALSE(refused.Get());
   EXPECT_FALSE(tower->waitingForOnlineUpdates);
@@ -66,10 +66,10 @@ TEST_F(MineUpgradeTest, AnOnlineUpgradeIsRefundedWhenTheServerRefusesIt) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(MineUpgrade::REFUSED_REASON), std::string::npos);
 
-  server.upgradeAnswer = {};
+  server.upgradeAnswer.Hold();
   ASSERT_TRUE(MineUpgrade::Pay(Me(), 300, PurchaseCurrency::Gold, "MineUpgrade"));
   const Task<bool> taken = MineUpgrade::UpgradeOnline(server, league, tower, payer, 300);
-  server.upgradeAnswer.SetResult(true);
+  server.upgradeAnswer.Give(true);
   ASSERT_TRUE(taken.IsDone());
   EXPECT_TRUE(taken.Get());
   EXPECT_TRUE(tower->waitingForOnlineUpdates) << "until the tile's update brings the level";
