@@ -7,7 +7,8 @@
 #
 #   tools/drive/play_first_stage_in_a_window.sh [FOLDER]   pictures of the way are kept in FOLDER when one is named
 #
-# With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it. With BUILD naming a
+# With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it; that server keeps
+# today's clock (no --now), as the game checks its own clock against the server's and asks for it to be set otherwise. With BUILD naming a
 # folder of programs (as build/sanitize/bin), its game and driver play, and nothing is built.
 set -eu
 cd "$(dirname "$0")/../.."

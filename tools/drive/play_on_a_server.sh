@@ -1,10 +1,9 @@
 #!/bin/sh
 # Two players on one velmora-server: the driver plays the first stage twice at once, each game with a data folder of its
 # own, and checks that each is a player of its own with its own save on the server. Needs python3 to read the server's
-# file. With WINDOW=1 a third game plays it in
-# a real window as well (tools/drive/play_first_stage_in_a_window.sh). The server is stopped with SIGTERM at the end
-# and must exit cleanly. Uses the release build, or the programs of the folder that BUILD names (as build/sanitize/bin),
-# which it then does not build.
+# file. The server is stopped with SIGTERM at the end and must exit cleanly. Uses the release build, or the programs of
+# the folder that BUILD names (as build/sanitize/bin), which it then does not build. A game in a real window plays on a
+# server of today's clock, which this one is not: tools/drive/play_first_stage_in_a_window.sh with VELMORA_SERVER.
 set -eu
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
@@ -39,7 +38,6 @@ for player in ann bob; do
     > "$work/$player.log" 2>&1 &
   eval "drive_$player=\$!"
 done
-[ "${WINDOW:-}" != 1 ] || VELMORA_SERVER="$address" tools/drive/play_first_stage_in_a_window.sh || fail "the window's game failed"
 for player in ann bob; do
   eval "wait \$drive_$player" || { cat "$work/$player.log" >&2; fail "$player's game failed"; }
 done
