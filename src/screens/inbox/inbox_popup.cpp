@@ -16,7 +16,6 @@
 #include "game/arena/arena_player.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_guilds_backend.h"
-#include "game/battle/battle_info.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guilds_manager.h"
@@ -364,32 +363,18 @@ void InboxManager::ReloadScreenData() {
   mustBeCollected->SetColor(warns ? WARNING_COLOR : Color::WHITE);
 }
 
-bool InboxManager::DefenderWon(const ArenaMessage& message) const {
-  return message.match && message.match->DidDefenderWin();
-}
-
-std::vector<Ref<PlayerReward>> InboxManager::MatchRewards(const Ref<ArenaMessage>& message) const {
-  const Ref<BattleInfo> battle = BattleInfo::BattleInfoFromMessage(message);
-  if (!battle) return {};
-  battle->UpdateSummaryResults();
-  return battle->RewardsPerBattle();
-}
-
 void InboxManager::onCellViewPressed(InboxCell& cell) {
   const Ref<ArenaMessage> message = cell.Message();
   PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider);
   if (!message || !inbox) return;
   switch (message->type) {
     case ArenaMessageType::Match: {
-      const bool claimed = inbox->DidClaimMessage(*message);
-      if (!claimed && DefenderWon(*message)) {
-        if (IVictoryAnimationManager* presentation = Presentation(*victoryAnimations)) {
-          presentation->PresentRewards(MatchRewards(message), "Match");
-        }
-        return claimMessage(message);
-      }
-      if (!claimed) claimMessage(message);
       const Ref<Player> player = localPlayerProvider->LocalPlayer();
+      // A defence that held shows its rewards the first time, and its battle only when pressed again.
+      if (player &&
+          !InboxClaims::ClaimMatch(*player, message, Presentation(*victoryAnimations), *analyticsManager,
+                                   detailedMessage ? detailedMessage->RewardPositions() : std::vector<Vector2>()))
+        return;
       const Ref<Mine> mine = player ? player->TryGetMine(message->overworldLocation) : nullptr;
       const Weak<IMinesUIController> mines = sceneManager->FindFirst<IMinesUIController>();
       if (mine && mines) {
@@ -447,8 +432,8 @@ void InboxManager::claimAllPressed() {
     if (!InboxRules::CanBatchClaim(*message, inbox.DidClaimMessage(*message))) continue;
     if (!message->rewards.empty()) {
       rewards.insert(rewards.end(), message->rewards.begin(), message->rewards.end());
-    } else if (message->type == ArenaMessageType::Match && DefenderWon(*message)) {
-      const auto won = MatchRewards(message);
+    } else if (message->type == ArenaMessageType::Match && InboxClaims::DefenderWon(*message)) {
+      const auto won = InboxClaims::MatchRewards(message);
       rewards.insert(rewards.end(), won.begin(), won.end());
     }
     if (message->type == ArenaMessageType::LeagueEnded)

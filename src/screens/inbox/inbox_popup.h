@@ -158,9 +158,6 @@ class InboxManager : public ModalPopup {
   void OnEnabled() override;
 
  private:
-  std::vector<Ref<PlayerReward>> MatchRewards(const Ref<ArenaMessage>& message) const;
-  bool DefenderWon(const ArenaMessage& message) const;
-
   Weak<InboxDetailedMessage> detailedMessage;
   Weak<GuildInboxInviteMessage> guildInviteMessage;
   Weak<GuildInboxInviteRequestMessage> guildInviteRequestMessage;

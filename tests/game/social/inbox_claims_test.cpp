@@ -1,11 +1,15 @@
 #include "game/social/inbox/inbox_claims.h"
 
 #include "core/time/timestamps.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/battle/records/battle_data.h"
+#include "game/data/economy/mines_static_data.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/player_test.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest_data.h"
@@ -26,6 +30,8 @@ class InboxClaimsTest : public PlayerTest {
     quest.type = SideQuestType::DailyTemplate;
     quest.variable1Levels = {5};
     quest.victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
+    // The board of a gold mine's battles.
+    StaticData().battleMapsData->maps.push_back(MakeRef<BattleData>(15, BattleScenery::Mines, 7, 9));
   }
 
   void SetUp() override {
@@ -44,11 +50,42 @@ class InboxClaimsTest : public PlayerTest {
 
   void Claim(const Ref<ArenaMessage>& message) {
     InboxClaims::Claim(Me(), message, presentation.Get(), Analytics(), {});
+    AcceptAll();
+  }
+
+  // Accepts what the presentation shows until it ends.
+  void AcceptAll() {
     for (int step = 0; presentation->IsPlaying() && step < 20; ++step) {
       if (const auto done = presentation->Accept();
           done == VictoryAcceptStep::ShowRewards || done == VictoryAcceptStep::NextPage)
         presentation->ShowRewards();
     }
+  }
+
+  // A report of a raid on the player's mine, fought by two of the player's heroes on each side.
+  Ref<ArenaMessage> Raid(const std::string& key, const Ref<Mine>& mine, int32_t result) {
+    const auto message = Message(key, ArenaMessageType::Match);
+    message->overworldLocation = mine->Location();
+    message->match = MakeRef<ArenaMatch>();
+    message->match->attackerId = "raider";
+    message->match->result = result;
+    for (const Ref<Character>& hero : Me().AllCharacters()) {
+      message->match->attackerStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+      message->match->defenderStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+      message->match->attackerEndHP.push_back(result == ArenaMatch::DEFENDER_WON ? 0 : hero->CurrHealth());
+      message->match->defenderEndHP.push_back(result == ArenaMatch::DEFENDER_WON ? hero->CurrHealth() : 0);
+    }
+    return message;
+  }
+
+  Ref<Mine> GuardedMine() {
+    const OverworldLocation place(3, 3, 2);
+    StaticData().minesStaticData->datas.push_back(
+        MakeRef<MineStaticData>(MineStaticData{place, 1, OverworldObject::MineGold}));
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(place);
+    Me().UpdateCharacterInfo(Recruit(SWORDSMAN), 0, Status::Mining, place);
+    Recruit(ARCHER);
+    return mine;
   }
 
   int32_t CyclesCounted() {
@@ -110,6 +147,32 @@ TEST_F(InboxClaimsTest, ALeaguesEndCountsItsRankAndItsCycleOnce) {
   EXPECT_THAT(Analytics().CallsOf("ReportGenericEvent"),
               ElementsAre("ReportGenericEvent(OnlineEventEndCollected, [type=summer, rank=6, groupName=Hill])"));
   EXPECT_EQ(CyclesCounted(), cycles + 2);
+}
+
+// A defence that held shows and credits its battle's rewards with its first press, and goes to its battle with every
+// later one; a defence lost is claimed at once, sends its guards home, pays nothing and goes to its battle.
+TEST_F(InboxClaimsTest, ADefenceThatHeldPaysWithItsFirstPressAndEveryOtherReportGoesToItsBattle) {
+  const Ref<Mine> mine = GuardedMine();
+  const auto held = Raid("held", mine, ArenaMatch::DEFENDER_WON), lost = Raid("lost", mine, ArenaMatch::ATTACKER_WON);
+  ASSERT_TRUE(InboxClaims::DefenderWon(*held));
+  ASSERT_FALSE(InboxClaims::DefenderWon(*lost));
+  const int64_t gold = Me().Gold();
+  EXPECT_FALSE(InboxClaims::ClaimMatch(Me(), held, presentation.Get(), Analytics(), {}));
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*held));
+  AcceptAll();
+  const int64_t paid = Me().Gold();
+  EXPECT_GT(paid, gold);
+
+  EXPECT_TRUE(InboxClaims::ClaimMatch(Me(), held, presentation.Get(), Analytics(), {}));
+  AcceptAll();
+  EXPECT_EQ(Me().Gold(), paid);
+  EXPECT_TRUE(Me().IsProtectingMine(*mine));
+
+  EXPECT_TRUE(InboxClaims::ClaimMatch(Me(), lost, presentation.Get(), Analytics(), {}));
+  AcceptAll();
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*lost));
+  EXPECT_EQ(Me().Gold(), paid);
+  EXPECT_FALSE(Me().IsProtectingMine(*mine));
 }
 
 // The league's effects asked of another message are logged and count nothing.

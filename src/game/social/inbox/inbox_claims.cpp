@@ -4,7 +4,9 @@
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
@@ -36,6 +38,27 @@ void Claim(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationMa
     if (reward->rewardType != RewardType::hero) continue;
     if (const Ref<Character> hero = reward->GetCharacter()) analytics.ReportRecruit(*hero, source);
   }
+}
+
+bool ClaimMatch(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationManager* presentation,
+                IAnalyticsManager& analytics, std::vector<Vector2> rewardPositions) {
+  if (player.MessagesManager().DidClaimMessage(*message)) return true;
+  if (!DefenderWon(*message)) {
+    Claim(player, message, presentation, analytics, std::move(rewardPositions));
+    return true;
+  }
+  if (presentation) presentation->PresentRewards(MatchRewards(message), "Match");
+  Claim(player, message, presentation, analytics, std::move(rewardPositions));
+  return false;
+}
+
+bool DefenderWon(const ArenaMessage& message) { return message.match && message.match->DidDefenderWin(); }
+
+std::vector<Ref<PlayerReward>> MatchRewards(const Ref<ArenaMessage>& message) {
+  const Ref<BattleInfo> battle = BattleInfo::BattleInfoFromMessage(message);
+  if (!battle) return {};
+  battle->UpdateSummaryResults();
+  return battle->RewardsPerBattle();
 }
 
 void HandleLeagueEndedMessageSideEffects(Player& player, const ArenaMessage& message, bool isFirstTime,

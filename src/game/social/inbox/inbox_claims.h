@@ -11,6 +11,7 @@ class IAnalyticsManager;
 class IVictoryAnimationManager;
 class Player;
 struct ArenaMessage;
+struct PlayerReward;
 
 // The inbox's claims, whoever presses for them. The scene's presentation shows a message's rewards and credits them
 // as the player accepts them; a claim records itself in the player's inbox and keeps what comes with the first claim
@@ -24,6 +25,19 @@ namespace InboxClaims {
 // rewards fly from: the detailed message's cells, or none.
 void Claim(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationManager* presentation,
            IAnalyticsManager& analytics, std::vector<Vector2> rewardPositions);
+
+// Claims the report of a match at one of the player's mines. The first claim of a defence that held presents its
+// battle's rewards as "Match", which the presentation credits, and then claims the report as `Claim` does; that of
+// any other report only claims it. Answers whether the report goes on to show its battle: every press but the first
+// of a defence that held, whose rewards are shown instead.
+bool ClaimMatch(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationManager* presentation,
+                IAnalyticsManager& analytics, std::vector<Vector2> rewardPositions);
+
+// Whether the report is of a match whose defender, the local player, won.
+bool DefenderWon(const ArenaMessage& message);
+
+// What the battle of a match's report gave its winner, as its record sums it up. The report must hold its match.
+std::vector<Ref<PlayerReward>> MatchRewards(const Ref<ArenaMessage>& message);
 
 // What the first claim of a league's or a live event's end counts: its winners' and its collection's analytics, and
 // the quest of a cycle completed. Another message is logged and left alone.
