@@ -20,11 +20,8 @@
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/guilds/guilds_manager.h"
 #include "game/guilds/records/guild_item_data.h"
-#include "game/maps/overworld/overworld_location.h"
-#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
-#include "game/progress/saga/special_rewards.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/save/player_data.h"
@@ -426,29 +423,8 @@ void InboxManager::claimMessage(const Ref<ArenaMessage>& message) {
 void InboxManager::claimAllPressed() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player) return;
-  PlayerMessagesManager& inbox = player->MessagesManager();
-  std::vector<Ref<PlayerReward>> rewards;
-  for (const Ref<ArenaMessage>& message : inbox.GetInboxMessages()) {
-    if (!InboxRules::CanBatchClaim(*message, inbox.DidClaimMessage(*message))) continue;
-    if (!message->rewards.empty()) {
-      rewards.insert(rewards.end(), message->rewards.begin(), message->rewards.end());
-    } else if (message->type == ArenaMessageType::Match && InboxClaims::DefenderWon(*message)) {
-      const auto won = InboxClaims::MatchRewards(message);
-      rewards.insert(rewards.end(), won.begin(), won.end());
-    }
-    if (message->type == ArenaMessageType::LeagueEnded)
-      InboxClaims::HandleLeagueEndedMessageSideEffects(*player, *message, true, *analyticsManager);
-    inbox.ClaimMessage(*message);
-  }
-  const auto merged = GoldSystem::GetMergedRewards(rewards);
-  if (merged.empty()) {
+  if (InboxClaims::ClaimAll(*player, Presentation(*victoryAnimations), *analyticsManager).empty())
     QuickAlertDialog::LoadQuickAlert("Nothing to claim", Color::WHITE, Weak<SceneObject>(&collectAll->Object()));
-    return;
-  }
-  if (IVictoryAnimationManager* presentation = Presentation(*victoryAnimations)) {
-    presentation->PresentInboxCollectAllRewards(merged, "reward");
-  }
-  for (const Ref<PlayerReward>& reward : merged) SaveSpecialRewardIfNeeded(*player, *reward, OverworldLocation::Zero);
 }
 
 void InboxManager::deleteAllPressed() {

@@ -34,7 +34,6 @@ class IVictoryAnimationManagerProvider;
 class Player;
 class RewardCell;
 struct ArenaMessage;
-struct PlayerReward;
 
 // One message of the inbox: its picture or its guild's banner, its short text, and what pressing it does.
 class InboxCell : public Component {

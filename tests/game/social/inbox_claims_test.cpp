@@ -20,6 +20,8 @@
 namespace velmora {
 namespace {
 
+using testing::Not;
+
 class InboxClaimsTest : public PlayerTest {
  protected:
   InboxClaimsTest() {
@@ -173,6 +175,46 @@ TEST_F(InboxClaimsTest, ADefenceThatHeldPaysWithItsFirstPressAndEveryOtherReport
   EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*lost));
   EXPECT_EQ(Me().Gold(), paid);
   EXPECT_FALSE(Me().IsProtectingMine(*mine));
+}
+
+// Collect all claims every message but the announcements in one go: it credits the rewards of each and the battle's of
+// a defence that held together, counts a league's end once and reports no recruits; a second press finds nothing, as
+// does an inbox of messages without rewards, which are claimed all the same.
+TEST_F(InboxClaimsTest, CollectAllClaimsEachMessageButTheAnnouncementsAndCreditsTheirRewardsTogether) {
+  const Ref<Mine> mine = GuardedMine();
+  const auto note = Message("note", ArenaMessageType::Rewards);
+  ASSERT_THAT(InboxClaims::ClaimAll(Me(), presentation.Get(), Analytics()), IsEmpty());
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*note));
+  EXPECT_FALSE(presentation->IsPlaying());
+
+  const auto news = Message("news", ArenaMessageType::Announcement, {Reward(RewardType::gold, 50)});
+  const auto gift = Message("gift", ArenaMessageType::Rewards, {Reward(RewardType::gold, 500)});
+  const auto guard = Message("guard", ArenaMessageType::MineGuard, {Reward(RewardType::gold, 300)});
+  const auto held = Raid("held", mine, ArenaMatch::DEFENDER_WON), lost = Raid("lost", mine, ArenaMatch::ATTACKER_WON);
+  const auto ended = Message("ended", ArenaMessageType::LeagueEnded, {PlayerReward::PlayerRewardHero(HEALER, 1, 1)});
+  ended->cycle = "spring";
+  ended->score.rank = 1;
+  const int32_t battleGold = InboxClaims::MatchRewards(held).at(0)->amount;
+  ASSERT_GT(battleGold, 0);
+  const int64_t gold = Me().Gold();
+  const int32_t cycles = CyclesCounted();
+
+  EXPECT_THAT(InboxClaims::ClaimAll(Me(), presentation.Get(), Analytics()), Not(IsEmpty()));
+  AcceptAll();
+  EXPECT_EQ(Me().Gold(), gold + 800 + battleGold);
+  EXPECT_EQ(Heroes(HEALER), 1);
+  for (const auto& message : {gift, guard, held, lost, ended})
+    EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message)) << message->key;
+  EXPECT_FALSE(Me().MessagesManager().DidClaimMessage(*news));
+  EXPECT_FALSE(Me().IsProtectingMine(*mine));
+  EXPECT_EQ(Analytics().Count("ReportRecruit"), 0);
+  EXPECT_THAT(Analytics().CallsOf("ReportGenericEvent"),
+              ElementsAre(HasSubstr("PvPWinner"), HasSubstr("OnlineEventEndCollected")));
+  EXPECT_EQ(CyclesCounted(), cycles + 1);
+
+  EXPECT_THAT(InboxClaims::ClaimAll(Me(), presentation.Get(), Analytics()), IsEmpty());
+  EXPECT_EQ(Me().Gold(), gold + 800 + battleGold);
+  EXPECT_EQ(CyclesCounted(), cycles + 1);
 }
 
 // The league's effects asked of another message are logged and count nothing.

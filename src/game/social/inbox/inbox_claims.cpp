@@ -9,6 +9,7 @@
 #include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/special_rewards.h"
@@ -50,6 +51,29 @@ bool ClaimMatch(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimat
   if (presentation) presentation->PresentRewards(MatchRewards(message), "Match");
   Claim(player, message, presentation, analytics, std::move(rewardPositions));
   return false;
+}
+
+std::vector<Ref<PlayerReward>> ClaimAll(Player& player, IVictoryAnimationManager* presentation,
+                                        IAnalyticsManager& analytics) {
+  PlayerMessagesManager& inbox = player.MessagesManager();
+  std::vector<Ref<PlayerReward>> rewards;
+  for (const Ref<ArenaMessage>& message : inbox.GetInboxMessages()) {
+    if (!InboxRules::CanBatchClaim(*message, inbox.DidClaimMessage(*message))) continue;
+    if (!message->rewards.empty()) {
+      rewards.insert(rewards.end(), message->rewards.begin(), message->rewards.end());
+    } else if (message->type == ArenaMessageType::Match && DefenderWon(*message)) {
+      const auto won = MatchRewards(message);
+      rewards.insert(rewards.end(), won.begin(), won.end());
+    }
+    if (message->type == ArenaMessageType::LeagueEnded)
+      HandleLeagueEndedMessageSideEffects(player, *message, true, analytics);
+    inbox.ClaimMessage(*message);
+  }
+  const auto merged = GoldSystem::GetMergedRewards(rewards);
+  if (merged.empty()) return {};
+  if (presentation) presentation->PresentInboxCollectAllRewards(merged, "reward");
+  for (const Ref<PlayerReward>& reward : merged) SaveSpecialRewardIfNeeded(player, *reward, OverworldLocation::Zero);
+  return merged;
 }
 
 bool DefenderWon(const ArenaMessage& message) { return message.match && message.match->DidDefenderWin(); }

@@ -33,6 +33,13 @@ void Claim(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationMa
 bool ClaimMatch(Player& player, const Ref<ArenaMessage>& message, IVictoryAnimationManager* presentation,
                 IAnalyticsManager& analytics, std::vector<Vector2> rewardPositions);
 
+// Collects all: claims, in the inbox's order, every message that may be claimed with the others, gathering its rewards,
+// or the battle's of a defence that held, and counting a league's end as its first claim. Has the presentation show the
+// rewards merged and credit them as "reward", and keeps the special rewards among them; it reports no recruits. Answers
+// the rewards merged, none when there was nothing to claim, which claims the messages all the same.
+std::vector<Ref<PlayerReward>> ClaimAll(Player& player, IVictoryAnimationManager* presentation,
+                                        IAnalyticsManager& analytics);
+
 // Whether the report is of a match whose defender, the local player, won.
 bool DefenderWon(const ArenaMessage& message);
 
