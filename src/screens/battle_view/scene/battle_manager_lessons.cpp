@@ -7,7 +7,7 @@
 namespace velmora {
 
 Weak<SceneObject> BattleManager::TileObjectAt(int32_t col, int32_t row) const {
-  const Weak<TileVisuals> tile = hexMapVisuals ? hexMapVisuals->TileAt(col, row) : Weak<TileVisuals>();
+  const Weak<TileVisuals> tile = scene.hexMapVisuals ? scene.hexMapVisuals->TileAt(col, row) : Weak<TileVisuals>();
   return tile ? &tile->Object() : Weak<SceneObject>();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "core/ownership/weak.h"
+
+namespace velmora {
+
+class IAlertDialog;
+class IAnimatedPopupService;
+class IGameQuitter;
+struct BattleEventArgs;
+struct BattleSceneParts;
+
+// The end of a battle: the game over that the battle reports, the pause before the next wave or the result, the
+// victory's transition and the unloading of the scene; the retreat and its popup; and the back key.
+class BattleEnding {
+ public:
+  explicit BattleEnding(BattleSceneParts& scene);
+  ~BattleEnding();
+
+  // The health of the party as the battle began, which a retry starts from again.
+  void KeepPartyHealth(int32_t health) { localPlayerCharactersCopy.push_back(health); }
+
+  void HandleGameOver(const BattleEventArgs& args);
+  void FinishedBattle();
+  void RestartGame(bool isRetry);
+  void PlayerRetreat();
+  void ShowRetreatDialog();
+  void BackPressed();
+  // Accepting the question of a scripted battle's back key: the game quits.
+  void HandleBackButton();
+
+ private:
+  void PrepareForNextWave();
+  void HandlePlayerRetreatChoice(int choice);
+  Task<> UnloadBattleScene();
+  Task<> PlayBattleVictoryTransitionIfNeeded();
+  // Whether the battle's end plays the victory's transition: a victory, but not of a replay that the local side lost in
+  // its record.
+  bool CelebratesVictory() const;
+
+  BattleSceneParts& scene;
+  std::vector<int32_t> localPlayerCharactersCopy;
+  Weak<IAlertDialog> notificationDialog;
+  Inject<IAnimatedPopupService> animatedPopupService;
+  Inject<IGameQuitter> quitter;
+};
+
+}  // namespace velmora
