@@ -9,6 +9,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_manager.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/consts/arena_consts.h"
@@ -80,13 +81,14 @@ OnlineStatusType ArenaPlayer::OnlineStatus() const {
 }
 
 nlohmann::ordered_json ArenaPlayer::GetDictionaryForSave() const {
-  return {{"facebookId", facebookId},
-          {"appsflyerId", appsflyerId},
-          {"lastSeenTime", lastSeenTime},
-          {"name", DisplayName()},
-          {"power", power},
-          {"totalArmyPower", totalArmyPower},
-          {"pushToken", pushToken}};
+  namespace Params = ServerContract::Params::Users;
+  return {{Params::FACEBOOK_ID, facebookId},
+          {Params::APPSFLYER_ID, appsflyerId},
+          {Params::LAST_SEEN_TIME, lastSeenTime},
+          {Params::NAME, DisplayName()},
+          {Params::POWER, power},
+          {Params::TOTAL_ARMY_POWER, totalArmyPower},
+          {Params::PUSH_TOKEN, pushToken}};
 }
 
 void ArenaPlayer::UpdateWithPlayer(const Ref<Player>& localPlayer) {
@@ -179,7 +181,7 @@ ArenaExtendedPlayer::ArenaExtendedPlayer(const ArenaPlayer& record, const ArenaP
 
 nlohmann::ordered_json ArenaExtendedPlayer::GetDictionaryForSave() const {
   nlohmann::ordered_json dictionary = ArenaPlayer::GetDictionaryForSave();
-  dictionary["characters"] = ToJson(characters);
+  dictionary[ServerContract::Params::Users::CHARACTERS] = ToJson(characters);
   return dictionary;
 }
 

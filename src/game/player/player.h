@@ -17,9 +17,14 @@
 
 namespace velmora {
 
+class Archive;
+
+// A lifetime score that the login sends up for the server's boards.
 struct PlayerOnlineScore {
   std::string name;
   int32_t score = 0;
+
+  void Fields(Archive& a);
 };
 
 // Whether a hero may do something, with what to tell the player.

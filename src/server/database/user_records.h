@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/arena/arena_player.h"
+#include "game/backend/contract/server_contract.h"
 #include "server/database/tree_path.h"
 
 namespace velmora::server {
@@ -12,8 +13,10 @@ class TreeStore;
 // Where a user's data lies in the database.
 namespace UserRecords {
 
-// The keys of a record that only its owner is given.
-inline constexpr const char* PRIVATE_KEYS[] = {"pushToken", "facebookId", "appsflyerId"};
+// The keys of a record that only its owner is given, which the game sends under the same keys.
+inline constexpr const char* PRIVATE_KEYS[] = {ServerContract::Params::Users::PUSH_TOKEN,
+                                               ServerContract::Params::Users::FACEBOOK_ID,
+                                               ServerContract::Params::Users::APPSFLYER_ID};
 
 // False for the children of "users" that are no users.
 bool IsUserKey(const std::string& key);

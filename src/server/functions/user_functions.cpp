@@ -1,6 +1,5 @@
 #include "server/functions/user_functions.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/text/string_functions.h"
@@ -9,6 +8,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
+#include "game/player/player.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
@@ -23,16 +23,6 @@ namespace Params = ServerContract::Params::Users;
 
 constexpr int64_t CLOCK_TOLERANCE_MS = 60 * 60 * 1000;
 constexpr size_t MAX_NAME_BYTES = 128;
-
-struct BoardScore {
-  std::string name;
-  int64_t score = 0;
-
-  void Fields(Archive& a) {
-    a("name", name);
-    a("score", score);
-  }
-};
 
 // Makes the record on a user's first call, whichever that is.
 void UpdateOwnRecord(const FunctionCall& call, Json changes) {
@@ -57,11 +47,11 @@ bool IsLifetimeBoard(const std::string& name) {
   return name == "power" || std::ranges::any_of(ALL_ARENA_TYPES, isItsLeague);
 }
 
-// The power board takes no more than the heroes that the server holds of the player give.
+// The power board takes no more than the heroes that the server holds of the player give. The game keeps these
+// scores as 32-bit numbers, so a list with a larger one does not read.
 void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
-  for (auto [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
-    // The game keeps these scores as 32-bit numbers.
-    if (!IsLifetimeBoard(board) || score > std::numeric_limits<int32_t>::max()) Arguments::Reject("scores");
+  for (auto [board, score] : call.params.Record<std::vector<PlayerOnlineScore>>(Params::SCORES)) {
+    if (!IsLifetimeBoard(board)) Arguments::Reject(Params::SCORES);
     if (board == "power") score = BoundByHeldPower(score, heldPower);
     const Json entry = score > 0 ? Json{{"score", score}} : Json();
     call.tree.Set(TreePath(ServerContract::Paths::LEADERBOARDS_GLOBAL) / board / call.userId, entry);
@@ -73,8 +63,8 @@ void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
 // has no more than a new game's hero.
 Json Login(const FunctionCall& call) {
   const int32_t held = HeldPower(call.tree, call.userId);
-  UpdateOwnRecord(call, {{"charactersAmount", call.params.Count("charactersAmount")},
-                         {"totalArmyPower", BoundByHeldPower(call.params.Count("power"), held)}});
+  UpdateOwnRecord(call, {{"charactersAmount", call.params.Count(Params::CHARACTERS_AMOUNT)},
+                         {"totalArmyPower", BoundByHeldPower(call.params.Count(Params::POWER), held)}});
   RecordLifetimeScores(call, held);
   return Json::object();
 }
@@ -87,22 +77,22 @@ Json ValidateClientData(const FunctionCall& call) {
 
 // Checked as a guild's name is, since other players are shown it alike; no longer than its bytes allow.
 const std::string& ReadName(const Arguments& params) {
-  const std::string& name = params.Text("name", MAX_NAME_BYTES);
-  if (!TextChecks::IsShownText(name, MAX_NAME_BYTES, false)) Arguments::Reject("name");
+  const std::string& name = params.Text(Params::NAME, MAX_NAME_BYTES);
+  if (!TextChecks::IsShownText(name, MAX_NAME_BYTES, false)) Arguments::Reject(Params::NAME);
   return name;
 }
 
 Json UpdateUserData(const FunctionCall& call) {
   const Arguments& params = call.params;
   // Others see these heroes as the player's party, so each holds only tiers that the game's own heroes can reach.
-  const auto party = params.Record<std::vector<Ref<CharacterData>>>("characters");
+  const auto party = params.Record<std::vector<Ref<CharacterData>>>(Params::CHARACTERS);
   const auto isOfTheGame = [](const Ref<CharacterData>& hero) { return !hero || IsWithinTheGamesTiers(*hero); };
-  if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject("characters");
+  if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject(Params::CHARACTERS);
   // Both powers are no more than the heroes of the player's cloud save give, as the login's is.
   const int32_t held = HeldPower(call.tree, call.userId);
-  Json changes = {{"name", ReadName(params)}, {"power", BoundByHeldPower(params.Count("power"), held)}};
+  Json changes = {{"name", ReadName(params)}, {"power", BoundByHeldPower(params.Count(Params::POWER), held)}};
   // A game that has yet to work this out sends 0, which must not replace the login's figure.
-  if (const int32_t total = params.Count("totalArmyPower"); total > 0) {
+  if (const int32_t total = params.Count(Params::TOTAL_ARMY_POWER); total > 0) {
     changes["totalArmyPower"] = BoundByHeldPower(total, held);
   }
   for (const char* key : UserRecords::PRIVATE_KEYS) {
@@ -116,7 +106,7 @@ Json UpdateUserData(const FunctionCall& call) {
 }
 
 Json UpdateGlobalStatuses(const FunctionCall& call) {
-  const auto statuses = call.params.Record<std::vector<PotentialStatus>>("globalStatuses");
+  const auto statuses = call.params.Record<std::vector<PotentialStatus>>(Params::GLOBAL_STATUSES);
   UpdateOwnRecord(call, {{"globalStatuses", ToTree(statuses)}});
   return Json::object();
 }

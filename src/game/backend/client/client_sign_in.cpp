@@ -32,13 +32,6 @@ constexpr const char* AVAILABLE_PROVIDERS[] = {AuthProviderIds::SOCIAL, AuthProv
 constexpr int32_t DEPENDENCY_WAITS = 10;
 constexpr double DEPENDENCY_WAIT_SECONDS = 0.5;
 
-struct ScoreEntry : PlayerOnlineScore {
-  void Fields(Archive& a) {
-    a("name", name);
-    a("score", score);
-  }
-};
-
 void SetRecentProviderById(const std::string& providerId) {
   auto provider = PreferredAuthProvider::Anonymous;
   if (providerId == AuthProviderIds::SOCIAL) provider = PreferredAuthProvider::Facebook;
@@ -250,31 +243,30 @@ Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
 FunctionParams FirebaseManager::LoginParams(const Player& player) const {
   const PlayerData& data = player.Data();
   const std::string deviceName = DeviceInfo::Name();
-  std::vector<ScoreEntry> scores;
-  for (const PlayerOnlineScore& score : player.OnlineScores()) scores.push_back({score});
 
-  FunctionParams params = {{"time", Now()},
-                           {"utcOffset", UtcOffsetText(Now())},
-                           {"startTime", data.playingStartTime},
-                           {"gold", data.gold},
-                           {"goldSpent", data.goldSpent},
-                           {"diamonds", data.diamonds},
-                           {"diamondsSpent", data.diamondsSpent},
-                           {"diamondsPurchased", data.diamondsPurchased},
-                           {"charactersAmount", std::ssize(data.characters)},
-                           {"power", AutoBattleSystem::CalcArmyStrength(player.AllCharacters())},
-                           {"deviceName", deviceName.empty() ? "na" : deviceName},
-                           {"scores", ToJson(scores)},
-                           {"osVersion", DeviceInfo::OperatingSystem()},
-                           {"progress", gameProgressManager->GetGameProgressJson()},
-                           {"kingdomLevel", playerKingdomLevelManager->KingdomLevel()}};
+  namespace Params = ServerContract::Params::Users;
+  FunctionParams params = {{Params::TIME, Now()},
+                           {Params::UTC_OFFSET, UtcOffsetText(Now())},
+                           {Params::START_TIME, data.playingStartTime},
+                           {Params::GOLD, data.gold},
+                           {Params::GOLD_SPENT, data.goldSpent},
+                           {Params::DIAMONDS, data.diamonds},
+                           {Params::DIAMONDS_SPENT, data.diamondsSpent},
+                           {Params::DIAMONDS_PURCHASED, data.diamondsPurchased},
+                           {Params::CHARACTERS_AMOUNT, std::ssize(data.characters)},
+                           {Params::POWER, AutoBattleSystem::CalcArmyStrength(player.AllCharacters())},
+                           {Params::DEVICE_NAME, deviceName.empty() ? "na" : deviceName},
+                           {Params::SCORES, ToJson(player.OnlineScores())},
+                           {Params::OS_VERSION, DeviceInfo::OperatingSystem()},
+                           {Params::PROGRESS, gameProgressManager->GetGameProgressJson()},
+                           {Params::KINGDOM_LEVEL, playerKingdomLevelManager->KingdomLevel()}};
   if (!energyManagerProvider) return params;
 
   using enum EnergyType;
   for (const EnergyType type : {World, Tournament, Guild, Train, DedOvoArena}) {
     const IPlayerEnergyManager& energy = energyManagerProvider->GetEnergyManager(type);
-    params[Format("curr{0}Energy", type)] = energy.EnergyRemaining();
-    params[Format("curr{0}EnergyCap", type)] = energy.EnergyCap();
+    params[Format(Params::ENERGY_FORMAT, type)] = energy.EnergyRemaining();
+    params[Format(Params::ENERGY_CAP_FORMAT, type)] = energy.EnergyCap();
   }
   return params;
 }

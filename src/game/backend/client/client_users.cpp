@@ -76,8 +76,8 @@ Task<bool> FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlay
   localPlayer->appsflyerId = Preferences::GetString(SignInPreferences::ATTRIBUTION_USER_ID_KEY);
   localPlayer->UpdateParty();
 
-  FunctionParams params = {{"advertiserId", AdvertiserIdManager::AdvertiserId()},
-                           {"osVersion", DeviceInfo::OperatingSystem()}};
+  FunctionParams params = {{ServerContract::Params::Users::ADVERTISER_ID, AdvertiserIdManager::AdvertiserId()},
+                           {ServerContract::Params::Users::OS_VERSION, DeviceInfo::OperatingSystem()}};
   const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
   for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));
   // Only the server's word that a field will not do is heard: a lost connection leaves the record for the next save.

@@ -85,6 +85,15 @@ inline constexpr char ARENA_GET_LOGS[] = "dedovo-battle-getLogs";
 
 // The keys of the functions' parameters, spelt once for the game that sends them and the server that reads them.
 namespace Params {
+// What the gateway puts into every call, before the function's own.
+namespace Common {
+inline constexpr char APP_VERSION[] = "appVersion";
+inline constexpr char BUILD_NUMBER[] = "buildNumber";
+inline constexpr char PLATFORM[] = "platform";
+// A development build's user, or the one that it stands in for once.
+inline constexpr char DEV_USER_ID[] = "devUserId";
+}  // namespace Common
+
 // The guilds' functions.
 namespace Guilds {
 inline constexpr char GUILD_ID[] = "guildId";
@@ -102,13 +111,48 @@ inline constexpr char BANNER_COLOR[] = "bannerColor";
 inline constexpr char BANNER_SHAPE[] = "bannerShape";
 }  // namespace Guilds
 
-// The users' functions that name another player or the game's clock.
+// The users' functions.
 namespace Users {
 // The player whom a friend's link or a moderator's change of type names.
 inline constexpr char USER_ID[] = "userId";
 inline constexpr char USER_TYPE[] = "userType";
-// The game's own clock, which the server checks against its own.
+// The game's own clock, which the server checks against its own, and which the login sends too.
 inline constexpr char TIME[] = "time";
+
+// What the login tells of the player's game: its clock's offset ("-hh:mm:ss"), when it began, its purse, its heroes,
+// their power, the device, the lifetime scores (a list of `PlayerOnlineScore`), its progress and its kingdom.
+inline constexpr char UTC_OFFSET[] = "utcOffset";
+inline constexpr char START_TIME[] = "startTime";
+inline constexpr char GOLD[] = "gold";
+inline constexpr char GOLD_SPENT[] = "goldSpent";
+inline constexpr char DIAMONDS[] = "diamonds";
+inline constexpr char DIAMONDS_SPENT[] = "diamondsSpent";
+inline constexpr char DIAMONDS_PURCHASED[] = "diamondsPurchased";
+inline constexpr char CHARACTERS_AMOUNT[] = "charactersAmount";
+inline constexpr char POWER[] = "power";
+inline constexpr char DEVICE_NAME[] = "deviceName";
+inline constexpr char SCORES[] = "scores";
+inline constexpr char OS_VERSION[] = "osVersion";
+inline constexpr char PROGRESS[] = "progress";
+inline constexpr char KINGDOM_LEVEL[] = "kingdomLevel";
+// Formats of each kind of energy's remaining and cap, with the kind's name.
+inline constexpr char ENERGY_FORMAT[] = "curr{0}Energy";
+inline constexpr char ENERGY_CAP_FORMAT[] = "curr{0}EnergyCap";
+
+// What the record of the player that others see sends beside the power and the device's system: the party (the text
+// of a list of heroes), the army's power, the name, when the player was last seen, and the ids of the device's
+// services, which only the player is shown.
+inline constexpr char CHARACTERS[] = "characters";
+inline constexpr char TOTAL_ARMY_POWER[] = "totalArmyPower";
+inline constexpr char NAME[] = "name";
+inline constexpr char LAST_SEEN_TIME[] = "lastSeenTime";
+inline constexpr char PUSH_TOKEN[] = "pushToken";
+inline constexpr char FACEBOOK_ID[] = "facebookId";
+inline constexpr char APPSFLYER_ID[] = "appsflyerId";
+inline constexpr char ADVERTISER_ID[] = "advertiserId";
+
+// The text of the list of the player's global statuses.
+inline constexpr char GLOBAL_STATUSES[] = "globalStatuses";
 }  // namespace Users
 
 // The chats' functions: each names its conversation by the channel, its group and, below "cycles", its cycle.

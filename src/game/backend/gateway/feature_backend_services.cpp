@@ -25,7 +25,7 @@ void GlobalCharacterStatusesBackendService::UpdateCharacterGlobalStatuses(const 
   std::vector<PotentialStatus> statuses;
   player.AddStatusesForSerialization(statuses);
   FunctionParams params = backendServices->GetFunctionParamsDict();
-  params["globalStatuses"] = ToJson(statuses);
+  params[ServerContract::Params::Users::GLOBAL_STATUSES] = ToJson(statuses);
   backendServices->ExecuteRemoteFunctionWithData(ServerContract::Functions::USERS_UPDATE_GLOBAL_STATUSES, params,
                                                  nullptr, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/connection/lost_connection.h"
 #include "game/backend/connection/wait_for_backend.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/consts/system_consts.h"
 #include "platform/device/device_info.h"
@@ -17,11 +18,12 @@
 namespace velmora {
 
 FunctionParams FirebaseBackendServices::GetFunctionParamsDict() {
-  FunctionParams params = {{"appVersion", BuildInfo::APP_VERSION},
-                           {"buildNumber", BuildInfo::BUILD_VERSION},
-                           {"platform", DeviceInfo::PLATFORM}};
+  namespace Params = ServerContract::Params::Common;
+  FunctionParams params = {{Params::APP_VERSION, BuildInfo::APP_VERSION},
+                           {Params::BUILD_NUMBER, BuildInfo::BUILD_VERSION},
+                           {Params::PLATFORM, DeviceInfo::PLATFORM}};
   if (Settings::GetBool("developmentBuild")) {
-    params["devUserId"] = impersonateId.empty() ? userId : std::exchange(impersonateId, {});
+    params[Params::DEV_USER_ID] = impersonateId.empty() ? userId : std::exchange(impersonateId, {});
   }
   return params;
 }

@@ -1,4 +1,5 @@
 #include "core/collections/list_functions.h"
+#include "core/json/archive.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
@@ -13,6 +14,11 @@
 #include "game/social/inbox/player_messages_manager.h"
 
 namespace velmora {
+
+void PlayerOnlineScore::Fields(Archive& a) {
+  a("name", name);
+  a("score", score);
+}
 
 bool Player::AreGuildsUnlocked() const { return data->AreGuildsUnlocked(); }
 
