@@ -27,6 +27,8 @@
 namespace velmora::server {
 namespace {
 
+namespace Params = ServerContract::Params::Arena;
+
 constexpr size_t PARTY_MAX_SIZE = 5;
 constexpr size_t OPPONENTS_OFFERED = 5;
 constexpr size_t LOGS_LISTED = 50;
@@ -155,11 +157,12 @@ void HoldToTheSave(const FunctionCall& call, const Json& party) {
 // more than the heroes of the player's cloud save give, as the login's.
 Json SetDefenseParty(const FunctionCall& call) {
   // A player who has put no hero in defence yet has an empty one.
-  const Json party = ReadParty(call.params, "characters", 0);
+  const Json party = ReadParty(call.params, Params::CHARACTERS, 0);
   HoldToTheSave(call, party);
-  const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
-  call.tree.Set(DEFENSES / call.userId,
-                {{"power", power}, {"characters", party}, {"version", call.params.Text("appVersion")}});
+  const int32_t power = BoundByHeldPower(call.params.Count(Params::POWER), HeldPower(call.tree, call.userId));
+  call.tree.Set(DEFENSES / call.userId, {{"power", power},
+                                         {"characters", party},
+                                         {"version", call.params.Text(ServerContract::Params::Common::APP_VERSION)}});
   return ToTree(SetDefensePartyResponseDTO{.success = true});
 }
 
@@ -303,10 +306,10 @@ void SettleUnfinishedBattles(const FunctionCall& call);
 
 // The battle is fought with dice of the server's seed, which the log keeps for its end.
 Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
-  const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
-  const Json party = ReadParty(call.params, "attackingParty", 1);
+  const int64_t offerId = call.params.Integer(Params::POTENTIAL_BATTLE_ID, 1, INT32_MAX);
+  const Json party = ReadParty(call.params, Params::ATTACKING_PARTY, 1);
   HoldToTheSave(call, party);
-  const int32_t power = BoundByHeldPower(call.params.Count("power"), HeldPower(call.tree, call.userId));
+  const int32_t power = BoundByHeldPower(call.params.Count(Params::POWER), HeldPower(call.tree, call.userId));
   const Round round = RunningRound(call, content);
   const Json offers = OffersOf(call, round);
   const auto offer =
@@ -389,9 +392,9 @@ void SettleUnfinishedBattles(const FunctionCall& call) {
 
 // A battle that ran out of time is the attacker's loss. A result is given once, by the attacker.
 Json EndBattle(const FunctionCall& call) {
-  const int64_t logId = call.params.Integer("battleLogId", 1, INT32_MAX);
-  const int64_t given = call.params.Integer("result", NO_RESULT, WIN);
-  if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject("result");
+  const int64_t logId = call.params.Integer(Params::BATTLE_LOG_ID, 1, INT32_MAX);
+  const int64_t given = call.params.Integer(Params::RESULT, NO_RESULT, WIN);
+  if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject(Params::RESULT);
   const TreePath place = LOGS / std::to_string(logId);
   const Json log = call.tree.Get(place);
   if (!log.is_object() || log["attacker"] != call.userId) {
@@ -408,8 +411,7 @@ Json EndBattle(const FunctionCall& call) {
                              StatusesOf(call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"))};
     const HeldSide defending{HeroesOf(defence.value("characters", Json::array())),
                              StatusesOf(defence.value("globalStatuses", Json::array()))};
-    const bool isWon =
-        WorkOutBattle(call.params, "battle", attacking, defending, KeptSeed(log)) == BattleInfoResult::Victory;
+    const bool isWon = WorkOutBattle(call.params, attacking, defending, KeptSeed(log)) == BattleInfoResult::Victory;
     if (isWon != (given == WIN)) {
       Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections/list_functions.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/records/battle_data.h"
 #include "game/battle/records/replayed_outcome.h"
@@ -83,14 +84,15 @@ int64_t KeptSeed(const Json& opened) {
   return seed.is_number_integer() ? seed.get<int64_t>() : 0;
 }
 
-BattleInfoResult WorkOutBattle(const Arguments& params, const char* param, const HeldSide& attacker,
-                               const HeldSide& defender, int64_t seed) {
+BattleInfoResult WorkOutBattle(const Arguments& params, const HeldSide& attacker, const HeldSide& defender,
+                               int64_t seed) {
   using ErrorCodes::General::PermissionDenied;
-  if (!params.Has(param)) Refuse(PermissionDenied, "A battle's end comes with its record.");
-  if (!params.Has("seed") || params.Integer("seed", INT64_MIN, INT64_MAX) != seed) {
+  namespace Params = ServerContract::Params::Battles;
+  if (!params.Has(Params::RECORD)) Refuse(PermissionDenied, "A battle's end comes with its record.");
+  if (!params.Has(Params::SEED) || params.Integer(Params::SEED, INT64_MIN, INT64_MAX) != seed) {
     Refuse(PermissionDenied, "The battle was not fought with the dice that it was given.");
   }
-  const auto record = params.Record<BattleData>(param);
+  const auto record = params.Record<BattleData>(Params::RECORD);
   if (!AreTheirOwn(record.playerHeroes, attacker) || !AreTheirOwn(record.enemyHeroes, defender)) {
     Refuse(PermissionDenied, "The battle's record holds other heroes than those who fought.");
   }

@@ -31,12 +31,12 @@ std::vector<PotentialStatus> StatusesOf(const Json& statuses);
 // The seed that the server gave a battle as it opened it, as kept in `opened`; 0 for one kept without.
 int64_t KeptSeed(const Json& opened);
 
-// How the battle of the record in `param` ended, worked out by fighting it again with the game's own rules: `Victory`
-// is the attacker's. Each side's heroes must be those held, where the server holds them, and
+// How the battle of the record that the call sends ended, worked out by fighting it again with the game's own rules:
+// `Victory` is the attacker's. Each side's heroes must be those held, where the server holds them, and
 // otherwise each one that the game can make; its rolls must be those of the dice of `seed`, which the game sends
-// back beside it as "seed". A record that is missing, is not one the game makes, holds other heroes, was rolled with
+// back beside it. A record that is missing, is not one the game makes, holds other heroes, was rolled with
 // other dice or does not replay is refused with `PermissionDenied`.
-BattleInfoResult WorkOutBattle(const Arguments& params, const char* param, const HeldSide& attacker,
-                               const HeldSide& defender, int64_t seed);
+BattleInfoResult WorkOutBattle(const Arguments& params, const HeldSide& attacker, const HeldSide& defender,
+                               int64_t seed);
 
 }  // namespace velmora::server

@@ -35,6 +35,8 @@ namespace velmora::server {
 namespace {
 
 using LeagueCycle = velmora::ArenaCycle;
+namespace Params = ServerContract::Params::Leagues;
+namespace TileActions = ServerContract::Params::TileActions;
 
 constexpr size_t PARTY_MAX_SIZE = 5;
 constexpr int32_t FIRST_TILE_LEVEL = 1;
@@ -189,9 +191,9 @@ std::optional<Membership> MembershipOf(const TreeStore& tree, const League& leag
 
 // The caller's membership in the running round of the league that the call names, in the group that it names.
 Membership CheckedMembership(const FunctionCall& call, const League& league) {
-  if (!league.IsRunning(call.now) || call.params.Text("cycle") != league.round.id) RefuseChangedCycle();
+  if (!league.IsRunning(call.now) || call.params.Text(Params::CYCLE) != league.round.id) RefuseChangedCycle();
   const std::optional<Membership> membership = MembershipOf(call.tree, league, call.userId);
-  if (!membership || membership->group != call.params.Text("group")) {
+  if (!membership || membership->group != call.params.Text(Params::GROUP)) {
     Refuse(ErrorCodes::Leagues::WrongGroup, "The player isn't part of the group.", JOIN_AGAIN);
   }
   return *membership;
@@ -279,7 +281,7 @@ ArenaLeagueData MembershipRecord(const League& league, const std::string& userId
 
 // A second join of the same round gives the same membership.
 Json JoinLeague(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "name");
+  const League league = LeagueNamed(call, content, Params::NAME);
   if (!league.IsRunning(call.now)) Refuse(ErrorCodes::Leagues::NoCycle, "The league has not started yet.");
   std::optional<Membership> membership = MembershipOf(call.tree, league, call.userId);
   if (!membership) {
@@ -296,17 +298,18 @@ Json JoinLeague(const FunctionCall& call, const ServerContent& content) {
 }
 
 Json ValidateLeague(const FunctionCall& call, const ServerContent& content) {
-  CheckedMembership(call, LeagueNamed(call, content, "name"));
+  CheckedMembership(call, LeagueNamed(call, content, Params::NAME));
   return Json::object();
 }
 
 // Once a round, and only a hero that the round offers.
 Json ChooseHeroReward(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
-  const auto heroId = static_cast<int32_t>(call.params.Integer("heroId", 1, std::numeric_limits<int32_t>::max()));
+  const auto heroId =
+      static_cast<int32_t>(call.params.Integer(Params::HERO_ID, 1, std::numeric_limits<int32_t>::max()));
   const Ref<LeagueSystem>& system = league.round.leagueSystem;
-  if (!system || std::ranges::count(system->chooseHeroReward.options, heroId) == 0) Arguments::Reject("heroId");
+  if (!system || std::ranges::count(system->chooseHeroReward.options, heroId) == 0) Arguments::Reject(Params::HERO_ID);
   if (membership.heroId > 0) {
     Refuse(ErrorCodes::General::PermissionDenied, "A hero has already been chosen for this league.");
   }
@@ -346,8 +349,8 @@ struct Tile {
 };
 
 Tile TileOf(const FunctionCall& call, const League& league, const std::string& group) {
-  const std::string& key = call.params.Text("location");
-  if (std::ranges::count(league.schedule.tiles, key) == 0) Arguments::Reject("location");
+  const std::string& key = call.params.Text(Params::LOCATION);
+  if (std::ranges::count(league.schedule.tiles, key) == 0) Arguments::Reject(Params::LOCATION);
   const OverworldLocation location(key);
   Tile tile{location, key, Tiles(location.mapID, group) / key, ExtendedTiles(location.mapID, group) / key};
   tile.value = call.tree.Get(tile.path);
@@ -380,10 +383,10 @@ void RefuseIfShielded(const FunctionCall& call, const Tile& tile) {
 }
 
 Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
-  const std::string defender = call.params.Has("defenderId") ? call.params.Text("defenderId") : "";
+  const std::string defender = call.params.Has(Params::DEFENDER_ID) ? call.params.Text(Params::DEFENDER_ID) : "";
   const std::string owner = tile.Owner().empty() ? ArenaPlayer::NO_USER_ID : tile.Owner();
   if (!defender.empty() && defender != owner) {
     Refuse(ErrorCodes::Maps::OwnerChanged, HELD_BY_ANOTHER, NOT_NOW);
@@ -414,7 +417,7 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
                    {"endTime", endTime},
                    {"activatedUser", call.userId}});
   call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
-  const std::string& group = call.params.Text("group");
+  const std::string& group = call.params.Text(Params::GROUP);
   // The guards are kept as they stood, and the seed, for the battle's record to be fought again against them.
   const int64_t seed = dice.NextSeed();
   call.tree.Set(league.Attack(group, tile.key), {{"attacker", call.userId},
@@ -438,7 +441,7 @@ Json CollectTile(const FunctionCall& call, const ServerContent& content, const L
       std::clamp(made + tile.value.value("savedCurrencyToCollect", 0), 0, economy.MaxToCollect(tile.Level()));
   call.tree.Update(tile.path,
                    {{"lastCollected", call.now}, {"savedCurrencyToCollect", 0}, {"lastOnlineUpdate", call.now}});
-  if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text("group")), call.userId, amount);
+  if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text(Params::GROUP)), call.userId, amount);
   return {{"amount", amount}};
 }
 
@@ -446,8 +449,10 @@ Json CollectTile(const FunctionCall& call, const ServerContent& content, const L
 // the structure counts one protection more, which makes the next one dearer in the game.
 Json UseTileItem(const FunctionCall& call, const Tile& tile) {
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
-  if (call.params.Integer("itemId") != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) Arguments::Reject("itemId");
-  const int64_t value = call.params.Integer("value", 1, MAX_PROTECTION_VALUE);
+  if (call.params.Integer(Params::ITEM_ID) != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) {
+    Arguments::Reject(Params::ITEM_ID);
+  }
+  const int64_t value = call.params.Integer(Params::VALUE, 1, MAX_PROTECTION_VALUE);
   const Json* held = tile.Protection();
   const int32_t count = held ? held->value("amount", 0) : 0;
   Json items = Json::array();
@@ -474,26 +479,26 @@ Json LevelUpTile(const FunctionCall& call, const League& league, const Tile& til
 }
 
 Json PerformTileAction(const FunctionCall& call, const ServerContent& content, BattleDice& dice) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
-  const std::string& action = call.params.Text("action");
-  if (action == "startBattle") return StartTileBattle(call, content, dice, league, tile);
-  if (action == "collect") return CollectTile(call, content, league, tile);
-  if (action == "useItem") return UseTileItem(call, tile);
-  if (action == "levelUp") return LevelUpTile(call, league, tile);
+  const std::string& action = call.params.Text(Params::ACTION);
+  if (action == TileActions::START_BATTLE) return StartTileBattle(call, content, dice, league, tile);
+  if (action == TileActions::COLLECT) return CollectTile(call, content, league, tile);
+  if (action == TileActions::USE_ITEM) return UseTileItem(call, tile);
+  if (action == TileActions::LEVEL_UP) return LevelUpTile(call, league, tile);
   Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
 }
 
 // The game sends the guards as the text of a list, each hero with the power and health that it stands with.
 std::vector<Json> CheckedCharacters(const FunctionCall& call) {
-  const Json given = Json::parse(call.params.Text("characters", Arguments::MAX_RECORD_BYTES), nullptr, false);
-  if (!given.is_array() || given.size() > PARTY_MAX_SIZE) Arguments::Reject("characters");
+  const Json given = Json::parse(call.params.Text(Params::CHARACTERS, Arguments::MAX_RECORD_BYTES), nullptr, false);
+  if (!given.is_array() || given.size() > PARTY_MAX_SIZE) Arguments::Reject(Params::CHARACTERS);
   std::vector<Json> heroes;
   for (const Json& hero : given) {
-    if (!hero.is_object()) Arguments::Reject("characters");
+    if (!hero.is_object()) Arguments::Reject(Params::CHARACTERS);
     const auto record = FromJson<CharacterDTO>(ToJsonText(hero));
-    if (!record || record->baseId <= 0 || !IsWithinTheGamesTiers(*record)) Arguments::Reject("characters");
+    if (!record || record->baseId <= 0 || !IsWithinTheGamesTiers(*record)) Arguments::Reject(Params::CHARACTERS);
     heroes.push_back(ToTree(*record));
   }
   return heroes;
@@ -501,7 +506,7 @@ std::vector<Json> CheckedCharacters(const FunctionCall& call) {
 
 // The owner's guards, which others fight and see.
 Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
@@ -518,7 +523,7 @@ Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content)
 }
 
 Json AbandonTile(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
@@ -529,9 +534,11 @@ Json AbandonTile(const FunctionCall& call, const ServerContent& content) {
 
 // The game's record of a battle, with the server's own time.
 ArenaMatch CheckedMatch(const FunctionCall& call) {
-  ArenaMatch match = call.params.Record<ArenaMatch>("match");
+  ArenaMatch match = call.params.Record<ArenaMatch>(ServerContract::Params::Matches::MATCH);
   if (match.attackerId != call.userId) Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
-  if (match.result != ArenaMatch::ATTACKER_WON && match.result != ArenaMatch::DEFENDER_WON) Arguments::Reject("match");
+  if (match.result != ArenaMatch::ATTACKER_WON && match.result != ArenaMatch::DEFENDER_WON) {
+    Arguments::Reject(ServerContract::Params::Matches::MATCH);
+  }
   match.startTime = call.now;
   return match;
 }
@@ -565,8 +572,7 @@ void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::st
   const HeldSide attacking{std::nullopt,
                            StatusesOf(call.tree.Get(UserRecords::Record(call.userId) / "globalStatuses"))};
   const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::Record(owner) / "globalStatuses"))};
-  const bool isWon =
-      WorkOutBattle(call.params, "battle", attacking, defending, KeptSeed(attack)) == BattleInfoResult::Victory;
+  const bool isWon = WorkOutBattle(call.params, attacking, defending, KeptSeed(attack)) == BattleInfoResult::Victory;
   if (!isWon) {
     Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
   }
@@ -575,7 +581,7 @@ void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::st
 // A structure that its owner guards changes hands only by a battle that the server saw start against its owner,
 // reported in time; one that nobody holds, or that no hero guards, is taken at once.
 Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
-  const League league = LeagueNamed(call, content, "league");
+  const League league = LeagueNamed(call, content, Params::LEAGUE);
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   ArenaMatch match = CheckedMatch(call);
@@ -632,7 +638,7 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
 Json AddUsersMatch(const FunctionCall& call, Paces& betweenTwo) {
   const ArenaMatch match = CheckedMatch(call);
   if (match.defenderId == call.userId || !UserRecords::Exists(call.tree, match.defenderId)) {
-    Arguments::Reject("match");
+    Arguments::Reject(ServerContract::Params::Matches::MATCH);
   }
   if (!betweenTwo.Take(call.userId + "/" + match.defenderId, call.now)) {
     Refuse(ErrorCodes::General::PermissionDenied, TOO_FAST_MESSAGE);

@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+namespace Params = ServerContract::Params::Arena;
+
 // Calls a remote function with the common parameters and the given ones, and makes a model of its reply.
 template <class Model, class Reply>
 Task<BackendResult<Model>> Call(IBackendServices* backend, std::string function, FunctionParams params,
@@ -63,7 +65,7 @@ int32_t ToScore(const GetPlayerScoreResponseDTO& reply) { return reply.score; }
 SessionInitModel ToSession(const InitSessionDto& reply) { return SessionInitModel(reply); }
 
 FunctionParams PartyParams(const std::string& key, const IDedOvoBackendServices::Party& party) {
-  return {{"power", int64_t{AutoBattleSystem::CalcArmyStrength(party)}},
+  return {{Params::POWER, int64_t{AutoBattleSystem::CalcArmyStrength(party)}},
           {key, Select(party, [](const auto& hero) { return ToJson(hero->Data()); })}};
 }
 
@@ -79,17 +81,17 @@ Task<BackendResult<std::vector<BattleCardModel>>> DedOvoBackendServices::GetPote
 
 Task<BackendResult<IDedOvoBackendServices::StartBattleResult>> DedOvoBackendServices::StartBattle(
     int64_t potentialBattleId, const Party& attackingParty) {
-  FunctionParams params = PartyParams("attackingParty", attackingParty);
-  params["potentialBattleId"] = potentialBattleId;
+  FunctionParams params = PartyParams(Params::ATTACKING_PARTY, attackingParty);
+  params[Params::POTENTIAL_BATTLE_ID] = potentialBattleId;
   return Call(&*backend, ServerContract::Functions::ARENA_START_BATTLE, std::move(params), ToStartedBattle);
 }
 
 Task<BackendResult<bool>> DedOvoBackendServices::EndBattle(int64_t battleLogId, BattleResult battleResult,
                                                            Ref<BattleData> record, int64_t seed) {
-  FunctionParams params = {{"battleLogId", battleLogId}, {"result", static_cast<int64_t>(battleResult)}};
+  FunctionParams params = {{Params::BATTLE_LOG_ID, battleLogId}, {Params::RESULT, static_cast<int64_t>(battleResult)}};
   if (record) {
-    params["battle"] = record->LeanText();
-    params["seed"] = seed;
+    params[ServerContract::Params::Battles::RECORD] = record->LeanText();
+    params[ServerContract::Params::Battles::SEED] = seed;
   }
   return Call(&*backend, ServerContract::Functions::ARENA_END_BATTLE, std::move(params), ToSuccess);
 }
@@ -112,7 +114,7 @@ Task<BackendResult<bool>> DedOvoBackendServices::SetDefenseParty(const Party& pa
         "Attempted to set defense party character with invalid position (position: {0})", misplaced->Position()));
     co_return BackendResult<bool>(ErrorData(), ResultErrorReportMode::None);
   }
-  FunctionParams params = PartyParams("characters", party);
+  FunctionParams params = PartyParams(Params::CHARACTERS, party);
   // The server takes into a defence only heroes as its copy of the cloud save holds them, which the game sends up now
   // and then: a hero raised a moment ago goes up first. A defence of nobody has no hero to hold.
   if (!party.empty()) co_await saveGameService->SaveAndUploadNow();

@@ -4,6 +4,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/callbacks.h"
 #include "game/backend/client/firebase_manager.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
@@ -11,6 +12,11 @@
 #include "game/maps/overworld/overworld_location.h"
 
 namespace velmora {
+namespace {
+
+namespace LeagueParam = ServerContract::Params::Leagues;
+
+}  // namespace
 
 void FirebaseManager::CallGateway(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
                                   ErrorDataCallback onFailure, bool loginRequired) {
@@ -49,24 +55,26 @@ FirebaseManager::ReplyCallback FirebaseManager::IgnoringReply(Callback callback)
 }
 
 FunctionParams FirebaseManager::LeagueParams(const LiveEvent& liveEvent) {
-  return {{"group", liveEvent.data->groupId},
-          {"cycle", liveEvent.data->id},
-          {"league", LiveEventsScoreUtils::EVENT_LEAGUES_NAME}};
+  return {{LeagueParam::GROUP, liveEvent.data->groupId},
+          {LeagueParam::CYCLE, liveEvent.data->id},
+          {LeagueParam::LEAGUE, LiveEventsScoreUtils::EVENT_LEAGUES_NAME}};
 }
 
 FunctionParams FirebaseManager::LeagueParams(const ArenaLeague& league) {
-  return {{"group", league.data->group}, {"cycle", league.data->cycle->id}, {"league", league.LeagueName()}};
+  return {{LeagueParam::GROUP, league.data->group},
+          {LeagueParam::CYCLE, league.data->cycle->id},
+          {LeagueParam::LEAGUE, league.LeagueName()}};
 }
 
 FunctionParams FirebaseManager::TileParams(const ArenaLeague& league, const OverworldLocation& location,
                                            const std::optional<EnergyUsageLog>& energy) {
   FunctionParams params = LeagueParams(league);
-  params["location"] = location.ToString();
+  params[LeagueParam::LOCATION] = location.ToString();
   if (energy) {
-    params["energyType"] = static_cast<int32_t>(energy->energyType);
-    params["prevEnergy"] = energy->prevEnergy;
-    params["currEnergy"] = energy->currEnergy;
-    params["desc"] = energy->desc;
+    params[LeagueParam::ENERGY_TYPE] = static_cast<int32_t>(energy->energyType);
+    params[LeagueParam::PREV_ENERGY] = energy->prevEnergy;
+    params[LeagueParam::CURR_ENERGY] = energy->currEnergy;
+    params[LeagueParam::ENERGY_DESCRIPTION] = energy->desc;
   }
   return params;
 }

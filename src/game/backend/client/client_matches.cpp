@@ -24,6 +24,8 @@ using VortisanLogger::LogWarning;
 
 namespace {
 
+namespace LeagueParams = ServerContract::Params::Leagues;
+
 constexpr int32_t OPPONENT_CANDIDATES = 20;
 constexpr std::pair<float, float> OPPONENT_POWER_FACTOR = {0.975f, 1.025f};
 
@@ -45,10 +47,10 @@ Ref<ArenaMatch> CarriedMatch(const ArenaMessage& message) {
 // The match without its record, which travels beside it for the server to fight again, and later as a file of its
 // own for the defender to watch.
 FunctionParams MatchParams(const ArenaMatch& match) {
-  FunctionParams params = {{"match", ToJson(match)}};
+  FunctionParams params = {{ServerContract::Params::Matches::MATCH, ToJson(match)}};
   if (match.battleData) {
-    params["battle"] = match.battleData->LeanText();
-    params["seed"] = match.diceSeed;
+    params[ServerContract::Params::Battles::RECORD] = match.battleData->LeanText();
+    params[ServerContract::Params::Battles::SEED] = match.diceSeed;
   }
   return params;
 }
@@ -210,15 +212,15 @@ Task<BackendResult<bool>> FirebaseManager::ValidateLeague(const ArenaLeague& lea
     LogWarning("ValidateLeague: missing league data");
     return TaskFromResult(BackendResult<bool>({.message = "invalid"}, ResultErrorReportMode::None));
   }
-  return Done(
-      CallGateway(ServerContract::Functions::LEAGUES_VALIDATE,
-                  {{"name", league.LeagueName()}, {"cycle", league.data->cycle->id}, {"group", league.data->group}}));
+  return Done(CallGateway(ServerContract::Functions::LEAGUES_VALIDATE, {{LeagueParams::NAME, league.LeagueName()},
+                                                                        {LeagueParams::CYCLE, league.data->cycle->id},
+                                                                        {LeagueParams::GROUP, league.data->group}}));
 }
 
 Task<BackendResult<Ref<ArenaLeagueData>>> FirebaseManager::JoinLeague(ArenaTypes arenaType) {
-  return Membership(
-      CallGateway(ServerContract::Functions::LEAGUES_JOIN, {{"name", GetArenaDefinition(arenaType).leagueName}}),
-      arenaType);
+  return Membership(CallGateway(ServerContract::Functions::LEAGUES_JOIN,
+                                {{LeagueParams::NAME, GetArenaDefinition(arenaType).leagueName}}),
+                    arenaType);
 }
 
 Task<BackendResult<int32_t>> FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId) {
@@ -230,7 +232,7 @@ Task<BackendResult<int32_t>> FirebaseManager::ChooseHeroReward(const ArenaLeague
 }
 
 Task<BackendResult<int32_t>> FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId) {
-  params["heroId"] = heroId;
+  params[LeagueParams::HERO_ID] = heroId;
   return ChosenHero(CallGateway(ServerContract::Functions::LEAGUES_CHOOSE_HERO_REWARD, std::move(params)));
 }
 

@@ -17,12 +17,15 @@ using VortisanLogger::LogError;
 
 namespace {
 
+namespace Params = ServerContract::Params::Leagues;
+namespace TileActions = ServerContract::Params::TileActions;
+
 DatabaseQuery DynamicTiles(const ArenaLeague& league, int32_t mapId) {
   return DatabaseQuery(ServerContract::Paths::MAPS).Child(Format("{0}/{1}/dynamicTiles", mapId, league.data->group));
 }
 
 FunctionParams WithAction(FunctionParams params, const char* action) {
-  params["action"] = action;
+  params[Params::ACTION] = action;
   return params;
 }
 
@@ -151,33 +154,33 @@ Task<OnlineTile> FirebaseManager::SaveCharactersToOnlineTile(Ref<ArenaLeague> le
   if (location.IsZero()) return refused("Trying to set characters to a zeroed location");
 
   FunctionParams params = TileParams(*league, location);
-  params["characters"] = ToJson(characters);
+  params[Params::CHARACTERS] = ToJson(characters);
   return SavedTile(CallGateway(ServerContract::Functions::MAPS_SET_CHARACTERS_ON_TILE, std::move(params)));
 }
 
 Task<BackendResult<int32_t>> FirebaseManager::NotifyCollectedMine(const ArenaLeague& league,
                                                                   const OverworldLocation& location) {
   return CollectedAmount(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                                     WithAction(TileParams(league, location), "collect")));
+                                     WithAction(TileParams(league, location), TileActions::COLLECT)));
 }
 
 Task<std::optional<int64_t>> FirebaseManager::StartTileBattle(const ArenaLeague& league,
                                                               const OverworldLocation& location,
                                                               const EnergyUsageLog& energyUsageLog) {
   return DiceSeed(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                              WithAction(TileParams(league, location, energyUsageLog), "startBattle")));
+                              WithAction(TileParams(league, location, energyUsageLog), TileActions::START_BATTLE)));
 }
 
 Task<bool> FirebaseManager::UpgradeTile(const ArenaLeague& league, const OverworldLocation& location) {
   return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION,
-                              WithAction(TileParams(league, location), "levelUp")));
+                              WithAction(TileParams(league, location), TileActions::LEVEL_UP)));
 }
 
 Task<bool> FirebaseManager::UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location,
                                             const ConsumableItemData& item) {
-  FunctionParams params = WithAction(TileParams(league, location), "useItem");
-  params["value"] = item.value;
-  params["itemId"] = item.itemID;
+  FunctionParams params = WithAction(TileParams(league, location), TileActions::USE_ITEM);
+  params[Params::VALUE] = item.value;
+  params[Params::ITEM_ID] = item.itemID;
   return Succeeds(CallGateway(ServerContract::Functions::LEAGUES_PERFORM_TILE_ACTION, std::move(params)));
 }
 
@@ -191,7 +194,7 @@ Task<BackendResult<int32_t>> FirebaseManager::ValidateMineBeforeMatch(const Aren
                                                                       const OverworldLocation& location,
                                                                       const std::string& defenderId) {
   FunctionParams params = TileParams(league, location);
-  if (!defenderId.empty()) params["defenderId"] = defenderId;
+  if (!defenderId.empty()) params[Params::DEFENDER_ID] = defenderId;
   return EnergyCost(CallGateway(ServerContract::Functions::MAPS_VALIDATE_TILE_BEFORE_MATCH, std::move(params)));
 }
 

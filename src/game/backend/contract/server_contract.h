@@ -174,6 +174,69 @@ namespace Messages {
 inline constexpr char MESSAGE_ID[] = "messageId";
 }  // namespace Messages
 
+// A battle that the server fights again to check its end: its record (the text of its lean `BattleData`) and the seed
+// of the dice that the server gave it as it began, which the arena's end and the matches send.
+namespace Battles {
+inline constexpr char RECORD[] = "battle";
+inline constexpr char SEED[] = "seed";
+}  // namespace Battles
+
+// The arena's functions. A party travels as a list of the texts of its heroes' records, with its power.
+namespace Arena {
+inline constexpr char POWER[] = "power";
+// The party that a defence sets.
+inline constexpr char CHARACTERS[] = "characters";
+// The party that attacks, and the card of the opponent that it attacks.
+inline constexpr char ATTACKING_PARTY[] = "attackingParty";
+inline constexpr char POTENTIAL_BATTLE_ID[] = "potentialBattleId";
+// The battle that an end reports, and its `BattleResult`.
+inline constexpr char BATTLE_LOG_ID[] = "battleLogId";
+inline constexpr char RESULT[] = "result";
+}  // namespace Arena
+
+// The leagues' functions and those of their maps' structures. A league's round is named by the league's key name, its
+// cycle and the player's group; a live event's by "events", its id and its group.
+namespace Leagues {
+// The league that a join or a validation names.
+inline constexpr char NAME[] = "name";
+// The league that the others name.
+inline constexpr char LEAGUE[] = "league";
+inline constexpr char CYCLE[] = "cycle";
+inline constexpr char GROUP[] = "group";
+// The hero that a hero reward's choice takes.
+inline constexpr char HERO_ID[] = "heroId";
+// A structure, as its `OverworldLocation`'s text.
+inline constexpr char LOCATION[] = "location";
+// What a structure's action does, one of `TileActions`.
+inline constexpr char ACTION[] = "action";
+// The item that protects a structure, and the value bought.
+inline constexpr char ITEM_ID[] = "itemId";
+inline constexpr char VALUE[] = "value";
+// The owner whom the game expects on a structure before its battle.
+inline constexpr char DEFENDER_ID[] = "defenderId";
+// The guards that an owner sets: the text of a list of `CharacterDTO`.
+inline constexpr char CHARACTERS[] = "characters";
+// The energy that a battle's start or a structure left used: its kind, before and after, and what for.
+inline constexpr char ENERGY_TYPE[] = "energyType";
+inline constexpr char PREV_ENERGY[] = "prevEnergy";
+inline constexpr char CURR_ENERGY[] = "currEnergy";
+inline constexpr char ENERGY_DESCRIPTION[] = "desc";
+}  // namespace Leagues
+
+// What `leagues-performTileAction` does with a structure.
+namespace TileActions {
+inline constexpr char START_BATTLE[] = "startBattle";
+inline constexpr char COLLECT[] = "collect";
+inline constexpr char USE_ITEM[] = "useItem";
+inline constexpr char LEVEL_UP[] = "levelUp";
+}  // namespace TileActions
+
+// A match between players, and a league's battle over a structure.
+namespace Matches {
+// The text of the `ArenaMatch`, without its battle's record, which travels as `Battles::RECORD`.
+inline constexpr char MATCH[] = "match";
+}  // namespace Matches
+
 // The guild campaigns' functions.
 namespace GuildCampaigns {
 inline constexpr char CAMPAIGN_ID[] = "campaignId";
