@@ -326,8 +326,8 @@ TEST_F(MinesTest, AnOnlinePlacesSheetOffersCaptureOrAbandonAndNeverDone) {
 }
 
 // Abandoning the player's own place costs its tournament energy, sends its guards back to the reserves and tells the
-// server; the advisor says so when the server does not take it.
-TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer) {
+// server; when the server does not take it, the advisor says so and the energy comes back.
+TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServerWhichMayGiveItBack) {
   FakeMinesBackend server;
   server.abandonAnswer.Give(false);
   FakeLeagues leagues;
@@ -351,11 +351,11 @@ TEST_F(MinesTest, AbandoningAPlacePaysItsEnergyRecallsItsGuardsAndTellsTheServer
   EXPECT_EQ(energy.EnergyRemaining(), before) << "nothing is spent before the player agrees";
   driver.Tap("\"Abandon\"");
   driver.Wait("\"" + std::string(GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR) + "\"");
-  EXPECT_EQ(energy.EnergyRemaining(), before - dialog->EnergyCost());
+  EXPECT_EQ(energy.EnergyRemaining(), before) << "refused, so nothing was given up for it";
   EXPECT_EQ(guard->Status(), CharacterWorldStatus::Reserves);
   EXPECT_THAT(server.abandonsAsked, testing::ElementsAre(tower->Location()));
   const EnergyUsageLog& log = server.abandonLogs.at(0);
-  EXPECT_EQ(std::pair(log.prevEnergy, log.currEnergy), std::pair(before, energy.EnergyRemaining()));
+  EXPECT_EQ(std::pair(log.prevEnergy, log.currEnergy), std::pair(before, before - dialog->EnergyCost()));
   EXPECT_FALSE(dialog->Object().IsActive());
 }
 

@@ -18,13 +18,13 @@
 #include "game/maps/expeditions/expedition.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/economy/top_panel_currency.h"
-#include "game/player/energy/energy_usage_log.h"
-#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/energy/energy_data.h"
 #include "game/player/player.h"
-#include "game/player/tiles/tile_economy_system.h"
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_abandoning.h"
+#include "game/progress/mines/mine_energy.h"
 #include "game/progress/mines/mine_upgrade.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
@@ -177,8 +177,7 @@ void UpgradeMineDialog::LoadWithMine(Ref<Mine> loaded, bool isInfoState) {
     stats->mine = mine;
     UseStats(*stats, isInfoState, mine->IsOnlineMine());
   }
-  energyCost =
-      mine->attackEnergyCost != 0 ? mine->attackEnergyCost : TileEconomySystem::GetEnergyInfoForMine(*mine).cost;
+  energyCost = MineEnergy::CostOf(*mine);
   Show();
   Refresh();
 }
@@ -469,16 +468,11 @@ void UpgradeMineDialog::InfoPressed() {
 // ---- Online mines ----
 
 void UpgradeMineDialog::UseEnergyAndDo(int32_t amount, const std::string& source, const std::function<void()>& then) {
-  const Ref<Player> player = LocalPlayer();
-  IPlayerEnergyManager& energy = player->GetEnergyManagerProvider().GetEnergyManager(EnergyType::Tournament);
-  if (energy.EnergyRemaining() < amount) {
+  if (!MineEnergy::Spend(*LocalPlayer(), *mine, amount, source, *analyticsManager)) {
     if (const auto screens = MapScreensManager::Instance())
       GetMoreEnergyPopup::Show(*screens, EnergyType::Tournament, GetMoreEnergyPopup::ViewState::OutOfEnergy);
     return;
   }
-  energy.UseEnergy(amount);
-  analyticsManager->ReportEnergySpentAtLocation(mine->Location(), EnergyType::Tournament, amount, source,
-                                                energy.EnergyRemaining());
   then();
 }
 
@@ -490,7 +484,7 @@ void UpgradeMineDialog::OnCapturePressed() {
     return;
   }
   const Ref<Mine> target = mine;
-  UseEnergyAndDo(energyCost, "EmptyMineCaptured", [this, target] {
+  UseEnergyAndDo(energyCost, MineEnergy::CAPTURE_SOURCE, [this, target] {
     if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->AttemptCaptureMine(target, {});
     Close();
   });
@@ -507,15 +501,9 @@ void UpgradeMineDialog::OnAbandonPressed() {
   if (!dialog) return;
   const Ref<Mine> target = mine;
   dialog->onAccept.Add(this, [this, target] {
-    UseEnergyAndDo(energyCost, "MineAbandoned", [this, target] {
-      const Ref<Player> player = LocalPlayer();
-      const int32_t remaining =
-          player->GetEnergyManagerProvider().GetEnergyManager(EnergyType::Tournament).EnergyRemaining();
-      const EnergyUsageLog log =
-          EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, remaining, -energyCost, "Abandon mine");
-      player->ForcePlayerLeftMine(*target, *player);
+    UseEnergyAndDo(energyCost, MineEnergy::ABANDON_SOURCE, [this, target] {
       const Ref<ArenaLeague> league = arenaManager->GetLeague(target->Location().mapID);
-      SayIfRefused(firebaseManager->AbandonMine(*league, target->Location(), log));
+      SayIfRefused(MineAbandoning::Abandon(*firebaseManager, league, target, LocalPlayer(), energyCost));
       Close();
     });
   });
