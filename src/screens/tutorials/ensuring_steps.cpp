@@ -8,10 +8,9 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/save/chests/player_chest.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/session/i_local_player_provider.h"
-#include "game/shop/unlockable_chest.h"
+#include "game/tutorials/treasury_lesson_keys.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/tutorials/tutorial_step_factory.h"
 #include "screens/ui/avatars/character_training_bar.h"
@@ -32,14 +31,7 @@ Task<> TutorialTreasuryEnsureHasKeyStep::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
   const Ref<Player> player = LocalPlayerOrReport(container);
   if (!player) co_return;
-  const int32_t held =
-      player->ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
-  UnlockableChest chest(MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::All, false));
-  const int32_t needed = chest.GetKeysToUnlock();
-  // Raised to the cost: keys that the player holds beyond it are theirs and stay.
-  if (held >= needed) co_return;
-  player->AddItemToInventory(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
-                             needed - held, true);
+  TreasuryLessonKeys::Ensure(*player);
 }
 
 void TutorialStepEnsureHasHeroSoul::Bind(engine::Binder& b) {
