@@ -58,10 +58,9 @@ TEST_F(ChatFunctionsTest, AGuildsLinesReachItsListeningMembersInOrderAndALeaverH
   clock.Advance(TimeSpan::FromSeconds(1));
   Post(bob, Guild(), "On my way");
   EXPECT_EQ(Heard(bob, 1), Json::parse(R"(["Hold the pass", "On my way"])"));
-  const Json stored = ann.Read(sent["path"]);
-  EXPECT_EQ(stored["userId"], ann.id);
-  EXPECT_EQ(stored["type"], 0);
-  EXPECT_EQ(stored["time"], Now() - 1000);
+  // Stored as a player's line, with nothing more.
+  EXPECT_EQ(ann.Read(sent["path"]),
+            (Json{{"text", "Hold the pass"}, {"type", 0}, {"userId", ann.id}, {"time", Now() - 1000}}));
   // Only members speak in a guild's channel.
   EXPECT_EQ(Post(cat, Guild(), "Let me in"), PermissionDenied);
 

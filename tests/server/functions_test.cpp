@@ -96,6 +96,9 @@ TEST_F(UserFunctionsTest, AFriendLinkNeedsTheWordOfBoth) {
 
   EXPECT_EQ(bob.Call("users-addUsersLink", {{"userId", ann.id}}), DONE);
   for (Peer* player : {&ann, &bob}) EXPECT_EQ(player->Read("userLinks").size(), 1u);
+  // One link for the pair, which names no provider.
+  const auto [first, second] = std::minmax(ann.id, bob.id);
+  EXPECT_EQ(ann.Read("userLinks"), (Json{{first + "_" + second, {{"user1", first}, {"user2", second}}}}));
   // Asked again, the pair still has its one link, and no request is left to make another.
   ann.Call("users-addUsersLink", {{"userId", bob.id}});
   EXPECT_EQ(ann.Read("userLinks").size(), 1u);

@@ -146,21 +146,25 @@ TEST_F(GuildFunctionsTest, AnInviteOnlyGuildTakesThoseItsLeaderInvited) {
   EXPECT_EQ(bob.Call("guilds-requestInvite", {{"guildId", guildId}}), DONE);
   EXPECT_EQ(bob.Call("guilds-requestInvite", {{"guildId", guildId}}), DONE);
   ASSERT_EQ(Inbox(ann).size(), 1u);
-  EXPECT_EQ(Inbox(ann)[0]["type"], 7);
-  EXPECT_EQ(Inbox(ann)[0]["requestedBy"], bob.id);
-  EXPECT_EQ(Inbox(ann)[0]["didCollect"], false);
   // Each message's row reads what it is, not a reward's default.
-  EXPECT_EQ(Inbox(ann)[0]["displayText"], "Request to join Wolves");
+  EXPECT_EQ(Inbox(ann)[0], (Json{{"type", 7},
+                                 {"time", Now()},
+                                 {"didCollect", false},
+                                 {"guildId", guildId},
+                                 {"requestedBy", bob.id},
+                                 {"displayText", "Request to join Wolves"}}));
 
   ASSERT_EQ(ann.Call("guilds-inviteMember", {{"userId", bob.id}}), DONE);
   ASSERT_EQ(Inbox(bob).size(), 1u);
-  const Json invitation = Inbox(bob)[0];
-  EXPECT_EQ(invitation["type"], 6);
-  EXPECT_EQ(invitation["guildId"], guildId);
-  EXPECT_EQ(invitation["invitedBy"], ann.id);
-  EXPECT_EQ(invitation["displayName"], "Wolves");
-  EXPECT_EQ(invitation["displayText"], "Invitation to Wolves");
-  EXPECT_EQ(invitation["banner"]["color"], "3366CCFF");
+  EXPECT_EQ(Inbox(bob)[0], (Json{{"type", 6},
+                                 {"time", Now()},
+                                 {"didCollect", false},
+                                 {"guildId", guildId},
+                                 {"invitedBy", ann.id},
+                                 {"displayText", "Invitation to Wolves"},
+                                 {"displayName", "Wolves"},
+                                 {"description", "We hold the pass."},
+                                 {"banner", {{"shape", 1}, {"color", "3366CCFF"}, {"symbol", 2}}}}));
   // Nobody joins with another's invitation, nor with one for another guild.
   EXPECT_EQ(cat.Call("guilds-join", {{"guildId", guildId}, {"inviteMessageKey", FirstKey(bob)}}), InvalidInvite);
   const std::string otherId = Found(cat, "Bears");
@@ -250,7 +254,10 @@ TEST_F(GuildFunctionsTest, GuildsAreFoundByNameAndOfferedWithThoseThePlayerMayJo
     return listed;
   };
   EXPECT_THAT(ids(bob.Call("guilds-searchByName", {{"name", "VALE"}})), testing::ElementsAre(hawks, wolves));
-  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "vale"}})["items"][1]["displayName"], "Wolves of the Vale");
+  // Each as it is stored, with its id.
+  Json listed = Summary(wolves);
+  listed["guildId"] = wolves;
+  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "vale"}})["items"][1], listed);
   EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "  "}}), (Json{{"items", Json::array()}}));
   Peer dan(server);
   dan.SaveRecord("Dan", {{"power", 50}});

@@ -82,21 +82,21 @@ void ArenaMessageGroupInfo::Fields(Archive& a) {
 
 void ArenaMessage::Fields(Archive& a) {
   a("key", key);
-  a("time", time);
-  a("type", type);
+  a(Keys::TIME, time);
+  a(Keys::TYPE, type);
   a("sysType", sysType);
   a("league", league);
   a("cycle", cycle);
   a("rewards", rewards);
   a("refundRewards", refundRewards);
   a("infoPath", infoPath);
-  a("displayText", displayText);
-  a("guildId", guildId);
-  a("invitedBy", invitedBy);
-  a("displayName", displayName);
-  a("description", description);
-  a("banner", banner);
-  a("requestedBy", requestedBy);
+  a(Keys::DISPLAY_TEXT, displayText);
+  a(Keys::GUILD_ID, guildId);
+  a(Keys::INVITED_BY, invitedBy);
+  a(Keys::DISPLAY_NAME, displayName);
+  a(Keys::DESCRIPTION, description);
+  a(Keys::BANNER, banner);
+  a(Keys::REQUESTED_BY, requestedBy);
   a("score", score);
   a("overworldLocation", overworldLocation);
   a("match", match);

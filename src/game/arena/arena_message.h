@@ -39,6 +39,20 @@ struct ArenaMessage {
   using Types = ArenaMessageType;
   using SystemMessageTypes = velmora::SystemMessageTypes;
 
+  // The keys of the members that a guild's invitation and a request to join it are stored with, which the server
+  // writes and reads on their own and `Fields` lists with the others.
+  struct Keys {
+    static constexpr char TIME[] = "time";
+    static constexpr char TYPE[] = "type";
+    static constexpr char DISPLAY_TEXT[] = "displayText";
+    static constexpr char GUILD_ID[] = "guildId";
+    static constexpr char INVITED_BY[] = "invitedBy";
+    static constexpr char DISPLAY_NAME[] = "displayName";
+    static constexpr char DESCRIPTION[] = "description";
+    static constexpr char BANNER[] = "banner";
+    static constexpr char REQUESTED_BY[] = "requestedBy";
+  };
+
   std::string key;
   int64_t time = 0;
   Types type = Types::Rewards;

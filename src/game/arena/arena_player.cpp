@@ -205,9 +205,9 @@ void ArenaExtendedPlayer::UpdatePartyFromSpecificPlayer(const Ref<Player>& power
 }
 
 void ArenaUserLinks::Fields(Archive& a) {
-  a("user1", user1);
-  a("user2", user2);
-  a("provider", provider);
+  a(Keys::USER1, user1);
+  a(Keys::USER2, user2);
+  if (a.IsReading() || !provider.empty()) a("provider", provider);
 }
 
 }  // namespace velmora

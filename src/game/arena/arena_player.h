@@ -149,8 +149,15 @@ class ArenaExtendedPlayer : public ArenaPlayer {
 
 // Two users who know each other through a sign-in provider: a record under "userLinks".
 struct ArenaUserLinks {
+  // The keys of the two users, by which each finds the links that name them, which `Fields` lists with the other.
+  struct Keys {
+    static constexpr char USER1[] = "user1";
+    static constexpr char USER2[] = "user2";
+  };
+
   std::string user1;
   std::string user2;
+  // Empty, and not stored, for a link that names no provider, as the server's own do.
   std::string provider;
 
   const std::string& FriendOf(const std::string& userId) const { return user1 == userId ? user2 : user1; }

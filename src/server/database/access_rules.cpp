@@ -95,7 +95,10 @@ Json VisibleUsers(const std::string& userId, Json users) {
 Json OwnLinks(const std::string& userId, const Json& links) {
   Json own;
   for (const auto& [key, link] : links.items()) {
-    if (link.value("user1", "") == userId || link.value("user2", "") == userId) own[key] = link;
+    if (link.value(ArenaUserLinks::Keys::USER1, "") == userId ||
+        link.value(ArenaUserLinks::Keys::USER2, "") == userId) {
+      own[key] = link;
+    }
   }
   return own;
 }

@@ -68,7 +68,9 @@ void Trim(TreeStore& tree, const TreePath& channel) {
   const Json messages = tree.Get(channel);
   if (!messages.is_object() || messages.size() <= MESSAGES_KEPT) return;
   std::vector<std::pair<int64_t, std::string>> byTime;
-  for (const auto& [key, message] : messages.items()) byTime.emplace_back(message.value("time", int64_t{0}), key);
+  for (const auto& [key, message] : messages.items()) {
+    byTime.emplace_back(message.value(ChatMessage::Keys::TIME, int64_t{0}), key);
+  }
   std::ranges::sort(byTime);
   for (size_t i = 0; i + MESSAGES_KEPT < byTime.size(); ++i) tree.Set(channel / byTime[i].second, nullptr);
 }
@@ -81,10 +83,12 @@ Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
   const std::string& text = call.params.Text(Params::TEXT);
   if (!TextChecks::IsShownText(text, MAX_MESSAGE_CHARACTERS, false)) Arguments::Reject(Params::TEXT);
   const TreePath channel = Channel(call, content, true);
-  const std::string key = call.tree.Push(channel, {{"text", text},
-                                                   {"type", static_cast<int32_t>(ChatMessage::Types::Standard)},
-                                                   {"userId", call.userId},
-                                                   {"time", call.now}});
+  ChatMessage message;
+  message.text = text;
+  message.type = ChatMessage::Types::Standard;
+  message.userId = call.userId;
+  message.time = call.now;
+  const std::string key = call.tree.Push(channel, ToTree(message));
   Trim(call.tree, channel);
   return {{"path", (channel / key).Text()}};
 }
@@ -93,12 +97,12 @@ Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
 Json DeleteChatMessage(const FunctionCall& call, const ServerContent& content) {
   // A line's author may have left its group since, and a moderator plays in none.
   const TreePath message = Channel(call, content, false) / call.params.Key(Params::KEY);
-  const Json held = call.tree.Get(message);
-  if (!held.is_object()) return Json::object();
+  const Json stored = call.tree.Get(message);
+  if (!stored.is_object()) return Json::object();
+  const ChatMessage held = FromTree<ChatMessage>(stored).ValueOr({});
   const UserTypes type = UserRecords::TypeOfUser(call.tree, call.userId);
-  const bool mayDelete =
-      held.value("userId", "") == call.userId || type == UserTypes::Elite || type == UserTypes::Counselor;
-  if (held.value("type", 0) == static_cast<int32_t>(ChatMessage::Types::System) || !mayDelete) {
+  const bool mayDelete = held.userId == call.userId || type == UserTypes::Elite || type == UserTypes::Counselor;
+  if (held.type == ChatMessage::Types::System || !mayDelete) {
     Refuse(PermissionDenied, "You may not delete that message.");
   }
   call.tree.Set(message, nullptr);

@@ -23,6 +23,7 @@ namespace {
 
 using namespace ErrorCodes::Guilds;
 namespace Params = ServerContract::Params::Guilds;
+using MessageKeys = ArenaMessage::Keys;
 
 constexpr int32_t MAX_MEMBERS = 10;
 constexpr size_t MAX_NAME_CHARACTERS = 24;
@@ -41,10 +42,26 @@ const TreePath SPENT_INVITATIONS("guildKeep/spentInvitations");
 
 TreePath Members(const std::string& guildId) { return EXTENDED / guildId / "members"; }
 
-Json Guild(const TreeStore& tree, const std::string& guildId) {
-  Json guild = tree.Get(BASE / guildId);
-  if (!guild.is_object()) Refuse(GuildDoesNotExist, "There is no such guild.");
+// A stored summary read back, with the id that it is stored under.
+GuildItemData SummaryOf(const std::string& guildId, const Json& stored) {
+  GuildItemData guild = FromTree<GuildItemData>(stored).ValueOr({});
+  guild.guildId = guildId;
   return guild;
+}
+
+// Every guild's summary, in the order of their ids.
+std::vector<GuildItemData> AllGuilds(const TreeStore& tree) {
+  std::vector<GuildItemData> guilds;
+  const Json stored = tree.Get(BASE);
+  if (!stored.is_object()) return guilds;
+  for (const auto& [guildId, guild] : stored.items()) guilds.push_back(SummaryOf(guildId, guild));
+  return guilds;
+}
+
+GuildItemData Guild(const TreeStore& tree, const std::string& guildId) {
+  const Json guild = tree.Get(BASE / guildId);
+  if (!guild.is_object()) Refuse(GuildDoesNotExist, "There is no such guild.");
+  return SummaryOf(guildId, guild);
 }
 
 std::string RequireGuild(const FunctionCall& call) {
@@ -57,8 +74,13 @@ void RequireNoGuild(const TreeStore& tree, const std::string& userId) {
   if (!UserRecords::GuildOf(tree, userId).empty()) Refuse(AlreadyInGuild, "You are already in a guild.");
 }
 
+// A member's record as it is stored; a default one for a player who is no member.
+GuildExtendedData::Member MemberOf(const Json& stored) {
+  return FromTree<GuildExtendedData::Member>(stored).ValueOr({});
+}
+
 bool IsLeader(const TreeStore& tree, const std::string& guildId, const std::string& userId) {
-  return tree.Get(Members(guildId) / userId / "rank") == static_cast<int32_t>(GuildRank::Leader);
+  return MemberOf(tree.Get(Members(guildId) / userId)).rank == GuildRank::Leader;
 }
 
 // The caller's own guild, which only its leader may change.
@@ -87,7 +109,7 @@ std::string Comparable(const std::string& name) { return ToLower(Trim(name)); }
 // A guild's summary as it is stored, under its id, which is therefore not one of its members.
 Json Stored(const GuildItemData& guild) {
   Json stored = ToTree(guild);
-  stored.erase("guildId");
+  stored.erase(GuildItemData::Keys::GUILD_ID);
   return stored;
 }
 
@@ -105,12 +127,9 @@ void ReadGuild(const FunctionCall& call, const std::string& ownId, GuildItemData
   if (color.size() != 8 || !std::ranges::all_of(color, [](char c) { return std::isxdigit(c) != 0; })) {
     Arguments::Reject(Params::BANNER_COLOR);
   }
-  const Json guilds = call.tree.Get(BASE);
-  if (guilds.is_object()) {
-    for (const auto& [guildId, guild] : guilds.items()) {
-      if (guildId != ownId && Comparable(guild.value("displayName", "")) == Comparable(name)) {
-        Refuse(NameAlreadyExist, "Another guild has that name.");
-      }
+  for (const GuildItemData& other : AllGuilds(call.tree)) {
+    if (other.guildId != ownId && Comparable(other.displayName) == Comparable(name)) {
+      Refuse(NameAlreadyExist, "Another guild has that name.");
     }
   }
   guild.displayName = Trim(name);
@@ -147,8 +166,10 @@ void Recount(TreeStore& tree, const std::string& guildId) {
   const Json members = tree.Get(Members(guildId));
   int64_t power = 0;
   for (const auto& [userId, member] : members.items()) power += PowerOf(tree, userId);
-  tree.Update(BASE / guildId, {{"memberCount", static_cast<int32_t>(members.size())},
-                               {"totalPower", static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX))}});
+  GuildItemData guild = Guild(tree, guildId);
+  guild.memberCount = static_cast<int32_t>(members.size());
+  guild.totalPower = static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX));
+  tree.Update(BASE / guildId, Stored(guild));
 }
 
 void AddMember(const FunctionCall& call, const std::string& guildId, GuildRank rank) {
@@ -185,16 +206,14 @@ void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string
         heirPower = power;
       }
     }
-    const int32_t leader = static_cast<int32_t>(GuildRank::Leader);
-    tree.Set(Members(guildId) / heir / "rank", leader);
-    tree.Set(UserRecords::GuildMembership(heir) / "rank", leader);
+    GuildExtendedData::Member member = MemberOf(members.at(heir));
+    member.rank = GuildRank::Leader;
+    tree.Set(Members(guildId) / heir, ToTree(member));
+    auto membership = FromTree<ArenaPlayer::GuildInfo>(tree.Get(UserRecords::GuildMembership(heir))).ValueOr({});
+    membership.rank = static_cast<int32_t>(GuildRank::Leader);
+    tree.Set(UserRecords::GuildMembership(heir), ToTree(membership));
   }
   Recount(tree, guildId);
-}
-
-Json Listed(const std::string& guildId, Json guild) {
-  guild["guildId"] = guildId;
-  return guild;
 }
 
 Json Create(const FunctionCall& call, const GuildFunctions& rules) {
@@ -210,10 +229,16 @@ Json Create(const FunctionCall& call, const GuildFunctions& rules) {
 Json Update(const FunctionCall& call) {
   const std::string guildId = RequireLeader(call);
   if (call.params.Key(Params::GUILD_ID) != guildId) Refuse(NotAMember, "That is not your guild.");
-  GuildItemData guild = FromJson<GuildItemData>(ToJsonText(Guild(call.tree, guildId))).ValueOr({});
+  GuildItemData guild = Guild(call.tree, guildId);
   ReadGuild(call, guildId, guild);
   call.tree.Update(BASE / guildId, Stored(guild));
   return Json::object();
+}
+
+bool IsInvitationFrom(const Json& message, const std::string& guildId) {
+  return message.is_object() &&
+         message.value(MessageKeys::TYPE, -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
+         message.value(MessageKeys::GUILD_ID, "") == guildId;
 }
 
 // An invitation counts only when it lies in the caller's inbox, where only a leader's call puts one, and is for that
@@ -223,8 +248,7 @@ bool HoldsInvitation(const FunctionCall& call, const std::string& guildId) {
   if (!call.params.Has(Params::INVITE_MESSAGE_KEY)) return false;
   const std::string& key = call.params.Key(Params::INVITE_MESSAGE_KEY);
   const Json message = call.tree.Get(UserRecords::Inbox(call.userId) / key);
-  return message.is_object() && message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
-         message.value("guildId", "") == guildId && !call.tree.Has(SPENT_INVITATIONS / call.userId / key);
+  return IsInvitationFrom(message, guildId) && !call.tree.Has(SPENT_INVITATIONS / call.userId / key);
 }
 
 // Every invitation from that guild in the player's inbox, so that a player removed from it cannot walk back in.
@@ -232,26 +256,23 @@ void WithdrawInvitations(TreeStore& tree, const std::string& guildId, const std:
   const Json inbox = tree.Get(UserRecords::Inbox(userId));
   if (!inbox.is_object()) return;
   for (const auto& [key, message] : inbox.items()) {
-    if (message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
-        message.value("guildId", "") == guildId) {
-      tree.Set(SPENT_INVITATIONS / userId / key, true);
-    }
+    if (IsInvitationFrom(message, guildId)) tree.Set(SPENT_INVITATIONS / userId / key, true);
   }
 }
 
 Json Join(const FunctionCall& call, const GuildFunctions& rules) {
   const std::string& guildId = call.params.Key(Params::GUILD_ID);
   RequireNoGuild(call.tree, call.userId);
-  const Json guild = Guild(call.tree, guildId);
+  const GuildItemData guild = Guild(call.tree, guildId);
   const bool invited = HoldsInvitation(call, guildId);
   if (call.params.Has(Params::INVITE_MESSAGE_KEY) && !invited) Refuse(InvalidInvite, "That invitation is not valid.");
-  if (!invited && guild.value("joinType", 0) != static_cast<int32_t>(GuildJoinType::Open)) {
+  if (!invited && guild.joinType != GuildJoinType::Open) {
     Refuse(InvalidInvite, "That guild takes members by invitation only.");
   }
-  if (!invited && PowerOf(call.tree, call.userId) < guild.value("requiredPower", 0)) {
+  if (!invited && PowerOf(call.tree, call.userId) < guild.requiredPower) {
     Refuse(RequirementsNotMet, "You do not have the power that the guild asks for.");
   }
-  if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "That guild is full.");
+  if (guild.memberCount >= MAX_MEMBERS) Refuse(GuildIsFull, "That guild is full.");
   rules.RequireJoinAllowed(call);
   if (invited) call.tree.Set(SPENT_INVITATIONS / call.userId / call.params.Key(Params::INVITE_MESSAGE_KEY), true);
   AddMember(call, guildId, GuildRank::Member);
@@ -276,21 +297,22 @@ Json Kick(const FunctionCall& call) {
 
 // One message of a kind for one guild, from one player, waits in an inbox at a time: asking again changes nothing.
 void Deliver(const FunctionCall& call, const std::string& userId, ArenaMessageType type, Json message) {
-  const std::string guildId = message.value("guildId", "");
-  const std::string requestedBy = message.value("requestedBy", "");
+  const std::string guildId = message.value(MessageKeys::GUILD_ID, "");
+  const std::string requestedBy = message.value(MessageKeys::REQUESTED_BY, "");
   const TreePath inbox = UserRecords::Inbox(userId);
   const Json waiting = call.tree.Get(inbox);
   if (waiting.is_object()) {
     for (const auto& [key, held] : waiting.items()) {
-      if (held.value("type", -1) == static_cast<int32_t>(type) && !held.value("didCollect", true) &&
-          held.value("guildId", "") == guildId && held.value("requestedBy", "") == requestedBy) {
+      if (held.value(MessageKeys::TYPE, -1) == static_cast<int32_t>(type) &&
+          !held.value(ServerContract::Records::DID_COLLECT, true) && held.value(MessageKeys::GUILD_ID, "") == guildId &&
+          held.value(MessageKeys::REQUESTED_BY, "") == requestedBy) {
         return;
       }
     }
   }
-  message["type"] = static_cast<int32_t>(type);
-  message["time"] = call.now;
-  message["didCollect"] = false;
+  message[MessageKeys::TYPE] = static_cast<int32_t>(type);
+  message[MessageKeys::TIME] = call.now;
+  message[ServerContract::Records::DID_COLLECT] = false;
   call.tree.Push(inbox, message);
 }
 
@@ -301,17 +323,16 @@ Json Invite(const FunctionCall& call) {
     Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
   }
   RequireNoGuild(call.tree, userId);
-  const Json guild = Guild(call.tree, guildId);
-  if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "Your guild is full.");
-  const std::string name = guild.value("displayName", "");
+  const GuildItemData guild = Guild(call.tree, guildId);
+  if (guild.memberCount >= MAX_MEMBERS) Refuse(GuildIsFull, "Your guild is full.");
   // The title is what the inbox's row reads.
   Deliver(call, userId, ArenaMessageType::GuildInvite,
-          {{"guildId", guildId},
-           {"invitedBy", call.userId},
-           {"displayText", "Invitation to " + name},
-           {"displayName", name},
-           {"description", guild.value("description", "")},
-           {"banner", guild.value("banner", Json::object())}});
+          {{MessageKeys::GUILD_ID, guildId},
+           {MessageKeys::INVITED_BY, call.userId},
+           {MessageKeys::DISPLAY_TEXT, "Invitation to " + guild.displayName},
+           {MessageKeys::DISPLAY_NAME, guild.displayName},
+           {MessageKeys::DESCRIPTION, guild.description},
+           {MessageKeys::BANNER, ToTree(guild.banner)}});
   return Json::object();
 }
 
@@ -319,60 +340,61 @@ Json Invite(const FunctionCall& call) {
 Json RequestInvite(const FunctionCall& call) {
   RequireNoGuild(call.tree, call.userId);
   const std::string& guildId = call.params.Key(Params::GUILD_ID);
-  const std::string title = "Request to join " + Guild(call.tree, guildId).value("displayName", "");
+  const std::string title = "Request to join " + Guild(call.tree, guildId).displayName;
   const Json members = call.tree.Get(Members(guildId));
   for (const auto& [userId, member] : members.items()) {
-    if (member.value("rank", 0) == static_cast<int32_t>(GuildRank::Leader)) {
+    if (MemberOf(member).rank == GuildRank::Leader) {
       Deliver(call, userId, ArenaMessageType::GuildJoinRequest,
-              {{"guildId", guildId}, {"requestedBy", call.userId}, {"displayText", title}});
+              {{MessageKeys::GUILD_ID, guildId},
+               {MessageKeys::REQUESTED_BY, call.userId},
+               {MessageKeys::DISPLAY_TEXT, title}});
     }
   }
   return Json::object();
 }
 
-// The strongest first, then by name. A list travels as the game reads the lists of its functions, in "items".
-Json Sorted(std::vector<Json> guilds) {
-  StableSort(guilds, [](const Json& a, const Json& b) {
-    const auto power = [](const Json& guild) { return guild.value("totalPower", 0); };
-    if (power(a) != power(b)) return power(a) > power(b);
-    return a.value("displayName", "") < b.value("displayName", "");
+// The strongest first, then by name.
+std::vector<GuildItemData> Sorted(std::vector<GuildItemData> guilds) {
+  StableSort(guilds, [](const GuildItemData& a, const GuildItemData& b) {
+    if (a.totalPower != b.totalPower) return a.totalPower > b.totalPower;
+    return a.displayName < b.displayName;
   });
   if (guilds.size() > GUILDS_LISTED) guilds.resize(GUILDS_LISTED);
   return guilds;
 }
 
+// A list travels as the game reads the lists of its functions, in "items", each summary with its id.
+Json Listed(const std::vector<GuildItemData>& guilds) {
+  Json items = Json::array();
+  for (const GuildItemData& guild : guilds) items.push_back(ToTree(guild));
+  return {{"items", items}};
+}
+
 Json SearchByName(const FunctionCall& call) {
   const std::string wanted = Comparable(call.params.Text(Params::NAME));
-  std::vector<Json> found;
-  const Json guilds = call.tree.Get(BASE);
-  if (!wanted.empty() && guilds.is_object()) {
-    for (const auto& [guildId, guild] : guilds.items()) {
-      if (Comparable(guild.value("displayName", "")).find(wanted) != std::string::npos) {
-        found.push_back(Listed(guildId, guild));
-      }
+  std::vector<GuildItemData> found;
+  if (!wanted.empty()) {
+    for (GuildItemData& guild : AllGuilds(call.tree)) {
+      if (Comparable(guild.displayName).find(wanted) != std::string::npos) found.push_back(std::move(guild));
     }
   }
-  return {{"items", Sorted(std::move(found))}};
+  return Listed(Sorted(std::move(found)));
 }
 
 // Guilds with room: first those the player may walk into, then those that take members by invitation.
 Json GuildsForUser(const FunctionCall& call) {
   const int32_t power = PowerOf(call.tree, call.userId);
-  std::vector<Json> open, others;
-  const Json guilds = call.tree.Get(BASE);
-  if (guilds.is_object()) {
-    for (const auto& [guildId, guild] : guilds.items()) {
-      if (guild.value("memberCount", 0) >= MAX_MEMBERS) continue;
-      const bool mayJoin = guild.value("joinType", 0) == static_cast<int32_t>(GuildJoinType::Open) &&
-                           guild.value("requiredPower", 0) <= power;
-      (mayJoin ? open : others).push_back(Listed(guildId, guild));
-    }
+  std::vector<GuildItemData> open, others;
+  for (GuildItemData& guild : AllGuilds(call.tree)) {
+    if (guild.memberCount >= MAX_MEMBERS) continue;
+    const bool mayJoin = guild.joinType == GuildJoinType::Open && guild.requiredPower <= power;
+    (mayJoin ? open : others).push_back(std::move(guild));
   }
-  Json listed = Sorted(std::move(open));
-  for (Json& guild : Sorted(std::move(others))) {
+  std::vector<GuildItemData> listed = Sorted(std::move(open));
+  for (GuildItemData& guild : Sorted(std::move(others))) {
     if (listed.size() < GUILDS_LISTED) listed.push_back(std::move(guild));
   }
-  return {{"items", listed}};
+  return Listed(listed);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/arena/arena_message.h"
+#include "game/backend/contract/server_contract.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/requests/arguments.h"
@@ -12,7 +13,7 @@ namespace velmora::server {
 namespace {
 
 void Leave(TreeStore& tree, const std::string& userId, const std::string& key, Json record) {
-  record["didCollect"] = false;
+  record[ServerContract::Records::DID_COLLECT] = false;
   tree.Set(UserRecords::Inbox(userId) / key, record);
 }
 

@@ -138,7 +138,7 @@ Json AddUsersLink(const FunctionCall& call) {
   // One link for a pair, whoever asks.
   const auto [first, second] = std::minmax(call.userId, friendId);
   call.tree.Set(TreePath(ServerContract::Paths::USER_LINKS) / (first + "_" + second),
-                {{"user1", first}, {"user2", second}});
+                ToTree(ArenaUserLinks{.user1 = first, .user2 = second}));
   return Json::object();
 }
 
@@ -146,7 +146,7 @@ Json AddUsersLink(const FunctionCall& call) {
 Json MarkMessageAsRead(const FunctionCall& call) {
   const TreePath message =
       UserRecords::Inbox(call.userId) / call.params.Key(ServerContract::Params::Messages::MESSAGE_ID);
-  if (call.tree.Has(message)) call.tree.Set(message / "didCollect", true);
+  if (call.tree.Has(message)) call.tree.Set(message / ServerContract::Records::DID_COLLECT, true);
   return Json::object();
 }
 

@@ -21,6 +21,12 @@ auto ToTree(const Record& record) {
   return ParseTree(ToJson(record));
 }
 
+// A record that `ToTree` stored, read back through its own fields.
+template <class Record>
+Expected<Record> FromTree(const Json& tree) {
+  return FromJson<Record>(ToJsonText(tree));
+}
+
 // The members of an object that a client sent. One that is missing or malformed rejects the request.
 class Arguments {
  public:

@@ -62,8 +62,9 @@ Task<bool> FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const 
 
 void FirebaseManager::ListenToChatChannel(const ChatChannel& channel, bool shouldListen) {
   if (!isDatabaseOpen) return LogError("Trying to listen to a chat channel but the db is null");
-  const DatabaseQuery latest =
-      DatabaseQuery(channel.ListenPath()).OrderByChild("time").LimitToLast(GameConsts::System::CHAT_MESSAGES_TO_LOAD);
+  const DatabaseQuery latest = DatabaseQuery(channel.ListenPath())
+                                   .OrderByChild(ChatMessage::Keys::TIME)
+                                   .LimitToLast(GameConsts::System::CHAT_MESSAGES_TO_LOAD);
   if (shouldListen) {
     database->Listen(latest, Kind::ChildAdded, this, &FirebaseManager::NewChatMessage);
     database->Listen(latest, Kind::ChildRemoved, this, &FirebaseManager::ChatMessageDeleted);
@@ -112,8 +113,10 @@ Task<bool> FirebaseManager::SetMessageAsCollcted(const std::string& messageId) {
 void FirebaseManager::ListenForUncollectedMessages() {
   if (!IsDBReady() || !ArenaPlayer::IsUserIdValid(userId))
     return VortisanLogger::LogWarning("Aborting GetUncollectedMessages");
-  const DatabaseQuery uncollected =
-      DatabaseQuery(ServerContract::Paths::MESSAGES).Child(userId).OrderByChild("didCollect").EqualTo(false);
+  const DatabaseQuery uncollected = DatabaseQuery(ServerContract::Paths::MESSAGES)
+                                        .Child(userId)
+                                        .OrderByChild(ServerContract::Records::DID_COLLECT)
+                                        .EqualTo(false);
   database->Listen(uncollected, Kind::Value, this, &FirebaseManager::OnNewMessage);
 }
 

@@ -157,7 +157,7 @@ Task<bool> FirebaseManager::GetPlayerPref(std::string prefName, bool defaultValu
 
 void FirebaseManager::StartListeningToUpdates() {
   if (!IsDBReady() || std::exchange(startedListening, true)) return;
-  for (const char* side : {"user1", "user2"}) {
+  for (const char* side : {ArenaUserLinks::Keys::USER1, ArenaUserLinks::Keys::USER2}) {
     database->Listen(DatabaseQuery(ServerContract::Paths::USER_LINKS).OrderByChild(side).EqualTo(userId), Kind::Value,
                      this, &FirebaseManager::FriendUpdate);
   }

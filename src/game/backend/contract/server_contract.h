@@ -245,6 +245,12 @@ inline constexpr char LOCATION[] = "location";
 }  // namespace GuildCampaigns
 }  // namespace Params
 
+// The keys of what is stored beside the members of the game's own records.
+namespace Records {
+// Of a message of the inbox, whose other keys are those of `ArenaMessage`: whether the game has taken it.
+inline constexpr char DID_COLLECT[] = "didCollect";
+}  // namespace Records
+
 // Each is a root below which the keys named in its comment follow.
 namespace Paths {
 // {userId}: a player's public record.

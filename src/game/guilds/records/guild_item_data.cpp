@@ -17,7 +17,7 @@ std::string ToDisplayString(GuildJoinType joinType) {
 void GuildItemData::Copy(const GuildItemData& other) { CopyInto(other, *this); }
 
 void GuildItemData::Fields(Archive& a) {
-  a("guildId", guildId);
+  a(Keys::GUILD_ID, guildId);
   a("displayName", displayName);
   a("description", description);
   a("joinType", joinType);

@@ -22,6 +22,12 @@ struct GuildItemData : ILeaderboardRanker {
   // In the join type and the three numbers of a guild that only an inbox message has told of.
   static constexpr int32_t UNKNOWN = -1;
 
+  // The key of the id, which a stored summary is kept under rather than holds, and which `Fields` lists with the
+  // others.
+  struct Keys {
+    static constexpr char GUILD_ID[] = "guildId";
+  };
+
   std::string guildId;
   std::string displayName;
   std::string description;

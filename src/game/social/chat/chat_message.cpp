@@ -14,7 +14,7 @@ void ChatMessage::Fields(Archive& a) {
   a("text", text);
   a("type", type);
   a("userId", userId);
-  a("time", time);
+  a(Keys::TIME, time);
 }
 
 }  // namespace velmora

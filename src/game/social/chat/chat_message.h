@@ -18,6 +18,11 @@ struct ChatMessage {
   // The key of a message that could not be sent.
   static constexpr char LOCAL_ONLY_KEY[] = "Local memory only";
 
+  // The keys of the members that a channel is ordered and trimmed by, which `Fields` lists with the others.
+  struct Keys {
+    static constexpr char TIME[] = "time";
+  };
+
   std::string key;  // Empty while the message is on its way; not stored.
   std::string text;
   Types type = Types::Standard;
