@@ -784,6 +784,68 @@ TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
   EXPECT_EQ(DifferingPixels(*flat, *sized), 0);
 }
 
+// As the lesson's shade does around a hole that closes in on a control: its four strips, of one colour throughout, are
+// cut at every size from one picture of that colour, so that no size of them is made or put together as the hole
+// moves, and each frame is drawn again only where a strip's edge moved, looking as the whole frame with the shade made
+// at each size does.
+TEST_F(DrawingTest, AShadeOfOneColourAroundAHoleThatMovesMakesNoPictureAndIsDrawnAgainOnlyWhereItsEdgesMoved) {
+  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+    <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+  const std::string shade = R"(<rect x="0" y="0" width="16" height="16" fill="#2b1d2e" fill-opacity="0.55"/>)";
+  assets.Provide("art/flat.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + "</svg>");
+  assets.Provide("art/sized.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + R"(<g/></svg>)");
+  const auto load = [&](const std::string& sprite) {
+    const auto strip = [&](const char* id, const char* size, const char* at) {
+      return Format(R"(<Image id="{0}" sprite="{1}" mode="stretch" size="{2}" {3} color="#ffffffd0"/>)", id, sprite,
+                    size, at);
+    };
+    LoadUi(R"(<Image sprite="land" size="750 1334"/>)" + strip("above", "750 567", R"(y="383.5")") +
+           strip("below", "750 567", R"(y="-383.5")") + strip("left", "275 200", R"(x="-237.5")") +
+           strip("right", "275 200", R"(x="237.5")"));
+  };
+  // The hole closes in from 1.25 of its size, 200 by 200, at fractional places.
+  const auto place = [&](float factor) {
+    const float half = 100 * factor;
+    const float tall = (1334 / 2.0f - half);
+    const float wide = (750 / 2.0f - half);
+    Named("above").SetScale({1, tall / 567});
+    Named("above").SetLocalPosition({0, half + tall / 2});
+    Named("below").SetScale({1, tall / 567});
+    Named("below").SetLocalPosition({0, -half - tall / 2});
+    for (const char* side : {"left", "right"}) {
+      Named(side).SetScale({wide / 275, 2 * half / 200});
+      Named(side).SetLocalPosition({(side[0] == 'l' ? -1 : 1) * (half + wide / 2), 0});
+    }
+  };
+  load("flat");
+  place(1.25f);
+  driver.Run(0.1);
+  Offscreen changing(engine);
+  changing.Draw();
+  load("sized");
+  place(1.25f);
+  driver.Run(0.1);
+  Offscreen sized(engine);
+  sized.Draw();
+  EXPECT_EQ(DifferingPixels(changing, sized), 0);
+  load("flat");
+  place(1.25f);
+  driver.Run(0.1);
+  changing.DrawIfChanged();
+  const int64_t made = changing.RasterisedCount();
+  for (const float factor : {1.23f, 1.2071f, 1.18f, 1.14f, 1.1033f, 1.07f, 1.04f, 1.02f, 1.01f, 1.0f}) {
+    place(factor);
+    driver.Run(0.02);
+    ASSERT_TRUE(changing.DrawIfChanged()) << factor;
+    EXPECT_EQ(changing.RasterisedCount(), made) << factor;
+    // Around the hole, each edge moved by a few pixels: far less than the screen, or than the strips themselves.
+    EXPECT_LT(changing.GetPainter().RedrawnArea(), 750 * 1334 / 10) << factor;
+    Offscreen whole(engine);
+    whole.Draw();
+    ASSERT_EQ(DifferingPixels(changing, whole), 0) << factor;
+  }
+}
+
 // What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, while
 // the others' are made again.
 TEST_F(DrawingTest, WhatKeepsItsPicturesDoesNotMakeThemAgainAfterAllScenesAreReplaced) {

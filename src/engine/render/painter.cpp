@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -782,6 +783,34 @@ bool Painter::IsScaledThroughCopy(const Command& command) const {
          !((DirectWayOf(command) == Direct::Turned || DirectWayOf(command) == Direct::Scaled) && DirectTarget());
 }
 
+bool Painter::UniformMoved(size_t index, std::vector<SDL_Rect>& into) const {
+  if (commands.size() != drawn.size() || index >= commands.size()) return false;
+  const Command& now = commands[index];
+  const Command& before = drawn[index];
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  if (!now.isUniform || !before.isUniform || now.serial != before.serial || !same(now.color, before.color) ||
+      !same(now.clip, before.clip)) {
+    return false;
+  }
+  // Copied pixel for pixel onto whole pixels, each touches its place alone.
+  const auto placeOf = [](const Command& copy) {
+    const SDL_Rect placed{static_cast<int>(copy.to.x), static_cast<int>(copy.to.y), static_cast<int>(copy.to.w),
+                          static_cast<int>(copy.to.h)};
+    SDL_Rect inside{};
+    return SDL_IntersectRect(&placed, &copy.clip, &inside) ? inside : SDL_Rect{};
+  };
+  const SDL_Rect here = placeOf(now);
+  const SDL_Rect there = placeOf(before);
+  const auto leftOf = [&into](const SDL_Rect& rect, const SDL_Rect& other) {
+    if (IsEmpty(rect)) return;
+    if (IsEmpty(other)) return into.push_back(rect);
+    Subtract(rect, other, into);
+  };
+  leftOf(here, there);
+  leftOf(there, here);
+  return true;
+}
+
 std::vector<SDL_Rect> Painter::FindChanges(const Uncovered& uncovered) const {
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (drawn.empty() || drawnOutput.w != whole.w || drawnOutput.h != whole.h) return {whole};
@@ -795,11 +824,19 @@ std::vector<SDL_Rect> Painter::FindChanges(const Uncovered& uncovered) const {
   // What an opaque picture in front hid changes none of the pixels: those of the picture stand there, in both frames
   // or as its own change.
   const bool knowsBefore = KnowsHiddenDrawn();
+  // A part of a picture of one colour that moved changed only what it covers now and did not, and the other way.
+  std::vector<bool> moved(commands.size());
   for (const size_t i : now) {
-    if (!uncovered.hidden[i]) add(ReachOf(commands[i], vertices));
+    if (commands.size() != drawn.size() || (uncovered.hidden[i] && knowsBefore && drawnUncovered.hidden[i])) continue;
+    moved[i] = UniformMoved(i, changes);
+  }
+  for (const size_t i : now) {
+    if (!uncovered.hidden[i] && !moved[i]) add(ReachOf(commands[i], vertices));
   }
   for (const size_t i : before) {
-    if (!knowsBefore || !drawnUncovered.hidden[i]) add(ReachOf(drawn[i], drawnVertices));
+    if ((!knowsBefore || !drawnUncovered.hidden[i]) && !(i < moved.size() && moved[i])) {
+      add(ReachOf(drawn[i], drawnVertices));
+    }
   }
   // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
   // whole, or not at all. An accelerated renderer clips each pixel as it draws it, and scales none through a copy.
@@ -951,8 +988,19 @@ std::vector<SDL_Rect> Painter::FindChangedParts(const Uncovered& uncovered,
   std::vector<size_t> now;
   std::vector<size_t> before;
   FindChanged(now, before);
-  for (const size_t i : now) add(uncovered, commands, vertices, i);
-  for (const size_t i : before) add(drawnUncovered, drawn, drawnVertices, i);
+  std::vector<bool> moved(commands.size());
+  std::vector<SDL_Rect> movedParts;
+  for (const size_t i : now) {
+    if (commands.size() != drawn.size() || (uncovered.hidden[i] && drawnUncovered.hidden[i])) continue;
+    moved[i] = UniformMoved(i, movedParts);
+  }
+  for (const SDL_Rect& part : movedParts) region.Add(part);
+  for (const size_t i : now) {
+    if (!moved[i]) add(uncovered, commands, vertices, i);
+  }
+  for (const size_t i : before) {
+    if (!(i < moved.size() && moved[i])) add(drawnUncovered, drawn, drawnVertices, i);
+  }
   region.Settle();
   // A picture scaled through a copy of itself is drawn whole, or not at all, as the changes found before.
   for (bool grew = true; grew;) {
@@ -1819,10 +1867,82 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
   }
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
   TrimToWholePixels(raster, sprite.Size());
+  if (sprite.IsFlat() && DrawUniform(raster, rect, color)) return;
   // A picture that stays scaled, as one that pulses through the same few sizes is, is scaled once for each size
   // instead of through a copy of itself every frame.
   const auto copy = [&] { Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges); };
   ComposedOr(raster, copy);
+}
+
+namespace {
+
+// The pixel that every pixel of a picture is, where they are all the same.
+std::optional<uint32_t> UniformPixelOf(const Raster& raster) {
+  SDL_Texture* texture = raster.texture.get();
+  Uint32 format = 0;
+  int access = 0;
+  if (!texture || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || raster.width <= 0 ||
+      raster.height <= 0) {
+    return std::nullopt;
+  }
+  const SDL_Rect all{0, 0, raster.width, raster.height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, &all, &pixels, &pitch) != 0) return std::nullopt;
+  const uint32_t first = *static_cast<const uint32_t*>(pixels);
+  bool isUniform = true;
+  for (int y = 0; y < raster.height && isUniform; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(pixels) + ptrdiff_t{y} * pitch);
+    isUniform = std::all_of(row, row + raster.width, [first](uint32_t pixel) { return pixel == first; });
+  }
+  SDL_UnlockTexture(texture);
+  if (!isUniform) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
+bool Painter::DrawUniform(const Raster& small, const Rect& rect, Color color) {
+  if (isAccelerated || !snaps || paintsAhead || toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+  const std::optional<uint32_t> pixel = UniformPixelOf(small);
+  if (!pixel) return false;
+  // Placed as the small picture scaled to its place would be, on whole pixels.
+  const size_t first = commands.size();
+  cropsToVisible = false;
+  Copy(small, {0, 0, small.width, small.height}, rect, color, Snap::Edges);
+  cropsToVisible = true;
+  if (commands.size() == first) return true;
+  Command& copy = commands.back();
+  const auto isWhole = [](float value) { return value == std::floor(value); };
+  const std::optional<Raster> sheet =
+      copy.angle == 0 && isWhole(copy.to.x) && isWhole(copy.to.y) && isWhole(copy.to.w) && isWhole(copy.to.h)
+          ? cache.Uniform(*pixel, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height()))
+          : std::nullopt;
+  if (!sheet) {
+    commands.resize(first);
+    return false;
+  }
+  // Every part of it shows what the whole of the small one scaled does, so it is no matter which way it faces.
+  copy.flip = SDL_FLIP_NONE;
+  copy.from = {0, 0, static_cast<int>(copy.to.w), static_cast<int>(copy.to.h)};
+  if (!CropToVisible(copy.from, copy.to, copy.flip, clipPixels.Intersection(outputPixels))) {
+    commands.pop_back();
+    return true;
+  }
+  copy.from.x = 0;
+  copy.from.y = 0;
+  if (copy.from.w > sheet->width || copy.from.h > sheet->height) {
+    commands.resize(first);
+    return false;
+  }
+  copy.texture = sheet->texture;
+  copy.serial = sheet->serial;
+  copy.isOpaque = sheet->isOpaque;
+  copy.opaqueInside = sheet->opaqueInside;
+  copy.rows = sheet->rows;
+  copy.isUniform = sheet->isUniform;
+  return true;
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color) {

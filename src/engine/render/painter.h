@@ -186,6 +186,8 @@ class Painter {
     // What KeyOf gives for it, once worked out, else 0: a command the same as the last frame's in its place takes
     // that one's.
     uint64_t key = 0;
+    // A copy pixel for pixel of a picture whose every pixel is the same.
+    bool isUniform = false;
 
     bool operator==(const Command& other) const;
   };
@@ -209,6 +211,14 @@ class Painter {
   bool AwaitAhead(uint64_t identity);
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
+  // With the software renderer, a picture of one colour throughout drawn upright, `small` as it is made, is cut at its
+  // size from one picture of that colour as large as the screen and copied pixel for pixel: false where it is not so
+  // drawn.
+  bool DrawUniform(const Raster& small, const Rect& rect, Color color);
+  // Where the command at `index`, in this frame and in the last one drawn, is a part of the same picture of one colour
+  // throughout, which moved or changed its size, as the strips of a shade around a hole that closes in do: what
+  // either covers and the other does not, the only pixels that it changed, go `into`.
+  bool UniformMoved(size_t index, std::vector<SDL_Rect>& into) const;
   // Puts the upright copies from `first` on, of one raster, together into one picture drawn pixel for pixel, once it
   // has been asked for in two frames in a row; false while it is not.
   bool ComposeFrom(size_t first, const Raster& raster);

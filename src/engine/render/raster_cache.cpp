@@ -338,6 +338,54 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   return rasters[identity].emplace_back(std::move(raster));
 }
 
+std::optional<Raster> RasterCache::Uniform(uint32_t pixel, int width, int height) {
+  if (!isSoftware || width <= 0 || height <= 0 || width > LONGEST_MEASURED || height > LONGEST_MEASURED) {
+    return std::nullopt;
+  }
+  const uint64_t identity = MixHash(MixHash(0x0F1A7, pixel), (uint64_t{static_cast<uint32_t>(width)} << 32) | height);
+  if (auto& held = rasters[identity]; !held.empty()) {
+    held.front().lastUsed = frame;
+    return held.front();
+  }
+  const int64_t size = 256 + int64_t{4} * width * height;
+  MakeRoom(size, frame - 1, frame - RECURRING_FRAMES);
+  if (bytes + size > BUDGET_BYTES) return std::nullopt;
+  std::shared_ptr<SDL_Texture> texture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
+      &SDL_DestroyTexture);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+    std::fill(row, row + width, pixel);
+  }
+  SDL_UnlockTexture(texture.get());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  // What the cache would read of it, known without reading it: every row the same.
+  const uint8_t alpha = pixel >> 24;
+  const auto across = static_cast<uint16_t>(width);
+  const RowExtent row{.seenFrom = 0,
+                      .seenTo = alpha == 0 ? uint16_t{0} : across,
+                      .opaqueFrom = 0,
+                      .opaqueTo = alpha == 0xff ? across : uint16_t{0}};
+  Raster raster;
+  raster.texture = std::move(texture);
+  raster.width = raster.textureWidth = width;
+  raster.height = raster.textureHeight = height;
+  raster.level = std::max(width, height);
+  raster.serial = static_cast<uint64_t>(++serials);
+  raster.isOpaque = alpha == 0xff;
+  raster.opaqueInside = raster.isOpaque ? SDL_Rect{0, 0, width, height} : SDL_Rect{};
+  raster.rows = std::make_shared<const std::vector<RowExtent>>(static_cast<size_t>(height), row);
+  raster.isComposed = true;
+  raster.isUniform = true;
+  raster.lastUsed = frame;
+  bytes += BytesOf(raster);
+  return rasters[identity].emplace_back(std::move(raster));
+}
+
 bool RasterCache::HasSettled(uint64_t identity, int level) {
   const uint64_t key = MixHash(identity, static_cast<uint64_t>(level));
   const auto before = wantedBefore.find(key);

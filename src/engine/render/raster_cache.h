@@ -46,6 +46,9 @@ struct Raster {
   std::shared_ptr<const std::vector<RowExtent>> rows;
   // Put together from the parts of another, as a size of a pulse is.
   bool isComposed = false;
+  // Every pixel the same, as a picture of one colour throughout made at any size is: any part of it of a size shows
+  // what all of another picture of that size would.
+  bool isUniform = false;
   // Kept whatever else is made, and when all scenes are replaced.
   bool isKept = false;
   // Made for what comes next, and not drawn since.
@@ -74,8 +77,8 @@ class RasterCache {
   // would have been made again at that very size, so that what is drawn is as it would be without it.
   static constexpr int64_t RETURNING_PIXELS = 1 << 17;
   static constexpr int64_t RETURNING_BYTES = 24 << 20;
-  // What the pictures kept for good may take, within the budget: the loading screen's land and title, and the
-  // tutorial's shade at a few sizes. Past it, the one drawn longest ago is no longer kept so.
+  // What the pictures kept for good may take, within the budget: the loading screen's land and title. Past it, the one
+  // drawn longest ago is no longer kept so.
   static constexpr int64_t KEPT_BYTES = 16 << 20;
 
   // Gives a surface, which the cache frees, and may fill in the origin.
@@ -119,6 +122,12 @@ class RasterCache {
   // where it would take the budget over, even once all that the screen does not show has gone.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
                                  const std::function<void()>& paint);
+  // With the software renderer, a picture of `width` by `height` whose every pixel is `pixel` (0xAARRGGBB), kept within
+  // the same budget as one put together: a picture of one colour throughout, as the lesson's shade is, is cut from it
+  // at every size that it is shown at, pixel for pixel, where it would be scaled from its small one at each. None with
+  // an accelerated renderer, which scales a picture as quickly as it copies one, or where it would take the budget
+  // over.
+  std::optional<Raster> Uniform(uint32_t pixel, int width, int height);
   // The picture at that very size, where it is held, is kept from now on: a screen that shows it again and again,
   // however long between, does not make it again.
   void Keep(uint64_t identity, int level);
