@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include "core/random/game_random.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/battle/ai/ai_strategy_player.h"
 #include "game/data/heroes/character_data.h"
 #include "server/functions/battle_verdicts.h"
@@ -86,10 +87,10 @@ void ServerReplay(benchmark::State& state) {
     const int64_t seed = static_cast<int64_t>(orders) + 1;
     info->RollServerDice(seed);
     Battlefield::FightQuickly(info);
-    const Json params = {{"battle", info->GetReplayData()->LeanText()}, {"seed", seed}};
+    namespace Params = ServerContract::Params::Battles;
+    const Json params = {{Params::RECORD, info->GetReplayData()->LeanText()}, {Params::SEED, seed}};
     state.ResumeTiming();
-    const BattleInfoResult replayed =
-        server::WorkOutBattle(server::Arguments(params), "battle", attacker, defender, seed);
+    const BattleInfoResult replayed = server::WorkOutBattle(server::Arguments(params), attacker, defender, seed);
     if (replayed != info->result) state.SkipWithError("The replay ended otherwise than the battle");
     orders += info->recordedActions.size();
   }
