@@ -14,6 +14,10 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/rewards/chance/i_chance_reward_ui_controller.h"
 #include "game/shop/shop/shop_panel_types.h"
+#include "screens/ui/map_screens/hero_joined_animation.h"
+#include "screens/ui/map_screens/map_destinations.h"
+#include "screens/ui/map_screens/map_get_more_screens.h"
+#include "screens/ui/map_screens/map_online_screens.h"
 #include "screens/ui/stack/screens_manager.h"
 
 namespace velmora {
@@ -21,20 +25,10 @@ namespace velmora {
 class Character;
 enum class PurchaseableItemTypes : int32_t;
 class GeneralArenaLeaderboard;
-class IGuildsUIController;
 class CharacterAlertDialog;
-class ICampaignsUIController;
-class IEvoItemTextValueProvider;
-class IFirebaseStateProvider;
 class IGameFlow;
-class IGameProgressManager;
-class IHeroSoulsTextValueProvider;
-class IInternetConnectionManager;
-class ILocalArenaPlayerProvider;
 class ILocalPlayerProvider;
-class ISagaDifficultyHolder;
 class ISceneContextSignalBus;
-class ISupportMail;
 class ICharacterCardUIController;
 class IDedOvoUIController;
 class IGetMoreArmySizeCapUIController;
@@ -44,13 +38,10 @@ class LiveEvent;
 class ISeasonalBrewPacksUIController;
 class PlayerRevivePopupManager;
 class Player;
-struct SeasonalHeroesViewVisibilityChangedSignal;
 class TopPanel;
 class IChanceRewardPreviewView;
-class IGetMoreView;
 struct SummonInstanceData;
 enum class GetMoreEnergyPopupState : int32_t;
-enum class CharacterFaction : int32_t;
 
 class ITavernUIController {
  public:
@@ -77,6 +68,13 @@ class IFeatureUnlockPopupUIController {
 
 // Opens the screens and popups of a home-type scene, wherever it is asked from. Each such scene has one; a screen that
 // the scene does not have yet is answered by the advisor.
+//
+// It holds the scene's screens, as its template sets them, and shows the simple ones itself: the shop, the energy, the
+// revive and defeat popups, the kingdom's screens, the quests, the live events and the screens of other scenes that
+// their controllers open. Behind it, each family of its doors is a class of its own that it hands what it asks: the
+// shared get-more popup (`MapGetMoreScreens`), the arena, the profile and the guilds with their refusals
+// (`MapOnlineScreens`), the stage, campaign and area that a quest sends the player to (`MapDestinations`), and the
+// hero shown joining the army (`HeroJoinedAnimation`).
 class MapScreensManager : public ScreensManager,
                           public ITavernUIController,
                           public IKingdomScreensUIController,
@@ -124,10 +122,10 @@ class MapScreensManager : public ScreensManager,
   void ShowSeasonalBrewPacks();
   void ShowQuestsChallenges();
   // Only online, and only for a player who may play with others.
-  void ShowArena();
+  void ShowArena() { onlineScreens.ShowArena(); }
   void ShowDedovo();
   // The player's own profile, on its first tab.
-  void ShowProfile();
+  void ShowProfile() { onlineScreens.ShowProfile(); }
   bool HasProfileScreen() const { return static_cast<bool>(profileScreen); }
   // The leaderboard popup, on any board or on a lifetime board by its name.
   void ShowLeaderboard(const Ref<GeneralArenaLeaderboard>& board);
@@ -137,10 +135,10 @@ class MapScreensManager : public ScreensManager,
   void ShowLiveEvent(Ref<LiveEvent> liveEvent);
   void ShowChat();
   // The guild popup on the tab that the player's standing in a guild shows first, or on a given one.
-  void ShowGuilds();
-  void ShowGuildsMemberProfile();
-  void ShowGuildsJoinTab();
-  void ShowGuildEventsTab();
+  void ShowGuilds() { onlineScreens.ShowGuilds(); }
+  void ShowGuildsMemberProfile() { onlineScreens.ShowGuildsMemberProfile(); }
+  void ShowGuildsJoinTab() { onlineScreens.ShowGuildsJoinTab(); }
+  void ShowGuildEventsTab() { onlineScreens.ShowGuildEventsTab(); }
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
   // The popup of one kind of energy, in the state asked for; `onDisable` runs as it closes.
@@ -168,36 +166,48 @@ class MapScreensManager : public ScreensManager,
   // The top bar's army bar, which leaves the open screens be.
   void ShowGetMoreArmyCap() { ShowGetMoreArmyCapScreen(false); }
   // Where more of a currency comes from, all in the one shared popup.
-  void ShowGetMoreSummonTokens(SummonCurrency currency);
-  void ShowGetMoreHeroSoulsAccordingToTopHud();
-  void ShowGetMoreEvoItems(int32_t characterId);
+  void ShowGetMoreSummonTokens(SummonCurrency currency) { getMore.ShowGetMoreSummonTokens(currency); }
+  void ShowGetMoreHeroSoulsAccordingToTopHud() { getMore.ShowGetMoreHeroSoulsAccordingToTopHud(); }
+  void ShowGetMoreEvoItems(int32_t characterId) { getMore.ShowGetMoreEvoItems(characterId); }
   // The orbs of this very hero, whose rank-up the dialog's altar then opens on.
-  void ShowGetMoreEvoItemsForHero(Ref<Character> hero);
-  void ShowGetMoreEvoItemsAccordingToTopHud();
-  void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType);
-  void ShowGetMorePillarsCurrency();
+  void ShowGetMoreEvoItemsForHero(Ref<Character> hero) { getMore.ShowGetMoreEvoItemsForHero(std::move(hero)); }
+  void ShowGetMoreEvoItemsAccordingToTopHud() { getMore.ShowGetMoreEvoItemsAccordingToTopHud(); }
+  void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) {
+    getMore.ShowGetMoreTomes(tomeClass, tomeType);
+  }
+  void ShowGetMorePillarsCurrency() { getMore.ShowGetMorePillarsCurrency(); }
   // Where chests are hunted, from an empty cell of the treasury.
-  void ShowGetMoreChests();
+  void ShowGetMoreChests() { getMore.ShowGetMoreChests(); }
   // XP items for a hero's next level; `onSuccess` runs once the hero has it.
-  void ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess);
+  void ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) {
+    getMore.ShowGetMoreXp(std::move(hero), std::move(onSuccess));
+  }
   void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) override;
   // The question whether the game may send word while it is closed, where the scene holds it.
   bool ShowPushPermissionsPopup();
   // Opens the popup of the first stage still to play, trying the difficulties in order when none is given.
-  bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {});
-  std::optional<StageDescriptor> GetAvailableStageInDifficulty(EpisodeType episodeType, SagaDifficulty difficulty);
+  bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {}) {
+    return destinations.TryOpenAvailableStage(episodeType, specificDifficulty);
+  }
+  std::optional<StageDescriptor> GetAvailableStageInDifficulty(EpisodeType episodeType, SagaDifficulty difficulty) {
+    return destinations.GetAvailableStageInDifficulty(episodeType, difficulty);
+  }
   // The last refusal that the facade said, while it stands.
-  Weak<CharacterAlertDialog> Dialog() const { return dialog; }
+  Weak<CharacterAlertDialog> Dialog() const { return onlineScreens.Dialog(); }
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
-  void NavigateToDefeatFaction(CharacterFaction faction);
+  void NavigateToDefeatFaction(CharacterFaction faction) { destinations.NavigateToDefeatFaction(faction); }
   // The campaign where the hero of that base id waits to be freed, or the campaigns when none holds them.
-  void NavigateToRescue(int32_t rescueId);
+  void NavigateToRescue(int32_t rescueId) { destinations.NavigateToRescue(rescueId); }
   // A hero who joins while the tavern, the shop or the seasonal heroes are open is shown joining, one at a time: a hero
   // who joins while another is being shown is not shown at all. A muted join shows nothing.
-  void ShowCharacterJoined(const Ref<Character>& newCharacter, bool toMute);
-  bool IsShowingJoinedAnimation() const { return isShowingJoinedAnimation; }
+  void ShowCharacterJoined(const Ref<Character>& newCharacter, bool toMute) {
+    heroJoined.ShowCharacterJoined(newCharacter, toMute);
+  }
+  bool IsShowingJoinedAnimation() const { return heroJoined.IsShowing(); }
 
   Weak<TopPanel> TopBar() const { return topPanel; }
+  // Shows one of the scene's screens; one that the scene lacks is reported as an error.
+  void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
 
   bool isInTestingScene = false;
 
@@ -209,34 +219,12 @@ class MapScreensManager : public ScreensManager,
   void OnDestroyed() override;
 
  private:
-  // Shows one of the scene's screens; one that the scene lacks is reported as an error.
-  void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
-  // The guild popup, or its guard while guilds are locked; an empty `showTab` leaves the popup on its first tab.
-  void ShowGuildsOn(const std::function<void(IGuildsUIController&)>& showTab);
-  // A refusal with a way to write to support.
-  void AskForSupport(const std::string& text, const std::string& source);
-  // The shared get-more popup, readied by `prepare` and shown; one that the scene lacks is reported as an error.
-  void ShowGetMore(const std::function<void(IGetMoreView&)>& prepare);
   void FireFeaturesFinished();
-  Task<> ShowJoinedAnimation(Ref<Character> newCharacter);
-  void OnSeasonalHeroesVisibilityChanged(const SeasonalHeroesViewVisibilityChangedSignal& signal);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<IInternetConnectionManager> internetConnection;
   Inject<IGameFlow> gameFlow;
-  Inject<ISupportMail> supportMail;
-  Inject<ILocalArenaPlayerProvider> localArenaPlayerProvider;
-  Inject<IFirebaseStateProvider> firebaseStateProvider;
-  Inject<IEpisodeMapLookupService> episodeMapLookup;
-  Inject<IGameProgressManager> gameProgressManager;
-  Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<ISceneContextSignalBus> sceneSignalBus;
-  Inject<IHeroSoulsTextValueProvider> heroSoulsTextValueProvider;
-  Inject<IEvoItemTextValueProvider> evoItemTextValueProvider;
   Inject<PlayerRevivePopupManager> revivePopupManager;
-  Weak<CharacterAlertDialog> dialog;
-
-  Inject<ICampaignsUIController> campaignsUIController;
   Inject<ICharacterCardUIController> characterCardUIController;
   Inject<IDedOvoUIController> dedOvoUIController;
   Inject<IGetMoreArmySizeCapUIController> armySizeCapUIController;
@@ -252,10 +240,12 @@ class MapScreensManager : public ScreensManager,
   // Made the first time a box is previewed.
   Weak<IChanceRewardPreviewView> chanceRewardView;
   Weak<TopPanel> topPanel;
-  TemplateRef characterJoinedPrefab;
-  bool isShowingJoinedAnimation = false;
-  bool isSeasonScreenVisible = false;
-  // The player whose joins are watched while the facade is enabled.
+
+  // The families of doors behind the facade, handed the screens that they open.
+  MapGetMoreScreens getMore{*this, genericGetMoreView};
+  MapOnlineScreens onlineScreens{*this, {arenaScreen, profileScreen, guildsScreen, guildGuardPopup}};
+  MapDestinations destinations{*this};
+  HeroJoinedAnimation heroJoined{*this, tavernScreen, shopScreen};
 };
 
 }  // namespace velmora
