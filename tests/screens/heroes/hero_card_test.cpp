@@ -43,6 +43,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/card/character_card.h"
+#include "screens/heroes/card/character_card_equipment.h"
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -494,10 +495,10 @@ TEST_F(HeroCardTest, AnArtifactTakenFromAnotherHeroGoesBackToTheSlotItCameFrom) 
   manager.AssignArtifactToHero(artifacts[0], *b, ArtifactPositions::Finger, false);
   manager.AssignArtifactToHero(artifacts[1], *c, ArtifactPositions::Neck, false);
   const auto card = OpenOn({Hero()}, Hero());
-  card->ArtifactSet(ArtifactPositions::Head, artifacts[0], b);
+  card->Get<CharacterCardEquipment>()->ArtifactSet(ArtifactPositions::Head, artifacts[0], b);
   EXPECT_EQ(Hero()->GetArtifactForPosition(ArtifactPositions::Head), artifacts[0]);
   EXPECT_FALSE(b->GetArtifactForPosition(ArtifactPositions::Finger));
-  card->ArtifactSet(ArtifactPositions::Head, artifacts[1], c);
+  card->Get<CharacterCardEquipment>()->ArtifactSet(ArtifactPositions::Head, artifacts[1], c);
   EXPECT_EQ(Hero()->GetArtifactForPosition(ArtifactPositions::Head), artifacts[1]);
   EXPECT_FALSE(c->GetArtifactForPosition(ArtifactPositions::Neck));
   EXPECT_EQ(b->GetArtifactForPosition(ArtifactPositions::Finger), artifacts[0]);
@@ -513,7 +514,7 @@ TEST_F(HeroCardTest, TheSalvageGridLeavesOutTheArtifactBeingUpgradedByItsSlot) {
   PlayerArtifactsManager& manager = Me().ArtifactsManager();
   manager.AssignArtifactToHero(artifact, *hero, ArtifactPositions::LHand, false);
   manager.AssignArtifactToHero(artifact, *hero, ArtifactPositions::RHand, false);
-  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  const auto popup = OpenOn({hero}, hero)->Get<CharacterCardEquipment>()->ArtifactUpgradePopup();
   ASSERT_TRUE(popup);
   popup->LoadWithArtifact(RefTo(&Me()), artifact, hero, ArtifactPositions::RHand, false);
   driver.Run(0.5);
@@ -565,7 +566,7 @@ TEST_F(HeroCardTest, TheArtifactListsOrderNamesByLetterBeforeCase) {
   }
   EXPECT_EQ(inOrder(listed), expected) << "the slot's choices";
 
-  const auto popup = card->ArtifactUpgradePopup();
+  const auto popup = card->Get<CharacterCardEquipment>()->ArtifactUpgradePopup();
   ASSERT_TRUE(popup);
   popup->LoadWithArtifact(RefTo(&Me()), alike[0], nullptr, ArtifactPositions::Head, false);
   driver.Run(0.5);
@@ -589,7 +590,7 @@ TEST_F(HeroCardTest, TheSalvageFiltersChooseFromAListBelowTheirButton) {
   manager.AssignArtifactToHero(artifacts[0], *hero, ArtifactPositions::Head, false);
   manager.AssignArtifactToHero(artifacts[1], *hero, ArtifactPositions::LHand, false);
   Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifacts[2]->itemID, 1);
-  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  const auto popup = OpenOn({hero}, hero)->Get<CharacterCardEquipment>()->ArtifactUpgradePopup();
   popup->LoadWithArtifact(RefTo(&Me()), artifacts[0], hero, ArtifactPositions::Head, false);
   driver.Run(0.5);
   const auto shown = [&] {
@@ -829,7 +830,7 @@ TEST_F(HeroCardTest, AnUpgradePaysItsGoldSalvagesThePicksAndBanksTheSurplus) {
   const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
   Me().AddGold(cost);
   const int64_t gold = Me().Gold();
-  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  const auto popup = OpenOn({hero}, hero)->Get<CharacterCardEquipment>()->ArtifactUpgradePopup();
   popup->LoadWithArtifact(RefTo(&Me()), artifact, hero, ArtifactPositions::Head, false);
   driver.Run(0.5);
   const auto grid = popup->Grid();
@@ -1064,7 +1065,7 @@ TEST_P(HeroCardPicturesTest, TheReadOnlyAndRecruitCardsAndTheSalvageFilterLists)
   const auto artifact = Artifacts(1).front();
   Me().ArtifactsManager().AssignArtifactToHero(artifact, *Hero(), ArtifactPositions::Head, false);
   Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifact->itemID, 2);
-  const auto popup = OpenOn({Hero()}, Hero())->ArtifactUpgradePopup();
+  const auto popup = OpenOn({Hero()}, Hero())->Get<CharacterCardEquipment>()->ArtifactUpgradePopup();
   popup->LoadWithArtifact(RefTo(&Me()), artifact, Hero(), ArtifactPositions::Head, false);
   driver.Run(0.5);
   driver.Tap("filter/Row/rarity");

@@ -7,66 +7,48 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
-#include "engine/controls/toggle.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/enums/character_types.h"
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
-#include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
-#include "game/heroes/training/hero_training_points_unlock_condition.h"
-#include "game/heroes/training/tome_currency_bar_helper.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
-#include "game/tutorials/i_tutorial_service.h"
-#include "game/tutorials/tutorial_type.h"
 #include "screens/figures/hero_animations.h"
-#include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/card/character_card_equipment.h"
+#include "screens/heroes/card/character_card_tabs.h"
+#include "screens/heroes/card/character_card_training.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/hero_upgrade_offer_card_button.h"
-#include "screens/ui/artifacts/upgrade_artifact_popup.h"
 #include "screens/ui/avatars/character_stars.h"
 #include "screens/ui/avatars/character_training_bar.h"
 #include "screens/ui/avatars/hero_bars.h"
 #include "screens/ui/avatars/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
-#include "screens/ui/avatars/summarized_ability.h"
 #include "screens/ui/buttons/action_buttons.h"
-#include "screens/ui/dialogs/ability_param_upgrades.h"
-#include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/notifications/small_notice_widgets.h"
 #include "screens/ui/sliders/character_fractioned_progress.h"
 #include "screens/ui/sliders/hero_orbs_slider.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
-#include "screens/ui/tags/tutorial_tags.h"
-#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
 void CharacterCard::Bind(Binder& b) {
   PresentableScreen::Bind(b);
   b("trainingBarView", trainingBarView);
-  b("heroInfo", heroInfo);
   b("stars", stars);
   b("heroBars", heroBars);
   b("orbsSlider", orbsSlider);
   b("orbsSliderContainer", orbsSliderContainer);
   b.Optional("recruitProgress", recruitProgress);
-  b("pointsCounter", pointsCounter);
-  b("pointsCounterText", pointsCounterText);
-  b("pointsCounterIcon", pointsCounterIcon);
-  b("artifactsContainer", artifactsContainer);
-  b("artifactSelection", artifactSelection);
-  b("artifactUpgradePopup", artifactUpgradePopup);
-  b("topPanelController", topPanelController);
   b("nameText", nameText);
   b.Optional("heroUpgradeOfferButton", heroUpgradeOfferButton);
   b("platformImage", platformImage);
@@ -74,16 +56,12 @@ void CharacterCard::Bind(Binder& b) {
   b("levelText", levelText);
   b("avatarLoader", avatarLoader);
   b("bigActionButton", bigActionButton);
-  b("summarizedAbilities", summarizedAbilities);
-  b("summaryToggles", summaryToggles);
   b("prevButton", prevButton);
   b("nextButton", nextButton);
   b("renameBox", renameBox);
   b("renameButton", renameButton);
   b("uniqueRibbon", uniqueRibbon);
   b("xpPlusButton", xpPlusButton);
-  b("autoEquipButton", autoEquipButton);
-  b("removeAllButton", removeAllButton);
   b("sacrificeLockView", sacrificeLockView);
   b("descriptionDialog", descriptionDialog);
   b("backgroundImage", backgroundImage);
@@ -93,32 +71,24 @@ void CharacterCard::Bind(Binder& b) {
   b("rankUpButtonView", rankUpButtonView);
   b("ascendButtonView", ascendButtonView);
   b("progressionButtons", progressionButtons);
-  b("pointsButton", pointsButton);
   b("getMoreOrbsButton", getMoreOrbsButton);
   b("infoButton", infoButton);
-  b("abilityInfo", abilityInfo);
-  b.Optional("skillLevelTag", skillLevelTag);
-  b.Optional("artifactSlotTag", artifactSlotTag);
-  b("levelUpNoteAnchor", levelUpNoteAnchor);
-  b("levelUpAnimation", levelUpAnimationTemplate);
   b("statChange", statChangeClip);
   b("abilityChange", abilityChangeClip);
   b("buttonTap", buttonTapClip);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
   b("NextButtonPressed", &CharacterCard::NextButtonPressed);
   b("CloseCard", &CharacterCard::CloseCard);
-  b("OnUseItemsToLevelUp", &CharacterCard::OnUseItemsToLevelUp);
-  b("UnequipAllArtifacts", &CharacterCard::UnequipAllArtifacts);
-  b("AutoEquipArtifacts", &CharacterCard::AutoEquipArtifacts);
   b("RenamePressed", &CharacterCard::RenamePressed);
   b("UniqueRibbonPressed", &CharacterCard::UniqueRibbonPressed);
   b("RecruitButtonPressed", &CharacterCard::RecruitButtonPressed);
-  b("ShowAbilityParamsInfo", &CharacterCard::ShowAbilityParamsInfo);
 }
 
-void CharacterCard::OnCreated() {
-  PresentableScreen::OnCreated();
-  for (const auto& toggle : summaryToggles) toggle->onValueChanged.Add(this, &CharacterCard::PlayerPressedToggle);
+// The card is given its heroes before it is first active.
+void CharacterCard::OnInjected() {
+  equipment = Get<CharacterCardEquipment>();
+  training = Get<CharacterCardTraining>();
+  tabs = Get<CharacterCardTabs>();
 }
 
 Ref<Character> CharacterCard::CurrCharacterOriginal() const {
@@ -133,6 +103,11 @@ Ref<Character> CharacterCard::CurrCharacterCopy() const {
       static_cast<size_t>(std::clamp(currCharacterIndex, 0, static_cast<int32_t>(charactersListCopy.size()) - 1)));
 }
 
+void CharacterCard::CopyShownHeroAgain(const Character& hero) {
+  const auto index = static_cast<size_t>(currCharacterIndex);
+  if (index < charactersListCopy.size()) charactersListCopy[index] = MakeRef<Character>(hero, hero.GetPlayer());
+}
+
 bool CharacterCard::IsPlayerHero() const {
   const Ref<Character> copy = CurrCharacterCopy();
   const Ref<Character> original = CurrCharacterOriginal();
@@ -141,11 +116,9 @@ bool CharacterCard::IsPlayerHero() const {
   return std::ranges::find(player->AllCharacters(), original) != player->AllCharacters().end();
 }
 
-std::string CharacterCard::UpgradeDisabledReason() const { return abilityInfo ? abilityInfo->DisabledReason() : ""; }
+std::string CharacterCard::UpgradeDisabledReason() const { return tabs->DisabledReason(); }
 
-void CharacterCard::SetUpgradeDisabledReason(const std::string& reason) {
-  if (abilityInfo) abilityInfo->SetDisabledReason(reason);
-}
+void CharacterCard::SetUpgradeDisabledReason(const std::string& reason) { tabs->SetDisabledReason(reason); }
 
 ScreenState CharacterCard::SaveState() {
   return StateData{.charactersToLoad = charactersList,
@@ -166,37 +139,14 @@ void CharacterCard::LoadState(const ScreenState& screenState) {
 void CharacterCard::OnScreenStart() {
   // Each presentation has its own: what the last one started was cancelled when it left.
   cancellationSource = MakeRef<CardCancellation>();
-  abilityInfo->Params();
-  for (const auto& param : abilityInfo->Params()) {
-    param->onUpgradeClicked.Add(this, &CharacterCard::UpgradeSelected);
-    param->onPlusPressed.Add(this, &CharacterCard::AbilityParamPlusPressed);
-  }
-  SubscribeArtifactViews(true);
+  tabs->SubscribeParams(true);
+  equipment->SubscribeArtifactViews(true);
 }
 
 void CharacterCard::OnScreenStop() {
-  for (const auto& param : abilityInfo->Params()) {
-    param->onUpgradeClicked.Remove(this, &CharacterCard::UpgradeSelected);
-    param->onPlusPressed.Remove(this, &CharacterCard::AbilityParamPlusPressed);
-  }
-  SubscribeArtifactViews(false);
+  tabs->SubscribeParams(false);
+  equipment->SubscribeArtifactViews(false);
   if (cancellationSource) cancellationSource->isCancelled = true;
-}
-
-void CharacterCard::SubscribeArtifactViews(bool subscribe) {
-  if (subscribe) {
-    artifactsContainer->onSelectionChanged.Add(this, &CharacterCard::ArtifactSelected);
-    artifactSelection->onSelectionChanged.Add(this, &CharacterCard::ArtifactSet);
-    artifactSelection->onUpgradeRequested.Add(this, &CharacterCard::UpgradeArtifact);
-    artifactSelection->onShopRequested.Add(this, &CharacterCard::OpenArtifactsShop);
-    artifactUpgradePopup->onUpgradeClosed.Add(this, &CharacterCard::UpgradeArtifactClosed);
-  } else {
-    artifactsContainer->onSelectionChanged.Remove(this, &CharacterCard::ArtifactSelected);
-    artifactSelection->onSelectionChanged.Remove(this, &CharacterCard::ArtifactSet);
-    artifactSelection->onUpgradeRequested.Remove(this, &CharacterCard::UpgradeArtifact);
-    artifactSelection->onShopRequested.Remove(this, &CharacterCard::OpenArtifactsShop);
-    artifactUpgradePopup->onUpgradeClosed.Remove(this, &CharacterCard::UpgradeArtifactClosed);
-  }
 }
 
 void CharacterCard::OnEnabled() {
@@ -208,15 +158,12 @@ void CharacterCard::OnEnabled() {
   }
   UntilDisabled().Add(energyManagerProvider->GetEnergyManager(EnergyType::Train).onEnergyChanged,
                       &CharacterCard::RefreshTrainingBar);
-  UntilDisabled().Add(pointsButton->onClick, &CharacterCard::OnPointsButtonPressed);
-  UntilDisabled().Add(trainingBarView->onTrainButtonPressed, &CharacterCard::OnTrainButtonPressedHandler);
   UntilDisabled().Add(getMoreOrbsButton->onClick, &CharacterCard::GetMoreOrbs);
   UntilDisabled().Add(infoButton->onClick, &CharacterCard::OnInfoButtonClicked);
 }
 
 void CharacterCard::OnDisabled() {
   if (const Ref<Character> shown = CurrCharacterOriginal()) shown->SetShouldShowUpgradable(true);
-  energyPopupOpened = false;
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) open->Dismiss(false);
   PresentableScreen::OnDisabled();
 }
@@ -246,7 +193,7 @@ void CharacterCard::OnLostFocus() {
 }
 
 void CharacterCard::OnScreenClosing() {
-  ClearArtifactToggles(false);
+  equipment->ClearArtifactToggles(false);
   onDismiss();
 }
 
@@ -347,7 +294,7 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   const Ref<Character> original = CurrCharacterOriginal();
   const Ref<Character> copy = CurrCharacterCopy();
   if (!original || !copy) return;
-  lastPlayedAnimation.reset();
+  tabs->ForgetPlayedEntry();
   original->SetShouldShowUpgradable(false);
   avatarLoader->LoadAvatar(copy, {.avatarScale = 2.0f, .forceRecreate = true, .cardState = CardStates::ViewAndManage});
   avatarLoader->onCharacterActionPressed = [this](LoadCharacterAvatar& avatar) { HeroPressed(avatar); };
@@ -364,15 +311,13 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
                     if (self && !name.empty()) self->HeroNameChange(name);
                   },
                   {});
-  ClearArtifactToggles(true);
-  heroInfo->SetActive(true);
-  artifactSelection->SetActive(false);
+  equipment->ShowWorn();
 
   shouldShowRankStuff = state == CardStates::TavernPreview || (IsPlayerHero() && state != CardStates::ReadOnly);
   orbsSliderContainer->SetActive(shouldShowRankStuff);
   if (shouldShowRankStuff) orbsSlider->Init(GetLocalPlayer(), original);
   ShowRecruitProgress(original);
-  RefreshAbilities(true);
+  tabs->RefreshAbilities(true);
   trainingBarViewModel->Init(original, copy, trainingBarView->EnoughColor(), trainingBarView->FreeColor());
 
   const Ref<Player> player = GetLocalPlayer();
@@ -404,14 +349,14 @@ void CharacterCard::RefreshCharacterCard() {
   UpdateColors();
   UpdateBasicInfo();
   UpdateCardButtons();
-  RefreshAbilities(false);
-  AbilityValueChanged();
+  tabs->RefreshAbilities(false);
+  tabs->AbilityValueChanged();
 }
 
 void CharacterCard::RefreshAllPresentedStats() {
   UpdateBasicInfo();
   UpdateCardButtons();
-  AbilityValueChanged();
+  tabs->AbilityValueChanged();
 }
 
 void CharacterCard::UpdateColors() {
@@ -430,43 +375,15 @@ void CharacterCard::UpdateColors() {
   rarityLabel->Refresh(original->Rarity());
 }
 
-Ref<ArtifactData> CharacterCard::SelectedArtifact() const {
-  return artifactsContainer ? artifactsContainer->SelectedArtifact() : nullptr;
-}
-
 void CharacterCard::UpdateBasicInfo() {
-  if (const auto chosen = ChosenEntry()) UpdatePointsInfo(*chosen);
-  const Ref<ArtifactData> selected = SelectedArtifact();
-  for (const auto& entry : summarizedAbilities) {
-    if (entry->IsActiveSelf()) entry->Refresh(selected);
-  }
+  tabs->RefreshEntries(equipment->SelectedArtifact());
   const Ref<Character> copy = CurrCharacterCopy();
   stars->Init(copy);
   // The card's own row shows the stars and its title the level: the bars add the experience.
   heroBars->LoadAvatar(copy, false, false, true);
-  artifactsContainer->Init(CurrCharacterOriginal(), state != CardStates::ReadOnly);
+  equipment->ShowSlots();
   if (orbsSliderContainer->IsActiveSelf()) orbsSlider->UpdateOrbsDisplay();
-  OfferArtifactLesson();
-}
-
-void CharacterCard::OfferArtifactLesson() {
-  if (!artifactSlotTag || tutorialService->IsTutorialPlaying()) return;
-  if (state == CardStates::ReadOnly || !IsPlayerHero() || !Object().IsActive()) return;
-  if (tutorialService->TutorialWasPlayed(TutorialType::Artifact)) return;
-  // The slot whose badge says that something in the bag fits it.
-  Weak<SceneObject> slot;
-  for (const Weak<CharacterCardArtifactButton>& button : artifactsContainer->Buttons()) {
-    if (!button || !button->IsActive() || !button->CanEquipFromBag()) continue;
-    if (const Weak<Toggle> toggle = button->GetToggle(); toggle && toggle->IsInteractable()) {
-      slot = &toggle->Object();
-      break;
-    }
-  }
-  if (!slot) return;
-  artifactSlotTag->Object().SetActive(false);
-  artifactSlotTag->SetTaggedObject(slot);
-  artifactSlotTag->Object().SetActive(true);
-  tutorialService->TryPlayTutorial(TutorialType::Artifact);
+  equipment->OfferArtifactLesson();
 }
 
 void CharacterCard::ShowRecruitProgress(const Ref<Character>& original) {
@@ -483,139 +400,6 @@ void CharacterCard::ShowRecruitProgress(const Ref<Character>& original) {
   recruitProgress->InitWithCharacter(Character::CreateWithBaseInitials(original->BaseId()), recruitViewModel);
 }
 
-void CharacterCard::RefreshAbilities(bool forceTabReset) {
-  const Ref<Character> copy = CurrCharacterCopy();
-  const Ref<Character> original = CurrCharacterOriginal();
-  if (!copy || !original) return;
-  const Ref<Player> player = GetLocalPlayer();
-  summarizedAbilities.at(0)->Load({.type = SummarizedAbility::Types::Hero,
-                                   .player = player,
-                                   .hero = copy,
-                                   .showUpgrades = state != CardStates::ReadOnly});
-  const auto& abilities = copy->Abilities();
-  const auto& originalAbilities = original->Abilities();
-  size_t i = 0;
-  for (; i < abilities.size() && i + 1 < summarizedAbilities.size(); ++i) {
-    summarizedAbilities[i + 1]->SetActive(true);
-    summarizedAbilities[i + 1]->Load(
-        {.type = SummarizedAbility::Types::Ability,
-         .player = player,
-         .hero = copy,
-         .ability = abilities[i],
-         .originalAbility = i < originalAbilities.size() ? originalAbilities[i] : abilities[i],
-         .showUpgrades = true});
-    if (forceTabReset) summaryToggles[i + 1]->SetOnWithoutNotify(false);
-  }
-  for (i = i + 1; i < summarizedAbilities.size(); ++i) summarizedAbilities[i]->SetActive(false);
-  if (forceTabReset) summaryToggles[0]->SetOn(true);
-}
-
-std::optional<size_t> CharacterCard::ChosenEntry() const {
-  for (size_t i = 0; i < summaryToggles.size(); ++i) {
-    if (summaryToggles[i]->IsOn() && summarizedAbilities[i]->IsActiveSelf()) return i;
-  }
-  return std::nullopt;
-}
-
-void CharacterCard::PlayerPressedToggle(bool isOn) {
-  if (isOn) AbilityValueChanged();
-}
-
-void CharacterCard::AbilityValueChanged() {
-  const auto chosen = ChosenEntry();
-  const Ref<Character> copy = CurrCharacterCopy();
-  const Ref<Character> original = CurrCharacterOriginal();
-  if (!chosen || !copy || !original) return;
-  // Paging on lets go of the chosen artifact's slot before the next hero's abilities are laid out: an entry of the hero
-  // shown before may stand for an ability that this one lacks, and the layout that follows chooses again.
-  if (*chosen > copy->Abilities().size()) return;
-  AbilityParam::UpgradeStatus status = AbilityParam::UpgradeStatus::Hidden;
-  if (!artifactSelection->IsActiveSelf()) {
-    if (state == CardStates::ViewAndManage) status = AbilityParam::UpgradeStatus::Disabled;
-    if (state == CardStates::Upgrade) status = AbilityParam::UpgradeStatus::Enabled;
-  }
-  abilityInfo->SetActive(true);
-  infoButton->SetActive(true);
-  // A hero only looked at has no points to spend: neither the counter nor its button shows.
-  pointsCounter->SetActive(state != CardStates::ReadOnly);
-  pointsButton->Object().SetActive(state != CardStates::ReadOnly);
-  UpdateTopPanel(*chosen == 0);
-  // The figure acts out the entry just chosen: the ability it stands for, or a wave for the hero's own stats. A refresh
-  // that keeps the same entry leaves it as it is.
-  const bool isNewChoice = lastPlayedAnimation != chosen;
-  const Weak<HeroAnimations> animations = avatarLoader->Animations();
-  if (*chosen > 0) {
-    const size_t index = *chosen - 1;
-    const Ref<Ability> ability = copy->Abilities().at(index);
-    const Ref<Ability> originalAbility = index < original->Abilities().size() ? original->Abilities()[index] : ability;
-    abilityInfo->LoadAbility({.shown = copy,
-                              .original = original,
-                              .ability = ability,
-                              .originalAbility = originalAbility,
-                              .status = status,
-                              .selectedArtifact = SelectedArtifact()});
-    if (isNewChoice && animations) animations->HeroAbilityAnimation(*ability);
-  } else {
-    if (isNewChoice && animations) animations->HeroSayHi();
-    abilityInfo->LoadHeroStats(copy, original, status, SelectedArtifact(), heroTrainingPointsUnlockCondition.TryGet());
-  }
-  PointTrainingTagAtFirstLevel(*chosen == 0);
-  lastPlayedAnimation = chosen;
-  UpdatePointsInfo(*chosen);
-  PlayClip(abilityChangeClip);
-}
-
-void CharacterCard::PointTrainingTagAtFirstLevel(bool isHeroEntry) {
-  if (!skillLevelTag) return;
-  Weak<SceneObject> target;
-  if (!isHeroEntry) {
-    for (const Weak<AbilityParam>& param : abilityInfo->Params()) {
-      const Weak<UpgradeButton> upgrade = param ? param->GetUpgradeButton() : Weak<UpgradeButton>();
-      if (!param->IsActive() || !upgrade || !upgrade->IsActive()) continue;
-      const Weak<Button> button = upgrade->Object().GetInChildren<Button>(Search::ActiveOnly);
-      if (!button || !button->IsInteractable()) continue;
-      target = &button->Object();
-      break;
-    }
-  }
-  // Shown again, the tag registers again with the level it now points at.
-  skillLevelTag->Object().SetActive(false);
-  skillLevelTag->SetTaggedObject(target);
-  skillLevelTag->Object().SetActive(static_cast<bool>(target));
-}
-
-void CharacterCard::UpdateTopPanel(bool isHeroEntry) {
-  const Ref<Character> original = CurrCharacterOriginal();
-  if (!original || !topPanelController) return;
-  if (state == CardStates::ReadOnly) {
-    topPanelController->SetState(std::vector<TopPanelCurrency>{}, std::vector<TopPanelCurrency>{}, false);
-  } else if (!isHeroEntry) {
-    topPanelController->SetState(std::vector{TopPanelCurrency::TrainEnergy}, std::vector{TopPanelCurrency::Gold},
-                                 false);
-  } else if (heroTrainingPointsUnlockCondition && heroTrainingPointsUnlockCondition->IsUnlocked()) {
-    topPanelController->SetState(
-        TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(original->ClassInfo().tomeClass, false),
-        std::vector{TopPanelCurrency::Gold}, false);
-  } else {
-    topPanelController->SetState(std::vector<TopPanelCurrency>{}, std::vector{TopPanelCurrency::Gold}, false);
-  }
-  RefreshTrainingBar();
-}
-
-void CharacterCard::UpdatePointsInfo(size_t entryIndex) {
-  const Ref<Character> copy = CurrCharacterCopy();
-  const Ref<Character> original = CurrCharacterOriginal();
-  if (!copy || !original) return;
-  isShowingHeroPoints = entryIndex == 0;
-  pointsCounterText->SetText(std::to_string(isShowingHeroPoints ? copy->HeroPoints() : copy->UpgradePoints()));
-  const Character::PointsDiff spent = original->GetUpgradePointsDiff(*copy);
-  const int32_t free = isShowingHeroPoints ? copy->FreeHeroPoints() - std::max(0, spent.heroPoints)
-                                           : copy->FreeUpgradePoints() - std::max(0, spent.upgradePoints);
-  pointsCounterText->SetColor(free >= 1 ? GameColors::CommonColorPalette::GOLD : Color::WHITE);
-  const auto& sprites = PrefabeStoreManager::Instance().abilitySprites;
-  pointsCounterIcon->SetSprite(isShowingHeroPoints ? sprites.heroPointsSprite : sprites.upgradePointsSprite);
-}
-
 void CharacterCard::UpdateCardButtons() {
   const Ref<Character> copy = CurrCharacterCopy();
   const Ref<Character> original = CurrCharacterOriginal();
@@ -627,18 +411,10 @@ void CharacterCard::UpdateCardButtons() {
   const bool paging = charactersList.size() > 1;
   prevButton->SetActive(paging);
   nextButton->SetActive(paging);
-  // A hero only looked at has no points to spend: neither the counter nor its button shows.
-  pointsCounter->SetActive(state != CardStates::ReadOnly);
-  pointsButton->Object().SetActive(state != CardStates::ReadOnly);
+  tabs->ShowPoints();
 
   const bool playerHero = IsPlayerHero();
-  const Ref<Player> player = GetLocalPlayer();
-  const bool artifactsAllowed = copy->BaseData().ShouldAllowArtifacts();
-  autoEquipButton->SetActive(playerHero && artifactsAllowed);
-  if (playerHero && artifactsAllowed)
-    autoEquipButton->SetInteractable(player->ArtifactsManager().HasArtifactsToEquip(*copy));
-  removeAllButton->SetActive(playerHero && artifactsAllowed);
-  if (playerHero && artifactsAllowed) removeAllButton->SetInteractable(copy->HasEquippedArtifacts());
+  equipment->ShowButtons(playerHero);
   xpPlusButton->SetActive(playerHero);
   if (playerHero) xpPlusButton->SetInteractable(!copy->IsPlayerAbsoluteMaxLevel());
   renameButton->SetActive(playerHero);
@@ -689,20 +465,16 @@ void CharacterCard::NextButtonPressed() {
   ShowCharacter(true);
 }
 
-void CharacterCard::ClearArtifactToggles(bool notify) {
-  if (artifactsContainer) artifactsContainer->ClearSelection(notify);
-}
-
 bool CharacterCard::OnBackCloseAttempt() {
   BackPressed();
   return false;
 }
 
 void CharacterCard::BackPressed() {
-  if (abilityInfo->IsParamInfoShown()) return abilityInfo->HideParamInfo();
+  if (tabs->BackPressed()) return;
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) return open->Dismiss(false);
-  if (currLevelUpAnimation) return currLevelUpAnimation->Skip();
-  if (artifactUpgradePopup->IsActive()) return artifactUpgradePopup->BackgroundTapped();
+  if (training->SkipLevelUp()) return;
+  if (equipment->BackPressed()) return;
   if (descriptionDialog->IsActive()) return descriptionDialog->Close();
   Close();
 }

@@ -5,28 +5,19 @@
 #include <vector>
 
 #include "core/di/inject.h"
-#include "game/heroes/abilities/ability_param_types.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/controllers/i_character_card_ui_controller.h"
 #include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {
 
-namespace engine {
-class Toggle;
-}  // namespace engine
-class Ability;
 class AltarButtonView;
 class AscendButtonViewModel;
 class BigActionButton;
-class CharacterAbilityInfo;
-class TutorialTag;
-class CharacterCardArtifactButton;
-class CharacterCardArtifactCell;
-class CharacterCardArtifactSelection;
-class CharacterCardArtifactsContainer;
+class CharacterCardEquipment;
+class CharacterCardTabs;
+class CharacterCardTraining;
 class CharacterDescriptionDialog;
-class CharacterLeveledUp;
 class CharacterStars;
 class HeroBar;
 class HeroUpgradeOfferCardButton;
@@ -38,11 +29,8 @@ class CharacterFractionedProgressViewModel;
 class CharacterInputBox;
 class IAlertDialog;
 class ICharacterTrainingBarViewModel;
-class IHeroTrainingPointsUnlockCondition;
 class IPlayerViewingContextManager;
 class ISeasonManager;
-class ITutorialService;
-class ISaveGameService;
 class IUnlockConditionsManager;
 class LevelUpButtonViewModel;
 class LoadCharacterAvatar;
@@ -50,13 +38,6 @@ class RankupButtonViewModel;
 class RarityLabel;
 class SacrificeLockView;
 class SacrificeLockViewModel;
-class SummarizedAbility;
-class TopPanelController;
-class UpgradeArtifactPopup;
-struct ArtifactData;
-struct OnUpgradeClickedEventArgs;
-struct HeroPointsCostConfig;
-enum class ArtifactPositions : int32_t;
 
 // Whatever a card opened with: handed to the stack, and kept there for a card that a later one covers.
 struct CharacterCardStateData {
@@ -79,6 +60,12 @@ struct CardCancellation {
 // One hero at a time, from the list that its opener hands in: name, level, stars, rarity and class, the stats and
 // abilities with their parameters, the artifacts, the pending training and its price, and the ways to the altars.
 // Points are spent on a copy of each hero; training pays for the difference and gives it to the hero itself.
+//
+// It keeps the heroes and their copies, its opening and closing, the hero's presentation and its buttons, and the
+// actions that lead elsewhere (the altars, the orbs, renaming, recruiting), and tells the components beside it on its
+// object what to show: its tabs, an entry for the hero's stats and one for each ability with the chosen one's rows
+// (`CharacterCardTabs`), the hero's artifacts (`CharacterCardEquipment`), and the training and the levels bought with
+// XP items (`CharacterCardTraining`). They change the hero and ask the card to show it again.
 class CharacterCard : public PresentableScreen {
  public:
   using StateData = CharacterCardStateData;
@@ -121,42 +108,49 @@ class CharacterCard : public PresentableScreen {
   bool IsViewMode() const { return state == CardStates::ReadOnly; }
   const Ref<CardCancellation>& CancellationSource() const { return cancellationSource; }
   Weak<IAlertDialog> AlertDialog() const { return alertDialog; }
-  Weak<UpgradeArtifactPopup> ArtifactUpgradePopup() const { return artifactUpgradePopup; }
+  Ref<Player> GetLocalPlayer() const { return LocalPlayer(); }
+
+  // What the components beside the card ask of it once they changed the hero: the hero shown again, from its avatar
+  // on, or its stats, its buttons and its chosen entry refreshed; and its sounds and its dialogs.
+  void ShowCharacter(bool shouldRefresh);
+  void RefreshCharacterCard();
+  void RefreshAllPresentedStats();
+  void UpdateBasicInfo();
+  void UpdateCardButtons();
+  void RefreshTrainingBar();
+  void PlayClip(const std::string& clip);
+  // The card's dialog, which back dismisses first; none clears it.
+  void SetAlertDialog(Weak<IAlertDialog> dialog);
+  void ShowDefaultDialog(int32_t speakerId, const std::string& text);
+  // The copy of the hero shown is made again from the hero, whom XP items gave levels.
+  void CopyShownHeroAgain(const Character& hero);
+  // A point spent or an artifact put on, another entry chosen, and a tap on paging or a slot opened for editing.
+  std::string statChangeClip = "ui/stat_change";
+  std::string abilityChangeClip = "ui/ability_change";
+  std::string buttonTapClip = "ui/tap";
 
   // Controls of the template.
   void PrevButtonPressed();
   void NextButtonPressed();
   void CloseCard() { Close(); }
-  void OnTrainButtonPressedHandler();
-  void OnUseItemsToLevelUp();
   void OnRankupClicked();
   void OnLevelUpClicked();
   void OnAscensionClicked();
-  void UnequipAllArtifacts();
-  void AutoEquipArtifacts();
   void GetMoreOrbs();
   // In place of the orbs slider, for a kind that joins for its orbs and that the player lacks.
   void ShowRecruitProgress(const Ref<Character>& original);
-  void OnPointsButtonPressed();
   void RenamePressed();
   void HeroNameChange(std::string name);
   void UniqueRibbonPressed();
   void OnInfoButtonClicked();
-  // Switches the chosen ability's or the stats' rows between their values and their explanations.
-  void ShowAbilityParamsInfo();
   void RecruitButtonPressed();
   void HeroPressed(LoadCharacterAvatar& avatar);
-  void ArtifactSelected(Weak<CharacterCardArtifactButton> button);
-  void ArtifactSet(ArtifactPositions position, Ref<ArtifactData> artifact, Ref<Character> owner);
-  void UpgradeArtifact(CharacterCardArtifactCell& cell);
-  void UpgradeArtifactClosed();
-  void OpenArtifactsShop();
 
   Event<Ref<Character>> recruitButtonPressed;
   Event<> onDismiss;
 
  protected:
-  void OnCreated() override;
+  void OnInjected() override;
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -169,49 +163,14 @@ class CharacterCard : public PresentableScreen {
                                                    const std::optional<PlayerViewingContext>& context);
   void InitActionCallbacks(std::function<void()> dismiss, std::function<void(Ref<Character>)> recruit);
   bool IsValid();
-  void ShowCharacter(bool shouldRefresh);
-  void RefreshCharacterCard();
-  void RefreshAllPresentedStats();
   void UpdateColors();
-  void UpdateBasicInfo();
-  void RefreshAbilities(bool forceTabReset);
-  void AbilityValueChanged();
-  // The lesson of training points at the first level of a skill that the hero's points can buy.
-  void PointTrainingTagAtFirstLevel(bool isHeroEntry);
-  // The first time a hero shown here can wear an artifact that waits in the bag, the artifacts' lesson points at its
-  // slot.
-  void OfferArtifactLesson();
-  void UpdateTopPanel(bool isHeroEntry);
-  void UpdatePointsInfo(size_t entryIndex);
-  void UpdateCardButtons();
-  std::optional<size_t> ChosenEntry() const;
-  Ref<ArtifactData> SelectedArtifact() const;
-  void ClearArtifactToggles(bool notify);
-  void SubscribeArtifactViews(bool subscribe);
-  void PlayerPressedToggle(bool isOn);
-  void UpgradeSelected(OnUpgradeClickedEventArgs args);
-  void AbilityParamPlusPressed(AbilityParamTypes type);
-  void EnergyPurchased();
-  void EnergyPopupClosed();
-  void ShowLevelupAnimation();
-  Task<> PlayLevelUpAnimation(Ref<Character> hero);
-  void OnLevelUpFinished();
   void HandleOnPlayerEvoItemsChanged() { ShowCharacter(true); }
-  void RefreshTrainingBar();
-  void SetAlertDialog(Weak<IAlertDialog> dialog);
-  void ShowDefaultDialog(int32_t speakerId, const std::string& text);
-  void PlayClip(const std::string& clip);
-  Ref<Player> GetLocalPlayer() const { return LocalPlayer(); }
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<ICharacterTrainingBarViewModel> trainingBarViewModel;
-  Inject<IHeroTrainingPointsUnlockCondition> heroTrainingPointsUnlockCondition;
-  Inject<HeroPointsCostConfig> heroPointsCostConfig;
   Inject<ISeasonManager> seasonManager;
-  Inject<ISaveGameService> saveGameService;
   Inject<IProjectContextSignalBus> projectSignalBus;
-  Inject<ITutorialService> tutorialService;
 
   std::vector<Ref<Character>> charactersList;
   std::vector<Ref<Character>> charactersListCopy;
@@ -219,12 +178,8 @@ class CharacterCard : public PresentableScreen {
   CardStates state = CardStates::ViewAndManage;
   std::optional<PlayerViewingContext> playerViewingContext;
   std::vector<int32_t> statusesToKeep;
-  Ref<Character> lastArtifactOwner;
-  std::optional<ArtifactPositions> lastArtifactOwnerPosition;
   bool shouldShowRankStuff = false;
-  bool isShowingHeroPoints = false;
   Weak<IAlertDialog> alertDialog;
-  std::optional<size_t> lastPlayedAnimation;
   bool wasInitSuccessful = false;
   bool isShowing = false;
   bool shouldShowRankupDialog = false;
@@ -237,7 +192,6 @@ class CharacterCard : public PresentableScreen {
   Ref<SacrificeLockViewModel> sacrificeLockViewModel;
 
   Weak<CharacterTrainingBarView> trainingBarView;
-  Weak<SceneObject> heroInfo;
   Weak<CharacterStars> stars;
   Weak<HeroBar> heroBars;
   Weak<HeroOrbsSlider> orbsSlider;
@@ -245,13 +199,12 @@ class CharacterCard : public PresentableScreen {
   Weak<CharacterFractionedProgressView> recruitProgress;
   Ref<CharacterFractionedProgressViewModel> recruitViewModel;
   Inject<IAlertDialogs> alertDialogsForRecruit;
-  Weak<Text> pointsCounterText;
-  Weak<Image> pointsCounterIcon;
-  Weak<SceneObject> pointsCounter;
-  Weak<CharacterCardArtifactsContainer> artifactsContainer;
-  Weak<CharacterCardArtifactSelection> artifactSelection;
-  Weak<UpgradeArtifactPopup> artifactUpgradePopup;
-  Weak<TopPanelController> topPanelController;
+  // The artifacts of the hero, beside the card on its object.
+  Weak<CharacterCardEquipment> equipment;
+  // The training and the levels bought with XP items, beside the card on its object.
+  Weak<CharacterCardTraining> training;
+  // Its entries, as tabs of the hero's stats and abilities, beside the card on its object.
+  Weak<CharacterCardTabs> tabs;
   Weak<Text> nameText;
   Weak<HeroUpgradeOfferCardButton> heroUpgradeOfferButton;
   Weak<Image> platformImage;
@@ -259,13 +212,11 @@ class CharacterCard : public PresentableScreen {
   Weak<Text> levelText;
   Weak<LoadCharacterAvatar> avatarLoader;
   Weak<BigActionButton> bigActionButton;
-  std::vector<Weak<SummarizedAbility>> summarizedAbilities;
-  std::vector<Weak<Toggle>> summaryToggles;
   Weak<SceneObject> prevButton, nextButton;
   Weak<CharacterInputBox> renameBox;
   Weak<SceneObject> renameButton;
   Weak<SceneObject> uniqueRibbon;
-  Weak<Button> xpPlusButton, autoEquipButton, removeAllButton;
+  Weak<Button> xpPlusButton;
   Weak<SacrificeLockView> sacrificeLockView;
   Weak<CharacterDescriptionDialog> descriptionDialog;
   Weak<Image> backgroundImage;
@@ -273,18 +224,7 @@ class CharacterCard : public PresentableScreen {
   Weak<RarityLabel> rarityLabel;
   Weak<AltarButtonView> levelUpButtonView, rankUpButtonView, ascendButtonView;
   Weak<SceneObject> progressionButtons;
-  Weak<Button> pointsButton, getMoreOrbsButton, infoButton;
-  Weak<CharacterAbilityInfo> abilityInfo;
-  Weak<TutorialTag> skillLevelTag;
-  Weak<TutorialTag> artifactSlotTag;
-  Weak<SceneObject> levelUpNoteAnchor;
-  TemplateRef levelUpAnimationTemplate;
-  // A point spent or an artifact put on, another entry chosen, and a tap on paging or a slot opened for editing.
-  std::string statChangeClip = "ui/stat_change";
-  std::string abilityChangeClip = "ui/ability_change";
-  std::string buttonTapClip = "ui/tap";
-  Weak<CharacterLeveledUp> currLevelUpAnimation;
-  bool energyPopupOpened = false;
+  Weak<Button> getMoreOrbsButton, infoButton;
 };
 
 // Presents the one hero card on the stack, loading its scene on first use and again after it went with its parent.

@@ -6,6 +6,9 @@
 #include "screens/heroes/card/card_upgrade_buttons.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_card_class.h"
+#include "screens/heroes/card/character_card_equipment.h"
+#include "screens/heroes/card/character_card_tabs.h"
+#include "screens/heroes/card/character_card_training.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/hero_upgrade_offer_card_button.h"
 #include "screens/heroes/inventory/backpack_manager.h"
@@ -27,6 +30,9 @@ void InstallHeroCard(Container& container) {
 
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<CharacterCard>("CharacterCard");
+  views.Add<CharacterCardEquipment>("CharacterCardEquipment");
+  views.Add<CharacterCardTraining>("CharacterCardTraining");
+  views.Add<CharacterCardTabs>("CharacterCardTabs");
   views.Add<HeroUpgradeOfferCardButton>("HeroUpgradeOfferCardButton");
   views.Add<CharacterTrainingBarView>("CharacterTrainingBarView");
   views.Add<CharacterTrainingBarCurrencySlotView>("CharacterTrainingBarCurrencySlotView");
