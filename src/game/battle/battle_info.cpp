@@ -1,5 +1,7 @@
 #include "game/battle/battle_info.h"
 
+#include <algorithm>
+
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "game/arena/challenges/arena_challenge.h"
@@ -11,6 +13,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
 #include "game/progress/saga/player_party_key_provider.h"
+#include "game/save/player_data.h"
 
 namespace velmora {
 
@@ -154,6 +157,20 @@ std::vector<BattleRule> BattleInfo::GetActiveRulesForPlayer(const Player& p) con
 
 OverworldLocation BattleInfo::EnemyOverworldLocation() const {
   return tile ? tile->Location() : OverworldLocation::Zero;
+}
+
+BattleInfoResult BattleInfo::DecidedResult() const {
+  const auto anyStanding = [](const Player& player) {
+    return std::ranges::any_of(player.Party(), [](const Ref<Character>& hero) { return hero && hero->IsAlive(); });
+  };
+  if (!anyStanding(*localPlayer) || result == BattleInfoResult::Defeat) return BattleInfoResult::Defeat;
+  if (!anyStanding(*enemyPlayer) || result == BattleInfoResult::Victory) return BattleInfoResult::Victory;
+  return BattleInfoResult::NotSet;
+}
+
+void BattleInfo::LeaveEarly(BattleInfoResult leftAs) {
+  result = leftAs;
+  localPlayer->Data().currentEventLocation = OverworldLocation::Zero;
 }
 
 }  // namespace velmora

@@ -105,6 +105,13 @@ class BattleInfo : public Tracked {
 
   // Zero without a tile.
   OverworldLocation EnemyOverworldLocation() const;
+  // A battle decided before a blow is struck: a defeat when the local party has no hero standing or the result says a
+  // defeat already, else a victory when the enemy's has none or the result says a victory; NotSet while it is to be
+  // fought.
+  BattleInfoResult DecidedResult() const;
+  // A battle left before its end, by a retreat or as its time ran out: the result is set, and the player no longer
+  // stands at the event's place.
+  void LeaveEarly(BattleInfoResult leftAs);
   bool ShouldOverrideEnergyCost() const { return energyCostOverride > 0; }
   bool ShouldOverrideEnergyType() const { return energyTypeOverride.has_value(); }
 

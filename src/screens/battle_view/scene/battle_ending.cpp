@@ -1,7 +1,6 @@
 #include "screens/battle_view/scene/battle_ending.h"
 
 #include "core/async/frame_loop.h"
-#include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "game/battle/ai/ai_player.h"
 #include "game/battle/battle.h"
@@ -100,7 +99,7 @@ void BattleEnding::FinishedBattle() {
   }
   if (battleInfo.result != BattleInfoResult::TimedOut) {
     scene.host.StartRoutine(UnloadBattleScene());
-  } else if (Count(Player::Characters(battleInfo.localPlayer->Party()), &Character::IsAlive) > 0) {
+  } else if (battleInfo.localPlayer->IsAlive()) {
     ShowRetreatDialog();
   }
   scene.OnBattleEndEvent();
@@ -117,8 +116,7 @@ Task<> BattleEnding::UnloadBattleScene() {
 bool BattleEnding::CelebratesVictory() const {
   if (scene.battleInfo->result != BattleInfoResult::Victory) return false;
   // A replay that the local side lost in the record has nothing to celebrate.
-  return !scene.IsReplayChoice() ||
-         Count(Player::Characters(scene.battleInfo->localPlayer->Party()), &Character::IsAlive) > 0;
+  return !scene.IsReplayChoice() || scene.battleInfo->localPlayer->IsAlive();
 }
 
 Task<> BattleEnding::PlayBattleVictoryTransitionIfNeeded() {
@@ -155,8 +153,7 @@ void BattleEnding::PlayerRetreat() {
   if (scene.gameState != GameState::Running || battleInfo.result != BattleInfoResult::NotSet) return;
   scene.isGameOver = true;
   scene.gameState = GameState::Lost;
-  battleInfo.result = BattleInfoResult::Retreat;
-  battleInfo.localPlayer->Data().currentEventLocation = OverworldLocation::Zero;
+  battleInfo.LeaveEarly(BattleInfoResult::Retreat);
   FinishedBattle();
 }
 

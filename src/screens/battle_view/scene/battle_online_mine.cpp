@@ -2,10 +2,10 @@
 
 #include "core/log/vortisan_logger.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/flow/mine_battle_interruption.h"
 #include "game/data/data_loader.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
-#include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/i_game_flow.h"
 #include "screens/battle_view/scene/battle_ending.h"
@@ -62,8 +62,7 @@ void OnlineMineBattle::BattleExpired() {
   BattleInfo& battleInfo = *scene.battleInfo;
   scene.isGameOver = true;
   scene.gameState = BattleSceneParts::GameState::Lost;
-  battleInfo.result = BattleInfoResult::TimedOut;
-  battleInfo.localPlayer->Data().currentEventLocation = OverworldLocation::Zero;
+  battleInfo.LeaveEarly(BattleInfoResult::TimedOut);
   scene.ending->FinishedBattle();
 }
 
@@ -76,15 +75,16 @@ void OnlineMineBattle::OnOnlineMineUpdated() {
   const BattleInfo& battleInfo = *scene.battleInfo;
   // A decided battle is not taken away again.
   if (battleInfo.result != BattleInfoResult::NotSet) return;
-  const PlayerMineData& data = *onlineMine->MineData();
   std::string message;
-  if (onlineMine->GetOwnerId() != battleInfo.enemyPlayer->userId) {
-    message = "Another warlord has just captured this area, my lord...";
-  } else if (onlineMine->SecondsToRemoveLock() >= 1 && !data.lockedByUserId.empty() &&
-             data.lockedByUserId != gameFlow->UserId()) {
-    message = "Another warlord has just locked this area, my lord...";
-  } else {
-    return;
+  switch (InterruptionOfMineBattle(*onlineMine, battleInfo.enemyPlayer->userId, gameFlow->UserId())) {
+    case MineBattleInterruption::Captured:
+      message = "Another warlord has just captured this area, my lord...";
+      break;
+    case MineBattleInterruption::Locked:
+      message = "Another warlord has just locked this area, my lord...";
+      break;
+    case MineBattleInterruption::None:
+      return;
   }
   StopWatchingOnlineMine();
   alertDialog = scene.alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, message);

@@ -8,6 +8,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
+#include "game/battle/effects/unknown_statuses.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
@@ -27,18 +28,15 @@
 namespace velmora {
 
 void BattleTurnLoop::DecideAlreadyOver() {
-  BattlePlayer& enemy = scene.aiPlayer->ControlledPlayer();
-  const auto anyAlive = [](const Player& player) {
-    for (const Ref<Character>& hero : player.Party()) {
-      if (hero && hero->IsAlive()) return true;
-    }
-    return false;
-  };
-  const BattleInfo& battleInfo = *scene.battleInfo;
-  if (!anyAlive(*battleInfo.localPlayer) || battleInfo.result == BattleInfoResult::Defeat) {
-    scene.ending->HandleGameOver({.player = RefTo(&enemy)});
-  } else if (!anyAlive(*battleInfo.enemyPlayer) || battleInfo.result == BattleInfoResult::Victory) {
-    scene.ending->HandleGameOver({.player = RefTo(scene.localPlayer)});
+  switch (scene.battleInfo->DecidedResult()) {
+    case BattleInfoResult::Defeat:
+      scene.ending->HandleGameOver({.player = RefTo(&scene.aiPlayer->ControlledPlayer())});
+      break;
+    case BattleInfoResult::Victory:
+      scene.ending->HandleGameOver({.player = RefTo(scene.localPlayer)});
+      break;
+    default:
+      break;
   }
 }
 
@@ -122,16 +120,13 @@ void BattleTurnLoop::ShowNewStatusIfExists() {
   auto* players = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
   const Ref<Player> player = players ? players->LocalPlayer() : Ref<Player>();
   if (!player) return;
-  for (const Ref<Character>& hero : scene.battleInstance->AllLiveHeroes()) {
-    for (const Ref<CharacterBattleStatus>& status : hero->activeBattleStatueses) {
-      if (player->DoesPlayerKnowStatus(status->Id())) continue;
-      auto* dialogs = ProjectServicesLocator::TryLocate<IBattleAbilityDialogs>();
-      if (!dialogs) return;
-      scene.battleCharacterCard->SetDialog(dialogs->LoadDialogWithStatus(
-          hero, MakeRef<CharacterBattleStatus>(status->Id(), status->Level(), hero.Get())));
-      return;
-    }
-  }
+  const std::optional<BorneStatus> unknown = FirstStatusUnknownTo(*player, scene.battleInstance->AllLiveHeroes());
+  if (!unknown) return;
+  auto* dialogs = ProjectServicesLocator::TryLocate<IBattleAbilityDialogs>();
+  if (!dialogs) return;
+  const CharacterBattleStatus& status = *unknown->status;
+  scene.battleCharacterCard->SetDialog(dialogs->LoadDialogWithStatus(
+      unknown->hero, MakeRef<CharacterBattleStatus>(status.Id(), status.Level(), unknown->hero.Get())));
 }
 
 void BattleTurnLoop::PlayAIAction(AIPlayer& controller, Ref<Character> hero) {
