@@ -226,6 +226,47 @@ void Painter::LetGoOfAll() {
 }
 
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
+  BeginPreparing(list, exact);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const SDL_Point output{width, height};
+  BeginHoldsAndWords(list, exact);
+  PaintList(list, viewport, exact, output);
+  defersWords = false;
+  // A picture foreseen and still being made holds the frame, as one that it lacks would; where no frame may be held,
+  // past a scene's first moments, the frame waits for it, as it is begun already.
+  if (awaitsForeseen && !MayHold()) {
+    CollectForeseen(true);
+    waiting.clear();
+    PaintList(list, viewport, exact, output);
+  }
+  if (!exact && !waiting.empty() && HoldsFor()) HoldForWaiting();
+  // The frame after a hold draws what the held frames made, with what words it makes within the frame's time for them:
+  // held again for a word or two, the screen stood still for one more frame.
+  if (!held.empty() || wordsDeferred || awaitsForeseen) {
+    if (HoldClock() - heldSince < HELD_SECONDS) {
+      StandHeld();
+      return false;
+    }
+    // Held long enough, as under a machine's whole load: what is left is waited for, and the frame drawn with it.
+    CollectHeld(true);
+    CollectForeseen(true);
+    waiting.clear();
+    PaintList(list, viewport, exact, output);
+  }
+  if (!waiting.empty()) {
+    RasteriseWaiting();
+    const bool together = rasterisesTogether;
+    rasterisesTogether = false;
+    PaintList(list, viewport, exact, output);
+    rasterisesTogether = together;
+  }
+  EndPainting(exact);
+  return DiffersFromDrawn(output);
+}
+
+void Painter::BeginPreparing(const DrawList& list, bool exact) {
   cache.BeginFrame(exact);
   lateInFrame = 0;
   exactFrame = exact;
@@ -241,35 +282,9 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     turnsBytes = 0;
     partsShown = list.Shown();
   }
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  const auto paint = [&] {
-    commands.clear();
-    vertices.clear();
-    screenToPixels = viewport.ScreenToPixels();
-    outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-    const DrawItem backdrop;
-    item = &backdrop;
-    toPixels = screenToPixels;
-    clipPixels = outputPixels;
-    ApplyClip();
-    if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
-    firstDrift = SIZE_MAX;
-    awaitsForeseen = false;
-    for (const auto& next : list.Items()) {
-      if (!next.graphic) continue;
-      if (next.tint.a <= 0) {
-        if (!exact) PaintAhead(next);
-        continue;
-      }
-      Enter(next);
-      const size_t before = commands.size();
-      if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
-      if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
-    }
-    firstDrift = std::min(firstDrift, commands.size());
-  };
+}
+
+void Painter::BeginHoldsAndWords(const DrawList& list, bool exact) {
   // A scene's first frame lacks most of its pictures: they are made together, on other cores, once its graphics
   // have all asked for theirs, and the frame is painted again with them.
   if (list.Shown() != shownLast) {
@@ -282,49 +297,54 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
   defersWords =
       holdsFrames && !exact && framesShown <= HELD_FRAMES_AFTER_CHANGE && HoldClock() - heldSince < HELD_SECONDS;
   wordsUntil = WorkClock() + WORDS_SECONDS;
-  paint();
-  defersWords = false;
-  // A picture foreseen and still being made holds the frame, as one that it lacks would; where no frame may be held,
-  // past a scene's first moments, the frame waits for it, as it is begun already.
-  if (awaitsForeseen && !MayHold()) {
-    CollectForeseen(true);
-    waiting.clear();
-    paint();
-  }
-  if (!exact && !waiting.empty() && HoldsFor()) {
-    auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(waiting, {}));
-    held.push_back(
-        {pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware(), early = early] {
-           return MakeTogether(*pictures, forSoftware, early.get());
-         })});
-  }
-  // The frame after a hold draws what the held frames made, with what words it makes within the frame's time for them:
-  // held again for a word or two, the screen stood still for one more frame.
-  if (!held.empty() || wordsDeferred || awaitsForeseen) {
-    if (HoldClock() - heldSince < HELD_SECONDS) {
-      // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
-      waiting.clear();
-      item = nullptr;
-      hasPrepared = false;
-      repeats = nullptr;
-      frameKey = 0;
-      ++heldFrames;
-      wasHeld = true;
-      return false;
+}
+
+void Painter::PaintList(const DrawList& list, const Viewport& viewport, bool exact, SDL_Point output) {
+  commands.clear();
+  vertices.clear();
+  screenToPixels = viewport.ScreenToPixels();
+  outputPixels = {{0, 0}, {static_cast<float>(output.x), static_cast<float>(output.y)}};
+  const DrawItem backdrop;
+  item = &backdrop;
+  toPixels = screenToPixels;
+  clipPixels = outputPixels;
+  ApplyClip();
+  if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
+  firstDrift = SIZE_MAX;
+  awaitsForeseen = false;
+  for (const auto& next : list.Items()) {
+    if (!next.graphic) continue;
+    if (next.tint.a <= 0) {
+      if (!exact) PaintAhead(next);
+      continue;
     }
-    // Held long enough, as under a machine's whole load: what is left is waited for, and the frame drawn with it.
-    CollectHeld(true);
-    CollectForeseen(true);
-    waiting.clear();
-    paint();
+    Enter(next);
+    const size_t before = commands.size();
+    if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
+    if (drifts && firstDrift == SIZE_MAX) firstDrift = before;
   }
-  if (!waiting.empty()) {
-    RasteriseWaiting();
-    const bool together = rasterisesTogether;
-    rasterisesTogether = false;
-    paint();
-    rasterisesTogether = together;
-  }
+  firstDrift = std::min(firstDrift, commands.size());
+}
+
+void Painter::HoldForWaiting() {
+  auto pictures = std::make_shared<const std::vector<Waiting>>(std::exchange(waiting, {}));
+  held.push_back({pictures, std::async(std::launch::async, [pictures, forSoftware = cache.IsSoftware(), early = early] {
+                    return MakeTogether(*pictures, forSoftware, early.get());
+                  })});
+}
+
+void Painter::StandHeld() {
+  // Nothing of this frame is drawn: the last one stays as drawn, and the next is worked out against it.
+  waiting.clear();
+  item = nullptr;
+  hasPrepared = false;
+  repeats = nullptr;
+  frameKey = 0;
+  ++heldFrames;
+  wasHeld = true;
+}
+
+void Painter::EndPainting(bool exact) {
   item = nullptr;
   hasPrepared = false;
   repeats = nullptr;
@@ -335,7 +355,10 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
     early->LetGo();
     early.reset();
   }
-  const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
+}
+
+bool Painter::DiffersFromDrawn(SDL_Point output) {
+  const bool sameOutput = !drawn.empty() && drawnOutput.w == output.x && drawnOutput.h == output.y;
   if (!sameOutput) return true;
   if (commands == drawn &&
       std::equal(vertices.begin(), vertices.end(), drawnVertices.begin(), drawnVertices.end(),

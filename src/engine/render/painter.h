@@ -196,6 +196,23 @@ class Painter {
   // pixel.
   enum class Snap { Edges, KeepSize };
 
+  // The steps of Prepare. Takes what was made on other cores since the last frame, and lets go of the parts kept of a
+  // screen no longer in front.
+  void BeginPreparing(const DrawList& list, bool exact);
+  // Counts the frames of the screens shown, from which a frame may be held, and begins the frame's time for words.
+  void BeginHoldsAndWords(const DrawList& list, bool exact);
+  // The frame's renderer calls, from the back, each graphic asking for its pictures as it paints; those wholly faded
+  // out have theirs begun ahead.
+  void PaintList(const DrawList& list, const Viewport& viewport, bool exact, SDL_Point output);
+  // The pictures that the frame lacks are made together on other cores while it is held.
+  void HoldForWaiting();
+  // Nothing of the frame is drawn: the last frame drawn stays on the screen.
+  void StandHeld();
+  // The frame is painted: what was begun before the game for its first frame and not asked for by now goes.
+  void EndPainting(bool exact);
+  // Whether what was painted differs from the last frame drawn where it is seen; where it does not, it stands as the
+  // frame drawn.
+  bool DiffersFromDrawn(SDL_Point output);
   // Of `part` alone where one is given, as fractions of the picture from its top left.
   Raster RasterOf(const Sprite& sprite, float scale, const Rect* part = nullptr);
   // Makes the pictures that this frame found waiting, with helpers on other cores, and keeps them.
