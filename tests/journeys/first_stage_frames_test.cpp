@@ -31,14 +31,14 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       // show again, as the game's backend answers a few frames sooner or later.
       {"IntroVillageAttacked", 35, "the story's captions, and the choice's words where they were let go of"},
       // A scene that the loading screen covered has what its first frame shows made before the screen lifts.
-      {"BattleScene", 420,
+      {"BattleScene", 375,
        "the figures' parts as their poses turn, the boards of the battles that no loading screen covers at their "
        "first frames, the close-up's scenery as its blow is prepared, and the stage's map, shown again as the battle "
        "unloads, as the victory's light plays"},
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
       {"ExploreScene", 630,
        "the map's figures' parts as their poses turn, and what it sets as the loading screen lifts"},
-      {"MaskScene", 220, "the stage's popup under the lesson, whose data its code sets as it opens"},
+      {"MaskScene", 200, "the stage's popup under the lesson, whose data its code sets as it opens"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 395, "home's HUD and the victory's rewards as they count"},
   };
