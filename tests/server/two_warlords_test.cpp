@@ -16,7 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/campaigns/campaign.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 #include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"

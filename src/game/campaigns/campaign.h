@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/ownership/ref.h"
-#include "game/maps/areas/campaign_data.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
+#include "game/campaigns/records/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/save/places/player_campaign_progress.h"

@@ -12,7 +12,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/tiles/tile_layer.h"
 #include "engine/view.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 #include "screens/campaigns/campaign_extras.h"
 
 namespace velmora {

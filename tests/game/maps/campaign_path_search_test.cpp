@@ -5,7 +5,7 @@
 
 #include "core/pathfinding/a_star.h"
 #include "game/campaigns/map/a_star_campaign_hex_node.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/json/archive.h"
 #include "game/campaigns/random_area.h"
+#include "game/campaigns/records/campaign_enemy_spawn_probabilities.h"
 #include "game/campaigns/strategies/current_campaign_holder.h"
 #include "game/campaigns/wire/campaign_mappers.h"
 #include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/campaigns/wire/random_area_data_dto.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
-#include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
 #include "game/rewards/records/player_reward.h"
 #include "support/online_test.h"
 

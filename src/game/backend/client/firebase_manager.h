@@ -9,7 +9,7 @@
 #include "core/di/inject.h"
 #include "core/log/error_report_wrapper.h"
 #include "game/backend/i_firebase_manager.h"
-#include "game/campaigns/wire/i_guild_campaigns_firebase_manager.h"
+#include "game/backend/i_guild_campaigns_firebase_manager.h"
 #include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/database/cloud_database.h"
 #include "platform/cloud/transport/protocol.h"

@@ -5,7 +5,7 @@
 #include "core/collections/ordered_map.h"
 #include "core/hex/offset_coord.h"
 #include "core/pathfinding/a_star.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 
 namespace velmora {
 

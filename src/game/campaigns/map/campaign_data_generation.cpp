@@ -1,8 +1,8 @@
 #include "game/campaigns/map/campaign_data_generation.h"
 
 #include "core/collections/list_functions.h"
+#include "game/campaigns/records/campaign_data.h"
 #include "game/data/consts/party_consts.h"
-#include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 
 #include "core/random/random_picks.h"
 #include "game/campaigns/map/a_star_campaign_hex_node.h"
+#include "game/campaigns/records/campaign_data.h"
 #include "game/data/consts/campaign_consts.h"
-#include "game/maps/areas/campaign_data.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/tables/i_reward_data_container.h"
 

@@ -6,11 +6,11 @@
 
 #include "core/math/mathf.h"
 #include "core/time/timestamps.h"
+#include "game/backend/i_guild_campaigns_firebase_manager.h"
 #include "game/campaigns/campaign.h"
 #include "game/campaigns/campaign_unlock_manager.h"
 #include "game/campaigns/random_area.h"
 #include "game/campaigns/wire/guild_campaign_dtos.h"
-#include "game/campaigns/wire/i_guild_campaigns_firebase_manager.h"
 #include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"

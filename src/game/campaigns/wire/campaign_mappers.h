@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/mapping/model_mapper.h"
+#include "game/campaigns/map/campaign_map_data.h"
 #include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/campaigns/wire/random_area_data_dto.h"
-#include "game/maps/areas/campaign_map_data.h"
 
 namespace velmora {
 

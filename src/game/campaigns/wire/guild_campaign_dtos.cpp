@@ -1,7 +1,7 @@
 #include "game/campaigns/wire/guild_campaign_dtos.h"
 
 #include "core/json/archive.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 #include "game/rewards/generation/selection_strategy_config.h"
 
 namespace velmora {

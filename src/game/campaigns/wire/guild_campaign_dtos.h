@@ -6,10 +6,10 @@
 
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
+#include "game/campaigns/wire/campaign_map_dynamic_dto.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/maps/areas/campaign_map_dynamic_dto.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/rewards/records/unadjusted_player_reward.h"
 

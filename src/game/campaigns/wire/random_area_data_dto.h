@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/campaigns/records/campaign_data.h"
+#include "game/campaigns/records/campaign_enemy_spawn_probabilities.h"
 #include "game/campaigns/records/enemies_data.h"
-#include "game/maps/areas/campaign_data.h"
 #include "game/maps/areas/random_area_data.h"
-#include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
 
 namespace velmora {
 

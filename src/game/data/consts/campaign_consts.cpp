@@ -1,7 +1,7 @@
 #include "game/data/consts/campaign_consts.h"
 
+#include "game/campaigns/records/campaign_data.h"
 #include "game/data/enums/saga_difficulty.h"
-#include "game/maps/areas/campaign_data.h"
 
 namespace velmora::GameConsts {
 

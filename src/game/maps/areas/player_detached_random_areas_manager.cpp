@@ -4,10 +4,10 @@
 
 #include "core/collections/list_functions.h"
 #include "core/time/timestamps.h"
+#include "game/backend/i_guild_campaigns_firebase_manager.h"
 #include "game/campaigns/random_area.h"
 #include "game/campaigns/wire/guild_campaign_dtos.h"
 #include "game/campaigns/wire/guild_campaign_records.h"
-#include "game/campaigns/wire/i_guild_campaigns_firebase_manager.h"
 #include "game/campaigns/wire/random_area_data_dto.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/player/player.h"

@@ -1,7 +1,7 @@
 #include "game/maps/areas/random_area_data.h"
 
 #include "core/json/archive.h"
-#include "game/maps/areas/campaign_data.h"
+#include "game/campaigns/records/campaign_data.h"
 
 namespace velmora {
 

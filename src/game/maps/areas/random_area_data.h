@@ -7,12 +7,12 @@
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
 #include "game/campaigns/records/campaign_map_level.h"
+#include "game/campaigns/records/campaign_type.h"
 #include "game/campaigns/records/enemies_data.h"
 #include "game/campaigns/records/reward_from_stage.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/tables/int_range.h"
-#include "game/maps/areas/campaign_type.h"
 #include "game/maps/areas/random_overlay_data.h"
 #include "game/maps/overworld/overworld_vehicle_data.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/maps/generation/campaign_state_controller.h"
+#include "game/campaigns/stages/campaign_state_controller.h"
 
 #include "core/collections/list_functions.h"
 #include "game/data/stages/stage_state.h"

@@ -1,4 +1,4 @@
-#include "game/maps/areas/campaign_data.h"
+#include "game/campaigns/records/campaign_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/maps/areas/campaign_type.h"
+#include "game/campaigns/records/campaign_type.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
-#include "game/maps/areas/campaign_map_data.h"
+#include "game/campaigns/map/campaign_map_data.h"
 
 #include <stdexcept>
 
 #include "core/collections/ref_lists.h"
 #include "core/hex/hex.h"
 #include "core/json/archive.h"
-#include "game/maps/areas/campaign_map_dynamic_dto.h"
+#include "game/campaigns/wire/campaign_map_dynamic_dto.h"
 #include "game/player/player.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/session/i_local_player_provider.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/di/inject.h"
-#include "game/maps/generation/campaign_state_controller.h"
+#include "game/campaigns/stages/campaign_state_controller.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/maps/areas/campaign_map_dynamic_dto.h"
+#include "game/campaigns/wire/campaign_map_dynamic_dto.h"
 
 #include "core/json/archive.h"
 #include "core/text/format.h"

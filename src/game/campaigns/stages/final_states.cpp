@@ -1,10 +1,10 @@
-#include "game/maps/generation/final_states.h"
+#include "game/campaigns/stages/final_states.h"
 
+#include "game/campaigns/stages/campaign_stage_data_generator.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_state.h"
-#include "game/maps/generation/campaign_stage_data_generator.h"
 #include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"

@@ -1,4 +1,4 @@
-#include "game/maps/spawning/campaign_enemy_spawn_probabilities.h"
+#include "game/campaigns/records/campaign_enemy_spawn_probabilities.h"
 
 #include "core/json/archive.h"
 

@@ -1,4 +1,4 @@
-#include "game/progress/explore_results/campaign_explore_scene_output_handler.h"
+#include "game/campaigns/stages/campaign_explore_scene_output_handler.h"
 
 #include <stdexcept>
 
