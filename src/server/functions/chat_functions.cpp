@@ -90,7 +90,7 @@ Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
   message.time = call.now;
   const std::string key = call.tree.Push(channel, ToTree(message));
   Trim(call.tree, channel);
-  return {{"path", (channel / key).Text()}};
+  return {{ServerContract::Replies::Chats::PATH, (channel / key).Text()}};
 }
 
 // Its author takes a line back, and so do moderators and counselors; nobody takes back what the game itself said.

@@ -37,6 +37,7 @@ namespace {
 using LeagueCycle = velmora::ArenaCycle;
 namespace Params = ServerContract::Params::Leagues;
 namespace TileActions = ServerContract::Params::TileActions;
+namespace Replies = ServerContract::Replies::Leagues;
 
 constexpr size_t PARTY_MAX_SIZE = 5;
 constexpr int32_t FIRST_TILE_LEVEL = 1;
@@ -314,7 +315,7 @@ Json ChooseHeroReward(const FunctionCall& call, const ServerContent& content) {
     Refuse(ErrorCodes::General::PermissionDenied, "A hero has already been chosen for this league.");
   }
   call.tree.Set(league.Member(call.userId) / "heroId", heroId);
-  return {{"heroId", heroId}};
+  return {{Replies::HERO_ID, heroId}};
 }
 
 struct Tile {
@@ -396,7 +397,7 @@ Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& cont
   const TileEnergyInfo energy = system && system->energyCostPerLevel > 0
                                     ? TileEconomySystem::CalculateEnergyInfo(system->energyCostPerLevel, tile.Level())
                                     : EconomyOf(league, content).EnergyInfo(tile.Level());
-  return {{"energyCost", energy.cost}};
+  return {{Replies::ENERGY_COST, energy.cost}};
 }
 
 // An attack on a held structure locks it for the attacker while the battle is fought, with dice of the server's seed.
@@ -425,7 +426,7 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
                                                  {"endTime", endTime},
                                                  {"guards", call.tree.Get(tile.extended / "characters")},
                                                  {"seed", seed}});
-  return {{"seed", seed}};
+  return {{Replies::SEED, seed}};
 }
 
 // What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
@@ -442,7 +443,7 @@ Json CollectTile(const FunctionCall& call, const ServerContent& content, const L
   call.tree.Update(tile.path,
                    {{"lastCollected", call.now}, {"savedCurrencyToCollect", 0}, {"lastOnlineUpdate", call.now}});
   if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text(Params::GROUP)), call.userId, amount);
-  return {{"amount", amount}};
+  return {{Replies::AMOUNT, amount}};
 }
 
 // The owner protects a held structure: the protection runs for its value in steps of three minutes from now, and
@@ -464,7 +465,7 @@ Json UseTileItem(const FunctionCall& call, const Tile& tile) {
                    {"endTime", call.now + value * ConsumableItemSystem::PROTECTION_SECONDS_PER_VALUE * 1000},
                    {"activatedUser", call.userId}});
   call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
-  return {{"tileInfo", call.tree.Get(tile.path)}};
+  return {{Replies::TILE_INFO, call.tree.Get(tile.path)}};
 }
 
 // The owner raises the structure a level, up to the last of its kind; the game has taken the price, and hears the new
@@ -519,7 +520,7 @@ Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content)
   const Json extended = {{"characters", heroes}};
   call.tree.Set(tile.path, updated);
   call.tree.Set(tile.extended, extended);
-  return {{"tileInfo", updated}, {"extendedInfo", extended}};
+  return {{Replies::TILE_INFO, updated}, {Replies::EXTENDED_INFO, extended}};
 }
 
 Json AbandonTile(const FunctionCall& call, const ServerContent& content) {
@@ -629,7 +630,7 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
     held["lastOnlineUpdate"] = call.now;
     call.tree.Set(tile.path, held);
   }
-  return {{"matchKey", StoreMatch(call, match, &tile.location)}};
+  return {{ServerContract::Replies::Matches::MATCH_KEY, StoreMatch(call, match, &tile.location)}};
 }
 
 // A battle against another player's party, away from the maps.
@@ -643,7 +644,7 @@ Json AddUsersMatch(const FunctionCall& call, Paces& betweenTwo) {
   if (!betweenTwo.Take(call.userId + "/" + match.defenderId, call.now)) {
     Refuse(ErrorCodes::General::PermissionDenied, TOO_FAST_MESSAGE);
   }
-  return {{"matchKey", StoreMatch(call, match, nullptr)}};
+  return {{ServerContract::Replies::Matches::MATCH_KEY, StoreMatch(call, match, nullptr)}};
 }
 
 // ---- The end of a round ----

@@ -69,10 +69,11 @@ Json Login(const FunctionCall& call) {
   return Json::object();
 }
 
-Json GetServerTime(const FunctionCall& call) { return {{"serverTime", call.now}}; }
+Json GetServerTime(const FunctionCall& call) { return {{ServerContract::Replies::Users::SERVER_TIME, call.now}}; }
 
 Json ValidateClientData(const FunctionCall& call) {
-  return {{"isTimeValid", std::abs(call.params.Integer(Params::TIME) - call.now) <= CLOCK_TOLERANCE_MS}};
+  return {{ServerContract::Replies::Users::IS_TIME_VALID,
+           std::abs(call.params.Integer(Params::TIME) - call.now) <= CLOCK_TOLERANCE_MS}};
 }
 
 // Checked as a guild's name is, since other players are shown it alike; no longer than its bytes allow.

@@ -77,10 +77,10 @@ Task<BackendResult<int32_t>> ChosenHero(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
   const DataSnapshot reply(DatabaseQuery(), answer.Value());
-  if (!reply.HasChild("heroId")) {
+  if (!reply.HasChild(ServerContract::Replies::Leagues::HERO_ID)) {
     co_return BackendResult<int32_t>({.message = "Didn't get an hero id from the server"}, ResultErrorReportMode::None);
   }
-  co_return BackendRecords::ReadInt(reply.Child("heroId"));
+  co_return BackendRecords::ReadInt(reply.Child(ServerContract::Replies::Leagues::HERO_ID));
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ Task<bool> FirebaseManager::KeyedAndUploaded(Task<BackendResult<Json>> call, Ref
 }
 
 bool FirebaseManager::StoreMatchKeyAndUpload(const Ref<ArenaMatch>& match, const DataSnapshot& reply) {
-  const std::optional<std::string> key = reply.Child("matchKey").AsText();
+  const std::optional<std::string> key = reply.Child(ServerContract::Replies::Matches::MATCH_KEY).AsText();
   if (!key) return false;
   match->matchKey = *key;
   storageManager->UploadMatchBattleData(match, nullptr);

@@ -43,9 +43,9 @@ Task<BackendResult<std::string>> PathOfMessage(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return BackendResult<std::string>(answer.Error(), ResultErrorReportMode::None);
   const DataSnapshot reply(DatabaseQuery(), answer.Value());
-  if (!reply.HasChild("path"))
+  if (!reply.HasChild(ServerContract::Replies::Chats::PATH))
     co_return BackendResult<std::string>({.message = "Unknown"}, ResultErrorReportMode::None);
-  co_return reply.Child("path").AsText().value_or("");
+  co_return reply.Child(ServerContract::Replies::Chats::PATH).AsText().value_or("");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 
 namespace Params = ServerContract::Params::Leagues;
 namespace TileActions = ServerContract::Params::TileActions;
+namespace Replies = ServerContract::Replies::Leagues;
 
 DatabaseQuery DynamicTiles(const ArenaLeague& league, int32_t mapId) {
   return DatabaseQuery(ServerContract::Paths::MAPS).Child(Format("{0}/{1}/dynamicTiles", mapId, league.data->group));
@@ -36,29 +37,30 @@ DataSnapshot ReplyOf(const Json& reply) { return DataSnapshot(DatabaseQuery(), r
 Task<std::optional<int64_t>> DiceSeed(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return std::nullopt;
-  co_return ReplyOf(answer.Value()).Child("seed").AsLong();
+  co_return ReplyOf(answer.Value()).Child(Replies::SEED).AsLong();
 }
 
 Task<OnlineTile> SavedTile(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return {};
   const DataSnapshot reply = ReplyOf(answer.Value());
-  if (!reply.HasChild("tileInfo") || !reply.HasChild("extendedInfo")) co_return {};
-  co_return {reply.Child("tileInfo").RawJson(), reply.Child("extendedInfo").RawJson()};
+  if (!reply.HasChild(Replies::TILE_INFO) || !reply.HasChild(Replies::EXTENDED_INFO)) co_return {};
+  co_return {reply.Child(Replies::TILE_INFO).RawJson(), reply.Child(Replies::EXTENDED_INFO).RawJson()};
 }
 
 Task<BackendResult<int32_t>> CollectedAmount(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
   const DataSnapshot reply = ReplyOf(answer.Value());
-  if (!reply.HasChild("amount")) co_return BackendResult<int32_t>({"Could not collect"}, ResultErrorReportMode::None);
-  co_return BackendRecords::ReadInt(reply.Child("amount"));
+  if (!reply.HasChild(Replies::AMOUNT))
+    co_return BackendResult<int32_t>({"Could not collect"}, ResultErrorReportMode::None);
+  co_return BackendRecords::ReadInt(reply.Child(Replies::AMOUNT));
 }
 
 Task<BackendResult<int32_t>> EnergyCost(Task<BackendResult<Json>> call) {
   const BackendResult<Json> answer = co_await call;
   if (!answer.IsOk()) co_return BackendResult<int32_t>(answer.Error(), ResultErrorReportMode::None);
-  co_return BackendRecords::ReadInt(ReplyOf(answer.Value()).Child("energyCost"));
+  co_return BackendRecords::ReadInt(ReplyOf(answer.Value()).Child(Replies::ENERGY_COST));
 }
 
 }  // namespace

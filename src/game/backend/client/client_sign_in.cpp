@@ -228,7 +228,9 @@ Task<LoginResult> FirebaseManager::Login(Ref<Player> player) {
       ServerContract::Functions::USERS_LOGIN, LoginParams(*player),
       [this, outcome, spans](const DataSnapshot& reply) {
         isLoggedIn = true;
-        outcome.SetResult({.success = true, .isBetaUpgrade = reply.Child("isBetaUpgrade").AsBool().value_or(false)});
+        outcome.SetResult(
+            {.success = true,
+             .isBetaUpgrade = reply.Child(ServerContract::Replies::Users::IS_BETA_UPGRADE).AsBool().value_or(false)});
         spans->Report(true);
       },
       [outcome, spans](const std::string& message) {

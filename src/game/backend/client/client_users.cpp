@@ -192,7 +192,7 @@ Task<int64_t> FirebaseManager::GetServerTime() {
   CallGateway(
       ServerContract::Functions::USERS_GET_SERVER_TIME, {{ServerContract::Params::Users::TIME, Now()}},
       [serverTime, this](const DataSnapshot& reply) {
-        serverTime.SetResult(reply.Child("serverTime").AsLong().value_or(Now()));
+        serverTime.SetResult(reply.Child(ServerContract::Replies::Users::SERVER_TIME).AsLong().value_or(Now()));
       },
       [serverTime, this](const ErrorData&) { serverTime.SetResult(Now()); }, /*loginRequired=*/false);
   return serverTime.GetTask();
@@ -206,7 +206,9 @@ Task<bool> FirebaseManager::ValidateData() {
   }
   CallGateway(
       ServerContract::Functions::USERS_VALIDATE_CLIENT_DATA, {{ServerContract::Params::Users::TIME, Now()}},
-      [isValid](const DataSnapshot& reply) { isValid.SetResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
+      [isValid](const DataSnapshot& reply) {
+        isValid.SetResult(reply.Child(ServerContract::Replies::Users::IS_TIME_VALID).AsBool().value_or(true));
+      },
       [isValid](const ErrorData&) { isValid.SetResult(true); }, /*loginRequired=*/false);
   return isValid.GetTask();
 }

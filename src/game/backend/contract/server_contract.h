@@ -4,9 +4,11 @@
 #include <string_view>
 
 // What the game and its server agree on, written once for both: the names of the remote functions, without the
-// prefix that the gateway puts before them, the keys of their parameters, and the places in the realtime database,
-// which the server's access rules are built from. A record that travels is written and read through its own
-// `Fields` on both sides, never through keys spelt out again.
+// prefix that the gateway puts before them, the keys of their parameters and of the replies read member by member,
+// what is stored beside the game's records, and the places in the realtime database, which the server's access rules
+// are built from. A record that travels or is stored is written and read through its own `Fields` on both sides,
+// never through keys spelt out again; where a member is read or written on its own (a query ordered by it, one
+// member changed), the record names its key beside its `Fields`.
 namespace velmora::ServerContract {
 
 // A text joined from a place and what follows it when the program is compiled, so that a place renamed here moves
@@ -244,6 +246,41 @@ inline constexpr char CAMPAIGN_ID[] = "campaignId";
 inline constexpr char LOCATION[] = "location";
 }  // namespace GuildCampaigns
 }  // namespace Params
+
+// The keys of the replies that the game reads member by member; a reply that is a record is read through its own
+// `Fields`, and a list comes in "items".
+namespace Replies {
+namespace Users {
+inline constexpr char SERVER_TIME[] = "serverTime";
+inline constexpr char IS_TIME_VALID[] = "isTimeValid";
+// Whether the login's player came over from the game's test; this server never says so, and the game takes it as not.
+inline constexpr char IS_BETA_UPGRADE[] = "isBetaUpgrade";
+}  // namespace Users
+
+namespace Chats {
+// Where a line that was said is stored.
+inline constexpr char PATH[] = "path";
+}  // namespace Chats
+
+namespace Leagues {
+// The hero that a hero reward's choice took.
+inline constexpr char HERO_ID[] = "heroId";
+// The seed of the dice of a structure's battle.
+inline constexpr char SEED[] = "seed";
+// What a collection took from a structure.
+inline constexpr char AMOUNT[] = "amount";
+// The energy that a structure's battle costs.
+inline constexpr char ENERGY_COST[] = "energyCost";
+// A structure and its guards, as stored after its guards were set.
+inline constexpr char TILE_INFO[] = "tileInfo";
+inline constexpr char EXTENDED_INFO[] = "extendedInfo";
+}  // namespace Leagues
+
+namespace Matches {
+// Where a match is stored, below `Paths::MATCHES`.
+inline constexpr char MATCH_KEY[] = "matchKey";
+}  // namespace Matches
+}  // namespace Replies
 
 // The keys of what is stored beside the members of the game's own records.
 namespace Records {
