@@ -75,20 +75,19 @@ bool PartyMgmtManager::IsRulesComponentDisabled() const { return challenge->IsRu
 
 const ChallengePartySelection& PartyMgmtManager::Selection() const { return challenge->Selection(); }
 
-void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere,
-                                        bool singleWindow) {
+void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location,
+                                        PartyMgmtOpening opening) {
   ClearStatus(false);
   loadingWithStatus = status;
   loadingWithLocation = location;
-  showHerePanel = showHere;
-  isSingleWindowPopupMode = singleWindow;
+  showHerePanel = opening.showHerePanel;
+  isSingleWindowPopupMode = opening.isSingleWindowPopupMode;
+  titleOverride = std::move(opening.titleOverride);
+  buttonTextOverride = std::move(opening.buttonTextOverride);
 }
 
-void PartyMgmtManager::LoadWithStatus(CharacterWorldStatus status, bool showHere, bool singleWindow, std::string title,
-                                      std::string buttonText) {
-  LoadWithLocation(status, OverworldLocation::Zero, showHere, singleWindow);
-  titleOverride = std::move(title);
-  buttonTextOverride = std::move(buttonText);
+void PartyMgmtManager::LoadWithStatus(CharacterWorldStatus status, PartyMgmtOpening opening) {
+  LoadWithLocation(status, OverworldLocation::Zero, std::move(opening));
 }
 
 void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
@@ -96,17 +95,17 @@ void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
     VortisanLogger::LogError("Trying to load the party management with a null hero");
     return;
   }
-  LoadWithLocation(hero->Status(), hero->UniqueAssignmentLocation(), true);
+  LoadWithLocation(hero->Status(), hero->UniqueAssignmentLocation(), {.showHerePanel = true});
   characterToShowOnFocus = hero;
 }
 
 void PartyMgmtManager::LoadWithRules(std::vector<BattleRule> rules) {
-  LoadWithStatus(CharacterWorldStatus::Party, true);
+  LoadWithStatus(CharacterWorldStatus::Party, {.showHerePanel = true});
   battleRules = std::move(rules);
 }
 
 void PartyMgmtManager::LoadWithInventorySelection(InventoryCategory category, bool shouldExpand, bool showHere) {
-  LoadWithStatus(CharacterWorldStatus::Reserves, showHere);
+  LoadWithStatus(CharacterWorldStatus::Reserves, {.showHerePanel = showHere});
   inventoryStrip->SelectCategory(category, shouldExpand);
 }
 

@@ -42,6 +42,17 @@ class PartyMgmtTopBar;
 class Player;
 struct StageData;
 
+// What the army screen shows on the tab of a work that it opens on for browsing.
+struct PartyMgmtOpening {
+  // The panel at that work's place, or its first, takes the heroes tapped.
+  bool showHerePanel = false;
+  // That panel is all the screen shows, and leaving it closes the whole screen.
+  bool isSingleWindowPopupMode = false;
+  // In place of the screen's title and its done button's label, where not empty.
+  std::string titleOverride;
+  std::string buttonTextOverride;
+};
+
 // The army screen. Browsing, its tabs show the reserves, the mines' guards, the expeditions and the training grounds,
 // and a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places
 // without moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once
@@ -75,12 +86,9 @@ class PartyMgmtManager : public ModalPopup, public IPartyChooser {
   Event<std::vector<CharacterAssignment>>& OnPartyConfirmed() override { return onCharacterSelectionConfirmed; }
   Event<>& OnClosed() override { return onClosed; }
   Event<ModalPopup&>& OnDismissed() override { return onDismiss; }
-  // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped. With
-  // `isSingleWindowPopupMode` that panel is all the screen shows, and leaving it closes the whole screen.
-  void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel,
-                        bool isSingleWindowPopupMode = false);
-  void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, bool isSingleWindowPopupMode = false,
-                      std::string titleOverride = {}, std::string buttonTextOverride = {});
+  // Browsing the tab of that status, at that location or at none, showing there what `opening` says.
+  void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, PartyMgmtOpening opening);
+  void LoadWithStatus(CharacterWorldStatus status, PartyMgmtOpening opening);
   // The hero's own activity and place; the hero's card opens once the screen shows.
   void LoadWithHero(const Ref<Character>& hero);
   // The party's tab, with rules shown above it that the party is asked to meet, each marked as it holds or not.

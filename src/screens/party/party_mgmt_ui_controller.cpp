@@ -119,9 +119,10 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
   const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
   if (location) {
-    loaded->LoadWithLocation(status, *location, true, isSingleWindowPopupMode);
+    loaded->LoadWithLocation(status, *location,
+                             {.showHerePanel = true, .isSingleWindowPopupMode = isSingleWindowPopupMode});
   } else {
-    loaded->LoadWithStatus(status, true, isSingleWindowPopupMode);
+    loaded->LoadWithStatus(status, {.showHerePanel = true, .isSingleWindowPopupMode = isSingleWindowPopupMode});
   }
   co_await ShowFormation(false);
 }
@@ -129,8 +130,11 @@ Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::o
 Task<> PartyMgmtUIController::ShowDedOvoDefenseFormation() {
   const Weak<PartyMgmtManager> loaded = co_await LoadScreen(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena, true, true, GameConsts::PartyManagement::SELECT_YOUR_TEAM,
-                         DEFENSE_DONE);
+  loaded->LoadWithStatus(CharacterWorldStatus::DedOvoArena,
+                         {.showHerePanel = true,
+                          .isSingleWindowPopupMode = true,
+                          .titleOverride = GameConsts::PartyManagement::SELECT_YOUR_TEAM,
+                          .buttonTextOverride = DEFENSE_DONE});
   co_await ShowFormation(false);
 }
 
