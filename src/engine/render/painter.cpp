@@ -1704,23 +1704,35 @@ bool Painter::AwaitAhead(uint64_t identity) {
 
 std::vector<Painter::Made> Painter::MakeTogether(const std::vector<Waiting>& all, bool forSoftware,
                                                  EarlyPictures* early) {
-  std::vector<Made> made(all.size());
-  std::atomic<size_t> next = 0;
-  // What the cache reads of each picture's pixels is read beside it, on the same core.
-  const auto work = [&] {
-    for (size_t at = next++; at < all.size(); at = next++) {
-      const Waiting& wait = all[at];
-      made[at].measured = RasterCache::Measure(
-          MakeSource(early, wait.source, wait.size, wait.level, wait.material, made[at].error), forSoftware);
+  // A helper may come to a core only once the game's own has made every picture itself, as a loaded machine's
+  // scheduler has it wait: it then finds none left and ends, and nothing waits for it. Waiting for it to end cost the
+  // frames that made a figure's part or two as its pose turned some milliseconds each, at a load of 30.
+  struct Shared {
+    explicit Shared(size_t count) : count(count), made(count) {}
+    const size_t count;
+    std::vector<Made> made;
+    std::atomic<size_t> next = 0;
+    std::atomic<size_t> done = 0;
+  };
+  const auto shared = std::make_shared<Shared>(all.size());
+  // What the cache reads of each picture's pixels is read beside it, on the same core. A picture taken is made while
+  // the game's core waits for it, so that `all` and `early` are there for it.
+  const auto work = [&all, forSoftware, early](Shared& at) {
+    for (size_t picture = at.next++; picture < at.count; picture = at.next++) {
+      const Waiting& wait = all[picture];
+      Made& made = at.made[picture];
+      made.measured = RasterCache::Measure(
+          MakeSource(early, wait.source, wait.size, wait.level, wait.material, made.error), forSoftware);
+      ++at.done;
+      at.done.notify_all();
     }
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const size_t helpers = std::min({all.size() - std::min<size_t>(all.size(), 1), cores - 1, MOST_RASTER_HELPERS});
-  std::vector<std::jthread> helping;
-  helping.reserve(helpers);
-  for (size_t i = 0; i < helpers; ++i) helping.emplace_back(work);
-  work();
-  return made;
+  for (size_t i = 0; i < helpers; ++i) std::thread([shared, work] { work(*shared); }).detach();
+  work(*shared);
+  for (size_t done = shared->done; done < shared->count; done = shared->done) shared->done.wait(done);
+  return std::move(shared->made);
 }
 
 void Painter::KeepMade(const std::vector<Waiting>& all, std::vector<Made>& made) {
