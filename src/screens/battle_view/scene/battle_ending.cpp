@@ -78,10 +78,7 @@ void BattleEnding::RestartGame(bool isRetry) {
   if (scene.isDemoBattle) {
     scene.battleInfo->localPlayer->HealParty();
   } else if (isRetry) {
-    const auto party = Player::Characters(scene.battleInfo->localPlayer->Party());
-    for (size_t i = 0; i < party.size() && i < localPlayerCharactersCopy.size(); ++i) {
-      if (party[i]) party[i]->SetCurrHealth(localPlayerCharactersCopy[i]);
-    }
+    localPlayerCharactersCopy.GiveBack(Player::Characters(scene.battleInfo->localPlayer->Party()));
   }
   scene.host.StopAllRoutines();
   const Ref<BattleInfo> info = scene.battleInfo;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "core/async/task.h"
 #include "core/di/inject.h"
 #include "core/ownership/weak.h"
+#include "game/battle/armies/party_health_at_start.h"
 
 namespace velmora {
 
+class Character;
 class IAlertDialog;
 class IAnimatedPopupService;
 class IGameQuitter;
@@ -23,7 +22,7 @@ class BattleEnding {
   ~BattleEnding();
 
   // The health of the party as the battle began, which a retry starts from again.
-  void KeepPartyHealth(int32_t health) { localPlayerCharactersCopy.push_back(health); }
+  void KeepPartyHealth(const Character& hero) { localPlayerCharactersCopy.Keep(hero); }
 
   void HandleGameOver(const BattleEventArgs& args);
   void FinishedBattle();
@@ -44,7 +43,7 @@ class BattleEnding {
   bool CelebratesVictory() const;
 
   BattleSceneParts& scene;
-  std::vector<int32_t> localPlayerCharactersCopy;
+  PartyHealthAtStart localPlayerCharactersCopy;
   Weak<IAlertDialog> notificationDialog;
   Inject<IAnimatedPopupService> animatedPopupService;
   Inject<IGameQuitter> quitter;

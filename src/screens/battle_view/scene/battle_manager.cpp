@@ -132,7 +132,7 @@ void BattleManager::GameDataReady() {
     if (!hero) continue;
     hero->RecentTimeSet();
     mostRecentlyUsedCharactersManager->UseCharacterBaseData(hero->BaseData());
-    scene.ending->KeepPartyHealth(hero->GetHealth("Story"));
+    scene.ending->KeepPartyHealth(*hero);
   }
 
   ShowBoard();

@@ -1,4 +1,5 @@
 #include "core/time/timestamps.h"
+#include "game/battle/armies/party_health_at_start.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/battle/effects/unknown_statuses.h"
@@ -91,6 +92,21 @@ TEST_F(BattleTest, TheStatusExplainedNextIsTheFirstOnTheBoardThatThePlayerHasNot
   ASSERT_TRUE(first);
   EXPECT_EQ(first->hero, heroes[1]);
   EXPECT_EQ(first->status->Id(), Affliction::STUNNED) << "the one met already is passed over";
+}
+
+TEST_F(BattleTest, ARetryGivesThePartyBackTheHealthItBeganWithPlaceByPlace) {
+  const std::vector<Ref<Character>> party = Army({IMP, IMP, IMP})->Party();
+  for (const Ref<Character>& hero : party) hero->SetCurrHealthLabel("Story");
+  party[0]->SetCurrHealth(15);
+  const int32_t whole = party[1]->CurrHealth();
+  PartyHealthAtStart atStart;
+  atStart.Keep(*party[0]);
+  atStart.Keep(*party[1]);
+  for (const Ref<Character>& hero : party) hero->SetCurrHealth(5);
+  atStart.GiveBack(party);
+  EXPECT_EQ(party[0]->CurrHealth(), 15);
+  EXPECT_EQ(party[1]->CurrHealth(), whole);
+  EXPECT_EQ(party[2]->CurrHealth(), 5) << "a hero whose health was not kept keeps its own";
 }
 
 }  // namespace
