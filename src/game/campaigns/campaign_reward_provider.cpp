@@ -1,12 +1,12 @@
 #include "game/campaigns/campaign_reward_provider.h"
 
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 #include "game/player/economy/gold_system.h"
 #include "game/rewards/chance/chance_reward.h"
 #include "game/rewards/chance/chance_reward_data_manager.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/records/reward_type.h"
+#include "game/rewards/records/reward_with_range.h"
 
 namespace velmora {
 

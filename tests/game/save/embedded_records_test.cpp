@@ -1,5 +1,4 @@
 #include "core/time/timestamps.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/campaigns/map/campaign_map_data.h"
 #include "game/campaigns/records/campaign_data.h"
@@ -7,6 +6,7 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_with_range.h"
 #include "game/rewards/stages/reward_bundle.h"
 #include "game/save/save_fixture.h"
 #include "game/services/ads/ad_placement_data.h"

@@ -2,11 +2,11 @@
 
 #include "engine/controls/slider.h"
 #include "engine/view.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/arena/dedovo/session_init_model.h"
 #include "game/arena/dedovo/vam_score_change_view_model.h"
 #include "game/rewards/chance/chance_reward.h"
 #include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_with_range.h"
 #include "screens/ui/rewards/tier_views.h"
 #include "support/screen_test.h"
 

@@ -4,9 +4,9 @@
 #include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/player/economy/top_panel_currency.h"
 #include "game/rewards/records/player_reward.h"
+#include "game/rewards/records/reward_with_range.h"
 
 namespace velmora {
 

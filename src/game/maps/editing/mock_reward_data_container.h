@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/rewards/records/reward_with_range.h"
 #include "game/rewards/stages/reward_probability.h"
 #include "game/rewards/tables/i_reward_data_container.h"
 

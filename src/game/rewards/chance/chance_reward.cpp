@@ -7,7 +7,6 @@
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_base_data.h"
@@ -15,6 +14,7 @@
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/rewards/chance/chance_reward_data_manager.h"
+#include "game/rewards/records/reward_with_range.h"
 
 namespace velmora {
 

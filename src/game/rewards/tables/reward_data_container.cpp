@@ -7,10 +7,10 @@
 #include "core/math/mathf.h"
 #include "core/random/random_picks.h"
 #include "core/text/format.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/content/content_store.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/rewards/records/reward_with_range.h"
 
 namespace velmora {
 

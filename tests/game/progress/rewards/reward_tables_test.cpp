@@ -1,8 +1,8 @@
 #include "game/progress/rewards/reward_tables_test.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/content/content_store.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/rewards/records/reward_with_range.h"
 #include "game/rewards/tables/spawn_info_reward_util.h"
 
 namespace velmora {

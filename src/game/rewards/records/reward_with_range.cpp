@@ -1,4 +1,4 @@
-#include "game/arena/dedovo/reward_with_range.h"
+#include "game/rewards/records/reward_with_range.h"
 
 #include <algorithm>
 
