@@ -36,10 +36,10 @@ std::string UserIdOf(const Player& player) {
 
 }  // namespace
 
-void ArenaPlayerProfileInfo::Fields(Archive& a) { a("userType", userType); }
+void ArenaPlayerProfileInfo::Fields(Archive& a) { a(Keys::USER_TYPE, userType); }
 
 void ArenaPlayer::GuildInfo::Fields(Archive& a) {
-  a("guildId", guildId);
+  a(Keys::GUILD_ID, guildId);
   a("rank", rank);
 }
 
@@ -151,24 +151,24 @@ void ArenaPlayer::DeleteGuildData() {
 }
 
 void ArenaPlayer::Fields(Archive& a) {
-  a("name", name);
-  a("pushToken", pushToken);
-  a("facebookId", facebookId);
-  a("appsflyerId", appsflyerId);
-  a("power", power);
-  a("totalArmyPower", totalArmyPower);
-  a("charactersAmount", charactersAmount);
-  a("lastSeenTime", lastSeenTime);
-  a("rank", rank);
+  a(Keys::NAME, name);
+  a(Keys::PUSH_TOKEN, pushToken);
+  a(Keys::FACEBOOK_ID, facebookId);
+  a(Keys::APPSFLYER_ID, appsflyerId);
+  a(Keys::POWER, power);
+  a(Keys::TOTAL_ARMY_POWER, totalArmyPower);
+  a(Keys::CHARACTERS_AMOUNT, charactersAmount);
+  a(Keys::LAST_SEEN_TIME, lastSeenTime);
+  a(Keys::RANK, rank);
   a("victories", victories);
   a("losses", losses);
-  a("isBlocked", isBlocked);
-  a("profile", profile);
-  a("guild", guild);
-  a("globalStatuses", globalStatuses);
+  a(Keys::IS_BLOCKED, isBlocked);
+  a(Keys::PROFILE, profile);
+  a(Keys::GUILD, guild);
+  a(Keys::GLOBAL_STATUSES, globalStatuses);
 }
 
-void ArenaPlayerExtendedInfo::Fields(Archive& a) { a("characters", characters); }
+void ArenaPlayerExtendedInfo::Fields(Archive& a) { a(Keys::CHARACTERS, characters); }
 
 ArenaExtendedPlayer::ArenaExtendedPlayer(const Ref<Player>& localPlayer) : ArenaPlayer(localPlayer) { UpdateParty(); }
 

@@ -29,6 +29,11 @@ VELMORA_ENUM(OnlineStatusType, Online = 0, RecentlyOnline = 1, Offline = 2);
 struct ArenaPlayerProfileInfo {
   using UserTypes = velmora::UserTypes;
 
+  // The key that the server writes and reads on its own, which `Fields` lists.
+  struct Keys {
+    static constexpr char USER_TYPE[] = "userType";
+  };
+
   UserTypes userType = UserTypes::Regular;
 
   void Fields(Archive& a);
@@ -41,10 +46,33 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
 
   // Without an id, the player is in no guild.
   struct GuildInfo {
+    // The key that the server reads on its own, which `Fields` lists with the other.
+    struct Keys {
+      static constexpr char GUILD_ID[] = "guildId";
+    };
+
     std::string guildId;
     int32_t rank = 0;
 
     void Fields(Archive& a);
+  };
+
+  // The keys of the members that the server writes and reads on their own, or that only the player is shown, and
+  // that the game orders its searches by, which `Fields` lists with the others.
+  struct Keys {
+    static constexpr char NAME[] = "name";
+    static constexpr char PUSH_TOKEN[] = "pushToken";
+    static constexpr char FACEBOOK_ID[] = "facebookId";
+    static constexpr char APPSFLYER_ID[] = "appsflyerId";
+    static constexpr char POWER[] = "power";
+    static constexpr char TOTAL_ARMY_POWER[] = "totalArmyPower";
+    static constexpr char CHARACTERS_AMOUNT[] = "charactersAmount";
+    static constexpr char LAST_SEEN_TIME[] = "lastSeenTime";
+    static constexpr char RANK[] = "rank";
+    static constexpr char IS_BLOCKED[] = "isBlocked";
+    static constexpr char PROFILE[] = "profile";
+    static constexpr char GUILD[] = "guild";
+    static constexpr char GLOBAL_STATUSES[] = "globalStatuses";
   };
 
   static constexpr char NO_USER_ID[] = "no_user_id";
@@ -121,6 +149,11 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
 
 // The record under "users/extended/{id}".
 struct ArenaPlayerExtendedInfo {
+  // The key that the server writes on its own, which `Fields` lists.
+  struct Keys {
+    static constexpr char CHARACTERS[] = "characters";
+  };
+
   std::vector<Ref<CharacterData>> characters;
 
   void Fields(Archive& a);

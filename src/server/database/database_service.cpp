@@ -95,7 +95,7 @@ void DatabaseService::CollectAffected(const TreePath& change) {
   if (keys.empty() || keys[0] != ServerContract::Paths::USERS) return;
   if (keys.size() == 1) {
     for (const auto& [user, group] : byUser) Take(group);
-  } else if (keys.size() == 2 || keys[2] == "guild") {
+  } else if (keys.size() == 2 || keys[2] == ArenaPlayer::Keys::GUILD) {
     if (const auto found = byUser.find(keys[1]); found != byUser.end()) Take(found->second);
   }
 }

@@ -11,18 +11,19 @@ bool IsUserKey(const std::string& key) { return key != "prefs" && key != "extend
 
 TreePath Record(const std::string& userId) { return TreePath(ServerContract::Paths::USERS) / userId; }
 TreePath ExtendedRecord(const std::string& userId) { return TreePath(ServerContract::Paths::USERS_EXTENDED) / userId; }
-TreePath GuildMembership(const std::string& userId) { return Record(userId) / "guild"; }
+TreePath GuildMembership(const std::string& userId) { return Record(userId) / ArenaPlayer::Keys::GUILD; }
+TreePath GlobalStatuses(const std::string& userId) { return Record(userId) / ArenaPlayer::Keys::GLOBAL_STATUSES; }
 TreePath Inbox(const std::string& userId) { return TreePath(ServerContract::Paths::MESSAGES) / userId; }
 
 bool Exists(const TreeStore& tree, const std::string& userId) { return IsUserKey(userId) && tree.Has(Record(userId)); }
 
 UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId) {
-  const Json type = tree.Get(Record(userId) / "profile" / "userType");
+  const Json type = tree.Get(Record(userId) / ArenaPlayer::Keys::PROFILE / ArenaPlayerProfileInfo::Keys::USER_TYPE);
   return type.is_number_integer() ? static_cast<UserTypes>(type.get<int32_t>()) : UserTypes::Regular;
 }
 
 std::string GuildOf(const TreeStore& tree, const std::string& userId) {
-  const Json id = tree.Get(GuildMembership(userId) / "guildId");
+  const Json id = tree.Get(GuildMembership(userId) / ArenaPlayer::GuildInfo::Keys::GUILD_ID);
   return id.is_string() ? id.get<std::string>() : "";
 }
 

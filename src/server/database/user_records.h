@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/arena/arena_player.h"
-#include "game/backend/contract/server_contract.h"
 #include "server/database/tree_path.h"
 
 namespace velmora::server {
@@ -14,9 +13,8 @@ class TreeStore;
 namespace UserRecords {
 
 // The keys of a record that only its owner is given, which the game sends under the same keys.
-inline constexpr const char* PRIVATE_KEYS[] = {ServerContract::Params::Users::PUSH_TOKEN,
-                                               ServerContract::Params::Users::FACEBOOK_ID,
-                                               ServerContract::Params::Users::APPSFLYER_ID};
+inline constexpr const char* PRIVATE_KEYS[] = {ArenaPlayer::Keys::PUSH_TOKEN, ArenaPlayer::Keys::FACEBOOK_ID,
+                                               ArenaPlayer::Keys::APPSFLYER_ID};
 
 // False for the children of "users" that are no users.
 bool IsUserKey(const std::string& key);
@@ -25,6 +23,8 @@ TreePath ExtendedRecord(const std::string& userId);
 TreePath Inbox(const std::string& userId);
 // The user's place in a guild, an `ArenaPlayer::GuildInfo`, within the user's record.
 TreePath GuildMembership(const std::string& userId);
+// The global statuses that the user stands with, within the user's record.
+TreePath GlobalStatuses(const std::string& userId);
 
 bool Exists(const TreeStore& tree, const std::string& userId);
 UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId);

@@ -178,7 +178,7 @@ ScoresDTO Stakes(int32_t score, int32_t otherScore) {
 }
 
 std::string NameOf(const TreeStore& tree, const std::string& userId) {
-  const Json name = tree.Get(UserRecords::Record(userId) / "name");
+  const Json name = tree.Get(UserRecords::Record(userId) / ArenaPlayer::Keys::NAME);
   return name.is_string() ? name.get<std::string>() : ArenaPlayer::UNKNOWN_NAME;
 }
 
@@ -221,7 +221,7 @@ std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerConten
     // Nobody is offered to themselves, nor a defence without heroes.
     if (userId == call.userId || defense["characters"].empty()) continue;
     players.push_back({userId, NameOf(call.tree, userId), ScoreOf(call.tree, round.key, userId),
-                       PartyFromRecord(defense, call.tree.Get(UserRecords::Record(userId) / "globalStatuses"))});
+                       PartyFromRecord(defense, call.tree.Get(UserRecords::GlobalStatuses(userId)))});
   }
   std::vector<Opponent> bots;
   const ArenaBots& configured = content.arenaBots;
@@ -408,7 +408,7 @@ Json EndBattle(const FunctionCall& call) {
     const std::string attacker = log["attacker"];
     const Json& defence = log["card"]["party"];
     const HeldSide attacking{HeroesOf(log["attackingParty"]["characters"]),
-                             StatusesOf(call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"))};
+                             StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(attacker)))};
     const HeldSide defending{HeroesOf(defence.value("characters", Json::array())),
                              StatusesOf(defence.value("globalStatuses", Json::array()))};
     const bool isWon = WorkOutBattle(call.params, attacking, defending, KeptSeed(log)) == BattleInfoResult::Victory;
@@ -438,7 +438,7 @@ Json GetLogs(const FunctionCall& call) {
       // A defender is shown who came at them: the attacking party, where the attacker saw the defence.
       const std::string attacker = log["attacker"];
       CharacterPartyDTO party =
-          PartyFromRecord(log["attackingParty"], call.tree.Get(UserRecords::Record(attacker) / "globalStatuses"));
+          PartyFromRecord(log["attackingParty"], call.tree.Get(UserRecords::GlobalStatuses(attacker)));
       party.id = card["party"].value("id", 0);
       card["party"] = ToTree(party);
     }

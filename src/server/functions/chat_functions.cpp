@@ -76,7 +76,7 @@ void Trim(TreeStore& tree, const TreePath& channel) {
 }
 
 Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
-  const Json blocked = call.tree.Get(UserRecords::Record(call.userId) / "isBlocked");
+  const Json blocked = call.tree.Get(UserRecords::Record(call.userId) / ArenaPlayer::Keys::IS_BLOCKED);
   if (blocked == true) Refuse(ErrorCodes::Users::BlockedUser, "You may not chat.");
   const Json until = call.tree.Get(Cooldown(call.userId));
   if (until.is_number_integer() && until.get<int64_t>() > call.now) Refuse(PermissionDenied, "You may not chat yet.");

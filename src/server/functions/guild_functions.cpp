@@ -96,7 +96,7 @@ std::string RequireLeader(const FunctionCall& call) {
 // power of 0, but the game sends the whole army's power at every login.
 int32_t PowerOf(const TreeStore& tree, const std::string& userId) {
   int32_t strongest = 0;
-  for (const char* figure : {"power", "totalArmyPower"}) {
+  for (const char* figure : {ArenaPlayer::Keys::POWER, ArenaPlayer::Keys::TOTAL_ARMY_POWER}) {
     const Json power = tree.Get(UserRecords::Record(userId) / figure);
     if (power.is_number_integer()) strongest = std::max(strongest, power.get<int32_t>());
   }

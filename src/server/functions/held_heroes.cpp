@@ -107,7 +107,7 @@ int32_t HeldPower(const TreeStore& tree, const std::string& userId) {
   const std::string path = SavePath(userId);
   const WeighedSave* known = store.Remembered<WeighedSave>(path);
   if (known && !known->hasHeroes) return known->power;
-  const auto statusesOf = [&] { return tree.Get(UserRecords::Record(userId) / "globalStatuses"); };
+  const auto statusesOf = [&] { return tree.Get(UserRecords::GlobalStatuses(userId)); };
   std::optional<Json> statuses;
   if (known) {
     statuses = statusesOf();

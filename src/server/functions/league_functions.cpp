@@ -232,10 +232,11 @@ void OpenGroup(TreeStore& tree, const ServerContent& content, const League& leag
     const CharacterPartyDTO& party = bots.inputParties[i];
     if (!UserRecords::Exists(tree, bot)) {
       const std::string name = names.empty() ? ArenaPlayer::UNKNOWN_NAME : names[i % names.size()];
-      tree.Set(UserRecords::Record(bot), {{"name", name},
-                                          {"power", party.power},
-                                          {"totalArmyPower", party.power},
-                                          {"charactersAmount", party.characters.size()}});
+      using Record = ArenaPlayer::Keys;
+      tree.Set(UserRecords::Record(bot), {{Record::NAME, name},
+                                          {Record::POWER, party.power},
+                                          {Record::TOTAL_ARMY_POWER, party.power},
+                                          {Record::CHARACTERS_AMOUNT, party.characters.size()}});
     }
     members[bot] = true;
     board[bot] = {{"score", std::max(0, bots.inputScores[i])}, {"rank", i + 1}};
@@ -570,9 +571,8 @@ bool IsGuarded(TreeStore& tree, const Tile& tile) {
 void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::string& owner, const ArenaMatch& match) {
   const Json guards = attack.contains("guards") ? attack["guards"] : Json::array();
   if (match.result != ArenaMatch::ATTACKER_WON || !guards.is_array() || guards.empty()) return;
-  const HeldSide attacking{std::nullopt,
-                           StatusesOf(call.tree.Get(UserRecords::Record(call.userId) / "globalStatuses"))};
-  const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::Record(owner) / "globalStatuses"))};
+  const HeldSide attacking{std::nullopt, StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(call.userId)))};
+  const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(owner)))};
   const bool isWon = WorkOutBattle(call.params, attacking, defending, KeptSeed(attack)) == BattleInfoResult::Victory;
   if (!isWon) {
     Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");

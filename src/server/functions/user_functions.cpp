@@ -24,14 +24,16 @@ namespace Params = ServerContract::Params::Users;
 constexpr int64_t CLOCK_TOLERANCE_MS = 60 * 60 * 1000;
 constexpr size_t MAX_NAME_BYTES = 128;
 
+using Record = ArenaPlayer::Keys;
+
 // Makes the record on a user's first call, whichever that is.
 void UpdateOwnRecord(const FunctionCall& call, Json changes) {
   if (!UserRecords::Exists(call.tree, call.userId)) {
-    changes.emplace("name", ArenaPlayer::UNKNOWN_NAME);
-    changes["rank"] = GameConsts::ArenaValues::RANK_START_VALUE;
-    changes["profile"] = ToTree(ArenaPlayerProfileInfo());
+    changes.emplace(Record::NAME, ArenaPlayer::UNKNOWN_NAME);
+    changes[Record::RANK] = GameConsts::ArenaValues::RANK_START_VALUE;
+    changes[Record::PROFILE] = ToTree(ArenaPlayerProfileInfo());
   }
-  changes["lastSeenTime"] = call.now;
+  changes[Record::LAST_SEEN_TIME] = call.now;
   call.tree.Update(UserRecords::Record(call.userId), changes);
 }
 
@@ -63,8 +65,8 @@ void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
 // has no more than a new game's hero.
 Json Login(const FunctionCall& call) {
   const int32_t held = HeldPower(call.tree, call.userId);
-  UpdateOwnRecord(call, {{"charactersAmount", call.params.Count(Params::CHARACTERS_AMOUNT)},
-                         {"totalArmyPower", BoundByHeldPower(call.params.Count(Params::POWER), held)}});
+  UpdateOwnRecord(call, {{Record::CHARACTERS_AMOUNT, call.params.Count(Params::CHARACTERS_AMOUNT)},
+                         {Record::TOTAL_ARMY_POWER, BoundByHeldPower(call.params.Count(Params::POWER), held)}});
   RecordLifetimeScores(call, held);
   return Json::object();
 }
@@ -91,10 +93,11 @@ Json UpdateUserData(const FunctionCall& call) {
   if (!std::ranges::all_of(party, isOfTheGame)) Arguments::Reject(Params::CHARACTERS);
   // Both powers are no more than the heroes of the player's cloud save give, as the login's is.
   const int32_t held = HeldPower(call.tree, call.userId);
-  Json changes = {{"name", ReadName(params)}, {"power", BoundByHeldPower(params.Count(Params::POWER), held)}};
+  Json changes = {{Record::NAME, ReadName(params)},
+                  {Record::POWER, BoundByHeldPower(params.Count(Params::POWER), held)}};
   // A game that has yet to work this out sends 0, which must not replace the login's figure.
   if (const int32_t total = params.Count(Params::TOTAL_ARMY_POWER); total > 0) {
-    changes["totalArmyPower"] = BoundByHeldPower(total, held);
+    changes[Record::TOTAL_ARMY_POWER] = BoundByHeldPower(total, held);
   }
   for (const char* key : UserRecords::PRIVATE_KEYS) {
     const std::string& token = params.Text(key);
@@ -102,13 +105,13 @@ Json UpdateUserData(const FunctionCall& call) {
     changes[key] = token;
   }
   UpdateOwnRecord(call, std::move(changes));
-  call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters", ToTree(party));
+  call.tree.Set(UserRecords::ExtendedRecord(call.userId) / ArenaPlayerExtendedInfo::Keys::CHARACTERS, ToTree(party));
   return Json::object();
 }
 
 Json UpdateGlobalStatuses(const FunctionCall& call) {
   const auto statuses = call.params.Record<std::vector<PotentialStatus>>(Params::GLOBAL_STATUSES);
-  UpdateOwnRecord(call, {{"globalStatuses", ToTree(statuses)}});
+  UpdateOwnRecord(call, {{Record::GLOBAL_STATUSES, ToTree(statuses)}});
   return Json::object();
 }
 
@@ -122,7 +125,8 @@ Json UpdateUserType(const FunctionCall& call) {
   const auto type = static_cast<UserTypes>(call.params.Count(Params::USER_TYPE));
   requireRight(type == UserTypes::Regular || type == UserTypes::Counselor);
   requireRight(UserRecords::TypeOfUser(call.tree, userId) != UserTypes::Elite);
-  call.tree.Set(UserRecords::Record(userId) / "profile" / "userType", static_cast<int32_t>(type));
+  call.tree.Set(UserRecords::Record(userId) / Record::PROFILE / ArenaPlayerProfileInfo::Keys::USER_TYPE,
+                static_cast<int32_t>(type));
   return Json::object();
 }
 

@@ -112,8 +112,8 @@ Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string g
   std::vector<Task<std::optional<DataSnapshot>>> nameReads;
   for (const DataSnapshot& member : record->Child("members").Children()) {
     guild->members.push_back(*BackendRecords::ReadWithKey(member, &GuildExtendedData::Member::userId));
-    nameReads.push_back(
-        GetValueAsyncOnce(DatabaseQuery(ServerContract::Paths::USERS).Child(member.Key()).Child("name")));
+    nameReads.push_back(GetValueAsyncOnce(
+        DatabaseQuery(ServerContract::Paths::USERS).Child(member.Key()).Child(ArenaPlayer::Keys::NAME)));
   }
   for (size_t index = 0; index < nameReads.size(); ++index) {
     if (const auto name = co_await nameReads[index]) guild->members[index].name = name->AsText().value_or("");

@@ -139,7 +139,8 @@ Task<Ref<ArenaMatch>> FirebaseManager::GetMatchBattleData(Ref<ArenaMessage> mess
 
 Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) {
   // Starting at 1 also passes over the nodes of "users" that are no users.
-  const DatabaseQuery byPower = DatabaseQuery(ServerContract::Paths::USERS).OrderByChild("power").StartAt(1.0);
+  const DatabaseQuery byPower =
+      DatabaseQuery(ServerContract::Paths::USERS).OrderByChild(ArenaPlayer::Keys::POWER).StartAt(1.0);
   try {
     const double maxPower = GameRandom::NextFloat(OPPONENT_POWER_FACTOR) * static_cast<float>(localPlayer->power);
     Ref<ArenaPlayer> opponent =

@@ -107,7 +107,7 @@ void FirebaseManager::PlayerUpdated(const DatabaseEvent& event) {
 }
 
 Task<std::optional<bool>> FirebaseManager::DoesNameExist(std::string name) {
-  const auto found = co_await TryGetValue(Users().OrderByChild("name").EqualTo(name).LimitToFirst(1));
+  const auto found = co_await TryGetValue(Users().OrderByChild(ArenaPlayer::Keys::NAME).EqualTo(name).LimitToFirst(1));
   if (!found) co_return std::nullopt;
   co_return found->Exists();
 }
@@ -140,7 +140,8 @@ Task<std::vector<std::string>> FirebaseManager::GetPlayersByNameStart(std::strin
     co_return ids;
   }
   const int32_t limit = std::min(maxResults, NAME_SEARCH_RESULTS);
-  const auto records = co_await LookUpUsers(Users().OrderByChild("name").StartAt(name).LimitToFirst(limit));
+  const auto records =
+      co_await LookUpUsers(Users().OrderByChild(ArenaPlayer::Keys::NAME).StartAt(name).LimitToFirst(limit));
   for (const DataSnapshot& record : records) ids.push_back(record.Key());
   co_return ids;
 }
