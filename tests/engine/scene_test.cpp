@@ -370,6 +370,42 @@ TEST_F(SceneTest, AReplacingSceneIsBuiltOverFramesWithinItsBudgetAndIsWholeBefor
   EXPECT_TRUE(scenes.ActiveScene()->Root().GetInChildren<Tally>()->IsActiveAndEnabled());
 }
 
+// Under a loading screen, which alone is drawn, a replacing scene built over frames is activated at the end of one
+// frame and started as the next begins, so that neither frame takes both; its moments come in the order that one frame
+// gives them, and none of its components starts before its container's initialisers have run. Uncovered, the frame
+// that shows it first does both, so that no picture shows it activated but not started.
+TEST_F(SceneTest, UnderACoverAReplacingSceneIsActivatedAtOneFramesEndAndStartedAtTheNext) {
+  assets.Provide("scenes/next.xml", R"(<Scene><GreeterInstaller/><Witness id="a"><Witness id="b"/></Witness></Scene>)");
+  LoadScene("<Counted/>");
+  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
+  for (const bool covered : {true, false}) {
+    scenes.Cover(covered);
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::vector<std::string>> frames;
+    while (load->done.IsRunning()) {
+      engine.Frames().Step();
+      if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
+      ASSERT_LT(frames.size(), 10u);
+    }
+    engine.Frames().Step();
+    if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
+    const std::vector<std::string> activated = {"a injected", "b injected", "a created",
+                                                "b created",  "a enabled",  "b enabled"};
+    const std::vector<std::string> started = {"initialised", "a started", "b started"};
+    if (covered) {
+      EXPECT_THAT(frames, ElementsAre(activated, started));
+    } else {
+      std::vector<std::string> whole = activated;
+      whole.insert(whole.end(), started.begin(), started.end());
+      EXPECT_THAT(frames, ElementsAre(whole));
+    }
+    EXPECT_TRUE(scenes.ActiveScene()->Root().Find("b")->Get<Witness>()->IsActiveAndEnabled());
+    scenes.Unload("Next");
+    Heard();
+  }
+  scenes.Cover(false);
+}
+
 // A scene whose building throws is closed, whether loaded at once, over the others or in their place: nothing of it
 // stays loaded or in memory, and the scenes it does not replace are left as they were.
 TEST_F(SceneTest, ABuildThatThrowsLeavesNothingOfItsSceneAndTheOthersAsTheyWere) {

@@ -16,6 +16,7 @@ void ComponentLoop::Enlist(Component& component) {
 }
 
 void ComponentLoop::StartNewcomers() {
+  if (startsHeld) return;
   while (!newcomers.empty()) {
     for (const auto& component : std::exchange(newcomers, {})) {
       if (component->running && !std::exchange(component->started, true)) component->Call(&Component::OnStarted);

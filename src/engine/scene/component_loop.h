@@ -19,6 +19,9 @@ class ComponentLoop {
   void EndFrame(float deltaTime);
   // Frees what was destroyed now, rather than at the frame's end: only where none of it can be running.
   void FreeDestroyed();
+  // While held, the components enabled meanwhile are not started, not even at the frame's end: a scene activated at
+  // the end of one frame has its container started at the start of the next, before its components are.
+  void HoldStarts(bool held) { startsHeld = held; }
 
  private:
   using Components = std::vector<Ref<Component>>;
@@ -36,6 +39,7 @@ class ComponentLoop {
   Components lateUpdates;
   std::vector<Doomed> doomed;
   std::vector<Ref<Tracked>> graveyard;
+  bool startsHeld = false;
 };
 
 }  // namespace velmora::engine

@@ -48,6 +48,7 @@ class SceneManager::Building {
         objects(content, scene->GetContainer()) {}
   Building(const Building&) = delete;
   ~Building() {
+    if (startsHeld) manager.engine.Loop().HoldStarts(false);
     if (!finished) scene->Close();
   }
 
@@ -73,11 +74,21 @@ class SceneManager::Building {
 
   // Joins the loaded scenes, injected, activated and started.
   Weak<Scene> Finish() {
+    Activate();
+    return Start();
+  }
+  // Joins the loaded scenes, injected and activated: its components are created and enabled, in the order in which
+  // Finish would have them, but with `holdsStarts` none of them is started until Start, which runs its container's
+  // initialisers first.
+  void Activate(bool holdsStarts = false) {
     finished = true;
     manager.scenes.push_back(scene);
-    const bool isSingle = options.mode == LoadSceneMode::Single;
-    if (isSingle) manager.active = scene;
+    if (options.mode == LoadSceneMode::Single) manager.active = scene;
+    if (holdsStarts) manager.engine.Loop().HoldStarts(startsHeld = true);
     objects.Finish();
+  }
+  Weak<Scene> Start() {
+    if (std::exchange(startsHeld, false)) manager.engine.Loop().HoldStarts(false);
     Container& container = scene->GetContainer();
     if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
     // The sprites and templates that the scenes replaced leave unused are let go of once the new scene is built, so
@@ -98,6 +109,7 @@ class SceneManager::Building {
   Instantiation objects;
   bool installed = false;
   bool finished = false;
+  bool startsHeld = false;
 };
 
 Weak<Scene> SceneManager::Load(const std::string& sceneName, SceneLoadOptions options) {
@@ -174,7 +186,14 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
     co_await nextFrame();
   }
   load->progress = 1;
-  co_return building.Finish();
+  if (!covered) co_return building.Finish();
+  // Under the loading screen, which alone is drawn, its activation and its start take a frame each: it is activated
+  // once the rest of this frame has run, and its container and components are started as the next begins, before
+  // anything else of it runs, so that between the two only the frame's drawing comes.
+  co_await WaitForEndOfFrame();
+  building.Activate(true);
+  co_await nextFrame();
+  co_return building.Start();
 }
 
 void SceneManager::Unload(const std::string& name) {

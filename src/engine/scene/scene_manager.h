@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/ownership/event.h"
+#include "engine/scene/frame_budget.h"
 #include "engine/scene/scene.h"
 
 namespace velmora::engine {
@@ -40,8 +41,10 @@ class SceneManager : public Tracked {
   // must then be held outside it, by value. Given a budget (BuildOverFrames), it is built over the starts of several
   // frames: those it replaces unloaded at one, freed at the next, their pictures let go of at the next; then its
   // objects made, then bound, then its installers run, as much at each as the budget allows, while it is not among the
-  // loaded scenes and only the persistent one is shown. It joins them, is injected, activated and started in one frame
-  // once it is whole, so that none of its code runs before. A build that throws leaves nothing of the new scene.
+  // loaded scenes and only the persistent one is shown. Once it is whole it joins them, injected and activated, and
+  // is started, so that none of its code runs before: in one frame, or, while the persistent scene covers the screen,
+  // activated at the end of one frame and started at the start of the next, its components' moments in the same
+  // order. A build that throws leaves nothing of the new scene.
   Ref<SceneLoad> LoadAsync(std::string name, SceneLoadOptions options = {});
   // How much of a frame a scene that replaces the others may take to build, where its frames are shown: by the clock
   // where they come in real time, as in a window; by the estimates of its steps otherwise, so that it takes the same
@@ -52,6 +55,11 @@ class SceneManager : public Tracked {
     buildsByClock = byClock;
   }
   void BuildInOneFrame() { buildSeconds = 0; }
+  // A frame's share of other long work done while the frames show the persistent scene alone, counted as a scene's
+  // building counts it; unlimited where scenes are built in one frame.
+  FrameBudget FrameShare() const {
+    return buildSeconds > 0 ? FrameBudget(buildSeconds, buildsByClock) : FrameBudget::Unlimited();
+  }
   static constexpr double DEFAULT_BUILD_SECONDS = 0.004;
   void Unload(const std::string& name);
   Task<> UnloadAsync(std::string name);
