@@ -36,11 +36,13 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
        "first frames, the close-up's scenery as its blow is prepared, and the stage's map, shown again as the battle "
        "unloads, as the victory's light plays"},
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
-      {"ExploreScene", 630,
+      {"ExploreScene", 570,
        "the map's figures' parts as their poses turn, and what it sets as the loading screen lifts"},
       {"MaskScene", 200, "the stage's popup under the lesson, whose data its code sets as it opens"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 395, "home's HUD and the victory's rewards as they count"},
+      // Its own pictures are made as the title connects, and its words before it shows.
+      {"Persistent", 30, "the loading screen's percentages as its bar fills"},
   };
   for (const auto& [moment, atMost, what] : moments) {
     EXPECT_GE(late(moment), 0) << moment << " was not seen";

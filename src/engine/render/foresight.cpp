@@ -24,7 +24,7 @@ void Foresight::Foresee(SceneObject& hidden, Detail detail, const Camera* camera
   list = {};
 }
 
-void Foresight::Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare) {
+void Foresight::Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare, Detail detail) {
   if (!painter || !source) return;
   Scene& persistent = engine.Scenes().Persistent();
   const Weak<SceneObject> aside = persistent.Root().CreateChild("Foreseen");
@@ -33,11 +33,11 @@ void Foresight::Foresee(const TemplateRef& source, const std::function<void(Scen
     SceneObject& made = Instantiation::MakeHidden(source, *aside, persistent.GetContainer());
     if (prepare) prepare(made);
     // A template that is a screen's canvas itself, as an overlay's is, fills the screen on its own.
-    if (const auto canvas = made.Get<Canvas>(); canvas && canvas->IsScreenCanvas()) return Foresee(made);
+    if (const auto canvas = made.Get<Canvas>(); canvas && canvas->IsScreenCanvas()) return Foresee(made, detail);
     const Weak<SceneObject> canvas = aside->CreateChild("Canvas");
     canvas->Add<Canvas>();
     made.SetParent(*canvas);
-    Foresee(*canvas);
+    Foresee(*canvas, detail);
   });
   aside->Destroy();
 }
@@ -56,18 +56,19 @@ void Foresight::ForeseeSceneUnder(const std::string& name, const std::function<c
   MakeAndForesee(name, frame, Detail::Large);
 }
 
-void Foresight::ForeseeLoaded(Detail detail) {
-  if (!painter) return;
+bool Foresight::ForeseeLoaded(Detail detail, FrameBudget* wordBudget) {
+  if (!painter) return true;
   std::vector<SceneObject*> roots;
   for (const Weak<Scene>& scene : engine.Scenes().Scenes()) {
     if (!scene) continue;
     scene->UpdateLayout();
     roots.push_back(&scene->Root());
   }
-  if (roots.empty()) return;
+  if (roots.empty()) return true;
   list.Build(roots, engine.GetViewport());
-  painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything);
+  painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything, wordBudget);
   list = {};
+  return !painter->LeftWords();
 }
 
 bool Foresight::IsMaking() const { return painter && painter->Foresees(); }

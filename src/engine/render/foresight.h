@@ -10,6 +10,7 @@ namespace velmora::engine {
 
 class Camera;
 class Engine;
+class FrameBudget;
 class Painter;
 
 // The pictures of what comes next, made before it comes. A scene that knows what the player will see after it (the
@@ -63,7 +64,8 @@ class Foresight {
   // of their own unless the template is one: as they stand in their template, filling the screen as a scene's canvas
   // does, unless `prepare` sets on them first what their code would. They are destroyed before this returns. What
   // keeps its pictures (`keepsPictures`), as the loading screen does, keeps those made for it too.
-  void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {});
+  void Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare = {},
+               Detail detail = Detail::Large);
   // Of a scene's file made hidden in the same way, its canvases filling the screen as the scene's do, as it stands in
   // its file unless `prepare` sets on its root's objects what their code would.
   void ForeseeScene(const std::string& name, const std::function<void(SceneObject&)>& prepare = {},
@@ -72,8 +74,9 @@ class Foresight {
   // will set it once the scene is built (a battle's camera framing its board), or null for the standing main camera.
   void ForeseeSceneUnder(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame);
   // Of the scenes loaded, without the persistent one, as the next frame will draw them, under the main camera: what a
-  // loading screen covers, once their code has set what they open with, made before it lifts.
-  void ForeseeLoaded(Detail detail);
+  // loading screen covers, once their code has set what they open with, made before it lifts. Given a budget, its
+  // words are made within it, and whether they all are is returned: asked again at the next frames, each makes more.
+  bool ForeseeLoaded(Detail detail, FrameBudget* wordBudget = nullptr);
   // Whether pictures foreseen are still being made: the frames that collect them made are the next ones drawn.
   bool IsMaking() const;
 

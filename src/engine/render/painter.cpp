@@ -25,6 +25,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/frame_budget.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 
@@ -1582,7 +1583,7 @@ void Painter::PaintAhead(const DrawItem& next) {
   vertices.resize(verticesBefore);
 }
 
-void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small, bool words) {
+void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small, bool words, FrameBudget* budget) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -1594,6 +1595,8 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small
   isForeseeing = true;
   foreseesSmall = small;
   foreseesWords = words;
+  wordBudget = budget;
+  wordsLeft = false;
   for (const auto& next : list.Items()) {
     if (!next.graphic) continue;
     Enter(next);
@@ -1610,6 +1613,7 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small
   isForeseeing = false;
   foreseesSmall = false;
   foreseesWords = false;
+  wordBudget = nullptr;
   exactFrame = wasExact;
   commands.resize(commandsBefore);
   vertices.resize(verticesBefore);
@@ -2211,7 +2215,16 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     made.originY = picture.originY;
     return picture.surface;
   };
-  if (paintsAhead) return cache.ForeseenNow(identity, level, render);
+  if (paintsAhead) {
+    if (wordBudget && !cache.HoldsAtSize(identity, level)) {
+      if (wordBudget->IsSpent()) {
+        wordsLeft = true;
+        return;
+      }
+      wordBudget->Pay(FORESEEN_WORD_SECONDS);
+    }
+    return cache.ForeseenNow(identity, level, render);
+  }
   const Raster raster = cache.Get(identity, level, [&](Raster& made) {
     CountLate(identity, level);
     MadeLate(identity, level);

@@ -22,6 +22,7 @@
 namespace velmora::engine {
 
 class EarlyPictures;
+class FrameBudget;
 class Sprite;
 class Viewport;
 struct TextRun;
@@ -111,8 +112,12 @@ class Painter {
   void AwaitMaking();
   // Begins to make, on other cores, the large pictures that `list` draws, which is not shown yet: what comes next,
   // for the frame that first shows it (engine/render/foresight.h). Nothing of it is drawn. With `small`, its small
-  // pictures too; with `words`, its words, at once, here.
-  void Foresee(const DrawList& list, const Viewport& viewport, bool small = false, bool words = false);
+  // pictures too; with `words`, its words, at once, here: within `wordBudget` where one is given, each paid for by
+  // its estimate, FORESEEN_WORD_SECONDS, those past it left for another call (LeftWords).
+  void Foresee(const DrawList& list, const Viewport& viewport, bool small = false, bool words = false,
+               FrameBudget* wordBudget = nullptr);
+  bool LeftWords() const { return wordsLeft; }
+  static constexpr double FORESEEN_WORD_SECONDS = 25e-6;
   // Whether pictures foreseen are being made, and how many were made so.
   bool Foresees() const { return !foreseen.empty(); }
   int64_t ForeseenCount() const { return madeForeseen; }
@@ -429,6 +434,8 @@ class Painter {
   bool isForeseeing = false;
   bool foreseesSmall = false;
   bool foreseesWords = false;
+  FrameBudget* wordBudget = nullptr;
+  bool wordsLeft = false;
   bool awaitsForeseen = false;
   int64_t madeForeseen = 0;
   // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made.

@@ -19,9 +19,12 @@ std::vector<const Scene*> SceneList(const Engine& engine) {
 
 SceneTurnover::SceneTurnover(Engine& engine, Painter& painter)
     : engine(engine), painter(painter), replacements(engine.Scenes().Replacements()) {
-  engine.Scenes().WhenReplacing([&painter] {
+  engine.Scenes().WhenReplacing([&engine, &painter] {
     painter.LetGoOfAll();
     ReturnFreedMemory();
+    // What stands over the scenes meanwhile, the loading screen, is drawn whole at the next frame: its words, let go
+    // of with the rest but what it keeps, are made again here rather than holding that frame.
+    engine.GetForesight().Foresee(engine.Scenes().Persistent().Root(), Foresight::Detail::Everything);
   });
   engine.GetForesight().DrawnBy(&painter);
   engine.Scenes().BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);

@@ -19,7 +19,7 @@ class SceneTurnover {
   // its frames are shown, a scene that replaces the others is built over several of them, each given a few
   // milliseconds (SceneManager::BuildOverFrames), behind the loading screen: by the estimates of its steps, so that a
   // test's frames follow the game alone, unless whoever shows them in real time, as the window does, times them by
-  // the clock.
+  // the clock. The loading screen's words, let go of with the rest, are made again at once.
   SceneTurnover(Engine& engine, Painter& painter);
   ~SceneTurnover();
   SceneTurnover(const SceneTurnover&) = delete;

@@ -133,8 +133,10 @@ Task<> GameInitBehavior::Load() {
   tips->SetActive(true);
   shouldShowLoading = true;
   loadingText->SetText("Connecting");
-  // Whatever the title leads to loads under the loading screen, whose pictures are made while the title connects.
-  GetEngine().GetForesight().Foresee(GetAssets().LoadTemplate(PROGRESS_OVERLAY));
+  // Whatever the title leads to loads under the loading screen, whose pictures, the small ones too, are made while the
+  // title connects.
+  GetEngine().GetForesight().Foresee(GetAssets().LoadTemplate(PROGRESS_OVERLAY), {},
+                                     engine::Foresight::Detail::Pictures);
   co_await WaitForFirebaseLoading();
 
   const FirebaseStates state = firebaseManager->Status();

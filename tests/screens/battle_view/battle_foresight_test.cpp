@@ -68,8 +68,8 @@ FirstFrame TheBattlesFirstFrame(bool foreseen) {
 TEST(BattleForesight, TheFirstBattlesSceneryIsMadeWhileTheNightPlaysAtTheSizeThatItsFirstFrameDraws) {
   const FirstFrame unforeseen = TheBattlesFirstFrame(false);
   const FirstFrame foreseen = TheBattlesFirstFrame(true);
-  EXPECT_EQ(foreseen.foreseen, 1) << "the scenery, its sky, floor and vista in one picture";
-  EXPECT_EQ(unforeseen.foreseen, 0);
+  // Beside the loading screen's own small pictures and words, foreseen in both as it shows.
+  EXPECT_EQ(foreseen.foreseen - unforeseen.foreseen, 1) << "the scenery, its sky, floor and vista in one picture";
   // How many pictures each first frame made follows the machine's load, which words a frame leaves for the next:
   // the scenery's size, as its first frame draws it, is held by the engine's test of a world foreseen under its camera.
   ASSERT_EQ(foreseen.pixels.size(), unforeseen.pixels.size());

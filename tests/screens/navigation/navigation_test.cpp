@@ -220,6 +220,40 @@ TEST_F(NavigationTest, TheOverlayLiftsOnceThePicturesOfWhatItCoveredAreMade) {
   EXPECT_EQ(painter.LateCount(), lateBefore) << "the new caption too";
 }
 
+// A screen of some hundreds of words, as home is, has them made under the overlay a frame's share at a time, where
+// scenes are built over frames, and still none of them is asked for at the frame that first shows it.
+TEST_F(NavigationTest, TheOverlayMakesManyWordsOfWhatItCoveredAFrameShareAtATime) {
+  constexpr int WORDS = 400;
+  std::string captions;
+  for (int i = 0; i < WORDS; ++i) captions += "<Text style=\"small\" text=\"" + std::to_string(i) + "\"/>";
+  assets.Provide("scenes/gallery.xml",
+                 R"(<Scene><Canvas><Grid cell="36 30" width="750">)" + captions + "</Grid></Canvas></Scene>");
+  engine::Offscreen window(engine);
+  engine::SceneTurnover turnover(engine, window.GetPainter());
+  scenes.BuildOverFrames(engine::SceneManager::DEFAULT_BUILD_SECONDS, false);
+  engine::Painter& painter = window.GetPainter();
+  const auto frame = [&] {
+    driver.Run(1.0 / 60);
+    turnover.AfterStep();
+    window.DrawIfChanged(false);
+    painter.AwaitMaking();
+  };
+  Overlay().StartLoading();
+  Await(Request("Gallery"));
+  frame();
+  const int64_t lateBefore = painter.LateCount();
+  Overlay().StopLoading();
+  int frames = 0;
+  for (; Overlay().IsDisplaying() && frames < 3 * LoadingOverlayVisuals::LIFT_FRAMES_AT_MOST; ++frames) frame();
+  frame();
+  const double share = engine::SceneManager::DEFAULT_BUILD_SECONDS / engine::Painter::FORESEEN_WORD_SECONDS;
+  EXPECT_GT(frames, static_cast<int>(WORDS / share)) << "the words took more than one frame's share";
+  EXPECT_LE(frames, 2 * LoadingOverlayVisuals::LIFT_FRAMES_AT_MOST);
+  EXPECT_FALSE(Overlay().IsDisplaying());
+  EXPECT_EQ(painter.LateCount(), lateBefore) << "every caption was made before the overlay lifted";
+  scenes.BuildInOneFrame();
+}
+
 // A stop that no start went before is not counted, so that the next start still shows the overlay.
 TEST_F(NavigationTest, ACountedLocalOverlayStaysUntilItsLastStop) {
   LoadUi(R"(<Include id="wait" template="ui/loading/local_overlay" referenceCounted="true"/>)");

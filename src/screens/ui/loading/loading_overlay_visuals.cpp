@@ -21,9 +21,18 @@ void LoadingOverlayVisuals::Bind(Binder& b) {
 void LoadingOverlayVisuals::StartLoading() {
   if (!canvas) return;
   hold.Acquire();
+  const bool shows = !IsDisplaying();
   canvas->SetEnabled(true);
+  if (!GetEngine().GetForesight().IsDrawn()) return;
   // Covered whole, what is under it need not be drawn, where frames are.
-  if (GetEngine().GetForesight().IsDrawn()) GetEngine().Scenes().Cover(true);
+  GetEngine().Scenes().Cover(true);
+  // Its words, the tip and what is being loaded among them, are made before its first frame draws them, which draws
+  // the whole screen and would otherwise be held for them.
+  if (shows) ForeseeOwn(engine::Foresight::Detail::Everything);
+}
+
+void LoadingOverlayVisuals::ForeseeOwn(engine::Foresight::Detail detail) {
+  if (canvas && canvas->IsEnabled()) GetEngine().GetForesight().Foresee(Object(), detail);
 }
 
 void LoadingOverlayVisuals::StopLoading() {
@@ -40,16 +49,21 @@ void LoadingOverlayVisuals::StopLoading() {
     hold.Release();
     return Lift();
   }
-  // What it covers has opened: its code has set what its first frame shows.
   lifting = true;
-  foresight.ForeseeLoaded(engine::Foresight::Detail::Everything);
   StartRoutine(LiftOnceForeseen());
 }
 
 Task<> LoadingOverlayVisuals::LiftOnceForeseen() {
-  for (int frame = 0; frame < LIFT_FRAMES_AT_MOST && GetEngine().GetForesight().IsMaking(); ++frame) {
+  // What it covers has opened: its code has set what its first frame shows. It is foreseen from the next frame, as
+  // the one that opened it may have started it, and its words, of which home has some hundreds, are made a frame's
+  // share at a time.
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  for (int frame = 0; frame < LIFT_FRAMES_AT_MOST; ++frame) {
     co_await NextFrame();
+    engine::FrameBudget share = GetEngine().Scenes().FrameShare();
+    if (foresight.ForeseeLoaded(engine::Foresight::Detail::Everything, &share)) break;
   }
+  for (int frame = 0; frame < LIFT_FRAMES_AT_MOST && foresight.IsMaking(); ++frame) co_await NextFrame();
   FinishLifting();
 }
 
@@ -73,7 +87,9 @@ void LoadingOverlayVisuals::Lift() {
 }
 
 void LoadingOverlayVisuals::SetLoadingDescription(const std::string& description) {
-  if (loadingDescription) loadingDescription->SetText(description);
+  if (!loadingDescription || loadingDescription->GetText() == description) return;
+  loadingDescription->SetText(description);
+  if (IsDisplaying()) ForeseeOwn(engine::Foresight::Detail::Everything);
 }
 
 void LoadingOverlayVisuals::UpdateProgress(float progress) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/controls/slider.h"
+#include "engine/render/foresight.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/loading_overlay.h"
 
 namespace velmora {
 
 // The screen between scenes: a bar, what is being loaded, and a tip. Where frames are drawn, it lifts once the
-// pictures of what it covered are made on other cores, as that has set itself up to open, or after
-// LIFT_FRAMES_AT_MOST frames, so that the first frame shown asks for none of them; meanwhile it still covers the
-// screen and keeps input off.
+// pictures of what it covered are made on other cores, as that has set itself up to open, and its words made a frame's
+// share at a time, each within LIFT_FRAMES_AT_MOST frames, so that the first frame shown asks for none of them;
+// meanwhile it still covers the screen and keeps input off.
 class LoadingOverlayVisuals : public Component, public ILoadingProgressOverlay {
  public:
   void Bind(Binder& b) override;
@@ -34,6 +35,8 @@ class LoadingOverlayVisuals : public Component, public ILoadingProgressOverlay {
 
  private:
   Task<bool> OutcomeOf(Task<bool> task);
+  // What it shows now, its words made at once and its pictures on other cores, where frames are drawn.
+  void ForeseeOwn(engine::Foresight::Detail detail);
   Task<> LiftOnceForeseen();
   void FinishLifting();
   void Lift();
