@@ -26,7 +26,9 @@ constexpr size_t MAX_MESSAGE_CHARACTERS = 200;
 constexpr size_t MESSAGES_KEPT = 300;
 constexpr int64_t LONGEST_TIMEOUT_MS = int64_t{365} * 24 * 60 * 60 * 1000;
 
-TreePath Cooldown(const std::string& userId) { return UserRecords::ExtendedRecord(userId) / "chatCooldown"; }
+TreePath Cooldown(const std::string& userId) {
+  return UserRecords::ExtendedRecord(userId) / ServerContract::Paths::Steps::CHAT_COOLDOWN;
+}
 
 // An event's players share its one group while it is listed, and a guild's event is for members of a guild; a league's
 // members each speak in their own group of the round, as the league's functions seat them.

@@ -95,7 +95,8 @@ void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int
     std::vector<std::string> players{rankerId};
     if (open.value("guild", false)) {
       players.clear();
-      const Json members = tree.Get(TreePath(ServerContract::Paths::GUILDS_EXTENDED) / rankerId / "members");
+      const Json members =
+          tree.Get(TreePath(ServerContract::Paths::GUILDS_EXTENDED) / rankerId / ServerContract::Paths::Steps::MEMBERS);
       if (members.is_object()) {
         for (const auto& [memberId, member] : members.items()) players.push_back(memberId);
       }

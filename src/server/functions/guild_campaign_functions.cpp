@@ -26,6 +26,7 @@ using ErrorCodes::Guilds::NotAMember;
 using Tile = CampaignMapDynamicDto;
 using ChangeType = CampaignTileChangedEventType;
 namespace CampaignParams = ServerContract::Params::GuildCampaigns;
+namespace Steps = ServerContract::Paths::Steps;
 
 const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 constexpr int32_t HOLE_PCT = 10;
@@ -196,7 +197,7 @@ class Campaigns {
   }
 
   static TreePath PathOf(const std::string& guildId, const GuildCampaignRound& round) {
-    return CAMPAIGNS / guildId / "cycles" / round.kind->id / round.campaignId;
+    return CAMPAIGNS / guildId / Steps::CYCLES / round.kind->id / round.campaignId;
   }
 
   // The caller's guild's round of the campaign that the call names.
@@ -274,7 +275,7 @@ class Campaigns {
 
   static void Record(TreeStore& tree, const Place& place, const Tile& tile, ChangeType type) {
     tree.Set(place.path / "tiles" / TileKey({tile.x, tile.y}), AsJson(tile));
-    tree.Push(place.path / "events",
+    tree.Push(place.path / Steps::EVENTS,
               AsJson(CampaignEventDto{CampaignEventType::TileChanged, tile.timestamp, {type, tile}}));
   }
 
@@ -344,18 +345,18 @@ class Campaigns {
 }  // namespace
 
 void ReleaseGuildCampaignTiles(TreeStore& tree, const std::string& guildId, const std::string& userId, int64_t now) {
-  const Json kinds = tree.Get(CAMPAIGNS / guildId / "cycles");
+  const Json kinds = tree.Get(CAMPAIGNS / guildId / Steps::CYCLES);
   if (!kinds.is_object()) return;
   for (const auto& [kindId, campaigns] : kinds.items()) {
     for (const auto& [campaignId, campaign] : campaigns.items()) {
-      const TreePath path = CAMPAIGNS / guildId / "cycles" / kindId / campaignId;
+      const TreePath path = CAMPAIGNS / guildId / Steps::CYCLES / kindId / campaignId;
       const Json tiles = campaign.value("tiles", Json::object());
       for (const auto& [key, stored] : tiles.items()) {
         Tile tile = As<Tile>(stored);
         if (tile.state != ServerTileState::InProgress || tile.userId != userId) continue;
         tile = {ServerTileState::Available, now, "", tile.x, tile.y};
         tree.Set(path / "tiles" / key, AsJson(tile));
-        tree.Push(path / "events",
+        tree.Push(path / Steps::EVENTS,
                   AsJson(CampaignEventDto{CampaignEventType::TileChanged, now, {ChangeType::PlayerKicked, tile}}));
       }
     }

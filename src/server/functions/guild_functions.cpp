@@ -40,7 +40,7 @@ const TreePath LAST_JOINS("guilds/lastJoins");
 // The invitations that have been used or withdrawn, by their player and their message's key. Nobody reads it.
 const TreePath SPENT_INVITATIONS("guildKeep/spentInvitations");
 
-TreePath Members(const std::string& guildId) { return EXTENDED / guildId / "members"; }
+TreePath Members(const std::string& guildId) { return EXTENDED / guildId / ServerContract::Paths::Steps::MEMBERS; }
 
 // A stored summary read back, with the id that it is stored under.
 GuildItemData SummaryOf(const std::string& guildId, const Json& stored) {

@@ -720,7 +720,8 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
   for (const LeagueSchedule& schedule : content.leagues) {
     const LeagueCycle round = schedule.RoundAt(now);
     next = std::min(next, round.startTime > now ? round.startTime : round.endTime);
-    const TreePath current = TreePath(ServerContract::Paths::LEAGUES_DATA) / schedule.league / "currCycle";
+    const TreePath current =
+        TreePath(ServerContract::Paths::LEAGUES_DATA) / schedule.league / ServerContract::Paths::Steps::CURRENT_CYCLE;
     if (tree.Get(current / "id") != round.id) tree.Set(current, ToTree(round));
 
     // Every round that players joined and that has ended is paid, once.

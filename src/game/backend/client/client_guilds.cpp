@@ -40,10 +40,10 @@ std::optional<DatabaseQuery> CampaignEventsPath(const std::string& guildId, cons
   if (parts.size() < 2) return std::nullopt;
   return DatabaseQuery(ServerContract::Paths::GUILDS_CAMPAIGNS)
       .Child(guildId)
-      .Child("cycles")
+      .Child(ServerContract::Paths::Steps::CYCLES)
       .Child(parts[1])
       .Child(campaignId)
-      .Child("events");
+      .Child(ServerContract::Paths::Steps::EVENTS);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string g
 
   const auto guild = MakeRef<GuildExtendedData>();
   std::vector<Task<std::optional<DataSnapshot>>> nameReads;
-  for (const DataSnapshot& member : record->Child("members").Children()) {
+  for (const DataSnapshot& member : record->Child(ServerContract::Paths::Steps::MEMBERS).Children()) {
     guild->members.push_back(*BackendRecords::ReadWithKey(member, &GuildExtendedData::Member::userId));
     nameReads.push_back(GetValueAsyncOnce(
         DatabaseQuery(ServerContract::Paths::USERS).Child(member.Key()).Child(ArenaPlayer::Keys::NAME)));
@@ -190,7 +190,7 @@ void FirebaseManager::RegisterToCampaignEvents(const std::string& guildId, const
   CampaignEvents& events = guildCampaignEventsAddedEvents[path->Path()];
   if (!events.onAdded.HasHandlers()) {
     database->Unlisten(events.query, Kind::ChildAdded, this, &FirebaseManager::HandleGuildCampaignEventAdded);
-    events.query = path->OrderByChild("timestamp").StartAt(static_cast<double>(startTimestamp));
+    events.query = path->OrderByChild(CampaignEventDto::Keys::TIMESTAMP).StartAt(static_cast<double>(startTimestamp));
   }
   events.onAdded.RemoveAll(&owner);
   events.onAdded.Add(&owner, std::move(callback));

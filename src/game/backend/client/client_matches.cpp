@@ -32,7 +32,7 @@ constexpr std::pair<float, float> OPPONENT_POWER_FACTOR = {0.975f, 1.025f};
 DatabaseQuery CurrentCycle(ArenaTypes arenaType) {
   return DatabaseQuery(ServerContract::Paths::LEAGUES_DATA)
       .Child(GetArenaDefinition(arenaType).leagueName)
-      .Child("currCycle");
+      .Child(ServerContract::Paths::Steps::CURRENT_CYCLE);
 }
 
 bool HasCycle(const ArenaLeague& league) { return league.data && league.data->cycle; }

@@ -85,8 +85,9 @@ void FirebaseManager::ChatMessageDeleted(const DatabaseEvent& event) {
 void FirebaseManager::ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) {
   if (!isDatabaseOpen) return LogError("Trying to listen to user chat cooldown but the db is null");
   if (!IsAuthenticated()) return LogError("Trying to listen to user chat cooldown but no user id exists");
-  const DatabaseQuery cooldown =
-      DatabaseQuery(ServerContract::Paths::USERS_EXTENDED).Child(userId).Child("chatCooldown");
+  const DatabaseQuery cooldown = DatabaseQuery(ServerContract::Paths::USERS_EXTENDED)
+                                     .Child(userId)
+                                     .Child(ServerContract::Paths::Steps::CHAT_COOLDOWN);
   onChatCooldownUpdated = shouldListen ? std::move(onPlayerChatCooldownUpdated) : nullptr;
   if (shouldListen) {
     database->Listen(cooldown, Kind::Value, this, &FirebaseManager::UserChatCooldownChanged);

@@ -334,6 +334,19 @@ inline constexpr char CHATS_GUILDS[] = "chats/guilds";
 inline constexpr char CHATS_CYCLES[] = "chats/cycles";
 // The arena's own records.
 inline constexpr char ARENA[] = "dedovo";
+
+// The steps below a root that both sides name, where the root's comment puts them.
+namespace Steps {
+// Below `GUILDS_EXTENDED`/{guildId}: a guild's members, by their ids.
+inline constexpr char MEMBERS[] = "members";
+// Below `GUILDS_CAMPAIGNS`/{guildId}: the rounds of each type of campaign, and below a campaign what befell it.
+inline constexpr char CYCLES[] = "cycles";
+inline constexpr char EVENTS[] = "events";
+// Below `LEAGUES_DATA`/{league}: the round that is running, an `ArenaCycle`.
+inline constexpr char CURRENT_CYCLE[] = "currCycle";
+// Below `USERS_EXTENDED`/{userId}: until when the player may not chat.
+inline constexpr char CHAT_COOLDOWN[] = "chatCooldown";
+}  // namespace Steps
 }  // namespace Paths
 
 }  // namespace velmora::ServerContract

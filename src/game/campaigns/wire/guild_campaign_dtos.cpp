@@ -83,7 +83,7 @@ void CampaignTileChangedEventDto::Fields(Archive& a) {
 
 void CampaignEventDto::Fields(Archive& a) {
   a("type", type);
-  a("timestamp", timestamp);
+  a(Keys::TIMESTAMP, timestamp);
   a("data", data);
 }
 

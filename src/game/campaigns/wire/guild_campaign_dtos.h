@@ -137,6 +137,11 @@ struct CampaignTileChangedEventDto {
 };
 
 struct CampaignEventDto {
+  // The key that the game orders a campaign's events by, which `Fields` lists with the others.
+  struct Keys {
+    static constexpr char TIMESTAMP[] = "timestamp";
+  };
+
   CampaignEventType type{};
   int64_t timestamp = 0;
   CampaignTileChangedEventDto data;
