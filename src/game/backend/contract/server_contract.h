@@ -271,7 +271,7 @@ inline constexpr char SEED[] = "seed";
 inline constexpr char AMOUNT[] = "amount";
 // The energy that a structure's battle costs.
 inline constexpr char ENERGY_COST[] = "energyCost";
-// A structure and its guards, as stored after its guards were set.
+// A structure as stored after the call (a protection bought, guards set), and its guards.
 inline constexpr char TILE_INFO[] = "tileInfo";
 inline constexpr char EXTENDED_INFO[] = "extendedInfo";
 }  // namespace Leagues
