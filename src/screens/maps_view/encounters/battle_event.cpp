@@ -90,12 +90,25 @@ constexpr int32_t MAX_QUICK_ACTIONS = 10000;
 constexpr char REPLAY_ISSUE_TEXT[] = "Sorry my lord, we found an error when watching the battle";
 constexpr char MINE_NOT_ATTACKABLE_TEXT[] = "My lord,\nThe mine can't be attacked now. We should try again later...";
 
+// The bar holds the energy alone, of the kind that the battle costs.
+TopPanelState DefaultTopPanelState() {
+  return {.ltrPanel = {TopPanelCurrency::WorldEnergy}, .isEnergyTypeDynamic = true, .showBackground = true};
+}
+
+TopPanelState ChestBattleTopPanelState() { return DefaultTopPanelState(); }
+
+// The battles of the arena of warlords and of the King's trials show their price on the fight button itself.
+bool IsPaidOnTheFightButton(const BattleInfo& battle) {
+  return battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo;
+}
+
 }  // namespace
 
 void BattleEvent::Bind(Binder& b) {
   PresentableScreen::Bind(b);
   b("localHeroes", localHeroes);
   b("enemyHeroes", enemyHeroes);
+  viewingContexts.ShowOn(localHeroes, enemyHeroes);
   b("localStrength", localStrength);
   b("enemyStrength", enemyStrength);
   b("rulesStatus", rulesStatus);
@@ -182,8 +195,7 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   if (!context)
     context = PlayerViewingContext::Create(battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero,
                                            ContextHealthBehaviour::InheritParentContext, battleInfo->difficulty);
-  PopViewingContext();
-  isViewingContextPushed = playerViewingContextManager->PushContext(*context, PlayerViewingContextSource::BattleEvent);
+  viewingContexts.Enter(*context);
   // The side's own changes, such as a hero who falls or joins elsewhere, show at once.
   heardOfLocalPlayer.End();
   heardOfLocalPlayer.Add(battleInfo->localPlayer->onPartyChanged, &BattleEvent::PartyChanged);
@@ -196,7 +208,7 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   RefreshButtonStates();
   RefreshPartyStrength();
   ShowPlayerNamesIfNeeded();
-  ConfigureFightButton(IsPaidOnTheFightButton());
+  ConfigureFightButton(IsPaidOnTheFightButton(*battleInfo));
   AdjustForAutoExploreIfNeeded();
   SetupTreasuryFull();
   SetupTopPanel();
@@ -209,43 +221,8 @@ void BattleEvent::OnDisabled() {
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
-  EndSimulationContext();
-  PopViewingContext();
-}
-
-void BattleEvent::PopViewingContext() {
-  if (std::exchange(isViewingContextPushed, false))
-    playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
-}
-
-// Otherwise a place that heals, such as the story's map where the inbox opens a replay, would heal every hero to full
-// at each refresh of its stats in the middle of the battle: a recorded battle would then part from its record, and a
-// battle fought here would not be the one that the battle scene fights. It is pushed above the dialog's own context,
-// under the same source, so that it is the first to go. The figures, which read their heroes every so many frames in
-// the context they were loaded in, look at them in this one meanwhile.
-void BattleEvent::KeepWoundsWhileSimulating() {
-  if (isSimulationContextPushed) return;
-  const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
-  isSimulationContextPushed = playerViewingContextManager->PushContext(
-      PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
-      PlayerViewingContextSource::BattleEvent);
-  LookAtHeroesInCurrentContext();
-}
-
-void BattleEvent::EndSimulationContext() {
-  if (!std::exchange(isSimulationContextPushed, false)) return;
-  playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
-  LookAtHeroesInCurrentContext();
-}
-
-void BattleEvent::LookAtHeroesInCurrentContext() {
-  const PlayerViewingContext& context = playerViewingContextManager->CurrentContext();
-  for (HeroesCanvasContainer* side : {localHeroes.Get(), enemyHeroes.Get()}) {
-    if (!side) continue;
-    for (const Weak<LoadCharacterAvatar>& slot : side->loadAvatars) {
-      if (slot) slot->SetViewingContext(context);
-    }
-  }
+  viewingContexts.EndKeepingWounds();
+  viewingContexts.Leave();
 }
 
 // ---- The bar of balances, the treasury and the players ----
@@ -318,22 +295,11 @@ void BattleEvent::ShowPlayerData(const Player& player, BattleEventPlayerVisuals&
 
 int32_t BattleEvent::GetDedOvoEnergyCost() const { return energyConfiguration->dedovoBattleEnergyCost; }
 
-// The battles of the arena of warlords and of the King's trials show their price on the fight button itself.
 bool BattleEvent::StandsReady(bool withQuickBattle) const {
   if (!IsActive() || !didFinishEntranceAnimation) return false;
   if (!withQuickBattle) return true;
   return quickButton && quickButton->IsActive() && quickButton->IsEnabled() && quickButton->IsInteractable();
 }
-
-bool BattleEvent::IsPaidOnTheFightButton() const {
-  return battleInfo->battleType == BattleType::DedOvo || battleInfo->battleType == BattleType::Ravezezo;
-}
-
-TopPanelState BattleEvent::DefaultTopPanelState() {
-  return {.ltrPanel = {TopPanelCurrency::WorldEnergy}, .isEnergyTypeDynamic = true, .showBackground = true};
-}
-
-TopPanelState BattleEvent::ChestBattleTopPanelState() { return DefaultTopPanelState(); }
 
 EnergyType BattleEvent::GetEnergyType() const {
   const BattleInfo& battle = *battleInfo;
@@ -380,8 +346,6 @@ IPlayerEnergyManager& BattleEvent::EnergyManager() const {
 }
 
 // ---- What is shown ----
-
-bool BattleEvent::IsViewOnly() const { return BattleEnergy::IsOnlyViewed(*battleInfo); }
 
 bool BattleEvent::IsHeroKnown(const Character& hero) const {
   if (hero.BaseData().ShouldExcludeFromBookOfHeroes()) return true;
@@ -566,22 +530,24 @@ void BattleEvent::RefreshButtonStates() {
   SetRequirementsComponent();
   const bool isCostly = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
                         battle.battleType == BattleType::ChestBattle;
-  SetEnergyCostComponent(!IsViewOnly() && areRulesMet && !isCostly && ShouldCostEnergy() && BattleEnergyCost() > 0);
+  SetEnergyCostComponent(!BattleEnergy::IsOnlyViewed(*battleInfo) && areRulesMet && !isCostly && ShouldCostEnergy() &&
+                         BattleEnergyCost() > 0);
   ShowInSlot(*quickButton, IsQuickButtonWanted());
   const bool isOnlineGoldMine = battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) &&
                                 GameConsts::Tiles::Mines::IsGoldMine(battle.tile->TileStructure());
   // A mine's battle is fought from its record; one that may only be fought by hand has none to start from, and is
   // fought all the same (else it could only be run from).
   const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data || battle.isManualBattleOnly;
-  ShowInSlot(*mainFightButton, !IsViewOnly() && hasRecord && areRulesMet &&
+  ShowInSlot(*mainFightButton, !BattleEnergy::IsOnlyViewed(*battleInfo) && hasRecord && areRulesMet &&
                                    battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
   // A recorded battle is watched or summed up; without its log it can only be summed up.
-  viewButton->Object().SetActive(IsViewOnly());
-  ShowInSlot(*fullViewButton, IsViewOnly());
+  viewButton->Object().SetActive(BattleEnergy::IsOnlyViewed(*battleInfo));
+  ShowInSlot(*fullViewButton, BattleEnergy::IsOnlyViewed(*battleInfo));
   const bool hasLog = battle.data && !battle.data->actions.empty();
   fullViewButton->SetInteractable(hasLog);
-  fullViewLockedButton->SetActive(IsViewOnly() && !hasLog);
-  if (IsViewOnly() && !hasLog) battleNotAvailableReason = "We can't seem to find the complete battle log, my lord";
+  fullViewLockedButton->SetActive(BattleEnergy::IsOnlyViewed(*battleInfo) && !hasLog);
+  if (BattleEnergy::IsOnlyViewed(*battleInfo) && !hasLog)
+    battleNotAvailableReason = "We can't seem to find the complete battle log, my lord";
   ShowEditPartyButtonIfNeeded();
   skipReplayButton->Object().SetActive(false);
   RefreshNextPrevArmiesButton();
@@ -604,7 +570,8 @@ void BattleEvent::ShowEditPartyButtonIfNeeded() {
   const bool isPrepared = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
                           battle.battleType == BattleType::ChestBattle;
   const bool isWanted = !areRulesMet ||
-                        (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
+                        (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) &&
+                         !BattleEnergy::IsOnlyViewed(*battleInfo)) ||
                         isPrepared;
   if (!isWanted) {
     prepareButton->Object().SetActive(false);
@@ -661,8 +628,8 @@ void BattleEvent::RemoveBusyIndicators() {
 // The quick button is offered for plain battles that the party may fight as it stands.
 bool BattleEvent::IsQuickButtonWanted() const {
   const BattleInfo& battle = *battleInfo;
-  return !IsViewOnly() && battle.battleType != BattleType::Arena && areRulesMet && !battle.IsScripted() &&
-         battle.battleType != BattleType::DedOvo && battle.battleType != BattleType::Ravezezo &&
+  return !BattleEnergy::IsOnlyViewed(*battleInfo) && battle.battleType != BattleType::Arena && areRulesMet &&
+         !battle.IsScripted() && battle.battleType != BattleType::DedOvo && battle.battleType != BattleType::Ravezezo &&
          !battle.isManualBattleOnly;
 }
 
@@ -673,7 +640,7 @@ void BattleEvent::SetRequirementsComponent() {
   const bool hasRequirement = std::ranges::any_of(battle.activeBattleRules, [](const BattleRule& rule) {
     return rule.isRequirement && rule.Binds(PlayerOptions::Attacker);
   });
-  if (!IsViewOnly() && hasRequirement)
+  if (!BattleEnergy::IsOnlyViewed(*battleInfo) && hasRequirement)
     text = BattleRulesSystem::ValidatePartyDisplayText(battle.activeBattleRules, battle.localPlayer->Party(),
                                                        PlayerOptions::Attacker);
   if (!text.empty()) areRulesMet = false;
@@ -793,7 +760,7 @@ void BattleEvent::HandleBattlePressedSuccess(const std::function<void()>& action
 }
 
 void BattleEvent::SpendBattleEnergy() {
-  if (IsViewOnly()) return;
+  if (BattleEnergy::IsOnlyViewed(*battleInfo)) return;
   BattleEnergy::Spend(*battleInfo, {.type = GetEnergyType(), .amount = BattleEnergyCost()}, EnergyManager(),
                       *analyticsManager);
 }
@@ -941,7 +908,7 @@ Task<> BattleEvent::StartQuickBattleAfterDelay() {
   WaveNumbersChanged();
   co_await WaitSeconds(WAVE_START_DELAY);
   battleInfo->localPlayer->SetPlayerState(PlayerStates::Battle);
-  KeepWoundsWhileSimulating();
+  viewingContexts.KeepWounds(*battleInfo);
   quickBattle = MakeRef<Battle>();
   quickBattle->PrepareForQuickBattle(battleInfo);
   skipReplayButton->Object().SetActive(battleInfo->battleType == BattleType::ReplayBattle && !isSkipping);
@@ -994,7 +961,7 @@ void BattleEvent::QuickBattleEnded() {
   }
   isSimulating = false;
   // What the battle's end leads to is shown and handled in the dialog's own context, as before it began.
-  EndSimulationContext();
+  viewingContexts.EndKeepingWounds();
   RefreshPartyStrength();
   SetupTopPanel();
   if (battleInfo->battleType == BattleType::ReplayBattle && battleInfo->replayIssueFound) {
@@ -1137,7 +1104,7 @@ void BattleEvent::PartyChanged() {
   RefreshHeroes();
   RefreshPartyStrength();
   RefreshButtonStates();
-  ConfigureFightButton(IsPaidOnTheFightButton());
+  ConfigureFightButton(IsPaidOnTheFightButton(*battleInfo));
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "engine/view.h"
 #include "game/battle/battle_info.h"
 #include "game/heroes/viewing/player_viewing_context.h"
+#include "screens/maps_view/encounters/pre_battle_viewing_contexts.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/i_battle_dialog.h"
 #include "screens/ui/stack/presentable_screen.h"
@@ -33,7 +34,6 @@ class IBattleOrchestrator;
 class IArenaManager;
 class IContextPlayerProvider;
 class IGameFlow;
-class IPlayerViewingContextManager;
 class IMostRecentlyUsedCharactersManager;
 class IGameProgressManager;
 class IPartyMgmtUIController;
@@ -42,7 +42,6 @@ class CharacterAlertDialog;
 class ModalPopup;
 class Player;
 class TopPanelController;
-struct TopPanelState;
 class TreasuryFullViewModel;
 struct CharacterAssignment;
 class IPlayerEnergyManager;
@@ -121,7 +120,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void OnDisabled() override;
 
  private:
-  bool IsViewOnly() const;
   bool IsQuickButtonWanted() const;
   bool IsAutoExploreOn() const;
   bool CanAutoQuickBattle() const;
@@ -146,7 +144,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   // The edge of the fight button: its usual colour when the party is the stronger, a warning one when it is not.
   void ApplyFightButtonColoring();
   void RemoveBusyIndicators();
-  bool IsPaidOnTheFightButton() const;
   SpriteRef EnergySprite() const;
   void SetBattleButtonLabels(BigActionButton& button, const std::string& choice, const SpriteRef& icon, bool showsCost);
   void ShowPlayerNamesIfNeeded();
@@ -161,13 +158,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void PreQuickInit();
   void SayAdvisor(const std::string& text);
   void BackPressed();
-  void PopViewingContext();
-  // A battle played here keeps its wounds, as in the battle scene, wherever the dialog was opened from.
-  void KeepWoundsWhileSimulating();
-  void EndSimulationContext();
-  void LookAtHeroesInCurrentContext();
-  static TopPanelState DefaultTopPanelState();
-  static TopPanelState ChestBattleTopPanelState();
   void AdjustForAutoExploreIfNeeded();
   void StartAutoQuickBattleIfPossible();
   void SkipAnimation();
@@ -212,7 +202,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IArenaManager> arenaManager;
   Inject<ArenaManager> arena;
   Inject<TreasuryFullViewModel> treasuryFullViewModel;
-  Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<TutorialService> tutorialService;
   Inject<IReporter> reporter;
 
@@ -269,8 +258,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool didSkipAnimation = false;
   bool didFinishEntranceAnimation = false;
   bool isSkipping = false;
-  bool isViewingContextPushed = false;
-  bool isSimulationContextPushed = false;
+  // A battle played here keeps its wounds, as in the battle scene, wherever the dialog was opened from.
+  PreBattleViewingContexts viewingContexts;
   // The advisor's word over the dialog, while it stands.
   Weak<CharacterAlertDialog> dialog;
   // While the preview shows: its side's party, the treasury's warning and the party screen opened from it.
