@@ -192,20 +192,14 @@ void LiveEventsListView::Bind(Binder& b) {
 }
 
 void LiveEventsListView::OnParentGainedFocus() {
-  viewModel->OnStateChanged.Add(this, &LiveEventsListView::RefreshState);
+  heardWhileFocused.Add(viewModel->OnStateChanged, &LiveEventsListView::RefreshState);
   viewModel->HandleOnEnable();
 }
 
 void LiveEventsListView::OnParentLostFocus() {
-  viewModel->OnStateChanged.Remove(this, &LiveEventsListView::RefreshState);
+  heardWhileFocused.End();
   viewModel->HandleOnDisable();
-  RemoveClickHandlers();
-}
-
-void LiveEventsListView::RemoveClickHandlers() {
-  for (const auto* models : {&viewModel->ActiveEvents(), &viewModel->UpcomingEvents(), &viewModel->ExpiredEvents()}) {
-    for (const auto& model : *models) model->OnPanelClicked.Remove(this, &LiveEventsListView::PanelClicked);
-  }
+  heardOfPanels.End();
 }
 
 void LiveEventsListView::Fill(std::vector<Weak<LiveEventsPanelView>>& panels, const Weak<SceneObject>& container,
@@ -215,13 +209,13 @@ void LiveEventsListView::Fill(std::vector<Weak<LiveEventsPanelView>>& panels, co
     panels[i]->Object().SetActive(true);
     panels[i]->Object().SetName(models[i]->ToString());
     panels[i]->Init(models[i]);
-    models[i]->OnPanelClicked.Add(this, &LiveEventsListView::PanelClicked);
+    heardOfPanels.Add(models[i]->OnPanelClicked, &LiveEventsListView::PanelClicked);
   }
   for (size_t i = models.size(); i < panels.size(); ++i) panels[i]->Object().SetActive(false);
 }
 
 void LiveEventsListView::RefreshState() {
-  RemoveClickHandlers();
+  heardOfPanels.End();
   upcomingEventsContainer->SetActive(!viewModel->UpcomingEvents().empty());
   // The heroes to win stand as they are, whatever the screen below was showing.
   const ViewingContextScope context(viewingContexts.TryGet(), PlayerViewingContextSource::LiveEventsListView,

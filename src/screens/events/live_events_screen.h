@@ -101,13 +101,16 @@ class LiveEventsListView : public Component {
 
  private:
   void RefreshState();
-  void RemoveClickHandlers();
   void Fill(std::vector<Weak<LiveEventsPanelView>>& panels, const Weak<SceneObject>& container,
             const std::vector<Ref<LiveEventsPanelViewModel>>& models);
 
   TemplateRef listItemTemplate;
   Weak<SceneObject> activeEventsItemsContainer, upcomingEventsItemsContainer, upcomingEventsContainer;
   std::vector<Weak<LiveEventsPanelView>> activePanels, upcomingPanels;
+  // The list follows its popup's focus, not its own enabling: it is hidden while the events load, and still hears
+  // them come. The panels' models are heard until the list is filled again or the popup loses its focus.
+  Subscriptions heardWhileFocused{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfPanels{*this, Subscriptions::Until::Destroyed};
   Inject<LiveEventsListViewModel> viewModel;
   Inject<ILiveEventsUIController> controller;
   Inject<IPlayerViewingContextManager> viewingContexts;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/date_time.h"
+#include "core/time/timestamps.h"
 #include "engine/view.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/campaigns/records/campaign_map_level.h"
+#include "game/events/i_live_events_manager.h"
 #include "game/events/info/live_event_info_provider.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
@@ -16,6 +19,7 @@
 #include "screens/events/live_events_panel_view_model.h"
 #include "screens/events/live_events_screen.h"
 #include "screens/events/live_events_visuals.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/rewards/offer_character.h"
 #include "support/screen_test.h"
 
@@ -46,6 +50,33 @@ struct ContextsSeen : IPlayerViewingContextManager {
   void PrintStackToLog() const override {}
 
   std::vector<PlayerViewingContextSource> stack, pushed;
+};
+
+// The events that the server has published, all of them running.
+class RunningEvents : public ILiveEventsManager {
+ public:
+  explicit RunningEvents(std::vector<Ref<LiveEvent>> events) : events(std::move(events)) {}
+  Task<> Refresh() override { co_return; }
+  Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent&) override { co_return 0; }
+  bool HasNewLiveEvents() const override { return false; }
+  void OnNewEventSeen() override {}
+  const std::vector<Ref<LiveEvent>>& AllLiveEvents() const override { return events; }
+  Ref<LiveEvent> TryGetEventById(const std::string&) const override { return {}; }
+  void ReportEventActivity(const LiveEventActivityData&) override {}
+  void ReportLiveEventPointsEarnedToAnalytics(const std::string&, int32_t, int32_t, const std::string&) override {}
+
+ private:
+  std::vector<Ref<LiveEvent>> events;
+};
+
+// The events that the list asks to open, by id.
+struct OpenedEvents : ILiveEventsUIController {
+  Task<> Show(VoidPayload, ShowOptions) override { co_return; }
+  void Dismiss() override {}
+  Task<> ShowScreen() override { co_return; }
+  void ShowLiveEvent(Ref<LiveEvent> liveEvent) override { opened.push_back(liveEvent->data->id); }
+
+  std::vector<std::string> opened;
 };
 
 class LiveEventsVisualsTest : public ScreenTest {
@@ -132,6 +163,55 @@ TEST_F(LiveEventsVisualsTest, TheListMakesItsPanelsInItsOwnViewingContext) {
   shown.GetInChildren<LiveEventsListView>(Search::IncludeInactive)->OnParentGainedFocus();
   EXPECT_THAT(contexts->pushed, testing::Contains(PlayerViewingContextSource::LiveEventsListView));
   EXPECT_TRUE(contexts->stack.empty());
+}
+
+// The list hears its panels while its popup has the focus, also while it is hidden as the events load again, and
+// each tap on a panel opens that panel's event once, however often the list was filled.
+TEST_F(LiveEventsVisualsTest, ATapOnAPanelOpensItsEventWhileThePopupHasTheFocus) {
+  auto data = MakeRef<LiveEventData>();
+  data->id = "hunt";
+  data->questID = 81;
+  data->type = SideQuestType::LiveEvent;
+  data->startTime = ToTimestamp(DateTime::Now()) - 3'600'000;
+  data->endTime = data->startTime + 48 * 3'600'000;
+  GetContainer().BindInstance<ILiveEventsManager>(MakeRef<RunningEvents>(std::vector{MakeRef<LiveEvent>(data)}));
+  GetContainer().Bind<LiveEventsViewModel>();
+  GetContainer().Bind<LiveEventsListViewModel>();
+  GetContainer().Bind<LiveEventsPanelViewModel::Factory>();
+  SceneObject& shown = *driver.Show("events/live_events_screen");
+  // The scene binds the popup's controller of its own, which the list asks on its first tap.
+  const Ref<OpenedEvents> controller = GetContainer().Create<OpenedEvents>();
+  shown.GetScene().GetContainer().BindInstance(controller).As<ILiveEventsUIController>();
+  LiveEventsListView& list = *shown.GetInChildren<LiveEventsListView>(Search::IncludeInactive);
+  LiveEventsListViewModel& models = GetContainer().Resolve<LiveEventsListViewModel>();
+  const auto tap = [&] {
+    ASSERT_EQ(models.ActiveEvents().size(), 1U);
+    models.ActiveEvents()[0]->PanelClicked();
+  };
+
+  // The popup is on the screen, and shows the list once its events are loaded.
+  shown.GetInChildren<LiveEventsScreen>()->Object().SetActive(true);
+  list.Object().SetActive(true);
+  ASSERT_TRUE(list.IsActiveAndEnabled());
+  list.OnParentGainedFocus();
+  models.Refresh();
+  tap();
+  EXPECT_EQ(controller->opened, std::vector<std::string>{"hunt"});
+
+  list.OnParentLostFocus();
+  tap();
+  EXPECT_EQ(controller->opened.size(), 1U) << "no event opens while the popup is away";
+
+  list.OnParentGainedFocus();
+  list.Object().SetActive(false);
+  models.Refresh();
+  list.Object().SetActive(true);
+  tap();
+  EXPECT_EQ(controller->opened.size(), 2U) << "the events loaded again while the list was hidden";
+  list.Object().SetActive(false);
+  list.Object().SetActive(true);
+  tap();
+  EXPECT_EQ(controller->opened, (std::vector<std::string>{"hunt", "hunt", "hunt"}));
 }
 
 // Each milestone's reward leads by an arrow to the next one; the last has none, also when the cells are reused for an
