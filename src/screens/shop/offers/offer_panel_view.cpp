@@ -359,14 +359,9 @@ void UpgradeHeroOfferPanel::ApplyMyPanelSpecifics() {
   for (const Weak<OfferCharacter>& cell : commonOfferPanelView->AllCells()) cell->HideRarityAndTitle();
 }
 
-void OfferPanelListener::Listen(CommonOfferPanelView& panel) {
-  panel.OnCalenderPressed.Add(this, &OfferPanelListener::CalendarPressed);
-  panel.OnCollectPressed.Add(this, &OfferPanelListener::CollectPressed);
-}
-
-void OfferPanelListener::StopListening(CommonOfferPanelView& panel) {
-  panel.OnCalenderPressed.Remove(this, &OfferPanelListener::CalendarPressed);
-  panel.OnCollectPressed.Remove(this, &OfferPanelListener::CollectPressed);
+void OfferPanelListener::Listen(CommonOfferPanelView& panel, const Lifetime& until) {
+  panel.OnCalenderPressed.AddFor(until, this, &OfferPanelListener::CalendarPressed);
+  panel.OnCollectPressed.AddFor(until, this, &OfferPanelListener::CollectPressed);
 }
 
 void OfferPanelListener::CalendarPressed(const Ref<PlayerRewardsPackData>& pack) {

@@ -196,8 +196,9 @@ class OfferPanelListener {
   virtual ~OfferPanelListener() = default;
 
  protected:
-  void Listen(CommonOfferPanelView& panel);
-  void StopListening(CommonOfferPanelView& panel);
+  // Hears the panel's calendar and collect buttons for as long as `until` lasts: one of the screen's own scopes, such
+  // as `UntilDestroyed().GetLifetime()` or a `Subscriptions` member's, since the mix-in is no component of its own.
+  void Listen(CommonOfferPanelView& panel, const Lifetime& until);
   void CalendarPressed(const Ref<PlayerRewardsPackData>& pack);
   void CollectPressed(const std::string& name, const Ref<PlayerRewardsPackData>& pack, SceneObject& button);
   // Called once a day was collected.

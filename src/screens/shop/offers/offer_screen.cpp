@@ -92,10 +92,7 @@ void OfferScreenView::OnDestroyed() {
 
 void OfferScreenView::DestroyActivePanel() {
   heardOfPanel.End();
-  if (activePanel) {
-    StopListening(*activePanel->PanelView());
-    activePanel->Object().Destroy();
-  }
+  if (activePanel) activePanel->Object().Destroy();
   activePanel.Reset();
   shownOffer.Reset();
 }
@@ -111,7 +108,7 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
   activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer, false, this);
   if (!activePanel) return;
   heardOfPanel.Add(activePanel->PanelView()->OnOfferClicked, &OfferScreenView::OfferClicked);
-  Listen(*activePanel->PanelView());
+  Listen(*activePanel->PanelView(), heardOfPanel.GetLifetime());
   activePanel->PanelView()->ShowOffer(std::move(viewModel));
 }
 

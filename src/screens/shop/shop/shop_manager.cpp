@@ -264,8 +264,8 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
       VortisanLogger::LogReportedError(Format("Unexpected offer panel is null for category {0}", offers.category));
       continue;
     }
-    panel->PanelView()->OnOfferClicked.Add(this, &ShopManager::OfferClicked);
-    Listen(*panel->PanelView());
+    UntilDestroyed().Add(panel->PanelView()->OnOfferClicked, &ShopManager::OfferClicked);
+    Listen(*panel->PanelView(), UntilDestroyed().GetLifetime());
     if (specialTab) specialTab->AddPanel(panel);
     panel->PanelView()->ShowOffer(viewModel);
     made = true;
