@@ -8,6 +8,7 @@
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/campaigns/random_area.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/consts/get_more_consts.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/data/data_loader.h"
@@ -138,8 +139,9 @@ void GetMoreOrbsViewModel::GenerateListItemViewModels() {
 
   // The rank-up altar, while a copy of the hero can still rise.
   if (unlockConditionsManager->IsUnlocked(UnlockItemType::RankUpAltar) &&
-      PartyQuery::DoesCharacterExistById(player->AllCharacters(), *character,
-                                         [](const Character& copy) { return copy.Rank() < 6; })) {
+      PartyQuery::DoesCharacterExistById(player->AllCharacters(), *character, [](const Character& copy) {
+        return copy.Rank() < GameConsts::Characters::MAX_RANK;
+      })) {
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Sacrifice, ITEM_TITLE_RANK_UP_ALTAR));
   }
   AddOrbsOfferSource(*player);

@@ -111,7 +111,7 @@ std::optional<AltarType> RankUpAltarViewModel::AltarButtonType() const {
 
 std::string RankUpAltarViewModel::GetStepGuideText() const {
   if (!targetCharacter) return Consts::SELECT_HERO_TITLE;
-  if (targetCharacter->Rank() > 5) return Consts::MAX_RANK_TITLE;
+  if (targetCharacter->Rank() >= GameConsts::Characters::MAX_RANK) return Consts::MAX_RANK_TITLE;
   if (!HasEnoughOrbsToRankUpAfterSacrifice()) return Consts::SACRIFICE_HERO_TITLE;
   return targetCharacter->HasMoreLevels() ? Consts::RANK_LIMIT_TITLE : Consts::READY_TITLE;
 }
