@@ -301,7 +301,6 @@ class GuildEditBannerDialog : public ModalPopup {
   void Bind(Binder& b) override;
   void InitAndDisplay(const GuildBannerData& banner, std::function<void(const GuildBannerData&)> onSave);
   void OnSaveClicked();
-  const GuildBannerData& Banner() const { return bannerData; }
 
  protected:
   void OnCreated() override;

@@ -30,7 +30,6 @@ class CharacterStatUpgrade : public Component {
  public:
   void Bind(Binder& b) override;
   void UpdateDisplay(const Character& baseCharacter, const Character& upgradedCharacter);
-  CharacterStats Stat() const { return statToDisplay; }
 
  protected:
   void OnCreated() override;

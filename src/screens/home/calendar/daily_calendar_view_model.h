@@ -36,7 +36,6 @@ class DailyCalendarViewModel : public Tracked {
  public:
   static constexpr float SCROLL_PADDING_PERCENT = 0.05f;
 
-  const DailyCalendarData& Calendar() const { return *calendarData; }
   TileQueryResult QueryTile(int32_t index) { return dailyCalendarUtils->QueryTile(*calendarData, index); }
   int32_t GetRewardCollectibleRewardTileIndex() {
     return dailyCalendarUtils->GetCollectibleRewardTileIndex(&*calendarData);
