@@ -309,26 +309,10 @@ TEST_F(EventAnnouncementTest, TheRewardsShownFollowTheKindOfEventAndItsFirstTier
 #include "game/events/live/live_event_progress.h"
 #include "screens/ui/announcements/event_announcement_view.h"
 #include "screens/ui/rewards/offer_character.h"
+#include "support/fakes/published_events.h"
 
 namespace velmora {
 namespace {
-
-// The events that the backend has published, running or not.
-class PublishedEvents : public ILiveEventsManager {
- public:
-  explicit PublishedEvents(std::vector<Ref<LiveEvent>> events) : events(std::move(events)) {}
-  Task<> Refresh() override { co_return; }
-  Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent&) override { co_return 0; }
-  bool HasNewLiveEvents() const override { return false; }
-  void OnNewEventSeen() override {}
-  const std::vector<Ref<LiveEvent>>& AllLiveEvents() const override { return events; }
-  Ref<LiveEvent> TryGetEventById(const std::string&) const override { return {}; }
-  void ReportEventActivity(const LiveEventActivityData&) override {}
-  void ReportLiveEventPointsEarnedToAnalytics(const std::string&, int32_t, int32_t, const std::string&) override {}
-
- private:
-  std::vector<Ref<LiveEvent>> events;
-};
 
 class LiveEventAnnouncementTest : public PopupCoordinatorTest {
  protected:

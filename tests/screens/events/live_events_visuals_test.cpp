@@ -21,6 +21,7 @@
 #include "screens/events/live_events_visuals.h"
 #include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/rewards/offer_character.h"
+#include "support/fakes/published_events.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -50,23 +51,6 @@ struct ContextsSeen : IPlayerViewingContextManager {
   void PrintStackToLog() const override {}
 
   std::vector<PlayerViewingContextSource> stack, pushed;
-};
-
-// The events that the server has published, all of them running.
-class RunningEvents : public ILiveEventsManager {
- public:
-  explicit RunningEvents(std::vector<Ref<LiveEvent>> events) : events(std::move(events)) {}
-  Task<> Refresh() override { co_return; }
-  Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent&) override { co_return 0; }
-  bool HasNewLiveEvents() const override { return false; }
-  void OnNewEventSeen() override {}
-  const std::vector<Ref<LiveEvent>>& AllLiveEvents() const override { return events; }
-  Ref<LiveEvent> TryGetEventById(const std::string&) const override { return {}; }
-  void ReportEventActivity(const LiveEventActivityData&) override {}
-  void ReportLiveEventPointsEarnedToAnalytics(const std::string&, int32_t, int32_t, const std::string&) override {}
-
- private:
-  std::vector<Ref<LiveEvent>> events;
 };
 
 // The events that the list asks to open, by id.
@@ -174,7 +158,7 @@ TEST_F(LiveEventsVisualsTest, ATapOnAPanelOpensItsEventWhileThePopupHasTheFocus)
   data->type = SideQuestType::LiveEvent;
   data->startTime = ToTimestamp(DateTime::Now()) - 3'600'000;
   data->endTime = data->startTime + 48 * 3'600'000;
-  GetContainer().BindInstance<ILiveEventsManager>(MakeRef<RunningEvents>(std::vector{MakeRef<LiveEvent>(data)}));
+  GetContainer().BindInstance<ILiveEventsManager>(MakeRef<PublishedEvents>(std::vector{MakeRef<LiveEvent>(data)}));
   GetContainer().Bind<LiveEventsViewModel>();
   GetContainer().Bind<LiveEventsListViewModel>();
   GetContainer().Bind<LiveEventsPanelViewModel::Factory>();
