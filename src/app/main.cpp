@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/game_setup.h"
@@ -73,7 +75,14 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
     if (!window) {
       if (start.size.empty()) start.size = Settings::GetString(WINDOW_SIZE_SETTING);
       if (!start.size.empty()) {
-        const auto size = ParsePixelSize(start.size);
+        PixelSize size;
+        try {
+          size = ParsePixelSize(start.size);
+        } catch (const std::invalid_argument& refusal) {
+          // The command line's size was checked as it was read, so this one is the settings' own.
+          throw std::invalid_argument(std::string("the \"") + WINDOW_SIZE_SETTING + "\" of settings.json in " +
+                                      Folders::Data().string() + ": " + refusal.what());
+        }
         options.width = size.width;
         options.height = size.height;
       }

@@ -15,7 +15,19 @@ void AddStartOptions(CLI::App& app, StartOptions& options) {
       ->type_name("FILE.json")
       // Without a description of its own, the check would add ":FILE" to the name that the help shows.
       ->check(CLI::Validator(CLI::ExistingFile).description(""));
-  app.add_option("--size", options.size, "The window's size in pixels, as 750x1334")->type_name("WxH");
+  app.add_option("--size", options.size, "The window's size in pixels, as 750x1334")
+      ->type_name("WxH")
+      // Refused as the line is read, as any other wrong value is, and not once the game has begun to start.
+      ->check(CLI::Validator(
+          [](const std::string& text) -> std::string {
+            try {
+              ParsePixelSize(text);
+              return "";
+            } catch (const std::invalid_argument& refusal) {
+              return refusal.what();
+            }
+          },
+          ""));
 }
 
 void AddServerOption(CLI::App& app, std::string& server) {
@@ -34,7 +46,7 @@ PixelSize ParsePixelSize(const std::string& text) {
   char rest = 0;
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2 || size.width <= 0 ||
       size.height <= 0) {
-    throw std::invalid_argument("The window's size is written 750x1334, not " + text);
+    throw std::invalid_argument("a window's size is written 750x1334, not " + text);
   }
   return size;
 }

@@ -46,6 +46,22 @@ TEST(StartOptionsTest, TheCommandLineNamesTheSaveAndTheSizeAndTheSaveIsReadWhole
   EXPECT_THROW(again.parse(missing), CLI::ValidationError);
 }
 
+TEST(StartOptionsTest, ASizeNotWrittenWidthByHeightIsRefusedOnTheCommandLine) {
+  // It once passed the line, and the game refused it only as it started, with a code other than a wrong value's.
+  for (const char* wrong : {"large", "750", "0x1334"}) {
+    CLI::App app;
+    StartOptions options;
+    AddStartOptions(app, options);
+    std::vector<std::string> arguments{wrong, "--size"};
+    try {
+      app.parse(arguments);
+      ADD_FAILURE() << wrong << " was taken";
+    } catch (const CLI::ValidationError& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr("750x1334")) << wrong;
+    }
+  }
+}
+
 TEST(StartOptionsTest, AServerIsTakenOnlyAsAWebSocketAddressWithItsPort) {
   for (const char* right : {"ws://192.168.1.20:7460", "ws://localhost:7460/", "ws://[::1]:7460"}) {
     CLI::App app;
