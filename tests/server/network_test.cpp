@@ -282,9 +282,9 @@ TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
   EXPECT_EQ(code, 1);
   EXPECT_THAT(printed, HasSubstr("another server"));
   EXPECT_THAT(printed, HasSubstr(folder.string()));
-  // Nor does one that would serve its SQLite file on several workers.
+  // Nor does one that would serve its SQLite file on several workers, which is a command line it cannot serve.
   const auto [many, said] = ServerProcess::RunToEnd({"--data-dir", folder.string(), "--workers", "2"});
-  EXPECT_EQ(many, 1);
+  EXPECT_EQ(many, 2);
   EXPECT_THAT(said, HasSubstr("a SQLite file is served by one"));
   // The first one goes on serving.
   EXPECT_EQ(first.Stop(SIGTERM), 0);
@@ -317,6 +317,13 @@ TEST(NetworkTest, ACommandLineNotUnderstoodEndsWithTwoAndItsHelpWithZero) {
   const auto [notANumber, saidOfIt] = ServerProcess::RunToEnd({"--port", "seventy"});
   EXPECT_EQ(notANumber, 2);
   EXPECT_THAT(saidOfIt, HasSubstr("--port"));
+  // So does one that names no world to serve, which ended with 1 as a failure to serve would.
+  for (const std::vector<std::string>& noWorld : {std::vector<std::string>{"--port", "0"}, {"restore", "backup.db"}}) {
+    const auto [code, saidOfNone] = ServerProcess::RunToEnd(noWorld);
+    EXPECT_EQ(code, 2) << noWorld[0];
+    EXPECT_THAT(saidOfNone, HasSubstr("--data-dir is required")) << noWorld[0];
+    EXPECT_THAT(saidOfNone, HasSubstr("--help")) << noWorld[0];
+  }
   EXPECT_EQ(ServerProcess::RunToEnd({"--help"}).first, 0);
 }
 

@@ -344,14 +344,16 @@ int main(int argc, char** argv) {
   restore->fallthrough();
   app.fallthrough();
   if (const auto ended = velmora::ParseCommandLine(app, argc, argv)) return *ended;
+  // Command lines that the parser takes but the server cannot serve end as one that it does not understand.
   if (options.workers > 1 && options.database.empty()) {
-    std::cerr
-        << "velmora-server: --workers serves a PostgreSQL database (--database); a SQLite file is served by one\n";
-    return 1;
+    std::cerr << "velmora-server: --workers serves a PostgreSQL database (--database); a SQLite file is served by "
+                 "one\nRun with --help for more information.\n";
+    return 2;
   }
   if (options.dataFolder.empty() && (options.database.empty() || restore->parsed())) {
-    std::cerr << "velmora-server: --data-dir is required" << (restore->parsed() ? "" : ", or --database") << '\n';
-    return 1;
+    std::cerr << "velmora-server: --data-dir is required" << (restore->parsed() ? "" : ", or --database")
+              << "\nRun with --help for more information.\n";
+    return 2;
   }
   try {
     if (restore->parsed()) return velmora::server::Restore(options);
