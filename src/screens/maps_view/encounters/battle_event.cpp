@@ -1037,66 +1037,7 @@ namespace velmora {
 
 // ---- Editing the party ----
 
-void BattleEvent::FormationPressed() { editingParty = EditParty(); }
-
-Task<> BattleEvent::EditParty() {
-  const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
-  if (!manager) co_return;
-  heardOfPartyScreen.End();
-  heardOfPartyScreen.Add(manager->OnPartyConfirmed(), &BattleEvent::OnPartySelectionConfirmed);
-  heardOfPartyScreen.Add(manager->OnDismissed(), &BattleEvent::OnPartyScreenDismissed);
-  if (!battleInfo || !battleInfo->localPlayer) {
-    ErrorReportWrapper::Breadcrumb(Format("Skipping FormationPressed, BattleLocalPlayer {0}, MapScreensManager {1}",
-                                          battleInfo && battleInfo->localPlayer ? "set" : "null",
-                                          MapScreensManager::NullableInstance() ? "set" : "null"));
-    co_return;
-  }
-  manager->LoadWithBattle(battleInfo->localPlayer->Party(), battleInfo->scenery);
-  co_await partyMgmtUIController->ShowFormation(false);
-}
-
-void BattleEvent::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
-  HandlePartySelectionClosed(assignments, true);
-}
-
-// Closed without a choice: the party that stood is shown again, as it is now.
-void BattleEvent::OnPartyScreenDismissed(ModalPopup&) {
-  if (!battleInfo || !battleInfo->localPlayer) return;
-  HandlePartySelectionClosed(PartyQuery::SelectPartyAssignments(battleInfo->localPlayer->Party()), false);
-}
-
-void BattleEvent::HandlePartySelectionClosed(const std::vector<CharacterAssignment>& chosen,
-                                             bool shouldUpdateDefaultParty) {
-  if (!battleInfo || !battleInfo->localPlayer) {
-    VortisanLogger::LogReportedError("Unexpected - local player is null!");
-    return;
-  }
-  heardOfPartyScreen.End();
-  const Ref<Player> me = LocalPlayer();
-  std::vector<CharacterAssignment> assignments = chosen;
-  // The chosen heroes fight as copies in the places the player gave them, whatever places they hold in the roster, and
-  // the party that the map or the mine holds stays as it was; the battle gives the heroes their wounds at its end.
-  std::vector<std::pair<Ref<Character>, Ref<Character>>> standIns;
-  const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(
-      me->AllCharacters(), assignments, [&](const Ref<Character>& hero, const CharacterAssignment& assignment) {
-        standIns.emplace_back(PartyQuery::CHAR_MODIFY_COPY_AND_UPDATE(hero, assignment), hero);
-        return standIns.back().first;
-      });
-  const auto standsAsChosen = [&](const Player& side) {
-    return std::ranges::equal(side.Party(), party, [](const Ref<Character>& standing, const Ref<Character>& chosen) {
-      return standing->SerialId() == chosen->SerialId() && standing->Position() == chosen->Position();
-    });
-  };
-  if (!party.empty() && !standsAsChosen(*battleInfo->localPlayer)) {
-    const auto side = MakeRef<Player>(party, me->NextCharacterId(), me->ChestLevelsManager(), me.Get());
-    side->SetName(battleInfo->localPlayer->Name());
-    battleInfo->localPlayer = side;
-    battleInfo->standIns = std::move(standIns);
-  }
-  PartyChanged();
-  if (shouldUpdateDefaultParty && !battleInfo->partyKey.empty())
-    gameProgressManager->SetParty(battleInfo->partyKey, party);
-}
+void BattleEvent::FormationPressed() { partyEditing.Open(); }
 
 void BattleEvent::PartyChanged() {
   if (!battleInfo) return;

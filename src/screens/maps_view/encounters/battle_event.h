@@ -8,6 +8,7 @@
 #include "engine/view.h"
 #include "game/battle/battle_info.h"
 #include "game/heroes/viewing/player_viewing_context.h"
+#include "screens/maps_view/encounters/pre_battle_party_editing.h"
 #include "screens/maps_view/encounters/pre_battle_viewing_contexts.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/i_battle_dialog.h"
@@ -35,15 +36,11 @@ class IArenaManager;
 class IContextPlayerProvider;
 class IGameFlow;
 class IMostRecentlyUsedCharactersManager;
-class IGameProgressManager;
-class IPartyMgmtUIController;
 class IReporter;
 class CharacterAlertDialog;
-class ModalPopup;
 class Player;
 class TopPanelController;
 class TreasuryFullViewModel;
-struct CharacterAssignment;
 class IPlayerEnergyManager;
 struct EnergyConfiguration;
 struct ErrorData;
@@ -171,11 +168,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void Report(PlayerBattleChoice choice);
   void SetBattleButtonsInteractable(bool value);
 
-  Task<> EditParty();
-  void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
-  void OnPartyScreenDismissed(ModalPopup& screen);
-  void HandlePartySelectionClosed(const std::vector<CharacterAssignment>& assignments, bool shouldUpdateDefaultParty);
-
   Task<> StartQuickBattleAfterDelay();
   Task<> RunQuickBattleAsync();
   void QuickBattleEnded();
@@ -191,8 +183,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IBattleEnergyCostProvider> battleEnergyCostProvider;
   Inject<EnergyConfiguration> energyConfiguration;
   Inject<IAnalyticsManager> analyticsManager;
-  Inject<IPartyMgmtUIController> partyMgmtUIController;
-  Inject<IGameProgressManager> gameProgressManager;
   Inject<IAnimatedPopupService> animatedPopups;
   Inject<IAlertDialogs> alertDialogs;
   Inject<IMostRecentlyUsedCharactersManager> mostRecentlyUsedCharactersManager;
@@ -250,7 +240,6 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   PlayerBattleChoiceEventHandler onPlayerMadeBattleChoice;
   ValidateBeforeBattle validateBeforeBattle;
   Ref<Battle> quickBattle;
-  Task<> editingParty;
   std::string battleNotAvailableReason;
   bool areCharsByPosition = false;
   bool areRulesMet = true;
@@ -262,10 +251,11 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   PreBattleViewingContexts viewingContexts;
   // The advisor's word over the dialog, while it stands.
   Weak<CharacterAlertDialog> dialog;
-  // While the preview shows: its side's party, the treasury's warning and the party screen opened from it.
+  // While the preview shows: its side's party and the treasury's warning.
   Subscriptions heardOfLocalPlayer{*this, Subscriptions::Until::Disabled};
   Subscriptions heardOfTreasury{*this, Subscriptions::Until::Disabled};
-  Subscriptions heardOfPartyScreen{*this, Subscriptions::Until::Disabled};
+  // The army screen opened from the dialog, whose choice becomes the battle's side.
+  PreBattlePartyEditing partyEditing{*this, battleInfo, [this] { PartyChanged(); }};
   int32_t currPlayerWaveIndex = 0;
   int32_t currEnemyWaveIndex = 0;
 };
