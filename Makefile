@@ -18,8 +18,10 @@ test: build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
 	tools/server/with-postgres ctest --preset sanitize -j $(JOBS)
 
+# The benchmarks of several servers on one PostgreSQL database need a cluster, as the server's tests do; without one
+# they report an error in place of their figures.
 bench: build
-	build/release/bin/velmora-bench
+	tools/server/with-postgres build/release/bin/velmora-bench
 
 format: packages
 	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format-19 -i
@@ -41,8 +43,9 @@ help:
 	@echo 'make test          builds everything under the address and undefined-behaviour sanitizers into'
 	@echo '                   build/sanitize and runs every test, the server'"'"'s on SQLite and on PostgreSQL'
 	@echo '                   (once built, one suite alone: ctest --preset sanitize -R NAME)'
-	@echo 'make bench         builds, then runs every benchmark of velmora-bench (one alone:'
-	@echo '                   build/release/bin/velmora-bench --benchmark_filter=NAME)'
+	@echo 'make bench         builds, then runs every benchmark of velmora-bench, those of PostgreSQL in a cluster'
+	@echo '                   of their own (one alone: build/release/bin/velmora-bench --benchmark_filter=NAME,'
+	@echo '                   inside tools/server/with-postgres for ServerScale)'
 	@echo 'make format        formats the sources; make check-format finds what is not formatted'
 	@echo 'make packages      installs whatever of packages.txt is missing'
 	@echo 'JOBS=N             parallel jobs (all processors by default); PLAY_ARGS=... options for make play'
