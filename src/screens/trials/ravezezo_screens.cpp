@@ -153,8 +153,7 @@ void RavezezoLevelListView::OnCreated() {
 }
 
 void RavezezoLevelListView::Init(Ref<RavezezoDefinitionModel> definitionModel) {
-  viewModel->OnStateChanged.Remove(this, &RavezezoLevelListView::RefreshState);
-  viewModel->OnStateChanged.Add(this, &RavezezoLevelListView::RefreshState);
+  UntilDestroyed().Add(viewModel->OnStateChanged, &RavezezoLevelListView::RefreshState);
   viewModel->Init(std::move(definitionModel));
 }
 
