@@ -109,14 +109,13 @@ void ShopManager::OnCreated() {
   for (const Weak<Toggle>& tab : tabs) tab->onValueChanged.Add(this, &ShopManager::TabChanged);
   confirmPurchase->onPurchaseComplete.Add(this, &ShopManager::PlayerCompletedPurchase);
   UntilDestroyed().Add(seasonManager->onSeasonEnded, &ShopManager::SeasonEnded);
+  UntilDestroyed().Add(offersViewModel->OnShopOffersRefreshed, &ShopManager::ShopOffersRefreshed);
 }
 
 void ShopManager::OnEnabled() {
   IAPModalPopup::OnEnabled();
   if (const Ref<Player> player = LocalPlayer())
     UntilDisabled().Add(player->SalesManager().onSalesUpdated, &ShopManager::RefreshSections);
-  offersViewModel->OnShopOffersRefreshed.Remove(this, &ShopManager::ShopOffersRefreshed);
-  offersViewModel->OnShopOffersRefreshed.Add(this, &ShopManager::ShopOffersRefreshed);
   ShopOffersRefreshed(offersViewModel->ShopOffers());
   offersViewModel->Refresh();
   ShowTabOf(scrollToType, scrollDelay);
