@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/json/json_document.h"
 #include "platform/cloud/transport/web_socket_transport.h"
 
 namespace velmora {
@@ -57,6 +58,10 @@ std::optional<std::string> ReadSaveFile(const StartOptions& options) {
   std::ostringstream text;
   text << file.rdbuf();
   if (!file) throw std::runtime_error("The save " + options.saveFile + " cannot be read");
+  // Said here, with the file, where the game's own refusal named only a place in a text that it did not name.
+  if (const auto parsed = JsonDocument::Parse(text.str(), false); !parsed) {
+    throw std::runtime_error("The save " + options.saveFile + " is not a record in plain JSON: " + parsed.Error());
+  }
   return text.str();
 }
 

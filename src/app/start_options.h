@@ -32,7 +32,8 @@ void AddServerOption(CLI::App& app, std::string& server);
 // Throws std::invalid_argument for a size not written as 750x1334.
 PixelSize ParsePixelSize(const std::string& text);
 
-// The save file's text, or nothing when none is named. Throws std::runtime_error when it cannot be read.
+// The save file's text, or nothing when none is named. Throws std::runtime_error, naming the file, when it cannot be
+// read or is not JSON.
 std::optional<std::string> ReadSaveFile(const StartOptions& options);
 
 }  // namespace velmora

@@ -35,6 +35,17 @@ TEST(StartOptionsTest, TheCommandLineNamesTheSaveAndTheSizeAndTheSaveIsReadWhole
   EXPECT_EQ(ReadSaveFile(options), "{\"name\": \"Tam\"}\n");
   std::filesystem::remove(file);
 
+  // A save that is no JSON is said with its file and the place where its text went wrong.
+  std::ofstream(file) << "not json\n";
+  try {
+    ReadSaveFile(options);
+    ADD_FAILURE() << "a save that is no JSON was read";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_THAT(refusal.what(), testing::HasSubstr(save + " is not a record in plain JSON"));
+    EXPECT_THAT(refusal.what(), testing::HasSubstr("line 1"));
+  }
+  std::filesystem::remove(file);
+
   // A save that is gone once the line was read is said, not taken for an empty one.
   EXPECT_THROW(ReadSaveFile(options), std::runtime_error);
   EXPECT_EQ(ReadSaveFile(StartOptions{}), std::nullopt);
