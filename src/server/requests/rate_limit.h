@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/cloud/transport/protocol.h"
+
 namespace velmora::server {
 
 class Store;
@@ -46,9 +48,6 @@ class Paces {
   std::unordered_map<std::string, RateLimit> taken;
   int64_t nextSweep = 0;
 };
-
-// The text of a refusal for going faster than the pace of honest play.
-inline constexpr char TOO_FAST_MESSAGE[] = "Too many at once; try again in a moment.";
 
 // Refuses the request, with `permission-denied` and `TOO_FAST_MESSAGE`.
 [[noreturn]] void RefuseTooFast();

@@ -62,6 +62,21 @@ TEST_F(CloudSaveTest, OnlyMoreProgressReplacesTheCloudSave) {
   EXPECT_EQ(Download(), "later");
 }
 
+// The driver's clock runs ahead of the server's, so that a monkey's saves, spaced by the game's clock, came faster
+// than the server's pace for uploads: it refused them and the game logged each as an error. A refusal for the pace
+// keeps the save on the device and the next goes up, as a full storage or a lost connection does.
+TEST_F(CloudSaveTest, AnUploadRefusedForThePaceIsNoErrorAndTheNextGoesUp) {
+  EXPECT_EQ(Upload("first", 300), true);
+  server->Break(CloudOps::STORAGE_PUT, CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE);
+  EXPECT_EQ(Upload("too soon", 400), false);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Download(), "first");
+
+  server->Mend(CloudOps::STORAGE_PUT);
+  EXPECT_EQ(Upload("later", 500), true);
+  EXPECT_EQ(Download(), "later");
+}
+
 TEST_F(CloudSaveTest, AMissingOrDamagedSaveDownloadsAsNothing) {
   EXPECT_EQ(Download(), std::nullopt);
   server->files[SAVE_PATH].bytes = "not zipped";

@@ -155,6 +155,9 @@ Task<> FirebaseStorageManager::Put(StorageReference file, std::string bytes, std
     // Nothing has gone wrong in the game: the server keeps no more of this player's files.
     if (error.code == CloudErrorCode::PermissionDenied && std::string_view(error.what()) == STORAGE_FULL_MESSAGE) {
       LogWarning("Cloudsave3: The cloud storage is full; the save stays on this device only.");
+    } else if (error.code == CloudErrorCode::PermissionDenied && std::string_view(error.what()) == TOO_FAST_MESSAGE) {
+      // The server takes a player's uploads at its own pace; the save stays on this device and the next goes up.
+      LogWarning("Cloudsave3: The server takes no more uploads for a moment; the next save goes up in its place.");
     } else if (error.IsLostConnection()) {
       LogWarning(std::string("Cloudsave3: Could not upload to cloud, the connection is lost: ") + error.what());
     } else {

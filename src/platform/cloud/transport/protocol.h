@@ -49,6 +49,8 @@ inline constexpr char OPEN_ID[] = "openid";
 
 // A file refused because its owner keeps as many files or bytes as the server lets one player keep.
 inline constexpr char STORAGE_FULL_MESSAGE[] = "The player's cloud storage is full.";
+// A request refused for coming faster than the server's pace for its kind; the same one later is taken.
+inline constexpr char TOO_FAST_MESSAGE[] = "Too many at once; try again in a moment.";
 inline constexpr char PROVIDER_ALREADY_LINKED_MESSAGE[] = "User has already been linked to the given provider.";
 inline constexpr char CREDENTIAL_IN_USE_MESSAGE[] =
     "This credential is already associated with a different user account.";
