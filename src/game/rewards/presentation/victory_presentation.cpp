@@ -273,8 +273,8 @@ void VictoryPresentation::PresentChestBattleReward(Ref<StageData> stageData, Cha
   const Ref<Player> player = LocalPlayer();
   const int32_t level =
       player && player->ChestLevelsManager() ? player->ChestLevelsManager()->ChestLevelAndTotalXp(faction).first : 0;
-  unmergedChestRewards.clear();
-  unmergedChestRewards.push_back(PlayerChestProvider::GenerateRewardFromMysteryChest(faction, level));
+  followUps.unmergedChestRewards.clear();
+  followUps.unmergedChestRewards.push_back(PlayerChestProvider::GenerateRewardFromMysteryChest(faction, level));
   PresentRewardSequence(Rewards{PlayerChestProvider::CreateMysteryChestReward()},
                         {.animationType = VictoryAnimationType::ChestBattleVictory,
                          .shouldMergeChestRewards = false,
@@ -631,7 +631,7 @@ std::optional<Rewards> VictoryPresentation::PresentRewardSequence(std::optional<
     presented = OpenChanceReward(std::move(presented));
     HandleUniqueRewards(presented, ChestFaction::Forest, false);
   }
-  preQueuedAnvils.clear();
+  followUps.preQueuedAnvils.clear();
   const Ref<Player> player = LocalPlayer();
   if (shouldBackupInUncollected && !skipsCollection && gameFlow.TryGet() &&
       animationType != VictoryAnimationType::UncollectedReward && player) {
@@ -722,14 +722,6 @@ Rewards VictoryPresentation::OpenChanceReward(Rewards given) {
   return GoldSystem::RewardsForChanceReward(*box);
 }
 
-void VictoryPresentation::EnqueueCopies(std::deque<Ref<PlayerReward>>& queue, const PlayerReward& reward) {
-  for (int32_t i = 0; i < reward.amount; ++i) {
-    Ref<PlayerReward> copy = reward.GetCopy();
-    copy->amount = 1;
-    queue.push_back(copy);
-  }
-}
-
 void VictoryPresentation::HandleUniqueRewards(const Rewards& uniqueRewards, ChestFaction mysteryChestFaction,
                                               bool shouldInstantOpenChests) {
   // A message that was claimed before is only shown again: what it holds was granted then.
@@ -742,48 +734,36 @@ void VictoryPresentation::HandleUniqueRewards(const Rewards& uniqueRewards, Ches
       for (int32_t i = 0; i < reward->amount; ++i) {
         Ref<PlayerReward> chest = PlayerChestProvider::GenerateRewardFromMysteryChest(mysteryChestFaction, level);
         chest->amount = 1;
-        unmergedChestRewards.push_back(chest);
+        followUps.unmergedChestRewards.push_back(chest);
       }
     } else if (IsAnvilItem(*reward)) {
-      AddAnvilReward(*reward);
+      followUps.AddAnvil(*reward);
     } else if (reward->IsChest()) {
-      EnqueueCopies(shouldInstantOpenChests ? unclaimedInstantOpenChests : unmergedChestRewards, *reward);
+      VictoryFollowUps::EnqueueCopies(
+          shouldInstantOpenChests ? followUps.unclaimedInstantOpenChests : followUps.unmergedChestRewards, *reward);
     } else if (reward->rewardType == RewardType::structure) {
       const OverworldObject kind = reward->StructureRewardType();
       if (GameConsts::Tiles::IsStructureInn(kind)) {
-        unclaimedInnRewards.push_back(reward);
+        followUps.unclaimedInnRewards.push_back(reward);
       } else if (GameConsts::Tiles::IsStructureTavern(kind)) {
-        unclaimedTavernRewards.push_back(reward);
+        followUps.unclaimedTavernRewards.push_back(reward);
       } else if (GameConsts::Tiles::IsStructureBarracks(kind)) {
-        unclaimedBarracksRewards.push_back(reward);
+        followUps.unclaimedBarracksRewards.push_back(reward);
       }
     } else if (reward->IsOrbSack()) {
-      EnqueueCopies(unmergedOrbSackRewards, *reward);
+      VictoryFollowUps::EnqueueCopies(followUps.unmergedOrbSackRewards, *reward);
     } else if (reward->IsChanceReward()) {
-      EnqueueCopies(unmergedChanceRewards, *reward);
+      VictoryFollowUps::EnqueueCopies(followUps.unmergedChanceRewards, *reward);
     }
   }
-}
-
-void VictoryPresentation::AddAnvilReward(const PlayerReward& reward) {
-  int32_t& preQueued = preQueuedAnvils[reward.itemId];
-  int32_t toQueue = reward.amount;
-  const int32_t already = std::min(preQueued, toQueue);
-  preQueued -= already;
-  toQueue -= already;
-  if (toQueue <= 0) return;
-  Ref<PlayerReward> anvil = reward.GetCopy();
-  anvil->amount = toQueue;
-  // Each anvil is queued once, beside those queued before it.
-  EnqueueCopies(unclaimedAnvilRewards, *anvil);
 }
 
 void VictoryPresentation::EnqueueAnvilRewards(const Rewards& playerRewards) {
   if (skipNextCollection) return;
   for (const auto& reward : playerRewards) {
     if (!IsAnvilItem(*reward)) continue;
-    EnqueueCopies(unclaimedAnvilRewards, *reward);
-    preQueuedAnvils[reward->itemId] += reward->amount;
+    VictoryFollowUps::EnqueueCopies(followUps.unclaimedAnvilRewards, *reward);
+    followUps.preQueuedAnvils[reward->itemId] += reward->amount;
   }
 }
 
@@ -855,7 +835,7 @@ VictoryAcceptStep VictoryPresentation::Accept() {
     didShowRewards = false;
     return AcceptStep::NextPage;
   }
-  if (!rewards && !arenaMessage && QueuedFollowUps() == 0) {
+  if (!rewards && !arenaMessage && followUps.Count() == 0) {
     isPlaying = false;
     return AcceptStep::QuickEnd;
   }
@@ -899,11 +879,7 @@ void VictoryPresentation::Collect(Rewards toCollect, bool skip) {
   if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
 }
 
-size_t VictoryPresentation::QueuedFollowUps() const {
-  return unmergedChestRewards.size() + unmergedOrbSackRewards.size() + unmergedChanceRewards.size() +
-         unclaimedInnRewards.size() + unclaimedTavernRewards.size() + unclaimedAnvilRewards.size() +
-         unclaimedBarracksRewards.size() + unclaimedInstantOpenChests.size();
-}
+size_t VictoryPresentation::QueuedFollowUps() const { return followUps.Count(); }
 
 VictoryAcceptStep VictoryPresentation::StartFollowUp() {
   const auto take = [](std::deque<Ref<PlayerReward>>& queue) {
@@ -912,38 +888,38 @@ VictoryAcceptStep VictoryPresentation::StartFollowUp() {
     return next;
   };
   const Ref<Player> player = LocalPlayer();
-  if (!unclaimedTavernRewards.empty()) {
-    const Ref<PlayerReward> tavern = take(unclaimedTavernRewards);
+  if (!followUps.unclaimedTavernRewards.empty()) {
+    const Ref<PlayerReward> tavern = take(followUps.unclaimedTavernRewards);
     PresentTavernReward(tavern->StructureRewardType(),
                         GameConsts::Rewards::TitleForTavernType(tavern->TavernRewardType()));
     if (IPlayerSummonManager* summons = summonManager.TryGet())
       summons->HandleNewTavernUnlocked(tavern->TavernRewardType());
     return AcceptStep::FollowUp;
   }
-  if (!unclaimedInnRewards.empty()) {
-    PresentInnReward(take(unclaimedInnRewards)->StructureRewardType(), "Inn");
+  if (!followUps.unclaimedInnRewards.empty()) {
+    PresentInnReward(take(followUps.unclaimedInnRewards)->StructureRewardType(), "Inn");
     return AcceptStep::FollowUp;
   }
-  if (!unclaimedBarracksRewards.empty()) {
-    PresentBarracksReward(take(unclaimedBarracksRewards)->StructureRewardType(), "Barracks");
+  if (!followUps.unclaimedBarracksRewards.empty()) {
+    PresentBarracksReward(take(followUps.unclaimedBarracksRewards)->StructureRewardType(), "Barracks");
     return AcceptStep::FollowUp;
   }
-  if (!unmergedOrbSackRewards.empty()) {
-    const Ref<PlayerOrbSack> sack = PlayerOrbSackProvider::ConvertToOrbSack(*take(unmergedOrbSackRewards));
+  if (!followUps.unmergedOrbSackRewards.empty()) {
+    const Ref<PlayerOrbSack> sack = PlayerOrbSackProvider::ConvertToOrbSack(*take(followUps.unmergedOrbSackRewards));
     if (!sack || !player) return AcceptStep::Ignored;
     const Rewards opened = player->OpenChest(*sack, "Victory", "Instant", true);
     PresentOrbSackOpened(opened, sack, 1, false, GetRewardSource());
     return AcceptStep::FollowUp;
   }
-  if (!unmergedChanceRewards.empty()) {
-    const Ref<ChanceReward> box = ConvertToChanceReward(*take(unmergedChanceRewards));
+  if (!followUps.unmergedChanceRewards.empty()) {
+    const Ref<ChanceReward> box = ConvertToChanceReward(*take(followUps.unmergedChanceRewards));
     if (!box) return AcceptStep::Ignored;
     const std::string source = GetRewardSource();
     PresentChanceRewardOpened(box->DrawRewards(), box, source);
     return AcceptStep::FollowUp;
   }
-  if (!unclaimedAnvilRewards.empty()) {
-    const Ref<PlayerReward> anvil = take(unclaimedAnvilRewards);
+  if (!followUps.unclaimedAnvilRewards.empty()) {
+    const Ref<PlayerReward> anvil = take(followUps.unclaimedAnvilRewards);
     const Ref<ConsumableItemData> item = anvil->ItemData();
     if (!item || !player) return AcceptStep::Ignored;
     ObjectRarity rarity = item->rarity;
@@ -953,14 +929,14 @@ VictoryAcceptStep VictoryPresentation::StartFollowUp() {
     PresentForgeFinished(rarity, GoldSystem::RewardsForCollectForge(*player->Data().forgeData, rarity));
     return AcceptStep::FollowUp;
   }
-  if (!unmergedChestRewards.empty()) {
-    const Ref<PlayerChest> chest = PlayerChestProvider::ConvertToChest(*take(unmergedChestRewards));
+  if (!followUps.unmergedChestRewards.empty()) {
+    const Ref<PlayerChest> chest = PlayerChestProvider::ConvertToChest(*take(followUps.unmergedChestRewards));
     if (!chest || !playerChestManager.TryGet() || !player) return AcceptStep::Ignored;
     treasuryChest = playerChestManager->AddWonChest(chest);
     return AcceptStep::TreasuryChest;
   }
-  if (!unclaimedInstantOpenChests.empty()) {
-    const Ref<AbstractPlayerChest> chest = take(unclaimedInstantOpenChests)->ConvertToPlayerChest();
+  if (!followUps.unclaimedInstantOpenChests.empty()) {
+    const Ref<AbstractPlayerChest> chest = take(followUps.unclaimedInstantOpenChests)->ConvertToPlayerChest();
     if (!chest || !player) return AcceptStep::Ignored;
     const Rewards opened = player->OpenChest(*chest, "Victory", "Instant");
     PresentChestOpened(opened, chest, 1, false, GetRewardSource());
@@ -983,15 +959,7 @@ void VictoryPresentation::NormalEnd() {
   onAnimationFinished();
 }
 
-void VictoryPresentation::Cleanup() {
-  unmergedChestRewards.clear();
-  unmergedOrbSackRewards.clear();
-  unmergedChanceRewards.clear();
-  unclaimedInnRewards.clear();
-  unclaimedTavernRewards.clear();
-  unclaimedAnvilRewards.clear();
-  unclaimedBarracksRewards.clear();
-}
+void VictoryPresentation::Cleanup() { followUps.Clear(); }
 
 bool VictoryPresentation::PlayerEarnedReward() {
   if (didCompleteAd || !rewards) return false;

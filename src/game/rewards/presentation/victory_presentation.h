@@ -10,6 +10,7 @@
 
 #include "core/di/inject.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/rewards/presentation/victory_follow_ups.h"
 
 namespace velmora {
 
@@ -244,8 +245,6 @@ class VictoryPresentation : public IVictoryAnimationManager {
   void Collect(Rewards toCollect, bool skip);
   Rewards OpenChests(Rewards opened);
   Rewards OpenChanceReward(Rewards opened);
-  void EnqueueCopies(std::deque<Ref<PlayerReward>>& queue, const PlayerReward& reward);
-  void AddAnvilReward(const PlayerReward& reward);
   AcceptStep StartFollowUp();
   void PresentArenaRewardSequence(ArenaMessage& message, const std::string& source);
   void NormalEnd();
@@ -281,18 +280,9 @@ class VictoryPresentation : public IVictoryAnimationManager {
   bool isOpening = false;
   // skipNextCollection as it stood when the current presentation began.
   bool skipsCollection = false;
-  // Anvil rewards that the entry point queued already, by item id, so that the sequence does not queue them again.
-  std::map<int32_t, int32_t> preQueuedAnvils;
   Ref<UnlockableChest> treasuryChest;
 
-  std::deque<Ref<PlayerReward>> unmergedChestRewards;
-  std::deque<Ref<PlayerReward>> unmergedOrbSackRewards;
-  std::deque<Ref<PlayerReward>> unmergedChanceRewards;
-  std::deque<Ref<PlayerReward>> unclaimedInnRewards;
-  std::deque<Ref<PlayerReward>> unclaimedTavernRewards;
-  std::deque<Ref<PlayerReward>> unclaimedAnvilRewards;
-  std::deque<Ref<PlayerReward>> unclaimedBarracksRewards;
-  std::deque<Ref<PlayerReward>> unclaimedInstantOpenChests;
+  VictoryFollowUps followUps;
 };
 
 }  // namespace velmora
