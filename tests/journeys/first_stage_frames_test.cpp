@@ -38,9 +38,9 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
       {"ExploreScene", 570,
        "the map's figures' parts as their poses turn, and what it sets as the loading screen lifts"},
-      {"MaskScene", 200, "the stage's popup under the lesson, whose data its code sets as it opens"},
+      {"MaskScene", 140, "the lesson's lines, hand and shade as they come"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
-      {"HomeScene", 395, "home's HUD and the victory's rewards as they count"},
+      {"HomeScene", 365, "home's HUD and the victory's rewards as they count"},
       // Its own pictures are made as the title connects, and its words before it shows.
       {"Persistent", 30, "the loading screen's percentages as its bar fills"},
   };

@@ -7,6 +7,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/stage_consts.h"
@@ -94,11 +96,32 @@ void StageInfoPopupView::OnDisabled() {
 
 void StageInfoPopupView::ShowDialog(StageInfoViewModel::Configuration configuration) {
   viewModel->currentConfiguration = std::move(configuration);
+  isSetAhead = ForeseeOpening();
   Show();
+  isSetAhead = false;
+}
+
+// As it opens it shows its stage: the name, the story, the enemies, the rewards and the prices, some thirty pictures
+// and words that the stack's foresight of it at rest cannot know, as they are set as it is enabled. Where the frames
+// are drawn, they are set on it here while it is still hidden, under the heroes' view that it shows them in, and not
+// again as it is enabled (its enemies' figures would be made anew), and made before the frame that first shows it,
+// its words on the game's core and its pictures on others, so that no frame of its opening is held for them.
+bool StageInfoPopupView::ForeseeOpening() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!foresight.IsDrawn() || Object().IsActive() || !viewModel->currentConfiguration) return false;
+  const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
+  const bool pushed = playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(OverworldLocation(0, 0, config.stageData->mapId),
+                                   ContextHealthBehaviour::InheritParentContext, config.difficulty),
+      PlayerViewingContextSource::StageInfoPopupView);
+  ReloadScreenData();
+  foresight.Foresee(Object(), engine::Foresight::Detail::Everything);
+  if (pushed) playerViewingContextManager->PopContext(PlayerViewingContextSource::StageInfoPopupView);
+  return true;
 }
 
 void StageInfoPopupView::ReloadScreenData() {
-  if (!viewModel->currentConfiguration) return;
+  if (isSetAhead || !viewModel->currentConfiguration) return;
   const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
   stageNumberingTitle->SetText(config.StageShortDisplayName());
   stageTitle->SetText(ToUpper(config.stageData->Title()));

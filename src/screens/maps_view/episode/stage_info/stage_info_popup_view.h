@@ -37,6 +37,7 @@ class StageInfoPopupView : public ModalPopup {
   void OnDisabled() override;
 
  private:
+  bool ForeseeOpening();
   void OnClickExploreButton();
   void OnClickQuickButton();
   void ShowStatus(AttemptsAndEnergyStatus status);
@@ -93,6 +94,8 @@ class StageInfoPopupView : public ModalPopup {
   Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   bool isViewingContextPushed = false;
+  // Its stage was set on it, hidden, as it was foreseen: being enabled does not set it again.
+  bool isSetAhead = false;
   // A full treasury could not take the chest that the stage is sure to give.
   bool guaranteesChest = false;
 };
