@@ -406,6 +406,40 @@ TEST_F(SceneTest, UnderACoverAReplacingSceneIsActivatedAtOneFramesEndAndStartedA
   scenes.Cover(false);
 }
 
+// Where frames come in real time, a scene's file is read and compiled on another core ahead, or from the moment its
+// load is asked for, and the load takes it once it is made: the scene is built from it as from the file read in place,
+// its templates included, and a scene that is not there fails as it did, leaving the loaded one alone.
+TEST_F(SceneTest, BuiltByTheClockASceneIsReadOnAnotherCoreAndBuiltAsReadInPlace) {
+  assets.Provide("templates/test/pair.xml", R"(<Witness id="inner"><Witness id="deep"/></Witness>)");
+  assets.Provide("scenes/next.xml", R"(<Scene><Witness id="a"><Include template="test/pair"/></Witness></Scene>)");
+  LoadScene(R"(<Witness id="old"/>)");
+  driver.Run(0.05);
+  Heard();
+  scenes.ReadAhead({"Next"});
+  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, true);
+  // Frames go on as it is made, for as long as that takes.
+  const auto runUntilDone = [this](const Ref<SceneLoad>& load) {
+    for (int frame = 0; load->done.IsRunning(); ++frame) {
+      engine.Frames().Step();
+      ASSERT_LT(frame, 100000);
+    }
+    driver.Run(0.05);
+  };
+  const auto missing = scenes.LoadAsync("Nowhere");
+  runUntilDone(missing);
+  EXPECT_THROW(missing->done.Get(), ContentError);
+  EXPECT_THAT(SceneNames(), ElementsAre("Test"));
+  EXPECT_THAT(Heard(), ElementsAre());
+
+  const auto load = scenes.LoadAsync("Next");
+  runUntilDone(load);
+  EXPECT_THAT(SceneNames(), ElementsAre("Next"));
+  EXPECT_THAT(Heard(), ElementsAre("old disabled", "old destroyed", "a injected", "inner injected", "deep injected",
+                                   "a created", "inner created", "deep created", "a enabled", "inner enabled",
+                                   "deep enabled", "a started", "inner started", "deep started"));
+  scenes.BuildInOneFrame();
+}
+
 // A scene whose building throws is closed, whether loaded at once, over the others or in their place: nothing of it
 // stays loaded or in memory, and the scenes it does not replace are left as they were.
 TEST_F(SceneTest, ABuildThatThrowsLeavesNothingOfItsSceneAndTheOthersAsTheyWere) {
@@ -416,8 +450,16 @@ TEST_F(SceneTest, ABuildThatThrowsLeavesNothingOfItsSceneAndTheOthersAsTheyWere)
   Heard();
   EXPECT_THROW(scenes.Load("Broken", {.mode = LoadSceneMode::Additive}), std::runtime_error);
   const auto over = scenes.LoadAsync("Broken", {.mode = LoadSceneMode::Additive});
+  // Frames go on as it is made, for as long as that takes.
+  const auto runUntilDone = [this](const Ref<SceneLoad>& load) {
+    for (int frame = 0; load->done.IsRunning(); ++frame) {
+      engine.Frames().Step();
+      ASSERT_LT(frame, 100000);
+    }
+    driver.Run(0.05);
+  };
   const auto missing = scenes.LoadAsync("Nowhere");
-  driver.Run(0.1);
+  runUntilDone(missing);
   EXPECT_THROW(over->done.Get(), std::runtime_error);
   EXPECT_THROW(missing->done.Get(), ContentError);
   EXPECT_THAT(SceneNames(), ElementsAre("Test"));

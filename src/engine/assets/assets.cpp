@@ -71,6 +71,7 @@ const std::string& Assets::ResolveAlias(const std::string& key) const {
 }
 
 void Assets::Provide(const std::string& path, std::string text) {
+  EndPreparing();
   provided[path] = std::move(text);
   templateFiles.clear();
   templates.clear();
@@ -188,11 +189,36 @@ TemplateRef Assets::LoadTemplate(const std::string& address) {
 
 TemplateRef Assets::RequireScene(const std::string& name) {
   if (const auto known = scenes.find(name); known != scenes.end()) return known->second;
+  if (auto made = preparing.extract(name)) return scenes[name] = made.mapped().get();
+  return scenes[name] = CompileScene(name, [this](const std::string& address) { return TemplateFile(address); });
+}
+
+TemplateRef Assets::CompileScene(const std::string& name, const TemplateSource& source) const {
   for (const auto& address : Addresses("scenes")) {
     if (address != ResolveAlias(name) && !SameName(fs::path(address).filename().string(), name)) continue;
-    return scenes[name] = Compile("scenes/" + address, RequireXml("scenes", address));
+    return CompileTemplate("scenes/" + address, RequireXml("scenes", address), components, source);
   }
   throw ContentError("There is no scene '" + name + "'");
+}
+
+void Assets::PrepareScene(const std::string& name) {
+  if (scenes.contains(name) || preparing.contains(name)) return;
+  preparing.emplace(name, std::async(std::launch::async, [this, name] {
+                      // The template files read for this scene alone, as TemplateFile reads them.
+                      std::map<std::string, std::optional<XmlElement>> files;
+                      return CompileScene(name, [&](const std::string& address) -> const XmlElement* {
+                        auto known = files.find(address);
+                        if (known == files.end()) {
+                          known = files.emplace(address, ReadXml("templates/" + ResolveAlias(address) + ".xml")).first;
+                        }
+                        return known->second ? &*known->second : nullptr;
+                      });
+                    }));
+}
+
+void Assets::EndPreparing() {
+  for (auto& [name, made] : preparing) made.wait();
+  preparing.clear();
 }
 
 bool Assets::HasScene(const std::string& name) const {

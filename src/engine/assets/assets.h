@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "engine/assets/sprite_sources.h"
 #include "engine/assets/theme.h"
 #include "engine/templates/template.h"
+#include "engine/templates/template_compiler.h"
 
 namespace velmora::engine {
 
@@ -45,6 +47,9 @@ class Assets : public Tracked {
   TemplateRef RequireScene(const std::string& name);
   // Whether the content has a scene of that name.
   bool HasScene(const std::string& name) const;
+  // Reads and compiles a scene on another core, for RequireScene to take once it is made, or to wait for; a scene
+  // known or being made already is left as it is, and one that is not there fails at RequireScene as ever.
+  void PrepareScene(const std::string& name);
 
   // `path` is under the content folder, and cannot lead out of it.
   std::optional<std::string> ReadText(const std::string& path) const;
@@ -73,6 +78,11 @@ class Assets : public Tracked {
   XmlElement RequireXml(const std::string& kind, const std::string& address) const;
   const XmlElement* TemplateFile(const std::string& address);
   TemplateRef Compile(const std::string& address, const XmlElement& root);
+  // The scene compiled with the templates that `source` gives; reads nothing that the game's core writes while the
+  // content stays as it is, so that it can run on another core.
+  TemplateRef CompileScene(const std::string& name, const TemplateSource& source) const;
+  // Waits for the scenes being made on other cores, and forgets them.
+  void EndPreparing();
   // The cached asset at the address, or one read now.
   template <class Cache, class Read>
   typename Cache::mapped_type Cached(Cache& cache, const std::string& address, const Read& read);
@@ -91,6 +101,8 @@ class Assets : public Tracked {
   std::vector<SpriteRef> sparedSprites;
   std::vector<TemplateRef> sparedTemplates;
   std::map<std::string, Ref<Clip>> timelines;
+  // Last, so that the scenes still being made are waited for before what they read goes.
+  std::map<std::string, std::future<TemplateRef>> preparing;
 };
 
 }  // namespace velmora::engine

@@ -135,6 +135,9 @@ std::vector<Ref<Scene>> SceneManager::UnloadReplaced() {
 
 Ref<SceneLoad> SceneManager::LoadAsync(std::string name, SceneLoadOptions options) {
   const auto load = MakeRef<SceneLoad>();
+  // Where frames come in real time its file is read and compiled on another core as they go on, and the frame that
+  // takes it finds it made or waits for the rest; elsewhere it is read where it is taken.
+  if (buildSeconds > 0 && buildsByClock) engine.GetAssets().PrepareScene(name);
   load->done = RunLoad(load, std::move(name), std::move(options));
   return load;
 }
@@ -194,6 +197,18 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
   building.Activate(true);
   co_await nextFrame();
   co_return building.Start();
+}
+
+void SceneManager::ReadAhead(std::vector<std::string> names) {
+  readAhead = std::move(names);
+  PrepareAhead();
+}
+
+void SceneManager::PrepareAhead() {
+  if (buildSeconds <= 0 || !buildsByClock) return;
+  for (const auto& name : std::exchange(readAhead, {})) {
+    if (engine.GetAssets().HasScene(name)) engine.GetAssets().PrepareScene(name);
+  }
 }
 
 void SceneManager::Unload(const std::string& name) {

@@ -35,16 +35,17 @@ class SceneManager : public Tracked {
 
   // Throws ContentError, and leaves the loaded scenes alone, when the file is missing or broken.
   Weak<Scene> Load(const std::string& name, SceneLoadOptions options = {});
-  // Loads on a later frame, away from whoever asked. A scene that replaces the others is built at the start of a frame,
-  // where no scene's code is running: those it replaces are freed first, with whatever of their pictures, sprites and
-  // templates nothing else holds, so that the two are never in memory together. Whatever a scene hands its successor
-  // must then be held outside it, by value. Given a budget (BuildOverFrames), it is built over the starts of several
-  // frames: those it replaces unloaded at one, freed at the next, their pictures let go of at the next; then its
-  // objects made, then bound, then its installers run, as much at each as the budget allows, while it is not among the
-  // loaded scenes and only the persistent one is shown. Once it is whole it joins them, injected and activated, and
-  // is started, so that none of its code runs before: in one frame, or, while the persistent scene covers the screen,
-  // activated at the end of one frame and started at the start of the next, its components' moments in the same
-  // order. A build that throws leaves nothing of the new scene.
+  // Loads on a later frame, away from whoever asked; where frames come in real time (BuildOverFrames by the clock), its
+  // file is read and compiled on another core meanwhile. A scene that replaces
+  // the others is built at the start of a frame, where no scene's code is running: those it replaces are freed first,
+  // with whatever of their pictures, sprites and templates nothing else holds, so that the two are never in memory
+  // together. Whatever a scene hands its successor must then be held outside it, by value. Given a budget
+  // (BuildOverFrames), it is built over the starts of several frames: those it replaces unloaded at one, freed at the
+  // next, their pictures let go of at the next; then its objects made, then bound, then its installers run, as much at
+  // each as the budget allows, while it is not among the loaded scenes and only the persistent one is shown. Once it is
+  // whole it joins them, injected and activated, and is started, so that none of its code runs before: in one frame,
+  // or, while the persistent scene covers the screen, activated at the end of one frame and started at the start of the
+  // next, its components' moments in the same order. A build that throws leaves nothing of the new scene.
   Ref<SceneLoad> LoadAsync(std::string name, SceneLoadOptions options = {});
   // How much of a frame a scene that replaces the others may take to build, where its frames are shown: by the clock
   // where they come in real time, as in a window; by the estimates of its steps otherwise, so that it takes the same
@@ -53,7 +54,11 @@ class SceneManager : public Tracked {
   void BuildOverFrames(double seconds, bool byClock) {
     buildSeconds = seconds;
     buildsByClock = byClock;
+    PrepareAhead();
   }
+  // The scenes that the game loads first and most, read and compiled on other cores from the moment frames come in
+  // real time, so that the frame that loads the first of each finds it made.
+  void ReadAhead(std::vector<std::string> names);
   void BuildInOneFrame() { buildSeconds = 0; }
   // A frame's share of other long work done while the frames show the persistent scene alone, counted as a scene's
   // building counts it; unlimited where scenes are built in one frame.
@@ -116,6 +121,7 @@ class SceneManager : public Tracked {
   Task<Weak<Scene>> RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options);
   // Unloads the scenes that a single one replaces, to be freed once the caller's hold on them is gone.
   std::vector<Ref<Scene>> UnloadReplaced();
+  void PrepareAhead();
   // With `releasesUnused`, the sprites and templates that nothing uses any longer go with it.
   void Unload(Ref<Scene> scene, bool releasesUnused = true);
 
@@ -129,6 +135,7 @@ class SceneManager : public Tracked {
   double buildSeconds = 0;
   bool buildsByClock = false;
   bool covered = false;
+  std::vector<std::string> readAhead;
 };
 
 }  // namespace velmora::engine

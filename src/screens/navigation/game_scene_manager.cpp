@@ -54,6 +54,8 @@ bool IsGuildCampaign(const CampaignStageData& stage) {
 }  // namespace
 
 void GameSceneManager::Initialize() {
+  // Home and the stage's map are the first scenes that the loading screen covers, and the largest to read.
+  engineScenes->ReadAhead({HOME_SCENE, EXPLORE_SCENE});
   sceneNavigationService->OnSceneLoaded.Add(this, [](const std::string& sceneName, LoadMode mode) {
     ErrorReportWrapper::SetContextScene(sceneName, mode == LoadMode::Additive || mode == LoadMode::AdditiveChild);
   });

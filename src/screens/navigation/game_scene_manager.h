@@ -57,6 +57,7 @@ class GameSceneManager : public IGameSceneManager, public IInitializable, public
   Inject<IProjectContextSignalBus> signalBus;
   Inject<ISaveGameService> saveGameService;
   Inject<ISceneManager> sceneManager;
+  Inject<engine::SceneManager> engineScenes;
   Inject<ISceneNavigationService> sceneNavigationService;
   Inject<IScreensStackManager> screensStackManager;
   // By an additive scene's name: the objects of other scenes that were switched off for it.
