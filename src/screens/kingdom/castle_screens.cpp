@@ -18,6 +18,7 @@
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/progress/kingdom/castle_upgrade.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
@@ -455,9 +456,7 @@ bool CastleUpgradeScreenViewModel::UpgradeCastle() {
 
 void CastleUpgradeScreenViewModel::PayAndUpgrade() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (!player || IsCastleMaxLevel() || player->Gold() < upgradeToNextLevelCost) return;
-  if (upgradeToNextLevelCost > 0) player->SpendGold(upgradeToNextLevelCost, "UpgradeCastle");
-  kingdomLevelManager->UpgradeCastle();
+  if (!player || !CastleUpgrade::PayAndUpgrade(*player, *kingdomLevelManager, upgradeToNextLevelCost)) return;
   (void)PresentUpgrade();
 }
 

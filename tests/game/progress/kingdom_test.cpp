@@ -3,6 +3,8 @@
 #include "game/arena/arena_types.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/events/trials/ravezezo_definition_provider.h"
+#include "game/player/player.h"
+#include "game/progress/kingdom/castle_upgrade.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/kingdom/kingdom_level_mission.h"
@@ -67,6 +69,25 @@ TEST_F(KingdomTest, MissionsCountSinceTheLastUpgradeAndAreReportedOnce) {
   Castle().UpgradeCastle();
   EXPECT_TRUE(Castle().IsMaxKingdomLevel());
   EXPECT_EQ(Castle().NextKingdomLevel(), 3);
+}
+
+TEST_F(KingdomTest, TheCastleIsRaisedForItsPriceAndNeverForLess) {
+  Player& player = LocalPlayer();
+  player.SpendGold(static_cast<int32_t>(player.Gold()), "Test");
+  player.AddGold(150);
+  EXPECT_FALSE(CastleUpgrade::PayAndUpgrade(player, Castle(), 200));
+  EXPECT_EQ(player.Gold(), 150);
+  EXPECT_EQ(Castle().KingdomLevel(), 1);
+
+  EXPECT_TRUE(CastleUpgrade::PayAndUpgrade(player, Castle(), 100));
+  EXPECT_EQ(player.Gold(), 50);
+  EXPECT_EQ(Castle().KingdomLevel(), 2);
+
+  EXPECT_TRUE(CastleUpgrade::PayAndUpgrade(player, Castle(), 0));
+  EXPECT_TRUE(Castle().IsMaxKingdomLevel());
+  EXPECT_FALSE(CastleUpgrade::PayAndUpgrade(player, Castle(), 10));
+  EXPECT_EQ(player.Gold(), 50);
+  EXPECT_EQ(Castle().KingdomLevel(), 3);
 }
 
 TEST_F(KingdomTest, AMissionFollowsTheReplacedPlayer) {
