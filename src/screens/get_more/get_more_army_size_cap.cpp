@@ -3,6 +3,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/consts/get_more_consts.h"
+#include "game/player/army/army_cap_purchase.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/player.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace GameConsts::GetMoreArmyCap;
 
-constexpr char SPENDING_REASON[] = "ExpandArmySizeCap";
 constexpr char GOLD_USAGE[] = "Upgrade Army Cap";
 
 std::string PriceText(int32_t price, bool affordable) {
@@ -113,16 +113,7 @@ void GetMoreArmySizeCapScreenViewModel::SpendDiamondsAndPerformUpgrade(int32_t d
 
 void GetMoreArmySizeCapScreenViewModel::PerformUpgrade(bool withDiamonds, int32_t price) {
   const Ref<Player> player = LocalPlayer();
-  if (!player) return;
-  // Never a cap raised for less than its price.
-  if (withDiamonds ? player->Diamonds() < price : player->Gold() < price) return;
-  analytics->ReportArmyCapIncrease(CurrentArmySizeCap(), NextUpgradeArmySizeCap(), withDiamonds, price);
-  if (withDiamonds) {
-    player->SpendDiamonds(price, SPENDING_REASON);
-  } else {
-    player->SpendGold(price, SPENDING_REASON);
-  }
-  armyCap->UpgradeCap();
+  if (!player || !ArmyCapPurchase::Purchase(*player, *armyCap, *analytics, withDiamonds, price)) return;
   PurchaseCompleted();
 }
 

@@ -1,5 +1,6 @@
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/player/army/army_cap_purchase.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
@@ -60,6 +61,28 @@ TEST_F(PlayerServicesTest, TheArmyCapGrowsForEverAtTheLastPrice) {
   }
   EXPECT_EQ(armyCap.CurrentArmyCap(), 26);
   EXPECT_FALSE(armyCap.DidReachMaxCap());
+}
+
+TEST_F(PlayerServicesTest, TheArmyCapIsRaisedForItsPriceInGoldOrDiamondsAndNeverForLess) {
+  auto& armyCap = Get<IArmyCapSizeManager>();
+  Me().SpendGold(static_cast<int32_t>(Me().Gold()), "Test");
+  Me().SpendDiamonds(static_cast<int32_t>(Me().Diamonds()), "Test");
+  Me().AddGold(100);
+  Me().AddDiamonds(5);
+  const int32_t cap = armyCap.CurrentArmyCap();
+
+  EXPECT_FALSE(ArmyCapPurchase::Purchase(Me(), armyCap, Analytics(), true, 10));
+  EXPECT_FALSE(ArmyCapPurchase::Purchase(Me(), armyCap, Analytics(), false, 101));
+  EXPECT_EQ(Analytics().Count("ReportArmyCapIncrease"), 0);
+  EXPECT_EQ(armyCap.CurrentArmyCap(), cap);
+
+  const int32_t next = armyCap.NextUpgradeArmyCap();
+  EXPECT_TRUE(ArmyCapPurchase::Purchase(Me(), armyCap, Analytics(), false, 100));
+  EXPECT_EQ(Me().Gold(), 0);
+  EXPECT_EQ(armyCap.CurrentArmyCap(), next);
+  EXPECT_TRUE(ArmyCapPurchase::Purchase(Me(), armyCap, Analytics(), true, 5));
+  EXPECT_EQ(Me().Diamonds(), 0);
+  EXPECT_EQ(Analytics().Count("ReportArmyCapIncrease"), 2);
 }
 
 TEST_F(PlayerServicesTest, AnActionCountsInEverySetUntilThatSetIsCleared) {
