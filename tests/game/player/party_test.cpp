@@ -1,4 +1,7 @@
+#include "game/heroes/training/hero_training.h"
 #include "game/heroes/training/training_costs.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/items/item_ids.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/save/player_data.h"
 #include "tests/game/player/player_test.h"
@@ -129,6 +132,33 @@ TEST_F(PartyTest, TrainingTakesOverThePreviewCopy) {
 
   EXPECT_EQ(Session().Reload().Party()[0]->UpgradePoints(), preview->UpgradePoints());
   EXPECT_EQ(Analytics().Count("ReportTrainCharacterEvent"), 1);
+}
+
+TEST_F(PartyTest, TrainingPaysItsGoldDummiesAndTomesOfItsClass) {
+  const Ref<Character> hero = Recruit(SWORDSMAN, 10);
+  const Ref<Character> preview = hero->Copy();
+  preview->AutoSpendPoints();
+  const int32_t wisdom = ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Advanced, TomeClass::Wisdom);
+  const int32_t basic = ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Basic, TomeClass::Wisdom);
+  Me().AddItemToInventory(PurchaseableItemTypes::Tome, wisdom, 5);
+  Me().AddItemToInventory(PurchaseableItemTypes::Tome, basic, 1);
+  Me().AddGold(300);
+  IPlayerEnergyManager& dummies = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::Train);
+  const int64_t gold = Me().Gold();
+  const int32_t energy = dummies.EnergyRemaining();
+  ASSERT_GE(energy, 2);
+
+  TrainingCosts costs;
+  costs.AddGold(250);
+  costs.AddTrainingDummies(2);
+  costs.AddTomes(TomeType::Advanced, 3);
+  HeroTraining::PayAndTrain(Me(), dummies, *hero, *preview, costs);
+
+  EXPECT_EQ(Me().Gold(), gold - 250);
+  EXPECT_EQ(dummies.EnergyRemaining(), energy - 2);
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, wisdom), 2);
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, basic), 1);
+  EXPECT_EQ(hero->UpgradePoints(), preview->UpgradePoints());
 }
 
 }  // namespace

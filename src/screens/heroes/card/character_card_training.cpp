@@ -7,6 +7,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/training/character_training_costs_checker.h"
+#include "game/heroes/training/hero_training.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -84,17 +85,8 @@ void CharacterCardTraining::OnTrainButtonPressedHandler() {
     }
     return;
   }
-  if (costs.Gold() > 0) player->SpendGold(costs.Gold(), "Training");
-  if (costs.TrainingDummies() > 0)
-    energyManagerProvider->GetEnergyManager(EnergyType::Train).UseEnergy(costs.TrainingDummies());
-  for (const TomeType type : ConsumableItemSystem::ALL_TOME_TYPES) {
-    const int32_t amount = costs.ConsumableTomes().AmountOf(type);
-    if (amount < 1) continue;
-    player->SubtractItemFromInventory(PurchaseableItemTypes::Tome,
-                                      ConsumableItemSystem::TomeClassAndTypeToItemId(type, costs.GetTomeClass()),
-                                      amount);
-  }
-  player->TrainCharacter(*original, *copy, costs);
+  HeroTraining::PayAndTrain(*player, energyManagerProvider->GetEnergyManager(EnergyType::Train), *original, *copy,
+                            costs);
   if (const auto animations = avatarLoader->Animations()) animations->HeroCelebrateAnimation();
   saveGameService->RequestSaveGame(false);
   card->RefreshCharacterCard();
