@@ -5,6 +5,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/items/item_ids.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -111,6 +112,22 @@ TEST_F(LeagueFunctionsTest, ALonePlayerJoinsAGroupWhoseBotsHoldAndGuardHalfTheSe
   const Json botTile = TileAt(ann, membership, BOT_TILE);
   EXPECT_EQ(botTile["ownerId"], "forest-bot-1");
   EXPECT_EQ(botTile["characters"][0]["baseId"], 10);
+  // The stored forms whole, which the game reads through its records' fields.
+  const int64_t joined = Now();
+  Json stored = botTile;
+  stored.erase("characters");
+  EXPECT_EQ(stored, (Json{{"ownerId", "forest-bot-1"},
+                          {"contentLevel", 1},
+                          {"lastOnlineUpdate", joined},
+                          {"lastCollected", joined},
+                          {"guardStartedTime", joined}}));
+  EXPECT_EQ(ann.Read("maps/14/" + membership["group"].get<std::string>() + "/extendedTiles/" + BOT_TILE),
+            (Json{{"characters", botTile["characters"]}}));
+  EXPECT_EQ(ann.Read("leagues/cycles/forest/forest-2/base/players/" + ann.id),
+            (Json{{"group", membership["group"]},
+                  {"groupInfo", {{"tier", 0}, {"rank", 0}}},
+                  {"heroId", 0},
+                  {"joinTime", joined}}));
   EXPECT_EQ(ann.Read("users/forest-bot-1/power"), 50);
   EXPECT_EQ(ann.Read("users/forest-bot-3/name"), "Fenn Oakshield") << "the names come round again";
   EXPECT_EQ(TileAt(ann, membership, FREE_TILE), nullptr);
@@ -192,7 +209,11 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
   ASSERT_TRUE(bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}}))
                   .contains("seed"));
   const Json locked = TileAt(ann, anns, FREE_TILE);
-  EXPECT_EQ(locked["items"][0]["activatedUser"], bob.id);
+  EXPECT_EQ(locked["items"], (Json::array({{{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD},
+                                            {"amount", 1},
+                                            {"endTime", locked["items"][0]["endTime"]},
+                                            {"activatedUser", bob.id}}})));
+  EXPECT_GE(locked["items"][0]["endTime"].get<int64_t>(), Now() + 2 * 60'000);
   EXPECT_EQ(ann.Call("maps-validateTileBeforeMatch", With(Params(anns, FREE_TILE), {{"defenderId", ann.id}})),
             ErrorCodes::Maps::ShieldedTile);
   EXPECT_EQ(Capture(ann, anns, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged);

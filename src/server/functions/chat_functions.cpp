@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/arena/arena_types.h"
+#include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/events/live_events_score_utils.h"
@@ -42,7 +43,7 @@ bool PlaysIn(const FunctionCall& call, const ServerContent& content, const std::
   }
   const Json member = call.tree.Get(TreePath(ServerContract::Paths::LEAGUES_CYCLES) / channel / cycle / "base" /
                                     "players" / call.userId);
-  return member.is_object() && member.value("group", "") == group;
+  return member.is_object() && member.value(ArenaLeagueData::Keys::GROUP, "") == group;
 }
 
 // The channel's place. Anybody writes in the game-wide channel; only its members in a guild's, and in those of a

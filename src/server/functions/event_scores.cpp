@@ -6,6 +6,7 @@
 
 #include "core/collections/sort.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/leagues/arena_score_data.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/events/i_live_events_manager.h"
@@ -44,14 +45,16 @@ LiveEventActivityData ReadActivity(const Arguments& args) {
 // Of two equal scores, the one that got there first stays ahead.
 void AddScore(TreeStore& tree, const TreePath& boardPath, const std::string& rankerId, int32_t points) {
   Json board = tree.Get(boardPath);
-  if (!board.contains(rankerId)) board[rankerId] = {{"score", 0}, {"rank", board.size() + 1}};
-  board[rankerId]["score"] = std::min(board[rankerId].value("score", int64_t{0}) + points, MAX_BOARD_SCORE);
+  using Keys = ArenaScoreData::Keys;
+  if (!board.contains(rankerId)) board[rankerId] = {{Keys::SCORE, 0}, {Keys::RANK, board.size() + 1}};
+  board[rankerId][Keys::SCORE] = std::min(board[rankerId].value(Keys::SCORE, int64_t{0}) + points, MAX_BOARD_SCORE);
 
-  std::vector<std::string> order = QueryFilter{.orderBy = "rank"}.OrderedKeys(board);
-  StableSort(order, [&](const std::string& a, const std::string& b) { return board[a]["score"] > board[b]["score"]; });
+  std::vector<std::string> order = QueryFilter{.orderBy = Keys::RANK}.OrderedKeys(board);
+  StableSort(order,
+             [&](const std::string& a, const std::string& b) { return board[a][Keys::SCORE] > board[b][Keys::SCORE]; });
   for (int32_t rank = 1; const std::string& id : order) {
     Json& entry = board[id];
-    const bool hasMoved = std::exchange(entry["rank"], rank) != rank;
+    const bool hasMoved = std::exchange(entry[ArenaScoreData::Keys::RANK], rank) != rank;
     if (hasMoved || id == rankerId) tree.Set(boardPath / id, entry);
     ++rank;
   }
@@ -89,7 +92,7 @@ void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int
   const Json board = tree.Get(Board(eventId, groupId));
   if (!board.is_object()) return;
   for (const auto& [rankerId, entry] : board.items()) {
-    const int32_t rank = entry.value("rank", 0);
+    const int32_t rank = entry.value(ArenaScoreData::Keys::RANK, 0);
     const Json rewards = RewardsFor(open.value("rewardTiers", Json::array()), rank);
     // A guild's place is paid to each of its members.
     std::vector<std::string> players{rankerId};
@@ -108,7 +111,8 @@ void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int
       message.time = now;
       message.league = LiveEventsScoreUtils::EVENT_LEAGUES_NAME;
       message.cycle = eventId;
-      message.score = ArenaScoreData(rankerId, static_cast<int32_t>(entry.value("score", int64_t{0})), rank);
+      message.score =
+          ArenaScoreData(rankerId, static_cast<int32_t>(entry.value(ArenaScoreData::Keys::SCORE, int64_t{0})), rank);
       message.groupingName = groupId;
       LeaveInInbox(tree, userId, "events-" + eventId, message, rewards);
     }

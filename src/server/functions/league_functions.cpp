@@ -9,12 +9,15 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/arena_types.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/arena/leagues/arena_score_data.h"
 #include "game/arena/leagues/hero_orb_rewards.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/battle_info.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/items/item_ids.h"
@@ -38,6 +41,11 @@ using LeagueCycle = velmora::ArenaCycle;
 namespace Params = ServerContract::Params::Leagues;
 namespace TileActions = ServerContract::Params::TileActions;
 namespace Replies = ServerContract::Replies::Leagues;
+namespace Steps = ServerContract::Paths::Steps;
+using TileKeys = OverworldDynamicTileData::Keys;
+using ItemKeys = OverworldTileItem::Keys;
+using MemberKeys = ArenaLeagueData::Keys;
+using EntryKeys = ArenaScoreData::Keys;
 
 constexpr size_t PARTY_MAX_SIZE = 5;
 constexpr int32_t FIRST_TILE_LEVEL = 1;
@@ -96,10 +104,10 @@ League LeagueNamed(const FunctionCall& call, const ServerContent& content, const
 }
 
 TreePath Tiles(int32_t mapId, const std::string& group) {
-  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / "dynamicTiles";
+  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / Steps::DYNAMIC_TILES;
 }
 TreePath ExtendedTiles(int32_t mapId, const std::string& group) {
-  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / "extendedTiles";
+  return TreePath(ServerContract::Paths::MAPS) / std::to_string(mapId) / group / Steps::EXTENDED_TILES;
 }
 
 // ---- Standing on the ladder ----
@@ -146,14 +154,14 @@ void RankBoard(TreeStore& tree, const TreePath& boardPath, Json board, const std
   std::vector<std::string> order;
   for (const auto& [id, _] : board.items()) order.push_back(id);
   StableSort(order, [&](const std::string& a, const std::string& b) {
-    return board[a].value("rank", int64_t{0}) < board[b].value("rank", int64_t{0});
+    return board[a].value(EntryKeys::RANK, int64_t{0}) < board[b].value(EntryKeys::RANK, int64_t{0});
   });
   StableSort(order, [&](const std::string& a, const std::string& b) {
-    return board[a].value("score", int64_t{0}) > board[b].value("score", int64_t{0});
+    return board[a].value(EntryKeys::SCORE, int64_t{0}) > board[b].value(EntryKeys::SCORE, int64_t{0});
   });
   for (int32_t rank = 1; const std::string& id : order) {
     Json& entry = board[id];
-    const bool hasMoved = std::exchange(entry["rank"], rank) != rank;
+    const bool hasMoved = std::exchange(entry[EntryKeys::RANK], rank) != rank;
     if (hasMoved || id == changed) tree.Set(boardPath / id, entry);
     ++rank;
   }
@@ -163,8 +171,8 @@ void AddToBoard(TreeStore& tree, const TreePath& boardPath, const std::string& u
   Json board = tree.Get(boardPath);
   if (!board.is_object()) board = Json::object();
   Json& entry = board[userId];
-  if (!entry.is_object()) entry = {{"score", 0}, {"rank", board.size()}};
-  entry["score"] = std::clamp(entry.value("score", int64_t{0}) + points, int64_t{0}, MAX_BOARD_SCORE);
+  if (!entry.is_object()) entry = {{EntryKeys::SCORE, 0}, {EntryKeys::RANK, board.size()}};
+  entry[EntryKeys::SCORE] = std::clamp(entry.value(EntryKeys::SCORE, int64_t{0}) + points, int64_t{0}, MAX_BOARD_SCORE);
   RankBoard(tree, boardPath, std::move(board), userId);
 }
 
@@ -179,8 +187,8 @@ struct Membership {
 std::optional<Membership> MembershipOf(const TreeStore& tree, const League& league, const std::string& userId) {
   const Json member = tree.Get(league.Member(userId));
   if (!member.is_object()) return std::nullopt;
-  Membership membership{.group = member.value("group", ""), .heroId = member.value("heroId", 0)};
-  if (const auto standing = FromJson<GroupInfo>(ToJsonText(member.value("groupInfo", Json::object())))) {
+  Membership membership{.group = member.value(MemberKeys::GROUP, ""), .heroId = member.value(MemberKeys::HERO_ID, 0)};
+  if (const auto standing = FromJson<GroupInfo>(ToJsonText(member.value(MemberKeys::GROUP_INFO, Json::object())))) {
     membership.standing = *standing;
   }
   return membership;
@@ -213,8 +221,12 @@ std::vector<Json> BotDefenders(const CharacterPartyDTO& party) {
 }
 
 Json NewTile(const std::string& owner, const Json& characters, int64_t now) {
-  return {{"ownerId", owner},        {"characters", characters}, {"contentLevel", FIRST_TILE_LEVEL},
-          {"lastOnlineUpdate", now}, {"lastCollected", now},     {"guardStartedTime", now}};
+  return {{TileKeys::OWNER_ID, owner},
+          {TileKeys::CHARACTERS, characters},
+          {TileKeys::CONTENT_LEVEL, FIRST_TILE_LEVEL},
+          {TileKeys::LAST_ONLINE_UPDATE, now},
+          {TileKeys::LAST_COLLECTED, now},
+          {"guardStartedTime", now}};
 }
 
 // A new group: its bots take half the seats, each on a structure of its own with its party on guard, so that a
@@ -239,7 +251,7 @@ void OpenGroup(TreeStore& tree, const ServerContent& content, const League& leag
                                           {Record::CHARACTERS_AMOUNT, party.characters.size()}});
     }
     members[bot] = true;
-    board[bot] = {{"score", std::max(0, bots.inputScores[i])}, {"rank", i + 1}};
+    board[bot] = {{EntryKeys::SCORE, std::max(0, bots.inputScores[i])}, {EntryKeys::RANK, i + 1}};
     const OverworldLocation tile(league.schedule.tiles[i]);
     const Json defenders = BotDefenders(party);
     tree.Set(Tiles(tile.mapID, group) / tile.ToString(), NewTile(bot, defenders, now));
@@ -290,9 +302,10 @@ Json JoinLeague(const FunctionCall& call, const ServerContent& content) {
     const GroupInfo standing = StandingOf(call.tree, call.userId, league.Name());
     membership = Membership{.group = SeatIn(call.tree, content, league, standing, call.now), .standing = standing};
     call.tree.Set(league.Groups() / membership->group / "members" / call.userId, true);
-    call.tree.Set(
-        league.Member(call.userId),
-        {{"group", membership->group}, {"groupInfo", ToTree(standing)}, {"heroId", 0}, {"joinTime", call.now}});
+    call.tree.Set(league.Member(call.userId), {{MemberKeys::GROUP, membership->group},
+                                               {MemberKeys::GROUP_INFO, ToTree(standing)},
+                                               {MemberKeys::HERO_ID, 0},
+                                               {"joinTime", call.now}});
     call.tree.Set(KEEP / league.Name() / "open" / league.round.id, league.round.endTime);
     AddToBoard(call.tree, league.Board(membership->group), call.userId, 0);
   }
@@ -315,7 +328,7 @@ Json ChooseHeroReward(const FunctionCall& call, const ServerContent& content) {
   if (membership.heroId > 0) {
     Refuse(ErrorCodes::General::PermissionDenied, "A hero has already been chosen for this league.");
   }
-  call.tree.Set(league.Member(call.userId) / "heroId", heroId);
+  call.tree.Set(league.Member(call.userId) / MemberKeys::HERO_ID, heroId);
   return {{Replies::HERO_ID, heroId}};
 }
 
@@ -326,25 +339,28 @@ struct Tile {
   TreePath extended;
   Json value;
 
-  std::string Owner() const { return value.is_object() ? value.value("ownerId", "") : ""; }
+  std::string Owner() const { return value.is_object() ? value.value(TileKeys::OWNER_ID, "") : ""; }
   bool IsOwnedBy(const std::string& userId) const { return !userId.empty() && Owner() == userId; }
-  int32_t Level() const { return value.is_object() ? std::max(1, value.value("contentLevel", 1)) : FIRST_TILE_LEVEL; }
+  int32_t Level() const {
+    return value.is_object() ? std::max(1, value.value(TileKeys::CONTENT_LEVEL, 1)) : FIRST_TILE_LEVEL;
+  }
   // The lock that an attack puts on the structure while it is fought.
   const Json* Lock() const { return Item(ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD); }
   bool IsLockedAgainst(const std::string& userId, int64_t now) const {
     const Json* lock = Lock();
-    return lock && lock->value("endTime", int64_t{0}) > now && lock->value("activatedUser", "") != userId;
+    return lock && lock->value(ItemKeys::END_TIME, int64_t{0}) > now &&
+           lock->value(ItemKeys::ACTIVATED_USER, "") != userId;
   }
   // The protection that its owner bought for it, which keeps attackers away until it runs out.
   const Json* Protection() const { return Item(ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION); }
   bool IsProtectedAgainst(const std::string& userId, int64_t now) const {
     const Json* protection = Protection();
-    return protection && protection->value("endTime", int64_t{0}) > now && !IsOwnedBy(userId);
+    return protection && protection->value(ItemKeys::END_TIME, int64_t{0}) > now && !IsOwnedBy(userId);
   }
   const Json* Item(int32_t itemId) const {
-    if (!value.is_object() || !value.contains("items")) return nullptr;
-    for (const Json& item : value["items"]) {
-      if (item.value("itemId", 0) == itemId) return &item;
+    if (!value.is_object() || !value.contains(TileKeys::ITEMS)) return nullptr;
+    for (const Json& item : value[TileKeys::ITEMS]) {
+      if (item.value(ItemKeys::ITEM_ID, 0) == itemId) return &item;
     }
     return nullptr;
   }
@@ -370,7 +386,7 @@ int32_t TilesHeldBy(const TreeStore& tree, const League& league, const std::stri
   int32_t held = 0;
   for (const std::string& key : league.schedule.tiles) {
     const OverworldLocation location(key);
-    const Json tile = tree.Get(Tiles(location.mapID, group) / key / "ownerId");
+    const Json tile = tree.Get(Tiles(location.mapID, group) / key / TileKeys::OWNER_ID);
     if (tile == userId) ++held;
   }
   return held;
@@ -411,14 +427,14 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
   const int64_t endTime =
       call.now + std::max(2, EconomyOf(league, content).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
   Json items = Json::array();
-  for (const Json& item : tile.value.value("items", Json::array())) {
-    if (item.value("itemId", 0) != ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) items.push_back(item);
+  for (const Json& item : tile.value.value(TileKeys::ITEMS, Json::array())) {
+    if (item.value(ItemKeys::ITEM_ID, 0) != ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) items.push_back(item);
   }
-  items.push_back({{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD},
-                   {"amount", 1},
-                   {"endTime", endTime},
-                   {"activatedUser", call.userId}});
-  call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
+  items.push_back({{ItemKeys::ITEM_ID, ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD},
+                   {ItemKeys::AMOUNT, 1},
+                   {ItemKeys::END_TIME, endTime},
+                   {ItemKeys::ACTIVATED_USER, call.userId}});
+  call.tree.Update(tile.path, {{TileKeys::ITEMS, items}, {TileKeys::LAST_ONLINE_UPDATE, call.now}});
   const std::string& group = call.params.Text(Params::GROUP);
   // The guards are kept as they stood, and the seed, for the battle's record to be fought again against them.
   const int64_t seed = dice.NextSeed();
@@ -433,16 +449,17 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
 // What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
 Json CollectTile(const FunctionCall& call, const ServerContent& content, const League& league, const Tile& tile) {
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
-  const int64_t since =
-      std::max(tile.value.value("lastCollected", int64_t{0}), tile.value.value("guardStartedTime", int64_t{0}));
-  const bool isGuarded = !tile.value.value("characters", Json::array()).empty();
+  const int64_t since = std::max(tile.value.value(TileKeys::LAST_COLLECTED, int64_t{0}),
+                                 tile.value.value("guardStartedTime", int64_t{0}));
+  const bool isGuarded = !tile.value.value(TileKeys::CHARACTERS, Json::array()).empty();
   const ITileEconomy& economy = EconomyOf(league, content);
   const float seconds = static_cast<float>(std::max<int64_t>(0, call.now - since)) / 1000;
   const int32_t made = isGuarded ? static_cast<int32_t>(economy.ValueToCollect(tile.Level(), seconds)) : 0;
   const int32_t amount =
       std::clamp(made + tile.value.value("savedCurrencyToCollect", 0), 0, economy.MaxToCollect(tile.Level()));
-  call.tree.Update(tile.path,
-                   {{"lastCollected", call.now}, {"savedCurrencyToCollect", 0}, {"lastOnlineUpdate", call.now}});
+  call.tree.Update(
+      tile.path,
+      {{TileKeys::LAST_COLLECTED, call.now}, {"savedCurrencyToCollect", 0}, {TileKeys::LAST_ONLINE_UPDATE, call.now}});
   if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text(Params::GROUP)), call.userId, amount);
   return {{Replies::AMOUNT, amount}};
 }
@@ -456,16 +473,16 @@ Json UseTileItem(const FunctionCall& call, const Tile& tile) {
   }
   const int64_t value = call.params.Integer(Params::VALUE, 1, MAX_PROTECTION_VALUE);
   const Json* held = tile.Protection();
-  const int32_t count = held ? held->value("amount", 0) : 0;
+  const int32_t count = held ? held->value(ItemKeys::AMOUNT, 0) : 0;
   Json items = Json::array();
-  for (const Json& item : tile.value.value("items", Json::array())) {
-    if (item.value("itemId", 0) != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) items.push_back(item);
+  for (const Json& item : tile.value.value(TileKeys::ITEMS, Json::array())) {
+    if (item.value(ItemKeys::ITEM_ID, 0) != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) items.push_back(item);
   }
-  items.push_back({{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION},
-                   {"amount", count + 1},
-                   {"endTime", call.now + value * ConsumableItemSystem::PROTECTION_SECONDS_PER_VALUE * 1000},
-                   {"activatedUser", call.userId}});
-  call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
+  items.push_back({{ItemKeys::ITEM_ID, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION},
+                   {ItemKeys::AMOUNT, count + 1},
+                   {ItemKeys::END_TIME, call.now + value * ConsumableItemSystem::PROTECTION_SECONDS_PER_VALUE * 1000},
+                   {ItemKeys::ACTIVATED_USER, call.userId}});
+  call.tree.Update(tile.path, {{TileKeys::ITEMS, items}, {TileKeys::LAST_ONLINE_UPDATE, call.now}});
   return {{Replies::TILE_INFO, call.tree.Get(tile.path)}};
 }
 
@@ -476,7 +493,7 @@ Json LevelUpTile(const FunctionCall& call, const League& league, const Tile& til
   if (!Mine::AllowsUpgrade(GetArenaDefinition(league.arena).structure, tile.Level(), /*isOnline=*/true)) {
     Refuse(ErrorCodes::General::PermissionDenied, "The structure is at its last level.");
   }
-  call.tree.Update(tile.path, {{"contentLevel", tile.Level() + 1}, {"lastOnlineUpdate", call.now}});
+  call.tree.Update(tile.path, {{TileKeys::CONTENT_LEVEL, tile.Level() + 1}, {TileKeys::LAST_ONLINE_UPDATE, call.now}});
   return Json::object();
 }
 
@@ -514,10 +531,10 @@ Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content)
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   const std::vector<Json> heroes = CheckedCharacters(call);
   Json updated = tile.value;
-  const bool wasGuarded = !updated.value("characters", Json::array()).empty();
+  const bool wasGuarded = !updated.value(TileKeys::CHARACTERS, Json::array()).empty();
   if (!wasGuarded && !heroes.empty()) updated["guardStartedTime"] = call.now;
-  updated["characters"] = heroes;
-  updated["lastOnlineUpdate"] = call.now;
+  updated[TileKeys::CHARACTERS] = heroes;
+  updated[TileKeys::LAST_ONLINE_UPDATE] = call.now;
   const Json extended = {{"characters", heroes}};
   call.tree.Set(tile.path, updated);
   call.tree.Set(tile.extended, extended);
@@ -621,13 +638,13 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
       Refuse(ErrorCodes::Maps::MaxCaptures, "The most structures a warlord may hold are already yours.", NOT_NOW);
     }
     Json taken = NewTile(call.userId, Json::array(), call.now);
-    taken["contentLevel"] = tile.Level();
+    taken[TileKeys::CONTENT_LEVEL] = tile.Level();
     call.tree.Set(tile.path, taken);
     call.tree.Set(tile.extended, {{"characters", Json::array()}});
   } else if (tile.value.is_object()) {
     Json held = tile.value;
-    held.erase("items");
-    held["lastOnlineUpdate"] = call.now;
+    held.erase(TileKeys::ITEMS);
+    held[TileKeys::LAST_ONLINE_UPDATE] = call.now;
     call.tree.Set(tile.path, held);
   }
   return {{ServerContract::Replies::Matches::MATCH_KEY, StoreMatch(call, match, &tile.location)}};
@@ -687,8 +704,8 @@ void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle
   for (const auto& [group, board] : groups.items()) {
     for (const auto& [userId, entry] : board.items()) {
       if (IsBot(userId) || !members.contains(userId)) continue;
-      const auto rank = entry.value("rank", 0);
-      const int64_t score = entry.value("score", int64_t{0});
+      const auto rank = entry.value(EntryKeys::RANK, 0);
+      const int64_t score = entry.value(EntryKeys::SCORE, int64_t{0});
       const GroupInfo standing = StandingOf(tree, userId, schedule.league);
       const GroupInfo next = NextStanding(round, standing, rank, score);
       tree.Set(LADDER / userId / schedule.league, ToTree(next));
@@ -702,7 +719,7 @@ void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle
       message.groupInfo = {.oldRank = standing, .newRank = next};
       message.groupingName = group;
       Json rewards = Json::array();
-      for (const ArenaReward& reward : RewardsFor(round, rank, members[userId].value("heroId", 0))) {
+      for (const ArenaReward& reward : RewardsFor(round, rank, members[userId].value(MemberKeys::HERO_ID, 0))) {
         rewards.push_back(ToTree(UnadjustedPlayerRewardDTO{.rewardType = reward.rewardType,
                                                            .amount = reward.GetPlayerReward()->amount,
                                                            .itemId = reward.itemId,

@@ -4,6 +4,7 @@
 
 #include "core/text/string_functions.h"
 #include "game/arena/arena_types.h"
+#include "game/arena/leagues/arena_score_data.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
@@ -55,7 +56,7 @@ void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
   for (auto [board, score] : call.params.Record<std::vector<PlayerOnlineScore>>(Params::SCORES)) {
     if (!IsLifetimeBoard(board)) Arguments::Reject(Params::SCORES);
     if (board == "power") score = BoundByHeldPower(score, heldPower);
-    const Json entry = score > 0 ? Json{{"score", score}} : Json();
+    const Json entry = score > 0 ? Json{{ArenaScoreData::Keys::SCORE, score}} : Json();
     call.tree.Set(TreePath(ServerContract::Paths::LEADERBOARDS_GLOBAL) / board / call.userId, entry);
   }
 }

@@ -32,11 +32,11 @@ Ref<ArenaLeagueData> ArenaLeagueData::Copy() const {
 
 void ArenaLeagueData::Fields(Archive& a) {
   a("arenaType", arenaType);
-  a("group", group);
+  a(Keys::GROUP, group);
   a("user", user);
-  a("heroId", heroId);
+  a(Keys::HERO_ID, heroId);
   a("cycle", cycle);
-  a("groupInfo", groupInfo);
+  a(Keys::GROUP_INFO, groupInfo);
   a("groupName", groupName);
 }
 

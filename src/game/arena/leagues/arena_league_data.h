@@ -33,6 +33,14 @@ struct ArenaCycle {
 
 // The local player's membership in a league.
 struct ArenaLeagueData {
+  // The keys of the members that the server stores of a round's player and reads on their own, which `Fields` lists
+  // with the others.
+  struct Keys {
+    static constexpr char GROUP[] = "group";
+    static constexpr char HERO_ID[] = "heroId";
+    static constexpr char GROUP_INFO[] = "groupInfo";
+  };
+
   ArenaTypes arenaType = ArenaTypes::GoldenVale;
   std::string group;
   std::string user;

@@ -6,8 +6,8 @@ namespace velmora {
 
 void ArenaScoreData::Fields(Archive& a) {
   a("userId", userId);
-  a("score", score);
-  a("rank", rank);
+  a(Keys::SCORE, score);
+  a(Keys::RANK, rank);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/text/string_functions.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/arena/leagues/arena_score_data.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/connection/wait_for_backend.h"
@@ -16,8 +17,7 @@ namespace velmora {
 
 namespace {
 
-constexpr char SCORE_CHILD[] = "score";
-constexpr char RANK_CHILD[] = "rank";
+using EntryKeys = ArenaScoreData::Keys;
 
 DatabaseQuery LeaderboardPath(const std::string& board, const std::string& cycle, const std::string& group) {
   return DatabaseQuery(ServerContract::Paths::LEAGUES_CYCLES).Child(board).Child(cycle).Child("groups").Child(group);
@@ -32,24 +32,27 @@ DatabaseQuery LeaderboardPath(const ArenaLeague& league) {
 }
 
 DatabaseQuery LeaderboardRankPath(const LiveEvent& event, const std::string& userId) {
-  return LeaderboardPath(event).Child(userId).Child(RANK_CHILD);
+  return LeaderboardPath(event).Child(userId).Child(EntryKeys::RANK);
 }
 
 ArenaScoreData ReadEntry(const DataSnapshot& entry) {
   if (!entry.HasChildren()) return {};
-  return {entry.Key(), entry.Child(SCORE_CHILD).AsLong().value_or(0), BackendRecords::ReadInt(entry.Child(RANK_CHILD))};
+  return {entry.Key(), entry.Child(EntryKeys::SCORE).AsLong().value_or(0),
+          BackendRecords::ReadInt(entry.Child(EntryKeys::RANK))};
 }
 
-bool IsRankedEntry(const DataSnapshot& entry) { return entry.HasChild(SCORE_CHILD) && entry.HasChild(RANK_CHILD); }
+bool IsRankedEntry(const DataSnapshot& entry) {
+  return entry.HasChild(EntryKeys::SCORE) && entry.HasChild(EntryKeys::RANK);
+}
 
 }  // namespace
 
 Task<StaticLeaderboard> FirebaseManager::GetStaticLeaderboard(std::string leaderboardName, int32_t limitTo) {
   const DatabaseQuery board = DatabaseQuery(ServerContract::Paths::LEADERBOARDS_GLOBAL).Child(leaderboardName);
-  const DataSnapshot best = co_await database->Get(board.OrderByChild(SCORE_CHILD).LimitToLast(limitTo));
+  const DataSnapshot best = co_await database->Get(board.OrderByChild(EntryKeys::SCORE).LimitToLast(limitTo));
   std::vector<ArenaScoreData> top;
   for (const DataSnapshot& entry : best.Children()) {
-    if (entry.HasChild(SCORE_CHILD)) top.push_back(ReadEntry(entry));
+    if (entry.HasChild(EntryKeys::SCORE)) top.push_back(ReadEntry(entry));
   }
   SortByDescending(top, &ArenaScoreData::score);
 

@@ -7,6 +7,7 @@
 #include "game/backend/client/records.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/progress/mines/mine.h"
@@ -22,7 +23,9 @@ namespace TileActions = ServerContract::Params::TileActions;
 namespace Replies = ServerContract::Replies::Leagues;
 
 DatabaseQuery DynamicTiles(const ArenaLeague& league, int32_t mapId) {
-  return DatabaseQuery(ServerContract::Paths::MAPS).Child(Format("{0}/{1}/dynamicTiles", mapId, league.data->group));
+  return DatabaseQuery(ServerContract::Paths::MAPS)
+      .Child(Format("{0}/{1}", mapId, league.data->group))
+      .Child(ServerContract::Paths::Steps::DYNAMIC_TILES);
 }
 
 FunctionParams WithAction(FunctionParams params, const char* action) {
@@ -95,7 +98,8 @@ void FirebaseManager::ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) {
   database->Listen(nextAttack, Kind::Value, this, &FirebaseManager::NextAttackUpdated);
   ListenToPersonalScore(*league);
   for (const int32_t mapId : GetArenaDefinition(league->GetArenaType()).mapIds) {
-    const DatabaseQuery owned = DynamicTiles(*league, mapId).OrderByChild("ownerId").EqualTo(userId);
+    const DatabaseQuery owned =
+        DynamicTiles(*league, mapId).OrderByChild(OverworldDynamicTileData::Keys::OWNER_ID).EqualTo(userId);
     database->Listen(owned, Kind::ChildAdded, this, &FirebaseManager::OwnedTileAdded);
     database->Listen(owned, Kind::ChildRemoved, this, &FirebaseManager::OwnedTileRemoved);
     database->Listen(owned, Kind::Value, this, &FirebaseManager::MapTileChanged);
@@ -136,7 +140,8 @@ Task<OnlineTile> FirebaseManager::RefreshMine(Ref<ArenaLeague> league, Ref<Mine>
   const OverworldLocation location = mine->Location();
   const DatabaseQuery tiles = DynamicTiles(*league, location.mapID);
   mine->waitingForOnlineUpdates = true;
-  const auto extendedRead = GetValueAsyncOnce(tiles.Parent().Child("extendedTiles").Child(location.ToString()));
+  const auto extendedRead =
+      GetValueAsyncOnce(tiles.Parent().Child(ServerContract::Paths::Steps::EXTENDED_TILES).Child(location.ToString()));
   OnlineTile read{.tileJson = RawJsonOf(co_await GetValueAsyncOnce(tiles.Child(location.ToString())))};
   read.extendedJson = RawJsonOf(co_await extendedRead);
   mine->waitingForOnlineUpdates = false;

@@ -312,7 +312,8 @@ inline constexpr char LEAGUES_DATA[] = "leagues/data";
 inline constexpr char LEAGUES_CYCLES[] = "leagues/cycles";
 // {userId}/{league}/nextAttack
 inline constexpr char LEAGUES_USERS[] = "leagues/users";
-// {mapId}/{group}/dynamicTiles and extendedTiles
+// {mapId}/{group}/dynamicTiles/{location} and extendedTiles/{location}: the online structures of a map of a league's
+// group.
 inline constexpr char MAPS[] = "maps";
 // {matchKey}
 inline constexpr char MATCHES[] = "matches";
@@ -344,6 +345,9 @@ inline constexpr char CYCLES[] = "cycles";
 inline constexpr char EVENTS[] = "events";
 // Below `LEAGUES_DATA`/{league}: the round that is running, an `ArenaCycle`.
 inline constexpr char CURRENT_CYCLE[] = "currCycle";
+// Below `MAPS`/{mapId}/{group}: its structures, each an `OverworldDynamicTileData`, and their guards as they stood.
+inline constexpr char DYNAMIC_TILES[] = "dynamicTiles";
+inline constexpr char EXTENDED_TILES[] = "extendedTiles";
 // Below `USERS_EXTENDED`/{userId}: until when the player may not chat.
 inline constexpr char CHAT_COOLDOWN[] = "chatCooldown";
 }  // namespace Steps

@@ -15,10 +15,10 @@
 namespace velmora {
 
 void OverworldTileItem::Fields(Archive& a) {
-  a("itemId", itemId);
-  a("amount", amount);
-  a("endTime", endTime);
-  a("activatedUser", activatedUser);
+  a(Keys::ITEM_ID, itemId);
+  a(Keys::AMOUNT, amount);
+  a(Keys::END_TIME, endTime);
+  a(Keys::ACTIVATED_USER, activatedUser);
 }
 
 void OverworldDynamicTileEffectData::Fields(Archive& a) {
@@ -86,18 +86,18 @@ bool OverworldDynamicTileData::Equals(const OverworldDynamicTileData& other) con
 void OverworldDynamicTileData::Fields(Archive& a) {
   a("location", location);
   a("reward", reward);
-  a("characters", characters);
+  a(Keys::CHARACTERS, characters);
   a("charactersAnimation", charactersAnimation);
   a("charactersLookLeft", charactersLookLeft);
-  a("items", items);
-  a("contentLevel", contentLevel);
+  a(Keys::ITEMS, items);
+  a(Keys::CONTENT_LEVEL, contentLevel);
   a("contentRarity", contentRarity);
   a("thingsToSay", thingsToSay);
   a("vehicleData", vehicleData);
   a("availableQuests", availableQuests);
-  a("ownerId", ownerId);
-  a("lastCollected", lastCollected);
-  a("lastOnlineUpdate", lastOnlineUpdate);
+  a(Keys::OWNER_ID, ownerId);
+  a(Keys::LAST_COLLECTED, lastCollected);
+  a(Keys::LAST_ONLINE_UPDATE, lastOnlineUpdate);
   a("battleRules", battleRules);
   a("battleMapConfig", battleMapConfig);
   a("scriptedBattle", scriptedBattle);

@@ -23,6 +23,14 @@ struct PlayerReward;
 
 // An item that a player has placed on a tile for a time.
 struct OverworldTileItem {
+  // The keys that the server writes and reads on their own, which `Fields` lists.
+  struct Keys {
+    static constexpr char ITEM_ID[] = "itemId";
+    static constexpr char AMOUNT[] = "amount";
+    static constexpr char END_TIME[] = "endTime";
+    static constexpr char ACTIVATED_USER[] = "activatedUser";
+  };
+
   int32_t itemId = 0;
   int32_t amount = 0;
   int64_t endTime = 0;
@@ -44,6 +52,17 @@ struct OverworldDynamicTileEffectData {
 
 // What stands or lies on a tile just now. The first character's intent is the role of them all.
 struct OverworldDynamicTileData {
+  // The keys of the members that the server writes and reads on their own, and that the game finds a player's
+  // structures by, which `Fields` lists with the others.
+  struct Keys {
+    static constexpr char CHARACTERS[] = "characters";
+    static constexpr char ITEMS[] = "items";
+    static constexpr char CONTENT_LEVEL[] = "contentLevel";
+    static constexpr char OWNER_ID[] = "ownerId";
+    static constexpr char LAST_COLLECTED[] = "lastCollected";
+    static constexpr char LAST_ONLINE_UPDATE[] = "lastOnlineUpdate";
+  };
+
   OverworldLocation location;
   // Counts only with an amount above 0.
   Ref<PlayerReward> reward;
