@@ -1,5 +1,6 @@
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/arena/arena_visit.h"
 #include "game/player/army/army_cap_purchase.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
@@ -11,6 +12,7 @@
 #include "game/progress/quests/quest_progress.h"
 #include "game/progress/quests/side_quest_progress.h"
 #include "game/progress/quests/side_quest_type.h"
+#include "game/progress/unlocks/play_modes_manager.h"
 #include "game/save/chests/player_chest_usage_data.h"
 #include "game/save/quests/player_periodic_data.h"
 #include "tests/game/player/player_test.h"
@@ -83,6 +85,23 @@ TEST_F(PlayerServicesTest, TheArmyCapIsRaisedForItsPriceInGoldOrDiamondsAndNever
   EXPECT_TRUE(ArmyCapPurchase::Purchase(Me(), armyCap, Analytics(), true, 5));
   EXPECT_EQ(Me().Diamonds(), 0);
   EXPECT_EQ(Analytics().Count("ReportArmyCapIncrease"), 2);
+}
+
+TEST_F(PlayerServicesTest, AnArenasFirstVisitFindsItsTavernOnce) {
+  ASSERT_FALSE(Me().HasVisitedArena(ArenaTypes::Oasis));
+  ASSERT_FALSE(Me().HasVisitedTavern(TavernType::Oasis));
+  struct PlayModes : IPlayModesManager {
+    bool DidVisitPlaymode(PlayModeType) const override { return false; }
+    void MarkAsVisited(PlayModeType type, bool isVisited) override { marks.emplace_back(type, isVisited); }
+    std::vector<std::pair<PlayModeType, bool>> marks;
+  } playModes;
+  ArenaVisit::Visit(Me(), playModes, ArenaTypes::Oasis);
+  ArenaVisit::Visit(Me(), playModes, ArenaTypes::Oasis);
+  EXPECT_THAT(playModes.marks, testing::ElementsAre(std::pair{PlayModeType::Tournaments, false}));
+  EXPECT_TRUE(Me().HasVisitedArena(ArenaTypes::Oasis));
+  EXPECT_TRUE(Me().HasVisitedTavern(TavernType::Oasis));
+  EXPECT_FALSE(Me().HasVisitedArena(ArenaTypes::GoldenVale));
+  EXPECT_FALSE(Me().HasVisitedTavern(TavernType::GoldenVale));
 }
 
 TEST_F(PlayerServicesTest, AnActionCountsInEverySetUntilThatSetIsCleared) {

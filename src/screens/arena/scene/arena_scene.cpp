@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
+#include "game/arena/arena_visit.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_mines_backend.h"
@@ -47,42 +48,6 @@ Task<BackendResult<int32_t>> KeepingAttackCost(Task<BackendResult<int32_t>> vali
 
 }  // namespace
 
-namespace ArenaTypesExtensions {
-
-TavernType GetTavernType(ArenaTypes type) {
-  switch (type) {
-    case ArenaTypes::GoldenVale:
-      return TavernType::GoldenVale;
-    case ArenaTypes::ForestArena:
-      return TavernType::ForestArena;
-    case ArenaTypes::MidlandPits:
-      return TavernType::MidlandPits;
-    case ArenaTypes::Oasis:
-      return TavernType::Oasis;
-    case ArenaTypes::IronTourney:
-      return TavernType::IronTourney;
-  }
-  throw std::out_of_range(Format("Couldn't match TavernType to {0}", ToString(type)));
-}
-
-TavernLocation GetTavernLocation(ArenaTypes type) {
-  switch (type) {
-    case ArenaTypes::GoldenVale:
-      return PVP_GOLDEN_VALE;
-    case ArenaTypes::ForestArena:
-      return PVP_FOREST_ARENA;
-    case ArenaTypes::MidlandPits:
-      return PVP_MIDLAND_PITS;
-    case ArenaTypes::Oasis:
-      return PVP_OASIS;
-    case ArenaTypes::IronTourney:
-      return PVP_IRON_TOURNEY;
-  }
-  throw std::out_of_range(Format("Couldn't match TavernLocation to {0}", ToString(type)));
-}
-
-}  // namespace ArenaTypesExtensions
-
 ArenaTypes DisplayedArena(const ArenaSceneMessage& message) {
   if (message.input) return message.input->arenaType;
   VortisanLogger::LogError("Missing intra scene message for ArenaScene");
@@ -98,12 +63,8 @@ void ArenaSceneInitializer::Initialize() {
   for (const int32_t mapId : ArenaLeague::MapIdsForArenaType(type)) {
     backend->GetMapOnlineTileData(arena->GetLeague(ArenaLeague::ArenaTypeForMapID(mapId)), mapId);
   }
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer(); player && !player->HasVisitedArena(type)) {
-    const TavernType tavern = ArenaTypesExtensions::GetTavernType(type);
-    if (!player->HasVisitedTavern(tavern)) player->AddVisitedTavern(tavern);
-    player->AddVisitedArena(type);
-    playModesManager->MarkAsVisited(PlayModeType::Tournaments, false);
-  }
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
+    ArenaVisit::Visit(*player, *playModesManager, type);
   prevActiveEpisodeNumber = gameProgressManager->GetActiveEpisodeIndex(EpisodeType::Story);
   gameProgressManager->SetActiveEpisodeIndex(EpisodeType::Story,
                                              ArenaTypesExtensions::GetTavernLocation(type).episodeNumber);

@@ -7,6 +7,7 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/event.h"
 #include "engine/view.h"
+#include "game/arena/arena_taverns.h"
 #include "game/arena/arena_types.h"
 #include "game/data/enums/tavern_type.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -35,11 +36,6 @@ class OnlinePlayerPanelVisuals;
 class Player;
 struct ArenaSceneMessage;
 struct LoadSceneRequestedSignal;
-
-namespace ArenaTypesExtensions {
-TavernType GetTavernType(ArenaTypes type);
-TavernLocation GetTavernLocation(ArenaTypes type);
-}  // namespace ArenaTypesExtensions
 
 // The arena that the scene shows, as the one who loaded it asked; Golden Vale, logged, when nobody did.
 ArenaTypes DisplayedArena(const ArenaSceneMessage& message);
