@@ -1,4 +1,5 @@
 #include "game/heroes/training/hero_training.h"
+#include "game/heroes/training/tome_exchange.h"
 #include "game/heroes/training/training_costs.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
@@ -159,6 +160,33 @@ TEST_F(PartyTest, TrainingPaysItsGoldDummiesAndTomesOfItsClass) {
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, wisdom), 2);
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, basic), 1);
   EXPECT_EQ(hero->UpgradePoints(), preview->UpgradePoints());
+}
+
+TEST_F(PartyTest, TomeExchangeTradesTomesForGoldOrChangesNothing) {
+  const int32_t basic = ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Basic, TomeClass::Wisdom);
+  const int32_t advanced = ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Advanced, TomeClass::Wisdom);
+  Me().AddItemToInventory(PurchaseableItemTypes::Tome, basic, 7);
+  Me().AddGold(500);
+  const int64_t gold = Me().Gold();
+  const int32_t advancedHeld = Me().ItemAmount(PurchaseableItemTypes::Tome, advanced);
+
+  struct Case {
+    int32_t given, exchanges;
+    int64_t cost;
+  };
+  // No exchange, a purse one short, more tomes given than held.
+  for (const Case c : {Case{6, 0, 10}, Case{6, 2, gold + 1}, Case{8, 2, 10}}) {
+    EXPECT_FALSE(TomeExchange::Exchange(Me(), TomeClass::Wisdom, TomeType::Basic, c.given, TomeType::Advanced,
+                                        c.exchanges, c.cost));
+    EXPECT_EQ(Me().Gold(), gold);
+    EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, basic), 7);
+    EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, advanced), advancedHeld);
+  }
+
+  EXPECT_TRUE(TomeExchange::Exchange(Me(), TomeClass::Wisdom, TomeType::Basic, 6, TomeType::Advanced, 2, gold));
+  EXPECT_EQ(Me().Gold(), 0);
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, basic), 1);
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, advanced), advancedHeld + 2);
 }
 
 }  // namespace

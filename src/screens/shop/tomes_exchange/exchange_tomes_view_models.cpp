@@ -6,6 +6,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/heroes/training/tome_currency_bar_helper.h"
+#include "game/heroes/training/tome_exchange.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
@@ -228,14 +229,10 @@ bool ExchangeTomesViewModel::AcceptExchange() {
   const int32_t given = amountPicker->Amount();
   const int32_t exchanges = amountPicker->NumberOfExchanges();
   const int64_t cost = CurrentExchangeGoldCost();
-  // A short purse or a tome spent elsewhere since the amount was chosen changes nothing.
-  if (!player || exchanges <= 0 || player->Gold() < cost || Held(sourceTomeType) < given) return false;
-  const TomeType target = TargetTomeType();
-  player->SubtractItemFromInventory(PurchaseableItemTypes::Tome,
-                                    ConsumableItemSystem::TomeClassAndTypeToItemId(sourceTomeType, tomeClass), given);
-  player->AddItemToInventory(PurchaseableItemTypes::Tome,
-                             ConsumableItemSystem::TomeClassAndTypeToItemId(target, tomeClass), exchanges);
-  player->SpendGold(static_cast<int32_t>(cost), GOLD_SPENT_ON);
+  if (!player ||
+      !TomeExchange::Exchange(*player, tomeClass, sourceTomeType, given, TargetTomeType(), exchanges, cost)) {
+    return false;
+  }
   saveGameService->RequestSaveGame(true);
   SetupPickers();
   SetupAmountPicker();

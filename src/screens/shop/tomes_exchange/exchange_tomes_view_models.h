@@ -117,7 +117,6 @@ class IExchangeTomesViewModel {
 class ExchangeTomesViewModel : public IExchangeTomesViewModel, public Tracked {
  public:
   static constexpr char GOLD_USAGE[] = "Exchange Tomes";
-  static constexpr char GOLD_SPENT_ON[] = "ExchangeTomes";
   static constexpr std::array<TomeType, 3> TOME_TYPES = {TomeType::Basic, TomeType::Advanced, TomeType::Expert};
 
   TomeClass GetTomeClass() const { return tomeClass; }
