@@ -1,3 +1,7 @@
+#include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/fractioned_recruit.h"
 #include "game/heroes/training/hero_training.h"
 #include "game/heroes/training/tome_exchange.h"
 #include "game/heroes/training/training_costs.h"
@@ -187,6 +191,29 @@ TEST_F(PartyTest, TomeExchangeTradesTomesForGoldOrChangesNothing) {
   EXPECT_EQ(Me().Gold(), 0);
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, basic), 1);
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Tome, advanced), advancedHeld + 2);
+}
+
+TEST_F(PartyTest, AHeroJoinsForItsOrbsOnlyWhenItsPriceIsHeld) {
+  constexpr int32_t cost = 30;
+  StaticData().charactersBaseData->GetCharacterBaseById(ARCHER)->fractionCost = cost;
+  const auto archer = MakeRef<Character>(ARCHER, 1, Weak<IPlayer>(), 1);
+  Me().AddEvoItem(ARCHER, cost - 1, "Test");
+  const size_t heroes = Me().AllCharacters().size();
+
+  EXPECT_FALSE(FractionedRecruit::Recruit(Me(), archer, Analytics()));
+  EXPECT_EQ(Me().AllCharacters().size(), heroes);
+  EXPECT_EQ(Me().GetEvoItemBalance(ARCHER), cost - 1);
+
+  Me().AddEvoItem(ARCHER, 3, "Test");
+  EXPECT_TRUE(FractionedRecruit::Recruit(Me(), archer, Analytics()));
+  EXPECT_EQ(Me().AllCharacters().size(), heroes + 1);
+  EXPECT_EQ(Me().GetEvoItemBalance(ARCHER), 2);
+  EXPECT_EQ(Analytics().Count("ReportRecruit"), 1);
+
+  // Its kind is the player's now: it cannot join twice, and the orbs stay.
+  Me().AddEvoItem(ARCHER, cost, "Test");
+  EXPECT_FALSE(FractionedRecruit::Recruit(Me(), archer, Analytics()));
+  EXPECT_EQ(Me().GetEvoItemBalance(ARCHER), cost + 2);
 }
 
 }  // namespace

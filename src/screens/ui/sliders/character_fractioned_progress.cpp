@@ -7,6 +7,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/fractioned_recruit.h"
 #include "game/player/player.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
@@ -68,11 +69,7 @@ bool CharacterFractionedProgressViewModel::OnRecruitDialogAccepted() {
   const Ref<Player> player = LocalPlayer();
   // The orbs may have gone, or the hero joined, while the question was open.
   if (!player || ComputeState() != FractionedViewState::Recruit) return false;
-  const int32_t cost = character->BaseData().FractionCost();
-  // A hero that cannot join keeps the player's orbs.
-  if (!player->AddCharacterToPlayer(character, -1, false, true)) return false;
-  player->RemoveEvoItem(character->BaseId(), cost);
-  analyticsManager.ReportRecruit(*character, RECRUIT_SOURCE);
+  if (!FractionedRecruit::Recruit(*player, character, analyticsManager)) return false;
   viewState = FractionedViewState::Owned;
   OnCharacterRecruited();
   return true;

@@ -29,8 +29,6 @@ bool IsRecruitableForOrbs(const Player& player, int32_t baseId);
 // price while they are short, a recruit once they are enough, and owned once a hero of the kind serves the player.
 class CharacterFractionedProgressViewModel : public Tracked {
  public:
-  static constexpr char RECRUIT_SOURCE[] = "RecruitFractioned";
-
   CharacterFractionedProgressViewModel(ILocalPlayerProvider& localPlayerProvider, IAnalyticsManager& analyticsManager,
                                        IAlertDialogs& alerts)
       : localPlayerProvider(localPlayerProvider), analyticsManager(analyticsManager), alerts(alerts) {}
