@@ -240,7 +240,9 @@ while [ "$orders" -lt 30 ] && wait_for 520 1240 166 222 123 20; do
   elif step_to=$(lit blue) && [ -n "$step_to" ] && [ "$step_to" != "$last_step" ]; then
     tap $step_to 1
     last_step=$step_to
-  else
+  elif our_turn; then
+    # Only while the order's button still stands: the battle may have ended while the board was looked at, and the
+    # map's army button lies where the battle's DEFEND did.
     tap 615 1265 1
   fi
   orders=$((orders + 1))
