@@ -51,6 +51,16 @@ class DrawingTest : public EngineTest {
       <rect x="50" width="50" height="100" fill="#0000ff"/></svg>)x");
   }
 
+  // Land with a pattern, and the lesson's shade of one colour twice: as one rectangle alone ("flat"), which is cut at
+  // any size from one picture, and with an empty group beside it ("sized"), which is made at each size it is shown at.
+  void ProvideLandAndShades() {
+    assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
+      <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
+    const std::string shade = R"(<rect x="0" y="0" width="16" height="16" fill="#2b1d2e" fill-opacity="0.55"/>)";
+    assets.Provide("art/flat.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + "</svg>");
+    assets.Provide("art/sized.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + R"(<g/></svg>)");
+  }
+
   // From the middle of the screen, y up.
   std::string ColorAt(int x, int y) {
     Offscreen picture(engine);
@@ -757,12 +767,7 @@ TEST_F(DrawingTest, APictureHeldAtAnotherSizeIsForeseenAtItsOwn) {
 // is shown at: the same pixels as the same picture made at each size, over the whole screen, in strips at fractional
 // places and stretched one way, over land with a pattern.
 TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
-  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
-    <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
-  const std::string shade = R"(<rect x="0" y="0" width="16" height="16" fill="#2b1d2e" fill-opacity="0.55"/>)";
-  assets.Provide("art/flat.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + "</svg>");
-  // Not one rectangle alone, so made at its size.
-  assets.Provide("art/sized.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + R"(<g/></svg>)");
+  ProvideLandAndShades();
   const auto drawn = [&](const std::string& sprite) {
     LoadUi(R"(<Image sprite="land" size="750 1334"/>
       <Image sprite=")" +
@@ -789,11 +794,7 @@ TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
 // moves, and each frame is drawn again only where a strip's edge moved, looking as the whole frame with the shade made
 // at each size does.
 TEST_F(DrawingTest, AShadeOfOneColourAroundAHoleThatMovesMakesNoPictureAndIsDrawnAgainOnlyWhereItsEdgesMoved) {
-  assets.Provide("art/land.svg", R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#3a8040"/>
-    <path d="M0 0L750 1334M750 0L0 1334M0 400H750" stroke="#c0a060" stroke-width="23"/></svg>)");
-  const std::string shade = R"(<rect x="0" y="0" width="16" height="16" fill="#2b1d2e" fill-opacity="0.55"/>)";
-  assets.Provide("art/flat.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + "</svg>");
-  assets.Provide("art/sized.svg", R"(<svg viewBox="0 0 16 16" width="16" height="16">)" + shade + R"(<g/></svg>)");
+  ProvideLandAndShades();
   const auto load = [&](const std::string& sprite) {
     const auto strip = [&](const char* id, const char* size, const char* at) {
       return Format(R"(<Image id="{0}" sprite="{1}" mode="stretch" size="{2}" {3} color="#ffffffd0"/>)", id, sprite,

@@ -172,6 +172,14 @@ class SceneTest : public EngineTest {
     return names;
   }
   std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
+  // Frames go on as a load is made, for as long as that takes.
+  void RunUntilDone(const Ref<SceneLoad>& load) {
+    for (int frame = 0; load->done.IsRunning(); ++frame) {
+      engine.Frames().Step();
+      ASSERT_LT(frame, 100000);
+    }
+    driver.Run(0.05);
+  }
 
   Ref<Journal> journal = MakeRef<Journal>();
 };
@@ -417,22 +425,14 @@ TEST_F(SceneTest, BuiltByTheClockASceneIsReadOnAnotherCoreAndBuiltAsReadInPlace)
   Heard();
   scenes.ReadAhead({"Next"});
   scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, true);
-  // Frames go on as it is made, for as long as that takes.
-  const auto runUntilDone = [this](const Ref<SceneLoad>& load) {
-    for (int frame = 0; load->done.IsRunning(); ++frame) {
-      engine.Frames().Step();
-      ASSERT_LT(frame, 100000);
-    }
-    driver.Run(0.05);
-  };
   const auto missing = scenes.LoadAsync("Nowhere");
-  runUntilDone(missing);
+  RunUntilDone(missing);
   EXPECT_THROW(missing->done.Get(), ContentError);
   EXPECT_THAT(SceneNames(), ElementsAre("Test"));
   EXPECT_THAT(Heard(), ElementsAre());
 
   const auto load = scenes.LoadAsync("Next");
-  runUntilDone(load);
+  RunUntilDone(load);
   EXPECT_THAT(SceneNames(), ElementsAre("Next"));
   EXPECT_THAT(Heard(), ElementsAre("old disabled", "old destroyed", "a injected", "inner injected", "deep injected",
                                    "a created", "inner created", "deep created", "a enabled", "inner enabled",
@@ -450,16 +450,8 @@ TEST_F(SceneTest, ABuildThatThrowsLeavesNothingOfItsSceneAndTheOthersAsTheyWere)
   Heard();
   EXPECT_THROW(scenes.Load("Broken", {.mode = LoadSceneMode::Additive}), std::runtime_error);
   const auto over = scenes.LoadAsync("Broken", {.mode = LoadSceneMode::Additive});
-  // Frames go on as it is made, for as long as that takes.
-  const auto runUntilDone = [this](const Ref<SceneLoad>& load) {
-    for (int frame = 0; load->done.IsRunning(); ++frame) {
-      engine.Frames().Step();
-      ASSERT_LT(frame, 100000);
-    }
-    driver.Run(0.05);
-  };
   const auto missing = scenes.LoadAsync("Nowhere");
-  runUntilDone(missing);
+  RunUntilDone(missing);
   EXPECT_THROW(over->done.Get(), std::runtime_error);
   EXPECT_THROW(missing->done.Get(), ContentError);
   EXPECT_THAT(SceneNames(), ElementsAre("Test"));

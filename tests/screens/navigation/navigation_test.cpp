@@ -77,6 +77,23 @@ class NavigationTest : public EngineTest {
   ILoadingProgressOverlay& Overlay() { return container.Resolve<ILoadingProgressOverlay>(); }
   LetterController& Letters() { return container.Resolve<LetterController>(); }
   bool IsInputOn() { return container.Resolve<Input>().IsEnabled(); }
+  // Frames as a window draws them, offscreen: a step, the scenes' turnover, the drawing and the pictures it began made.
+  struct DrawnFrames {
+    explicit DrawnFrames(NavigationTest& test) : test(test), turnover(test.engine, window.GetPainter()) {}
+    // The scene in front of the frame drawn.
+    std::string Next() {
+      test.driver.Run(1.0 / 60);
+      turnover.AfterStep();
+      window.DrawIfChanged(false);
+      window.GetPainter().AwaitMaking();
+      return engine::FrameStats::FrontScene(window.LastList(), test.scenes.Persistent());
+    }
+    engine::Painter& Painter() { return window.GetPainter(); }
+
+    NavigationTest& test;
+    engine::Offscreen window{test.engine};
+    engine::SceneTurnover turnover;
+  };
 
   Task<LoadSceneResult> Request(std::string scene, LoadingScreenMode screen = None, LoadMode mode = LoadMode::Single) {
     return Navigation().LoadScene({.sceneId = std::move(scene), .loadMode = mode, .loadingScreenMode = screen});
@@ -172,16 +189,9 @@ TEST_F(NavigationTest, TheOverlayShowsPercentagesAndFreesOnlyItsOwnHoldOnInput) 
 TEST_F(NavigationTest, TheOverlayLiftsOnceThePicturesOfWhatItCoveredAreMade) {
   assets.Provide("scenes/gallery.xml",
                  R"(<Scene><Canvas><Image id="chest" width="300" height="300"/><Text id="caption"/></Canvas></Scene>)");
-  engine::Offscreen window(engine);
-  engine::SceneTurnover turnover(engine, window.GetPainter());
-  engine::Painter& painter = window.GetPainter();
-  const auto frame = [&] {
-    driver.Run(1.0 / 60);
-    turnover.AfterStep();
-    window.DrawIfChanged(false);
-    painter.AwaitMaking();
-    return engine::FrameStats::FrontScene(window.LastList(), scenes.Persistent());
-  };
+  DrawnFrames frames(*this);
+  engine::Painter& painter = frames.Painter();
+  const auto frame = [&] { return frames.Next(); };
   Overlay().StartLoading();
   Await(Request("Gallery"));
   // As the scene's code sets what it opens with.
@@ -228,16 +238,10 @@ TEST_F(NavigationTest, TheOverlayMakesManyWordsOfWhatItCoveredAFrameShareAtATime
   for (int i = 0; i < WORDS; ++i) captions += "<Text style=\"small\" text=\"" + std::to_string(i) + "\"/>";
   assets.Provide("scenes/gallery.xml",
                  R"(<Scene><Canvas><Grid cell="36 30" width="750">)" + captions + "</Grid></Canvas></Scene>");
-  engine::Offscreen window(engine);
-  engine::SceneTurnover turnover(engine, window.GetPainter());
+  DrawnFrames drawn(*this);
   scenes.BuildOverFrames(engine::SceneManager::DEFAULT_BUILD_SECONDS, false);
-  engine::Painter& painter = window.GetPainter();
-  const auto frame = [&] {
-    driver.Run(1.0 / 60);
-    turnover.AfterStep();
-    window.DrawIfChanged(false);
-    painter.AwaitMaking();
-  };
+  engine::Painter& painter = drawn.Painter();
+  const auto frame = [&] { drawn.Next(); };
   Overlay().StartLoading();
   Await(Request("Gallery"));
   frame();
