@@ -123,11 +123,11 @@ if(TARGET server_tests AND TARGET velmora-server)
 endif()
 
 # The game's own program as a developer starts it, in SDL's window of no display: a scene that the content does not
-# hold is refused in a line and a failing status, and the window ends its drawing before the engine that it draws goes
+# hold is refused as a bad flag is, in a line that names the scenes there are and the status 2, and the window goes
 # (what the system's graphics keep until the process ends is no leak of the game's: the leak check is left out).
 set(program_home ${CMAKE_BINARY_DIR}/tests/program)
 add_test(NAME Program.RefusesASceneThatIsNotThere
-         COMMAND sh -c "\"$0\" --scene NoSuchScene 2>&1 | grep -q \"There is no scene 'NoSuchScene'\" && { \"$0\" --scene NoSuchScene 2>/dev/null; test $? -eq 1; }"
+         COMMAND sh -c "\"$0\" --scene NoSuchScene 2>&1 | grep -q \"there is no scene 'NoSuchScene'; the scenes are .* HomeScene \" && { \"$0\" --scene NoSuchScene 2>/dev/null; test $? -eq 2; }"
                  $<TARGET_FILE:velmora>)
 set_tests_properties(
   Program.RefusesASceneThatIsNotThere

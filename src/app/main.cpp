@@ -1,9 +1,13 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "app/instance_lock.h"
@@ -30,6 +34,37 @@ namespace {
 // desktop.
 constexpr char WINDOW_SIZE_SETTING[] = "windowSize";
 
+// A scene named on the command line that the content does not hold: a bad flag, refused with the scenes it could name.
+class UnknownSceneError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// "home/home_scene" is named HomeScene.
+std::string SceneName(const std::string& address) {
+  std::string name;
+  bool startsWord = true;
+  for (const char letter : std::filesystem::path(address).filename().string()) {
+    if (letter == '_') {
+      startsWord = true;
+      continue;
+    }
+    name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    startsWord = false;
+  }
+  return name;
+}
+
+std::string UnknownSceneLine(const engine::Assets& assets, const std::string& scene) {
+  std::vector<std::string> names;
+  for (const auto& address : assets.Addresses("scenes")) names.push_back(SceneName(address));
+  std::ranges::sort(names);
+  std::string line = "--scene: there is no scene '" + scene + "'; the scenes are the files under " +
+                     (assets.ContentFolder() / "scenes").string() + ":";
+  for (const auto& name : names) line += " " + name;
+  return line;
+}
+
 // One game in the window, until it quits; true when it asked to start anew in the same window, as a second copy does
 // once the first has let go of the save.
 bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<std::string>& save) {
@@ -44,6 +79,9 @@ bool PlayOnce(engine::Window& window, const std::string& scene, std::optional<st
   // the device's graphics.
   window.ChooseRenderer();
   auto& engine = container.Resolve<engine::Engine>();
+  if (!scene.empty() && !engine.GetAssets().HasScene(scene)) {
+    throw UnknownSceneError(UnknownSceneLine(engine.GetAssets(), scene));
+  }
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   // The window draws from here on, so that the pictures of the game's first scene are made while the game starts.
   window.BeginDrawing(engine);
@@ -124,6 +162,9 @@ int main(int argc, char** argv) {
   try {
     velmora::Play(dataFolder, scene, server, start, window);
     return 0;
+  } catch (const velmora::UnknownSceneError& error) {
+    std::cerr << "velmora: " << error.what() << '\n';
+    return 2;
   } catch (const velmora::engine::NoDisplayError& error) {
     std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";
   } catch (const std::exception& error) {
