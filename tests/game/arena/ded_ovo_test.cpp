@@ -1,6 +1,7 @@
 #include "core/build_info.h"
 #include "core/json/archive.h"
 #include "core/signals/signal_bus.h"
+#include "game/arena/dedovo/ded_ovo_attack_end.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
@@ -190,6 +191,44 @@ TEST_F(DedOvoTest, AChosenDefenceIsSentOnceTheSaveHasGoneUp) {
   EXPECT_EQ(Server().Calls("dedovo-player-setDefenseParty")[0]["characters"], Json({ToJson(archer->Data())}));
   EXPECT_TRUE(chosen->IsDone());
   EXPECT_TRUE(Me().Data().dedOvoProgressData->isDefensePartySet);
+}
+
+// An attack whose end the server took once its tab had gone moves the score, never below nothing, and a win pays the
+// battle reward of the tier that the score then stands in, as the tab would have shown it; an end neither won nor
+// lost changes nothing, and without a player only the score moves.
+TEST_F(DedOvoTest, AnEndKeptOnceTheTabIsGoneMovesTheScoreAndPaysTheTierItReaches) {
+  Json session = Json::parse(R"({"versionedTiers": [{"tierVersion": 1, "tiers": [{"id": 1, "battleRewardAmount": 200},
+      {"id": 2, "type": 3, "minScore": 100, "battleRewardAmount": 300}]}]})");
+  session["player"] = {{"score", 90}, {"defensePartyVersion", BuildInfo::APP_VERSION}};
+  session["events"] = {
+      {{"id", 7}, {"startDate", InHours(-1)}, {"endDate", InHours(5)}, {"definition", {{"tiersVersion", 1}}}}};
+  Server().Reply("dedovo-event-initSession", session);
+  Stats().UpdateStatsFromBackend();
+  HeardAfter(0);
+  ASSERT_EQ(Stats().Score(), 90);
+
+  struct Case {
+    BattleResult sent;
+    int32_t scoreDelta;
+    bool withPlayer;
+    int32_t score;
+    int64_t goldPaid;
+  };
+  for (const Case& c : {Case{BattleResult::Win, 12, true, 102, 300}, Case{BattleResult::Lose, -8, true, 94, 0},
+                        Case{BattleResult::None, 50, true, 94, 0}, Case{BattleResult::Win, 1, true, 95, 200},
+                        Case{BattleResult::Win, 10, false, 105, 0}, Case{BattleResult::Lose, -500, true, 0, 0}}) {
+    const int64_t gold = Me().Gold();
+    DedOvoAttackEnd::KeepOnceGone(c.withPlayer ? &Me() : nullptr, Stats(), c.sent, c.scoreDelta);
+    EXPECT_EQ(Stats().Score(), c.score) << ToString(c.sent) << " " << c.scoreDelta;
+    EXPECT_EQ(Me().Gold() - gold, c.goldPaid) << ToString(c.sent) << " " << c.scoreDelta;
+  }
+  const std::optional<TierModel> top = DedOvoAttackEnd::CurrentTier(Stats());
+  ASSERT_TRUE(top);
+  EXPECT_THAT(DedOvoAttackEnd::RewardsOf(BattleResult::Lose, top), IsEmpty());
+  EXPECT_THAT(DedOvoAttackEnd::RewardsOf(BattleResult::Win, std::nullopt), IsEmpty());
+  const auto paid = DedOvoAttackEnd::RewardsOf(BattleResult::Win, top);
+  ASSERT_THAT(paid, SizeIs(1));
+  EXPECT_NE(paid[0].Get(), top->battleReward.Get()) << "the tier's own reward is never handed out";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 #include "core/time/time_provider.h"
+#include "game/arena/dedovo/ded_ovo_attack_end.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/arena/dedovo/refresh_container_view_model.h"
@@ -25,10 +26,8 @@
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/player_party_key_provider.h"
-#include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
@@ -90,9 +89,7 @@ int32_t AttackTabViewModel::GetPlayerScore() const { return dedOvoStatsService->
 std::vector<TierModel> AttackTabViewModel::GetTiers() const { return dedOvoStatsService->Tiers(); }
 
 std::optional<TierModel> AttackTabViewModel::GetCurrentTier() const {
-  const auto tiers = TierProgressViewModel::GetPlayerTiers(GetTiers(), GetPlayerScore());
-  if (!tiers) return std::nullopt;
-  return tiers->current;
+  return DedOvoAttackEnd::CurrentTier(*dedOvoStatsService);
 }
 
 void AttackTabViewModel::OnDestroy() {
@@ -409,19 +406,7 @@ Task<> AttackTabViewModel::KeepEndOnceGone(Task<BackendResult<bool>> ending, Wea
                                            int32_t scoreDelta) {
   const BackendResult<bool> reply = co_await ending;
   if (self || !reply.IsOk() || !reply.Value()) co_return;
-  if (sent != BattleResult::Win && sent != BattleResult::Lose) co_return;
-  stats->SetScore(std::max(0, stats->Score() + scoreDelta));
-  if (!player) co_return;
-  // The reward is the tier's that the score now stands in, as the tab's presentation would have paid it.
-  if (sent == BattleResult::Win) {
-    if (const auto tiers = TierProgressViewModel::GetPlayerTiers(stats->Tiers(), stats->Score())) {
-      if (const Ref<PlayerReward>& reward = tiers->current.battleReward) {
-        player->CollectReward(*reward->GetCopy(), "ArenaBattleWon");
-      }
-      player->SideQuestManager().PlayerWonDedovoBattle(tiers->current.type);
-    }
-  }
-  player->SideQuestManager().PlayerPlayedDedovoBattle();
+  DedOvoAttackEnd::KeepOnceGone(player.Get(), *stats, sent, scoreDelta);
 }
 
 void AttackTabViewModel::ForceNextRefreshBattlesIfTiersChanged(int32_t originalScore, int32_t scoreDelta) {

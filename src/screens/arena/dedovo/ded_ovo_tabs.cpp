@@ -7,6 +7,7 @@
 #include "core/text/number_text.h"
 #include "engine/controls/toggle.h"
 #include "game/arena/dedovo/battle_log_tab_view_model.h"
+#include "game/arena/dedovo/ded_ovo_attack_end.h"
 #include "game/arena/dedovo/ded_ovo_screen_view_model.h"
 #include "game/arena/dedovo/defense_tab_view_model.h"
 #include "game/backend/gateway/error_codes.h"
@@ -16,9 +17,7 @@
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/party/character_assignment.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
-#include "game/rewards/records/player_reward.h"
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/arena/dedovo/error_dialogs.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -132,28 +131,13 @@ Task<> AttackTabView::ExecuteBattle(BattleCardModel model) {
   const IAttackTabViewModel::AttackResult result = co_await viewModel->ExecuteBattle(model);
   if (!result.IsOk()) co_return;
   const BattleCardModel& after = result.Value().battleCardModel;
-  const Ref<Player> me = LocalPlayer();
   // The home-type scene beneath the arena presents the outcome.
   const auto found = victoryAnimationManager->Get();
   if (!found.IsOk()) co_return;
-  IVictoryAnimationManager* presenter = found.Value();
-  switch (after.battleResult) {
-    case BattleResult::Win: {
-      // The reward of the tier that the score now stands in; none once the cycle is over.
-      IVictoryAnimationManager::Rewards rewards;
-      const std::optional<TierModel> tier = viewModel->GetCurrentTier();
-      if (tier && tier->battleReward) rewards.push_back(tier->battleReward->GetCopy());
-      co_await presenter->PresentDedOvoBattleComplete(rewards, result.Value());
-      if (me && tier) me->SideQuestManager().PlayerWonDedovoBattle(tier->type);
-      break;
-    }
-    case BattleResult::Lose:
-      co_await presenter->PresentDedOvoBattleComplete({}, result.Value());
-      break;
-    default:
-      co_return;
+  // A win pays the reward of the tier that the score now stands in; none once the cycle is over.
+  if (!co_await DedOvoAttackEnd::Present(*found.Value(), LocalPlayer(), viewModel->GetCurrentTier(), result.Value())) {
+    co_return;
   }
-  if (me) me->SideQuestManager().PlayerPlayedDedovoBattle();
   UpdateSingleCard(model, after);
   UpdateTierProgressUI();
   viewModel->Refresh();
