@@ -2,11 +2,14 @@
 #include "core/json/archive.h"
 #include "core/signals/signal_bus.h"
 #include "game/arena/dedovo/ded_ovo_attack_end.h"
+#include "game/arena/dedovo/ded_ovo_attack_start.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/data/heroes/character_data.h"
 #include "game/party/i_player_assignment_manager.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "support/online_test.h"
 
 namespace velmora {
@@ -229,6 +232,23 @@ TEST_F(DedOvoTest, AnEndKeptOnceTheTabIsGoneMovesTheScoreAndPaysTheTierItReaches
   const auto paid = DedOvoAttackEnd::RewardsOf(BattleResult::Win, top);
   ASSERT_THAT(paid, SizeIs(1));
   EXPECT_NE(paid[0].Get(), top->battleReward.Get()) << "the tier's own reward is never handed out";
+}
+
+// A refused start gives back the arena's energy that the fight button paid, once for each refusal, and no other kind.
+TEST_F(DedOvoTest, ARefusedStartGivesTheArenasEnergyBackOnce) {
+  IPlayerEnergyManager& arena = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::DedOvoArena);
+  IPlayerEnergyManager& stages = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::World);
+  arena.RefillEnergy();
+  const int32_t full = arena.EnergyRemaining();
+  const int32_t stagesHeld = stages.EnergyRemaining();
+  const int32_t cost = Get<EnergyConfiguration>().dedovoBattleEnergyCost;
+  ASSERT_GT(cost, 0);
+  arena.UseEnergy(cost * 2);
+  DedOvoAttackStart::RefundRefused(Get<IEnergyManagerProvider>(), Get<EnergyConfiguration>());
+  EXPECT_EQ(arena.EnergyRemaining(), full - cost);
+  DedOvoAttackStart::RefundRefused(Get<IEnergyManagerProvider>(), Get<EnergyConfiguration>());
+  EXPECT_EQ(arena.EnergyRemaining(), full);
+  EXPECT_EQ(stages.EnergyRemaining(), stagesHeld);
 }
 
 }  // namespace

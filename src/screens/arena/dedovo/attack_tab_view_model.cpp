@@ -8,6 +8,7 @@
 #include "core/ownership/scope_guard.h"
 #include "core/time/time_provider.h"
 #include "game/arena/dedovo/ded_ovo_attack_end.h"
+#include "game/arena/dedovo/ded_ovo_attack_start.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/arena/dedovo/refresh_container_view_model.h"
@@ -306,8 +307,7 @@ Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
   InvokeOnError(ErrorSource::StartBattle, reply.Error().code, RefusalOf(reply.Error()));
   // The dialog's fight button paid the attack's energy as it was chosen; an attack that the server would not open is
   // not fought, and the energy goes back, once.
-  energyManagerProvider->GetEnergyManager(EnergyType::DedOvoArena)
-      .AddEnergy(energyConfiguration->dedovoBattleEnergyCost);
+  DedOvoAttackStart::RefundRefused(*energyManagerProvider, *energyConfiguration);
   // The battle scene's load waits for this answer: it is given up, and the scene leaves without fighting.
   battleOrchestrator->AbortBattle();
   if (!source.IsDone()) source.SetResult(BattleInfoResult::BackendError);
