@@ -1,5 +1,8 @@
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
+#include "game/data/consts/energy_consts.h"
+#include "game/data/consts/item_consts.h"
+#include "game/player/energy/energy_purchase.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
 #include "game/progress/progress_signals.h"
@@ -105,6 +108,35 @@ TEST_F(EnergyTest, AManagerGoesOnWithTheNewPlayer) {
   world.UseEnergy(1);
   EXPECT_EQ(Me().Data().worldEnergyData->energyRemaining, 119);
   EXPECT_EQ(discarded->worldEnergyData->energyRemaining, 20);
+}
+
+TEST_F(EnergyTest, APotionRefillsOnlyWhileOneIsHeld) {
+  constexpr int32_t potion = GameConsts::Energy::ENERGY_REFILL_PVE_ID;
+  if (!GameConsts::Items::GetConsumableItemByIdAndType(potion, ItemType::EnergyRefill))
+    DefineItem(ItemType::EnergyRefill, potion, 1);
+  Me().AddItemToInventory(ItemType::EnergyRefill, potion, 1);
+  Store(10, 0);
+
+  EXPECT_TRUE(EnergyPurchase::UseRefill(Me(), EnergyType::World));
+  EXPECT_EQ(World().EnergyRemaining(), 60);
+  EXPECT_EQ(Me().ItemAmount(ItemType::EnergyRefill, potion), 0);
+  EXPECT_THAT(Analytics().CallsOf("ReportEnergyGained"), ElementsAre(HasSubstr("50, World, UsedRefill, 60")));
+
+  // The potion is gone, as it is when a second question was answered or it was spent while one was open.
+  World().UseEnergy(30);
+  EXPECT_FALSE(EnergyPurchase::UseRefill(Me(), EnergyType::World));
+  EXPECT_EQ(World().EnergyRemaining(), 30);
+  EXPECT_EQ(Me().ItemAmount(ItemType::EnergyRefill, potion), 0);
+  EXPECT_EQ(Analytics().Count("ReportEnergyGained"), 1);
+}
+
+TEST_F(EnergyTest, EnergyBoughtWithDiamondsGoesBeyondTheCapAndRaisesTheNextPrice) {
+  Store(50, 0);
+  EnergyPurchase::GrantDiamondPurchase(World(), 120, Analytics());
+  EXPECT_EQ(World().EnergyRemaining(), 170);
+  EXPECT_EQ(World().DailyEnergyPurchases(), 1);
+  EXPECT_THAT(Analytics().CallsOf("ReportEnergyGained"),
+              ElementsAre(HasSubstr("120, World, EnergyPopupDiamondPurchase, 170")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/consts/item_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/energy_purchase.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
@@ -248,10 +249,9 @@ void GetMoreEnergyPopup::UseRefillTapped() {
   const auto dialog = CharacterAlertDialog::LoadRefillEnergyDialog(energyManager->Type());
   if (!dialog) return;
   SetAlertDialog(dialog);
-  dialog->onAccept.Add(this, [this] {
-    if (refillItemData) localPlayer->SubtractItemFromInventory(*refillItemData, refillItem, 1);
-    localPlayer->RefillEnergy(energyManager->Type());
-    CloseIfOutOfEnergy();
+  dialog->onAccept.Add(this, [this, type = energyManager->Type()] {
+    // The potion may have gone while the question was open: then nothing is refilled and the popup stays.
+    if (EnergyPurchase::UseRefill(*localPlayer, type)) CloseIfOutOfEnergy();
   });
   dialog->onDismiss.Add(this, [this] {
     if (energyManager) SetupUI();
@@ -265,14 +265,11 @@ void GetMoreEnergyPopup::BuyEnergyTapped() {
   if (!dialog) return;
   SetAlertDialog(dialog);
   IPlayerEnergyManager* manager = energyManager;
-  dialog->onAccept.Add(this, [this, manager, type] {
+  dialog->onAccept.Add(this, [this, manager] {
     // Heard even when the purchase fills the energy and so closes the popup.
     const std::function<void()> purchased = OnPurchase;
-    manager->AddEnergy(energyAmountOnSale);
-    analyticsManager->ReportEnergyGained(energyAmountOnSale, type, "EnergyPopupDiamondPurchase",
-                                         manager->EnergyRemaining());
+    EnergyPurchase::GrantDiamondPurchase(*manager, energyAmountOnSale, *analyticsManager);
     CloseIfOutOfEnergy();
-    manager->IncreaseDailyEnergyPurchases();
     if (energyManager) SetupRefreshingTexts();
     if (purchased) purchased();
   });
