@@ -64,27 +64,15 @@ Ref<Player> AllHeroesVisuals::LocalPlayer() const {
   return localPlayerProvider ? localPlayerProvider->LocalPlayer() : Ref<Player>{};
 }
 
-void AllHeroesVisuals::Subscribe() {
-  dataProvider->OnUpdateFilterRequired().Add(this, &AllHeroesVisuals::UpdateFilterIfNeeded);
-  dataProvider->OnResetFilterRequired().Add(this, &AllHeroesVisuals::ResetFilter);
-  dataProvider->OnUIRefreshRequired().Add(this, &AllHeroesVisuals::OnUIRefreshHandler);
-  dataProvider->OnResetSortingRequired().Add(this, &AllHeroesVisuals::OnResetSortingHandler);
-}
-
-void AllHeroesVisuals::Unsubscribe() {
-  if (!dataProvider) return;
-  dataProvider->OnUpdateFilterRequired().Remove(this, &AllHeroesVisuals::UpdateFilterIfNeeded);
-  dataProvider->OnResetFilterRequired().Remove(this, &AllHeroesVisuals::ResetFilter);
-  dataProvider->OnUIRefreshRequired().Remove(this, &AllHeroesVisuals::OnUIRefreshHandler);
-  dataProvider->OnResetSortingRequired().Remove(this, &AllHeroesVisuals::OnResetSortingHandler);
-}
-
 void AllHeroesVisuals::InitWithDataProvider(IAllHeroesDataProvider* provider,
                                             std::optional<std::vector<BattleRule>> battleRules) {
-  Unsubscribe();
+  heardOfProvider.End();
   dataProvider = provider;
   if (!dataProvider) return;
-  Subscribe();
+  heardOfProvider.Add(dataProvider->OnUpdateFilterRequired(), &AllHeroesVisuals::UpdateFilterIfNeeded);
+  heardOfProvider.Add(dataProvider->OnResetFilterRequired(), &AllHeroesVisuals::ResetFilter);
+  heardOfProvider.Add(dataProvider->OnUIRefreshRequired(), &AllHeroesVisuals::OnUIRefreshHandler);
+  heardOfProvider.Add(dataProvider->OnResetSortingRequired(), &AllHeroesVisuals::OnResetSortingHandler);
   playerViewingContext = dataProvider->ViewingContext();
   if (const auto method = dataProvider->SortingMethod()) filter->SetSortingMethod(*method);
   std::optional<std::vector<BattleRule>> rules;
@@ -96,8 +84,8 @@ void AllHeroesVisuals::InitWithDataProvider(IAllHeroesDataProvider* provider,
   filter->SelectDefaultFilter(dataProvider->DefaultFilterStatus());
   filter->SelectAscendingOrder(dataProvider->IsDefaultAscending());
   setVisible(true);
-  filter->onSortOrFilterChanged.Remove(this, &AllHeroesVisuals::SortHeroes);
-  filter->onSortOrFilterChanged.Add(this, &AllHeroesVisuals::SortHeroes);
+  // Heard once, however often the grid is bound.
+  UntilDestroyed().Add(filter->onSortOrFilterChanged, &AllHeroesVisuals::SortHeroes);
   OnUIRefreshHandler();
 }
 
@@ -121,7 +109,7 @@ void AllHeroesVisuals::setVisible(bool value) {
   } else {
     filter->HideFilterSelectionAndBlocking();
     // Bound again when next shown.
-    Unsubscribe();
+    heardOfProvider.End();
   }
 }
 
@@ -173,12 +161,10 @@ void AllHeroesVisuals::OnFillItem(SceneObject& rowObject, int rowIndex) {
     cell->Transform().SetAsLastSibling();
     cell->Transform().SetActive(true);
     cell->SetIsSelected(dataProvider->IsCellSelected(*cell));
-    cell->OnCellPressed().Remove(this, &AllHeroesVisuals::HandleCellPressed);
-    cell->OnCellPressed().Add(this, &AllHeroesVisuals::HandleCellPressed);
-    cell->OnCellInfoPressed().Remove(this, &AllHeroesVisuals::CellInfoPressed);
-    cell->OnCellInfoPressed().Add(this, &AllHeroesVisuals::CellInfoPressed);
-    cell->OnLockedCellPressed().Remove(this, &AllHeroesVisuals::LockedCellPressed);
-    cell->OnLockedCellPressed().Add(this, &AllHeroesVisuals::LockedCellPressed);
+    // A recycled cell is heard once, however often its row is filled.
+    UntilDestroyed().Add(cell->OnCellPressed(), &AllHeroesVisuals::HandleCellPressed);
+    UntilDestroyed().Add(cell->OnCellInfoPressed(), &AllHeroesVisuals::CellInfoPressed);
+    UntilDestroyed().Add(cell->OnLockedCellPressed(), &AllHeroesVisuals::LockedCellPressed);
   }
 }
 

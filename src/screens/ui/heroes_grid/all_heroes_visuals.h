@@ -73,8 +73,6 @@ class AllHeroesVisuals : public Component {
   void OnDisabled() override;
 
  private:
-  void Subscribe();
-  void Unsubscribe();
   void OnFillItem(SceneObject& row, int rowIndex);
   void HandleCellPressed(IAllHeroesCell& cell);
   void CellInfoPressed(IAllHeroesCell& cell);
@@ -87,6 +85,8 @@ class AllHeroesVisuals : public Component {
   std::vector<IAllHeroesCell*> visibleCells;
   std::vector<Ref<Character>> presentedCharacters;
   IAllHeroesDataProvider* dataProvider = nullptr;
+  // The provider's requests, heard from its binding until it is hidden or another is bound.
+  Subscriptions heardOfProvider{*this, Subscriptions::Until::Destroyed};
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   AllHeroesVisualsSorter sorter;
