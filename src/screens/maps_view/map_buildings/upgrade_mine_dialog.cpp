@@ -147,7 +147,7 @@ void UpgradeMineDialog::Bind(Binder& b) {
 }
 
 void UpgradeMineDialog::ClearLoaded() {
-  if (mine) mine->onOnlineRelatedDataChanged.Remove(this, &UpgradeMineDialog::Refresh);
+  heardOfMine.End();
   mine = nullptr;
   expedition = nullptr;
   isKingdomStructureLoaded = false;
@@ -167,7 +167,7 @@ void UpgradeMineDialog::LoadWithMine(Ref<Mine> loaded, bool isInfoState) {
   if (IsTower(mine->MineType())) {
     const auto stats = statsManager->TowerStats();
     stats->mine = mine;
-    mine->onOnlineRelatedDataChanged.Add(this, &UpgradeMineDialog::Refresh);
+    heardOfMine.Add(mine->onOnlineRelatedDataChanged, &UpgradeMineDialog::Refresh);
     UseStats(*stats, isInfoState, mine->IsOnlineMine());
   } else {
     if (!GameConsts::Tiles::Mines::IsGoldMine(mine->MineType()))
@@ -213,10 +213,9 @@ void UpgradeMineDialog::SetOnlineColors(bool isOnline) {
 
 void UpgradeMineDialog::OnScreenStart() {
   ModalPopup::OnScreenStart();
-  upgradeButton->onClick.Remove(this, &UpgradeMineDialog::OnUpgradeClickedHandler);
-  upgradeButton->onClick.Add(this, &UpgradeMineDialog::OnUpgradeClickedHandler);
-  upgradeLockedButton->onClick.Remove(this, &UpgradeMineDialog::OnUpgradeLockedClickedHandler);
-  upgradeLockedButton->onClick.Add(this, &UpgradeMineDialog::OnUpgradeLockedClickedHandler);
+  heardWhileOpen.End();
+  heardWhileOpen.Add(upgradeButton->onClick, &UpgradeMineDialog::OnUpgradeClickedHandler);
+  heardWhileOpen.Add(upgradeLockedButton->onClick, &UpgradeMineDialog::OnUpgradeLockedClickedHandler);
 }
 
 // Back from a dialog or the shop: the price may have turned affordable.
@@ -227,9 +226,8 @@ void UpgradeMineDialog::OnGainedFocus() {
 
 void UpgradeMineDialog::OnScreenClosing() {
   ModalPopup::OnScreenClosing();
-  upgradeButton->onClick.Remove(this, &UpgradeMineDialog::OnUpgradeClickedHandler);
-  upgradeLockedButton->onClick.Remove(this, &UpgradeMineDialog::OnUpgradeLockedClickedHandler);
-  if (mine) mine->onOnlineRelatedDataChanged.Remove(this, &UpgradeMineDialog::Refresh);
+  heardWhileOpen.End();
+  heardOfMine.End();
 }
 
 int32_t UpgradeMineDialog::UpgradeCost() const { return currStats ? currStats->UpgradeCost() : 0; }

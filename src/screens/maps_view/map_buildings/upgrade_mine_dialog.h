@@ -157,6 +157,10 @@ class UpgradeMineDialog : public ModalPopup, public IBuildingUpgradeDialog {
   Ref<Expedition> expedition;
   KingdomStructureType kingdomStructureType{};
   bool isKingdomStructureLoaded = false;
+  // The buttons while the dialog is open; a tower's online data from its loading until another is loaded or the
+  // dialog closes.
+  Subscriptions heardWhileOpen{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfMine{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
