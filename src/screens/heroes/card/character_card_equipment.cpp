@@ -32,19 +32,12 @@ void CharacterCardEquipment::Bind(Binder& b) {
 void CharacterCardEquipment::OnInjected() { card = Get<CharacterCard>(); }
 
 void CharacterCardEquipment::SubscribeArtifactViews(bool subscribe) {
-  if (subscribe) {
-    artifactsContainer->onSelectionChanged.Add(this, &CharacterCardEquipment::ArtifactSelected);
-    artifactSelection->onSelectionChanged.Add(this, &CharacterCardEquipment::ArtifactSet);
-    artifactSelection->onUpgradeRequested.Add(this, &CharacterCardEquipment::UpgradeArtifact);
-    artifactSelection->onShopRequested.Add(this, &CharacterCardEquipment::OpenArtifactsShop);
-    artifactUpgradePopup->onUpgradeClosed.Add(this, &CharacterCardEquipment::UpgradeArtifactClosed);
-  } else {
-    artifactsContainer->onSelectionChanged.Remove(this, &CharacterCardEquipment::ArtifactSelected);
-    artifactSelection->onSelectionChanged.Remove(this, &CharacterCardEquipment::ArtifactSet);
-    artifactSelection->onUpgradeRequested.Remove(this, &CharacterCardEquipment::UpgradeArtifact);
-    artifactSelection->onShopRequested.Remove(this, &CharacterCardEquipment::OpenArtifactsShop);
-    artifactUpgradePopup->onUpgradeClosed.Remove(this, &CharacterCardEquipment::UpgradeArtifactClosed);
-  }
+  if (!subscribe) return heardWhileShown.End();
+  heardWhileShown.Add(artifactsContainer->onSelectionChanged, &CharacterCardEquipment::ArtifactSelected);
+  heardWhileShown.Add(artifactSelection->onSelectionChanged, &CharacterCardEquipment::ArtifactSet);
+  heardWhileShown.Add(artifactSelection->onUpgradeRequested, &CharacterCardEquipment::UpgradeArtifact);
+  heardWhileShown.Add(artifactSelection->onShopRequested, &CharacterCardEquipment::OpenArtifactsShop);
+  heardWhileShown.Add(artifactUpgradePopup->onUpgradeClosed, &CharacterCardEquipment::UpgradeArtifactClosed);
 }
 
 void CharacterCardEquipment::ShowWorn() {

@@ -71,6 +71,8 @@ class CharacterCardEquipment : public Component {
   // The hero from whom the list last took an artifact, and the slot that it was taken from.
   Ref<Character> lastArtifactOwner;
   std::optional<ArtifactPositions> lastArtifactOwnerPosition;
+  // The slots, the list and the upgrade popup, heard while the card is on the stack.
+  Subscriptions heardWhileShown{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
