@@ -330,12 +330,10 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   levelUpViewModel->Init(player, original, *unlockConditionsManager);
   rankUpViewModel->Init(player, original, *unlockConditionsManager);
   ascendViewModel->Init(player, original, *unlockConditionsManager);
-  levelUpButtonView->onClicked.Remove(this, &CharacterCard::OnLevelUpClicked);
-  levelUpButtonView->onClicked.Add(this, &CharacterCard::OnLevelUpClicked);
-  rankUpButtonView->onClicked.Remove(this, &CharacterCard::OnRankupClicked);
-  rankUpButtonView->onClicked.Add(this, &CharacterCard::OnRankupClicked);
-  ascendViewModel->onOpenAscensionAltarRequired.Remove(this, &CharacterCard::OnAscensionClicked);
-  ascendViewModel->onOpenAscensionAltarRequired.Add(this, &CharacterCard::OnAscensionClicked);
+  // The buttons and the ascension's model are the card's own: heard once, however often it is refreshed.
+  UntilDestroyed().Add(levelUpButtonView->onClicked, &CharacterCard::OnLevelUpClicked);
+  UntilDestroyed().Add(rankUpButtonView->onClicked, &CharacterCard::OnRankupClicked);
+  UntilDestroyed().Add(ascendViewModel->onOpenAscensionAltarRequired, &CharacterCard::OnAscensionClicked);
 
   if (!sacrificeLockViewModel) {
     sacrificeLockViewModel = MakeRef<SacrificeLockViewModel>();
