@@ -50,7 +50,8 @@ void CharacterCardTabs::OnInjected() {
 }
 
 void CharacterCardTabs::OnCreated() {
-  for (const auto& toggle : summaryToggles) toggle->onValueChanged.Add(this, &CharacterCardTabs::PlayerPressedToggle);
+  for (const auto& toggle : summaryToggles)
+    UntilDestroyed().Add(toggle->onValueChanged, &CharacterCardTabs::PlayerPressedToggle);
 }
 
 void CharacterCardTabs::OnEnabled() {
@@ -58,14 +59,10 @@ void CharacterCardTabs::OnEnabled() {
 }
 
 void CharacterCardTabs::SubscribeParams(bool subscribe) {
+  if (!subscribe) return heardOfParams.End();
   for (const auto& param : abilityInfo->Params()) {
-    if (subscribe) {
-      param->onUpgradeClicked.Add(this, &CharacterCardTabs::UpgradeSelected);
-      param->onPlusPressed.Add(this, &CharacterCardTabs::AbilityParamPlusPressed);
-    } else {
-      param->onUpgradeClicked.Remove(this, &CharacterCardTabs::UpgradeSelected);
-      param->onPlusPressed.Remove(this, &CharacterCardTabs::AbilityParamPlusPressed);
-    }
+    heardOfParams.Add(param->onUpgradeClicked, &CharacterCardTabs::UpgradeSelected);
+    heardOfParams.Add(param->onPlusPressed, &CharacterCardTabs::AbilityParamPlusPressed);
   }
 }
 

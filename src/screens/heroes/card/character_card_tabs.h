@@ -85,6 +85,8 @@ class CharacterCardTabs : public Component {
   // The entry whose animation the figure played last.
   std::optional<size_t> lastPlayedAnimation;
   bool isShowingHeroPoints = false;
+  // The ability's rows, heard while the card is on the stack.
+  Subscriptions heardOfParams{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
