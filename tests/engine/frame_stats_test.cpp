@@ -70,6 +70,36 @@ TEST(FrameStatsTest, APictureAfterHeldFramesStoodFromTheLastPictureShownOrFromWh
   EXPECT_THAT(stats.Report(), testing::HasSubstr("The first picture was shown 6.00 ms after the first frame began."));
 }
 
+TEST(FrameStatsTest, AFrameTimedByPartGivesEachPartsPercentilesAndThePartsOfTheLongestFrameThatDrew) {
+  using Outcome = FrameStats::Outcome;
+  using Part = FrameStats::Part;
+  const FrameStats::Clock::time_point zero;
+  const auto at = [&](double ms) {
+    return zero + std::chrono::duration_cast<FrameStats::Clock::duration>(std::chrono::duration<double>(ms / 1000));
+  };
+  FrameStats stats;
+  // Ninety-nine frames of 4 ms, mostly painting, and one of 19 ms whose presenting took 15; a held frame and an idle
+  // one, whose parts count nowhere.
+  const FrameStats::Parts usual{0.001, 0.002, 0.00101, 0.01261};
+  const FrameStats::Parts slow{0.001, 0.003, 0.015, 0.0003};
+  for (int i = 0; i < 99; ++i) stats.Add("Victory", at(20 * i), at(20 * i + 4), Outcome::Drawn, 0, &usual);
+  stats.Add("Victory", at(2000), at(2019), Outcome::Drawn, 0, &slow);
+  stats.Add("Victory", at(2040), at(2090), Outcome::Held, 0, &slow);
+  stats.Add("Victory", at(2100), at(2190), Outcome::Idle, 0, &slow);
+  stats.Add("Title", at(3000), at(3002), Outcome::Drawn);
+  const FrameStats::Scene& victory = stats.Scenes().at("Victory");
+  EXPECT_TRUE(victory.TimedByPart());
+  EXPECT_NEAR(victory.PartPercentile(Part::Presenting, 0.5), 0.001, 0.0001);
+  EXPECT_NEAR(victory.PartPercentile(Part::Presenting, 1), 0.015, 0.0001);
+  EXPECT_NEAR(victory.PartPercentile(Part::Wait, 0.5), 0.0126, 0.0001);
+  EXPECT_EQ(victory.longestParts, slow) << "the parts of the 19 ms frame, not of the held one";
+  EXPECT_FALSE(stats.Scenes().at("Title").TimedByPart());
+  const std::string report = stats.Report();
+  EXPECT_THAT(report, ContainsRegex("\n  presenting +1.0. +1.0. +15.00\n"));
+  EXPECT_THAT(report, ContainsRegex("\n  wait before +12.6. +12.6. +0.30\nThe first picture"));
+  EXPECT_THAT(report, ContainsRegex("\nTitle [^\n]*\nVictory ")) << "no parts under a scene not timed by part";
+}
+
 TEST(RendererChoiceTest, OnlyAnAcceleratedOpenGlIsDrawnThrough) {
   EXPECT_EQ(RendererFor(""), "software");
   EXPECT_EQ(RendererFor("llvmpipe (LLVM 15.0.6, 256 bits)"), "software");

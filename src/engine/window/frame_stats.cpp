@@ -24,8 +24,22 @@ void FrameStats::Add(const std::string& scene, double seconds, bool drew) {
   stats.stands.Add(seconds);
 }
 
+const char* FrameStats::PartName(Part part) {
+  switch (part) {
+    case Part::Update:
+      return "update";
+    case Part::Painting:
+      return "painting";
+    case Part::Presenting:
+      return "presenting";
+    case Part::Wait:
+      return "wait before";
+  }
+  return "";
+}
+
 void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::time_point end, Outcome outcome,
-                     int64_t late) {
+                     int64_t late, const Parts* parts) {
   Scene& stats = scenes[scene];
   ++stats.frames;
   stats.late += late;
@@ -44,6 +58,13 @@ void FrameStats::Add(const std::string& scene, Clock::time_point start, Clock::t
       const double seconds = std::chrono::duration<double>(end - start).count();
       const double stood = holding ? std::chrono::duration<double>(end - waitedSince).count() : seconds;
       stats.times.Add(seconds);
+      if (parts) {
+        for (size_t part = 0; part < PARTS; ++part) stats.parts[part].Add((*parts)[part]);
+        if (seconds >= stats.longestDrawn) {
+          stats.longestDrawn = seconds;
+          stats.longestParts = *parts;
+        }
+      }
       if (std::exchange(hasShown, true)) {
         stats.stands.Add(stood);
       } else {
@@ -65,6 +86,13 @@ std::string FrameStats::Report() const {
                      stats.frames, stats.Drawn(), stats.held, stats.late, stats.IdleShare() * 100,
                      stats.Percentile(0.5) * 1000, stats.Percentile(0.99) * 1000, stats.StandPercentile(0.99) * 1000,
                      stats.LongestStand() * 1000);
+    if (!stats.TimedByPart()) continue;
+    for (size_t part = 0; part < PARTS; ++part) {
+      const auto which = static_cast<Part>(part);
+      report += Format("  {0,-22} {1,38} {2,10:f2} {3,10:f2} {4,10} {5,10:f2}\n", PartName(which), "",
+                       stats.PartPercentile(which, 0.5) * 1000, stats.PartPercentile(which, 0.99) * 1000, "",
+                       stats.longestParts[part] * 1000);
+    }
   }
   if (hasShown)
     report += Format("The first picture was shown {0:f2} ms after the first frame began.\n", firstPicture * 1000);

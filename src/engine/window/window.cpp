@@ -361,6 +361,7 @@ class Window::Loop {
   // One frame: the events, the step, the scenes that came and went, the picture drawn where it changed and shown.
   void Frame() {
     const auto start = Clock::now();
+    if (window.options.frameStats) parts.Begin(start);
     if (window.backBuffer && window.backBuffer->IsResized()) {
       // What the back buffer holds is shown as it stands, the last frame, and the driver takes the new size.
       SDL_RenderPresent(window.renderer.get());
@@ -373,6 +374,7 @@ class Window::Loop {
     turnover.AfterStep();
     const DrawList* list =
         (SDL_GetWindowFlags(window.window.get()) & SDL_WINDOW_MINIMIZED) == 0 ? &engine.BuildDrawList() : nullptr;
+    parts.Mark(FrameStats::Part::Update);
     const bool drew = list && Draw(*list);
     frames.SetAmbientPaced(pacer.After({.wasPaced = frames.IsAmbientPaced(),
                                         .wasAmbientMoment = frames.IsAmbientMoment(),
@@ -384,8 +386,9 @@ class Window::Loop {
       const auto outcome = drew                          ? FrameStats::Outcome::Drawn
                            : list && painter.IsHolding() ? FrameStats::Outcome::Held
                                                          : FrameStats::Outcome::Idle;
-      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), start, Clock::now(), outcome,
-                list ? painter.LateInLastFrame() : 0);
+      const auto end = Clock::now();
+      stats.Add(FrameStats::FrontScene(list, engine.Scenes().Persistent()), start, end, outcome,
+                list ? painter.LateInLastFrame() : 0, &parts.End(end));
     }
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * FrameSeconds()));
@@ -407,15 +410,54 @@ class Window::Loop {
 
   // Whether the frame differed from the last one drawn, and so was drawn and shown.
   bool Draw(const DrawList& list) {
-    if (!painter.Prepare(list, engine.GetViewport(), false)) return false;
+    if (!painter.Prepare(list, engine.GetViewport(), false)) {
+      parts.Mark(FrameStats::Part::Painting);
+      return false;
+    }
     if (painter.KeepsItsPicture()) {
-      window.Present(painter.DrawChanges());
+      const std::vector<SDL_Rect> drawnAgain = painter.DrawChanges();
+      // What the renderer was handed and has not drawn yet is drawn here, before anything of it is shown.
+      SDL_RenderFlush(window.renderer.get());
+      parts.Mark(FrameStats::Part::Painting);
+      window.Present(drawnAgain);
     } else {
       painter.DrawThroughKept();
+      SDL_RenderFlush(window.renderer.get());
+      parts.Mark(FrameStats::Part::Painting);
       SDL_RenderPresent(window.renderer.get());
     }
+    parts.Mark(FrameStats::Part::Presenting);
     return true;
   }
+
+  // A frame's time by part, behind --frame-stats: off, it reads no clock.
+  class PartClock {
+   public:
+    void Begin(Clock::time_point start) {
+      on = true;
+      times = {};
+      if (hasEnded) times[static_cast<size_t>(FrameStats::Part::Wait)] = Seconds(start - lastEnd).count();
+      mark = start;
+    }
+    // The time since the last mark went to that part.
+    void Mark(FrameStats::Part part) {
+      if (!on) return;
+      const auto now = Clock::now();
+      times[static_cast<size_t>(part)] += Seconds(now - std::exchange(mark, now)).count();
+    }
+    const FrameStats::Parts& End(Clock::time_point end) {
+      lastEnd = end;
+      hasEnded = true;
+      return times;
+    }
+
+   private:
+    bool on = false;
+    bool hasEnded = false;
+    Clock::time_point mark;
+    Clock::time_point lastEnd;
+    FrameStats::Parts times{};
+  };
 
   Window& window;
   Engine& engine;
@@ -424,6 +466,7 @@ class Window::Loop {
   SceneTurnover turnover;
   FramePacer pacer;
   FrameStats stats;
+  PartClock parts;
   bool hadInput = false;
   Clock::time_point last = Clock::now();
 };
@@ -459,7 +502,6 @@ void Window::Run(Engine& engine) {
 void Window::Present(const std::vector<SDL_Rect>& parts) const {
   // The software renderer draws into the window's surface, and OpenGL here into a back buffer that is never swapped:
   // either is shown only where it was drawn again, since the rest of the window already shows it.
-  SDL_RenderFlush(renderer.get());
   if (backBuffer) return backBuffer->Show(parts);
   // Parts put back as they stood, with no pixel changed: nothing to show.
   if (parts.empty()) return;

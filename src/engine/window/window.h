@@ -81,7 +81,7 @@ class Window {
   void HandleTouch(const SDL_Event& event, Engine& engine) const;
   Vector2 ToScreen(int x, int y, const Engine& engine) const;
   void FitViewport(Engine& engine) const;
-  // Shows what was drawn again over the last frame, the parts of the window given.
+  // Shows what was drawn again over the last frame, and flushed, the parts of the window given.
   void Present(const std::vector<SDL_Rect>& parts) const;
 
   WindowOptions options;
