@@ -5,7 +5,9 @@
 #include "core/random/game_random.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/players/arena_name_change.h"
 #include "game/arena/players/arena_permissions.h"
+#include "game/arena/players/arena_profile_rules.h"
 #include "game/arena/players/reporter.h"
 #include "game/battle/battle_info.h"
 #include "game/data/heroes/character_data.h"
@@ -358,6 +360,40 @@ TEST_F(ArenaManagerTest, AReportNamesTheMatchThatItCameFrom) {
   Get<IReporter>().ReportPlayer("BattleEvent", ada, battle.Get());
   EXPECT_EQ(outbox.sent.at(0).topData, "Reported player id - ada - Ada");
   EXPECT_EQ(outbox.sent.at(1).topData, "Reported player id - ada - Ada\n\nmatch Key: m1\nattacker : ada");
+}
+
+// A paid change of name that the server does not take gives its diamonds back and keeps them in a save, even with
+// the profile that asked for it gone; a free one gives nothing back, and a name that the server takes keeps its price.
+TEST_F(ArenaManagerTest, ARefusedPaidNameChangeGivesItsDiamondsBackAndSavesThem) {
+  GoOnline();
+  constexpr int32_t price = ArenaProfileRules::NAME_CHANGE_DIAMONDS;
+  struct Case {
+    int32_t changesBefore;
+    std::string name;
+    bool refused;
+    int64_t diamondsBack;
+  };
+  for (const Case& c : {Case{1, "Jack", true, price}, Case{0, "Jill", true, 0}, Case{1, "Jack the Second", false, 0}}) {
+    Me().Data().nameChanges = c.changesBefore;
+    if (c.changesBefore > 0) Me().SpendDiamonds(price, ArenaProfileRules::NAME_CHANGE_USAGE);
+    const int64_t diamonds = Me().Diamonds();
+    const std::string former = Me().Name();
+    const int saves = Session().saveRequests;
+    if (c.refused) {
+      Server().Refuse("users-updateUserData", "name", /*code=*/2);
+    } else {
+      Server().Reply("users-updateUserData", Json::object());
+    }
+    int refusals = 0;
+    ArenaNameChange::Change(Arena(), &Session(), c.name, [&] { ++refusals; });
+    EXPECT_EQ(Session().saveRequests, saves + 1) << c.name;
+    Settle();
+    EXPECT_EQ(refusals, c.refused ? 1 : 0) << c.name;
+    EXPECT_EQ(Me().Diamonds() - diamonds, c.diamondsBack) << c.name;
+    EXPECT_EQ(Session().saveRequests, saves + (c.refused ? 2 : 1)) << c.name;
+    EXPECT_EQ(Me().Name(), c.refused ? former : c.name);
+    EXPECT_EQ(Me().Data().nameChanges, c.changesBefore + (c.refused ? 0 : 1)) << c.name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/text/rich_text.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
+#include "game/arena/players/arena_name_change.h"
 #include "game/arena/players/arena_profile_rules.h"
 #include "game/backend/i_sign_in_backend.h"
 #include "game/backend/i_users_backend.h"
@@ -202,18 +203,14 @@ void ArenaProfileVisuals::AskToChangeName(const std::string& name) {
 }
 
 void ArenaProfileVisuals::ChangeNameAccepted(const std::string& name) {
-  if (saveGameService) saveGameService->RequestSaveGame();
-  if (const Ref<Player> player = arena ? arena->LocalPlayer() : nullptr) {
-    // Every change after the first was paid for.
-    const bool isPaid = player->Data().nameChanges >= 1;
+  if (arena) {
     const Weak<ArenaProfileVisuals> self = this;
-    // The server's word: a name that it does not take gives the diamonds back, and the profile says so if it is open.
-    arena->ChangePlayerName(name, [self, player, isPaid] {
-      if (isPaid) player->AddDiamonds(Rules::NAME_CHANGE_DIAMONDS, Rules::NAME_CHANGE_USAGE);
-      if (!self) return;
-      if (self->saveGameService) self->saveGameService->RequestSaveGame();
-      self->Say(Rules::NAME_REFUSED_TEXT);
+    // The server's word: a name that it does not take is told, if the profile is still open.
+    ArenaNameChange::Change(*arena, saveGameService.TryGet(), name, [self] {
+      if (self) self->Say(Rules::NAME_REFUSED_TEXT);
     });
+  } else if (saveGameService) {
+    saveGameService->RequestSaveGame();
   }
   UpdateLocalPlayerInfo();
 }
