@@ -333,9 +333,8 @@ void MapEditor::Check() {
     ReadJson(document->stage.Write(), stage, JsonMode::Strict).OrThrow();
     MockRewardDataContainer rewards;
     const StageProgress progress(stage.stageID);
-    const Ref<StageData> prepared =
-        GameProgressManager::PrepareStageData(stage, rewards, /*isExitSpecial=*/false, &progress,
-                                              /*withExitStage=*/false, SagaDifficulty::Normal, *stageDataMutator);
+    const Ref<StageData> prepared = GameProgressManager::PrepareStageData(
+        stage, rewards, {.stageProgress = &progress, .withExitStage = false}, *stageDataMutator);
     problems = StageCheck::Problems(checked, *prepared);
   } catch (const std::exception& error) {
     problems.push_back(error.what());

@@ -52,9 +52,8 @@ std::string MapEditorPlayController::Play(const MapWorkspace& workspace, int32_t
   playerViewingContextManager->PushDefaultContextNoAllocs(PlayerViewingContextSource::PlayTestController);
   const auto player = MakeRef<Player>(party.GenerateCharactersForParty(), 0, nullptr, nullptr);
   const StageProgress progress(stage->stageID);
-  input->stageData =
-      GameProgressManager::PrepareStageData(*stage, *rewardDataContainer, /*isExitSpecial=*/false, &progress,
-                                            /*withExitStage=*/true, SagaDifficulty::Normal, *stageDataMutator);
+  input->stageData = GameProgressManager::PrepareStageData(*stage, *rewardDataContainer, {.stageProgress = &progress},
+                                                           *stageDataMutator);
   playerViewingContextManager->PopContext(PlayerViewingContextSource::PlayTestController);
   input->map = map;
   input->player = player;

@@ -33,9 +33,8 @@ std::tuple<Ref<StageData>, Ref<OverworldMap>, Ref<Player>> GameInitBehavior::Pre
   for (const Ref<Character>& hero : heroes) hero->AutoSpendPoints();
 
   const StageProgress progress(stage->stageID);
-  const Ref<StageData> prepared =
-      GameProgressManager::PrepareStageData(*stage, *rewardDataContainer, /*isExitSpecial=*/false, &progress,
-                                            /*withExitStage=*/true, SagaDifficulty::Normal, *stageDataMutator);
+  const Ref<StageData> prepared = GameProgressManager::PrepareStageData(
+      *stage, *rewardDataContainer, {.stageProgress = &progress}, *stageDataMutator);
   return {prepared, map, player};
 }
 

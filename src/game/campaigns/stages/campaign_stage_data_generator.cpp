@@ -41,9 +41,8 @@ Ref<StageData> CampaignStageDataGenerator::Generate(const Ref<CampaignMapHexData
                         campaignStateController.StageStates(), campaign->data->battleRules, entry, entry,
                         area.stageBackgroundMusicRef, area.isShroudEnabled);
 
-  const Ref<StageData> prepared = GameProgressManager::PrepareStageData(
-      stage, rewardDataContainer, /*isExitSpecial=*/true, /*stageProgress=*/nullptr, /*withExitStage=*/true,
-      SagaDifficulty::Normal, *stageDataMutator);
+  const Ref<StageData> prepared =
+      GameProgressManager::PrepareStageData(stage, rewardDataContainer, {.isExitSpecial = true}, *stageDataMutator);
   prepared->SetCurrentTypedStageData(typedData);
   return prepared;
 }

@@ -119,15 +119,16 @@ void SaveSpecialRewardIfNeeded(Player& player, const PlayerReward& reward, const
 Ref<StageData> GameProgressManager::PrepareStageData(const StageData& stageData,
                                                      IRewardDataContainer& rewardDataContainer,
                                                      SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) {
-  return PrepareStageData(stageData, rewardDataContainer, /*isExitSpecial=*/false,
-                          GetOrCreateStageProgress(stageData.stageID).Get(), /*withExitStage=*/true, difficulty,
-                          stageDataMutator);
+  return PrepareStageData(
+      stageData, rewardDataContainer,
+      {.stageProgress = GetOrCreateStageProgress(stageData.stageID).Get(), .difficulty = difficulty}, stageDataMutator);
 }
 
 Ref<StageData> GameProgressManager::PrepareStageData(const StageData& stageData,
-                                                     IRewardDataContainer& rewardDataContainer, bool isExitSpecial,
-                                                     const StageProgress* stageProgress, bool withExitStage,
-                                                     SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) {
+                                                     IRewardDataContainer& rewardDataContainer,
+                                                     const StagePreparation& preparation,
+                                                     IStageDataMutator& stageDataMutator) {
+  const auto& [stageProgress, difficulty, withExitStage, isExitSpecial] = preparation;
   const Ref<StageData> stage = stageData.DeepCopy();
   const bool didComplete = stageProgress && stageProgress->DidComplete();
   stage->RemoveInvalidStates(didComplete);

@@ -24,13 +24,23 @@ class Player;
 struct PlayerSaveData;
 struct SagaProgressData;
 
+// How a stage is made ready to be played.
+struct StagePreparation {
+  // The player's progress on the stage; null for a stage that keeps none.
+  const StageProgress* stageProgress = nullptr;
+  SagaDifficulty difficulty = SagaDifficulty::Normal;
+  // The stage gains a last state that is won by reaching its exit: by a condition of its own when `isExitSpecial`,
+  // else by a visit of the exit's tile.
+  bool withExitStage = true;
+  bool isExitSpecial = false;
+};
+
 // The definitions stand in this class's own file and in the game_progress_*.cpp files beside it.
 class GameProgressManager : public Tracked, public IGameProgressManager, public IInitializable {
  public:
-  // A prepared deep copy; `stageProgress` is null for a stage that keeps no progress.
+  // A prepared deep copy.
   static Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
-                                         bool isExitSpecial, const StageProgress* stageProgress, bool withExitStage,
-                                         SagaDifficulty difficulty, IStageDataMutator& stageDataMutator);
+                                         const StagePreparation& preparation, IStageDataMutator& stageDataMutator);
 
   void Initialize() override;
 
