@@ -9,6 +9,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
+#include "game/maps/explore/explore_heroes.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -251,6 +252,23 @@ TEST_F(ExploreTest, APartyThatSetsOutCountsAsRecentlyUsed) {
   Get<IExploreDtoPreprocessor>().Preprocess(*input);
   const auto used = Get<IMostRecentlyUsedCharactersManager>().MostUsedBaseDatas();
   EXPECT_THAT(Select(used, [](const auto& hero) { return hero->id; }), ElementsAre(2, 1));
+}
+
+TEST_F(ExploreTest, AHeroRemovedForGoodLeavesTheRunsPartyAndIsNotedOnce) {
+  Player& player = *input->player;
+  PlayerExploreProgress progress;
+  ASSERT_THAT(player.Party(), SizeIs(2));
+  const Ref<Character> gone = ExploreHeroes::RemoveForGood(player, progress, 2);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->BaseId(), 2);
+  EXPECT_THAT(Select(player.AllCharacters(), [](const auto& hero) { return hero->BaseId(); }), ElementsAre(1));
+  EXPECT_THAT(player.Party(), SizeIs(1));
+  EXPECT_THAT(progress.deletedCharacters, ElementsAre(gone));
+
+  // Gone already: nothing more is noted.
+  EXPECT_FALSE(ExploreHeroes::RemoveForGood(player, progress, 2));
+  EXPECT_THAT(progress.deletedCharacters, SizeIs(1));
+  EXPECT_THAT(player.AllCharacters(), SizeIs(1));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/context_player_provider.h"
+#include "game/maps/explore/explore_heroes.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/player/player.h"
@@ -168,17 +168,7 @@ Task<> ExploreStateEventsHandler::ShowStoryDialogs(const InStateEvent& first) {
 }
 
 void ExploreStateEventsHandler::RemoveHero(const InStateEvent& event) {
-  const Ref<Player> player = contextPlayerProvider->ContextPlayer();
-  const auto& heroes = player->AllCharacters();
-  const auto found =
-      std::ranges::find_if(heroes, [&](const Ref<Character>& hero) { return hero->BaseId() == event.charId; });
-  if (found == heroes.end()) {
-    ErrorReportWrapper::Breadcrumb("PermanentlyRemoveHero: Character not found");
-    return;
-  }
-  const Ref<Character> hero = *found;
-  player->RemoveCharacterFromPlayer(hero, true);
-  playerExploreProgress->deletedCharacters.push_back(hero);
+  ExploreHeroes::RemoveForGood(*contextPlayerProvider->ContextPlayer(), *playerExploreProgress, event.charId);
 }
 
 }  // namespace velmora
