@@ -20,6 +20,8 @@
 #include "game/player/player.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/stages/stage_rewards.h"
+#include "game/save/collection/known_hero_data.h"
+#include "game/save/player_data.h"
 #include "support/battle_test.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_analytics_manager.h"
@@ -269,6 +271,20 @@ TEST_F(ExploreTest, AHeroRemovedForGoodLeavesTheRunsPartyAndIsNotedOnce) {
   EXPECT_FALSE(ExploreHeroes::RemoveForGood(player, progress, 2));
   EXPECT_THAT(progress.deletedCharacters, SizeIs(1));
   EXPECT_THAT(player.AllCharacters(), SizeIs(1));
+}
+
+TEST_F(ExploreTest, AFreedCharacterIsKnownAtLevelOneAsRescuedEachTime) {
+  Player& player = *input->player;
+  const Character freed(MakeRef<CharacterData>(WEAKLING, 7, 1, 0), true, nullptr);
+  ExploreHeroes::Rescue(player, freed);
+  ExploreHeroes::Rescue(player, freed);
+  const Ref<KnownHeroData> known =
+      Find(player.Data().knownHeroes, [](const Ref<KnownHeroData>& hero) { return hero->id == WEAKLING; });
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->level, 1);
+  EXPECT_FALSE(known->isOwned);
+  EXPECT_EQ(known->rescuedCount, 2);
+  EXPECT_EQ(known->defeatedCount, 0);
 }
 
 }  // namespace

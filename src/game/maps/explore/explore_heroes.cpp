@@ -23,4 +23,8 @@ Ref<Character> RemoveForGood(Player& player, PlayerExploreProgress& progress, in
   return hero;
 }
 
+void Rescue(Player& player, const Character& freed) {
+  player.AddKnownCharacter(freed, 1, /*isOwned=*/false, /*increaseDefeatCount=*/false, /*increaseRescuedCount=*/true);
+}
+
 }  // namespace velmora::ExploreHeroes

@@ -19,6 +19,9 @@ namespace ExploreHeroes {
 // progress. Null when the player has no hero of that kind, which leaves a breadcrumb and changes nothing.
 Ref<Character> RemoveForGood(Player& player, PlayerExploreProgress& progress, int32_t baseId);
 
+// The exploring player knows the character freed from now on: its kind at level 1, not owned, rescued once more.
+void Rescue(Player& player, const Character& freed);
+
 // What a stage event that removes a hero leaves when the hero is not the player's.
 inline constexpr char NOT_FOUND_BREADCRUMB[] = "PermanentlyRemoveHero: Character not found";
 

@@ -22,6 +22,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/player_base_random_areas_manager.h"
 #include "game/maps/areas/random_area_data.h"
+#include "game/maps/explore/explore_heroes.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -203,7 +204,7 @@ bool CharRouteRescue::IsRelevant(const OverworldLocation&, OverworldTile& curren
 
 bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
                               PresentedEventRefBundle& refBundle) {
-  refBundle.localPlayer->AddKnownCharacter(*refBundle.character, 1, false, false, true);
+  ExploreHeroes::Rescue(*refBundle.localPlayer, *refBundle.character);
   const OverworldLocation location = currentTile.Location();
   if (IExploreMapVisualUtils* utils = refBundle.mapVisualUtils)
     utils->AnimateRescuedCharacter(refBundle.character->BaseId(), playerLocation,
