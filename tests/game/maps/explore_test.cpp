@@ -287,5 +287,46 @@ TEST_F(ExploreTest, AFreedCharacterIsKnownAtLevelOneAsRescuedEachTime) {
   EXPECT_EQ(known->defeatedCount, 0);
 }
 
+TEST_F(ExploreTest, ARecruitJoinsOnceGoingByThePartysHealth) {
+  Player& player = *input->player;
+  player.Party().front()->SetCurrHealthLabel("campaign", false, true);
+  const auto recruit = MakeRef<Character>(MakeRef<CharacterData>(3, 1, 1, 0), true, nullptr);
+  EXPECT_EQ(ExploreHeroes::Join(player, recruit), ExploreHeroes::JoinOutcome::Joined);
+  EXPECT_EQ(recruit->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(recruit->CurrHealthLabel(), "campaign");
+  EXPECT_THAT(player.Party(), SizeIs(3));
+
+  EXPECT_EQ(ExploreHeroes::Join(player, recruit), ExploreHeroes::JoinOutcome::AlreadyInParty);
+  EXPECT_THAT(player.AllCharacters(), SizeIs(3));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(ExploreHeroes::IN_PARTY_ERROR)));
+}
+
+TEST_F(ExploreTest, ABookedRecruitIsLootAndLeavesItsTileTheEntryOfItsLevel) {
+  Player& player = *input->player;
+  const StageState& state = AddState("meet", {}, {});
+  PlayerExploreProgress progress;
+  player.SetPlayerState(PlayerStates::Battle);
+  OverworldTile& tile = Tile(1, 1);
+  tile.SetCharacters(
+      {MakeRef<CharacterData>(3, 1, 1, 0), MakeRef<CharacterData>(3, 2, 1, 0), MakeRef<CharacterData>(6, 2, 1, 0)});
+  const Character recruit(MakeRef<CharacterData>(3, 2, 1, 0), true, nullptr);
+
+  ExploreHeroes::BookRecruit(player, progress, state, At(1, 0), tile, recruit);
+  EXPECT_THAT(Select(tile.DynamicData()->characters, [](const auto& entry) { return entry->level; }),
+              ElementsAre(1, 2));
+  EXPECT_EQ(tile.DynamicData()->characters.back()->baseId, 6);
+  EXPECT_EQ(player.PlayerState(), PlayerStates::Overworld);
+  ASSERT_THAT(progress.playerInventory.Rewards(), SizeIs(1));
+  EXPECT_EQ(progress.playerInventory.Rewards().front()->rewardType, RewardType::hero);
+  ASSERT_THAT(progress.rewardCollection, SizeIs(1));
+  EXPECT_TRUE(progress.rewardCollection.front().Equals({.location = At(1, 0), .stageStateId = "meet"}));
+
+  // No entry of its level: the first goes; the last one clears the tile.
+  ExploreHeroes::BookRecruit(player, progress, state, At(1, 0), tile, recruit);
+  EXPECT_EQ(tile.DynamicData()->characters.front()->baseId, 6);
+  ExploreHeroes::BookRecruit(player, progress, state, At(1, 0), tile, recruit);
+  EXPECT_FALSE(tile.HasCharacters());
+}
+
 }  // namespace
 }  // namespace velmora

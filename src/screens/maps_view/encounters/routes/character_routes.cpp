@@ -13,6 +13,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/explore/explore_heroes.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -119,16 +120,13 @@ void CharRouteRecruit::PlayerRecruited(const Ref<Character>& recruit) {
     return;
   }
   TryAddToParty(recruit);
-  refBundle->exploreProgress->AddReward(
-      PlayerReward::PlayerRewardHero(recruit->BaseId(), recruit->Level(), recruit->Rank()), location,
-      *refBundle->exploreStateManager->CurrentState());
   Player& player = *refBundle->localPlayer;
-  player.SetPlayerState(PlayerStates::Overworld);
+  ExploreHeroes::BookRecruit(player, *refBundle->exploreProgress, *refBundle->exploreStateManager->CurrentState(),
+                             location, *tile, *recruit);
   if (refBundle->mapVisualUtils) {
     refBundle->mapVisualUtils->HidePopupsAndDialogs();
     refBundle->mapVisualUtils->UpdatePlayerAvatar(player);
   }
-  RemoveRecruitFromTile(*tile, *recruit);
   if (refBundle->announcements)
     refBundle->announcements->RaiseAnnouncement(
         ToUpper(GameConsts::Rewards::AnnouncementTexts(GameConsts::Rewards::AnnouncementsType::HERO)));
@@ -136,39 +134,13 @@ void CharRouteRecruit::PlayerRecruited(const Ref<Character>& recruit) {
 }
 
 void CharRouteRecruit::TryAddToParty(const Ref<Character>& recruit) {
-  if (recruit->BaseId() == -1) {
-    VortisanLogger::LogError("Tried to add an unsupported character");
-    return;
-  }
-  if (recruit->Status() == CharacterWorldStatus::Party) {
-    VortisanLogger::LogError("Tried to add an existing character to the player");
-    return;
-  }
-  Player& player = *refBundle->localPlayer;
-  // A hero who joins on the way goes by the health that the party goes by, as those who set out with it do: a
-  // campaign's party brings its heroes' health home under the campaign's label.
-  if (!player.Party().empty()) recruit->SetCurrHealthLabel(player.Party().front()->CurrHealthLabel(), false, true);
-  if (!Contains(player.AllCharacters(), recruit)) player.AddCharacterToPlayer(recruit);
+  if (ExploreHeroes::Join(*refBundle->localPlayer, recruit) != ExploreHeroes::JoinOutcome::Joined) return;
   if (recruit->Status() != CharacterWorldStatus::Party && refBundle->mapVisualUtils) {
     if (const Ref<OverworldTile> tile = refBundle->Map().TryGetTile(potentialRecruitLocation))
       refBundle->mapVisualUtils->AnimateRescuedCharacter(
           recruit->BaseId(), potentialRecruitLocation,
           refBundle->mapVisualUtils->FindRescueLocation(potentialRecruitLocation), "Good luck", Vector2{0, 0});
   }
-}
-
-// Two entries of one hero at different levels: the one that was recruited goes.
-void CharRouteRecruit::RemoveRecruitFromTile(OverworldTile& tile, const Character& recruit) const {
-  std::vector<Ref<CharacterData>> characters = tile.DynamicData()->characters;
-  if (characters.size() == 1) {
-    tile.ClearCharacters();
-    return;
-  }
-  auto match = std::ranges::find_if(characters, [&](const Ref<CharacterData>& entry) {
-    return entry->baseId == recruit.BaseId() && entry->level == recruit.Level();
-  });
-  characters.erase(match == characters.end() ? characters.begin() : match);
-  tile.SetCharacters(std::move(characters));
 }
 
 // ---- Townsfolk ----

@@ -41,8 +41,6 @@ class CharRouteRecruit : public IEventRoute {
   void TryAddToParty(const Ref<Character>& recruit);
 
  private:
-  void RemoveRecruitFromTile(OverworldTile& tile, const Character& recruit) const;
-
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<ICharacterCardUIController> characterCard;
   PresentedEventRefBundle* refBundle = nullptr;
