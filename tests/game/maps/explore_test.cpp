@@ -10,6 +10,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_heroes.h"
+#include "game/maps/explore/party_places.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -326,6 +327,25 @@ TEST_F(ExploreTest, ABookedRecruitIsLootAndLeavesItsTileTheEntryOfItsLevel) {
   EXPECT_EQ(tile.DynamicData()->characters.front()->baseId, 6);
   ExploreHeroes::BookRecruit(player, progress, state, At(1, 0), tile, recruit);
   EXPECT_FALSE(tile.HasCharacters());
+}
+
+TEST_F(ExploreTest, APartyBoardsTheShipOnItsTileAndLeavesItAfloatOffTheShore) {
+  input->map = DrawMap("grid\n.S~~..");
+  input->map->ResetMapVehicles(nullptr);
+  ASSERT_TRUE(Tile(0, 1).HasVehicles());
+  Player& player = *input->player;
+  player.SetOverworldLocation(At(0, 0));
+  PartyPlaces::Board(player, *input->map, Tile(0, 1));
+  EXPECT_TRUE(player.IsOnVehicle());
+  EXPECT_EQ(player.GetOverworldLocation(), At(0, 1));
+
+  player.SetOverworldLocation(At(0, 3));
+  player.VehicleData()->location = At(0, 3);
+  PartyPlaces::Disembark(player, *input->map, Tile(0, 4));
+  EXPECT_FALSE(player.IsOnVehicle());
+  EXPECT_EQ(player.GetOverworldLocation(), At(0, 4));
+  EXPECT_TRUE(Tile(0, 3).HasVehicles());
+  EXPECT_FALSE(Tile(0, 1).HasVehicles());
 }
 
 }  // namespace

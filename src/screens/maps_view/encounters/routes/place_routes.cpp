@@ -7,6 +7,7 @@
 #include "game/data/consts/tile_consts.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/party_places.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
@@ -142,8 +143,7 @@ bool RouteBoardVehicle::IsRelevant(const OverworldLocation&, OverworldTile& curr
 bool RouteBoardVehicle::Handler(const OverworldLocation&, OverworldTile& currentTile,
                                 PresentedEventRefBundle& refBundle) {
   Player& player = *refBundle.localPlayer;
-  player.BoardVehicle(refBundle.Map(), currentTile.DynamicData()->vehicleData);
-  player.SetOverworldLocation(currentTile.Location());
+  PartyPlaces::Board(player, refBundle.Map(), currentTile);
   if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->UpdatePlayerAvatar(player);
   refBundle.signalBus->Fire(PlayerChangedVehicleSignal{});
   return true;
@@ -157,8 +157,7 @@ bool RouteDisembarkVehicle::IsRelevant(const OverworldLocation&, OverworldTile& 
 bool RouteDisembarkVehicle::Handler(const OverworldLocation&, OverworldTile& currentTile,
                                     PresentedEventRefBundle& refBundle) {
   Player& player = *refBundle.localPlayer;
-  player.DisembarkVehicle(refBundle.Map(), player.GetOverworldVehicle(), player.GetOverworldLocation());
-  player.SetOverworldLocation(currentTile.Location());
+  PartyPlaces::Disembark(player, refBundle.Map(), currentTile);
   if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->UpdatePlayerAvatar(player);
   refBundle.signalBus->Fire(PlayerChangedVehicleSignal{});
   return true;
