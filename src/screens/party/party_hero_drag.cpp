@@ -57,19 +57,17 @@ void PartyHeroDrag::OnTouched() {
 }
 
 void PartyHeroDrag::Ready(DraggableObject& draggable, bool canDrag) {
-  // A cell is readied at each press, as it may show another hero, or none, by then.
-  draggable.onObjectDragBegin.Remove(this, &PartyHeroDrag::Lifted);
-  draggable.duringObjectDrag.Remove(this, &PartyHeroDrag::Moved);
-  draggable.afterObjectDraggedEvent.Remove(this, &PartyHeroDrag::Dropped);
-  draggable.onCancelDraggedEvent.Remove(this, &PartyHeroDrag::Cancelled);
+  // A cell is readied at each press, as it may show another hero, or none, by then. A drag begins with a press of
+  // one finger on its cell, so only the cell pressed last is heard.
+  heardOfPressedCell.End();
   draggable.DragHandle = {};
   if (!canDrag) return;
   draggable.holdSeconds = HOLD_SECONDS;
   draggable.DragHandle = Weak<SceneObject>(&handle->Object());
-  draggable.onObjectDragBegin.Add(this, &PartyHeroDrag::Lifted);
-  draggable.duringObjectDrag.Add(this, &PartyHeroDrag::Moved);
-  draggable.afterObjectDraggedEvent.Add(this, &PartyHeroDrag::Dropped);
-  draggable.onCancelDraggedEvent.Add(this, &PartyHeroDrag::Cancelled);
+  heardOfPressedCell.Add(draggable.onObjectDragBegin, &PartyHeroDrag::Lifted);
+  heardOfPressedCell.Add(draggable.duringObjectDrag, &PartyHeroDrag::Moved);
+  heardOfPressedCell.Add(draggable.afterObjectDraggedEvent, &PartyHeroDrag::Dropped);
+  heardOfPressedCell.Add(draggable.onCancelDraggedEvent, &PartyHeroDrag::Cancelled);
 }
 
 void PartyHeroDrag::MarkTargets() {

@@ -49,6 +49,7 @@ class PartyHeroDrag : public Component, public IDragHandler {
   Weak<SceneObject> dropMark;
   Weak<PartyMgmtManager> manager;
   Ref<Character> carried;
+  Subscriptions heardOfPressedCell{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
