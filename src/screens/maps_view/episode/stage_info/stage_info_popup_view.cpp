@@ -150,8 +150,7 @@ void StageInfoPopupView::ReloadScreenData() {
                (reward->rewardType == RewardType::chest ||
                 (reward->rewardType == RewardType::item && reward->ItemType() == PurchaseableItemTypes::Chest));
       });
-  treasuryFull->OnDataChanged.RemoveAll(this);
-  treasuryFull->OnDataChanged.Add(this, &StageInfoPopupView::SetupTreasuryFull);
+  UntilDestroyed().Add(treasuryFull->OnDataChanged, &StageInfoPopupView::SetupTreasuryFull);
   SetupTreasuryFull();
   rewardPreviewListContent->SetRewards(rewards, rewardTypesWithBadge);
   ribbon->SetActive(!config.ribbonText.empty());
@@ -212,9 +211,9 @@ void StageInfoPopupView::AttemptExplore() {
 Task<> StageInfoPopupView::ShowAssignmentScreen() {
   const Weak<IPartyChooser> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager || !viewModel->currentConfiguration) co_return;
-  UnregisterFromPartySelectionEvents();
-  manager->OnPartyConfirmed().Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
-  manager->OnClosed().Add(this, &StageInfoPopupView::OnPartySelectionDismissed);
+  heardOfPartyChooser.End();
+  heardOfPartyChooser.Add(manager->OnPartyConfirmed(), &StageInfoPopupView::OnPartySelectionConfirmed);
+  heardOfPartyChooser.Add(manager->OnClosed(), &StageInfoPopupView::OnPartySelectionDismissed);
   // The party that last went into this episode, or else the party that stands.
   const EpisodeType type = viewModel->SceneEpisodeType();
   std::vector<Ref<Character>> preferred = gameProgressManager->GetParty(
@@ -230,13 +229,7 @@ Task<> StageInfoPopupView::ShowAssignmentScreen() {
   CloseIfShowing();
 }
 
-void StageInfoPopupView::UnregisterFromPartySelectionEvents() {
-  if (!partyMgmtUIController->IsLoaded()) return;
-  if (const auto manager = partyMgmtUIController->GetPartyChooser()) {
-    manager->OnPartyConfirmed().Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
-    manager->OnClosed().Remove(this, &StageInfoPopupView::OnPartySelectionDismissed);
-  }
-}
+void StageInfoPopupView::UnregisterFromPartySelectionEvents() { heardOfPartyChooser.End(); }
 
 // Whoever opens the army screen later for a battle or a challenge of its own does not start this stage.
 void StageInfoPopupView::OnPartySelectionDismissed() { UnregisterFromPartySelectionEvents(); }

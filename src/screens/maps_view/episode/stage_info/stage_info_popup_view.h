@@ -93,6 +93,8 @@ class StageInfoPopupView : public ModalPopup {
   Inject<TreasuryFullViewModel> treasuryFull;
   Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  // The army screen that it opened for its stage, until a party goes or the screen closes.
+  Subscriptions heardOfPartyChooser{*this, Subscriptions::Until::Destroyed};
   bool isViewingContextPushed = false;
   // Its stage was set on it, hidden, as it was foreseen: being enabled does not set it again.
   bool isSetAhead = false;
