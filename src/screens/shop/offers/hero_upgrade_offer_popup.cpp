@@ -22,14 +22,14 @@ void HeroUpgradeOfferPopupView::OnInjected() {
 
 void HeroUpgradeOfferPopupView::OnScreenStart() {
   IAPModalPopup::OnScreenStart();
-  manager->OnOffersChanged.Remove(this, &HeroUpgradeOfferPopupView::Refresh);
-  manager->OnOffersChanged.Add(this, &HeroUpgradeOfferPopupView::Refresh);
+  heardWhileShown.End();
+  heardWhileShown.Add(manager->OnOffersChanged, &HeroUpgradeOfferPopupView::Refresh);
   CreatePanels();
   ReloadScreenData();
 }
 
 void HeroUpgradeOfferPopupView::OnScreenStop() {
-  manager->OnOffersChanged.Remove(this, &HeroUpgradeOfferPopupView::Refresh);
+  heardWhileShown.End();
   DropPanels();
   IAPModalPopup::OnScreenStop();
 }
@@ -85,15 +85,13 @@ void HeroUpgradeOfferPopupView::CreatePanels() {
     if (!panel) continue;
     offerPanels.push_back(panel);
     reportedPanels->push_back(panel);
-    panel->PanelView()->OnOfferClicked.Add(this, &HeroUpgradeOfferPopupView::OfferClicked);
+    heardOfPanels.Add(panel->PanelView()->OnOfferClicked, &HeroUpgradeOfferPopupView::OfferClicked);
     panel->PanelView()->ShowOffer(viewModel);
   }
 }
 
 void HeroUpgradeOfferPopupView::DropPanels() {
-  for (const Weak<AbstractOfferPanel>& panel : offerPanels) {
-    if (panel) panel->PanelView()->OnOfferClicked.Remove(this, &HeroUpgradeOfferPopupView::OfferClicked);
-  }
+  heardOfPanels.End();
   offerPanels.clear();
   reportedPanels->clear();
   offers.clear();

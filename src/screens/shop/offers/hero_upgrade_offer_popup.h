@@ -55,6 +55,9 @@ class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState
   // The same panels, as the reporter reads them.
   Ref<IOnScreenOfferAnalyticsReporter::Panels> reportedPanels = MakeRef<IOnScreenOfferAnalyticsReporter::Panels>();
   Weak<AbstractOfferPanel> panelToScrollTo;
+  // The offers' changes while the popup is on the stack, and its panels until they are dropped.
+  Subscriptions heardWhileShown{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfPanels{*this, Subscriptions::Until::Destroyed};
 };
 
 class HeroUpgradeOfferUIController
