@@ -288,11 +288,10 @@ int32_t SideQuestsVisuals::ProgressOf(const SideQuest& quest, const std::string&
 }
 
 void SideQuestsVisuals::Hook(SideQuestListItem& row, bool withGo) {
-  row.onItemClick.Remove(this, &SideQuestsVisuals::OnItemClick);
-  row.onItemClick.Add(this, &SideQuestsVisuals::OnItemClick);
+  // The rows are the list's own: each is heard once, however often it is filled again.
+  UntilDestroyed().Add(row.onItemClick, &SideQuestsVisuals::OnItemClick);
   if (!withGo) return;
-  row.onQuestGoClick.Remove(this, &SideQuestsVisuals::OnGoToSideQuestPressed);
-  row.onQuestGoClick.Add(this, &SideQuestsVisuals::OnGoToSideQuestPressed);
+  UntilDestroyed().Add(row.onQuestGoClick, &SideQuestsVisuals::OnGoToSideQuestPressed);
 }
 
 void SideQuestsVisuals::ReloadScreenData() {
