@@ -346,8 +346,7 @@ void PlayModesView::ReloadScreenData() {
   ModalPopup::ReloadScreenData();
   for (const Weak<PlayModesListItem>& row : playModesListItems) {
     if (!row) continue;
-    row->onItemClicked.Remove(this, &PlayModesView::HandleOnItemClicked);
-    row->onItemClicked.Add(this, &PlayModesView::HandleOnItemClicked);
+    UntilDestroyed().Add(row->onItemClicked, &PlayModesView::HandleOnItemClicked);
     row->Refresh();
   }
 }
@@ -362,14 +361,13 @@ void PlayModesView::HandleOnItemClicked() {
     return;
   }
   if (IsDisplayedInStack()) return;
-  answeringAlert = alert;
-  alert->onDismissed.Add(this, &PlayModesView::ShowAgainAfterAlert);
+  heardOfAlert.End();
+  heardOfAlert.Add(alert->onDismissed, &PlayModesView::ShowAgainAfterAlert);
 }
 
 void PlayModesView::ShowAgainAfterAlert() {
   // An alert may be shown again for something else; this list comes back only once.
-  if (answeringAlert) answeringAlert->onDismissed.Remove(this, &PlayModesView::ShowAgainAfterAlert);
-  answeringAlert = {};
+  heardOfAlert.End();
   Show();
 }
 

@@ -209,7 +209,8 @@ class PlayModesView : public ModalPopup, public IPlayModesScreenView {
   std::vector<Weak<PlayModesListItem>> playModesListItems;
   Weak<engine::ScrollView> scrollRect;
   Weak<SceneObject> contentPanel;
-  Weak<CharacterAlertDialog> answeringAlert;
+  // The alert that a mode not yet open shows, heard until it is dismissed.
+  Subscriptions heardOfAlert{*this, Subscriptions::Until::Destroyed};
   Inject<engine::SceneManager> sceneManager;
 };
 
