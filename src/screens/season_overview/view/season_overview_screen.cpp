@@ -111,15 +111,14 @@ void SeasonalBoostedHeroesView::BindSummon(const Ref<SummonListItemViewModel>& i
 
 void SeasonalBoostedHeroesView::Refresh(const std::vector<BoostedHero>& heroes) {
   recruitableFractionedHeroesCount = 0;
+  heardOfHolders.End();
   descriptionText->SetText(heroesViewModel->DescriptionText());
   for (size_t i = 0; i < boostedHeroHolders.size(); ++i) {
     BoostedHeroHolder& holder = *boostedHeroHolders[i];
-    holder.OnSummonRequested.Remove(this, &SeasonalBoostedHeroesView::SummonRequested);
-    holder.OnHeroRecruited.Remove(this, &SeasonalBoostedHeroesView::HeroRecruited);
     holder.Object().SetActive(i < heroes.size());
     if (i >= heroes.size()) continue;
-    holder.OnSummonRequested.Add(this, &SeasonalBoostedHeroesView::SummonRequested);
-    holder.OnHeroRecruited.Add(this, &SeasonalBoostedHeroesView::HeroRecruited);
+    heardOfHolders.Add(holder.OnSummonRequested, &SeasonalBoostedHeroesView::SummonRequested);
+    heardOfHolders.Add(holder.OnHeroRecruited, &SeasonalBoostedHeroesView::HeroRecruited);
     holder.Init(heroes[i], *characterCard);
     if (holder.IsFractionalAndCanBeRecruited()) ++recruitableFractionedHeroesCount;
   }

@@ -92,6 +92,8 @@ class SeasonalBoostedHeroesView : public ModalPopup {
   Weak<SummonListItemView> summonListItemView;
   Weak<Text> descriptionText;
   int32_t recruitableFractionedHeroesCount = 0;
+  // The holders that show a hero, heard until the heroes are shown again.
+  Subscriptions heardOfHolders{*this, Subscriptions::Until::Destroyed};
   Inject<ICharacterCardUIController> characterCard;
   Inject<ISeasonalBoostedHeroesViewModel> heroesViewModel;
   Inject<ISeasonalSummonListItemViewModel> summonViewModel;
