@@ -85,8 +85,8 @@ void BackpackManager::ShowOrbs() {
     cell->SetActive(true);
     cell->LoadReward(LocalPlayer(), MakeRef<PlayerReward>(RewardType::evoItem, 0, orbs[i]->itemID), false);
     ShowRecruitProgress(*cell, orbs[i]->itemID);
-    cell->onRewardPressed.Remove(this, &BackpackManager::OrbPressed);
-    cell->onRewardPressed.Add(this, &BackpackManager::OrbPressed);
+    // The cells are the backpack's own: each is heard once, whatever orb it shows.
+    UntilDestroyed().Add(cell->onRewardPressed, &BackpackManager::OrbPressed);
   }
   for (size_t i = orbs.size(); i < orbCells.size(); ++i) orbCells[i]->SetActive(false);
   emptyStateText->SetText(orbs.empty() ? "No Orbs" : "");
@@ -125,8 +125,7 @@ void BackpackManager::ShowRecruitProgress(RewardEvoItemCell& cell, int32_t baseI
     progress->Hide();
     return;
   }
-  progress->OnHeroRecruited.RemoveAll(this);
-  progress->OnHeroRecruited.Add(this, [this] { ReloadScreenData(); });
+  UntilDestroyed().Add(progress->OnHeroRecruited, &BackpackManager::ReloadScreenData);
   progress->InitWithCharacter(
       Character::CreateWithBaseInitials(baseId),
       MakeRef<CharacterFractionedProgressViewModel>(*localPlayerProvider, *analytics, *recruitAlerts));
