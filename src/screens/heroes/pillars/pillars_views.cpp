@@ -137,9 +137,10 @@ void PowerPillarView::OnEnabled() {
 
 void PowerPillarView::Refresh() {
   itemViewModels.clear();
+  heardOfItems.End();
   for (int32_t i = 0; i < std::ssize(itemViews); ++i) {
     const Ref<PowerPillarItemViewModel> item = viewModel->CreateItemViewModel(i);
-    item->OnClicked.Add(this, &PowerPillarView::OnItemClicked);
+    heardOfItems.Add(item->OnClicked, &PowerPillarView::OnItemClicked);
     itemViews[static_cast<size_t>(i)]->Init(item);
     itemViewModels.push_back(item);
   }
@@ -148,9 +149,9 @@ void PowerPillarView::Refresh() {
 void PowerPillarView::OnItemClicked(PowerPillarItemViewModel& item) {
   if (!item.IsUpgradeable() || !upgradePopup) return;
   const Ref<PowerPillarItemViewModel> current = itemViewModels.at(static_cast<size_t>(item.ItemIndex()));
-  if (popupViewModel) popupViewModel->OnCloseRequested.Remove(this, &PowerPillarView::Refresh);
+  heardOfPopup.End();
   popupViewModel = MakeRef<PillarsStatsUpgradePopupViewModel>(current);
-  popupViewModel->OnCloseRequested.Add(this, &PowerPillarView::Refresh);
+  heardOfPopup.Add(popupViewModel->OnCloseRequested, &PowerPillarView::Refresh);
   upgradePopup->Show(popupViewModel);
 }
 

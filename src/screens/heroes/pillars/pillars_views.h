@@ -83,6 +83,9 @@ class PowerPillarView : public Component {
   std::vector<Weak<PowerPillarItemView>> itemViews;
   std::vector<Ref<PowerPillarItemViewModel>> itemViewModels;
   Ref<PillarsStatsUpgradePopupViewModel> popupViewModel;
+  // The items shown until they are made again, and the popup last opened until another is.
+  Subscriptions heardOfItems{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfPopup{*this, Subscriptions::Until::Destroyed};
 };
 
 // A row of the levels tab: a level and the medals that reach it.
