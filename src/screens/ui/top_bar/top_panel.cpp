@@ -100,9 +100,9 @@ void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
   const SpriteRef icon =
       info.sprite ? info.sprite : PrefabeStoreManager::Instance().inventorySprites.GetSpriteForCurrency(info.currency);
   if (icon) currencyImage->SetSprite(icon);
-  button->onClick.RemoveAll(this);
+  heardOfButton.End();
   if (!info.onClick.empty()) {
-    button->onClick.Add(this, [this] {
+    heardOfButton.Add(button->onClick, [this] {
       const auto screens = MapScreensManager::NullableInstance();
       if (!screens) return;
       if (const auto handler = Binder::FindHandler(*screens, info.onClick)) handler("");
@@ -161,8 +161,7 @@ void CurrencyBar::AdjustLayout(float amountTextXOffset, float width, bool isInte
   SetInteractive(isInteractive);
   if (!isInteractive) return;
   // A grouped bar leads where its group leads, once.
-  button->onClick.Remove(this, &CurrencyBar::OnGroupClicked);
-  button->onClick.Add(this, &CurrencyBar::OnGroupClicked);
+  heardOfButton.Add(button->onClick, &CurrencyBar::OnGroupClicked);
 }
 
 void CurrencyBar::OnGroupClicked() {

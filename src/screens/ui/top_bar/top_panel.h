@@ -86,6 +86,8 @@ class CurrencyBar : public Component {
   Weak<AddressableSpriteHolder> iconSpriteHolder;
   Weak<PlayerStatText> statText;
   CurrencyBarInfo info;
+  // The button, heard for where the bar's info leads, and for its group's lead once it is laid out.
+  Subscriptions heardOfButton{*this, Subscriptions::Until::Destroyed};
 };
 
 // The strip of balances at the top of a home-type scene. Screens push what they want it to show and pop it again; the
