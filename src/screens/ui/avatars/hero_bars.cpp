@@ -69,9 +69,8 @@ void DualHeroBars::Bind(Binder& b) {
 }
 
 void DualHeroBars::Listen(bool on) {
-  if (!character) return;
-  character->onHealthChanged.Remove(this, &DualHeroBars::UpdateHP);
-  if (on) character->onHealthChanged.Add(this, &DualHeroBars::UpdateHP);
+  heardOfHero.End();
+  if (on && character) heardOfHero.Add(character->onHealthChanged, &DualHeroBars::UpdateHP);
 }
 
 void DualHeroBars::LoadAvatar(Ref<Character> hero, bool showClassWithLevel) {

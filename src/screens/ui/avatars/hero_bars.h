@@ -63,6 +63,8 @@ class DualHeroBars : public HeroBarBase {
   SpriteRef hpPlayerFill;
   SpriteRef hpPlayerLowFill;
   SpriteRef hpEnemyFill;
+  // The hero shown, heard while the bars are enabled, and from its loading when they are not.
+  Subscriptions heardOfHero{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
