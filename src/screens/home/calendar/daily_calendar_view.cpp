@@ -125,8 +125,8 @@ void DailyCalendarView::OnFillItem(DailyCalendarRow& row, int32_t index) {
     item->SetState(tile.state);
     item->SetReward(tile.reward);
     item->SetShouldShowSnow(viewModel->ShouldShowSnow());
-    item->OnCurrentRewardClicked.Remove(this, &DailyCalendarView::DismissButtonHandler);
-    item->OnCurrentRewardClicked.Add(this, &DailyCalendarView::DismissButtonHandler);
+    // The rows' days are the calendar's own: each is heard once, however often its row is filled.
+    UntilDestroyed().Add(item->OnCurrentRewardClicked, &DailyCalendarView::DismissButtonHandler);
   }
 }
 
