@@ -64,8 +64,8 @@ void OfferButton::Hide() {
 }
 
 void OfferButton::OnEnabled() {
-  button->onClick.Remove(this, &OfferButton::ButtonClicked);
-  button->onClick.Add(this, &OfferButton::ButtonClicked);
+  // The button is the offer's own: heard once from its first enabling, also while it is disabled.
+  UntilDestroyed().Add(button->onClick, &OfferButton::ButtonClicked);
   if (const Ref<Player> player = FindLocalPlayer())
     UntilDisabled().Add(player->onPlayerDailyPackUpdated, &OfferButton::DailyPackUpdated);
   Refresh();
