@@ -131,9 +131,10 @@ Ref<Mine> ConfirmPurchase::PurchaseMine() const {
 }
 
 void ConfirmPurchase::ListenToMine(bool listen) {
-  if (listenedMine) listenedMine->onOnlineRelatedDataChanged.Remove(this, &ConfirmPurchase::Refresh);
-  listenedMine = listen ? PurchaseMine() : nullptr;
-  if (listenedMine) listenedMine->onOnlineRelatedDataChanged.Add(this, &ConfirmPurchase::Refresh);
+  heardOfMine.End();
+  if (!listen) return;
+  if (const Ref<Mine> mine = PurchaseMine())
+    heardOfMine.Add(mine->onOnlineRelatedDataChanged, &ConfirmPurchase::Refresh);
 }
 
 void ConfirmPurchase::OnDisabled() {

@@ -113,7 +113,8 @@ class ConfirmPurchase : public ModalPopup, public IPurchaseConfirmation {
   SpriteRef regularPurchaseBG, arenaPurchaseBG;
   Ref<IPurchasableConsumableItem> purchaseable;
   OverworldLocation purchaseLocation = OverworldLocation::Zero;
-  Ref<Mine> listenedMine;
+  // The mine that the purchase is for, heard while it is shown.
+  Subscriptions heardOfMine{*this, Subscriptions::Until::Destroyed};
   int32_t selectedAmount = 1;
   Weak<CharacterAlertDialog> alertDialog;
 };
