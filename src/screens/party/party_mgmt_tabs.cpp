@@ -46,8 +46,7 @@ void PartyMgmtTabs::ShowFrame(bool browsing) {
 }
 
 void PartyMgmtTabs::Open(std::optional<CharacterWorldStatus> status, const OverworldLocation& location) {
-  reservesPages->onPageChanged.Remove(this, &PartyMgmtTabs::ReservesPageChanged);
-  reservesPages->onPageChanged.Add(this, &PartyMgmtTabs::ReservesPageChanged);
+  UntilDestroyed().Add(reservesPages->onPageChanged, &PartyMgmtTabs::ReservesPageChanged);
   // The tabs go by the mines as they stand now, as their panels do: an online camp without guards that was taken
   // while online waits offline for its news, and its tab would otherwise show with no panel on it.
   localPlayerProvider->LocalPlayer()->RefreshMines(true);
