@@ -110,8 +110,8 @@ void PartyMgmtBuildings::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const Overw
   const auto mines = sceneManager->FindFirst<IMinesUIController>();
   const Weak<IBuildingUpgradeDialog> dialog = mines ? mines->BuildingUpgradeDialog() : Weak<IBuildingUpgradeDialog>{};
   if (!dialog) return;
-  dialog->OnUpgraded().Remove(this, &PartyMgmtBuildings::BuildingUpgraded);
-  dialog->OnUpgraded().Add(this, &PartyMgmtBuildings::BuildingUpgraded);
+  heardOfDialog.End();
+  heardOfDialog.Add(dialog->OnUpgraded(), &PartyMgmtBuildings::BuildingUpgraded);
   switch (panel.Status()) {
     case CharacterWorldStatus::Mining:
       if (panel.GetMine()) return dialog->LoadWithMine(panel.GetMine(), isInfoState);

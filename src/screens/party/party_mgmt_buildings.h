@@ -75,6 +75,8 @@ class PartyMgmtBuildings : public Component {
   Inject<IInternetConnectionManager> internetConnection;
   Weak<CollectAllButtonController> collectAllButton;
   Weak<IPurchaseConfirmation> confirmPurchase;
+  // The upgrade dialog last opened from a panel, until another is.
+  Subscriptions heardOfDialog{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
