@@ -8,14 +8,14 @@ void SortingLayerUpdaterRelay::Bind(Binder& b) {
 }
 
 void SortingLayerUpdaterRelay::OnCreated() {
-  if (canvasUpdaterRef) canvasUpdaterRef->onUpdateCanvases.Add(this, &SortingLayerUpdaterRelay::RelayUpdate);
+  if (canvasUpdaterRef) heardOfUpdater.Add(canvasUpdaterRef->onUpdateCanvases, &SortingLayerUpdaterRelay::RelayUpdate);
 }
 
 void SortingLayerUpdaterRelay::SetValues(Weak<ISortingLayerUpdater> canvasUpdater, int32_t indexOffset) {
-  if (canvasUpdaterRef) canvasUpdaterRef->onUpdateCanvases.Remove(this, &SortingLayerUpdaterRelay::RelayUpdate);
+  heardOfUpdater.End();
   canvasUpdaterRef = std::move(canvasUpdater);
   sortingIndexOffset = indexOffset;
-  if (canvasUpdaterRef) canvasUpdaterRef->onUpdateCanvases.Add(this, &SortingLayerUpdaterRelay::RelayUpdate);
+  if (canvasUpdaterRef) heardOfUpdater.Add(canvasUpdaterRef->onUpdateCanvases, &SortingLayerUpdaterRelay::RelayUpdate);
   if (const auto args = GetCanvasesArgs()) onUpdateCanvases(*args);
 }
 

@@ -21,6 +21,8 @@ class SortingLayerUpdaterRelay : public Component, public ISortingLayerUpdater {
 
   Weak<ISortingLayerUpdater> canvasUpdaterRef;
   int32_t sortingIndexOffset = 0;
+  // The updater relayed, until another is set.
+  Subscriptions heardOfUpdater{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
