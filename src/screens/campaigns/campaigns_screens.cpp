@@ -386,8 +386,8 @@ std::string CampaignsManager::CurrentHealthLabel() const { return viewModel->Cam
 
 void CampaignsManager::OnEnabled() {
   ModalPopup::OnEnabled();
-  chooseDifficultyPopup->OnDifficultySelected.Remove(this, &CampaignsManager::HandleDifficultySelected);
-  chooseDifficultyPopup->OnDifficultySelected.Add(this, &CampaignsManager::HandleDifficultySelected);
+  // Its own popup: heard once from its first enabling, also while it is disabled.
+  UntilDestroyed().Add(chooseDifficultyPopup->OnDifficultySelected, &CampaignsManager::HandleDifficultySelected);
   playerViewingContextManager->PushContext(
       PlayerViewingContext::Create(OverworldLocation::Zero, ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal),
       PlayerViewingContextSource::CampaignsManager);
