@@ -181,8 +181,7 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   const int32_t enemyWaves = static_cast<int32_t>(battleInfo->enemyPlayer->WavedParty().size());
   currEnemyWaveIndex = std::clamp(waveToFocusOnStart, 0, std::max(enemyWaves - 1, 0));
   for (PlayerWaveArmyPicker* picker : {localWavePicker.Get(), enemyWavePicker.Get()}) {
-    picker->onArmyPressed.Remove(this, &BattleEvent::OnArmyPressed);
-    picker->onArmyPressed.Add(this, &BattleEvent::OnArmyPressed);
+    UntilDestroyed().Add(picker->onArmyPressed, &BattleEvent::OnArmyPressed);
   }
   isSkipping = false;
   audioManager->PlayPreBattle();
