@@ -9,9 +9,8 @@
 #include "core/text/number_text.h"
 #include "engine/controls/recycling_list.h"
 #include "game/data/consts/altar_consts.h"
-#include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
-#include "game/maps/overworld/overworld_location.h"
+#include "game/heroes/progression/altar_offerings.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_game_flow.h"
@@ -397,10 +396,7 @@ void BaseAltarView::KeepDialog(Weak<CharacterAlertDialog> dialog) {
 
 void BaseAltarView::OnMoveCharacterToReserveHandler(Ref<Character> hero) {
   IGameFlow* gameFlow = ProjectServicesLocator::TryLocate<IGameFlow>();
-  const CharacterWorldStatus status = hero->Status();
-  const bool online = status == CharacterWorldStatus::DedOvoArena ||
-                      (status == CharacterWorldStatus::Mining && hero->UniqueAssignmentLocation().IsInOnlineMap());
-  if (online && gameFlow && !gameFlow->AllowOnlineInteractions()) {
+  if (AltarOfferings::LeavesPostOnlyOnline(*hero) && gameFlow && !gameFlow->AllowOnlineInteractions()) {
     KeepDialog(CharacterAlertDialog::LoadErrorDialog(NETWORK_UNSTABLE_TEXT, CharacterAlertDialog::SERGEANT_ID));
     return;
   }

@@ -11,6 +11,7 @@
 #include "game/data/heroes/character_class_data.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/altar_offerings.h"
 #include "game/heroes/progression/ascension_altar_utils.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
@@ -120,8 +121,7 @@ bool AscensionAltarViewModel::IsCellSelected(const IAllHeroesCell& cell) const {
 }
 
 bool AscensionAltarViewModel::ShouldIncludeCharacter(const Character& hero) const {
-  if (!targetCharacter) return AscensionAltarUtils::CanBeTarget(hero);
-  return BaseAltarViewModel::ShouldIncludeCharacter(hero) && AscensionAltarUtils::SuitsTarget(*targetCharacter, hero);
+  return AltarOfferings::IsListedForAscension(targetCharacter.Get(), hero);
 }
 
 std::optional<bool> AscensionAltarViewModel::IsClassFilterInteractable() const {

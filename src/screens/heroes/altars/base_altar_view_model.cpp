@@ -8,10 +8,10 @@
 #include "game/data/consts/altar_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/altar_offerings.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
 #include "game/party/i_player_assignment_manager.h"
-#include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
@@ -71,14 +71,7 @@ void BaseAltarViewModel::OnScreenDisplayed() {
 
 void BaseAltarViewModel::HandleUnAssignInteraction(Ref<Character> hero, bool didAccept) {
   if (didAccept) {
-    const CharacterWorldStatus oldStatus = hero->Status();
-    const OverworldLocation oldLocation = hero->UniqueAssignmentLocation();
-    if (const Ref<Player> player = GetPlayer()) player->AddCharacterToReserves(hero);
-    if (playerAssignmentManager) {
-      // The activity that the hero left is brought up to date in its own time.
-      [[maybe_unused]] auto update =
-          playerAssignmentManager->UpdateAssignmentByStatusAndLocation(oldStatus, oldLocation);
-    }
+    AltarOfferings::LeavePost(GetPlayer().Get(), hero, playerAssignmentManager.TryGet());
     OnCharacterPressed(hero);
   }
   if (analyticsManager) analyticsManager->ReportAltarUnassignCharacter(*hero, GameSource(), didAccept);
@@ -103,22 +96,11 @@ bool BaseAltarViewModel::IsCharacterSelected(const Character& hero) const {
 }
 
 bool BaseAltarViewModel::ShouldHeroCellBeLocked(const Character& hero) const {
-  return targetCharacter && hero.IsSacrificeLocked();
+  return AltarOfferings::ShowsLock(targetCharacter.Get(), hero);
 }
 
 bool BaseAltarViewModel::DoesCopyCountAllowSacrifice(const Character& hero) {
-  if (hero.CanSacrificeLastCopy()) return true;
-  auto cached = characterCopiesCountMap.find(hero.BaseId());
-  if (cached == characterCopiesCountMap.end()) {
-    const Ref<Player> player = GetPlayer();
-    const int32_t copies = player ? PartyQuery::CountCopies(player->AllCharacters(), hero.BaseId()) : 0;
-    cached = characterCopiesCountMap.emplace(hero.BaseId(), copies).first;
-  }
-  const int32_t copies = cached->second;
-  if (copies < 2) return false;
-  const auto chosen = std::ranges::count_if(
-      sacrificedCharacters, [&](const Ref<Character>& sacrifice) { return sacrifice->BaseId() == hero.BaseId(); });
-  return copies - chosen > 1;
+  return AltarOfferings::CopyCountAllows(GetPlayer().Get(), hero, sacrificedCharacters, characterCopiesCountMap);
 }
 
 // Grid data
@@ -138,9 +120,7 @@ bool BaseAltarViewModel::IsCellSelected(const IAllHeroesCell& cell) const {
 }
 
 bool BaseAltarViewModel::ShouldIncludeCharacter(const Character& hero) const {
-  if (!targetCharacter) return true;
-  if (targetCharacter.Get() == &hero) return false;
-  return !hero.IsUnique();
+  return AltarOfferings::IsListed(targetCharacter.Get(), hero);
 }
 
 std::optional<std::string> BaseAltarViewModel::TitleText() const {
@@ -194,22 +174,24 @@ void BaseAltarViewModel::HandleSelect(Ref<Character> hero, bool isAfterUpgrade) 
     InvokeRefreshEvents();
     return;
   }
-  if (!IsSacrificeAllowed()) {
-    OnSacrificeNotAllowedRequested(hero);
-    return;
-  }
-  if (hero->IsSacrificeLocked()) {
-    OnSacrificeLockedCharacterRequest(hero);
-    return;
-  }
-  if (!DoesCopyCountAllowSacrifice(*hero)) {
-    OnCantSacrificeLastCopyRequested(hero);
-    return;
-  }
-  if (!hero->IsInReserves()) {
-    if (analyticsManager) analyticsManager->ReportAltarSelectedAssignedCharacter(*hero, GameSource());
-    OnMoveCharacterToReserveRequested(hero);
-    return;
+  const Ref<Player> player = GetPlayer();
+  switch (
+      AltarOfferings::Check(IsSacrificeAllowed(), player.Get(), *hero, sacrificedCharacters, characterCopiesCountMap)) {
+    case AltarOfferingRefusal::NoRoom:
+      OnSacrificeNotAllowedRequested(hero);
+      return;
+    case AltarOfferingRefusal::Locked:
+      OnSacrificeLockedCharacterRequest(hero);
+      return;
+    case AltarOfferingRefusal::LastCopy:
+      OnCantSacrificeLastCopyRequested(hero);
+      return;
+    case AltarOfferingRefusal::Assigned:
+      if (analyticsManager) analyticsManager->ReportAltarSelectedAssignedCharacter(*hero, GameSource());
+      OnMoveCharacterToReserveRequested(hero);
+      return;
+    case AltarOfferingRefusal::None:
+      break;
   }
   sacrificedCharacters.push_back(hero);
   selectedCharacters.push_back(std::move(hero));
