@@ -6,11 +6,11 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
-#include "core/time/timestamps.h"
+#include "core/time/time_provider.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/campaigns/campaign.h"
+#include "game/campaigns/campaign_levels.h"
 #include "game/campaigns/campaign_reward_provider.h"
-#include "game/campaigns/map/campaign_data_generation.h"
 #include "game/campaigns/map/campaign_map_data.h"
 #include "game/campaigns/random_area.h"
 #include "game/campaigns/records/campaign_map_level.h"
@@ -420,35 +420,12 @@ void CampaignsViewModel::ReportCampaignHexStarted() {
 }
 
 void CampaignsViewModel::GenerateNextCampaignData(RandomArea& area) {
-  const Ref<velmora::Campaign> campaign = area.GetCampaign();
-  if (!campaign) {
-    VortisanLogger::LogReportedError(
-        Format("Campaign cannot be null upon requesting next campaign generation for area {0}", area.Id()));
-    return;
-  }
-  PlayerCampaignProgress& progress = *campaign->progress;
-  progress.isComplete = false;
-  progress.didCollectCampaignLevelReward = false;
-  ++progress.mapLevel;
-  area.progress->lastUpdateTime = ToTimestamp(timeProvider->Now());
-  InitCampaignWithDifficultyData(area);
-  if (const Ref<Player> player = LocalPlayer())
-    player->RandomAreasManager().CreateCampaignMap(*area.GetCampaign(), *rewardDataContainer);
-  saveGameService->RequestSaveGame(false);
+  if (CampaignLevels::Advance(area, DifficultyScales(), timeProvider->Now(), LocalPlayer().Get(), *rewardDataContainer))
+    saveGameService->RequestSaveGame(false);
 }
 
 void CampaignsViewModel::InitCampaignWithDifficultyData(RandomArea& area) {
-  const Ref<velmora::Campaign> campaign = area.GetCampaign();
-  if (!campaign) {
-    VortisanLogger::LogReportedError(
-        Format("Campaign cannot be null upon requesting next campaign generation for area {0}", area.Id()));
-    return;
-  }
-  const auto& scales = DifficultyScales();
-  if (scales.empty()) return;
-  const int32_t index = std::clamp(campaign->SelectedDifficulty(), 0, static_cast<int32_t>(scales.size()) - 1);
-  area.InitLocalCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(*area.data, campaign->progress->mapLevel,
-                                                                             &scales[static_cast<size_t>(index)]));
+  CampaignLevels::InitWithDifficulty(area, DifficultyScales());
 }
 
 void CampaignsViewModel::CampaignCompletionReward() {

@@ -4,6 +4,7 @@
 #include "core/random/game_random.h"
 #include "core/time/timestamps.h"
 #include "game/campaigns/campaign.h"
+#include "game/campaigns/campaign_levels.h"
 #include "game/campaigns/map/campaign_data_generation.h"
 #include "game/campaigns/map/campaign_map_data.h"
 #include "game/campaigns/milestones_slider_view_model.h"
@@ -135,6 +136,34 @@ TEST_F(CampaignMapsTest, AnOwnCampaignIsOverWithoutItsMapOrAfterItsEnd) {
   progress.campaignEndTime = ToTimestamp(clock.Now() + TimeSpan::FromHours(2));
   progress.mapLevel = 0;
   EXPECT_EQ(enter(), Result::NotAllowedCampaignOver) << "a level not yet begun has no stages";
+}
+
+// A level done opens the next at the campaign's difficulty, the hardest for a pick past the scales, and lays out its
+// map.
+TEST_F(CampaignMapsTest, ACampaignGoesOnToItsNextLevelAtItsDifficulty) {
+  Player& player = StartNewGame();
+  const Ref<RandomArea> area = player.RandomAreasManager().Areas().begin()->second;
+  const auto& scales = DataLoader::GetCampaignDifficultyScales().difficultyScales;
+  ASSERT_GE(scales.size(), 2u);
+  PlayerCampaignProgress& progress = *area->progress->campaignProgress;
+  area->InitLocalCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, 1, &scales.front()));
+  progress.mapLevel = 1;
+  progress.selectedDifficulty = static_cast<int32_t>(scales.size()) + 3;
+  progress.isComplete = true;
+  progress.didCollectCampaignLevelReward = true;
+
+  ASSERT_TRUE(CampaignLevels::Advance(*area, scales, clock.Now(), &player, Get<IRewardDataContainer>()));
+  const Ref<Campaign> campaign = area->GetCampaign();
+  EXPECT_EQ(campaign->MapLevel(), 2);
+  EXPECT_FALSE(progress.isComplete);
+  EXPECT_FALSE(progress.didCollectCampaignLevelReward);
+  EXPECT_EQ(area->progress->lastUpdateTime, ToTimestamp(clock.Now()));
+  const auto hardest = CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, 2, &scales.back());
+  const auto easiest = CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, 2, &scales.front());
+  ASSERT_NE(hardest->enemiesData.baseEnemyLevel, easiest->enemiesData.baseEnemyLevel);
+  EXPECT_EQ(campaign->data->mapLevel, 2);
+  EXPECT_EQ(campaign->data->enemiesData.baseEnemyLevel, hardest->enemiesData.baseEnemyLevel);
+  EXPECT_TRUE(campaign->HexMap()) << "the level's map is laid out";
 }
 
 }  // namespace
