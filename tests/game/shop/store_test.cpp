@@ -5,6 +5,7 @@
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/store/currency_purchase.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
 #include "platform/store/store_service.h"
@@ -237,6 +238,34 @@ TEST_F(StoreTest, APurchasePaidInMoneyMarksThePlayerAsOneWhoHasBoughtAndCountsTh
       EXPECT_EQ(Me().Diamonds() - diamonds, c.diamondsBought) << c.name;
     }
   }
+}
+
+TEST_F(StoreTest, AProductBoughtForTheGamesCurrencyIsPaidThenGrantedOrLeftAsItWas) {
+  InAppPurchaseService& service = Launch();
+  for (const PurchaseCurrency currency : {PurchaseCurrency::Gold, PurchaseCurrency::Diamonds}) {
+    const std::string name(EnumName(currency));
+    Me().SpendGold(static_cast<int32_t>(Me().Gold()), "Test");
+    Me().SpendDiamonds(static_cast<int32_t>(Me().Diamonds()), "Test");
+    const auto earn = [&](int32_t amount) {
+      currency == PurchaseCurrency::Gold ? Me().AddGold(amount) : Me().AddDiamonds(amount);
+    };
+    // Priced at 50, it gives 20 diamonds.
+    const Ref<IAPBase> pack =
+        Product("pack." + name, PurchaseableItemTypes::BuySummonCurrency, currency, {Reward(RewardType::diamond, 20)});
+
+    earn(49);
+    EXPECT_FALSE(CurrencyPurchase::Buy(Me(), *pack, service)) << name << ": short by one";
+    EXPECT_EQ(Me().Gold() + Me().Diamonds(), 49) << name << ": nothing taken, nothing given";
+
+    earn(1);
+    const std::optional<IAPBase::Rewards> given = CurrencyPurchase::Buy(Me(), *pack, service);
+    ASSERT_TRUE(given) << name;
+    EXPECT_EQ(given->size(), 1u) << name;
+    EXPECT_EQ(Me().Gold(), 0) << name;
+    EXPECT_EQ(Me().Diamonds(), 20) << name;
+  }
+  EXPECT_FALSE(CurrencyPurchase::Buy(Me(), *Gems(), service)) << "a product sold for money is the store's to sell";
+  EXPECT_EQ(Me().Diamonds(), 20);
 }
 
 }  // namespace

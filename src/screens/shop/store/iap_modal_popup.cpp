@@ -3,12 +3,12 @@
 #include "core/text/format.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
-#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_save_game_service.h"
+#include "game/shop/store/currency_purchase.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
@@ -113,12 +113,11 @@ void IAPModalPopup::HandleInAppCurrencyPurchase(Ref<IAPBase> item) {
   dialog->onAccept.Add(this, [self, item] {
     if (!self) return;
     const Ref<Player> player = self->LocalPlayer();
-    if (!player || !GoldSystem::HasEnoughStandardCurrency(*player, item->InappCurrencyPrice(), item->Currency()))
-      return;
-    // Paid before it is granted, and both before anything can interrupt them.
-    player->SpendCurrency(item->Currency(), item->InappCurrencyPrice(), item->AnalyticsIdWithFallback());
-    const IAPBase::Rewards rewards = item->RewardList();
-    self->purchases->CompletePurchase(*item, *player);
+    if (!player) return;
+    // Paid and granted before anything can interrupt them.
+    const std::optional<IAPBase::Rewards> bought = CurrencyPurchase::Buy(*player, *item, *self->purchases);
+    if (!bought) return;
+    const IAPBase::Rewards& rewards = *bought;
     self->ShowSuccessDialog(rewards);
     if (IVictoryAnimationManager* presentation = self->Presentation()) {
       presentation->skipNextCollection = true;
