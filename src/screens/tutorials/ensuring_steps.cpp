@@ -6,10 +6,9 @@
 #include "game/heroes/progression/free_rank_up_provider.h"
 #include "game/maps/explore/i_auto_explore_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
-#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/save/collection/player_consumable_item.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/tutorials/lesson_top_ups.h"
 #include "game/tutorials/treasury_lesson_keys.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/tutorials/tutorial_step_factory.h"
@@ -43,10 +42,7 @@ Task<> TutorialStepEnsureHasHeroSoul::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
   const Ref<Player> player = LocalPlayerOrReport(container);
   if (!player) co_return;
-  if (rank < 1 || rank > 6) throw std::out_of_range("A hero soul has a rank from 1 to 6");
-  const Ref<PlayerConsumableItem> souls =
-      player->GetInventoryReference(ConsumableItemSystem::HeroSoulItemIdForRank(rank), PurchaseableItemTypes::HeroSoul);
-  if (souls->itemAmount < amount) souls->itemAmount = amount;
+  LessonTopUps::EnsureHeroSouls(*player, rank, amount);
 }
 
 void TutorialStepEnsureHasEnergy::Bind(engine::Binder& b) {
@@ -61,8 +57,7 @@ Task<> TutorialStepEnsureHasEnergy::Initialize(Container& container) {
     VortisanLogger::LogReportedError("Missing energyManagerProvider");
     co_return;
   }
-  IPlayerEnergyManager& energy = energies->GetEnergyManager(energyType);
-  if (energy.EnergyRemaining() < energyAmount) energy.AddEnergy(energyAmount - energy.EnergyRemaining());
+  LessonTopUps::EnsureEnergy(energies->GetEnergyManager(energyType), energyAmount);
 }
 
 void TutorialStepEnsureHasGold::Bind(engine::Binder& b) { b("amount", goldAmount); }
@@ -71,7 +66,7 @@ Task<> TutorialStepEnsureHasGold::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
   const Ref<Player> player = LocalPlayerOrReport(container);
   if (!player) co_return;
-  if (player->Gold() < goldAmount) player->AddGold(static_cast<int32_t>(goldAmount - player->Gold()), "");
+  LessonTopUps::EnsureGold(*player, goldAmount);
 }
 
 Task<> GiveFreeNextRankupTutorialStep::Initialize(Container& container) {
