@@ -2,11 +2,15 @@
 
 #include "core/random/random_picks.h"
 #include "game/data/artifacts/artifact_data.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/artifacts/artifact_system.h"
+#include "game/heroes/artifacts/artifact_upgrade.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "support/fakes/fake_analytics_manager.h"
 #include "support/hero_test.h"
 
 namespace velmora {
@@ -127,6 +131,45 @@ TEST_F(ArtifactsTest, TheFindersOfferAnArtifactOnlyToAHeroWithItsPositionOpen) {
   const auto schemeless = HeroBuilder().Kind([](auto& kind) { kind.artifactScheme = -1; }).Build();
   EXPECT_FALSE(PlayerArtifactsManager::CanAssignArtifactToHero(*ring, *schemeless));
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Null artfiact scheme for hero")));
+}
+
+// A rare sword of one star is worth 33 points and needs 50 and 40000 gold to gain its second: two more swords, one in
+// the inventory and one worn, pay for it with 16 points to bank.
+TEST_F(ArtifactsTest, AnUpgradeSpendsTheGoldAndThePicksAndBanksTheSurplusOrChangesNothing) {
+  Economy().artifactPointsPerRarityMap[ObjectRarity::Rare] = 33;
+  const auto sword = DefineArtifact(ArtifactTypes::Sword);
+  const Ref<ArtifactData> upgraded = *std::ranges::find_if(
+      DataLoader::GetAllArtifactsData(), [&](const auto& grade) { return grade->itemID == IdAtStars(sword, 2); });
+  const auto wearer = Recruit(HeroBuilder());
+  PlayerArtifactsManager& artifacts = LocalPlayer().ArtifactsManager();
+  Stock(sword->itemID);
+  artifacts.AssignArtifactToHero(sword, *wearer, ArtifactPositions::LHand, true);
+  Stock(sword->itemID);
+  Stock(sword->itemID);
+  const std::vector<ArtifactPick> picks = {{sword, nullptr, ArtifactPositions::Head},
+                                           {sword, wearer, ArtifactPositions::LHand}};
+  auto& analytics = Get<FakeAnalyticsManager>();
+  Player& me = LocalPlayer();
+  me.SpendGold(static_cast<int32_t>(me.Gold()), "Test");
+  me.AddGold(39999);
+  const auto upgrade = [&](const std::vector<ArtifactPick>& chosen) {
+    return ArtifactUpgrade::Upgrade(me, sword, upgraded, nullptr, ArtifactPositions::Head, chosen, analytics);
+  };
+
+  EXPECT_FALSE(upgrade(picks)) << "a gold piece short";
+  me.AddGold(1);
+  EXPECT_FALSE(upgrade({picks.front()})) << "a pick short";
+  EXPECT_EQ(me.Gold(), 40000);
+  EXPECT_EQ(InStock(sword->itemID), 2);
+  EXPECT_EQ(wearer->GetArtifactForPosition(ArtifactPositions::LHand), sword);
+
+  EXPECT_TRUE(upgrade(picks));
+  EXPECT_EQ(me.Gold(), 0);
+  EXPECT_EQ(me.Data().artifactUnusedPoints, 16);
+  EXPECT_EQ(InStock(sword->itemID), 0) << "the pick and the upgraded copy";
+  EXPECT_EQ(InStock(upgraded->itemID), 1);
+  EXPECT_FALSE(wearer->GetArtifactForPosition(ArtifactPositions::LHand)) << "taken off, not returned";
+  EXPECT_EQ(analytics.Count("ReportArtifactUpgraded"), 1);
 }
 
 }  // namespace

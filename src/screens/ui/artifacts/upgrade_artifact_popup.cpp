@@ -12,12 +12,11 @@
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/heroes/artifacts/artifact_upgrade.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/collection/player_consumable_item.h"
-#include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
@@ -392,10 +391,7 @@ void UpgradeArtifactPopup::LoadScreenData(Ref<Player> player, Ref<ArtifactData> 
 }
 
 int32_t UpgradeArtifactPopup::Progress() const {
-  int32_t progress = owningPlayer ? owningPlayer->Data().artifactUnusedPoints : 0;
-  for (const ArtifactPick& pick : artifactSelection->SelectedArtifacts())
-    progress += PlayerArtifactsManager::ArtifactUpgradePointsValue(*pick.artifact);
-  return progress;
+  return owningPlayer ? ArtifactUpgrade::Progress(*owningPlayer, artifactSelection->SelectedArtifacts()) : 0;
 }
 
 void UpgradeArtifactPopup::ReloadScreenData() {
@@ -427,35 +423,15 @@ void UpgradeArtifactPopup::UpgradeArtifactPressed() {
   if (!artifact || !owningPlayer || !upgradedArtifact) return;
   const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
   if (owningPlayer->Gold() < cost) {
-    const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadGoldNeededDialog("UpgradeArtifact", cost);
+    const Weak<CharacterAlertDialog> dialog =
+        CharacterAlertDialog::LoadGoldNeededDialog(ArtifactUpgrade::GOLD_USAGE, cost);
     if (dialog) dialog->onAccept.Add(this, &UpgradeArtifactPopup::UpgradeArtifactPressed);
     SetAlertDialog(dialog);
     return;
   }
-  const std::vector<ArtifactPick> picks = artifactSelection->SelectedArtifacts();
-  const int32_t needed = PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact);
-  owningPlayer->SpendGold(cost, "UpgradeArtifact");
-  owningPlayer->SideQuestManager().PlayerUpgradedArtifact(needed, *upgradedArtifact);
-  std::vector<Ref<ArtifactData>> used;
-  for (const ArtifactPick& pick : picks) used.push_back(pick.artifact);
-  analyticsManager->ReportArtifactUpgraded(*upgradedArtifact, owner.Get(), cost, used);
-  owningPlayer->Data().artifactUnusedPoints = Progress() - needed;
-
-  PlayerArtifactsManager& artifacts = owningPlayer->ArtifactsManager();
-  for (const ArtifactPick& pick : picks) {
-    if (pick.owner) {
-      artifacts.AssignArtifactToHero(nullptr, *pick.owner, pick.position, false);
-    } else {
-      owningPlayer->SubtractItemFromInventory(PurchaseableItemTypes::Artifact, pick.artifact->itemID, 1);
-    }
-  }
-  if (owner) {
-    artifacts.AssignArtifactToHero(upgradedArtifact, *owner, position, false);
-  } else {
-    owningPlayer->SubtractItemFromInventory(PurchaseableItemTypes::Artifact, artifact->itemID, 1);
-    owningPlayer->AddItemToInventory(PurchaseableItemTypes::Artifact, upgradedArtifact->itemID, 1);
-  }
-  owningPlayer->NotifyInventoryChanged();
+  if (!ArtifactUpgrade::Upgrade(*owningPlayer, artifact, upgradedArtifact, owner, position,
+                                artifactSelection->SelectedArtifacts(), *analyticsManager))
+    return;
   LoadScreenData(owningPlayer, upgradedArtifact, owner, position, false);
 }
 

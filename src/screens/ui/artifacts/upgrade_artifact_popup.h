@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/di/inject.h"
+#include "game/heroes/artifacts/artifact_pick.h"
 #include "screens/ui/artifacts/artifact_cells.h"
 #include "screens/ui/stack/modal_popup.h"
 #include "screens/ui/stats/artifact_params_list.h"
@@ -19,15 +20,6 @@ class IAlertDialog;
 class IAnalyticsManager;
 class Player;
 struct StatModifier;
-
-// One artifact chosen to be salvaged: which, who wears it, and where.
-struct ArtifactPick {
-  Ref<ArtifactData> artifact;
-  Ref<Character> owner;
-  ArtifactPositions position = ArtifactPositions::Head;
-
-  bool operator==(const ArtifactPick&) const = default;
-};
 
 // Narrows the salvage grid by whether an artifact is worn, by its type and by its rarity.
 class UpgradeArtifactsFilter : public Component {
