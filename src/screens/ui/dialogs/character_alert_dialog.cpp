@@ -231,18 +231,15 @@ void CharacterAlertDialog::ShowItemOffer(PlayerConsumableItem item, bool subtrac
 void CharacterAlertDialog::GoldAccepted() {
   const auto player = LocalPlayer();
   if (!player) return;
-  if (!GoldSystem::HasEnoughStandardCurrency(*player, currencyNeeded, currencyType, characterId))
-    return ShowShop(ShopPanelTypes::Coins);
-  if (currencyUsage == CurrencyUsage::Spend) {
-    if (currencyType == PurchaseCurrency::EvoItems) {
-      player->ReduceEvoItemBalance(characterId, currencyNeeded);
-    } else if (currencyType == PurchaseCurrency::Gold) {
-      player->SpendGold(currencyNeeded, usageDescription);
-    } else {
+  switch (PricePayment::PayInGoldOrOrbs(*player, currencyType, currencyNeeded, characterId, currencyUsage,
+                                        usageDescription)) {
+    case PricePayment::Outcome::Short:
+      return ShowShop(ShopPanelTypes::Coins);
+    case PricePayment::Outcome::Unsupported:
       // Nothing was paid, so nothing is accepted.
-      VortisanLogger::LogError(Format("Tried using {0} currency - not currently supported", EnumName(currencyType)));
       return BackgroundTapped();
-    }
+    case PricePayment::Outcome::Paid:
+      break;
   }
   Dismiss(true);
 }
@@ -250,25 +247,17 @@ void CharacterAlertDialog::GoldAccepted() {
 void CharacterAlertDialog::DiamondsAccepted() {
   const auto player = LocalPlayer();
   if (!player) return;
-  if (currencyUsage == CurrencyUsage::Buy || player->Diamonds() < currencyNeeded)
+  if (PricePayment::PayInDiamonds(*player, currencyNeeded, currencyUsage, usageDescription) !=
+      PricePayment::Outcome::Paid)
     return ShowShop(ShopPanelTypes::Diamonds);
-  if (currencyUsage == CurrencyUsage::Convert) {
-    GoldSystem::ConvertDiamondsForMissingGold(*player, currencyNeeded, usageDescription);
-  } else if (currencyUsage == CurrencyUsage::Spend) {
-    player->SpendDiamonds(currencyNeeded, usageDescription);
-  }
   Dismiss(true);
 }
 
 void CharacterAlertDialog::ItemAccepted() {
   const auto player = LocalPlayer();
   if (!player) return;
-  if (player->ItemAmount(neededItem.type, neededItem.itemID) < neededItem.itemAmount)
+  if (PricePayment::PayWithItem(*player, neededItem, subtractNeededItem) != PricePayment::Outcome::Paid)
     return ShowShop(ShopPanelTypes::Items);
-  if (subtractNeededItem) {
-    if (const auto data = GameConsts::Items::GetConsumableItemByIdAndType(neededItem.itemID, neededItem.type))
-      player->SubtractItemFromInventory(*data, nullptr, neededItem.itemAmount, true, false);
-  }
   if (onItemAccepted.HasHandlers()) {
     onItemAccepted(neededItem);
     BackgroundTapped();
@@ -401,23 +390,8 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadRefillEnergyDialog(EnergyTy
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadEmptyPartyDialog(const Ref<Player>& localPlayer) {
-  std::vector<Ref<Character>> candidates;
-  if (localPlayer) {
-    const auto pick = [&](auto keep) {
-      for (const auto& hero : localPlayer->AllCharacters()) {
-        if (keep(*hero)) candidates.push_back(hero);
-      }
-    };
-    pick([](const Character& hero) { return hero.Status() == CharacterWorldStatus::Reserves; });
-    if (candidates.empty()) {
-      pick([&](const Character& hero) {
-        return !localPlayer->IsCharacterLockedInStatus(hero, false) &&
-               (hero.Status() != CharacterWorldStatus::Resting || hero.IsFullyHealed());
-      });
-    }
-    if (candidates.empty()) pick([&](const Character& hero) { return !localPlayer->IsCharacterLockedInStatus(hero); });
-    if (candidates.size() > 5) candidates.resize(5);
-  }
+  const std::vector<Ref<Character>> candidates =
+      localPlayer ? PricePayment::EmptyPartyCandidates(*localPlayer) : std::vector<Ref<Character>>();
   AlertContent alert{.characterID = SERGEANT_ID,
                      .dialogText = "My lord, we can't travel the world without any party member.",
                      .okStringLeft = "Ok"};
@@ -426,9 +400,7 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadEmptyPartyDialog(const Ref<
   if (!dialog) return dialog;
   dialog->onCancel.Add([] {});
   dialog->onReject.Add([player = Weak(localPlayer.Get()), candidates] {
-    if (!player) return;
-    // Into the party itself, where the player wanted them.
-    for (const auto& hero : candidates) player->AddCharacterToPlayer(hero, -1, true, false);
+    if (player) PricePayment::AssignToParty(*player, candidates);
   });
   return dialog;
 }

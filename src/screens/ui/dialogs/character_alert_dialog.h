@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/di/container.h"
+#include "game/player/economy/price_payment.h"
 #include "game/player/economy/purchase_currency.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "screens/ui/dialogs/base_dialog.h"
@@ -17,10 +18,6 @@ class TopPanelController;
 struct ConsumableItemData;
 enum class EnergyType : int32_t;
 enum class ShopPanelTypes : int32_t;
-
-// What accepting an alert's price does: diamonds pay for missing gold, the price is spent, the player must buy
-// diamonds in the shop, or the player only approves and nothing is charged here.
-VELMORA_ENUM(AlertCurrencyUsage, Convert = 0, Spend = 1, Buy = 2, Approve = 3);
 
 // What an alert's texts, buttons and content are; every field may stay empty.
 struct AlertContent {
