@@ -2,6 +2,9 @@
 
 #include "game/data/consts/summon_consts.h"
 #include "game/progress/kingdom/kingdom_level_mission.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/session/i_save_game_service.h"
+#include "game/shop/summons/tavern_summons.h"
 
 namespace velmora {
 namespace {
@@ -57,6 +60,36 @@ TEST_F(SummonDrawsTest, EveryDrawCountsForTheCastlesSummonMission) {
   EXPECT_EQ(mission->GetProgressString(), "2/3");
   Draw(1);
   EXPECT_TRUE(mission->IsCompleted());
+}
+
+// A paid summon grants every draw before any reveal and saves once: here a diamond, then the hero that the guarantee
+// brings, which is new to the player.
+TEST_F(SummonDrawsTest, APaidSummonGrantsEachDrawThenSavesOnce) {
+  Daily().config->guaranteedHeroEvery = 2;
+  const int64_t diamonds = Me().Diamonds();
+  const size_t heroes = Me().AllCharacters().size();
+  const int saves = Session().urgentSaveRequests;
+  const std::vector<SummonDraw> draws =
+      TavernSummons::Perform(Me(), Daily(), 2, SummonPayment::Brew, RewardedAdSummons::NA,
+                             {.summons = Summons(),
+                              .analytics = Analytics(),
+                              .saves = Get<ISaveGameService>(),
+                              .seasons = Get<ISeasonManager>()});
+
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(std::pair(draws[0].summonNumber, draws[1].summonNumber), std::pair(1, 2));
+  EXPECT_EQ(draws[0].reward->rewardType, RewardType::diamond);
+  EXPECT_TRUE(draws[1].isNewHero);
+  EXPECT_EQ(Me().Diamonds(), diamonds + 1);
+  EXPECT_EQ(Me().AllCharacters().size(), heroes + 1);
+  EXPECT_THAT(Analytics().CallsOf("ReportRecruit"),
+              ElementsAre(HasSubstr(GameConsts::Summon::Analytics::GAME_SOURCE_SUMMON_BREW)));
+  EXPECT_EQ(Session().urgentSaveRequests, saves + 1);
+
+  DefineItem(ItemType::Collectible, 9700, 1);
+  Me().AddItemToInventory(ItemType::Collectible, 9700, 25);
+  TavernSummons::PayWithBrew(Me(), 9700, 10);
+  EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, 9700), 15);
 }
 
 }  // namespace

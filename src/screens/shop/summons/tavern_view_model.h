@@ -9,6 +9,7 @@
 #include "core/ownership/tracked.h"
 #include "core/text/enum.h"
 #include "game/data/summons/summon_config_data.h"
+#include "game/shop/summons/tavern_summons.h"
 
 namespace velmora {
 
@@ -30,34 +31,13 @@ struct SummonResult;
 
 // What the single-summon button does.
 VELMORA_ENUM(TavernButtonState, Free = 0, Brew = 1, Diamond = 2, WatchAd = 3, GetMore = 4);
-// How an advert-paid summon is told apart in analytics.
-VELMORA_ENUM(RewardedAdSummons, NA = 0, Ad = 1);
 
-// What paid for a summon, which names the source of its rewards.
-enum class SummonPayment { Free, Ad, Brew, Diamonds };
-
-// One draw, granted already, waiting for its reveal.
-struct SummonDraw {
-  Ref<PlayerReward> reward;
-  int32_t summonNumber = -1;  // -1 for a single summon, else 1..n
-  bool isNewHero = false;
-};
-
-// The featured hero as analytics name it.
-struct FeaturedAnalytics {
-  std::string heroName = "N/A";
-  std::string type = "N/A";
-  std::optional<int32_t> heroId;
-};
-
-// The rules of the summon screen: its prices, what its buttons do, and the draws with their grants. The screen shows
-// one summon at a time.
+// The rules of the summon screen: its prices and what its buttons do; the draws and their grants are the game's
+// TavernSummons, which it asks. The screen shows one summon at a time.
 class TavernViewModel : public Tracked {
  public:
   // The multi summon's diamond price: the draws' price less the discount, rounded up.
   static int32_t DiamondCostForMultipleSummon(const SummonConfigData& config);
-  static std::string FeaturedTypeName(int32_t typeId);
-  static std::string SourceOf(SummonPayment payment);
 
   void SetSummon(Ref<SummonInstanceData> summon) { this->summon = std::move(summon); }
   const Ref<SummonInstanceData>& Summon() const { return summon; }
@@ -82,9 +62,7 @@ class TavernViewModel : public Tracked {
   void UseFreeSummon();
   // Takes this many of the summon's brew, which counts towards the quests.
   void PayWithBrew(int32_t amount);
-  // Draws `count` summons one after another and grants each before the next is drawn, then saves once. Every draw
-  // that was paid for is granted here, before any reveal, so that a reveal cut short by a quit, a kill or a scene
-  // change loses none.
+  // Draws `count` summons and grants them, before any reveal (TavernSummons::Perform).
   std::vector<SummonDraw> PerformSummons(int32_t count, SummonPayment payment,
                                          RewardedAdSummons rewardedAd = RewardedAdSummons::NA);
 
@@ -96,8 +74,6 @@ class TavernViewModel : public Tracked {
 
  private:
   Ref<Player> LocalPlayer() const;
-  void Report(const SummonResult& result, SummonPayment payment, RewardedAdSummons rewardedAd, Player& player);
-  void CollectReward(const Ref<PlayerReward>& reward, SummonPayment payment, Player& player);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IPlayerSummonManager> summonManager;
