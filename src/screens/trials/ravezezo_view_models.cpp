@@ -16,14 +16,13 @@
 #include "game/data/consts/event_consts.h"
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/events/trials/ravezezo_progress_data.h"
+#include "game/events/trials/trial_victory.h"
 #include "game/heroes/character.h"
 #include "game/heroes/character_lists.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
 #include "game/party/party_query.h"
-#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
@@ -373,9 +372,8 @@ void RavezezoLevelListViewModel::HandleBattleResult(BattleInfoResult result,
     ravezezoAnalytics.ReportBattleLost(result == BattleInfoResult::Retreat, definitionModel->displayName,
                                        level.levelNumber + 1, actions, died, left, power, enemyPower);
   } else if (result == BattleInfoResult::Victory) {
-    if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
-      player->AddKnownCharacters(Character::ToCharacterData(battle->enemyPlayer->Party()));
-    gameProgressManager->CompleteRavezezoLevel(definitionModel->id, level.levelNumber);
+    TrialVictory::RecordWin(localPlayerProvider->LocalPlayer().Get(), *gameProgressManager, definitionModel->id,
+                            level.levelNumber, battle->enemyPlayer->Party());
     const Ref<RavezezoLevelDefinitionModel> played = items.at(static_cast<size_t>(level.levelNumber));
     HandleVictory(played);
     const auto [actions, died, left, power, enemyPower] = figures();
@@ -388,15 +386,7 @@ void RavezezoLevelListViewModel::HandleBattleResult(BattleInfoResult result,
 
 std::vector<Ref<PlayerReward>> RavezezoLevelListViewModel::PickRewardsForLevel(
     const RavezezoLevelDefinitionModel& level) const {
-  PlayerRewards rewards;
-  for (const RewardBundleWithDrawAmount& bundle : level.rewardBundleWithDrawAmounts) {
-    for (const Ref<PlayerReward>& reward :
-         rewardDataContainer->GenerateRewards(bundle.amountToDraw, bundle.rewardBundleLabel, level.rewardScales))
-      rewards.push_back(reward);
-  }
-  if (level.shouldAdjustTomesToMatchType) PlayerRewardExtensionMethods::AdjustTomeTypeToClass(rewards, level.tomeClass);
-  rewards = GoldSystem::GetMergedRewards(rewards);
-  return PlayerRewardExtensionMethods::FilterSmallerXpItems(rewards);
+  return TrialVictory::PickRewards(level, *rewardDataContainer);
 }
 
 Ref<RavezezoLevelDefinitionModel> RavezezoLevelListViewModel::NextDefinitionModel(
@@ -406,9 +396,8 @@ Ref<RavezezoLevelDefinitionModel> RavezezoLevelListViewModel::NextDefinitionMode
 }
 
 void RavezezoLevelListViewModel::HandleVictory(const Ref<RavezezoLevelDefinitionModel>& level) {
-  std::vector<Ref<PlayerReward>> rewards = PickRewardsForLevel(*level);
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
-    player->SideQuestManager().PlayerWonRavezezoBattle(level->tomeClass, rewards);
+  std::vector<Ref<PlayerReward>> rewards =
+      TrialVictory::RewardsOfWin(localPlayerProvider->LocalPlayer().Get(), *level, *rewardDataContainer);
   const Ref<RavezezoLevelDefinitionModel> next = NextDefinitionModel(*level);
   if (const auto presentation = victoryAnimationManager->Get(); presentation.IsOk()) {
     presentation.Value()->PresentRavezezoLevelComplete(

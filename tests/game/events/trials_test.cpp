@@ -4,6 +4,10 @@
 #include "core/json/archive.h"
 #include "game/events/trials/ravezezo_definition_model.h"
 #include "game/events/trials/ravezezo_definition_provider.h"
+#include "game/events/trials/ravezezo_progress_data.h"
+#include "game/events/trials/trial_victory.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "support/fakes/fake_session.h"
 #include "support/test_game.h"
@@ -48,6 +52,27 @@ TEST_F(TrialsTest, ASaturdayNightWindowStaysOpenIntoTheNewWeek) {
   EXPECT_EQ(trial->ClosestFutureTimeFrame()->StartTime(), DateTime(2024, 3, 23, 22));
   clock.Advance(TimeSpan::FromDays(7));
   EXPECT_EQ(trial->ClosestFutureTimeFrame()->StartTime(), DateTime(2024, 3, 30, 22));
+}
+
+// A win makes its enemies known to the player and counts in the trial, which opens the next level; a win of a level
+// won before only counts again.
+TEST_F(TrialsTest, AWinMakesItsEnemiesKnownAndOpensTheNextLevel) {
+  using enum RavezezoLevelState;
+  const auto trial = Load(R"("levelsDefinitions": [{}, {}, {}])");
+  Player& me = *Get<FakeSession>().LocalPlayer();
+  constexpr int32_t enemy = 101;
+  ASSERT_FALSE(me.DoesPlayerKnowHero(enemy));
+  const std::vector<Ref<Character>> enemies = {MakeRef<Character>(enemy, 1, Weak<IPlayer>(), 1)};
+
+  TrialVictory::RecordWin(&me, Get<IGameProgressManager>(), "force", 0, enemies);
+  EXPECT_TRUE(me.DoesPlayerKnowHero(enemy));
+  EXPECT_THAT(Select(trial->levelDefinitions, &RavezezoLevelDefinitionModel::State),
+              ElementsAre(Completed, Unlocked, Locked));
+
+  TrialVictory::RecordWin(nullptr, Get<IGameProgressManager>(), "force", 0, enemies);
+  EXPECT_THAT(Select(trial->levelDefinitions, &RavezezoLevelDefinitionModel::State),
+              ElementsAre(Completed, Unlocked, Locked));
+  EXPECT_EQ(Get<IGameProgressManager>().GetOrCreateRavezezoProgresses("force")->GetTimesCompleted(0), 2);
 }
 
 }  // namespace
