@@ -348,5 +348,28 @@ TEST_F(ExploreTest, APartyBoardsTheShipOnItsTileAndLeavesItAfloatOffTheShore) {
   EXPECT_FALSE(Tile(0, 1).HasVehicles());
 }
 
+TEST_F(ExploreTest, AWalkingPartyForgetsItsWaitingEventTakesItsShipAlongAndSeesFiveTilesAround) {
+  input->map = DrawMap("grid\n.S~~~~~~~~~~~~");
+  input->map->ResetMapVehicles(nullptr);
+  OverworldMap& map = *input->map;
+  Player& player = *input->player;
+  player.SetOverworldLocation(At(0, 1));
+  player.SetEventLocation(At(0, 2));
+  EXPECT_EQ(PartyPlaces::SetOut(player), At(0, 1));
+  EXPECT_EQ(player.Data().currentEventLocation, OverworldLocation::Zero);
+  EXPECT_FALSE(PartyPlaces::Arrive(player, At(0, 0)));
+  EXPECT_EQ(player.GetOverworldLocation(), At(0, 0));
+
+  PartyPlaces::Board(player, map, Tile(0, 1));
+  EXPECT_TRUE(PartyPlaces::Arrive(player, At(0, 2)));
+  EXPECT_EQ(player.VehicleData()->location, At(0, 2));
+
+  EXPECT_EQ(PartyPlaces::RevealRange(player), PartyPlaces::DEFAULT_REVEAL_RANGE);
+  ASSERT_FALSE(map.IsFullyVisibleToPlayer());
+  PartyPlaces::Reveal(map, player, At(0, 2));
+  EXPECT_TRUE(Tile(0, 7).IsVisible());
+  EXPECT_FALSE(Tile(0, 9).IsVisible());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,9 +1,13 @@
 #include "game/maps/explore/party_places.h"
 
+#include <cmath>
+
+#include "game/battle/effects/stat_modifier.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
+#include "game/save/places/player_vehicle_data.h"
 
 namespace velmora::PartyPlaces {
 
@@ -15,6 +19,30 @@ void Board(Player& player, OverworldMap& map, OverworldTile& tile) {
 void Disembark(Player& player, OverworldMap& map, OverworldTile& tile) {
   player.DisembarkVehicle(map, player.GetOverworldVehicle(), player.GetOverworldLocation());
   player.SetOverworldLocation(tile.Location());
+}
+
+OverworldLocation SetOut(Player& player) {
+  const OverworldLocation start = player.GetOverworldLocation();
+  player.SetEventLocation(OverworldLocation::Zero);
+  return start;
+}
+
+bool Arrive(Player& player, const OverworldLocation& location) {
+  player.SetOverworldLocation(location);
+  // Boarding and landing are the tiles' own events; aboard, the ship goes where the party goes.
+  const bool isAboard = player.IsOnVehicle();
+  if (isAboard) player.VehicleData()->location = location;
+  return isAboard;
+}
+
+int32_t RevealRange(const Player& player) {
+  const auto effect = player.GetBestActiveOverworldEffect(StatModifierTypes::OverworldViewRange);
+  if (!effect) return DEFAULT_REVEAL_RANGE;
+  return static_cast<int32_t>(std::ceil(effect->GetModifiedValue(static_cast<float>(DEFAULT_REVEAL_RANGE), false)));
+}
+
+void Reveal(OverworldMap& map, const Player& player, const OverworldLocation& location) {
+  if (!map.IsFullyVisibleToPlayer()) map.UpdateDiscoverableTiles(location, RevealRange(player));
 }
 
 }  // namespace velmora::PartyPlaces

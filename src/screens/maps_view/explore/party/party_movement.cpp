@@ -5,8 +5,8 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
-#include "game/battle/effects/stat_modifier.h"
 #include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/party_places.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
@@ -47,9 +47,7 @@ bool PartyMovement::StopsWalk(const OverworldTile& tile) {
 
 bool PartyMovement::MoveParty(const OverworldLocation& location, bool includeHiddenTiles) {
   if (!map || !player) return false;
-  const OverworldLocation start = player->GetOverworldLocation();
-  // A move forgets the event that was waiting to be shown again, such as a battle left for the map.
-  player->SetEventLocation(OverworldLocation::Zero);
+  const OverworldLocation start = PartyPlaces::SetOut(*player);
   if (!map->TryGetTile(start) || !map->TryGetTile(location)) {
     VortisanLogger::LogWarning(Format("Trying to move to invalid map location (map: {0}, startLoc: {1}, location: {2})",
                                       map->MapID(), start.ToString(), location.ToString()));
@@ -118,12 +116,6 @@ void PartyMovement::ShowCantMoveToTile(const OverworldLocation& location) {
   });
 }
 
-int32_t PartyMovement::RevealRange() const {
-  const auto effect = player->GetBestActiveOverworldEffect(StatModifierTypes::OverworldViewRange);
-  if (!effect) return DEFAULT_REVEAL_RANGE;
-  return static_cast<int32_t>(std::ceil(effect->GetModifiedValue(static_cast<float>(DEFAULT_REVEAL_RANGE), false)));
-}
-
 void PartyMovement::StopParty() {
   if (party) party->StopMoving();
 }
@@ -135,17 +127,15 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
     if (std::exchange(isDone, true)) return;
     isMoving = false;
     heroPath.clear();
-    if (party) {
-      party->onArriveToPosition.Remove(this, &PartyMovement::PartyArrivedToLocation);
-      party->SetRunning(false);
-    }
+    heardOfWalk.End();
+    if (party) party->SetRunning(false);
     if (heroPathMarks) heroPathMarks->HidePath();
   };
   const ScopeGuard done(finish);
   heroPath = path;
   bool isStopped = false;
   if (!path.empty()) {
-    party->onArriveToPosition.Add(this, &PartyMovement::PartyArrivedToLocation);
+    heardOfWalk.Add(party->onArriveToPosition, &PartyMovement::PartyArrivedToLocation);
     co_await party->MovePartyMembersOnPath(path, tiles);
     isStopped = player->GetOverworldLocation() != path.back();
   }
@@ -165,15 +155,12 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
 }
 
 void PartyMovement::PartyArrivedToLocation(SceneObject&, const OverworldLocation& location) {
-  player->SetOverworldLocation(location);
+  const bool isAboard = PartyPlaces::Arrive(*player, location);
   const auto at = std::ranges::find(heroPath, location);
   party->SetRunning(at != heroPath.end() && ShouldRun(static_cast<size_t>(at - heroPath.begin()), heroPath.size()));
-  // Boarding and landing are the tiles' own events; aboard, the ship goes where the party goes.
-  const bool isAboard = player->IsOnVehicle();
-  if (isAboard) player->VehicleData()->location = location;
   party->SetAboard(isAboard);
   tiles->SetPartyLocation(isAboard ? std::optional(location) : std::nullopt);
-  if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, RevealRange());
+  PartyPlaces::Reveal(*map, *player, location);
   heroPathMarks->RemovePathArrow(location);
   if (overworldCamera) overworldCamera->CenterScreenOnParty(true);
   signalBus->Fire(PartyReachedLocationSignal{location});

@@ -4,6 +4,7 @@
 
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/maps/explore/party_places.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/save/places/player_vehicle_data.h"
 
@@ -24,7 +25,7 @@ class Player;
 class PartyMovement : public Component {
  public:
   // How far a party sees, unless a spell or a lantern lets it see further.
-  static constexpr int32_t DEFAULT_REVEAL_RANGE = 5;
+  static constexpr int32_t DEFAULT_REVEAL_RANGE = PartyPlaces::DEFAULT_REVEAL_RANGE;
   // A walk longer than this runs, but for its first step and its last few.
   static constexpr size_t RUN_AFTER_STEPS = 9;
   static constexpr size_t WALK_LAST_STEPS = 3;
@@ -59,7 +60,6 @@ class PartyMovement : public Component {
  private:
   Task<> Walk(std::vector<OverworldLocation> path, OverworldLocation target);
   static bool StopsWalk(const OverworldTile& tile);
-  int32_t RevealRange() const;
   void ShowCantMoveToTile(const OverworldLocation& location);
 
   Inject<ISceneContextSignalBus> signalBus;
@@ -81,6 +81,8 @@ class PartyMovement : public Component {
   };
   std::optional<Redirect> redirect;
   bool isMoving = false;
+  // The party's steps, heard while it walks.
+  Subscriptions heardOfWalk{*this, Subscriptions::Until::Destroyed};
 };
 
 }  // namespace velmora
