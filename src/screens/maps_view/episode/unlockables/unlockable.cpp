@@ -11,13 +11,12 @@
 #include "core/text/enum.h"
 #include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
-#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
 #include "game/progress/markers/marker_service.h"
-#include "game/progress/quests/quest_progress.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/progress/unlocks/unlockable_grants.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
@@ -28,9 +27,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr char IMPOSSIBLE[] =
-    "It should be impossible to get here but somehow you have ended with an unsupported unlockable";
 
 std::optional<int32_t> ParseInt(std::string_view text) {
   int32_t value = 0;
@@ -67,34 +63,13 @@ void UnlockablesManager::Initialize() {
 }
 
 void UnlockablesManager::InitUnlockables(UnlockableType unlockableType, const std::string& unlockableId) {
-  const std::optional<OverworldLocation> location = ConvertIdToLocation(unlockableId);
-  if (!location) return;
-  const Ref<Player> player = playerProvider->LocalPlayer();
-  switch (unlockableType) {
-    case UnlockableType::Mine:
-      if (player) player->GetOrCreatePlayerMine(*location);
-      return;
-    case UnlockableType::Expedition:
-      if (player) player->GetExpeditionManager().UnlockExpeditionById(location->mapID, *projectContextSignalBus);
-      return;
-    case UnlockableType::Battlegrounds:
-      if (!player) return;
-      for (const Ref<QuestProgress>& quest : player->Data().playerQuestsProgress) {
-        if (quest->questID == location->row) quest->status = QuestStatus::Claimed;
-      }
-      return;
-    case UnlockableType::Campaign:
-    case UnlockableType::Loot:
-    case UnlockableType::Chest:
-      return;
-    default:
-      VortisanLogger::LogError(IMPOSSIBLE);
-  }
+  UnlockableGrants::Grant(playerProvider->LocalPlayer().Get(), *projectContextSignalBus, unlockableType,
+                          ConvertIdToLocation(unlockableId));
 }
 
 void UnlockablesManager::InitNewUnlockable(UnlockableType unlockableType, const std::string& unlockableId) {
-  InitUnlockables(unlockableType, unlockableId);
-  progressManager->SaveUnlockablesProgress(unlockableType, unlockableId);
+  UnlockableGrants::Unlock(*progressManager, playerProvider->LocalPlayer().Get(), *projectContextSignalBus,
+                           unlockableType, unlockableId, ConvertIdToLocation(unlockableId));
 }
 
 void UnlockablesManager::HandleClick(UnlockableType unlockableType, const std::string& unlockableId) {
@@ -129,7 +104,7 @@ void UnlockablesManager::HandleClick(UnlockableType unlockableType, const std::s
     case UnlockableType::Chest:
       return;
     default:
-      VortisanLogger::LogError(IMPOSSIBLE);
+      VortisanLogger::LogError(UnlockableGrants::UNSUPPORTED_ERROR);
   }
 }
 
