@@ -6,16 +6,14 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/consts/item_consts.h"
-#include "game/maps/expeditions/expedition.h"
-#include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/army_works.h"
+#include "game/party/hero_placement.h"
 #include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/progress/mines/mine.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/party/party_mgmt_challenge.h"
@@ -33,21 +31,6 @@ namespace {
 
 // Who explains how a panel's work goes.
 constexpr int32_t EXPLAINING_SPEAKER = 1004;
-
-// What the place that a hero leaves takes: a mine's or an expedition's place may be kept for a faction or class.
-CellLimit OriginCellLimit(Player& player, CharacterWorldStatus status, const OverworldLocation& location,
-                          int32_t position) {
-  if (status == CharacterWorldStatus::Mining) {
-    if (const Ref<Mine> mine = player.TryGetMine(location)) return mine->MinePositionLimit(position);
-  }
-  if (status == CharacterWorldStatus::Exploring) {
-    if (const Ref<Expedition> expedition = player.GetExpeditionManager().GetExpedition(location.mapID)) {
-      const auto [type, faction] = expedition->PositionLimit();
-      if (type == BattleRuleType::Faction) return {type, static_cast<int32_t>(faction)};
-    }
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -310,37 +293,10 @@ void PartyMgmtPlacement::CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgm
 
 void PartyMgmtPlacement::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position,
                                       bool displacedToReserves) {
-  const Ref<Player> player = ArmyOwner();
-  const CellLimit limit = panel.GetCellLimit(position);
-  const PlacementPermission permission =
-      player->AllowSettingCharacterToStatus(*hero, panel.Status(), panel.Location(), limit.type, limit.value);
-  if (!permission.allowed) return ShowErrorAlert(*hero, permission.message);
-  const int32_t originPosition = hero->Position();
-  const CharacterWorldStatus originStatus = hero->Status();
-  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
-  const bool sameWork = originStatus == panel.Status() && originLocation == panel.Location();
-  Ref<Character> displaced = panel.HeroAt(position);
-  if (displaced.Get() == hero.Get()) displaced = {};
-  if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
-  player->UpdateCharacterInfo(hero, position, panel.Status(), panel.Location());
-  if (panel.Status() == CharacterWorldStatus::TrainingGrounds) hero->StartTrainingGrounds(true);
-  if (displaced) {
-    // Within one work the two change places; else the displaced hero takes the mover's old place where it may.
-    const CellLimit originLimit = OriginCellLimit(*player, originStatus, originLocation, originPosition);
-    const bool takesOrigin = sameWork || (!displacedToReserves && originStatus != CharacterWorldStatus::Reserves &&
-                                          player
-                                              ->AllowSettingCharacterToStatus(*displaced, originStatus, originLocation,
-                                                                              originLimit.type, originLimit.value)
-                                              .allowed);
-    if (displaced->Status() == CharacterWorldStatus::TrainingGrounds && !sameWork) displaced->StopTrainingGrounds();
-    if (takesOrigin) {
-      player->UpdateCharacterInfo(displaced, originPosition, originStatus, originLocation);
-    } else {
-      player->AddCharacterToReserves(displaced);
-    }
-  }
-  StoreAssignments(panel.Status(), panel.Location());
-  if (!sameWork) StoreAssignments(originStatus, originLocation);
+  const HeroPlacement::Placed placed =
+      HeroPlacement::Place(*ArmyOwner(), *assignmentManager, *saveGameService, hero, panel.Status(), panel.Location(),
+                           position, panel.GetCellLimit(position), panel.HeroAt(position), displacedToReserves);
+  if (!placed.permission.allowed) return ShowErrorAlert(*hero, placed.permission.message);
   tabs->RefreshPanels();
   panel.HighlightEmptyPosition();
   onChanged();
@@ -348,12 +304,8 @@ void PartyMgmtPlacement::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel
 
 void PartyMgmtPlacement::Dismiss(const Ref<Character>& hero) {
   if (challenge->IsActive()) return challenge->Remove(*hero);
-  const CharacterWorldStatus originStatus = hero->Status();
-  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
-  const int32_t originPosition = hero->Position();
-  if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
-  ArmyOwner()->AddCharacterToReserves(hero);
-  StoreAssignments(originStatus, originLocation);
+  const auto [originPosition, originStatus, originLocation] =
+      HeroPlacement::Dismiss(*ArmyOwner(), *assignmentManager, *saveGameService, hero);
   tabs->RefreshPanels();
   if (currAssignmentPanel) {
     // The place freed in the panel being filled is the one that the next hero tapped takes.
@@ -367,10 +319,7 @@ void PartyMgmtPlacement::Dismiss(const Ref<Character>& hero) {
 }
 
 void PartyMgmtPlacement::StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location) {
-  // The arena defence goes on by itself once started; nothing here waits for it.
-  [[maybe_unused]] const auto task = assignmentManager->UpdateAssignmentByStatusAndLocation(status, location);
-  if (status == CharacterWorldStatus::Exploring) ArmyOwner()->GetExpeditionManager().UpdateExploreCharacters();
-  saveGameService->RequestSaveGame(false);
+  HeroPlacement::Store(*ArmyOwner(), *assignmentManager, *saveGameService, status, location);
 }
 
 }  // namespace velmora
