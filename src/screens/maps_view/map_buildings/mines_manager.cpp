@@ -29,6 +29,7 @@
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/mines/mine_collection.h"
+#include "game/progress/mines/mine_replays.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -337,20 +338,17 @@ Task<> MinesManager::ShowMineMatch(Ref<Mine>, Ref<ArenaMessage> message, bool al
   if (onLoadingComplete) onLoadingComplete();
   if (requestedMatchToShow != message || battleDialog->IsDisplayedInStack()) co_return;
 
-  PlayerMessagesManager& messages = LocalPlayer()->MessagesManager();
-  const Ref<ArenaMatch> match = message->match;
-  if (!match || match->defenderStartChars.empty()) {
-    messages.ClaimMessage(*message);
-    co_return;
-  }
-  for (const Ref<CharacterData>& record : match->attackerStartChars) {
-    if (Character(record, true).IsSupportedInVersion()) continue;
-    SayAdvisor(GameConsts::System::UPDATE_LATEST_VERSION_REPLAY);
-    messages.ClaimMessage(*message);
-    co_return;
+  switch (MineReplays::Settle(*LocalPlayer(), *message)) {
+    case MineReplays::Showing::Nothing:
+      co_return;
+    case MineReplays::Showing::NotInThisVersion:
+      SayAdvisor(GameConsts::System::UPDATE_LATEST_VERSION_REPLAY);
+      co_return;
+    case MineReplays::Showing::Replay:
+      break;
   }
   const Ref<BattleInfo> battle = BattleInfo::BattleInfoFromMessage(message);
-  if (match->attackerId != gameFlow->UserId()) {
+  if (message->match->attackerId != gameFlow->UserId()) {
     battleDialog->PresentBattleReplay(battle,
                                       [this, battle, message, allowVictoryAnimation](PlayerBattleChoice choice) {
                                         ReplayChoice(choice, battle, message, allowVictoryAnimation);
@@ -370,7 +368,7 @@ void MinesManager::ReplayChoice(PlayerBattleChoice choice, const Ref<BattleInfo>
     if (allowVictoryAnimation && message->match && message->match->DidDefenderWin()) {
       if (const auto presentation = Presentation()) presentation->PresentBattleWon(battle, 0);
     }
-    LocalPlayer()->MessagesManager().ClaimMessage(*message);
+    MineReplays::Skip(*LocalPlayer(), *message);
   } else if (choice == PlayerBattleChoice::ReplayBattle) {
     battle->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
     battleOrchestrator->PlayerPotentialBattle(battle);
