@@ -125,6 +125,27 @@ TEST_F(EnergyPopupTest, APotionRefillsTheEnergyAndClosesThePopupThatAskedForIt) 
   EXPECT_TRUE(closed);
 }
 
+// Fault: a refill's question answered after its potion had gone, spent elsewhere while the question stood, filled
+// the energy for nothing. Now nothing is refilled, the popup stays and says that the bag is empty.
+TEST_F(EnergyPopupTest, ARefillWhosePotionWentWhileItWasAskedFillsNothing) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining());
+  constexpr int32_t potion = GameConsts::Energy::ENERGY_REFILL_PVE_ID;
+  Me().AddItemToInventory(PurchaseableItemTypes::EnergyRefill, potion, 1);
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::OutOfEnergy);
+  ASSERT_TRUE(popup);
+  if (!popup->RefillOptionAllowed()) GTEST_SKIP() << "world energy takes no refills in this content";
+
+  popup->UseRefillTapped();
+  Me().SubtractItemFromInventory(PurchaseableItemTypes::EnergyRefill, potion, 1);
+  Accept("AcceptButton");
+  EXPECT_EQ(World().EnergyRemaining(), 0);
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::EnergyRefill, potion), 0);
+  EXPECT_TRUE(popup->IsDisplayedInStack());
+  EXPECT_TRUE(driver.Sees("\"Out of Refills\""));
+}
+
 // A battle that costs more than is left opens the popup over the pre-battle dialog, and nothing starts.
 TEST_F(EnergyPopupTest, ABattleShortOfEnergyOffersTheEnergyPopupAndStartsNothing) {
   StartNewPlayer();
