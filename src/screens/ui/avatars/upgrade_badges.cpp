@@ -81,10 +81,9 @@ void BaseUpgradeNotification::ShowKind(NotificationType type, const SpriteRef& s
 }
 
 void CharacterUpgradeNotification::SetCharacter(Ref<Character> hero) {
-  if (character) character->onXpChanged.RemoveAll(this);
+  heardOfHero.End();
   character = std::move(hero);
-  if (character)
-    character->onXpChanged.Add(this, [this](ExperienceHolder&, ExperienceSource) { UpdateNotification(); });
+  if (character) heardOfHero.Add(character->onXpChanged, [this] { UpdateNotification(); });
   FollowPlayer(localPlayerProvider->LocalPlayer());
   UpdateNotification();
 }
@@ -97,20 +96,14 @@ void CharacterUpgradeNotification::OnEnabled() {
 // The local player may be replaced: the badge leaves the old one's events for the new one's.
 void CharacterUpgradeNotification::FollowPlayer(const Ref<Player>& player) {
   if (followedPlayer.Get() == player.Get()) return;
-  if (const auto old = followedPlayer.Lock()) {
-    for (Event<>* news :
-         {&old->onPlayerEvoItemsChanged, &old->onPartyMembersChanged, &old->onShouldShowUpgradableChanged})
-      news->RemoveAll(this);
-    old->onNewKnownCharacter.RemoveAll(this);
-    old->onNewKnownArtifact.RemoveAll(this);
-  }
+  heardOfPlayer.End();
   followedPlayer = player;
   if (!player) return;
   for (Event<>* news :
        {&player->onPlayerEvoItemsChanged, &player->onPartyMembersChanged, &player->onShouldShowUpgradableChanged})
-    news->Add(this, [this] { UpdateNotification(); });
-  player->onNewKnownCharacter.Add(this, [this](KnownHeroData&, int32_t) { UpdateNotification(); });
-  player->onNewKnownArtifact.Add(this, [this](const ArtifactData&) { UpdateNotification(); });
+    heardOfPlayer.Add(*news, [this] { UpdateNotification(); });
+  heardOfPlayer.Add(player->onNewKnownCharacter, [this] { UpdateNotification(); });
+  heardOfPlayer.Add(player->onNewKnownArtifact, [this] { UpdateNotification(); });
 }
 
 void CharacterUpgradeNotification::UpdateNotification() {

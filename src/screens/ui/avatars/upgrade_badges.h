@@ -70,6 +70,8 @@ class CharacterUpgradeNotification : public BaseUpgradeNotification {
   Inject<IHeroTrainingPointsUnlockCondition> heroPointsUnlock;
   Ref<Character> character;
   Weak<Player> followedPlayer;
+  Subscriptions heardOfHero{*this, Subscriptions::Until::Destroyed};
+  Subscriptions heardOfPlayer{*this, Subscriptions::Until::Destroyed};
 };
 
 // On the army button of the home screen: a mark while something waits at the army, a finished expedition, a full
