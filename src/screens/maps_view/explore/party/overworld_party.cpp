@@ -228,11 +228,10 @@ void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPa
 std::vector<Weak<OverworldPartyMember>> OverworldParty::HideParty() {
   StopAllRoutines();
   HaltAll();
-  if (vehicleShip) vehicleShip->onArriveToPosition.RemoveAll(this);
+  heardOfParty.End();
   std::vector<Weak<OverworldPartyMember>> hidden;
   for (const auto& member : partyAvatars) {
     if (!member) continue;
-    member->onArriveToPosition.RemoveAll(this);
     hidden.push_back(member);
   }
   partyAvatars.clear();
@@ -282,9 +281,9 @@ void OverworldParty::LoadFigures(const std::vector<Figure>& figures, OverworldPa
                                     : i < defaultAnimationTypes.size() ? defaultAnimationTypes[i]
                                                                        : defaultAnimationTypes.front();
     member->SetAnimation(animation, true);
-    member->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+    heardOfParty.Add(member->onArriveToPosition, &OverworldParty::PartyMemberArrived);
   }
-  if (vehicleShip) vehicleShip->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+  if (vehicleShip) heardOfParty.Add(vehicleShip->onArriveToPosition, &OverworldParty::PartyMemberArrived);
   for (const auto& member : reusable)
     if (member) member->Object().Destroy();
   Arrange();
@@ -401,7 +400,7 @@ void OverworldParty::EnsureShip() {
   // Behind the heroes on its deck.
   hull->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);
   vehicleShip->SetAvatar(hull);
-  vehicleShip->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+  heardOfParty.Add(vehicleShip->onArriveToPosition, &OverworldParty::PartyMemberArrived);
   ship.SetActive(false);
 }
 

@@ -183,6 +183,8 @@ class OverworldParty : public Component {
   std::optional<Positions> customPartyPosition;
   // The ship the party sails on, and its hull, on whose deck the heroes stand.
   Weak<OverworldMovingObject> vehicleShip;
+  // The heroes shown and the ship, heard until the party is hidden.
+  Subscriptions heardOfParty{*this, Subscriptions::Until::Destroyed};
   Weak<SceneObject> hull;
   Weak<OverworldMapTilesManager> walkTiles;
   std::optional<OverworldLocation> lastLocation;
