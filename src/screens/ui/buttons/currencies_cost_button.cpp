@@ -53,10 +53,9 @@ void CurrenciesCostButton::Bind(Binder& b) {
 void CurrenciesCostButton::Init(std::vector<CurrencyButtonMeta> buttonCurrencies, std::function<void()> onButtonClick,
                                 std::function<void()> onButtonDisabledClick) {
   currencyButtonMetas = std::move(buttonCurrencies);
-  button->onClick.RemoveAll(this);
-  if (onButtonClick) button->onClick.Add(this, std::move(onButtonClick));
-  button->onDisabledClick.RemoveAll(this);
-  if (onButtonDisabledClick) button->onDisabledClick.Add(this, std::move(onButtonDisabledClick));
+  heardOfButton.End();
+  if (onButtonClick) heardOfButton.Add(button->onClick, std::move(onButtonClick));
+  if (onButtonDisabledClick) heardOfButton.Add(button->onDisabledClick, std::move(onButtonDisabledClick));
   Refresh();
 }
 

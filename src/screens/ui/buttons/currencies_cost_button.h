@@ -63,6 +63,8 @@ class CurrenciesCostButton : public Component {
   void RefreshColorButton();
 
   Weak<engine::Button> button;
+  // The button, heard for what the last set-up asked of it.
+  Subscriptions heardOfButton{*this, Subscriptions::Until::Destroyed};
   Weak<SceneObject> currenciesContainer;
   TemplateRef currencyButtonSlotPrefab;
   Weak<engine::Image> buttonColorImage;
