@@ -34,9 +34,9 @@ void SingleToggleView::Bind(Binder& b) {
 }
 
 void SingleToggleView::Init(std::shared_ptr<SingleToggleViewModel> model) {
-  if (viewModel) viewModel->OnRefreshRequired.RemoveAll(this);
+  heardOfModel.End();
   viewModel = std::move(model);
-  viewModel->OnRefreshRequired.Add(this, [this] { Refresh(); });
+  heardOfModel.Add(viewModel->OnRefreshRequired, [this] { Refresh(); });
   Refresh();
 }
 

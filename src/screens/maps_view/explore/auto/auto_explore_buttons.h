@@ -49,6 +49,7 @@ class SingleToggleView : public Component {
 
   Weak<engine::Button> toggledButton;
   std::shared_ptr<SingleToggleViewModel> viewModel;
+  Subscriptions heardOfModel{*this, Subscriptions::Until::Destroyed};
 };
 
 // Two swords that clash while auto explore or auto battle runs.
