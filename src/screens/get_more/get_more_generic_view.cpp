@@ -22,8 +22,8 @@ void MoreOrbsButtonContainer::Bind(Binder& b) {
 void MoreOrbsButtonContainer::Init(const SpriteRef& sprite, const std::string& title, std::function<void()> onTap) {
   if (sprite) image->SetSprite(sprite);
   text->SetText(title);
-  button->onClick.RemoveAll(this);
-  button->onClick.Add(this, std::move(onTap));
+  heardOfButton.End();
+  heardOfButton.Add(button->onClick, std::move(onTap));
 }
 
 void GetMoreGenericView::Bind(Binder& b) {

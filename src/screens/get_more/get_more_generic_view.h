@@ -26,6 +26,7 @@ class MoreOrbsButtonContainer : public Component {
   Weak<Image> image;
   Weak<Text> text;
   Weak<Button> button;
+  Subscriptions heardOfButton{*this, Subscriptions::Until::Destroyed};
 };
 
 // The one popup of every get-more dialog: a title, a line, a picture and the sources, each of which closes the popup
