@@ -120,8 +120,8 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   upgradeNotification->SetCharacter(character);
   const bool trainingHere = character && character->Status() == CharacterWorldStatus::TrainingGrounds &&
                             panelStatus == CharacterWorldStatus::TrainingGrounds;
-  xpSlider->onButtonPressed.RemoveAll(this);
-  if (trainingHere) xpSlider->onButtonPressed.Add(this, &PartyMgmtCell::LevelUpPressed);
+  heardOfTraining.End();
+  if (trainingHere) heardOfTraining.Add(xpSlider->onButtonPressed, &PartyMgmtCell::LevelUpPressed);
   xpSlider->SetCharacter(trainingHere ? character : Ref<Character>{});
   ShowLimit();
   // On a page of the reserves, a hero at work shows where it is.

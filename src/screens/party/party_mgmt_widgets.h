@@ -140,6 +140,8 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> statusBadge;
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
+  // The slider's level-up, heard while the place shows a hero that trains there.
+  Subscriptions heardOfTraining{*this, Subscriptions::Until::Destroyed};
   Weak<TimerVisuals> statusTimer;
   TemplateRef levelUpTemplate;
   Weak<CharacterLeveledUp> levelUp;
