@@ -30,7 +30,7 @@ void XpSliderTimer::Update() {
 
 void XpSliderTimer::EnterState(TrainingState state) {
   currentTrainingState = state;
-  actionButton->onClick.RemoveAll(this);
+  heardOfButton.End();
   switch (state) {
     case TrainingState::None:
       Object().SetActive(false);
@@ -50,7 +50,7 @@ void XpSliderTimer::EnterState(TrainingState state) {
     case TrainingState::Ready:
       inProgressContainer->SetActive(false);
       readyStateContainer->SetActive(true);
-      actionButton->onClick.Add(this, &XpSliderTimer::ButtonPressed);
+      heardOfButton.Add(actionButton->onClick, &XpSliderTimer::ButtonPressed);
       Object().SetActive(true);
       return;
     case TrainingState::MaxReached:

@@ -30,6 +30,8 @@ class XpSliderTimer : public Component {
   Weak<SceneObject> readyStateContainer;
   Weak<SceneObject> inProgressContainer;
   Weak<Button> actionButton;
+  // The button, heard while the training is ready to be collected.
+  Subscriptions heardOfButton{*this, Subscriptions::Until::Destroyed};
   Weak<Text> title;
   Weak<SliderTimer> sliderTimer;
   SpriteRef inProgressBackground;
