@@ -256,8 +256,8 @@ void MapScreensManager::ShowCastleUpgradeScreen() {
     VortisanLogger::LogReportedError("Tried to show castle upgrade screen but it was null!", "MapScreenManager");
     return;
   }
-  screen->CastleUpgraded().RemoveAll(this);
-  screen->CastleUpgraded().Add(this, [this] { HideCastleScreen(); });
+  heardOfCastleUpgrade.End();
+  heardOfCastleUpgrade.Add(screen->CastleUpgraded(), [this] { HideCastleScreen(); });
   ShowPopup(castleUpgradeScreen, false);
 }
 

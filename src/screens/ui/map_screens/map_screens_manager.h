@@ -237,6 +237,8 @@ class MapScreensManager : public ScreensManager,
       chatScreen, guildsScreen, guildProfileScreen, guildGuardPopup, summonsList, genericGetMoreView,
       eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
       featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, pushPermissionsPopup;
+  // The castle's upgrade screen last shown, heard until it is shown again.
+  Subscriptions heardOfCastleUpgrade{*this, Subscriptions::Until::Destroyed};
   // Made the first time a box is previewed.
   Weak<IChanceRewardPreviewView> chanceRewardView;
   Weak<TopPanel> topPanel;
