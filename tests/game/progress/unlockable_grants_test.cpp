@@ -58,5 +58,20 @@ TEST_F(UnlockableGrantsTest, ANewUnlockableIsSavedEvenWhenItsIdNamesNoPlace) {
   EXPECT_TRUE(Me().TryGetMine(OverworldLocation(2, 3, 3)));
 }
 
+TEST_F(UnlockableGrantsTest, AShutMineShownUnlockedIsOpenedForThePlayerOnce) {
+  Me().userId = "owner";
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(OverworldLocation(12, 7, 3));
+  mine->SetStatus(MineStatus::Locked);
+  UnlockableGrants::OpenMine(*mine, &Me());
+  EXPECT_EQ(mine->Status(), MineStatus::NotWorking);
+  EXPECT_EQ(mine->MineData()->ownerUserId, Me().userId);
+
+  // Open already: neither its owner nor its work changes.
+  mine->SetStatus(MineStatus::Working);
+  UnlockableGrants::OpenMine(*mine, nullptr);
+  EXPECT_EQ(mine->Status(), MineStatus::Working);
+  EXPECT_EQ(mine->MineData()->ownerUserId, Me().userId);
+}
+
 }  // namespace
 }  // namespace velmora

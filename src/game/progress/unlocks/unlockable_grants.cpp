@@ -4,6 +4,7 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/player_data.h"
@@ -40,6 +41,12 @@ void Unlock(IGameProgressManager& progress, Player* player, IProjectContextSigna
             UnlockableType type, const std::string& unlockableId, const std::optional<OverworldLocation>& location) {
   Grant(player, projectSignals, type, location);
   progress.SaveUnlockablesProgress(type, unlockableId);
+}
+
+void OpenMine(Mine& mine, const Player* player) {
+  if (mine.Status() != MineStatus::Locked) return;
+  mine.SetOwner(player ? player->userId : std::string(), true);
+  mine.SetStatus(MineStatus::NotWorking);
 }
 
 }  // namespace velmora::UnlockableGrants

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class IGameProgressManager;
+class Mine;
 class IProjectContextSignalBus;
 class Player;
 enum class UnlockableType : int32_t;
@@ -26,6 +27,10 @@ void Grant(Player* player, IProjectContextSignalBus& projectSignals, UnlockableT
 // save, even when the id names no place.
 void Unlock(IGameProgressManager& progress, Player* player, IProjectContextSignalBus& projectSignals,
             UnlockableType type, const std::string& unlockableId, const std::optional<OverworldLocation>& location);
+
+// Opens a mine that an unlockable showed unlocked while it was still shut: it is the player's, not working yet, and
+// no one's without a player. A mine open already is left as it is.
+void OpenMine(Mine& mine, const Player* player);
 
 // What an unlockable of no known type leaves in the log.
 inline constexpr char UNSUPPORTED_ERROR[] =

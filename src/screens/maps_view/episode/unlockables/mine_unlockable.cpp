@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/unlocks/unlockable_grants.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/map_buildings/building_signals.h"
@@ -43,10 +44,8 @@ void MineUnlockable::UpdateMineVisuals(const MineUpgradedSignal* signal) {
 }
 
 void MineUnlockable::UnlockMineDataIfNeeded(UnlockableState state) {
-  if (state != UnlockableState::Unlocked || !mine || mine->Status() != MineStatus::Locked) return;
-  const Ref<Player> player = FindLocalPlayer();
-  mine->SetOwner(player ? player->userId : std::string(), true);
-  mine->SetStatus(MineStatus::NotWorking);
+  if (state != UnlockableState::Unlocked || !mine) return;
+  UnlockableGrants::OpenMine(*mine, FindLocalPlayer().Get());
 }
 
 }  // namespace velmora
