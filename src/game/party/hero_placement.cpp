@@ -69,6 +69,18 @@ Origin Dismiss(Player& player, IPlayerAssignmentManager& assignments, ISaveGameS
   return origin;
 }
 
+void MoveInReserves(Player& player, ISaveGameService& saves, const Ref<Character>& hero, int32_t reservesPosition,
+                    const Ref<Character>& displaced) {
+  const auto moveTo = [](Character& moved, int32_t position) {
+    moved.SetReservesPosition(position);
+    if (moved.Status() == CharacterWorldStatus::Reserves) moved.SetPosition(position);
+  };
+  if (displaced && displaced.Get() != hero.Get()) moveTo(*displaced, hero->ReservesPosition());
+  moveTo(*hero, reservesPosition);
+  player.UpdateCharactersData();
+  saves.RequestSaveGame(false);
+}
+
 void Store(Player& player, IPlayerAssignmentManager& assignments, ISaveGameService& saves, CharacterWorldStatus status,
            const OverworldLocation& location) {
   // The arena defence goes on by itself once started; nothing here waits for it.

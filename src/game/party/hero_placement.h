@@ -46,6 +46,12 @@ Placed Place(Player& player, IPlayerAssignmentManager& assignments, ISaveGameSer
 Origin Dismiss(Player& player, IPlayerAssignmentManager& assignments, ISaveGameService& saves,
                const Ref<Character>& hero);
 
+// Moves `hero` to `reservesPosition` in the order of the reserves' pages; a `displaced` hero who stood there takes the
+// mover's old position. Only the order changes: a hero at work stays at work, and one waiting in the reserves stands at
+// its new position. The heroes are reckoned again and a save is asked for.
+void MoveInReserves(Player& player, ISaveGameService& saves, const Ref<Character>& hero, int32_t reservesPosition,
+                    const Ref<Character>& displaced);
+
 // Stores the heroes of the work of `status` at `location`: the arena's defence and the training grounds with the
 // assignments, an expedition's party with the expeditions; then asks for a save.
 void Store(Player& player, IPlayerAssignmentManager& assignments, ISaveGameService& saves, CharacterWorldStatus status,

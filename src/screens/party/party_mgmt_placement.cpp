@@ -144,20 +144,8 @@ void PartyMgmtPlacement::AllHeroesCharacterPressed(const Ref<Character>& hero) {
 }
 
 void PartyMgmtPlacement::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
-  const Ref<Player> player = ArmyOwner();
-  // Only the order of the roster changes: a hero at work stays at work. A hero waiting in the reserves stands at its
-  // reserves position.
-  const auto moveTo = [](Character& moved, int32_t reservesPosition) {
-    moved.SetReservesPosition(reservesPosition);
-    if (moved.Status() == CharacterWorldStatus::Reserves) moved.SetPosition(reservesPosition);
-  };
-  const int32_t target = panel.ReservesPositionAt(position);
-  if (const Ref<Character> displaced = panel.HeroAt(position); displaced && displaced.Get() != hero.Get()) {
-    moveTo(*displaced, hero->ReservesPosition());
-  }
-  moveTo(*hero, target);
-  player->UpdateCharactersData();
-  saveGameService->RequestSaveGame(false);
+  HeroPlacement::MoveInReserves(*ArmyOwner(), *saveGameService, hero, panel.ReservesPositionAt(position),
+                                panel.HeroAt(position));
   tabs->RefreshPanels();
   panel.HighlightEmptyPosition();
   onChanged();

@@ -68,5 +68,18 @@ TEST_F(HeroPlacementTest, ARefusedHeroMovesNobodyAndStoresNothing) {
   EXPECT_EQ(Session().saveRequests, 0);
 }
 
+TEST_F(HeroPlacementTest, AMoveInTheReservesOrderChangesOnlyTheOrderAndTheSpareStandsAtItsNewPlace) {
+  const int32_t spareOrder = spare->ReservesPosition();
+  HeroPlacement::MoveInReserves(Me(), Session(), first, 41, nullptr);
+  EXPECT_EQ(first->ReservesPosition(), 41);
+  EXPECT_EQ(first->Status(), Status::Party) << "a hero at work stays at work";
+
+  HeroPlacement::MoveInReserves(Me(), Session(), spare, 41, first);
+  EXPECT_EQ(spare->ReservesPosition(), 41);
+  EXPECT_EQ(spare->Position(), 41);
+  EXPECT_EQ(first->ReservesPosition(), spareOrder);
+  EXPECT_EQ(Session().saveRequests, 2);
+}
+
 }  // namespace
 }  // namespace velmora
