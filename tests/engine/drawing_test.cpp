@@ -1923,6 +1923,63 @@ TEST_F(TurnedCopy, TakesTheSamePixelsEightAtATimeAsFourAtATime) {
   }
 }
 
+// A turned picture that covers much of the screen, as a victory's rays do, is laid in bands of rows on several cores:
+// it takes the very pixels that one core lays, and so does one laid on another thread while the helpers are busy.
+TEST(PixelBlend, ALargeTurnedPictureLaidOnSeveralCoresTakesThePixelsOfOne) {
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const auto row = [](SDL_Surface& surface, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
+  };
+  constexpr int SIDE = 700;
+  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 90, 90, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+  uint32_t seed = 777;
+  for (int y = 0; y < picture->h; ++y) {
+    for (int x = 0; x < picture->w; ++x) {
+      seed = seed * 1664525 + 1013904223;
+      const uint32_t alpha = (seed >> 24) < 64 ? 0 : (seed >> 24) < 128 ? 255 : seed >> 24;
+      row(*picture, y)[x] = (alpha << 24) | ((seed >> 4) & 0xffffff);
+    }
+  }
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) row(*screen, y)[x] = 0xff000000 | static_cast<uint32_t>(x * 7 + y * 13);
+  }
+  const auto copy = [&] { return Surface(SDL_ConvertSurface(screen.get(), screen->format, 0), &SDL_FreeSurface); };
+  const auto lay = [&](SDL_Surface& onto, double angle, SDL_Color tint) {
+    engine::PixelBlend::BlendTurned(static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w,
+                                    picture->h, tint, onto, {-40.5f, 25.25f, 760, 610}, angle, false, false,
+                                    {0, 3, SIDE, SIDE - 10});
+  };
+  const auto expectAlike = [&](SDL_Surface& one, SDL_Surface& other) {
+    int64_t changed = 0;
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        ASSERT_EQ(row(one, y)[x], row(other, y)[x]) << x << ", " << y;
+        changed += row(one, y)[x] != row(*screen, y)[x];
+      }
+    }
+    EXPECT_GT(changed, 200000);
+  };
+  for (const double angle : {7.5, -33.0, 181.0}) {
+    SCOPED_TRACE(Format("{0} degrees", angle));
+    const SDL_Color tint{255, 230, 120, 200};
+    engine::PixelBlend::AllowBands(false);
+    const Surface alone = copy();
+    lay(*alone, angle, tint);
+    engine::PixelBlend::AllowBands(true);
+    const Surface banded = copy();
+    lay(*banded, angle, tint);
+    expectAlike(*alone, *banded);
+    const Surface here = copy();
+    const Surface there = copy();
+    std::thread other([&] { lay(*there, angle, tint); });
+    lay(*here, angle, tint);
+    other.join();
+    expectAlike(*alone, *here);
+    expectAlike(*alone, *there);
+  }
+}
+
 TEST_F(TurnedCopy, ScaledIsTheRenderersOwnPixelsWhereverItLiesHoweverItIsClipped) {
   struct Case {
     SDL_FRect to;

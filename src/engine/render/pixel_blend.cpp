@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace velmora::engine {
@@ -20,6 +25,8 @@ namespace {
 
 // Whether the eight-pixel paths may be taken where the processor has them: off, the four-pixel ones alone are.
 bool isWideAllowed = true;
+// Whether a large turned picture may be laid on several cores.
+bool isBandingAllowed = true;
 
 bool IsPlain(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
@@ -953,6 +960,102 @@ void SampleTurned(const TurnedRow& row, int from, int to, uint32_t* out) {
 
 }  // namespace
 
+namespace {
+
+// Lays the rows of one large picture on the calling core and on up to three helpers that wait for it: a victory's
+// rays, turned anew at each frame, took 6 to 16 ms of a frame on one core. Each band of rows is taken by whoever
+// comes first, the caller too, so that a helper that the machine gives a core late finds none left, and the caller
+// waits only for the bands that a helper took. One picture at a time: another thread that asks meanwhile lays its own
+// alone.
+class RowBands {
+ public:
+  static constexpr int HELPERS = 3;
+
+  static RowBands& Shared() {
+    static RowBands bands;
+    return bands;
+  }
+
+  ~RowBands() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+  }
+
+  // Runs `lay(first, last)` over the rows from `from` up to `to`, in bands of `rows`.
+  void Run(int from, int to, int rows, const std::function<void(int, int)>& lay) {
+    const std::unique_lock running(runs, std::try_to_lock);
+    if (!running || helpers.empty()) return lay(from, to);
+    Job job{lay, from, to, rows};
+    {
+      const std::lock_guard lock(mutex);
+      current = &job;
+      ++jobs;
+    }
+    wake.notify_all();
+    job.Help();
+    std::unique_lock lock(mutex);
+    current = nullptr;
+    done.wait(lock, [&job] { return job.helping == 0; });
+  }
+
+ private:
+  struct Job {
+    const std::function<void(int, int)>& lay;
+    int from;
+    int to;
+    int rows;
+    std::atomic<int> next{0};
+    // The helpers within it, under the mutex.
+    int helping = 0;
+
+    void Help() {
+      for (int band = next.fetch_add(1); from + band * rows < to; band = next.fetch_add(1)) {
+        lay(from + band * rows, std::min(to, from + (band + 1) * rows));
+      }
+    }
+  };
+
+  RowBands() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    for (int i = 0; i < std::min(HELPERS, cores - 1); ++i) helpers.emplace_back([this] { Serve(); });
+  }
+
+  void Serve() {
+    std::unique_lock lock(mutex);
+    for (uint64_t seen = 0;;) {
+      wake.wait(lock, [&] { return stopping || (current && jobs != seen); });
+      if (stopping) return;
+      seen = jobs;
+      Job* served = current;
+      ++served->helping;
+      lock.unlock();
+      served->Help();
+      lock.lock();
+      if (--served->helping == 0) done.notify_all();
+    }
+  }
+
+  std::mutex runs;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable done;
+  Job* current = nullptr;
+  // The jobs begun, so that a helper takes each once.
+  uint64_t jobs = 0;
+  bool stopping = false;
+  // Last, so that they stop before what they use goes.
+  std::vector<std::jthread> helpers;
+};
+
+// Below this many pixels one core lays a turned picture sooner than helpers wake for it.
+constexpr int64_t LEAST_BANDED_PIXELS = 256 * 256;
+constexpr int BAND_ROWS = 32;
+
+}  // namespace
+
 void PixelBlend::BlendTurned(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
                              SDL_Surface& target, const SDL_FRect& to, double degrees, bool mirrored, bool upsideDown,
                              const SDL_Rect& clip) {
@@ -991,22 +1094,30 @@ void PixelBlend::BlendTurned(const uint32_t* source, int sourcePitch, int width,
   }();
   // Each row takes only the columns whose middle falls within a pixel of the picture, or beside one: worked out from
   // the steps themselves, so that it is the very span that a walk across the whole box would have found.
-  std::vector<uint32_t> sampled(static_cast<size_t>(area.w));
-  for (int line = area.y; line < area.y + area.h; ++line) {
-    const auto [startX, startY] = along(0.5 - middleX, line + 0.5 - middleY);
-    const int64_t firstX = std::llround(startX);
-    const int64_t firstY = std::llround(startY);
-    const auto [acrossFrom, acrossTo] =
-        StepsWithin(firstX, stepX, -int64_t{65536}, int64_t{width} * 65536, area.x, area.x + area.w);
-    const auto [downFrom, downTo] =
-        StepsWithin(firstY, stepY, -int64_t{65536}, int64_t{height} * 65536, acrossFrom, acrossTo);
-    if (downFrom >= downTo) continue;
-    const TurnedRow turned{source, sourcePitch, width, height, firstX, firstY, stepX, stepY};
-    SampleTurned(turned, downFrom, downTo, sampled.data());
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + line * target.pitch);
-    BlendRow(sampled.data(), row + downFrom, downTo - downFrom, tint);
-  }
+  // Since each row is worked out from its own pixels alone, rows laid in bands on several cores give the very pixels
+  // that one pass gives.
+  const auto lay = [&](int firstLine, int lastLine) {
+    std::vector<uint32_t> sampled(static_cast<size_t>(area.w));
+    for (int line = firstLine; line < lastLine; ++line) {
+      const auto [startX, startY] = along(0.5 - middleX, line + 0.5 - middleY);
+      const int64_t firstX = std::llround(startX);
+      const int64_t firstY = std::llround(startY);
+      const auto [acrossFrom, acrossTo] =
+          StepsWithin(firstX, stepX, -int64_t{65536}, int64_t{width} * 65536, area.x, area.x + area.w);
+      const auto [downFrom, downTo] =
+          StepsWithin(firstY, stepY, -int64_t{65536}, int64_t{height} * 65536, acrossFrom, acrossTo);
+      if (downFrom >= downTo) continue;
+      const TurnedRow turned{source, sourcePitch, width, height, firstX, firstY, stepX, stepY};
+      SampleTurned(turned, downFrom, downTo, sampled.data());
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + line * target.pitch);
+      BlendRow(sampled.data(), row + downFrom, downTo - downFrom, tint);
+    }
+  };
+  if (int64_t{area.w} * area.h < LEAST_BANDED_PIXELS || !isBandingAllowed) return lay(area.y, area.y + area.h);
+  RowBands::Shared().Run(area.y, area.y + area.h, BAND_ROWS, lay);
 }
+
+void PixelBlend::AllowBands(bool allowed) { isBandingAllowed = allowed; }
 
 void PixelBlend::AllowWide(bool allowed) { isWideAllowed = allowed; }
 

@@ -57,6 +57,9 @@ class PixelBlend {
   // Whether the blends may take eight pixels at a time where the processor can: with false they take four, which
   // must give the very same pixels.
   static void AllowWide(bool allowed);
+  // Whether a large turned picture may be laid in bands of rows on several cores at once, as it is unless this is
+  // turned off: with false one core lays it all, which must give the very same pixels.
+  static void AllowBands(bool allowed);
   // Lays `color`, with its own coverage, over `area` of `target`, within `clip`.
   static void Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip);
 };
