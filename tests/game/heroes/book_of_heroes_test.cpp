@@ -1,11 +1,15 @@
 #include "game/heroes/book/book_of_heroes.h"
 
+#include "game/heroes/book/book_reveal.h"
+
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/save/collection/known_artifact_data.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/player_data.h"
+#include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_session.h"
 #include "support/hero_test.h"
 
 namespace velmora {
@@ -100,6 +104,48 @@ TEST_F(BookOfHeroesTest, TabsCountOnlyTheirUnrevealedEntries) {
   EXPECT_EQ(count(BookFilterTypes::Skins, 0), 1);
   EXPECT_EQ(count(BookFilterTypes::Artifacts, 0), 0);
   EXPECT_EQ(count(BookFilterTypes::SkinSeries, skin->series), 1);
+}
+
+// A reveal marks the known entry, the hero's or else its skin's, pays its gold once, reports a hero's reveal and asks
+// for a save that keeps the mark and the gold together; an entry without a record of either pays nothing.
+TEST_F(BookOfHeroesTest, ARevealMarksTheEntryPaysItsGoldAndIsSaved) {
+  Player& player = LocalPlayer();
+  BookOfHeroesEconomyData economy;
+  economy.goldForHeroCharacterReveal[ObjectRarity::Epic] = 300;
+  economy.goldForGeneralArtifactCharacterReveal[ObjectRarity::Rare] = 90;
+  const Ref<Character> hero =
+      HeroBuilder().Kind([](CharacterBaseData& kind) { kind.charValue = ObjectRarity::Epic; }).Build();
+  auto& analytics = Get<FakeAnalyticsManager>();
+  FakeSession& session = Get<FakeSession>();
+  const BookReveal::Services services{.analytics = &analytics, .save = &session};
+  KnownHeroData known(hero->BaseId(), 1, false);
+  KnownArtifactData skin;
+  const int64_t gold = player.Gold();
+  const int saves = session.saveRequests;
+
+  EXPECT_FALSE(BookReveal::RevealHero(player, *hero, nullptr, nullptr, economy, {}, services));
+  EXPECT_EQ(player.Gold(), gold);
+  EXPECT_EQ(session.saveRequests, saves);
+  EXPECT_EQ(analytics.Count("ReportCharacterEvent"), 0);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("without artifact or char data")));
+
+  EXPECT_TRUE(BookReveal::RevealHero(player, *hero, &known, &skin, economy, {}, services));
+  EXPECT_TRUE(known.wasRevealed);
+  EXPECT_FALSE(skin.wasRevealed) << "the hero's own entry is marked first";
+  EXPECT_EQ(player.Gold(), gold + 300);
+  EXPECT_EQ(analytics.Count("ReportCharacterEvent"), 1);
+  EXPECT_EQ(session.saveRequests, saves + 1);
+
+  EXPECT_TRUE(BookReveal::RevealHero(player, *hero, nullptr, &skin, economy, {}, services));
+  EXPECT_TRUE(skin.wasRevealed);
+  EXPECT_EQ(player.Gold(), gold + 600);
+
+  KnownArtifactData artifact;
+  BookReveal::RevealArtifact(player, artifact, ObjectRarity::Rare, economy, {}, services);
+  EXPECT_TRUE(artifact.wasRevealed);
+  EXPECT_EQ(player.Gold(), gold + 690);
+  EXPECT_EQ(analytics.Count("ReportCharacterEvent"), 2) << "an artifact's reveal is not a hero's";
+  EXPECT_EQ(session.saveRequests, saves + 3);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
-#include "game/rewards/records/player_reward.h"
 #include "game/save/collection/known_artifact_data.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/player_data.h"
@@ -489,35 +488,24 @@ void BookManager::UpdateStats() {
   }
 }
 
-void BookManager::RevealGold(int32_t gold, Vector2 position) {
-  const Ref<Player> player = LocalPlayer();
-  const auto reward = MakeRef<PlayerReward>(RewardType::gold, gold);
-  if (const auto presentation = victoryAnimationManager->Get(); presentation.IsOk()) {
-    presentation.Value()->CollectQuickReward(reward, BookOfHeroes::REVEAL_SOURCE, position);
-  } else {
-    // Without a presentation in the scene the gold is the player's all the same.
-    player->CollectReward(*reward, BookOfHeroes::REVEAL_SOURCE);
-  }
+BookReveal::Services BookManager::RevealServices() const {
+  const auto presentation = victoryAnimationManager->Get();
+  return {.presenter = presentation.IsOk() ? presentation.Value() : nullptr,
+          .analytics = ProjectServicesLocator::TryLocate<IAnalyticsManager>(),
+          .gameFlow = gameFlow.TryGet(),
+          .save = saveGameService.TryGet()};
 }
 
 void BookManager::CharacterClicked(BookItem& item) {
   const Ref<Character> hero = item.GetCharacter();
   if (!item.IsRevealed()) {
-    const auto& economy = DataLoader::GameEconomyData().bookOfHeroesData;
-    const int32_t gold = BookOfHeroes::HeroRevealGold(economy, hero->Type(), hero->Rarity());
-    if (item.KnownData()) {
-      item.KnownData()->wasRevealed = true;
-    } else if (item.SkinData()) {
-      item.SkinData()->wasRevealed = true;
-    } else {
-      VortisanLogger::LogError("An item without artifact or char data data was reveled");
+    const Ref<Player> player = LocalPlayer();
+    if (!player || !BookReveal::RevealHero(*player, *hero, item.KnownData().Get(), item.SkinData().Get(),
+                                           DataLoader::GameEconomyData().bookOfHeroesData,
+                                           item.Object().WorldPosition(), RevealServices())) {
       return;
     }
-    RevealGold(gold, item.Object().WorldPosition());
     item.Refresh();
-    if (auto* analytics = ProjectServicesLocator::TryLocate<IAnalyticsManager>()) {
-      analytics->ReportCharacterEvent(BookOfHeroes::REVEAL_SOURCE, *hero);
-    }
     BookStatsChanged();
     return;
   }
@@ -538,23 +526,21 @@ void BookManager::ArtifactClicked(ArtifactBookItem& item) {
     artifactPopup->LoadWithArtifact(LocalPlayer(), item.Artifact(), {}, ArtifactPositions::Head, true);
     return;
   }
-  item.KnownData()->wasRevealed = true;
-  const auto& economy = DataLoader::GameEconomyData().bookOfHeroesData;
-  RevealGold(BookOfHeroes::ArtifactRevealGold(economy, item.Artifact()->rarity), item.Object().WorldPosition());
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  BookReveal::RevealArtifact(*player, *item.KnownData(), item.Artifact()->rarity,
+                             DataLoader::GameEconomyData().bookOfHeroesData, item.Object().WorldPosition(),
+                             RevealServices());
   item.Refresh();
   BookStatsChanged();
 }
 
 void BookManager::BookStatsChanged() {
-  LocalPlayer()->RefreshBookStats();
-  gameFlow->CheckAllQuestUpdates();
   UpdateStats();
   if (auto notification = armyNotification ? armyNotification->Object().Get<ArmyButtonUpgradeNotification>()
                                            : Weak<ArmyButtonUpgradeNotification>{}) {
     notification->UpdateNotification();
   }
-  // A reveal is kept at once: the gold and the mark go together into the save.
-  saveGameService->RequestSaveGame(false);
 }
 
 void BookManager::NewKnownArtifact(const ArtifactData& artifact) {

@@ -8,6 +8,7 @@
 #include "engine/view.h"
 #include "game/data/enums/character_faction.h"
 #include "game/heroes/book/book_of_heroes.h"
+#include "game/heroes/book/book_reveal.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -169,7 +170,8 @@ class BookManager : public ModalPopup {
   void NewKnownArtifact(const ArtifactData& artifact);
   Weak<BookHeroesRaritySection> GetHeroRaritySection(std::optional<ObjectRarity> rarity);
   int32_t GetSelectedSubFilter(BookFilterTypes type, const std::vector<int32_t>& values);
-  void RevealGold(int32_t gold, Vector2 position);
+  // What a reveal tells besides the player: the presentation of the home-type scene beneath, when there is one.
+  BookReveal::Services RevealServices() const;
   Ref<KnownArtifactData> KnownArtifact(int32_t baseId) const;
   Ref<KnownHeroData> KnownHero(int32_t baseId) const;
 
