@@ -87,8 +87,8 @@ void TavernItem::LoadCharacter(Ref<Character> shown, Ref<SummonInstanceData> sum
   avatar->LoadAvatar(hero, {.avatarScale = 1.5f, .showHero = true, .cardState = CardStates::ViewAndManage});
   // Taps reach the item, not the avatar.
   avatar->allowPressing = false;
-  mercyInfoButton->onClick.RemoveAll(this);
-  mercyInfoButton->onClick.Add(this, [this] { onMercyInfoClicked(); });
+  heardOfMercyButton.End();
+  heardOfMercyButton.Add(mercyInfoButton->onClick, [this] { onMercyInfoClicked(); });
   Refresh();
 }
 
@@ -184,9 +184,8 @@ void TavernManager::OnEnabled() {
     UntilDisabled().Add(player->onPlayerInventoryChanged, [this] { ReloadScreenData(); });
   }
   if (summonAnimation) {
-    summonAnimation->OnDismissed.RemoveAll(this);
-    summonAnimation->OnDismissed.Add(
-        this, [this](const Ref<PlayerReward>& reward, int32_t number) { OnRevealDismissed(reward, number); });
+    // Heard once from the first enabling, also while the screen is disabled.
+    UntilDestroyed().Add(summonAnimation->OnDismissed, &TavernManager::OnRevealDismissed);
   }
   (void)StartRoutine(PlayIntro());
 }
@@ -301,10 +300,9 @@ void TavernManager::RebuildLineUp() {
 
 void TavernManager::FillItem(TavernItem& item, int32_t index) {
   item.LoadCharacter(tavernHeroes.at(static_cast<size_t>(index)), viewModel->Summon());
-  item.onItemClicked.RemoveAll(this);
-  item.onItemClicked.Add(this, [this](const Ref<Character>& hero, bool) { OpenHeroCard(hero); });
-  item.onMercyInfoClicked.RemoveAll(this);
-  item.onMercyInfoClicked.Add(this, [this] { ShowStats(false); });
+  // The line-up's items are the screen's own: each is heard once, whatever hero it shows.
+  UntilDestroyed().Add(item.onItemClicked, &TavernManager::ItemClicked);
+  UntilDestroyed().Add(item.onMercyInfoClicked, &TavernManager::MercyInfoClicked);
   item.SetRaised(index % 2 == 1);
 }
 

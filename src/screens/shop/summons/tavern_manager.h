@@ -61,6 +61,7 @@ class TavernItem : public Component {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Ref<Character> hero;
   Ref<SummonInstanceData> summon;
+  Subscriptions heardOfMercyButton{*this, Subscriptions::Until::Destroyed};
 };
 
 // The summon screen: one summon, its line-up, and its single and multi summons paid by a free summon, its brew, an
@@ -102,6 +103,8 @@ class TavernManager : public ModalPopup, public ITavernScreenView {
   void RebuildLineUp();
   void FillItem(TavernItem& item, int32_t index);
   void OpenHeroCard(const Ref<Character>& hero);
+  void ItemClicked(const Ref<Character>& hero, bool) { OpenHeroCard(hero); }
+  void MercyInfoClicked() { ShowStats(false); }
   void Summon(int32_t count, SummonPayment payment, RewardedAdSummons rewardedAd = RewardedAdSummons::NA);
   void ProposeDiamonds(int32_t cost, int32_t draws);
   void AdResult(AdsResult result);
