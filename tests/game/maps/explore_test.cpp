@@ -329,6 +329,17 @@ TEST_F(ExploreTest, ABookedRecruitIsLootAndLeavesItsTileTheEntryOfItsLevel) {
   EXPECT_FALSE(tile.HasCharacters());
 }
 
+TEST_F(ExploreTest, AStageStartsAboardTheShipMooredAtItsStartAndOnFootElsewhere) {
+  input->map = DrawMap("grid\n.S~~..");
+  input->map->ResetMapVehicles(nullptr);
+  Player& player = *input->player;
+  PartyPlaces::BoardAtStart(player, *input->map, At(0, 0));
+  EXPECT_FALSE(player.IsOnVehicle());
+  PartyPlaces::BoardAtStart(player, *input->map, At(0, 1));
+  EXPECT_TRUE(player.IsOnVehicle());
+  EXPECT_FALSE(Tile(0, 1).HasVehicles());
+}
+
 TEST_F(ExploreTest, APartyBoardsTheShipOnItsTileAndLeavesItAfloatOffTheShore) {
   input->map = DrawMap("grid\n.S~~..");
   input->map->ResetMapVehicles(nullptr);

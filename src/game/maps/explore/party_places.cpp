@@ -1,5 +1,6 @@
 #include "game/maps/explore/party_places.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/battle/effects/stat_modifier.h"
@@ -10,6 +11,13 @@
 #include "game/save/places/player_vehicle_data.h"
 
 namespace velmora::PartyPlaces {
+
+void BoardAtStart(Player& player, OverworldMap& map, const OverworldLocation& start) {
+  if (!map.MapData()) return;
+  const auto& vehicles = map.MapData()->vehicles;
+  const auto moored = std::ranges::find(vehicles, start, [](const auto& vehicle) { return vehicle->spawnLocation; });
+  if (moored != vehicles.end()) player.BoardVehicle(map, static_cast<int32_t>(moored - vehicles.begin()) + 1);
+}
 
 void Board(Player& player, OverworldMap& map, OverworldTile& tile) {
   player.BoardVehicle(map, tile.DynamicData()->vehicleData);

@@ -14,6 +14,9 @@ class Player;
 // leaves, and how far it sees as it goes.
 namespace PartyPlaces {
 
+// A stage that starts where a ship of the map is moored starts aboard it; elsewhere the party starts on foot.
+void BoardAtStart(Player& player, OverworldMap& map, const OverworldLocation& start);
+
 // Boards the vehicle that stands on `tile`, and the party stands there aboard it.
 void Board(Player& player, OverworldMap& map, OverworldTile& tile);
 

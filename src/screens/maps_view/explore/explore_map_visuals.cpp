@@ -15,6 +15,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/party_places.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
@@ -77,7 +78,7 @@ void ExploreMapVisuals::OnStarted() {
   OverworldMap& map = *input->map;
   // Every ship waits where it spawns, and a stage that starts at a ship's mooring starts aboard it.
   map.ResetMapVehicles(nullptr);
-  if (input->stageData) BoardShipAtStart(map, *input->player, input->stageData->startLocation);
+  if (input->stageData) PartyPlaces::BoardAtStart(*input->player, map, input->stageData->startLocation);
   if (input->stageData) stageBackgroundMusicRef = input->stageData->backgroundMusicClipReference;
   PushStageMusic();
   if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
@@ -133,13 +134,6 @@ void ExploreMapVisuals::OnStarted() {
   analytics->ReportTimedEvent("LoadingComplete", StartLoadingTime::Get(), timeProvider->Now());
   StartLoadingTime::Clear();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
-}
-
-void ExploreMapVisuals::BoardShipAtStart(OverworldMap& map, Player& player, const OverworldLocation& start) {
-  if (!map.MapData()) return;
-  const auto& vehicles = map.MapData()->vehicles;
-  const auto moored = std::ranges::find(vehicles, start, [](const auto& vehicle) { return vehicle->spawnLocation; });
-  if (moored != vehicles.end()) player.BoardVehicle(map, static_cast<int32_t>(moored - vehicles.begin()) + 1);
 }
 
 // A stage played by night is dark but around the party; heroes who do not fear the dark see further.

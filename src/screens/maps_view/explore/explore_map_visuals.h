@@ -124,8 +124,6 @@ class ExploreMapVisuals : public Component {
   void OnPartyMembersChanged();
   void RefreshPartyAvatar();
   void UpdateShroudRadius();
-  // Puts the party aboard the ship that is moored where the stage starts, if one is.
-  static void BoardShipAtStart(OverworldMap& map, Player& player, const OverworldLocation& start);
   // The weather of the current state, when it is not the one already in force.
   void RefreshEnvironmentEffects();
   // The stage's music plays while the map is shown; a state with music of its own takes over from the next showing.
