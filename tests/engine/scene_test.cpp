@@ -139,6 +139,23 @@ class Tally : public Component {
   }
 };
 
+// Notes each update, and how its routine goes on.
+class Ticker : public Component {
+ protected:
+  void OnEnabled() override { StartRoutine(Beat()); }
+  void Update() override { journal->lines.push_back(Object().Name() + " ticked"); }
+
+ private:
+  Task<> Beat() {
+    while (true) {
+      co_await NextFrame();
+      journal->lines.push_back(Object().Name() + " beat");
+    }
+  }
+
+  Inject<Journal> journal;
+};
+
 class Unmakeable : public Component {
  public:
   Unmakeable() { throw std::runtime_error("cannot be made"); }
@@ -165,6 +182,7 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Follower>("Follower");
     engine.Components().Add<Tally>("Tally");
     engine.Components().Add<Unmakeable>("Unmakeable");
+    engine.Components().Add<Ticker>("Ticker");
   }
   std::vector<std::string> SceneNames() const {
     std::vector<std::string> names;
@@ -376,6 +394,60 @@ TEST_F(SceneTest, AReplacingSceneIsBuiltOverFramesWithinItsBudgetAndIsWholeBefor
   EXPECT_THAT(Heard(), ElementsAre("initialised"));
   EXPECT_THAT(SceneNames(), ElementsAre("Big"));
   EXPECT_TRUE(scenes.ActiveScene()->Root().GetInChildren<Tally>()->IsActiveAndEnabled());
+}
+
+// The scenes that a replacing one takes the place of are let go of over frames, each given no more than its budget:
+// their components, and those of a scene within one of them, hear OnDisabled and OnDestroyed in the very order that
+// letting go of them in one frame gives, none of them is updated, started or goes on with a routine once the first of
+// those frames has taken them out, and all of them are freed before the next one is built.
+TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives) {
+  std::string many;
+  for (int i = 0; i < 12000; ++i) many += "<Counted/>";
+  assets.Provide("scenes/next.xml", "<Scene><Successor/><Witness id=\"next\"/></Scene>");
+  assets.Provide("scenes/within.xml", R"(<Scene><Witness id="w1"><Ticker/><Witness id="w2"/></Witness></Scene>)");
+  assets.Provide("scenes/over.xml", R"(<Scene><Witness id="o1"/></Scene>)");
+  const auto letGo = [&](bool overFrames) -> std::vector<std::vector<std::string>> {
+    LoadScene(R"(<Witness id="a"><Ticker/><Witness id="b" enabled="false"/><Node active="false"><Witness id="h"/></Node>
+                 <Counted>)" +
+              many + R"(</Counted><Witness id="c"><Listener/></Witness></Witness><Witness id="z"><Ticker/></Witness>)");
+    scenes.Load("Within", {.mode = LoadSceneMode::Additive, .parent = scenes.Find("Test")});
+    scenes.Load("Over", {.mode = LoadSceneMode::Additive});
+    driver.Run(0.05);
+    Heard();
+    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::vector<std::string>> frames;
+    while (load->done.IsRunning()) {
+      engine.Frames().Step();
+      frames.push_back(Heard());
+      EXPECT_TRUE(countedAlive == 0 || countedAlive == 12001 || overFrames) << "freed in one frame";
+      if (frames.size() >= 100) return {};
+    }
+    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
+    scenes.BuildInOneFrame();
+    return frames;
+  };
+  const auto inOneFrame = letGo(false);
+  const auto overFrames = letGo(true);
+  std::vector<std::string> wholeInOne;
+  std::vector<std::string> wholeOver;
+  for (const auto& frame : inOneFrame) wholeInOne.insert(wholeInOne.end(), frame.begin(), frame.end());
+  for (const auto& frame : overFrames) wholeOver.insert(wholeOver.end(), frame.begin(), frame.end());
+  EXPECT_EQ(wholeOver, wholeInOne);
+  EXPECT_THAT(wholeInOne,
+              testing::IsSupersetOf({"o1 disabled", "w1 disabled", "a disabled", "alive before: 0", "next started"}));
+  const std::vector<std::string> fromTheFirst(std::ranges::find(wholeOver, "o1 disabled"), wholeOver.end());
+  EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr("ticked"))));
+  EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr("beat"))));
+  // Where in one frame all of Test's moments were heard together, over frames its first and last are heard apart.
+  const auto frameOf = [&overFrames](const std::string& line) {
+    for (size_t i = 0; i < overFrames.size(); ++i) {
+      if (std::ranges::find(overFrames[i], line) != overFrames[i].end()) return i;
+    }
+    return overFrames.size();
+  };
+  EXPECT_LT(frameOf("a disabled"), frameOf("z destroyed"));
+  EXPECT_LT(frameOf("z destroyed"), frameOf("alive before: 0"));
 }
 
 // Under a loading screen, which alone is drawn, a replacing scene built over frames is activated at the end of one

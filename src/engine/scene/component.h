@@ -185,6 +185,7 @@ class Component : public Tracked {
 
  private:
   friend class ComponentLoop;
+  friend class Dismantling;
   friend class Instantiation;
   friend class SceneObject;
   friend class Subscriptions;

@@ -19,7 +19,9 @@ void ComponentLoop::StartNewcomers() {
   if (startsHeld) return;
   while (!newcomers.empty()) {
     for (const auto& component : std::exchange(newcomers, {})) {
-      if (component->running && !std::exchange(component->started, true)) component->Call(&Component::OnStarted);
+      if (component->running && component->object->IsActive() && !std::exchange(component->started, true)) {
+        component->Call(&Component::OnStarted);
+      }
     }
   }
 }
@@ -28,7 +30,8 @@ void ComponentLoop::Run(Components& components, Component::Stage stage, void (Co
   StartNewcomers();
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     Component* component = components[i].Get();
-    if (component->running && component->started) component->Call(moment);
+    // One whose object has gone inactive and that has not yet been told, as in a scene let go of over frames, waits.
+    if (component->running && component->started && component->object->IsActive()) component->Call(moment);
   }
   std::erase_if(components, [stage](const Ref<Component>& component) {
     const bool leaves = !component->running || (component->idleStages & stage) != 0;

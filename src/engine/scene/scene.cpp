@@ -42,6 +42,10 @@ void Scene::InvalidateAllLayout(SceneObject& object) {
 
 void Scene::Close() {
   root->Destroy();
+  EndClosing();
+}
+
+void Scene::EndClosing() {
   container->Dispose();
   Expire();
 }

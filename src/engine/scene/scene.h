@@ -40,6 +40,8 @@ class Scene final : public Tracked {
   friend class SceneManager;
 
   void Close();
+  // What Close does once its objects are destroyed: its services go.
+  void EndClosing();
   void InvalidateAllLayout(SceneObject& object);
 
   Engine& engine;

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/component_loop.h"
+#include "engine/scene/dismantling.h"
 #include "engine/templates/instantiation.h"
 
 namespace velmora::engine {
@@ -112,6 +113,66 @@ class SceneManager::Building {
   bool startsHeld = false;
 };
 
+// The scenes that a single one replaces, let go of over frames. At the first step they all leave the loaded scenes and
+// their objects go inactive, so that none of their components is updated or started again and their routines stop;
+// then they are closed one after another in the order in which Unload closes them (a scene after those whose container
+// is within its own), each component disabled and destroyed in the order that one frame gives, as much at each frame
+// as its budget allows; then they are freed the same way. Abandoned, it ends at once.
+class SceneManager::LettingGo {
+ public:
+  explicit LettingGo(SceneManager& manager) : manager(manager) {
+    std::vector<Ref<Scene>> left(manager.scenes.begin(), manager.scenes.end());
+    while (!left.empty()) Order(left.back(), left);
+    manager.scenes.clear();
+    ++manager.replacements;
+    for (auto& closing : closings) closing.dismantling = std::make_unique<Dismantling>(closing.scene->Root());
+  }
+  LettingGo(const LettingGo&) = delete;
+  ~LettingGo() {
+    FrameBudget whole = FrameBudget::Unlimited();
+    Advance(whole);
+  }
+
+  // Whether all of them are closed and freed, but for what others still hold.
+  bool Advance(FrameBudget& budget) {
+    for (; closed < closings.size(); ++closed) {
+      Closing& closing = closings[closed];
+      if (!closing.dismantling->Destroy(budget)) return false;
+      closing.scene->EndClosing();
+      manager.onSceneUnloaded(closing.scene->Name());
+    }
+    // The loop's lists let go of the components that no longer run, so that they are freed with their objects.
+    if (!std::exchange(listsLetGo, true)) manager.engine.Loop().FreeDestroyed();
+    for (; freed < closings.size(); ++freed) {
+      Closing& closing = closings[freed];
+      if (!closing.dismantling->Free(budget)) return false;
+      closing.dismantling.reset();
+      closing.scene = {};
+    }
+    return true;
+  }
+
+ private:
+  struct Closing {
+    Ref<Scene> scene;
+    std::unique_ptr<Dismantling> dismantling;
+  };
+
+  void Order(const Ref<Scene>& scene, std::vector<Ref<Scene>>& left) {
+    if (std::erase(left, scene) == 0) return;
+    for (const auto& other : std::vector(left)) {
+      if (other->GetContainer().Parent() == &scene->GetContainer()) Order(other, left);
+    }
+    closings.push_back({scene, nullptr});
+  }
+
+  SceneManager& manager;
+  std::vector<Closing> closings;
+  size_t closed = 0;
+  size_t freed = 0;
+  bool listsLetGo = false;
+};
+
 Weak<Scene> SceneManager::Load(const std::string& sceneName, SceneLoadOptions options) {
   const std::string name = sceneName;
   const TemplateRef content = engine.GetAssets().RequireScene(name);
@@ -171,12 +232,13 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
   }
 
   if (replaces) {
-    // Held, so that they are freed at the start of the next frame rather than at the end of this one; then whoever
-    // draws them lets go of their pictures at the next.
-    std::vector<Ref<Scene>> replaced = UnloadReplaced();
-    co_await nextFrame();
-    replaced.clear();
-    engine.Loop().FreeDestroyed();
+    // Let go of a frame's share at a time; then whoever draws them lets go of their pictures at the next.
+    FrameBudget budget(buildSeconds, buildsByClock);
+    LettingGo lettingGo(*this);
+    while (!lettingGo.Advance(budget)) {
+      co_await nextFrame();
+      budget = FrameBudget(buildSeconds, buildsByClock);
+    }
     co_await nextFrame();
     if (replacing) RunGuarded(replacing);
     co_await nextFrame();

@@ -40,9 +40,12 @@ class SceneManager : public Tracked {
   // the others is built at the start of a frame, where no scene's code is running: those it replaces are freed first,
   // with whatever of their pictures, sprites and templates nothing else holds, so that the two are never in memory
   // together. Whatever a scene hands its successor must then be held outside it, by value. Given a budget
-  // (BuildOverFrames), it is built over the starts of several frames: those it replaces unloaded at one, freed at the
-  // next, their pictures let go of at the next; then its objects made, then bound, then its installers run, as much at
-  // each as the budget allows, while it is not among the loaded scenes and only the persistent one is shown. Once it is
+  // (BuildOverFrames), it is built over the starts of several frames: those it replaces leave the loaded scenes at
+  // one, all of their objects inactive, so that none of their components is updated again, and are closed and then
+  // freed over as many as the budget asks, their components disabled and destroyed in the order that closing them in
+  // one frame gives (Dismantling); their pictures are let go of at the next; then its objects made, then bound, then
+  // its installers run, as much at each as the budget allows, while it is not among the loaded scenes and only the
+  // persistent one is shown. Once it is
   // whole it joins them, injected and activated, and is started, so that none of its code runs before: in one frame,
   // or, while the persistent scene covers the screen, activated at the end of one frame and started at the start of the
   // next, its components' moments in the same order. A build that throws leaves nothing of the new scene.
@@ -117,6 +120,7 @@ class SceneManager : public Tracked {
 
  private:
   class Building;
+  class LettingGo;
 
   Task<Weak<Scene>> RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options);
   // Unloads the scenes that a single one replaces, to be freed once the caller's hold on them is gone.

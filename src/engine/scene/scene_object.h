@@ -237,6 +237,7 @@ class SceneObject final : public Tracked {
 
  private:
   friend class Component;
+  friend class Dismantling;
   friend class DrawList;
   friend class Instantiation;
   friend class Layout;
