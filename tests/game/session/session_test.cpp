@@ -270,6 +270,64 @@ TEST_F(SessionTest, SavesWrittenFasterThanTheServerTakesUploadsGoUpSpacedTheNewe
   EXPECT_EQ(CloudSave().metadata.at("gold"), "700");
 }
 
+// A save that the server refused for its pace stayed on the device until the next save asked for an upload, up to
+// two minutes later in the background. It goes up again once the spacing from its own upload has passed, one upload
+// at a time, and a newer save asked for meanwhile goes up in its place.
+TEST_F(SessionTest, ASaveRefusedForTheServersPaceGoesUpAgainOnceThePaceAllowsAndNeverOverANewerOne) {
+  BeginGame();
+  Wait(120);
+  const auto uploads = [&] { return server->Requests(CloudOps::STORAGE_PUT).size(); };
+  const auto save = [&](int64_t gold) {
+    Data().gold = gold;
+    ++Data().actionsCounter;
+    Flow().SaveOnCurrentThreadNow();
+    Settle();
+  };
+  save(500);
+  ASSERT_EQ(CloudSave().metadata.at("gold"), "500");
+  const size_t before = uploads();
+
+  Wait(2);
+  server->Break(CloudOps::STORAGE_PUT, CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE);
+  save(600);
+  server->Mend(CloudOps::STORAGE_PUT);
+  EXPECT_EQ(uploads(), before + 1);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "500");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Wait(1);
+  EXPECT_EQ(uploads(), before + 1);
+  Wait(1);
+  EXPECT_EQ(uploads(), before + 2);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "600");
+  Wait(10);
+  EXPECT_EQ(uploads(), before + 2);
+
+  // Refused again, the save waits for the spacing; a newer one asked for meanwhile goes up alone.
+  server->Break(CloudOps::STORAGE_PUT, CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE);
+  save(700);
+  server->Mend(CloudOps::STORAGE_PUT);
+  save(800);
+  Wait(2);
+  EXPECT_EQ(uploads(), before + 4);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "800");
+  Wait(10);
+  EXPECT_EQ(uploads(), before + 4);
+
+  // A save sent up now, which the arena's defence waits for, ends once it has gone up again.
+  server->Break(CloudOps::STORAGE_PUT, CloudErrorCode::PermissionDenied, TOO_FAST_MESSAGE);
+  Data().gold = 900;
+  ++Data().actionsCounter;
+  const Task<> upload = Flow().SaveAndUploadNow();
+  Settle();
+  server->Mend(CloudOps::STORAGE_PUT);
+  Wait(1);
+  EXPECT_TRUE(upload.IsRunning());
+  Wait(1);
+  EXPECT_TRUE(upload.HasSucceeded());
+  EXPECT_EQ(uploads(), before + 6);
+  EXPECT_EQ(CloudSave().metadata.at("gold"), "900");
+}
+
 // A save sent up now goes up within the interval that spaces the others, and is in the cloud once the wait ends.
 TEST_F(SessionTest, ASaveSentUpNowIsInTheCloudWhenItsWaitEndsWithinTheInterval) {
   BeginGame();

@@ -147,6 +147,7 @@ Task<> FirebaseStorageManager::UploadSaveFile(std::string userId, std::string by
 Task<> FirebaseStorageManager::Put(StorageReference file, std::string bytes, std::optional<FileMetadata> metaData,
                                    BoolCallback onComplete) {
   bool succeeded = false;
+  bool isTooFast = false;
   try {
     co_await storage->Put(file, std::move(bytes), metaData.value_or(FileMetadata()));
     status = FileStatus::HasFile;
@@ -156,8 +157,10 @@ Task<> FirebaseStorageManager::Put(StorageReference file, std::string bytes, std
     if (error.code == CloudErrorCode::PermissionDenied && std::string_view(error.what()) == STORAGE_FULL_MESSAGE) {
       LogWarning("Cloudsave3: The cloud storage is full; the save stays on this device only.");
     } else if (error.code == CloudErrorCode::PermissionDenied && std::string_view(error.what()) == TOO_FAST_MESSAGE) {
-      // The server takes a player's uploads at its own pace; the save stays on this device and the next goes up.
-      LogWarning("Cloudsave3: The server takes no more uploads for a moment; the next save goes up in its place.");
+      // The server takes a player's uploads at its own pace; the save stays on this device, and the caller sends it
+      // again once the pace allows, or a newer one in its place.
+      LogWarning("Cloudsave3: The server takes no more uploads for a moment; the save goes up again in a moment.");
+      isTooFast = true;
     } else if (error.IsLostConnection()) {
       LogWarning(std::string("Cloudsave3: Could not upload to cloud, the connection is lost: ") + error.what());
     } else {
@@ -167,6 +170,7 @@ Task<> FirebaseStorageManager::Put(StorageReference file, std::string bytes, std
     LogError(std::string("Cloudsave3: Could not upload to cloud...") + error.what());
   }
   onlineMetaData = metaData;
+  wasLastUploadTooFast = isTooFast;
   if (!std::exchange(didSetCloudSaveStatus, true) && errorReports)
     errorReports->AddMetadata("user", "cloudSave", "true");
   CallIfSet(onComplete, succeeded);

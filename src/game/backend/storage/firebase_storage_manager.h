@@ -47,6 +47,7 @@ class FirebaseStorageManager final : public IFirebaseStorageManager, public Trac
   void UploadBackupSaveFile(std::string bytesToUpload, std::optional<FileMetadata> newMetaData,
                             BoolCallback onComplete) override;
   void UploadMigrationBackupSaveFile(std::string bytesToUpload, BoolCallback onComplete) override;
+  bool WasLastUploadTooFast() const override { return wasLastUploadTooFast; }
   void GetSaveDataFromCloud(DownloadCallback callback) override;
   void GetSaveDataFromCloud(const std::string& userId, DownloadCallback callback) override;
   void RefreshSavedFileMetaData() override;
@@ -81,6 +82,7 @@ class FirebaseStorageManager final : public IFirebaseStorageManager, public Trac
   std::optional<FileMetadata> onlineMetaData;
   FileStatus status = FileStatus::Unknown;
   bool didSetCloudSaveStatus = false;
+  bool wasLastUploadTooFast = false;
 };
 
 }  // namespace velmora

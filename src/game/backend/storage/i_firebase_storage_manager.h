@@ -46,6 +46,9 @@ class IFirebaseStorageManager {
   virtual void UploadBackupSaveFile(std::string bytesToUpload, std::optional<FileMetadata> newMetaData,
                                     BoolCallback onComplete) = 0;
   virtual void UploadMigrationBackupSaveFile(std::string bytesToUpload, BoolCallback onComplete) = 0;
+  // Whether the server refused the last upload that ended for coming faster than its pace, which takes the same file
+  // a moment later. An upload's callback reads it as the upload ends.
+  virtual bool WasLastUploadTooFast() const = 0;
 
   virtual void GetSaveDataFromCloud(DownloadCallback callback) = 0;
   // In place of a user id this takes a file's full address too.

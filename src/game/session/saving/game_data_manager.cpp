@@ -147,6 +147,7 @@ Task<bool> GameDataManager::RestoreFromCloud(bool isForced) {
     co_return false;
   }
   requestedUpload.reset();
+  ++requestCount;
   shouldReplaceCloudCopy = false;
   if (isForced)
     storage.OverrideMetaData(firebaseManager->UserId(), {{FirebaseStorageManager::META_DATA_FORCE_LOAD_KEY, "false"}});
@@ -164,6 +165,7 @@ void GameDataManager::KeepDeviceCopy(const Ref<PlayerSaveData>& localSave) {
   AddToStartupLog("GameData-CompareKeptLocal");
   shouldReplaceCloudCopy = true;
   requestedUpload = {*text, FirebaseStorageManager::GetMetaData(localSave)};
+  ++requestCount;
 }
 
 // A save too old to be continued starts a new game, so the title must not offer to continue it.
@@ -186,6 +188,7 @@ void GameDataManager::Save(const Ref<PlayerSaveData>& savedData, bool shouldDoIn
   // replaces the one waiting, and the newest goes up as soon as it is.
   requestedUpload = {wasWritten ? dataSaver->CachedZippedBase64SaveString() : dataSaver->GetSavedString(*savedData),
                      FirebaseStorageManager::GetMetaData(savedData)};
+  ++requestCount;
 }
 
 bool GameDataManager::IsBackgroundUploadDue() const {
@@ -198,39 +201,54 @@ bool GameDataManager::IsUploadSpaced() const {
   return (timeProvider->Now() - timeSinceLastCloudSave).TotalSeconds() >= GameConsts::System::SYSTEM_CLOUD_SAVE_SPACING;
 }
 
-std::optional<std::pair<std::string, FileMetadata>> GameDataManager::TakeRequestedUpload() {
+std::optional<GameDataManager::Upload> GameDataManager::TakeRequestedUpload() {
   // Saves that come faster than the server takes them wait, the newest in place of the one waiting, where the
   // server refused them and the game logged each refusal.
-  if (!requestedUpload || firebaseManager->Status() != FirebaseStates::Ready || !IsUploadSpaced()) return std::nullopt;
-  Upload upload = *std::exchange(requestedUpload, std::nullopt);
+  if (!requestedUpload || isUploading || firebaseManager->Status() != FirebaseStates::Ready || !IsUploadSpaced()) {
+    return std::nullopt;
+  }
   timeSinceLastCloudSave = timeProvider->Now();
-  return std::pair{DataLoader::Zip(upload.text), std::move(upload.metaData)};
+  return std::exchange(requestedUpload, std::nullopt);
 }
 
-void GameDataManager::UploadSaveToCloud() {
-  auto upload = TakeRequestedUpload();
-  if (!upload) return;
-  // Until one upload has replaced the cloud's copy that the player turned down, each one goes up whatever that copy's
-  // count of actions.
-  firebaseManager->StorageManager().UploadSaveFile(
-      std::move(upload->first), std::move(upload->second), !shouldReplaceCloudCopy,
-      [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
-        if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
-      });
-}
-
-Task<> GameDataManager::SaveAndUploadNow(Ref<PlayerSaveData> savedData) {
-  if (!IsUploadSpaced()) co_await WaitUntil([this] { return IsUploadSpaced(); });
-  Save(savedData, false);
-  auto upload = TakeRequestedUpload();
-  if (!upload) co_return;
-  // As the frame's upload does; this one is waited for, and ends too when the cloud already holds as much.
-  co_await firebaseManager->StorageManager().UploadSaveFile(
-      firebaseManager->UserId(), std::move(upload->first), std::move(upload->second), !shouldReplaceCloudCopy,
-      [self = Weak<GameDataManager>(this), replaces = shouldReplaceCloudCopy](bool uploaded) {
+// Until one upload has replaced the cloud's copy that the player turned down, each one goes up whatever that copy's
+// count of actions. A save that the server refused for coming faster than its pace waits for the spacing from its
+// own upload and goes up again, where it stayed on the device until the next save asked for one, up to an interval
+// later; one that a newer save has replaced meanwhile, or that a restore or a new game has dropped, does not.
+Task<> GameDataManager::Send(Upload upload) {
+  isUploading = true;
+  const ScopeGuard ended([this] { isUploading = false; });
+  const uint64_t requested = requestCount;
+  IFirebaseStorageManager& storage = firebaseManager->StorageManager();
+  const auto isTooFast = MakeRef<bool>(false);
+  // The callback may outlive this coroutine, whose frame goes with the component.
+  co_await storage.UploadSaveFile(
+      firebaseManager->UserId(), DataLoader::Zip(upload.text), upload.metaData, !shouldReplaceCloudCopy,
+      [self = Weak<GameDataManager>(this), &storage, isTooFast, replaces = shouldReplaceCloudCopy](bool uploaded) {
+        *isTooFast = !uploaded && storage.WasLastUploadTooFast();
         if (self && replaces && uploaded) self->shouldReplaceCloudCopy = false;
       },
       std::nullopt);
+  if (*isTooFast && requestCount == requested) requestedUpload = std::move(upload);
+}
+
+void GameDataManager::UploadSaveToCloud() {
+  if (auto upload = TakeRequestedUpload()) Send(std::move(*upload));
+}
+
+// As the frame's upload does; this one is waited for, and ends too when the cloud already holds as much. A save
+// refused for the server's pace is waited for until it has gone up again, or a newer one in its place.
+Task<> GameDataManager::SaveAndUploadNow(Ref<PlayerSaveData> savedData) {
+  if (!IsUploadSpaced() || isUploading) co_await WaitUntil([this] { return IsUploadSpaced() && !isUploading; });
+  Save(savedData, false);
+  const uint64_t requested = requestCount;
+  auto upload = TakeRequestedUpload();
+  if (!upload) co_return;
+  co_await Send(std::move(*upload));
+  co_await WaitWhile([this, requested] {
+    return requestCount == requested && (requestedUpload || isUploading) &&
+           firebaseManager->Status() == FirebaseStates::Ready;
+  });
 }
 
 int32_t GameDataManager::SecondsSinceLastSave() const {
@@ -242,6 +260,7 @@ void GameDataManager::DeleteDataForNewGame() {
   dataSaver->ClearData();
   requestedUpload.reset();
   shouldReplaceCloudCopy = false;
+  ++requestCount;
   DataLoader::DeletePlayerData();
   firebaseManager->SignOutOfFirebase();
   SignInPreferences::SetSignInStatus(SignInMethods::Unknown);

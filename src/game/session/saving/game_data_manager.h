@@ -67,8 +67,12 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   // Long enough since the last upload for the server to take another.
   bool IsUploadSpaced() const;
   void UploadSaveToCloud();
-  // The upload asked for, taken for sending; none while there is none or the backend is not ready.
-  std::optional<std::pair<std::string, FileMetadata>> TakeRequestedUpload();
+  // The upload asked for, taken for sending; none while there is none, the backend is not ready, one is in flight or
+  // the last went up too lately.
+  std::optional<Upload> TakeRequestedUpload();
+  // Sends an upload taken and ends with it. One that the server refuses for its pace is asked for again, unless a
+  // newer save has been asked for or the request dropped meanwhile.
+  Task<> Send(Upload upload);
 
   Inject<DataSaver> dataSaver;
   Inject<IFirebaseManager> firebaseManager;
@@ -83,6 +87,10 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   // A cloud copy is being asked for or written over the save.
   bool isRestoring = false;
   std::optional<Upload> requestedUpload;
+  // Moves on each time `requestedUpload` is asked for or dropped, so that an upload that comes back finds out
+  // whether a newer one has taken its place.
+  uint64_t requestCount = 0;
+  bool isUploading = false;
   // The player kept this device's copy over the cloud's, and no upload has replaced that yet.
   bool shouldReplaceCloudCopy = false;
   DateTime timeSinceLastCloudSave;
