@@ -257,7 +257,7 @@ Json OffersOf(const FunctionCall& call, const Round& round) {
 Json CardsOf(const Json& offers) {
   Json cards = Json::array();
   for (const Json& offer : offers) cards.push_back(offer["card"]);
-  return {{"items", cards}};
+  return {{ServerContract::Replies::ITEMS, cards}};
 }
 
 // New opponents for the caller in the running round, in place of those they had.
@@ -446,7 +446,7 @@ Json GetLogs(const FunctionCall& call) {
     card["endTime"] = log.value("endTime", int64_t{0});
     items.push_back({{"id", id}, {"result", log["result"]}, {"potentialBattle", card}});
   }
-  return {{"items", items}};
+  return {{ServerContract::Replies::ITEMS, items}};
 }
 
 // The tier of a score: the last whose threshold it reaches, the first when it reaches none.

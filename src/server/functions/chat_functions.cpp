@@ -41,8 +41,9 @@ bool PlaysIn(const FunctionCall& call, const ServerContent& content, const std::
     if (event == events.end() || event->groupId != group) return false;
     return event->type != SideQuestType::GuildLiveEvent || !UserRecords::GuildOf(call.tree, call.userId).empty();
   }
-  const Json member = call.tree.Get(TreePath(ServerContract::Paths::LEAGUES_CYCLES) / channel / cycle / "base" /
-                                    "players" / call.userId);
+  namespace Steps = ServerContract::Paths::Steps;
+  const Json member = call.tree.Get(TreePath(ServerContract::Paths::LEAGUES_CYCLES) / channel / cycle / Steps::BASE /
+                                    Steps::PLAYERS / call.userId);
   return member.is_object() && member.value(ArenaLeagueData::Keys::GROUP, "") == group;
 }
 

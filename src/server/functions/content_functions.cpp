@@ -16,7 +16,8 @@ void AddContentFunctions(FunctionRegistry& functions, const ServerContent& conte
   addList(ServerContract::Functions::EVENTS_GET, "events", [&](int64_t now) { return content.EventsAt(now); });
   addList(ServerContract::Functions::FEATURED_HEROES_GET, "events",
           [&](int64_t now) { return ListedAt(content.featuredHeroes, now); });
-  addList(ServerContract::Functions::SEASONS_GET, "items", [&](int64_t) { return content.seasons; });
+  addList(ServerContract::Functions::SEASONS_GET, ServerContract::Replies::ITEMS,
+          [&](int64_t) { return content.seasons; });
   // An offer is never announced: whatever is listed can be bought.
   addList(ServerContract::Functions::OFFERS_GET, "offers", [&](int64_t now) {
     std::vector<BackendOfferDTO> offers = ListedAt(content.offers, now);

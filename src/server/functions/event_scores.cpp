@@ -31,7 +31,7 @@ const TreePath OPEN("eventKeep/open");
 
 TreePath Board(const std::string& eventId, const std::string& groupId) {
   return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / LiveEventsScoreUtils::EVENT_LEAGUES_NAME / eventId /
-         "groups" / groupId;
+         ServerContract::Paths::Steps::GROUPS / groupId;
 }
 
 LiveEventActivityData ReadActivity(const Arguments& args) {

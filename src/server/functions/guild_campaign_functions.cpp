@@ -145,7 +145,7 @@ class Campaigns {
       if (started) entry.stats = As<CampaignProgressDto>(call.tree.Get(path / "progress")).stats;
       listed.push_back(AsJson(entry));
     }
-    return {{"items", listed}};
+    return {{ServerContract::Replies::ITEMS, listed}};
   }
 
   Json Claim(const FunctionCall& call) const {

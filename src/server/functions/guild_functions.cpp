@@ -36,7 +36,7 @@ const TreePath BASE(ServerContract::Paths::GUILDS_BASE);
 const TreePath EXTENDED(ServerContract::Paths::GUILDS_EXTENDED);
 const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
 // When each player last founded or joined a guild. Nobody reads it but the functions.
-const TreePath LAST_JOINS("guilds/lastJoins");
+const TreePath LAST_JOINS(ServerContract::Paths::GUILDS_LAST_JOINS);
 // The invitations that have been used or withdrawn, by their player and their message's key. Nobody reads it.
 const TreePath SPENT_INVITATIONS("guildKeep/spentInvitations");
 
@@ -363,11 +363,11 @@ std::vector<GuildItemData> Sorted(std::vector<GuildItemData> guilds) {
   return guilds;
 }
 
-// A list travels as the game reads the lists of its functions, in "items", each summary with its id.
+// A list travels as the game reads the lists of its functions, each summary with its id.
 Json Listed(const std::vector<GuildItemData>& guilds) {
   Json items = Json::array();
   for (const GuildItemData& guild : guilds) items.push_back(ToTree(guild));
-  return {{"items", items}};
+  return {{ServerContract::Replies::ITEMS, items}};
 }
 
 Json SearchByName(const FunctionCall& call) {

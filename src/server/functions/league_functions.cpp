@@ -77,8 +77,8 @@ struct League {
 
   const std::string& Name() const { return schedule.league; }
   TreePath Cycle() const { return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / Name() / round.id; }
-  TreePath Board(const std::string& group) const { return Cycle() / "groups" / group; }
-  TreePath Member(const std::string& userId) const { return Cycle() / "base" / "players" / userId; }
+  TreePath Board(const std::string& group) const { return Cycle() / Steps::GROUPS / group; }
+  TreePath Member(const std::string& userId) const { return Cycle() / Steps::BASE / Steps::PLAYERS / userId; }
   TreePath Groups() const { return KEEP / Name() / "cycles" / round.id / "groups"; }
   TreePath Attack(const std::string& group, const std::string& tile) const {
     return KEEP / Name() / "cycles" / round.id / "attacks" / group / tile;
@@ -698,8 +698,8 @@ GroupInfo NextStanding(const LeagueCycle& round, const GroupInfo& standing, int3
 // same transaction.
 void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle& round, int64_t now) {
   const TreePath cycle = TreePath(ServerContract::Paths::LEAGUES_CYCLES) / schedule.league / round.id;
-  const Json groups = tree.Get(cycle / "groups");
-  const Json members = tree.Get(cycle / "base" / "players");
+  const Json groups = tree.Get(cycle / Steps::GROUPS);
+  const Json members = tree.Get(cycle / Steps::BASE / Steps::PLAYERS);
   if (!groups.is_object()) return;
   for (const auto& [group, board] : groups.items()) {
     for (const auto& [userId, entry] : board.items()) {
@@ -737,9 +737,8 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
   for (const LeagueSchedule& schedule : content.leagues) {
     const LeagueCycle round = schedule.RoundAt(now);
     next = std::min(next, round.startTime > now ? round.startTime : round.endTime);
-    const TreePath current =
-        TreePath(ServerContract::Paths::LEAGUES_DATA) / schedule.league / ServerContract::Paths::Steps::CURRENT_CYCLE;
-    if (tree.Get(current / "id") != round.id) tree.Set(current, ToTree(round));
+    const TreePath current = TreePath(ServerContract::Paths::LEAGUES_DATA) / schedule.league / Steps::CURRENT_CYCLE;
+    if (tree.Get(current / LeagueCycle::Keys::ID) != round.id) tree.Set(current, ToTree(round));
 
     // Every round that players joined and that has ended is paid, once.
     const TreePath open = KEEP / schedule.league / "open";

@@ -5,6 +5,7 @@
 #include "core/text/string_functions.h"
 #include "game/arena/arena_types.h"
 #include "game/arena/leagues/arena_score_data.h"
+#include "game/arena/leagues/lifetime_leaderboard.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
@@ -47,7 +48,7 @@ const std::string& OtherUser(const FunctionCall& call) {
 
 bool IsLifetimeBoard(const std::string& name) {
   const auto isItsLeague = [&](ArenaTypes type) { return GetArenaDefinition(type).leagueName == name; };
-  return name == "power" || std::ranges::any_of(ALL_ARENA_TYPES, isItsLeague);
+  return name == LifetimeLeaderboard::LEADERBOARD_ID_POWER || std::ranges::any_of(ALL_ARENA_TYPES, isItsLeague);
 }
 
 // The power board takes no more than the heroes that the server holds of the player give. The game keeps these
@@ -55,7 +56,7 @@ bool IsLifetimeBoard(const std::string& name) {
 void RecordLifetimeScores(const FunctionCall& call, int32_t heldPower) {
   for (auto [board, score] : call.params.Record<std::vector<PlayerOnlineScore>>(Params::SCORES)) {
     if (!IsLifetimeBoard(board)) Arguments::Reject(Params::SCORES);
-    if (board == "power") score = BoundByHeldPower(score, heldPower);
+    if (board == LifetimeLeaderboard::LEADERBOARD_ID_POWER) score = BoundByHeldPower(score, heldPower);
     const Json entry = score > 0 ? Json{{ArenaScoreData::Keys::SCORE, score}} : Json();
     call.tree.Set(TreePath(ServerContract::Paths::LEADERBOARDS_GLOBAL) / board / call.userId, entry);
   }

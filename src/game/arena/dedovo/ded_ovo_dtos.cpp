@@ -1,6 +1,7 @@
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 
 #include "core/json/archive.h"
+#include "game/backend/contract/server_contract.h"
 #include "game/data/heroes/character_data.h"
 #include "game/rewards/records/player_reward.h"
 
@@ -85,7 +86,7 @@ void PotentialBattleDTO::Fields(Archive& a) {
   a("defenderId", defenderId);
 }
 
-void PotentialBattlesDTO::Fields(Archive& a) { a("items", items); }
+void PotentialBattlesDTO::Fields(Archive& a) { a(ServerContract::Replies::ITEMS, items); }
 
 void StartBattleResponseDTO::PartialBattleLog::Fields(Archive& a) { a("id", id); }
 
@@ -100,7 +101,7 @@ void BattleLogDTO::Fields(Archive& a) {
   a("potentialBattle", potentialBattle);
 }
 
-void BattleLogsDTO::Fields(Archive& a) { a("items", items); }
+void BattleLogsDTO::Fields(Archive& a) { a(ServerContract::Replies::ITEMS, items); }
 
 void GetPlayerScoreResponseDTO::Fields(Archive& a) { a("score", score); }
 

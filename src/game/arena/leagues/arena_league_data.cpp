@@ -13,7 +13,7 @@ Ref<ArenaCycle> ArenaCycle::Copy() const {
 }
 
 void ArenaCycle::Fields(Archive& a) {
-  a("id", id);
+  a(Keys::ID, id);
   a("displayName", displayName);
   a("startTime", startTime);
   a("endTime", endTime);

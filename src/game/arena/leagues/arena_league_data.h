@@ -17,6 +17,11 @@ class Archive;
 
 // One round of a league.
 struct ArenaCycle {
+  // The key of the id, which the server and the game compare on its own to tell whether a round has changed.
+  struct Keys {
+    static constexpr char ID[] = "id";
+  };
+
   std::string id;
   std::string displayName;
   int64_t startTime = 0;

@@ -20,7 +20,11 @@ namespace {
 using EntryKeys = ArenaScoreData::Keys;
 
 DatabaseQuery LeaderboardPath(const std::string& board, const std::string& cycle, const std::string& group) {
-  return DatabaseQuery(ServerContract::Paths::LEAGUES_CYCLES).Child(board).Child(cycle).Child("groups").Child(group);
+  return DatabaseQuery(ServerContract::Paths::LEAGUES_CYCLES)
+      .Child(board)
+      .Child(cycle)
+      .Child(ServerContract::Paths::Steps::GROUPS)
+      .Child(group);
 }
 
 DatabaseQuery LeaderboardPath(const LiveEvent& event) {

@@ -201,7 +201,7 @@ Task<bool> FirebaseManager::IsCurrCycle(Ref<ArenaLeague> league) {
   if (!IsDBReady() || !league) co_return false;
   std::optional<std::string> currentId;
   try {
-    currentId = (co_await database->Get(CurrentCycle(league->GetArenaType()).Child("id"))).AsText();
+    currentId = (co_await database->Get(CurrentCycle(league->GetArenaType()).Child(ArenaCycle::Keys::ID))).AsText();
   } catch (const CloudError& error) {
     LogRequestFailure("Could not get curr cycle data", error);
   }

@@ -94,7 +94,9 @@ void FirebaseManager::StopMapRefresh() {
 void FirebaseManager::ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) {
   if (!league || !league->IsDataValid()) return LogError("Tried to listen to an invalid league");
   const DatabaseQuery nextAttack = DatabaseQuery(ServerContract::Paths::LEAGUES_USERS)
-                                       .Child(Format("{0}/{1}/nextAttack", userId, league->LeagueName()));
+                                       .Child(userId)
+                                       .Child(league->LeagueName())
+                                       .Child(ServerContract::Paths::Steps::NEXT_ATTACK);
   database->Listen(nextAttack, Kind::Value, this, &FirebaseManager::NextAttackUpdated);
   ListenToPersonalScore(*league);
   for (const int32_t mapId : GetArenaDefinition(league->GetArenaType()).mapIds) {

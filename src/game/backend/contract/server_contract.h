@@ -248,8 +248,12 @@ inline constexpr char LOCATION[] = "location";
 }  // namespace Params
 
 // The keys of the replies that the game reads member by member; a reply that is a record is read through its own
-// `Fields`, and a list comes in "items".
+// `Fields`, and a list comes in `ITEMS`.
 namespace Replies {
+// The list of a reply that is one, which the game reads through `JsonHelper::GenericJsonWrapper` and the lists of the
+// arena's records.
+inline constexpr char ITEMS[] = "items";
+
 namespace Users {
 inline constexpr char SERVER_TIME[] = "serverTime";
 inline constexpr char IS_TIME_VALID[] = "isTimeValid";
@@ -308,7 +312,8 @@ inline constexpr char LEADERBOARDS[] = "leaderboards";
 inline constexpr char LEADERBOARDS_GLOBAL[] = "leaderboards/global";
 // {league}/currCycle
 inline constexpr char LEAGUES_DATA[] = "leagues/data";
-// {league}/{cycle}/...: a round of a league, and of the live events under "events".
+// {league}/{cycle}/groups/{group} and base/players/{userId}: a round of a league, and of the live events under
+// "events".
 inline constexpr char LEAGUES_CYCLES[] = "leagues/cycles";
 // {userId}/{league}/nextAttack
 inline constexpr char LEAGUES_USERS[] = "leagues/users";
@@ -319,6 +324,8 @@ inline constexpr char MAPS[] = "maps";
 inline constexpr char MATCHES[] = "matches";
 // {guildId}: a guild's summary.
 inline constexpr char GUILDS_BASE[] = "guilds/base";
+// {userId}: when a player last founded or joined a guild, which only the server reads.
+inline constexpr char GUILDS_LAST_JOINS[] = "guilds/lastJoins";
 // {guildId}/members
 inline constexpr char GUILDS_EXTENDED[] = "guilds/extended";
 // {guildId}/cycles/{type}/{campaignId}
@@ -345,6 +352,13 @@ inline constexpr char CYCLES[] = "cycles";
 inline constexpr char EVENTS[] = "events";
 // Below `LEAGUES_DATA`/{league}: the round that is running, an `ArenaCycle`.
 inline constexpr char CURRENT_CYCLE[] = "currCycle";
+// Below `LEAGUES_CYCLES`/{league}/{cycle}: the boards of the round's groups, each entry an `ArenaScoreData`, and, below
+// "base", its players, each an `ArenaLeagueData`.
+inline constexpr char GROUPS[] = "groups";
+inline constexpr char BASE[] = "base";
+inline constexpr char PLAYERS[] = "players";
+// Below `LEAGUES_USERS`/{userId}/{league}: when the player may next attack a structure of the league.
+inline constexpr char NEXT_ATTACK[] = "nextAttack";
 // Below `MAPS`/{mapId}/{group}: its structures, each an `OverworldDynamicTileData`, and their guards as they stood.
 inline constexpr char DYNAMIC_TILES[] = "dynamicTiles";
 inline constexpr char EXTENDED_TILES[] = "extendedTiles";

@@ -11,8 +11,8 @@ namespace velmora {
 
 std::string LiveEventData::LeaderboardPath() const {
   if (id.empty() || groupId.empty()) return {};
-  return Format("{0}/{1}/{2}/groups/{3}", ServerContract::Paths::LEAGUES_CYCLES,
-                LiveEventsScoreUtils::EVENT_LEAGUES_NAME, id, groupId);
+  return Format("{0}/{1}/{2}/{3}/{4}", ServerContract::Paths::LEAGUES_CYCLES, LiveEventsScoreUtils::EVENT_LEAGUES_NAME,
+                id, ServerContract::Paths::Steps::GROUPS, groupId);
 }
 
 bool LiveEventData::IsRankedEvent() const {

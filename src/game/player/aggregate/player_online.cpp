@@ -5,6 +5,7 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_types.h"
+#include "game/arena/leagues/lifetime_leaderboard.h"
 #include "game/heroes/character_lists.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/player/player.h"
@@ -29,7 +30,7 @@ void Player::PurgeGuildCampaignSavedData() {
 }
 
 std::vector<PlayerOnlineScore> Player::OnlineScores() const {
-  std::vector<PlayerOnlineScore> scores{{"power", GetPartyPower(allCharacters)}};
+  std::vector<PlayerOnlineScore> scores{{LifetimeLeaderboard::LEADERBOARD_ID_POWER, GetPartyPower(allCharacters)}};
   for (ArenaTypes arena : EnumValues<ArenaTypes>()) {
     if (static_cast<size_t>(arena) >= data->onlineScores.size()) break;
     scores.push_back({ArenaLeague::LeagueNameFromeArenaType(arena), ScoreForArenaLeague(arena)});
