@@ -264,8 +264,31 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   EXPECT_EQ(Start(bob, 9999), PermissionDenied);
   EXPECT_EQ(bob.Call("dedovo-battle-start", {{"potentialBattleId", offerId}, {"power", 12}, {"attackingParty", "[]"}}),
             MissingParam);
-  const Json logId = Start(bob, offerId)["battleLog"]["id"];
+  const Json started = Start(bob, offerId);
+  const Json logId = started["battleLog"]["id"];
   ASSERT_TRUE(logId.is_number_integer());
+  // What only the server reads, whole as it is stored: the defence, the offers, the log and the round to be paid.
+  const std::string log = "dedovo/logs/" + std::to_string(logId.get<int32_t>());
+  const Json heroOfAnn = Json::parse(Hero(10));
+  EXPECT_EQ(Kept("dedovo/defenses/" + ann.id),
+            (Json{{"power", 30}, {"characters", {heroOfAnn}}, {"version", "9.5.0"}}));
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(Kept("dedovo/offers/" + bob.id),
+            (Json{{"round", "weekly-2"},
+                  {"items", {{{"defender", ann.id}, {"card", cards[0]}}, {{"defender", ""}, {"card", cards[1]}}}}}));
+  const Json attackers = {{"power", 12}, {"characters", {Json::parse(Hero(30))}}};
+  Json kept = {{"attacker", bob.id},
+               {"defender", ann.id},
+               {"round", "weekly-2"},
+               {"offerId", offerId},
+               {"result", static_cast<int32_t>(BattleResult::None)},
+               {"attackingParty", attackers},
+               {"card", cards[0]},
+               {"seed", started["seed"]}};
+  EXPECT_EQ(Kept(log), kept);
+  EXPECT_EQ(Kept("dedovo/userLogs"), (Json{{ann.id, {{logId.dump(), true}}}, {bob.id, {{logId.dump(), true}}}}));
+  EXPECT_EQ(Kept("dedovo/openRounds"), (Json{{"weekly-2", {{"endTime", 21 * DAY}, {"tiersVersion", 1}}}}));
+  EXPECT_EQ(Kept("dedovo/nextId"), logId.get<int32_t>() + 1);
   const Json before = Everything();
   EXPECT_EQ(End(ann, logId, -1), PermissionDenied);
   EXPECT_EQ(End(bob, logId, 0), MissingParam);
@@ -280,6 +303,11 @@ TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) 
   EXPECT_EQ(End(bob, logId, -1)["success"], true);
   EXPECT_EQ(Score(bob), 0);  // A score never falls below nothing.
   EXPECT_EQ(Score(ann), 20);
+  kept["result"] = -1;
+  kept["endTime"] = Now();
+  kept["card"]["attackStats"]["loseScoreDelta"] = 0;
+  kept["card"]["defendStats"]["winScoreDelta"] = 20;
+  EXPECT_EQ(Kept(log), kept);
   const Json afterLoss = Everything();
   EXPECT_EQ(End(bob, logId, -1), PermissionDenied);
   EXPECT_EQ(Everything(), afterLoss);

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "server/content/battle_rules.h"
+#include "server/database/tree_store.h"
 #include "server/game_server.h"
 #include "server/test_store.h"
 #include "support/log_capture.h"
@@ -129,6 +130,13 @@ class WireTest : public testing::Test {
   static std::filesystem::path File() { return Folders::Data() / "server.db"; }
   void Seed(const std::string& path, const Json& value) {
     ASSERT_EQ(ann.Call("seed", {{"path", path}, {"value", value}}), DONE);
+  }
+  // What the store holds at that place, read past the access rules, for what only the server reads.
+  Json Kept(const std::string& path) const {
+    const std::unique_ptr<Store> opened = store.Open();
+    Json value;
+    opened->Transact([&] { value = TreeStore(*opened).Get(TreePath(path)); });
+    return value;
   }
   int64_t Now() const { return ToTimestamp(clock.Now()); }
 

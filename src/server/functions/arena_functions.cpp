@@ -37,15 +37,91 @@ constexpr int32_t NO_RESULT = static_cast<int32_t>(BattleResult::None);
 constexpr int32_t WIN = static_cast<int32_t>(BattleResult::Win);
 constexpr int32_t LOSE = static_cast<int32_t>(BattleResult::Lose);
 
+using CardKeys = PotentialBattleDTO::Keys;
+using StakeKeys = ScoresDTO::Keys;
+using CardPartyKeys = CharacterPartyDTO::Keys;
+
+// What the arena keeps below its place, which only the server reads, each record's keys spelt once for the functions
+// that store it and those that read it back.
+namespace Kept {
+// {userId}: a player's defence, a `Party`.
+constexpr char DEFENSES[] = "defenses";
+// {roundKey}/{userId}: a player's score in a round.
+constexpr char SCORES[] = "scores";
+// {userId}: a player's opponents, an `Offers`.
+constexpr char OFFERS[] = "offers";
+// {logId}: a battle, a `Log`.
+constexpr char LOGS[] = "logs";
+// {userId}/{logId}: the battles that a player fought in, on either side.
+constexpr char USER_LOGS[] = "userLogs";
+// The next id of a card or a log.
+constexpr char NEXT_ID[] = "nextId";
+// {roundKey}: the rounds that battles were fought in and that their end has not paid yet, each an `OpenRound`.
+constexpr char OPEN_ROUNDS[] = "openRounds";
+
+// A party as the server keeps it, a defence or the attackers of a log: its power and its heroes' records, and of a
+// defence the version of the game that set it.
+struct Party {
+  struct Keys {
+    static constexpr char POWER[] = "power";
+    static constexpr char CHARACTERS[] = "characters";
+    static constexpr char VERSION[] = "version";
+  };
+};
+
+// A player's opponents in a round: each an `Offer`.
+struct Offers {
+  struct Keys {
+    static constexpr char ROUND[] = "round";
+    static constexpr char ITEMS[] = "items";
+  };
+};
+
+// An opponent offered: the defender's user id, empty for a bot, and the card that the player is shown.
+struct Offer {
+  struct Keys {
+    static constexpr char DEFENDER[] = "defender";
+    static constexpr char CARD[] = "card";
+  };
+};
+
+// A battle from its start: who fought it, in which round, over which offer, its `BattleResult`, the attacking `Party`,
+// the card that it was fought over, the seed of its dice (`OpenedBattle::Keys::SEED`) and when it ended.
+struct Log {
+  struct Keys {
+    static constexpr char ATTACKER[] = "attacker";
+    static constexpr char DEFENDER[] = "defender";
+    static constexpr char ROUND[] = "round";
+    static constexpr char OFFER_ID[] = "offerId";
+    static constexpr char RESULT[] = "result";
+    static constexpr char ATTACKING_PARTY[] = "attackingParty";
+    static constexpr char CARD[] = "card";
+    static constexpr char END_TIME[] = "endTime";
+  };
+};
+
+// A round to be paid: when it ends and the version of its tiers.
+struct OpenRound {
+  struct Keys {
+    static constexpr char END_TIME[] = "endTime";
+    static constexpr char TIERS_VERSION[] = "tiersVersion";
+  };
+};
+}  // namespace Kept
+
+using PartyKeys = Kept::Party::Keys;
+using OffersKeys = Kept::Offers::Keys;
+using OfferKeys = Kept::Offer::Keys;
+using LogKeys = Kept::Log::Keys;
+
 const TreePath ARENA(ServerContract::Paths::ARENA);
-const TreePath DEFENSES = ARENA / "defenses";
-const TreePath SCORES = ARENA / "scores";
-const TreePath OFFERS = ARENA / "offers";
-const TreePath LOGS = ARENA / "logs";
-const TreePath USER_LOGS = ARENA / "userLogs";
-const TreePath NEXT_ID = ARENA / "nextId";
-// The rounds that battles were fought in and that their end has not paid yet, with when they end and their tiers.
-const TreePath OPEN_ROUNDS = ARENA / "openRounds";
+const TreePath DEFENSES = ARENA / Kept::DEFENSES;
+const TreePath SCORES = ARENA / Kept::SCORES;
+const TreePath OFFERS = ARENA / Kept::OFFERS;
+const TreePath LOGS = ARENA / Kept::LOGS;
+const TreePath USER_LOGS = ARENA / Kept::USER_LOGS;
+const TreePath NEXT_ID = ARENA / Kept::NEXT_ID;
+const TreePath OPEN_ROUNDS = ARENA / Kept::OPEN_ROUNDS;
 
 struct Round {
   // Where the round's scores are kept.
@@ -127,7 +203,7 @@ Json GetSession(const FunctionCall& call, const ServerContent& content) {
     }
   }
   session.player.score = ScoreOf(call.tree, rounds.front().key, call.userId);
-  const Json version = call.tree.Get(DEFENSES / call.userId / "version");
+  const Json version = call.tree.Get(DEFENSES / call.userId / PartyKeys::VERSION);
   if (version.is_string()) session.player.defensePartyVersion = version;
   return ToTree(session);
 }
@@ -160,9 +236,10 @@ Json SetDefenseParty(const FunctionCall& call) {
   const Json party = ReadParty(call.params, Params::CHARACTERS, 0);
   HoldToTheSave(call, party);
   const int32_t power = BoundByHeldPower(call.params.Count(Params::POWER), HeldPower(call.tree, call.userId));
-  call.tree.Set(DEFENSES / call.userId, {{"power", power},
-                                         {"characters", party},
-                                         {"version", call.params.Text(ServerContract::Params::Common::APP_VERSION)}});
+  call.tree.Set(DEFENSES / call.userId,
+                {{PartyKeys::POWER, power},
+                 {PartyKeys::CHARACTERS, party},
+                 {PartyKeys::VERSION, call.params.Text(ServerContract::Params::Common::APP_VERSION)}});
   return ToTree(SetDefensePartyResponseDTO{.success = true});
 }
 
@@ -192,8 +269,8 @@ struct Opponent {
 
 CharacterPartyDTO PartyFromRecord(const Json& defense, const Json& statuses) {
   CharacterPartyDTO party;
-  party.power = defense.value("power", 0);
-  for (const Json& hero : defense.value("characters", Json::array())) {
+  party.power = defense.value(PartyKeys::POWER, 0);
+  for (const Json& hero : defense.value(PartyKeys::CHARACTERS, Json::array())) {
     const auto record = FromJson<Ref<CharacterData>>(ToJsonText(hero));
     if (!record || !*record) continue;
     party.characters.push_back({.id = (*record)->serialId, .extendedCharacter = *record});
@@ -219,7 +296,7 @@ std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerConten
   if (!defenses.is_object()) defenses = Json::object();
   for (const auto& [userId, defense] : defenses.items()) {
     // Nobody is offered to themselves, nor a defence without heroes.
-    if (userId == call.userId || defense["characters"].empty()) continue;
+    if (userId == call.userId || defense[PartyKeys::CHARACTERS].empty()) continue;
     players.push_back({userId, NameOf(call.tree, userId), ScoreOf(call.tree, round.key, userId),
                        PartyFromRecord(defense, call.tree.Get(UserRecords::GlobalStatuses(userId)))});
   }
@@ -250,13 +327,13 @@ std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerConten
 // The caller's offers: cards of the running round with what the server needs to settle them.
 Json OffersOf(const FunctionCall& call, const Round& round) {
   const Json offers = call.tree.Get(OFFERS / call.userId);
-  if (!offers.is_object() || offers["round"] != round.key) return Json::array();
-  return offers["items"];
+  if (!offers.is_object() || offers[OffersKeys::ROUND] != round.key) return Json::array();
+  return offers[OffersKeys::ITEMS];
 }
 
 Json CardsOf(const Json& offers) {
   Json cards = Json::array();
-  for (const Json& offer : offers) cards.push_back(offer["card"]);
+  for (const Json& offer : offers) cards.push_back(offer[OfferKeys::CARD]);
   return {{ServerContract::Replies::ITEMS, cards}};
 }
 
@@ -266,7 +343,8 @@ Json GenerateOffers(const FunctionCall& call, const ServerContent& content, cons
   const std::string name = NameOf(call.tree, call.userId);
   std::set<std::string> offeredBefore;
   for (const Json& offer : OffersOf(call, round)) {
-    offeredBefore.insert(OpponentKey(offer.value("defender", ""), offer["card"].value("defenderDisplayName", "")));
+    offeredBefore.insert(OpponentKey(offer.value(OfferKeys::DEFENDER, ""),
+                                     offer[OfferKeys::CARD].value(CardKeys::DEFENDER_DISPLAY_NAME, "")));
   }
   Json offers = Json::array();
   for (Opponent& opponent : FindOpponents(call, content, round, score, offeredBefore)) {
@@ -284,9 +362,9 @@ Json GenerateOffers(const FunctionCall& call, const ServerContent& content, cons
     card.defenderScore = opponent.score;
     card.attackerId = call.userId;
     card.defenderId = opponent.userId;
-    offers.push_back({{"defender", opponent.userId}, {"card", ToTree(card)}});
+    offers.push_back({{OfferKeys::DEFENDER, opponent.userId}, {OfferKeys::CARD, ToTree(card)}});
   }
-  call.tree.Set(OFFERS / call.userId, {{"round", round.key}, {"items", offers}});
+  call.tree.Set(OFFERS / call.userId, {{OffersKeys::ROUND, round.key}, {OffersKeys::ITEMS, offers}});
   return offers;
 }
 
@@ -312,25 +390,28 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content, BattleD
   const int32_t power = BoundByHeldPower(call.params.Count(Params::POWER), HeldPower(call.tree, call.userId));
   const Round round = RunningRound(call, content);
   const Json offers = OffersOf(call, round);
-  const auto offer =
-      std::ranges::find_if(offers, [&](const Json& o) { return o["card"]["potentialBattleId"] == offerId; });
+  const auto offer = std::ranges::find_if(
+      offers, [&](const Json& o) { return o[OfferKeys::CARD][CardKeys::POTENTIAL_BATTLE_ID] == offerId; });
   if (offer == offers.end()) Refuse(ErrorCodes::General::PermissionDenied, "That opponent is not on your list.");
-  if ((*offer)["card"]["battleResult"] == WIN) Refuse(ErrorCodes::General::PermissionDenied, "You have beaten them.");
+  const Json& card = (*offer)[OfferKeys::CARD];
+  if (card[CardKeys::BATTLE_RESULT] == WIN) Refuse(ErrorCodes::General::PermissionDenied, "You have beaten them.");
 
   SettleUnfinishedBattles(call);
-  call.tree.Set(OPEN_ROUNDS / round.key,
-                {{"endTime", round.event.endDate}, {"tiersVersion", round.event.definition.tiersVersion}});
+  using RoundKeys = Kept::OpenRound::Keys;
+  call.tree.Set(OPEN_ROUNDS / round.key, {{RoundKeys::END_TIME, round.event.endDate},
+                                          {RoundKeys::TIERS_VERSION, round.event.definition.tiersVersion}});
   const int32_t logId = NewId(call.tree);
   const int64_t seed = dice.NextSeed();
-  call.tree.Set(LOGS / std::to_string(logId), {{"attacker", call.userId},
-                                               {"defender", (*offer)["defender"]},
-                                               {"round", round.key},
-                                               {"offerId", offerId},
-                                               {"result", NO_RESULT},
-                                               {"attackingParty", {{"power", power}, {"characters", party}}},
-                                               {"card", (*offer)["card"]},
-                                               {"seed", seed}});
-  for (const Json& userId : {Json(call.userId), (*offer)["defender"]}) {
+  call.tree.Set(LOGS / std::to_string(logId),
+                {{LogKeys::ATTACKER, call.userId},
+                 {LogKeys::DEFENDER, (*offer)[OfferKeys::DEFENDER]},
+                 {LogKeys::ROUND, round.key},
+                 {LogKeys::OFFER_ID, offerId},
+                 {LogKeys::RESULT, NO_RESULT},
+                 {LogKeys::ATTACKING_PARTY, {{PartyKeys::POWER, power}, {PartyKeys::CHARACTERS, party}}},
+                 {LogKeys::CARD, card},
+                 {OpenedBattle::Keys::SEED, seed}});
+  for (const Json& userId : {Json(call.userId), (*offer)[OfferKeys::DEFENDER]}) {
     if (!userId.get_ref<const std::string&>().empty()) {
       call.tree.Set(USER_LOGS / userId.get<std::string>() / std::to_string(logId), true);
     }
@@ -353,27 +434,29 @@ int32_t AddScore(TreeStore& tree, const std::string& roundKey, const std::string
 // Moves both scores by what the card offered and keeps on the log what each side really gained or lost, and marks a
 // won card on the attacker's list, ended now.
 void Settle(const FunctionCall& call, const TreePath& place, const Json& log, bool isWon) {
-  Json card = log["card"];
-  const std::string& roundKey = log["round"].get_ref<const std::string&>();
-  const char* attackerDelta = isWon ? "winScoreDelta" : "loseScoreDelta";
-  const char* defenderDelta = isWon ? "loseScoreDelta" : "winScoreDelta";
-  card["attackStats"][attackerDelta] =
-      AddScore(call.tree, roundKey, call.userId, card["attackStats"][attackerDelta].get<int32_t>());
-  if (const std::string defender = log["defender"]; !defender.empty()) {
-    card["defendStats"][defenderDelta] =
-        AddScore(call.tree, roundKey, defender, card["defendStats"][defenderDelta].get<int32_t>());
+  Json card = log[LogKeys::CARD];
+  const std::string& roundKey = log[LogKeys::ROUND].get_ref<const std::string&>();
+  const char* attackerDelta = isWon ? StakeKeys::WIN_SCORE_DELTA : StakeKeys::LOSE_SCORE_DELTA;
+  const char* defenderDelta = isWon ? StakeKeys::LOSE_SCORE_DELTA : StakeKeys::WIN_SCORE_DELTA;
+  Json& attackStakes = card[CardKeys::ATTACK_STATS];
+  attackStakes[attackerDelta] = AddScore(call.tree, roundKey, call.userId, attackStakes[attackerDelta].get<int32_t>());
+  if (const std::string defender = log[LogKeys::DEFENDER]; !defender.empty()) {
+    Json& defendStakes = card[CardKeys::DEFEND_STATS];
+    defendStakes[defenderDelta] = AddScore(call.tree, roundKey, defender, defendStakes[defenderDelta].get<int32_t>());
   }
-  call.tree.Update(place, {{"result", isWon ? WIN : LOSE}, {"endTime", call.now}, {"card", card}});
+  call.tree.Update(place,
+                   {{LogKeys::RESULT, isWon ? WIN : LOSE}, {LogKeys::END_TIME, call.now}, {LogKeys::CARD, card}});
 
   if (isWon) {
     Json offers = call.tree.Get(OFFERS / call.userId);
-    for (Json& offer : offers["items"]) {
-      if (offer["card"]["potentialBattleId"] == log["offerId"]) {
-        offer["card"]["battleResult"] = WIN;
-        offer["card"]["endTime"] = call.now;
+    for (Json& offer : offers[OffersKeys::ITEMS]) {
+      Json& offered = offer[OfferKeys::CARD];
+      if (offered[CardKeys::POTENTIAL_BATTLE_ID] == log[LogKeys::OFFER_ID]) {
+        offered[CardKeys::BATTLE_RESULT] = WIN;
+        offered[CardKeys::END_TIME] = call.now;
       }
     }
-    if (offers.is_object() && offers["round"] == roundKey) call.tree.Set(OFFERS / call.userId, offers);
+    if (offers.is_object() && offers[OffersKeys::ROUND] == roundKey) call.tree.Set(OFFERS / call.userId, offers);
   }
 }
 
@@ -384,7 +467,7 @@ void SettleUnfinishedBattles(const FunctionCall& call) {
   for (const auto& [id, _] : ids.items()) {
     const TreePath place = LOGS / id;
     const Json log = call.tree.Get(place);
-    if (log.is_object() && log["attacker"] == call.userId && log["result"] == NO_RESULT) {
+    if (log.is_object() && log[LogKeys::ATTACKER] == call.userId && log[LogKeys::RESULT] == NO_RESULT) {
       Settle(call, place, log, /*isWon=*/false);
     }
   }
@@ -397,20 +480,20 @@ Json EndBattle(const FunctionCall& call) {
   if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject(Params::RESULT);
   const TreePath place = LOGS / std::to_string(logId);
   const Json log = call.tree.Get(place);
-  if (!log.is_object() || log["attacker"] != call.userId) {
+  if (!log.is_object() || log[LogKeys::ATTACKER] != call.userId) {
     Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
   }
-  if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
+  if (log[LogKeys::RESULT] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
   // A loss, and a battle that ran out of time, cost only the attacker, so they are taken as said, however far the
   // record goes: a retreat or the clock may stop a battle with an order under way, whose winning blow the record shows
   // given, or whose rolls never came. A win is worked out from the battle's record.
   if (given == WIN) {
-    const std::string attacker = log["attacker"];
-    const Json& defence = log["card"]["party"];
-    const HeldSide attacking{HeroesOf(log["attackingParty"]["characters"]),
+    const std::string attacker = log[LogKeys::ATTACKER];
+    const Json& defence = log[LogKeys::CARD][CardKeys::PARTY];
+    const HeldSide attacking{HeroesOf(log[LogKeys::ATTACKING_PARTY][PartyKeys::CHARACTERS]),
                              StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(attacker)))};
-    const HeldSide defending{HeroesOf(defence.value("characters", Json::array())),
-                             StatusesOf(defence.value("globalStatuses", Json::array()))};
+    const HeldSide defending{HeroesOf(defence.value(CardPartyKeys::CHARACTERS, Json::array())),
+                             StatusesOf(defence.value(CardPartyKeys::GLOBAL_STATUSES, Json::array()))};
     const bool isWon = WorkOutBattle(call.params, attacking, defending, KeptSeed(log)) == BattleInfoResult::Victory;
     if (isWon != (given == WIN)) {
       Refuse(ErrorCodes::General::PermissionDenied, "The battle's record does not end as its result says.");
@@ -432,19 +515,21 @@ Json GetLogs(const FunctionCall& call) {
   Json items = Json::array();
   for (const int32_t id : order) {
     const Json log = call.tree.Get(LOGS / std::to_string(id));
-    Json card = log["card"];
-    card["isAttack"] = log["attacker"] == call.userId;
-    if (!card["isAttack"]) {
+    Json card = log[LogKeys::CARD];
+    card[CardKeys::IS_ATTACK] = log[LogKeys::ATTACKER] == call.userId;
+    if (!card[CardKeys::IS_ATTACK]) {
       // A defender is shown who came at them: the attacking party, where the attacker saw the defence.
-      const std::string attacker = log["attacker"];
+      const std::string attacker = log[LogKeys::ATTACKER];
       CharacterPartyDTO party =
-          PartyFromRecord(log["attackingParty"], call.tree.Get(UserRecords::GlobalStatuses(attacker)));
-      party.id = card["party"].value("id", 0);
-      card["party"] = ToTree(party);
+          PartyFromRecord(log[LogKeys::ATTACKING_PARTY], call.tree.Get(UserRecords::GlobalStatuses(attacker)));
+      party.id = card[CardKeys::PARTY].value(CardPartyKeys::ID, 0);
+      card[CardKeys::PARTY] = ToTree(party);
     }
-    card["battleResult"] = log["result"];
-    card["endTime"] = log.value("endTime", int64_t{0});
-    items.push_back({{"id", id}, {"result", log["result"]}, {"potentialBattle", card}});
+    card[CardKeys::BATTLE_RESULT] = log[LogKeys::RESULT];
+    card[CardKeys::END_TIME] = log.value(LogKeys::END_TIME, int64_t{0});
+    using ListedKeys = BattleLogDTO::Keys;
+    items.push_back(
+        {{ListedKeys::ID, id}, {ListedKeys::RESULT, log[LogKeys::RESULT]}, {ListedKeys::POTENTIAL_BATTLE, card}});
   }
   return {{ServerContract::Replies::ITEMS, items}};
 }
@@ -466,9 +551,10 @@ void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t 
   const Json open = tree.Get(OPEN_ROUNDS);
   if (!open.is_object()) return;
   for (const auto& [key, round] : open.items()) {
-    if (round.value("endTime", int64_t{0}) > now) continue;
-    const auto tiers =
-        std::ranges::find(content.arenaTiers, round.value("tiersVersion", 0), &VersionedTiersDto::tierVersion);
+    using RoundKeys = Kept::OpenRound::Keys;
+    if (round.value(RoundKeys::END_TIME, int64_t{0}) > now) continue;
+    const auto tiers = std::ranges::find(content.arenaTiers, round.value(RoundKeys::TIERS_VERSION, 0),
+                                         &VersionedTiersDto::tierVersion);
     const Json scores = tree.Get(SCORES / key);
     if (tiers != content.arenaTiers.end() && scores.is_object()) {
       for (const auto& [userId, score] : scores.items()) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections/list_functions.h"
+#include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/records/battle_data.h"
@@ -67,7 +68,8 @@ std::vector<Ref<CharacterData>> HeroesOf(const Json& heroes) {
   std::vector<Ref<CharacterData>> read;
   if (!heroes.is_array()) return read;
   for (const Json& hero : heroes) {
-    const Json& record = hero.contains("extendedCharacter") ? hero["extendedCharacter"] : hero;
+    using EntryKeys = CharacterPartyDTO::CharacterDTO::Keys;
+    const Json& record = hero.contains(EntryKeys::EXTENDED_CHARACTER) ? hero[EntryKeys::EXTENDED_CHARACTER] : hero;
     if (auto parsed = FromJson<Ref<CharacterData>>(ToJsonText(record)); parsed && *parsed) read.push_back(*parsed);
   }
   return read;
@@ -80,7 +82,8 @@ std::vector<PotentialStatus> StatusesOf(const Json& statuses) {
 }
 
 int64_t KeptSeed(const Json& opened) {
-  const Json& seed = opened.is_object() && opened.contains("seed") ? opened["seed"] : Json();
+  using Keys = OpenedBattle::Keys;
+  const Json& seed = opened.is_object() && opened.contains(Keys::SEED) ? opened[Keys::SEED] : Json();
   return seed.is_number_integer() ? seed.get<int64_t>() : 0;
 }
 

@@ -28,6 +28,14 @@ struct HeldSide {
 // `extendedCharacter`.
 std::vector<Ref<CharacterData>> HeroesOf(const Json& heroes);
 std::vector<PotentialStatus> StatusesOf(const Json& statuses);
+// A battle that the server opened and keeps until its end, an arena's log or a structure's attack: the key of the seed
+// that it gave the battle's dice.
+struct OpenedBattle {
+  struct Keys {
+    static constexpr char SEED[] = "seed";
+  };
+};
+
 // The seed that the server gave a battle as it opened it, as kept in `opened`; 0 for one kept without.
 int64_t KeptSeed(const Json& opened);
 

@@ -54,32 +54,32 @@ void InitSessionDto::Fields(Archive& a) {
 }
 
 void ScoresDTO::Fields(Archive& a) {
-  a("winScoreDelta", winScoreDelta);
-  a("loseScoreDelta", loseScoreDelta);
+  a(Keys::WIN_SCORE_DELTA, winScoreDelta);
+  a(Keys::LOSE_SCORE_DELTA, loseScoreDelta);
 }
 
 void CharacterPartyDTO::CharacterDTO::Fields(Archive& a) {
   a("id", id);
-  a("extendedCharacter", extendedCharacter);
+  a(Keys::EXTENDED_CHARACTER, extendedCharacter);
 }
 
 void CharacterPartyDTO::Fields(Archive& a) {
-  a("id", id);
+  a(Keys::ID, id);
   a("power", power);
-  a("characters", characters);
-  a("globalStatuses", globalStatuses);
+  a(Keys::CHARACTERS, characters);
+  a(Keys::GLOBAL_STATUSES, globalStatuses);
 }
 
 void PotentialBattleDTO::Fields(Archive& a) {
-  a("potentialBattleId", potentialBattleId);
-  a("defenderDisplayName", defenderDisplayName);
+  a(Keys::POTENTIAL_BATTLE_ID, potentialBattleId);
+  a(Keys::DEFENDER_DISPLAY_NAME, defenderDisplayName);
   a("attackerDisplayName", attackerDisplayName);
-  a("party", party);
-  a("battleResult", battleResult);
-  a("attackStats", attackStats);
-  a("defendStats", defendStats);
-  a("endTime", endTime);
-  a("isAttack", isAttack);
+  a(Keys::PARTY, party);
+  a(Keys::BATTLE_RESULT, battleResult);
+  a(Keys::ATTACK_STATS, attackStats);
+  a(Keys::DEFEND_STATS, defendStats);
+  a(Keys::END_TIME, endTime);
+  a(Keys::IS_ATTACK, isAttack);
   a("attackerScore", attackerScore);
   a("defenderScore", defenderScore);
   a("attackerId", attackerId);
@@ -96,9 +96,9 @@ void StartBattleResponseDTO::Fields(Archive& a) {
 }
 
 void BattleLogDTO::Fields(Archive& a) {
-  a("id", id);
-  a("result", result);
-  a("potentialBattle", potentialBattle);
+  a(Keys::ID, id);
+  a(Keys::RESULT, result);
+  a(Keys::POTENTIAL_BATTLE, potentialBattle);
 }
 
 void BattleLogsDTO::Fields(Archive& a) { a(ServerContract::Replies::ITEMS, items); }

@@ -84,15 +84,33 @@ struct InitSessionDto {
 };
 
 struct ScoresDTO : AttackStats {
+  // The keys that the server moves on their own as it settles a battle, which `Fields` lists.
+  struct Keys {
+    static constexpr char WIN_SCORE_DELTA[] = "winScoreDelta";
+    static constexpr char LOSE_SCORE_DELTA[] = "loseScoreDelta";
+  };
+
   void Fields(Archive& a);
 };
 
 struct CharacterPartyDTO {
   struct CharacterDTO {
+    // The key of the hero's record, which the server reads on its own.
+    struct Keys {
+      static constexpr char EXTENDED_CHARACTER[] = "extendedCharacter";
+    };
+
     int32_t id = 0;
     Ref<CharacterData> extendedCharacter;
 
     void Fields(Archive& a);
+  };
+
+  // The keys that the server reads on their own from a card's party, which `Fields` lists.
+  struct Keys {
+    static constexpr char ID[] = "id";
+    static constexpr char CHARACTERS[] = "characters";
+    static constexpr char GLOBAL_STATUSES[] = "globalStatuses";
   };
 
   int32_t id = 0;
@@ -104,6 +122,18 @@ struct CharacterPartyDTO {
 };
 
 struct PotentialBattleDTO {
+  // The keys of the card that the server reads or changes on its own as it keeps it, which `Fields` lists.
+  struct Keys {
+    static constexpr char POTENTIAL_BATTLE_ID[] = "potentialBattleId";
+    static constexpr char DEFENDER_DISPLAY_NAME[] = "defenderDisplayName";
+    static constexpr char PARTY[] = "party";
+    static constexpr char BATTLE_RESULT[] = "battleResult";
+    static constexpr char ATTACK_STATS[] = "attackStats";
+    static constexpr char DEFEND_STATS[] = "defendStats";
+    static constexpr char END_TIME[] = "endTime";
+    static constexpr char IS_ATTACK[] = "isAttack";
+  };
+
   int32_t potentialBattleId = 0;
   std::string defenderDisplayName;
   std::string attackerDisplayName;
@@ -144,6 +174,13 @@ struct StartBattleResponseDTO {
 };
 
 struct BattleLogDTO {
+  // The keys of a log as the server lists it, which `Fields` lists.
+  struct Keys {
+    static constexpr char ID[] = "id";
+    static constexpr char RESULT[] = "result";
+    static constexpr char POTENTIAL_BATTLE[] = "potentialBattle";
+  };
+
   int32_t id = 0;
   BattleResult result{};
   PotentialBattleDTO potentialBattle;
