@@ -268,6 +268,14 @@ TEST_F(ContentTest, AnEndedEventPaysEachPlaceOnceThroughTheInbox) {
     return player.Read("messages/" + player.id + "/events-" + event);
   };
   EXPECT_EQ(message(ann, "ranked-2"), nullptr) << "nothing is paid while the event runs";
+  // What the server keeps to pay them, whole but for the tiers, which are the event's.
+  Json open = Kept("eventKeep/open");
+  ASSERT_EQ(open["ranked-2"]["rewardTiers"].size(), 2u);
+  EXPECT_EQ(open["ranked-2"]["rewardTiers"][1]["ranks"], "2-5");
+  EXPECT_EQ(open["ranked-2"]["rewardTiers"][1]["rewards"][0]["amount"], 50);
+  for (Json& event : open) event.erase("rewardTiers");
+  EXPECT_EQ(open, (Json{{"ranked-2", {{"endTime", 15 * DAY}, {"groupId", "event-ranked-2"}, {"guild", false}}},
+                        {"team-2", {{"endTime", 15 * DAY}, {"groupId", "event-team-2"}, {"guild", true}}}}));
 
   clock.Advance(TimeSpan::FromHours(24));
   ann.Call("sales-getSalesData");

@@ -128,6 +128,11 @@ TEST_F(LeagueFunctionsTest, ALonePlayerJoinsAGroupWhoseBotsHoldAndGuardHalfTheSe
                   {"groupInfo", {{"tier", 0}, {"rank", 0}}},
                   {"heroId", 0},
                   {"joinTime", joined}}));
+  // And what only the server reads: the group's seats and the round to be paid.
+  EXPECT_EQ(Kept("leagueKeep/forest/cycles/forest-2/groups/" + membership["group"].get<std::string>()),
+            (Json{{"members", {{"forest-bot-1", true}, {"forest-bot-2", true}, {"forest-bot-3", true}, {ann.id, true}}},
+                  {"bots", 3}}));
+  EXPECT_EQ(Kept("leagueKeep/forest/open"), (Json{{"forest-2", data->cycle->endTime}}));
   EXPECT_EQ(ann.Read("users/forest-bot-1/power"), 50);
   EXPECT_EQ(ann.Read("users/forest-bot-3/name"), "Fenn Oakshield") << "the names come round again";
   EXPECT_EQ(TileAt(ann, membership, FREE_TILE), nullptr);
@@ -206,9 +211,17 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
             ErrorCodes::Maps::OwnerChanged);
   EXPECT_TRUE(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", ann.id}}))
                   .contains("energyCost"));
-  ASSERT_TRUE(bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}}))
-                  .contains("seed"));
+  const Json started =
+      bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}}));
+  ASSERT_TRUE(started.contains("seed"));
   const Json locked = TileAt(ann, anns, FREE_TILE);
+  // The battle as the server keeps it to its end, against the guards as they stood.
+  EXPECT_EQ(Kept("leagueKeep/forest/cycles/forest-2/attacks/" + bobs["group"].get<std::string>() + "/" + FREE_TILE),
+            (Json{{"attacker", bob.id},
+                  {"defender", ann.id},
+                  {"endTime", locked["items"][0]["endTime"]},
+                  {"guards", guarded["extendedInfo"]["characters"]},
+                  {"seed", started["seed"]}}));
   EXPECT_EQ(locked["items"], (Json::array({{{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD},
                                             {"amount", 1},
                                             {"endTime", locked["items"][0]["endTime"]},

@@ -26,8 +26,20 @@ constexpr size_t MAX_ACTIVITY_BYTES = 2048;
 constexpr int32_t MAX_ACTIVITY_POINTS = 1'000'000;
 // A board's score is a 32-bit number in the game.
 constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
-// The ranked events whose boards wait to be paid, with what they need for it. Nobody reads it but the server.
+// The ranked events whose boards wait to be paid, each an `OpenEvent`. Nobody reads it but the server.
 const TreePath OPEN("eventKeep/open");
+
+// What paying an event's board needs: when the event ends, its group, whether guilds rank in it, and its tiers, each
+// a `RewardTier`.
+struct OpenEvent {
+  struct Keys {
+    static constexpr char END_TIME[] = "endTime";
+    static constexpr char GROUP_ID[] = "groupId";
+    static constexpr char GUILD[] = "guild";
+    static constexpr char REWARD_TIERS[] = "rewardTiers";
+  };
+};
+using OpenKeys = OpenEvent::Keys;
 
 TreePath Board(const std::string& eventId, const std::string& groupId) {
   return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / LiveEventsScoreUtils::EVENT_LEAGUES_NAME / eventId /
@@ -69,10 +81,10 @@ bool Count(TreeStore& tree, const LiveEventDataDto& event, const Request& reques
   if (request.now < event.startTime || rankerId.empty()) return false;
   AddScore(tree, Board(event.id, event.groupId), rankerId, points);
   if (!event.rewardTiers.empty() && tree.Get(OPEN / event.id).is_null()) {
-    tree.Set(OPEN / event.id, {{"endTime", event.endTime},
-                               {"groupId", event.groupId},
-                               {"guild", event.type == SideQuestType::GuildLiveEvent},
-                               {"rewardTiers", ToTree(event.rewardTiers)}});
+    tree.Set(OPEN / event.id, {{OpenKeys::END_TIME, event.endTime},
+                               {OpenKeys::GROUP_ID, event.groupId},
+                               {OpenKeys::GUILD, event.type == SideQuestType::GuildLiveEvent},
+                               {OpenKeys::REWARD_TIERS, ToTree(event.rewardTiers)}});
     payouts.Opened(event.endTime);
   }
   return true;
@@ -81,22 +93,22 @@ bool Count(TreeStore& tree, const LiveEventDataDto& event, const Request& reques
 // What the tier that holds the place wins; nothing past the last tier.
 Json RewardsFor(const Json& tiers, int32_t rank) {
   for (const Json& tier : tiers) {
-    const RewardTier range{.ranks = tier.value("ranks", "")};
-    if (rank >= range.MinRank() && rank <= range.MaxRank()) return tier.value("rewards", Json::array());
+    const RewardTier range{.ranks = tier.value(RewardTier::Keys::RANKS, "")};
+    if (rank >= range.MinRank() && rank <= range.MaxRank()) return tier.value(RewardTier::Keys::REWARDS, Json::array());
   }
   return Json::array();
 }
 
 void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int64_t now) {
-  const std::string groupId = open.value("groupId", "");
+  const std::string groupId = open.value(OpenKeys::GROUP_ID, "");
   const Json board = tree.Get(Board(eventId, groupId));
   if (!board.is_object()) return;
   for (const auto& [rankerId, entry] : board.items()) {
     const int32_t rank = entry.value(ArenaScoreData::Keys::RANK, 0);
-    const Json rewards = RewardsFor(open.value("rewardTiers", Json::array()), rank);
+    const Json rewards = RewardsFor(open.value(OpenKeys::REWARD_TIERS, Json::array()), rank);
     // A guild's place is paid to each of its members.
     std::vector<std::string> players{rankerId};
-    if (open.value("guild", false)) {
+    if (open.value(OpenKeys::GUILD, false)) {
       players.clear();
       const Json members =
           tree.Get(TreePath(ServerContract::Paths::GUILDS_EXTENDED) / rankerId / ServerContract::Paths::Steps::MEMBERS);
@@ -126,7 +138,7 @@ void EventPayouts::Pay(TreeStore& tree, int64_t now) {
   const Json open = tree.Get(OPEN);
   if (open.is_object()) {
     for (const auto& [eventId, record] : open.items()) {
-      const int64_t endTime = record.value("endTime", int64_t{0});
+      const int64_t endTime = record.value(OpenKeys::END_TIME, int64_t{0});
       if (endTime > now) {
         next = std::min(next, endTime);
         continue;

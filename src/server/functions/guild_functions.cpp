@@ -10,6 +10,7 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/guilds/records/guild_extended_data.h"
 #include "game/guilds/records/guild_item_data.h"
+#include "game/player/configuration/game_configuration.h"
 #include "game/social/chat/chat_channel.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
@@ -145,7 +146,8 @@ class GuildFunctions {
  public:
   explicit GuildFunctions(const ServerContent& content) {
     const Json config = Json::parse(content.remoteConfig, nullptr, false);
-    const Json hours = config.is_object() ? config.value("guildJoinIntervalHours", Json()) : Json();
+    const Json hours =
+        config.is_object() ? config.value(GameConfiguration::Keys::GUILD_JOIN_INTERVAL_HOURS, Json()) : Json();
     joinIntervalMs = (hours.is_number_integer() ? hours.get<int64_t>() : DEFAULT_JOIN_INTERVAL_HOURS) * HOUR_MS;
   }
 

@@ -15,6 +15,7 @@
 #include "game/backend/contract/server_contract.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/flow/mine_update_dto.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
@@ -64,9 +65,46 @@ constexpr char HELD_BY_ANOTHER[] = "Another warlord holds this structure now.";
 constexpr char FOUGHT_OVER[] = "This structure is being fought over.";
 constexpr char ANOTHER_OWNER[] = "The structure has another owner.";
 
-// Where only the server looks.
+// What the leagues keep where only the server looks, each record's keys spelt once for the functions that store it
+// and those that read it back.
+namespace Kept {
+// {userId}/{league}: a player's step of the ladder, a `GroupInfo`.
+constexpr char LADDER[] = "ladder";
+// {league}/{cycle}: the rounds that players joined and that have not been paid, each with its end.
+constexpr char OPEN[] = "open";
+// {league}/cycles/{cycle}/groups/{group}: a round's group, a `Group`; and .../attacks/{group}/{tile}: a structure's
+// battle from its start, an `Attack`.
+constexpr char CYCLES[] = "cycles";
+constexpr char GROUPS[] = "groups";
+constexpr char ATTACKS[] = "attacks";
+
+// Who sits in a group, by their ids, and how many of its seats its bots took.
+struct Group {
+  struct Keys {
+    static constexpr char MEMBERS[] = "members";
+    static constexpr char BOTS[] = "bots";
+  };
+};
+
+// Who attacks whom, until when the structure is locked for it, the guards as they stood and the seed of its dice
+// (`OpenedBattle::Keys::SEED`).
+struct Attack {
+  struct Keys {
+    static constexpr char ATTACKER[] = "attacker";
+    static constexpr char DEFENDER[] = "defender";
+    static constexpr char END_TIME[] = "endTime";
+    static constexpr char GUARDS[] = "guards";
+  };
+};
+}  // namespace Kept
+
+using GroupKeys = Kept::Group::Keys;
+using AttackKeys = Kept::Attack::Keys;
+// What is stored of a structure beyond its record's members.
+using MineKeys = MineUpdateDTO::Keys;
+
 const TreePath KEEP("leagueKeep");
-const TreePath LADDER = KEEP / "ladder";
+const TreePath LADDER = KEEP / Kept::LADDER;
 const TreePath MATCHES(ServerContract::Paths::MATCHES);
 
 struct League {
@@ -79,9 +117,9 @@ struct League {
   TreePath Cycle() const { return TreePath(ServerContract::Paths::LEAGUES_CYCLES) / Name() / round.id; }
   TreePath Board(const std::string& group) const { return Cycle() / Steps::GROUPS / group; }
   TreePath Member(const std::string& userId) const { return Cycle() / Steps::BASE / Steps::PLAYERS / userId; }
-  TreePath Groups() const { return KEEP / Name() / "cycles" / round.id / "groups"; }
+  TreePath Groups() const { return KEEP / Name() / Kept::CYCLES / round.id / Kept::GROUPS; }
   TreePath Attack(const std::string& group, const std::string& tile) const {
-    return KEEP / Name() / "cycles" / round.id / "attacks" / group / tile;
+    return KEEP / Name() / Kept::CYCLES / round.id / Kept::ATTACKS / group / tile;
   }
   bool IsRunning(int64_t now) const { return round.startTime <= now && now < round.endTime; }
   int32_t MaxCaptures() const {
@@ -226,7 +264,7 @@ Json NewTile(const std::string& owner, const Json& characters, int64_t now) {
           {TileKeys::CONTENT_LEVEL, FIRST_TILE_LEVEL},
           {TileKeys::LAST_ONLINE_UPDATE, now},
           {TileKeys::LAST_COLLECTED, now},
-          {"guardStartedTime", now}};
+          {MineKeys::GUARD_STARTED_TIME, now}};
 }
 
 // A new group: its bots take half the seats, each on a structure of its own with its party on guard, so that a
@@ -255,9 +293,9 @@ void OpenGroup(TreeStore& tree, const ServerContent& content, const League& leag
     const OverworldLocation tile(league.schedule.tiles[i]);
     const Json defenders = BotDefenders(party);
     tree.Set(Tiles(tile.mapID, group) / tile.ToString(), NewTile(bot, defenders, now));
-    tree.Set(ExtendedTiles(tile.mapID, group) / tile.ToString(), {{"characters", defenders}});
+    tree.Set(ExtendedTiles(tile.mapID, group) / tile.ToString(), {{TileKeys::CHARACTERS, defenders}});
   }
-  tree.Set(league.Groups() / group, {{"members", members}, {"bots", seats}});
+  tree.Set(league.Groups() / group, {{GroupKeys::MEMBERS, members}, {GroupKeys::BOTS, seats}});
   if (!board.empty()) tree.Set(league.Board(group), board);
 }
 
@@ -272,7 +310,7 @@ std::string SeatIn(TreeStore& tree, const ServerContent& content, const League& 
     for (const auto& [id, group] : groups.items()) {
       if (!id.starts_with(prefix)) continue;
       ++count;
-      if (std::ssize(group.value("members", Json::object())) < league.round.groupSize) return id;
+      if (std::ssize(group.value(GroupKeys::MEMBERS, Json::object())) < league.round.groupSize) return id;
     }
   }
   const std::string group = prefix + std::to_string(count + 1);
@@ -301,12 +339,12 @@ Json JoinLeague(const FunctionCall& call, const ServerContent& content) {
   if (!membership) {
     const GroupInfo standing = StandingOf(call.tree, call.userId, league.Name());
     membership = Membership{.group = SeatIn(call.tree, content, league, standing, call.now), .standing = standing};
-    call.tree.Set(league.Groups() / membership->group / "members" / call.userId, true);
+    call.tree.Set(league.Groups() / membership->group / GroupKeys::MEMBERS / call.userId, true);
     call.tree.Set(league.Member(call.userId), {{MemberKeys::GROUP, membership->group},
                                                {MemberKeys::GROUP_INFO, ToTree(standing)},
                                                {MemberKeys::HERO_ID, 0},
-                                               {"joinTime", call.now}});
-    call.tree.Set(KEEP / league.Name() / "open" / league.round.id, league.round.endTime);
+                                               {ServerContract::Records::JOIN_TIME, call.now}});
+    call.tree.Set(KEEP / league.Name() / Kept::OPEN / league.round.id, league.round.endTime);
     AddToBoard(call.tree, league.Board(membership->group), call.userId, 0);
   }
   return ToTree(MembershipRecord(league, call.userId, *membership));
@@ -438,11 +476,12 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
   const std::string& group = call.params.Text(Params::GROUP);
   // The guards are kept as they stood, and the seed, for the battle's record to be fought again against them.
   const int64_t seed = dice.NextSeed();
-  call.tree.Set(league.Attack(group, tile.key), {{"attacker", call.userId},
-                                                 {"defender", tile.Owner()},
-                                                 {"endTime", endTime},
-                                                 {"guards", call.tree.Get(tile.extended / "characters")},
-                                                 {"seed", seed}});
+  call.tree.Set(league.Attack(group, tile.key),
+                {{AttackKeys::ATTACKER, call.userId},
+                 {AttackKeys::DEFENDER, tile.Owner()},
+                 {AttackKeys::END_TIME, endTime},
+                 {AttackKeys::GUARDS, call.tree.Get(tile.extended / TileKeys::CHARACTERS)},
+                 {OpenedBattle::Keys::SEED, seed}});
   return {{Replies::SEED, seed}};
 }
 
@@ -450,16 +489,16 @@ Json StartTileBattle(const FunctionCall& call, const ServerContent& content, Bat
 Json CollectTile(const FunctionCall& call, const ServerContent& content, const League& league, const Tile& tile) {
   if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, ANOTHER_OWNER);
   const int64_t since = std::max(tile.value.value(TileKeys::LAST_COLLECTED, int64_t{0}),
-                                 tile.value.value("guardStartedTime", int64_t{0}));
+                                 tile.value.value(MineKeys::GUARD_STARTED_TIME, int64_t{0}));
   const bool isGuarded = !tile.value.value(TileKeys::CHARACTERS, Json::array()).empty();
   const ITileEconomy& economy = EconomyOf(league, content);
   const float seconds = static_cast<float>(std::max<int64_t>(0, call.now - since)) / 1000;
   const int32_t made = isGuarded ? static_cast<int32_t>(economy.ValueToCollect(tile.Level(), seconds)) : 0;
-  const int32_t amount =
-      std::clamp(made + tile.value.value("savedCurrencyToCollect", 0), 0, economy.MaxToCollect(tile.Level()));
-  call.tree.Update(
-      tile.path,
-      {{TileKeys::LAST_COLLECTED, call.now}, {"savedCurrencyToCollect", 0}, {TileKeys::LAST_ONLINE_UPDATE, call.now}});
+  const int32_t amount = std::clamp(made + tile.value.value(MineKeys::SAVED_CURRENCY_TO_COLLECT, 0), 0,
+                                    economy.MaxToCollect(tile.Level()));
+  call.tree.Update(tile.path, {{TileKeys::LAST_COLLECTED, call.now},
+                               {MineKeys::SAVED_CURRENCY_TO_COLLECT, 0},
+                               {TileKeys::LAST_ONLINE_UPDATE, call.now}});
   if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text(Params::GROUP)), call.userId, amount);
   return {{Replies::AMOUNT, amount}};
 }
@@ -532,10 +571,10 @@ Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content)
   const std::vector<Json> heroes = CheckedCharacters(call);
   Json updated = tile.value;
   const bool wasGuarded = !updated.value(TileKeys::CHARACTERS, Json::array()).empty();
-  if (!wasGuarded && !heroes.empty()) updated["guardStartedTime"] = call.now;
+  if (!wasGuarded && !heroes.empty()) updated[MineKeys::GUARD_STARTED_TIME] = call.now;
   updated[TileKeys::CHARACTERS] = heroes;
   updated[TileKeys::LAST_ONLINE_UPDATE] = call.now;
-  const Json extended = {{"characters", heroes}};
+  const Json extended = {{TileKeys::CHARACTERS, heroes}};
   call.tree.Set(tile.path, updated);
   call.tree.Set(tile.extended, extended);
   return {{Replies::TILE_INFO, updated}, {Replies::EXTENDED_INFO, extended}};
@@ -577,7 +616,7 @@ std::string StoreMatch(const FunctionCall& call, const ArenaMatch& match, const 
 
 // Heroes that the owner has set on guard.
 bool IsGuarded(TreeStore& tree, const Tile& tile) {
-  const Json guards = tree.Get(tile.extended / "characters");
+  const Json guards = tree.Get(tile.extended / TileKeys::CHARACTERS);
   return guards.is_array() && !guards.empty();
 }
 
@@ -586,7 +625,7 @@ bool IsGuarded(TreeStore& tree, const Tile& tile) {
 // a retreat or the clock may stop a battle with an order under way, whose winning blow the record shows given, or
 // whose rolls never came.
 void CheckTileBattle(const FunctionCall& call, const Json& attack, const std::string& owner, const ArenaMatch& match) {
-  const Json guards = attack.contains("guards") ? attack["guards"] : Json::array();
+  const Json guards = attack.contains(AttackKeys::GUARDS) ? attack[AttackKeys::GUARDS] : Json::array();
   if (match.result != ArenaMatch::ATTACKER_WON || !guards.is_array() || guards.empty()) return;
   const HeldSide attacking{std::nullopt, StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(call.userId)))};
   const HeldSide defending{HeroesOf(guards), StatusesOf(call.tree.Get(UserRecords::GlobalStatuses(owner)))};
@@ -621,12 +660,12 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
     }
     match.result = ArenaMatch::ATTACKER_WON;
   } else {
-    if (!attack.is_object() || attack["attacker"] != call.userId || attack["defender"] != tile.Owner() ||
-        match.defenderId != tile.Owner()) {
+    if (!attack.is_object() || attack[AttackKeys::ATTACKER] != call.userId ||
+        attack[AttackKeys::DEFENDER] != tile.Owner() || match.defenderId != tile.Owner()) {
       Refuse(ErrorCodes::Maps::OwnerChanged, "This battle was not fought against the structure's owner.", NOT_NOW);
     }
     // A battle that ran out of time is the attacker's loss.
-    if (call.now > attack["endTime"].get<int64_t>() + REPORT_GRACE_MS) {
+    if (call.now > attack[AttackKeys::END_TIME].get<int64_t>() + REPORT_GRACE_MS) {
       match.result = ArenaMatch::DEFENDER_WON;
     } else {
       CheckTileBattle(call, attack, tile.Owner(), match);
@@ -640,7 +679,7 @@ Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
     Json taken = NewTile(call.userId, Json::array(), call.now);
     taken[TileKeys::CONTENT_LEVEL] = tile.Level();
     call.tree.Set(tile.path, taken);
-    call.tree.Set(tile.extended, {{"characters", Json::array()}});
+    call.tree.Set(tile.extended, {{TileKeys::CHARACTERS, Json::array()}});
   } else if (tile.value.is_object()) {
     Json held = tile.value;
     held.erase(TileKeys::ITEMS);
@@ -741,7 +780,7 @@ void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
     if (tree.Get(current / LeagueCycle::Keys::ID) != round.id) tree.Set(current, ToTree(round));
 
     // Every round that players joined and that has ended is paid, once.
-    const TreePath open = KEEP / schedule.league / "open";
+    const TreePath open = KEEP / schedule.league / Kept::OPEN;
     const Json rounds = tree.Get(open);
     if (!rounds.is_object()) continue;
     for (const auto& [id, endTime] : rounds.items()) {

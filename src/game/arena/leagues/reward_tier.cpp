@@ -57,8 +57,8 @@ std::vector<Ref<PlayerReward>> RewardTier::PlayerRewards() const {
 }
 
 void RewardTier::Fields(Archive& a) {
-  a("ranks", ranks);
-  a("rewards", rewards);
+  a(Keys::RANKS, ranks);
+  a(Keys::REWARDS, rewards);
 }
 
 }  // namespace velmora

@@ -35,6 +35,12 @@ struct ArenaReward {
 
 // The rewards for a range of places. One without a range stands for no tier.
 struct RewardTier {
+  // The keys that the server reads on their own as it pays a board, which `Fields` lists.
+  struct Keys {
+    static constexpr char RANKS[] = "ranks";
+    static constexpr char REWARDS[] = "rewards";
+  };
+
   // "first-last", both included.
   std::string ranks;
   std::vector<ArenaReward> rewards;

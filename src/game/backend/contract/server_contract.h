@@ -290,6 +290,8 @@ inline constexpr char MATCH_KEY[] = "matchKey";
 namespace Records {
 // Of a message of the inbox, whose other keys are those of `ArenaMessage`: whether the game has taken it.
 inline constexpr char DID_COLLECT[] = "didCollect";
+// Of a round's player, whose other keys are those of `ArenaLeagueData`: when they joined the round.
+inline constexpr char JOIN_TIME[] = "joinTime";
 }  // namespace Records
 
 // Each is a root below which the keys named in its comment follow.

@@ -6,8 +6,8 @@ namespace velmora {
 
 void MineUpdateDTO::Fields(Archive& a) {
   OverworldDynamicTileData::Fields(a);
-  a("guardStartedTime", guardStartedTime);
-  a("savedCurrencyToCollect", savedCurrencyToCollect);
+  a(Keys::GUARD_STARTED_TIME, guardStartedTime);
+  a(Keys::SAVED_CURRENCY_TO_COLLECT, savedCurrencyToCollect);
 }
 
 }  // namespace velmora

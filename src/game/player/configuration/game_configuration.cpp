@@ -24,7 +24,7 @@ void PersonalizedRewardsConfiguration::Fields(Archive& a) {
 }
 
 void GameConfiguration::Fields(Archive& a) {
-  a("guildJoinIntervalHours", guildJoinIntervalHours);
+  a(Keys::GUILD_JOIN_INTERVAL_HOURS, guildJoinIntervalHours);
   a("healing", healing);
   a("reviveCosts", reviveCosts);
   a("personalizedRewards", personalizedRewards);

@@ -40,6 +40,11 @@ struct PersonalizedRewardsConfiguration {
 };
 
 struct GameConfiguration {
+  // The key of the interval, which the server reads on its own from the same configuration.
+  struct Keys {
+    static constexpr char GUILD_JOIN_INTERVAL_HOURS[] = "guildJoinIntervalHours";
+  };
+
   int32_t guildJoinIntervalHours = 24;
   HealingConfiguration healing;
   ReviveCostsConfiguration reviveCosts;
