@@ -23,6 +23,10 @@ IVictoryAnimationManager::Rewards RewardsOf(BattleResult result, const std::opti
   return rewards;
 }
 
+void MoveScore(IDedOvoStatsService& stats, int32_t scoreDelta) {
+  stats.SetScore(std::max(0, stats.Score() + scoreDelta));
+}
+
 void CountForQuests(Player& player, BattleResult result, const std::optional<TierModel>& tier) {
   if (result != BattleResult::Win && result != BattleResult::Lose) return;
   if (result == BattleResult::Win && tier) player.SideQuestManager().PlayerWonDedovoBattle(tier->type);
@@ -40,7 +44,7 @@ Task<bool> Present(IVictoryAnimationManager& presenter, Ref<Player> player, std:
 
 void KeepOnceGone(Player* player, IDedOvoStatsService& stats, BattleResult sent, int32_t scoreDelta) {
   if (sent != BattleResult::Win && sent != BattleResult::Lose) return;
-  stats.SetScore(std::max(0, stats.Score() + scoreDelta));
+  MoveScore(stats, scoreDelta);
   if (!player) return;
   const std::optional<TierModel> tier = CurrentTier(stats);
   for (const Ref<PlayerReward>& reward : RewardsOf(sent, tier)) player->CollectReward(*reward, REWARD_SOURCE);

@@ -24,6 +24,8 @@ namespace DedOvoAttackEnd {
 std::optional<TierModel> CurrentTier(const IDedOvoStatsService& stats);
 // What a won attack pays: a copy of the tier's battle reward; nothing for any other end, without a tier or a reward.
 IVictoryAnimationManager::Rewards RewardsOf(BattleResult result, const std::optional<TierModel>& tier);
+// Moves the player's score by an attack's `scoreDelta`; it never falls below 0.
+void MoveScore(IDedOvoStatsService& stats, int32_t scoreDelta);
 // Tells the player's side quests of a won attack, with the tier that it left the player in (none without one), and
 // of every attack won or lost.
 void CountForQuests(Player& player, BattleResult result, const std::optional<TierModel>& tier);

@@ -393,7 +393,7 @@ Task<AttackResult> AttackTabViewModel::ExecuteBattle(BattleCardModel model) {
                                        originalScore, model.playerArenaPoints,
                                        static_cast<int32_t>(battle->recordedActions.size()),
                                        tier ? tier->battleReward.Get() : nullptr);
-  dedOvoStatsService->SetScore(std::max(0, originalScore + scoreDelta));
+  DedOvoAttackEnd::MoveScore(*dedOvoStatsService, scoreDelta);
   BattleCardModel updated(model, battleResult, timeProvider->Now());
   currentBattleLogId = -1;
   ForceNextRefreshBattlesIfTiersChanged(originalScore, scoreDelta);
