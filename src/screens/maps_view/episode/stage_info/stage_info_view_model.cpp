@@ -32,6 +32,7 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/saga/player_party_key_provider.h"
+#include "game/progress/saga/stage_energy.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/rewards/completion/stage_completion_rewards_handler.h"
@@ -259,10 +260,8 @@ bool StageInfoViewModel::IsPartyValid(const std::vector<Ref<Character>>& party, 
 void StageInfoViewModel::UseRequiredEnergy(bool isQuick) {
   const int32_t amount = isQuick ? GetEnergyCostForQuickCompletion() : GetAttemptEnergyCost();
   const std::string source = isQuick ? "StageQuick" : GetAnalyticsSourceForStageExplore();
-  IPlayerEnergyManager& energy = energyManagerProvider->GetEnergyManager(EnergyTypeForEpisodeType());
-  energy.UseEnergy(amount);
-  analyticsManager->ReportEnergySpentAtLocation(OverworldLocation::Zero, EnergyTypeForEpisodeType(), amount, source,
-                                                energy.EnergyRemaining());
+  StageEnergy::Spend(energyManagerProvider->GetEnergyManager(EnergyTypeForEpisodeType()), *analyticsManager,
+                     EnergyTypeForEpisodeType(), amount, source);
 }
 
 std::string StageInfoViewModel::GetAnalyticsSourceForStageExplore() const {
