@@ -100,6 +100,23 @@ TEST_F(GuildCampaignFunctionsTest, MembersShareOneMapAndEachSeesTheTilesTheOther
   const Json campaign = ann.Call("guildCampaigns-getOrCreateCampaign", {{"campaignId", WOODS}});
   ASSERT_TRUE(campaign.contains("map")) << campaign;
   EXPECT_EQ(bob.Call("guildCampaigns-getOrCreateCampaign", {{"campaignId", WOODS}}), campaign);
+  // As the server keeps it, whole but for what befell it: the parts that the reply joins, and each tile that has been
+  // seen, by its place.
+  Json kept = Kept("guilds/campaigns/" + guildId + "/cycles/Woods/" + WOODS);
+  ASSERT_TRUE(kept.contains("events"));
+  kept.erase("events");
+  Json seen = Json::array();
+  for (const auto& [place, tile] : kept["tiles"].items()) {
+    EXPECT_EQ(place, tile["x"].dump() + "," + tile["y"].dump());
+    seen.push_back(tile);
+  }
+  EXPECT_EQ(seen, campaign["map"]["dynamicState"]);
+  kept.erase("tiles");
+  EXPECT_EQ(kept, (Json{{"base", campaign["baseData"]},
+                        {"map",
+                         {{"startPosition", campaign["map"]["startPosition"]},
+                          {"immutableState", campaign["map"]["immutableState"]}}},
+                        {"progress", campaign["progressData"]}}));
   EXPECT_EQ(bob.Call("guildCampaigns-getCampaignDefinition", {{"campaignId", WOODS}})["baseMapId"], 10006);
   EXPECT_EQ(campaign["baseData"]["endTime"], NOON + 48 * HOUR);
   EXPECT_EQ(campaign["baseData"]["removalTime"], NOON + 72 * HOUR);

@@ -87,7 +87,7 @@ void ArenaMessage::Fields(Archive& a) {
   a("sysType", sysType);
   a("league", league);
   a("cycle", cycle);
-  a("rewards", rewards);
+  a(Keys::REWARDS, rewards);
   a("refundRewards", refundRewards);
   a("infoPath", infoPath);
   a(Keys::DISPLAY_TEXT, displayText);

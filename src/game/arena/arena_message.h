@@ -39,8 +39,9 @@ struct ArenaMessage {
   using Types = ArenaMessageType;
   using SystemMessageTypes = velmora::SystemMessageTypes;
 
-  // The keys of the members that a guild's invitation and a request to join it are stored with, which the server
-  // writes and reads on their own and `Fields` lists with the others.
+  // The keys of the members that a guild's invitation and a request to join it are stored with, and the rewards that
+  // the server leaves with a message in the form that it pays them, which the server writes and reads on their own
+  // and `Fields` lists with the others.
   struct Keys {
     static constexpr char TIME[] = "time";
     static constexpr char TYPE[] = "type";
@@ -51,6 +52,7 @@ struct ArenaMessage {
     static constexpr char DESCRIPTION[] = "description";
     static constexpr char BANNER[] = "banner";
     static constexpr char REQUESTED_BY[] = "requestedBy";
+    static constexpr char REWARDS[] = "rewards";
   };
 
   std::string key;

@@ -29,6 +29,19 @@ namespace CampaignParams = ServerContract::Params::GuildCampaigns;
 namespace Steps = ServerContract::Paths::Steps;
 
 const TreePath CAMPAIGNS(ServerContract::Paths::GUILDS_CAMPAIGNS);
+
+// A guild's campaign as the server keeps it: what it began with, its map's start and hexes (under the keys of
+// `CampaignMapDto`), its progress, and each tile that has been seen, by "{col},{row}", which change apart.
+struct StoredCampaign {
+  struct Keys {
+    static constexpr char BASE[] = "base";
+    static constexpr char MAP[] = "map";
+    static constexpr char PROGRESS[] = "progress";
+    static constexpr char TILES[] = "tiles";
+  };
+};
+using Kept = StoredCampaign::Keys;
+using MapKeys = CampaignMapDto::Keys;
 constexpr int32_t HOLE_PCT = 10;
 constexpr int32_t MAP_ATTEMPTS = 20;
 
@@ -124,7 +137,8 @@ class Campaigns {
 
   Json Dynamic(const FunctionCall& call) const {
     const Place place = RequireStarted(call);
-    return {{"progressData", call.tree.Get(place.path / "progress")}, {"tiles", Tiles(call.tree, place)}};
+    return {{CampaignDynamicDto::Keys::PROGRESS_DATA, call.tree.Get(place.path / Kept::PROGRESS)},
+            {CampaignDynamicDto::Keys::TILES, Tiles(call.tree, place)}};
   }
 
   Json Presentable(const FunctionCall& call) const {
@@ -142,7 +156,7 @@ class Campaigns {
                                         .removalTime = round.removalTime,
                                         .rank = round.kind->rank,
                                         .battleScenery = round.kind->area.battleScenery};
-      if (started) entry.stats = As<CampaignProgressDto>(call.tree.Get(path / "progress")).stats;
+      if (started) entry.stats = As<CampaignProgressDto>(call.tree.Get(path / Kept::PROGRESS)).stats;
       listed.push_back(AsJson(entry));
     }
     return {{ServerContract::Replies::ITEMS, listed}};
@@ -154,8 +168,8 @@ class Campaigns {
       if (tile.state != ServerTileState::Available || call.now >= place.round.endTime) return false;
       // A member explores one tile of a campaign at a time.
       for (const Json& other : Tiles(tree, place)) {
-        if (other.value("state", 0) == static_cast<int32_t>(ServerTileState::InProgress) &&
-            other.value("userId", "") == call.userId)
+        if (other.value(Tile::Keys::STATE, 0) == static_cast<int32_t>(ServerTileState::InProgress) &&
+            other.value(Tile::Keys::USER_ID, "") == call.userId)
           return false;
       }
       Change(tree, place, tile, {ServerTileState::InProgress, call.now, call.userId, tile.x, tile.y},
@@ -218,7 +232,7 @@ class Campaigns {
 
   static Json Tiles(const TreeStore& tree, const Place& place) {
     Json tiles = Json::array();
-    const Json stored = tree.Get(place.path / "tiles");
+    const Json stored = tree.Get(place.path / Kept::TILES);
     if (stored.is_object()) {
       for (const auto& [key, tile] : stored.items()) tiles.push_back(tile);
     }
@@ -247,26 +261,31 @@ class Campaigns {
     const CampaignProgressDto progress{.completionTime = 0,
                                        .goals = {{CampaignGoalType::ClearAll, GoalStatus::InProgress, now}},
                                        .stats = {.totalTiles = openTiles, .completedTiles = 0}};
-    tree.Set(
-        place.path,
-        {{"base", AsJson(base)},
-         {"map", {{"startPosition", AsJson(mapDto.startPosition)}, {"immutableState", AsJson(mapDto.immutableState)}}},
-         {"progress", AsJson(progress)}});
+    tree.Set(place.path, {{Kept::BASE, AsJson(base)},
+                          {Kept::MAP,
+                           {{MapKeys::START_POSITION, AsJson(mapDto.startPosition)},
+                            {MapKeys::IMMUTABLE_STATE, AsJson(mapDto.immutableState)}}},
+                          {Kept::PROGRESS, AsJson(progress)}});
     Reveal(tree, place, map.start, ServerTileState::Available, now);
     RevealAround(tree, place, map.start, now);
   }
 
   static Json Full(const TreeStore& tree, const Place& place) {
     const Json stored = tree.Get(place.path);
-    Json map = stored.at("map");
-    map["dynamicState"] = Tiles(tree, place);
-    return {{"baseData", stored.at("base")}, {"map", map}, {"progressData", stored.at("progress")}};
+    Json map = stored.at(Kept::MAP);
+    map[MapKeys::DYNAMIC_STATE] = Tiles(tree, place);
+    using Sent = FullCampaignDto::Keys;
+    return {
+        {Sent::BASE_DATA, stored.at(Kept::BASE)}, {Sent::MAP, map}, {Sent::PROGRESS_DATA, stored.at(Kept::PROGRESS)}};
   }
 
   static std::optional<CampaignMapStaticDto> StaticHex(const TreeStore& tree, const Place& place, OffsetCoord cell) {
-    const Json hexes = tree.Get(place.path / "map" / "immutableState");
+    const Json hexes = tree.Get(place.path / Kept::MAP / MapKeys::IMMUTABLE_STATE);
+    using HexKeys = CampaignMapStaticDto::Keys;
     for (const Json& hex : hexes) {
-      if (hex.value("x", 0) == cell.col && hex.value("y", 0) == cell.row) return As<CampaignMapStaticDto>(hex);
+      if (hex.value(HexKeys::X, 0) == cell.col && hex.value(HexKeys::Y, 0) == cell.row) {
+        return As<CampaignMapStaticDto>(hex);
+      }
     }
     return std::nullopt;
   }
@@ -274,7 +293,7 @@ class Campaigns {
   static bool IsBlocked(const CampaignMapStaticDto& hex) { return hex.level == 0; }
 
   static void Record(TreeStore& tree, const Place& place, const Tile& tile, ChangeType type) {
-    tree.Set(place.path / "tiles" / TileKey({tile.x, tile.y}), AsJson(tile));
+    tree.Set(place.path / Kept::TILES / TileKey({tile.x, tile.y}), AsJson(tile));
     tree.Push(place.path / Steps::EVENTS,
               AsJson(CampaignEventDto{CampaignEventType::TileChanged, tile.timestamp, {type, tile}}));
   }
@@ -287,7 +306,7 @@ class Campaigns {
   // A hex that nobody had seen shows, as blocked or with the given state.
   static void Reveal(TreeStore& tree, const Place& place, OffsetCoord cell, ServerTileState state, int64_t now) {
     const std::optional<CampaignMapStaticDto> hex = StaticHex(tree, place, cell);
-    if (!hex || tree.Has(place.path / "tiles" / TileKey(cell))) return;
+    if (!hex || tree.Has(place.path / Kept::TILES / TileKey(cell))) return;
     const Tile tile{IsBlocked(*hex) ? ServerTileState::Blocked : state, now, "", cell.col, cell.row};
     Record(tree, place, tile, ChangeType::TileRevealed);
   }
@@ -301,7 +320,7 @@ class Campaigns {
   static void OpenAround(TreeStore& tree, const Place& place, OffsetCoord cell, int64_t now) {
     RevealAround(tree, place, cell, now);
     for (const OffsetCoord around : AStarCampaignHexNode::CellsAround(cell)) {
-      const Json stored = tree.Get(place.path / "tiles" / TileKey(around));
+      const Json stored = tree.Get(place.path / Kept::TILES / TileKey(around));
       if (!stored.is_object()) continue;
       Tile tile = As<Tile>(stored);
       if (tile.state == ServerTileState::Locked)
@@ -310,7 +329,7 @@ class Campaigns {
   }
 
   static void CountCompletion(TreeStore& tree, const Place& place, int64_t now) {
-    auto progress = As<CampaignProgressDto>(tree.Get(place.path / "progress"));
+    auto progress = As<CampaignProgressDto>(tree.Get(place.path / Kept::PROGRESS));
     ++progress.stats.completedTiles;
     if (progress.stats.completedTiles >= progress.stats.totalTiles && progress.completionTime == 0) {
       progress.completionTime = now;
@@ -319,7 +338,7 @@ class Campaigns {
         goal.timestamp = now;
       }
     }
-    tree.Set(place.path / "progress", AsJson(progress));
+    tree.Set(place.path / Kept::PROGRESS, AsJson(progress));
   }
 
   // The reply is the tile as it stands afterwards, whether the operation was allowed or not.
@@ -333,7 +352,7 @@ class Campaigns {
     if (!col || !row) Arguments::Reject(CampaignParams::LOCATION);
     const OffsetCoord cell{*col, *row};
     if (!StaticHex(call.tree, place, cell)) Arguments::Reject(CampaignParams::LOCATION);
-    const Json stored = call.tree.Get(place.path / "tiles" / TileKey(cell));
+    const Json stored = call.tree.Get(place.path / Kept::TILES / TileKey(cell));
     Tile tile = stored.is_object() ? As<Tile>(stored) : Tile{ServerTileState::Blocked, 0, "", cell.col, cell.row};
     const bool success = stored.is_object() && operation(tile, call.tree, place);
     return AsJson(TileOperationResultDto{success, tile});
@@ -350,12 +369,12 @@ void ReleaseGuildCampaignTiles(TreeStore& tree, const std::string& guildId, cons
   for (const auto& [kindId, campaigns] : kinds.items()) {
     for (const auto& [campaignId, campaign] : campaigns.items()) {
       const TreePath path = CAMPAIGNS / guildId / Steps::CYCLES / kindId / campaignId;
-      const Json tiles = campaign.value("tiles", Json::object());
+      const Json tiles = campaign.value(Kept::TILES, Json::object());
       for (const auto& [key, stored] : tiles.items()) {
         Tile tile = As<Tile>(stored);
         if (tile.state != ServerTileState::InProgress || tile.userId != userId) continue;
         tile = {ServerTileState::Available, now, "", tile.x, tile.y};
-        tree.Set(path / "tiles" / key, AsJson(tile));
+        tree.Set(path / Kept::TILES / key, AsJson(tile));
         tree.Push(path / Steps::EVENTS,
                   AsJson(CampaignEventDto{CampaignEventType::TileChanged, now, {ChangeType::PlayerKicked, tile}}));
       }

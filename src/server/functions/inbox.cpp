@@ -26,7 +26,7 @@ void LeaveInInbox(TreeStore& tree, const std::string& userId, const std::string&
 void LeaveInInbox(TreeStore& tree, const std::string& userId, const std::string& key, const ArenaMessage& message,
                   const Json& rewards) {
   Json record = ToTree(message);
-  record["rewards"] = rewards;
+  record[ArenaMessage::Keys::REWARDS] = rewards;
   Leave(tree, userId, key, std::move(record));
 }
 

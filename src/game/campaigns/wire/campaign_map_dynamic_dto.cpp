@@ -6,9 +6,9 @@
 namespace velmora {
 
 void CampaignMapDynamicDto::Fields(Archive& a) {
-  a("state", state);
+  a(Keys::STATE, state);
   a("timestamp", timestamp);
-  a("userId", userId);
+  a(Keys::USER_ID, userId);
   a("x", x);
   a("y", y);
 }

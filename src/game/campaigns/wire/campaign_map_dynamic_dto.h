@@ -13,6 +13,12 @@ VELMORA_ENUM(ServerTileState, Blocked = 0, Locked = 1, Available = 2, InProgress
 
 // The server's state of one hex of a guild campaign.
 struct CampaignMapDynamicDto {
+  // The keys that the server reads on their own to find a member's tile, which `Fields` lists.
+  struct Keys {
+    static constexpr char STATE[] = "state";
+    static constexpr char USER_ID[] = "userId";
+  };
+
   ServerTileState state = ServerTileState::Blocked;
   int64_t timestamp = 0;
   std::string userId;

@@ -33,14 +33,14 @@ void CampaignMapStaticDto::Fields(Archive& a) {
   a("level", level);
   a("mainRewardOverride", mainRewardOverride);
   a("subRewardOverride", subRewardOverride);
-  a("x", x);
-  a("y", y);
+  a(Keys::X, x);
+  a(Keys::Y, y);
 }
 
 void CampaignMapDto::Fields(Archive& a) {
-  a("startPosition", startPosition);
-  a("immutableState", immutableState);
-  a("dynamicState", dynamicState);
+  a(Keys::START_POSITION, startPosition);
+  a(Keys::IMMUTABLE_STATE, immutableState);
+  a(Keys::DYNAMIC_STATE, dynamicState);
 }
 
 void CampaignGoalProgressDto::Fields(Archive& a) {
@@ -61,14 +61,14 @@ void CampaignProgressDto::Fields(Archive& a) {
 }
 
 void FullCampaignDto::Fields(Archive& a) {
-  a("baseData", baseData);
-  a("map", map);
-  a("progressData", progressData);
+  a(Keys::BASE_DATA, baseData);
+  a(Keys::MAP, map);
+  a(Keys::PROGRESS_DATA, progressData);
 }
 
 void CampaignDynamicDto::Fields(Archive& a) {
-  a("progressData", progressData);
-  a("tiles", tiles);
+  a(Keys::PROGRESS_DATA, progressData);
+  a(Keys::TILES, tiles);
 }
 
 void TileOperationResultDto::Fields(Archive& a) {

@@ -63,6 +63,12 @@ struct CampaignRewardOverrideDTO {
 
 // What never changes about a tile. The second reward is for those who do not hold it.
 struct CampaignMapStaticDto {
+  // The keys of the hex's place, by which the server finds it, which `Fields` lists.
+  struct Keys {
+    static constexpr char X[] = "x";
+    static constexpr char Y[] = "y";
+  };
+
   int32_t levelId = 0;
   int32_t level = 0;
   CampaignRewardOverrideDTO mainRewardOverride;
@@ -74,6 +80,13 @@ struct CampaignMapStaticDto {
 };
 
 struct CampaignMapDto {
+  // The keys that the server stores and sends on their own, the tiles that change apart from the rest.
+  struct Keys {
+    static constexpr char START_POSITION[] = "startPosition";
+    static constexpr char IMMUTABLE_STATE[] = "immutableState";
+    static constexpr char DYNAMIC_STATE[] = "dynamicState";
+  };
+
   CoordDto startPosition;
   std::vector<CampaignMapStaticDto> immutableState;
   std::vector<CampaignMapDynamicDto> dynamicState;
@@ -106,6 +119,13 @@ struct CampaignProgressDto {
 };
 
 struct FullCampaignDto {
+  // The keys that the server sends it under, from the parts that it keeps apart.
+  struct Keys {
+    static constexpr char BASE_DATA[] = "baseData";
+    static constexpr char MAP[] = "map";
+    static constexpr char PROGRESS_DATA[] = "progressData";
+  };
+
   CampaignBaseDto baseData;
   CampaignMapDto map;
   CampaignProgressDto progressData;
@@ -115,6 +135,12 @@ struct FullCampaignDto {
 
 // The changing part of a campaign.
 struct CampaignDynamicDto {
+  // The keys that the server sends it under, from the parts that it keeps apart.
+  struct Keys {
+    static constexpr char PROGRESS_DATA[] = "progressData";
+    static constexpr char TILES[] = "tiles";
+  };
+
   CampaignProgressDto progressData;
   std::vector<CampaignMapDynamicDto> tiles;
 
