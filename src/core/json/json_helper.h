@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/json/archive.h"
+#include "core/json/list_keys.h"
 
 namespace velmora::JsonHelper {
 
@@ -13,7 +14,8 @@ struct GenericJsonWrapper {
   std::vector<T> items;
 
   void Fields(Archive& a) {
-    for (const char* key : {"items", "characters", "events", "versionRewards", "rewards", "sales"}) {
+    for (const char* key : {ListKeys::ITEMS, ListKeys::CHARACTERS, ListKeys::EVENTS, ListKeys::VERSION_REWARDS,
+                            ListKeys::REWARDS, ListKeys::SALES}) {
       if (a.IsReading() && !a.Has(key)) continue;
       a(key, items);
       if (a.IsWriting() || !items.empty()) return;

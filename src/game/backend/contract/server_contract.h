@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/json/list_keys.h"
+
 // What the game and its server agree on, written once for both: the names of the remote functions, without the
 // prefix that the gateway puts before them, the keys of their parameters and of the replies read member by member,
 // what is stored beside the game's records, and the places in the realtime database, which the server's access rules
@@ -251,8 +253,8 @@ inline constexpr char LOCATION[] = "location";
 // `Fields`, and a list comes in `ITEMS`.
 namespace Replies {
 // The list of a reply that is one, which the game reads through `JsonHelper::GenericJsonWrapper` and the lists of the
-// arena's records.
-inline constexpr char ITEMS[] = "items";
+// arena's records; the lists of the content's functions come under the others of `JsonHelper::ListKeys`.
+inline constexpr const auto& ITEMS = JsonHelper::ListKeys::ITEMS;
 
 namespace Users {
 inline constexpr char SERVER_TIME[] = "serverTime";

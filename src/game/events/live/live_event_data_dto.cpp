@@ -1,6 +1,7 @@
 #include "game/events/live/live_event_data_dto.h"
 
 #include "core/json/archive.h"
+#include "core/json/list_keys.h"
 #include "game/progress/quests/side_quest_data.h"
 
 namespace velmora {
@@ -19,6 +20,6 @@ void LiveEventDataDto::Fields(Archive& a) {
   a("type", type);
 }
 
-void LiveEventsDto::Fields(Archive& a) { a("events", events); }
+void LiveEventsDto::Fields(Archive& a) { a(JsonHelper::ListKeys::EVENTS, events); }
 
 }  // namespace velmora

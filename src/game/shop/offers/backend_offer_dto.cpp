@@ -25,7 +25,7 @@ void BackendOfferDTO::Fields(Archive& a) {
 }
 
 void AllBackendOffersDto::Fields(Archive& a) {
-  a("offers", offers);
+  a(Keys::OFFERS, offers);
   a("userCoreSegment", userCoreSegment);
 }
 

@@ -36,6 +36,11 @@ struct BackendOfferDTO {
 };
 
 struct AllBackendOffersDto {
+  // The key of the list, which the server writes on its own, without a segment.
+  struct Keys {
+    static constexpr char OFFERS[] = "offers";
+  };
+
   std::vector<BackendOfferDTO> offers;
   std::string userCoreSegment;  // the player's segment, for analytics
 
