@@ -7,7 +7,19 @@
 
 namespace velmora::server::UserRecords {
 
-bool IsUserKey(const std::string& key) { return key != "prefs" && key != "extended"; }
+namespace {
+
+// The step of a place below the players' records, where the contract keeps what is not a player.
+constexpr std::string_view BelowUsers(std::string_view place) {
+  return place.substr(std::string_view(ServerContract::Paths::USERS).size() + 1);
+}
+
+}  // namespace
+
+bool IsUserKey(const std::string& key) {
+  return key != BelowUsers(ServerContract::Paths::USERS_PREFS) &&
+         key != BelowUsers(ServerContract::Paths::USERS_EXTENDED);
+}
 
 TreePath Record(const std::string& userId) { return TreePath(ServerContract::Paths::USERS) / userId; }
 TreePath ExtendedRecord(const std::string& userId) { return TreePath(ServerContract::Paths::USERS_EXTENDED) / userId; }
