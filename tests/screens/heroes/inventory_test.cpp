@@ -198,6 +198,22 @@ TEST_F(InventoryTest, AnEnergyPotionOnFullEnergyIsKeptAndNothingStaysChosen) {
   EXPECT_TRUE(energy.IsCapped());
 }
 
+TEST_F(InventoryTest, APotionSpentWhileItsQuestionStoodFillsNothing) {
+  const Ref<ConsumableItemData> potion = Item("Energy Refill");
+  Me().AddItemToInventory(*potion, 1);
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  energy.UseEnergy(energy.EnergyRemaining());
+  ASSERT_TRUE(OpenArmy());
+  TapCategory("Special");
+  TapCategory("Energy Refill");
+  driver.Wait("\"My lord, use potion to refill energy?\"");
+  Me().SubtractItemFromInventory(*potion, nullptr, 1);
+  driver.Tap("\"Ok\"");
+  driver.Run(0.5);
+  EXPECT_EQ(energy.EnergyRemaining(), 0);
+  EXPECT_EQ(Held("Energy Refill"), 0);
+}
+
 // At the cap of its rank the hero asks for a rank-up, which its card takes to the rank-up altar.
 TEST_F(InventoryTest, TheLevelUpPoolOnAHeroThatCannotGrowSaysWhy) {
   Me().AddItemToInventory(*Item("XP Pouch"), 5);

@@ -11,7 +11,10 @@
 namespace velmora::EnergyPurchase {
 
 bool UseRefill(Player& player, EnergyType energyType) {
-  const int32_t potionId = GameConsts::Energy::EnergyRefillItemId(energyType);
+  return DrinkPotion(player, GameConsts::Energy::EnergyRefillItemId(energyType), energyType);
+}
+
+bool DrinkPotion(Player& player, int32_t potionId, EnergyType energyType) {
   if (!potionId || player.ItemAmount(PurchaseableItemTypes::EnergyRefill, potionId) < 1) return false;
   const Ref<ConsumableItemData> potion =
       GameConsts::Items::GetConsumableItemByIdAndType(potionId, PurchaseableItemTypes::EnergyRefill);

@@ -17,6 +17,9 @@ namespace EnergyPurchase {
 // longer holds such a potion when the refill is asked for keeps the energy as it is, and the answer is false.
 bool UseRefill(Player& player, EnergyType energyType);
 
+// The same for the potion `potionId` that the inventory shows, one of those that refill `energyType`.
+bool DrinkPotion(Player& player, int32_t potionId, EnergyType energyType);
+
 // Gives the energy that the diamonds, spent already by the purchase's dialog, have bought: it adds `amount`, reports
 // the gain with the balance after it, and counts one more purchase today, which raises the next price.
 void GrantDiamondPurchase(IPlayerEnergyManager& energy, int32_t amount, IAnalyticsManager& analytics);

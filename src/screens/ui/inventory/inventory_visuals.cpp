@@ -16,6 +16,7 @@
 #include "game/data/game_colors.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
+#include "game/player/energy/energy_purchase.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/consumable_item_system.h"
@@ -382,11 +383,8 @@ bool InventoryVisuals::DrinkEnergyPotion(ConsumableItemVisual& view) {
   }
   const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadRefillEnergyDialog(*energyType);
   if (dialog) {
-    dialog->onAccept.Add(this, [this, potion, data = view.ItemData(), type = *energyType] {
-      const Ref<Player> owner = LocalPlayer();
-      if (!owner || !data || potion->itemAmount <= 0) return;
-      owner->RefillEnergy(type);
-      owner->SubtractItemFromInventory(*data, potion, 1);
+    dialog->onAccept.Add(this, [this, potionId = potion->itemID, type = *energyType] {
+      if (const Ref<Player> owner = LocalPlayer()) EnergyPurchase::DrinkPotion(*owner, potionId, type);
     });
     HoldDialog(dialog);
   }
