@@ -92,5 +92,24 @@ TEST_F(SummonDrawsTest, APaidSummonGrantsEachDrawThenSavesOnce) {
   EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, 9700), 15);
 }
 
+// The free draw is taken once a wait, and a summon without one never draws for free.
+TEST_F(SummonDrawsTest, TheFreeDrawIsTakenOnlyWhenItsWaitIsOver) {
+  Daily().config->timeBetweenFreeSummonSeconds = 3600;
+  Daily().lastFreeSummonTime = 0;
+  ASSERT_TRUE(TavernSummons::UseFree(Daily()));
+  EXPECT_EQ(Daily().TimerUntilFreeSummonIsReady(), 3600);
+  EXPECT_FALSE(TavernSummons::UseFree(Daily()));
+
+  clock.Advance(TimeSpan::FromSeconds(3599));
+  EXPECT_FALSE(TavernSummons::UseFree(Daily()));
+  EXPECT_EQ(Daily().TimerUntilFreeSummonIsReady(), 1);
+  clock.Advance(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(TavernSummons::UseFree(Daily()));
+
+  Daily().config->timeBetweenFreeSummonSeconds = 0;
+  Daily().lastFreeSummonTime = 0;
+  EXPECT_FALSE(TavernSummons::UseFree(Daily()));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -102,6 +102,12 @@ FeaturedAnalytics Featured(const SummonInstanceData& summon) {
   return featured;
 }
 
+bool UseFree(SummonInstanceData& summon) {
+  if (!summon.config || !summon.HasFreeSummonReady()) return false;
+  summon.UseFreeSummon();
+  return true;
+}
+
 void PayWithBrew(Player& player, int32_t brewItemId, int32_t amount) {
   player.SubtractItemFromInventory(PurchaseableItemTypes::Collectible, brewItemId, amount, true);
 }

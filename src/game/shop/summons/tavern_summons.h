@@ -56,6 +56,10 @@ std::string FeaturedTypeName(int32_t typeId);
 // The summon's featured hero while its event runs; "N/A" without one.
 FeaturedAnalytics Featured(const SummonInstanceData& summon);
 
+// Takes the summon's free draw, so that the next is due a full wait from now. A summon whose free draw is not ready
+// keeps its wait, and the answer is false: it is then not to be drawn for free.
+bool UseFree(SummonInstanceData& summon);
+
 // Takes this many of the summon's brew, the collectible `brewItemId`, which counts towards the quests.
 void PayWithBrew(Player& player, int32_t brewItemId, int32_t amount);
 

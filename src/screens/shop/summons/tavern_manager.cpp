@@ -361,8 +361,7 @@ void TavernManager::SingleSummonPressed() {
   }
   switch (viewModel->GetButtonState()) {
     case ButtonState::Free:
-      viewModel->UseFreeSummon();
-      Summon(1, SummonPayment::Free);
+      if (viewModel->UseFreeSummon()) Summon(1, SummonPayment::Free);
       break;
     case ButtonState::Brew:
       viewModel->PayWithBrew(viewModel->Cost().amount);

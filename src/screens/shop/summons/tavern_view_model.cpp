@@ -58,7 +58,7 @@ TavernButtonState TavernViewModel::GetButtonState() const {
 
 FeaturedAnalytics TavernViewModel::Featured() const { return TavernSummons::Featured(*summon); }
 
-void TavernViewModel::UseFreeSummon() { summon->UseFreeSummon(); }
+bool TavernViewModel::UseFreeSummon() { return HasSummon() && TavernSummons::UseFree(*summon); }
 
 void TavernViewModel::PayWithBrew(int32_t amount) {
   if (const Ref<Player> player = LocalPlayer()) TavernSummons::PayWithBrew(*player, CurrencyItemId(), amount);

@@ -59,7 +59,8 @@ class TavernViewModel : public Tracked {
   TavernButtonState GetButtonState() const;
   FeaturedAnalytics Featured() const;
 
-  void UseFreeSummon();
+  // Takes the free draw; false where it is not ready, and then nothing is to be drawn for it.
+  bool UseFreeSummon();
   // Takes this many of the summon's brew, which counts towards the quests.
   void PayWithBrew(int32_t amount);
   // Draws `count` summons and grants them, before any reveal (TavernSummons::Perform).
