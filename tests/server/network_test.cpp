@@ -314,9 +314,12 @@ TEST(NetworkTest, ACommandLineNotUnderstoodEndsWithTwoAndItsHelpWithZero) {
   const auto [unknown, said] = ServerProcess::RunToEnd({"--no-such-option"});
   EXPECT_EQ(unknown, 2);
   EXPECT_THAT(said, HasSubstr("--no-such-option"));
-  const auto [notANumber, saidOfIt] = ServerProcess::RunToEnd({"--port", "seventy"});
-  EXPECT_EQ(notANumber, 2);
-  EXPECT_THAT(saidOfIt, HasSubstr("--port"));
+  // A port that is not one says what a port is, where one too large was told as a text not converted.
+  for (const std::string port : {"seventy", "99999", "-1"}) {
+    const auto [notAPort, saidOfIt] = ServerProcess::RunToEnd({"--port", port});
+    EXPECT_EQ(notAPort, 2) << port;
+    EXPECT_THAT(saidOfIt, HasSubstr("--port: a port is a number from 0 to 65535, as 7460, not " + port)) << port;
+  }
   // So does one that names no world to serve, which ended with 1 as a failure to serve would.
   for (const std::vector<std::string>& noWorld : {std::vector<std::string>{"--port", "0"}, {"restore", "backup.db"}}) {
     const auto [code, saidOfNone] = ServerProcess::RunToEnd(noWorld);

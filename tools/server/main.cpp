@@ -308,6 +308,15 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 64));
   app.add_option("--port", options.network.port, "The port to listen on; 0 picks a free one and prints it")
       ->type_name("N")
+      // Checked as written, before it is read into a port, so that a number too large is told as such and not as
+      // a text that could not be converted.
+      ->check(CLI::Validator(
+          [](const std::string& port) {
+            const bool digits = !port.empty() && port.size() <= 5 &&
+                                std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return digits && std::stoi(port) <= 65535 ? "" : "a port is a number from 0 to 65535, as 7460, not " + port;
+          },
+          ""))
       ->capture_default_str();
   app.add_option("--listen", options.network.address, "The address to listen on")
       ->type_name("ADDRESS")
