@@ -3,6 +3,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/arena/arena_league.h"
 #include "game/backend/i_mines_backend.h"
+#include "game/maps/expeditions/expedition.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/economy/purchase_currency.h"
 #include "game/player/player.h"
@@ -41,6 +42,12 @@ void LevelUp(Player& player, Mine& mine, IAnalyticsManager& analytics) {
   mine.SetLevel(mine.Level() + 1);
   analytics.ReportStructureUpgrade(KingdomStructureType::Mine, mine.Level());
   if (!mine.IsOnlineMine()) player.SideQuestManager().PlayerUpgradedMine();
+}
+
+void LevelUp(Player& player, Expedition& expedition, IAnalyticsManager& analytics) {
+  expedition.SetAutoExploreLevel(expedition.AutoExploreLevel() + 1);
+  player.SideQuestManager().PlayerUpgradedExpedition();
+  analytics.ReportStructureUpgrade(KingdomStructureType::Expedition, expedition.AutoExploreLevel());
 }
 
 }  // namespace velmora::MineUpgrade

@@ -9,6 +9,7 @@
 namespace velmora {
 
 class ArenaLeague;
+class Expedition;
 class IAnalyticsManager;
 class IMinesBackend;
 class Mine;
@@ -37,6 +38,9 @@ inline constexpr char REFUSED_REASON[] = "Try again later";
 // A mine of the player's own map upgraded: one level up, reported to analytics, and counted by the side quests
 // unless it lies on a tournament's map.
 void LevelUp(Player& player, Mine& mine, IAnalyticsManager& analytics);
+
+// An expedition's camp upgraded: its exploring one level up, counted by the side quests and reported to analytics.
+void LevelUp(Player& player, Expedition& expedition, IAnalyticsManager& analytics);
 
 }  // namespace MineUpgrade
 }  // namespace velmora

@@ -26,7 +26,6 @@
 #include "game/progress/mines/mine_abandoning.h"
 #include "game/progress/mines/mine_energy.h"
 #include "game/progress/mines/mine_upgrade.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/rewards/records/player_reward.h"
@@ -412,9 +411,7 @@ void UpgradeMineDialog::PurchaseSuccess() {
     MineUpgrade::LevelUp(*player, *mine, *analyticsManager);
     signalBus->Fire(MineUpgradedSignal{mine});
   } else if (expedition) {
-    expedition->SetAutoExploreLevel(expedition->AutoExploreLevel() + 1);
-    player->SideQuestManager().PlayerUpgradedExpedition();
-    analyticsManager->ReportStructureUpgrade(KingdomStructureType::Expedition, expedition->AutoExploreLevel());
+    MineUpgrade::LevelUp(*player, *expedition, *analyticsManager);
     signalBus->Fire(ExpeditionUpgradedSignal{expedition});
   } else if (isKingdomStructureLoaded) {
     const int32_t level = kingdomStructureUpgradeManager->IncrementStructureLevel(kingdomStructureType, 1);

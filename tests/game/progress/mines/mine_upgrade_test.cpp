@@ -1,11 +1,14 @@
 #include "game/progress/mines/mine_upgrade.h"
 
 #include "game/arena/arena_league.h"
+#include "game/data/data_loader.h"
+#include "game/maps/expeditions/expedition.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/economy/purchase_currency.h"
 #include "game/player/player_test.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
+#include "game/save/places/player_expedition_progress.h"
 #include "game/save/places/player_mine_data.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/fakes/fake_mines_backend.h"
@@ -85,6 +88,21 @@ TEST_F(MineUpgradeTest, ALevelUpIsReportedWithTheNewLevel) {
   EXPECT_EQ(own->Level(), 3);
   EXPECT_EQ(analytics.CallsOf("ReportStructureUpgrade"),
             (std::vector<std::string>{"ReportStructureUpgrade(Mine, 2)", "ReportStructureUpgrade(Mine, 3)"}));
+}
+
+TEST_F(MineUpgradeTest, AnExpeditionsUpgradeRaisesItsExploringAndIsReported) {
+  FakeAnalyticsManager analytics;
+  const auto progress = MakeRef<PlayerExpeditionProgress>();
+  Expedition camp(MakeRef<ExpeditionData>(), DataLoader::GetExpeditionArtifactData(), progress);
+  const int32_t level = camp.AutoExploreLevel();
+  int upgrades = 0;
+  camp.onAreaUpgraded.Add([&upgrades] { ++upgrades; });
+  MineUpgrade::LevelUp(Me(), camp, analytics);
+  EXPECT_EQ(camp.AutoExploreLevel(), level + 1);
+  EXPECT_EQ(progress->exploreLevel, level + 1) << "the saved progress holds the level";
+  EXPECT_EQ(upgrades, 1);
+  EXPECT_EQ(analytics.CallsOf("ReportStructureUpgrade"),
+            (std::vector<std::string>{"ReportStructureUpgrade(Expedition, " + std::to_string(level + 1) + ")"}));
 }
 
 }  // namespace
