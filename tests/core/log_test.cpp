@@ -23,7 +23,7 @@ TEST(Logger, WritesTheCallSiteAndForwardsByMask) {
   VortisanLogger::LogWarning("not forwarded");
   VortisanLogger::LogError("forwarded");
   for (const char* key : {"a", "a", "b"}) VortisanLogger::LogReportedErrorOnce("once", key);
-  EXPECT_THAT(log.warnings.at(0), MatchesRegex(R"(<<Save>> Saved \(TestBody @ log_test.cpp:[0-9]+)"));
+  EXPECT_THAT(log.warnings.at(0), MatchesRegex(R"(<<Save>> Saved \(TestBody @ log_test.cpp:[0-9]+\))"));
   EXPECT_THAT(log.reports, ElementsAre("forwarded", "once", "once"));
   EXPECT_THAT(log.service->names.at(0), StartsWith("LogError:log_test.cpp:"));
   EXPECT_EQ(log.errors.size(), 2u);

@@ -59,7 +59,7 @@ void LogToExternalSink(int32_t desired, std::string_view source, std::string_vie
 void DefaultLogFormatter::LogFormatted(LogType logType, std::string_view message, std::string_view tag, int lineNumber,
                                        std::string_view caller, std::string_view filePath) {
   const std::string prefix = tag.empty() ? "" : Format("<<{0}>> ", tag);
-  Log::Write(logType, Format("{0}{1} ({2} @ {3}:{4}", prefix, message, caller, FileName(filePath), lineNumber));
+  Log::Write(logType, Format("{0}{1} ({2} @ {3}:{4})", prefix, message, caller, FileName(filePath), lineNumber));
 }
 
 std::string ExceptionMessage(const std::exception_ptr& exception) {
