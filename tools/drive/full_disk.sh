@@ -12,7 +12,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 drive=${VELMORA_DRIVE:-${BUILD:-build/dev/bin}/velmora-drive}
-[ -x "$drive" ] || { echo "full_disk: no driver at $drive" >&2; exit 1; }
+[ -x "$drive" ] || { echo "full_disk: no driver at $drive: build it with cmake --preset dev && cmake --build --preset dev --target velmora-drive, or name another with BUILD=build/release/bin after make build" >&2; exit 1; }
 # A new game begins with the old guard's battle in the burning village, played as the journeys play it.
 new_game="include $PWD/tests/journeys/first_battle.drive"
 size=${SIZE:-750x1334}

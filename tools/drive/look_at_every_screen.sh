@@ -29,7 +29,7 @@ shift
 driver=${DRIVER:-${BUILD:+$BUILD/velmora-drive}}
 driver=${driver:-$here/build/dev/bin/velmora-drive}
 case $driver in /*) ;; *) driver=$(pwd)/$driver ;; esac
-[ -x "$driver" ] || { echo "look_at_every_screen: no driver at $driver (cmake --build --preset dev --target velmora-drive)" >&2; exit 1; }
+[ -x "$driver" ] || { echo "look_at_every_screen: no driver at $driver: build it with cmake --preset dev && cmake --build --preset dev --target velmora-drive, or name another with BUILD=build/release/bin after make build" >&2; exit 1; }
 [ $# -gt 0 ] || set -- "$here"/tools/drive/looks/*.drive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 here=$(pwd)
 driver=${1:-build/dev/bin/velmora-drive}
 case $driver in /*) ;; *) driver=$here/$driver ;; esac
-[ -x "$driver" ] || { echo "readme_pictures: no driver at $driver (cmake --build --preset dev --target velmora-drive)" >&2; exit 1; }
+[ -x "$driver" ] || { echo "readme_pictures: no driver at $driver: build it with cmake --preset dev && cmake --build --preset dev --target velmora-drive, or name the release one, tools/drive/readme_pictures.sh build/release/bin/velmora-drive, after make build" >&2; exit 1; }
 mkdir -p "${OUT:-.}/docs/pictures"
 out=$(cd "${OUT:-.}" && pwd)
 work=$(mktemp -d)
