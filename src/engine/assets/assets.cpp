@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/async/waits.h"
@@ -125,6 +127,8 @@ SpriteRef Assets::ReadSprite(const std::string& key, bool reportsMissing) {
   if (key.empty()) return nullptr;
   const std::string& address = ResolveAlias(key);
   return Cached(sprites, address, [&]() -> SpriteRef {
+    if (spritesPreparing.contains(address)) TakePreparedSprites();
+    if (auto prepared = spritesPrepared.extract(address)) return prepared.mapped();
     const std::string file = "art/" + address + ".svg";
     std::string svg;
     try {
@@ -219,6 +223,52 @@ void Assets::PrepareScene(const std::string& name) {
 void Assets::EndPreparing() {
   for (auto& [name, made] : preparing) made.wait();
   preparing.clear();
+  TakePreparedSprites();
+  spritesPrepared.clear();
+}
+
+void Assets::PrepareSpritesOf(const TemplateRef& source) {
+  if (spritesMaking.valid()) return;
+  std::vector<std::string> addresses;
+  const std::function<void(const NodeSpec&)> collect = [&](const NodeSpec& node) {
+    for (const auto& attribute : node.attributes) {
+      for (const std::string_view word : SplitWords(attribute.value)) {
+        if (word.find('/') == word.npos) continue;
+        const std::string key(word);
+        const std::string address = ResolveAlias(key);
+        if (sprites.contains(address) || spritesPrepared.contains(address) ||
+            provided.contains("art/" + address + ".svg") || !spritesPreparing.insert(address).second) {
+          continue;
+        }
+        addresses.push_back(address);
+      }
+    }
+    for (const auto& child : node.children) collect(child);
+    for (const auto& item : node.data) collect(item);
+  };
+  collect(source->root);
+  if (addresses.empty()) return;
+  // Each is made as ReadSprite makes it; a word that names no sprite is passed over, and read as ever if it is asked.
+  spritesMaking = std::async(std::launch::async, [this, addresses = std::move(addresses)] {
+    std::vector<std::pair<std::string, SpriteRef>> made;
+    for (const auto& address : addresses) {
+      try {
+        made.emplace_back(address, MakeRef<Sprite>(address, sources.Svg(address), "art/" + address + ".svg"));
+      } catch (const std::exception&) {
+      }
+    }
+    return made;
+  });
+}
+
+bool Assets::AreSpritesPrepared() const {
+  return !spritesMaking.valid() || spritesMaking.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Assets::TakePreparedSprites() {
+  if (!spritesMaking.valid()) return;
+  for (auto& [address, sprite] : spritesMaking.get()) spritesPrepared.emplace(address, std::move(sprite));
+  spritesPreparing.clear();
 }
 
 bool Assets::HasScene(const std::string& name) const {

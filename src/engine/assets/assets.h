@@ -50,6 +50,11 @@ class Assets : public Tracked {
   // Reads and compiles a scene on another core, for RequireScene to take once it is made, or to wait for; a scene
   // known or being made already is left as it is, and one that is not there fails at RequireScene as ever.
   void PrepareScene(const std::string& name);
+  // Reads and makes on another core the sprites that a template's attributes name, for LoadSprite to take once they
+  // are made, or to wait for; those known already are left alone, and a word that names no sprite is passed over.
+  void PrepareSpritesOf(const TemplateRef& source);
+  // Whether the sprites asked for last are made.
+  bool AreSpritesPrepared() const;
 
   // `path` is under the content folder, and cannot lead out of it.
   std::optional<std::string> ReadText(const std::string& path) const;
@@ -72,6 +77,8 @@ class Assets : public Tracked {
 
  private:
   void ReadTheme();
+  // Those made on another core join the prepared ones, waited for if they are still being made.
+  void TakePreparedSprites();
   void ReadAliases();
   SpriteRef ReadSprite(const std::string& key, bool reportsMissing);
   std::optional<XmlElement> ReadXml(const std::string& path) const;
@@ -103,6 +110,10 @@ class Assets : public Tracked {
   std::map<std::string, Ref<Clip>> timelines;
   // Last, so that the scenes still being made are waited for before what they read goes.
   std::map<std::string, std::future<TemplateRef>> preparing;
+  // Sprites being made on another core, by address, and those made and not yet taken.
+  std::set<std::string> spritesPreparing;
+  std::future<std::vector<std::pair<std::string, SpriteRef>>> spritesMaking;
+  std::unordered_map<std::string, SpriteRef> spritesPrepared;
 };
 
 }  // namespace velmora::engine

@@ -63,6 +63,9 @@ class SceneManager : public Tracked {
   // real time, so that the frame that loads the first of each finds it made.
   void ReadAhead(std::vector<std::string> names);
   void BuildInOneFrame() { buildSeconds = 0; }
+  // Whether the frames come in real time, so that work can be done ahead on other cores while they go on, with no
+  // frame's outcome depending on when it is done.
+  bool FramesComeInRealTime() const { return buildSeconds > 0 && buildsByClock; }
   // A frame's share of other long work done while the frames show the persistent scene alone, counted as a scene's
   // building counts it; unlimited where scenes are built in one frame.
   FrameBudget FrameShare() const {

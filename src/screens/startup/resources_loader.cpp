@@ -16,7 +16,13 @@ Task<> ResourcesLoader::LoadSingletons() {
   if (!std::exchange(didLoad, true)) {
     const auto span = ErrorReportWrapper::StartSpan("PrefabeStoreManager-Load");
     onProgress(0);
-    co_await NextFrame();
+    // Where the frames come in real time, the store's some three hundred pictures are read and made on other cores
+    // as the title's first frames go on, so that the frame that makes the store does not: made on the game's core,
+    // they took one of those frames 7 ms, as it waited for the title's first pictures.
+    if (scenes->FramesComeInRealTime()) assets->PrepareSpritesOf(assets->LoadTemplate(PrefabeStoreManager::TEMPLATE));
+    do {
+      co_await NextFrame();
+    } while (!assets->AreSpritesPrepared());
     PrefabeStoreManager::Instance();
     onProgress(1);
     VortisanStatisticsCollector::Current().spriteStoreManagerLoaded = true;

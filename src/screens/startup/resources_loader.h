@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/async/task.h"
+#include "core/di/inject.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene_manager.h"
 #include "game/session/i_resources_loader.h"
 
 namespace velmora {
@@ -21,6 +24,8 @@ class ResourcesLoader : public IResourcesLoader, public Tracked {
  private:
   Task<> LoadSingletons();
 
+  Inject<engine::Assets> assets;
+  Inject<engine::SceneManager> scenes;
   bool didFinishLoading = false;
   bool didLoad = false;
   Task<> loading;

@@ -20,7 +20,7 @@ const PrefabeStoreManager& PrefabeStoreManager::Instance() {
   auto& store = Runtime::State<Weak<PrefabeStoreManager>>();
   if (!store) {
     const auto holder = ProjectServicesLocator::Locate<SceneManager>().Persistent().Root().CreateChild("Sprites");
-    store = AddressableAssetLoader::LoadAsset(holder, "ui/sprite_store")->Get<PrefabeStoreManager>();
+    store = AddressableAssetLoader::LoadAsset(holder, TEMPLATE)->Get<PrefabeStoreManager>();
   }
   return *store;
 }

@@ -39,6 +39,7 @@ class PrefabeStoreManager : public Component {
 
   // It is loaded when it is first asked for, and outlives the scenes.
   static const PrefabeStoreManager& Instance();
+  static constexpr char TEMPLATE[] = "ui/sprite_store";
 
   void Bind(Binder& b) override;
 
