@@ -205,8 +205,7 @@ void CampaignsViewModel::SetCurrentCampaign(Ref<RandomArea> area, Ref<velmora::C
 
 void CampaignsViewModel::ViewStarted() {
   if (const Ref<Player> player = LocalPlayer()) {
-    // A day that turned while the game ran begins here at the latest: its energy, quests and barrels are the new day's.
-    if (player->DailyDataManager().ShouldTriggerUpdate()) player->DailyDataManager().ResetNextUpdateTime();
+    player->DailyDataManager().BeginNewDayIfDue();
     player->onPlayerInventoryChanged.Remove(this, &CampaignsViewModel::RaiseDataChanged);
     player->onPlayerInventoryChanged.Add(this, &CampaignsViewModel::RaiseDataChanged);
   }

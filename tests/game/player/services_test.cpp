@@ -43,6 +43,24 @@ TEST_F(PlayerServicesTest, TheDayEndsAtMidnightAndClearsDailyLimits) {
   EXPECT_EQ(chests.OpenedChests().at(static_cast<size_t>(ChestFaction::Oasis)), 0);
 }
 
+TEST_F(PlayerServicesTest, ANewDayBeginsOnlyOnceItIsDue) {
+  PlayerDailyDataManager& day = Me().DailyDataManager();
+  IPlayerEnergyManager& guild = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::Guild);
+  clock.Set(DateTime(2024, 3, 13, 23, 59, 58));
+  EXPECT_TRUE(day.BeginNewDayIfDue());
+  EXPECT_EQ(day.SecondsToRefresh(), 2);
+
+  guild.IncreaseDailyEnergyPurchases();
+  EXPECT_FALSE(day.BeginNewDayIfDue());
+  EXPECT_EQ(guild.DailyEnergyPurchases(), 1);
+  EXPECT_EQ(day.SecondsToRefresh(), 2);
+
+  clock.Advance(TimeSpan::FromSeconds(3));
+  EXPECT_TRUE(day.BeginNewDayIfDue());
+  EXPECT_EQ(guild.DailyEnergyPurchases(), 0);
+  EXPECT_FALSE(day.ShouldTriggerUpdate());
+}
+
 TEST_F(PlayerServicesTest, AWeekEndsWhenEveryQuestIsClaimed) {
   const auto last = MakeRef<SideQuestProgress>(2, QuestStatus::Completed);
   Me().Data().weeklyData->questsProgress = {MakeRef<SideQuestProgress>(1, QuestStatus::Claimed), last};

@@ -23,6 +23,12 @@ void PlayerDailyDataManager::ResetNextUpdateTime() {
   ResetDailyData();
 }
 
+bool PlayerDailyDataManager::BeginNewDayIfDue() {
+  if (!ShouldTriggerUpdate()) return false;
+  ResetNextUpdateTime();
+  return true;
+}
+
 void PlayerDailyDataManager::ResetDailyData() {
   for (IResetsDailyData* manager : ManagersToResetDaily()) manager->ResetDailyData();
 }

@@ -17,6 +17,9 @@ class PlayerDailyDataManager {
   int32_t SecondsToRefresh() const;
   // Starts a new day that lasts until the coming midnight.
   void ResetNextUpdateTime();
+  // A day that turned while the game ran begins here at the latest: its energy, quests and barrels are the new day's.
+  // Nothing changes while the day lasts. True when a new day began.
+  bool BeginNewDayIfDue();
   void ResetDailyData();
 
  private:
