@@ -197,21 +197,21 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
   Authored("offer.first", 24, true);
   Authored("offer.second", 48, true);
   Refresh();
-  ASSERT_TRUE(Offers().PromotedOffer());
-  EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.first");
+  ASSERT_TRUE(Offers().Presentation().PromotedOffer());
+  EXPECT_EQ(Offers().Presentation().PromotedOffer()->BundleId(), "offer.first");
 
   // Each refresh registers new objects for the same records.
   Refresh();
-  const Ref<Offer> shown = Offers().PromotedOffer();
+  const Ref<Offer> shown = Offers().Presentation().PromotedOffer();
   const Ref<Offer> registered = Offers().RegisteredOffer("offer.first");
   ASSERT_EQ(shown, registered) << "the slot follows the registered offer";
   const auto saved = std::ranges::find(Me().Data().allOffers, registered->DataRef());
   EXPECT_NE(saved, Me().Data().allOffers.end()) << "what is bought is what the save holds";
 
   registered->ActivateIAP(Me());
-  Offers().SelectFeaturedOffer(false);
-  ASSERT_TRUE(Offers().PromotedOffer());
-  EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
+  Offers().Presentation().SelectFeaturedOffer(false);
+  ASSERT_TRUE(Offers().Presentation().PromotedOffer());
+  EXPECT_EQ(Offers().Presentation().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
 }
 
 // What an offer's bubble shows is the authored offer's, also for an offer saved as it started, before its picture or
@@ -337,7 +337,7 @@ class SessionOffersTest : public OffersTest {
 
   std::vector<std::string> Queued() {
     std::vector<std::string> ids;
-    for (const Ref<Offer>& offer : Offers().OfferQueue()) ids.push_back(offer->BundleId());
+    for (const Ref<Offer>& offer : Offers().Presentation().OfferQueue()) ids.push_back(offer->BundleId());
     return ids;
   }
 
@@ -363,7 +363,7 @@ TEST_F(SessionOffersTest, ASessionQueuesAtMostThreeOffersInItsOrderOnceAndShowsT
   Shown("offer.later", 48, false);
   Shown("offer.latest", 96, false);
   Refresh();
-  EXPECT_TRUE(Offers().DidShowOfferToPlayerInCurrentSession());
+  EXPECT_TRUE(Offers().Presentation().DidShowOfferToPlayerInCurrentSession());
   // The starter, the progression offer (the earliest of those not promoted), then the promoted one.
   EXPECT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.later", "offer.soon"}));
   Refresh();
@@ -474,7 +474,7 @@ TEST_F(SessionOffersTest, AnAcceptedSaleKeepsTheOffersBackForTheRestOfTheSession
   Shown("offer.soon", 24, true);
   RunASale();
   Refresh();
-  EXPECT_TRUE(Offers().DidShowOfferToPlayerInCurrentSession());
+  EXPECT_TRUE(Offers().Presentation().DidShowOfferToPlayerInCurrentSession());
   EXPECT_TRUE(Queued().empty());
   Refresh();
   EXPECT_EQ(presenter.sales.size(), 1u) << "once a session";
@@ -605,15 +605,15 @@ TEST_F(HeroUpgradeOffersTest, AHeroUpgradeOfferIsQueuedForItsPopupUnlessAnotherA
   RecordingPresenter presenter;
   Offers().SetPresenter(&presenter);
   Refresh();
-  const size_t sessionPopups = Offers().OfferQueue().size();
+  const size_t sessionPopups = Offers().Presentation().OfferQueue().size();
   Offers().AddHeroUpgradeOfferIfAllowed(Recruit(HEALER));
-  ASSERT_EQ(Offers().OfferQueue().size(), sessionPopups + 1);
-  EXPECT_TRUE(Offers().OfferQueue().back()->Data().IsHeroUpgrade());
-  EXPECT_FALSE(Offers().ShowOfferAtItsStart(Offers().OfferQueue().back()->UniqueIdWithFallback()))
+  ASSERT_EQ(Offers().Presentation().OfferQueue().size(), sessionPopups + 1);
+  EXPECT_TRUE(Offers().Presentation().OfferQueue().back()->Data().IsHeroUpgrade());
+  EXPECT_FALSE(Offers().ShowOfferAtItsStart(Offers().Presentation().OfferQueue().back()->UniqueIdWithFallback()))
       << "the notice of its start leaves it to its own popup";
   clock.Advance(TimeSpan::FromHours(2));
   Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
-  EXPECT_EQ(Offers().OfferQueue().size(), sessionPopups + 1) << "one waits already";
+  EXPECT_EQ(Offers().Presentation().OfferQueue().size(), sessionPopups + 1) << "one waits already";
 
   while (Offers().ShowNextOffer()) {
   }

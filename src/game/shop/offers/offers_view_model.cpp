@@ -6,7 +6,6 @@
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
-#include "core/random/game_random.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
@@ -14,13 +13,11 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/data/offers/offer_layout_config.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
@@ -28,15 +25,12 @@
 #include "game/services/notifications/i_player_notices.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
-#include "game/shop/live_sale_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/hero_upgrade_offers_generator.h"
 #include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_generator.h"
-#include "game/shop/offers/offers_unlock_conditions.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
-#include "game/tutorials/i_tutorial_service.h"
 
 namespace velmora {
 
@@ -64,19 +58,11 @@ Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
     if (!self) co_return;
   }
   co_await Refresh();
-  if (!self || isDisposed || !hasRegistry) co_return;
-  const auto found = std::ranges::find_if(registered, [level](const Ref<Offer>& offer) {
-    return offer->Data().conditionType == OfferConditionType::KingdomLevelReached &&
-           offer->Data().kingdomLevelCondition == level;
-  });
-  // No signal: the scene's popups take it at their next chance.
-  if (found == registered.end()) co_return;
-  offerQueue.push_back(*found);
+  if (!self) co_return;
+  presentation.QueueKingdomLevelOffer(level);
 }
 
-void OffersViewModel::OnManagedUpdate() {
-  if (featuredOffer && (IsInPast(featuredOffer->EndTime(), *timeProvider) || featuredOffer->DidPurchase())) HideOffer();
-}
+void OffersViewModel::OnManagedUpdate() { presentation.HideWhenFeaturedEnded(); }
 
 void OffersViewModel::Dispose() {
   updateManager->Unregister(this);
@@ -86,9 +72,7 @@ void OffersViewModel::Dispose() {
     subscribed->onPlayerStartedQuest.Remove(this, &OffersViewModel::QuestChanged);
     subscribed->onPlayerClaimedQuest.Remove(this, &OffersViewModel::QuestChanged);
   }
-  presenter = nullptr;
-  isDisposed = true;
-  offerQueue.clear();
+  presentation.Dispose();
 }
 
 void OffersViewModel::Subscribe(Player& player) {
@@ -107,16 +91,13 @@ void OffersViewModel::Subscribe(Player& player) {
 
 void OffersViewModel::PlayerReplaced(Player& player) {
   registered.clear();
-  featuredOffer = promotedOffer = promotedOffer2 = promotedOfferExtra = progressionOffer = progressionOfferExtra =
-      starterOffer = heroUpgradeOffer = nullptr;
+  presentation.ClearSlots();
   Subscribe(player);
 }
 
-void OffersViewModel::SetPresenter(IOfferPresenter* value) { presenter = value; }
+void OffersViewModel::SetPresenter(IOfferPresenter* value) { presentation.SetPresenter(value); }
 
-void OffersViewModel::ClearPresenter(IOfferPresenter* value) {
-  if (presenter == value) presenter = nullptr;
-}
+void OffersViewModel::ClearPresenter(IOfferPresenter* value) { presentation.ClearPresenter(value); }
 
 bool OffersViewModel::DidUnlockOffers() { return gameProgress->IsComplete(gameProgress->OfferBubbleUnlockStageId()); }
 
@@ -172,10 +153,10 @@ void OffersViewModel::RefreshRegistry(Player& player) {
     RegisterBackendOffers(player);
     RefreshHeroUpgradeOffers(player);
     RefreshShopOffers();
-    SelectFeaturedOffer(false);
+    presentation.SelectFeaturedOffer(false);
   }
   OnShopOffersRefreshed(shopOffers);
-  ShowSaleOrOffer();
+  presentation.ShowSaleOrOffer();
 }
 
 bool OffersViewModel::FilterOutPurchased() {
@@ -275,14 +256,7 @@ void OffersViewModel::AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) {
   SaveOfferToPlayerData(offer);
   analytics->ReportOfferReceived(*offer);
   StartOfferIfAllowed(offer, *player);
-  QueueHeroUpgradeOffer(offer);
-}
-
-void OffersViewModel::QueueHeroUpgradeOffer(const Ref<Offer>& offer) {
-  // One hero's upgrade at a time waits to be shown; the queue's limit is the session's, not this one's.
-  const bool waits =
-      std::ranges::any_of(offerQueue, [](const Ref<Offer>& queued) { return queued->Data().IsHeroUpgrade(); });
-  if (!waits) offerQueue.push_back(offer);
+  presentation.QueueHeroUpgradeOffer(offer);
 }
 
 Ref<Offer> OffersViewModel::RegisterOfferIAP(const Ref<OfferData>& record) {
@@ -351,7 +325,7 @@ void OffersViewModel::StartOfferIfAllowed(const Ref<Offer>& offer, Player& playe
   if (data.firstTimePurchaseOnly && player.HasPurchasedAnythingBefore()) return;
   if (!ConditionHolds(data, player)) return;
   offer->StartOffer();
-  SelectFeaturedOffer(true);
+  presentation.SelectFeaturedOffer(true);
   // Once, as it starts: a started offer is not started again by a later refresh.
   const OfferPopupType popupType = data.popupType;
   if (popupType != OfferPopupType::OfferStart && popupType != OfferPopupType::Both) return;
@@ -390,13 +364,7 @@ std::vector<Ref<Offer>> OffersViewModel::GetPlayerOffers(bool isArtifact) {
 }
 
 Ref<IOfferPanelViewModel> OffersViewModel::CreateOfferLayoutViewModel(const Ref<Offer>& offer) {
-  viewingContexts->PushDefaultContextNoAllocs(PlayerViewingContextSource::OffersViewModelCreateOfferLayoutViewModel,
-                                              PushMode::PushIgnoringLock);
-  const ScopeGuard pop(
-      [this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelCreateOfferLayoutViewModel); });
-  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &*purchasedOffers, seasonManager.TryGet());
-  const Ref<OfferLayoutConfig> config = layoutConfigs->GetByType(viewModel->LayoutType());
-  return viewModel->Init(config.Get()) ? Ref<IOfferPanelViewModel>(viewModel) : nullptr;
+  return presentation.CreateOfferLayoutViewModel(offer);
 }
 
 void OffersViewModel::RefreshShopOffers() {
@@ -419,196 +387,26 @@ void OffersViewModel::RefreshShopOffers() {
     });
     CategorizedOffers entry{category, {}};
     for (const Ref<Offer>& offer : offers) {
-      if (const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer))
+      if (const Ref<IOfferPanelViewModel> viewModel = presentation.CreateOfferLayoutViewModel(offer))
         entry.offerViewModels.push_back(viewModel);
     }
     shopOffers.push_back(std::move(entry));
   }
 }
 
-Ref<Offer> OffersViewModel::Resolve(const Ref<Offer>& slot) const {
-  if (!slot) return nullptr;
-  const Ref<Offer> current = RegisteredOffer(slot->UniqueIdWithFallback());
-  return current && current->IsAvailableForPurchase() && ShouldShowOfferToPlayer(*current) ? current : nullptr;
-}
-
-void OffersViewModel::SelectFeaturedOffer(bool shouldHideAndRefresh) {
-  if (shouldHideAndRefresh) HideOffer();
-  featuredOffer = nullptr;
-  possibleFeaturedOffers.clear();
-  // A slot kept from an earlier selection may name an offer that was bought or ran out since, or an object that a
-  // refresh replaced: each is looked up again, and dropped when it can no longer be bought.
-  for (Ref<Offer>* slot : {&starterOffer, &promotedOffer, &promotedOffer2, &promotedOfferExtra, &progressionOffer,
-                           &progressionOfferExtra, &heroUpgradeOffer}) {
-    *slot = Resolve(*slot);
-  }
-  if (hasRegistry) {
-    for (const Ref<Offer>& offer : registered) {
-      const OfferData& data = offer->Data();
-      if (data.IsArtifactsOffer() || data.IsOrbOffer()) continue;
-      if (!offer->IsAvailableForPurchase() || !ShouldShowOfferToPlayer(*offer)) continue;
-      if (data.id.find(GameConsts::Shop::Offers::OFFER_STARTER_ID) != std::string::npos) {
-        starterOffer = offer;
-      } else if (offer->IsPromoted()) {
-        if (offer == promotedOffer || offer == promotedOffer2 || offer == promotedOfferExtra) continue;
-        if (!promotedOffer || offer->EndTime() < promotedOffer->EndTime()) {
-          promotedOfferExtra = promotedOffer2;
-          promotedOffer2 = promotedOffer;
-          promotedOffer = offer;
-        }
-      } else if (data.IsHeroUpgrade()) {
-        if (!didShowOfferToPlayerInCurrentSession) heroUpgradeOffer = offer;
-      } else {
-        possibleFeaturedOffers.push_back(offer);
-        if (offer == progressionOffer || offer == progressionOfferExtra) continue;
-        if (!data.IsBackendOffer() && (!progressionOffer || offer->EndTime() < progressionOffer->EndTime())) {
-          progressionOfferExtra = progressionOffer;
-          progressionOffer = offer;
-        }
-      }
-    }
-    std::erase_if(possibleFeaturedOffers,
-                  [&](const Ref<Offer>& o) { return o == progressionOffer || o == progressionOfferExtra; });
-    const auto predefined = std::ranges::find_if(possibleFeaturedOffers, [](const Ref<Offer>& o) {
-      return !o->WasGenerated() && !o->Data().IsHeroUpgrade() && !o->Data().IsBackendOffer();
-    });
-    featuredOffer =
-        predefined != possibleFeaturedOffers.end() ? *predefined : ChooseRandomOffer(possibleFeaturedOffers);
-  }
-  ShowOffers();
-}
-
-Ref<Offer> OffersViewModel::ChooseRandomOffer(std::vector<Ref<Offer>> candidates) {
-  if (candidates.empty()) return nullptr;
-  if (purchasedOffers->DidPurchaseAnyOffer()) {
-    const Ref<Player> player = localPlayerProvider->LocalPlayer();
-    const int32_t bought = player ? player->Data().offerTier : 0;
-    std::vector<Ref<Offer>> kept;
-    for (const OfferCategory category : {OfferCategory::Special, OfferCategory::Artifacts, OfferCategory::Orbs}) {
-      std::vector<Ref<Offer>> inCategory;
-      for (const Ref<Offer>& offer : candidates) {
-        if (GetCategoryForOfferData(offer->Data()) == category) inCategory.push_back(offer);
-      }
-      int32_t highest = 0;
-      for (const Ref<Offer>& offer : inCategory) highest = std::max(highest, offer->Tier());
-      for (const Ref<Offer>& offer : inCategory) {
-        if (offer->Data().IsBackendOffer() || (highest < bought ? offer->Tier() == highest : offer->Tier() >= bought))
-          kept.push_back(offer);
-      }
-    }
-    candidates = std::move(kept);
-    if (candidates.empty()) return nullptr;
-  }
-  return candidates.at(static_cast<size_t>(GameRandom::NextIntInRange(0, static_cast<int32_t>(candidates.size()) - 1)));
-}
-
-void OffersViewModel::ShowOffers() {
-  ShowOfferReady(promotedOffer, OfferReadyAction::InitPromoted);
-  if (!starterOffer) ShowOfferReady(promotedOffer2, OfferReadyAction::InitPromoted2);
-  ShowOfferReady(progressionOffer, OfferReadyAction::InitProgression);
-  const Ref<Offer> featured = promotedOfferExtra      ? promotedOfferExtra
-                              : progressionOfferExtra ? progressionOfferExtra
-                                                      : featuredOffer;
-  ShowOfferReady(featured, OfferReadyAction::InitFeatured);
-}
-
-void OffersViewModel::ShowOfferReady(const Ref<Offer>& offer, OfferReadyAction action) {
-  if (!offer || !presenter) return;
-  if (const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer))
-    presenter->OnOfferReady({action, viewModel});
-}
-
-void OffersViewModel::HideOffer() {
-  featuredOffer = promotedOffer = promotedOffer2 = promotedOfferExtra = progressionOffer = progressionOfferExtra =
-      heroUpgradeOffer = nullptr;
-  if (presenter) presenter->OnRequestHideOffer();
-  Refresh();
-}
-
-void OffersViewModel::ShowSaleOrOffer() {
-  if (didShowOfferToPlayerInCurrentSession) return;
-  const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  const Ref<LiveSaleData> sale = player ? player->SalesManager().ActiveSale() : nullptr;
-  if (sale && offersUnlockConditions->AreOffersUnlocked() && presenter && presenter->OnSaleReady(sale)) {
-    didShowOfferToPlayerInCurrentSession = true;
-    return;
-  }
-  for (const Ref<Offer>& slot : {starterOffer, progressionOffer, promotedOffer, heroUpgradeOffer, progressionOfferExtra,
-                                 promotedOffer2, featuredOffer}) {
-    if (slot && offerQueue.size() < MAX_OFFER_POPUPS) offerQueue.push_back(slot);
-  }
-  if (offerQueue.empty()) return;
-  didShowOfferToPlayerInCurrentSession = true;
-  signalBus->Fire(ShowPopupRequestSignal{});
-}
-
-bool OffersViewModel::ShowNextOffer() {
-  while (!isDisposed && !offerQueue.empty()) {
-    // The registered offer now, which a refresh since the queueing may have replaced, bought up or let run out.
-    const Ref<Offer> queued = offerQueue.front();
-    offerQueue.pop_front();
-    const std::string id = queued->UniqueIdWithFallback();
-    const Ref<Offer> offer = RegisteredOffer(id);
-    // One that was put up already, at its start or by an earlier turn, gives its turn to the next; one that comes up
-    // only as it starts still takes its turn below, as shown, whether its start put it up or not.
-    const bool onlyAtItsStart = offer && offer->Data().popupType == OfferPopupType::OfferStart;
-    if (presentedAsPopups.contains(id) && !onlyAtItsStart) continue;
-    if (offer && offer->Data().IsHeroUpgrade()) {
-      presentedAsPopups.insert(id);
-      if (presenter) presenter->OnOfferReady({OfferReadyAction::ShowHeroUpgradeOfferPopup, nullptr});
-      return true;
-    }
-    // An offer that comes up only as it starts counts as shown here without coming up: the notice of its start is
-    // what puts it up.
-    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart, nullptr)) {
-      if (!onlyAtItsStart) presentedAsPopups.insert(id);
-      return true;
-    }
-  }
-  return false;
-}
+bool OffersViewModel::ShowNextOffer() { return presentation.ShowNextOffer(); }
 
 void OffersViewModel::ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) {
-  if (tutorials->IsTutorialPlaying()) return;
-  // The offer screen is showing one already.
-  if (presenter && presenter->OnQueryPresentingOffer()) return;
-  if (!offer) return;
-  PresentOfferToPlayer(offer, offer->Data().popupType, offerScreen ? &offerScreen : nullptr);
+  presentation.ForceShowOfferIfAllowed(offer, offerScreen);
 }
 
 bool OffersViewModel::ShowOfferAtItsStart(const std::string& uniqueId) {
-  if (isDisposed || presentedAsPopups.contains(uniqueId)) return false;
-  const Ref<Offer> offer = RegisteredOffer(uniqueId);
-  // A hero's upgrade offer is queued for its own popup as it starts, and comes up there, in the queue's turn.
-  if (offer && offer->Data().IsHeroUpgrade()) return false;
-  if (!PresentOfferToPlayer(offer, OfferPopupType::OfferStart, nullptr)) return false;
-  presentedAsPopups.insert(uniqueId);
-  return true;
-}
-
-bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType,
-                                           const OfferScreen* offerScreen) {
-  if (!offer || !offer->IsAvailableForPurchase()) return false;
-  const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer);
-  if (!viewModel) return false;
-  const OfferPopupType own = offer->Data().popupType;
-  if (own == OfferPopupType::None || (own != OfferPopupType::Both && own != popupType)) return true;
-  if (presenter && presenter->OnOfferReady({OfferReadyAction::ShowOfferPopup, viewModel})) {
-    analytics->ReportOfferShown(*offer);
-    return true;
-  }
-  if (offerScreen) {
-    analytics->ReportOfferShown(*offer);
-    (*offerScreen)(viewModel);
-    return true;
-  }
-  VortisanLogger::LogWarning("Unexpected, without specifying a valid instance of offerScreenUIController!");
-  return false;
+  return presentation.ShowOfferAtItsStart(uniqueId);
 }
 
 void OffersViewModel::SalesUpdated() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (presenter && player && !player->SalesManager().ActiveSale()) presenter->OnSaleEnded();
+  if (player && !player->SalesManager().ActiveSale()) presentation.AnnounceSaleEnded();
 }
 
 void OffersViewModel::DailyPackUpdated(const std::string& packId) {

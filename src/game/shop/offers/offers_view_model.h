@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "core/update/update_manager.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offer_panel_view_model.h"
+#include "game/shop/offers/offer_presentation.h"
 
 namespace velmora {
 
@@ -27,50 +25,27 @@ class IHeroUpgradeOffersGenerator;
 class IInAppPurchaseService;
 class IOffersBackendServices;
 class IPlayerNotices;
-class IOffersUnlockConditions;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
 struct QuestData;
 class IProjectContextSignalBus;
 class IPurchasedOffers;
-class ISeasonManager;
 class ITimeProvider;
-class ITutorialService;
 class IUnlockConditionsManager;
-struct AllOfferLayoutConfigs;
 struct HeroUpgradeOfferConfiguration;
-struct LiveSaleData;
 
 VELMORA_ENUM(OfferCategory, Special = 0, Artifacts = 1, Orbs = 2, HeroUpgrade = 3);
-VELMORA_ENUM(OfferReadyAction, ShowOfferPopup = 0, InitFeatured = 1, InitPromoted = 2, InitPromoted2 = 3,
-             ShowHeroUpgradeOfferPopup = 4, InitProgression = 5);
 
 struct CategorizedOffers {
   OfferCategory category = OfferCategory::Special;
   std::vector<Ref<IOfferPanelViewModel>> offerViewModels;
 };
 
-struct OfferReadyEventArgs {
-  OfferReadyAction action = OfferReadyAction::InitFeatured;
-  Ref<IOfferPanelViewModel> offerPanelViewModel;
-};
-
-// What a scene's offer bubbles do with the offers that the controller chooses. Each answer tells whether it acted.
-class IOfferPresenter {
- public:
-  virtual ~IOfferPresenter() = default;
-  virtual bool OnOfferReady(const OfferReadyEventArgs& args) = 0;
-  virtual bool OnSaleReady(const Ref<LiveSaleData>& sale) = 0;
-  virtual bool OnQueryPresentingOffer() = 0;
-  virtual void OnRequestHideOffer() = 0;
-  virtual void OnSaleEnded() = 0;
-};
-
 class IOffersViewModel {
  public:
   // The offer screen's show, for an offer that no bubble of the scene takes.
-  using OfferScreen = std::function<void(const Ref<IOfferPanelViewModel>&)>;
+  using OfferScreen = OfferPresentation::OfferScreen;
 
   virtual ~IOffersViewModel() = default;
 
@@ -104,7 +79,8 @@ class IOffersViewModel {
 };
 
 // The one offers controller: it registers the authored and the generated offers, starts each when its rule holds,
-// keeps the player's saved records in step, lists the shop's offers, and chooses the offers of the bubbles.
+// keeps the player's saved records in step and lists the shop's offers; which of them the bubbles and the popups show
+// is its presentation's to choose.
 class OffersViewModel : public IOffersViewModel,
                         public IInitializable,
                         public IDisposable,
@@ -112,7 +88,6 @@ class OffersViewModel : public IOffersViewModel,
                         public Tracked {
  public:
   static constexpr int64_t REFRESH_BACKEND_DELAY_MINUTES = 10;
-  static constexpr size_t MAX_OFFER_POPUPS = 3;
   // Two kinds of hero that are never offered an upgrade.
   static constexpr std::array<int32_t, 2> NO_UPGRADE_OFFER_HEROES = {135, 191};
 
@@ -137,13 +112,9 @@ class OffersViewModel : public IOffersViewModel,
 
   static OfferCategory GetCategoryForOfferData(const OfferData& data);
   static bool ShouldShowOfferToPlayer(const Offer& offer);
-  // Fills the bubbles' slots from the registered offers; hides them first when asked.
-  void SelectFeaturedOffer(bool shouldHideAndRefresh);
-  const Ref<Offer>& PromotedOffer() const { return promotedOffer; }
-  // Once a session: the running sale, or else up to three offers queued to be shown one by one.
-  void ShowSaleOrOffer();
-  bool DidShowOfferToPlayerInCurrentSession() const { return didShowOfferToPlayerInCurrentSession; }
-  const std::deque<Ref<Offer>>& OfferQueue() const { return offerQueue; }
+  // Every registered offer, in the order of registering.
+  const std::vector<Ref<Offer>>& RegisteredOffers() const { return registered; }
+  OfferPresentation& Presentation() { return presentation; }
 
  private:
   Ref<Offer> RegisterOfferIAP(const Ref<OfferData>& record);
@@ -163,16 +134,8 @@ class OffersViewModel : public IOffersViewModel,
   void StartOfferIfAllowed(const Ref<Offer>& offer, Player& player);
   bool ConditionHolds(const OfferData& data, Player& player);
   void RefreshShopOffers();
-  void ShowOffers();
-  void ShowOfferReady(const Ref<Offer>& offer, OfferReadyAction action);
-  void HideOffer();
-  // The registered offer behind a slot, while it can still be bought; a refresh replaces the registered objects.
-  Ref<Offer> Resolve(const Ref<Offer>& slot) const;
-  Ref<Offer> ChooseRandomOffer(std::vector<Ref<Offer>> candidates);
-  bool PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType, const OfferScreen* offerScreen);
   // The offer that the kingdom's new level starts waits for the next moment the game may show one.
   Task<> KingdomLevelShown(int32_t level);
-  void QueueHeroUpgradeOffer(const Ref<Offer>& offer);
   void SalesUpdated();
   void DailyPackUpdated(const std::string& packId);
   void QuestChanged(const QuestData& quest);
@@ -184,39 +147,26 @@ class OffersViewModel : public IOffersViewModel,
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGameProgressManager> gameProgress;
   Inject<IUnlockConditionsManager> unlockConditions;
-  Inject<IOffersUnlockConditions> offersUnlockConditions;
   Inject<IPlayerKingdomLevelManager> kingdomLevel;
   Inject<IPurchasedOffers> purchasedOffers;
   Inject<ITimeProvider> timeProvider;
-  Inject<AllOfferLayoutConfigs> layoutConfigs;
   Inject<IPlayerViewingContextManager> viewingContexts;
-  Inject<ISeasonManager> seasonManager;
   Inject<IOffersBackendServices> backendServices;
   Inject<IHeroUpgradeOffersGenerator> heroUpgradeOffersGenerator;
   Inject<IAnalyticsManager> analytics;
   Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
   Inject<IProjectContextSignalBus> signalBus;
-  Inject<ITutorialService> tutorials;
   Inject<IPlayerNotices> notices;
   Inject<IUpdateManager<IManagedUpdatable>> updateManager;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;
-  Ref<Offer> featuredOffer, promotedOffer, promotedOffer2, promotedOfferExtra, progressionOffer, progressionOfferExtra,
-      starterOffer, heroUpgradeOffer;
-  std::vector<Ref<Offer>> possibleFeaturedOffers;
-  std::deque<Ref<Offer>> offerQueue;
-  // The offers put up as popups this session: one that its start and the session's popups both bring comes up once.
-  std::set<std::string> presentedAsPopups;
-  // Never cleared while the game runs: the sale or the offers are put before the player once a session.
-  bool didShowOfferToPlayerInCurrentSession = false;
-  bool isDisposed = false;
-  IOfferPresenter* presenter = nullptr;
   Weak<Player> subscribed;
   std::vector<Ref<OfferData>> backendOffersResultHolder;
   int64_t lastBackendRefreshTime = 0;
   bool isRefreshing = false;
   bool hasRegistry = false;
+  OfferPresentation presentation{*this};
 };
 
 }  // namespace velmora
