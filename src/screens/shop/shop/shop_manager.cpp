@@ -19,7 +19,6 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
@@ -29,6 +28,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/shop/shop_purchase.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "screens/shop/chest_shop/chests_shop_panel_view.h"
 #include "screens/shop/offers/offer_panel_view.h"
@@ -389,12 +389,7 @@ void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseabl
 }
 
 void ShopManager::PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased) {
-  const Ref<Player> player = LocalPlayer();
-  if (const Ref<SaleData> sale = purchased->Sale(); sale && player) player->SalesManager().SalePurchased(*sale);
-  if (player && purchased->ItemType() == PurchaseableItemTypes::EvoPack) {
-    player->SideQuestManager().PlayerCollectedOrbs(purchased->ItemValue(), purchased->ConsumableItem().rarity,
-                                                   GameConsts::Shop::ORIGIN);
-  }
+  if (const Ref<Player> player = LocalPlayer()) ShopPurchase::Completed(*player, *purchased);
   RefreshSections();
 }
 
