@@ -16,6 +16,7 @@
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/saga/player_party_key_provider.h"
+#include "game/progress/saga/stage_attempts.h"
 #include "game/progress/story/saga_progress_data.h"
 #include "game/rewards/stages/reward_probability.h"
 #include "game/rewards/stages/stage_rewards.h"
@@ -314,6 +315,27 @@ TEST_F(SagaProgressTest, ADifficultyRaisesEnemiesAndRewardsOnCopies) {
   const auto gold = MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::gold, 500), 1, 0);
   EXPECT_EQ(*mutator.ConvertFixedReward(gold, Hard)->playerReward, PlayerReward(RewardType::diamond, 4));
   EXPECT_EQ(mutator.ConvertFixedReward(gold, Brutal), gold);
+}
+
+class StageAttemptsTest : public SagaProgressTest {
+ protected:
+  void SetUp() override {
+    DefineQuest(Quests::NewStoryStage, SideQuestType::DailyTemplate, {5});
+    SagaProgressTest::SetUp();
+  }
+  int32_t Starts() { return Counted(Quests::NewStoryStage, SideQuestType::DailyTemplate); }
+};
+
+TEST_F(StageAttemptsTest, OnlyAStartIntoAStageNotYetCompletedAtItsDifficultyCounts) {
+  StageAttempts::CountStart(&LocalPlayer(), Progress(), "0-1", Normal);
+  EXPECT_EQ(Starts(), 1);
+  Complete("0-1");
+  StageAttempts::CountStart(&LocalPlayer(), Progress(), "0-1", Normal);
+  EXPECT_EQ(Starts(), 1);
+  StageAttempts::CountStart(&LocalPlayer(), Progress(), "0-1", Hard);
+  EXPECT_EQ(Starts(), 2);
+  StageAttempts::CountStart(nullptr, Progress(), "0-2", Normal);
+  EXPECT_EQ(Starts(), 2);
 }
 
 }  // namespace

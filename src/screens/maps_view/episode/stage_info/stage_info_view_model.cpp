@@ -26,12 +26,12 @@
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/saga/player_party_key_provider.h"
+#include "game/progress/saga/stage_attempts.h"
 #include "game/progress/saga/stage_energy.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
@@ -271,10 +271,7 @@ std::string StageInfoViewModel::GetAnalyticsSourceForStageExplore() const {
 }
 
 void StageInfoViewModel::PlayerStartedExploring() {
-  const Ref<Player> player = LocalPlayer();
-  if (player && !gameProgressManager->IsComplete(Current().stageData->stageID, Difficulty())) {
-    player->SideQuestManager().PlayerStartExploringUncompletedStage();
-  }
+  StageAttempts::CountStart(LocalPlayer().Get(), *gameProgressManager, Current().stageData->stageID, Difficulty());
 }
 
 }  // namespace velmora
