@@ -5,14 +5,13 @@
 #include "core/random/game_random.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
-#include "game/data/enums/chest_faction.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
-#include "game/save/chests/player_chest.h"
 #include "game/services/ads/i_ads_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
+#include "game/shop/shop/advert_chest.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -59,14 +58,11 @@ void RewardedAdItem::AdReqeusted() {
 }
 
 void RewardedAdItem::AdCompleted(AdsResult result) {
-  if (result != AdsResult::RewardPlayer || !purchased || purchased->ItemType() != PurchaseableItemTypes::Chest) return;
+  if (result != AdsResult::RewardPlayer || !purchased) return;
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   const auto presentation = victoryAnimation->Get();
   if (!player || !presentation.IsOk() || !presentation.Value()) return;
-  const auto chest = MakeRef<PlayerChest>(purchased->rarity, purchased->ItemValue(), ChestFaction::All, false);
-  const auto rewards = player->OpenChest(*chest, ORIGIN, CHEST_TYPE);
-  presentation.Value()->PresentChestOpened(rewards, chest, 1, false, ORIGIN);
-  saveGameService->RequestSaveGame(true);
+  AdvertChest::Open(*player, *purchased, *presentation.Value(), *saveGameService);
 }
 
 void RewardedAdShopPanel::Bind(Binder& b) { b("availableAds", availableAds); }

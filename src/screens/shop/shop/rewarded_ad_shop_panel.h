@@ -19,9 +19,6 @@ enum class AdsResult : int32_t;
 // A chest that an advert pays for: its picture and name, and the button that plays the advert.
 class RewardedAdItem : public Component {
  public:
-  static constexpr char ORIGIN[] = "rewardedAd";
-  static constexpr char CHEST_TYPE[] = "Instant";
-
   void Bind(Binder& b) override;
   void Init(Ref<ConsumableItemData> item, std::string placementName, bool canSkipAd);
   void AdReqeusted();
