@@ -195,8 +195,9 @@ Task<> DefenseTabView::EditParty() {
   (void)partyMgmtUIController->ShowDedOvoDefenseFormation();
   co_await WaitUntil([this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyChooser(); });
   const Weak<IPartyChooser> screen = partyMgmtUIController->GetPartyChooser();
-  screen->OnPartyConfirmed().Add(this, &DefenseTabView::OnCharacterSelectionConfirmed);
-  screen->OnClosed().Add(this, &DefenseTabView::OnCharacterSelectionDismissed);
+  heardOfPartyChooser.End();
+  heardOfPartyChooser.Add(screen->OnPartyConfirmed(), &DefenseTabView::OnCharacterSelectionConfirmed);
+  heardOfPartyChooser.Add(screen->OnClosed(), &DefenseTabView::OnCharacterSelectionDismissed);
 }
 
 void DefenseTabView::OnCharacterSelectionConfirmed(std::vector<CharacterAssignment> /*assignments*/) {
@@ -206,10 +207,7 @@ void DefenseTabView::OnCharacterSelectionConfirmed(std::vector<CharacterAssignme
 void DefenseTabView::OnCharacterSelectionDismissed() { HandleCharacterSelectionClosed(); }
 
 void DefenseTabView::HandleCharacterSelectionClosed() {
-  if (const Weak<IPartyChooser> screen = partyMgmtUIController->GetPartyChooser()) {
-    screen->OnPartyConfirmed().Remove(this, &DefenseTabView::OnCharacterSelectionConfirmed);
-    screen->OnClosed().Remove(this, &DefenseTabView::OnCharacterSelectionDismissed);
-  }
+  heardOfPartyChooser.End();
   Refresh();
 }
 

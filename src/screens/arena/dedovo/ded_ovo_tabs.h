@@ -95,6 +95,8 @@ class DefenseTabView : public ModalPopup {
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<IDefenseTabViewModel> viewModel;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  // The army screen that it opened for the defence, until a party is confirmed or the screen closes.
+  Subscriptions heardOfPartyChooser{*this, Subscriptions::Until::Destroyed};
   Task<> editing;
 };
 
