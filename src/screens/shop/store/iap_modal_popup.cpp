@@ -70,7 +70,7 @@ void IAPModalPopup::ShowSuccessDialog(const IAPBase::Rewards& rewards) {
   ReportRecruits(rewards);
   // Closed by the purchase, not by the player: its closing says nothing of what was bought.
   if (const Weak<CharacterAlertDialog> dialog = std::exchange(attached, {})) {
-    dialog->onDismissed.Remove(this, &IAPModalPopup::AttachedClosed);
+    heardOfAttached.End();
     attachedIsApproval = false;
     SetAlertDialog({});
     dialog->SetWaiting(false);
@@ -131,11 +131,11 @@ void IAPModalPopup::HandleInAppCurrencyPurchase(Ref<IAPBase> item) {
 }
 
 void IAPModalPopup::Attach(Weak<CharacterAlertDialog> dialog, bool isApproval) {
-  if (attached) attached->onDismissed.Remove(this, &IAPModalPopup::AttachedClosed);
+  heardOfAttached.End();
   attached = std::move(dialog);
   attachedIsApproval = attached && isApproval;
   SetAlertDialog(attached);
-  if (attached) attached->onDismissed.Add(this, &IAPModalPopup::AttachedClosed);
+  if (attached) heardOfAttached.Add(attached->onDismissed, &IAPModalPopup::AttachedClosed);
 }
 
 void IAPModalPopup::AttachedClosed() {

@@ -55,6 +55,8 @@ class IAPModalPopup : public ModalPopup {
   Inject<IRemoteConfigManager> remoteConfig;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
   Weak<CharacterAlertDialog> attached;
+  // The dismissal of the dialog attached last, until another is attached or a purchase closes it.
+  Subscriptions heardOfAttached{*this, Subscriptions::Until::Destroyed};
   bool attachedIsApproval = false;
   Ref<IAPBase> selectedIAP;
   bool didIAPPurchaseFinished = true;
