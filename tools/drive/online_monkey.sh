@@ -44,7 +44,8 @@ start_server() {
   port=${1:-0}
   $build/velmora-server --data-dir "$work/server" --port "$port" --now "$(later 0)" >> "$work/server.log" 2>&1 &
   server=$!
-  for _ in $(seq 1 100); do [ "$(grep -c 'ws://' "$work/server.log" 2>/dev/null)" -ge "$2" ] && break; sleep 0.1; done
+  # The log may not be there yet in the first moment, which counts as no line.
+  for _ in $(seq 1 100); do [ "$(cat "$work/server.log" 2>/dev/null | grep -c 'ws://')" -ge "$2" ] && break; sleep 0.1; done
   address=$(grep -o 'ws://[0-9.:]*' "$work/server.log" | tail -1) || fail "the server did not start"
 }
 
