@@ -36,10 +36,12 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
        "first frames, the close-up's scenery as its blow is prepared, and the stage's map, shown again as the battle "
        "unloads, as the victory's light plays"},
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
-      // Which of its figures' poses turn under the loading screen follows the frame at which it is built: one frame more
-      // or less before it, as the scenes that it replaces are let go of, moves some tens of them.
-      {"ExploreScene", 610,
-       "the map's figures' parts as their poses turn, and what it sets as the loading screen lifts"},
+      // Which of its figures' poses turn under the loading screen follows the frame at which it is built: one frame
+      // more or less before it, as the scenes that it replaces are let go of, moves some tens of them. The stage's
+      // first line, which opens over the map as it shows, is made while the loading screen covers it.
+      {"ExploreScene", 600,
+       "the map's figures' parts as their poses turn, the speaker's as the stage's lines go on, and the encounter's "
+       "popup as it opens"},
       {"MaskScene", 140, "the lesson's lines, hand and shade as they come"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 365, "home's HUD and the victory's rewards as they count"},

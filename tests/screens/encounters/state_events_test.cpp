@@ -69,6 +69,7 @@ struct Screens : ICharacterStoryDialog,
                  IExploreSceneNavigator,
                  IExploreMapVisualUtils,
                  ICharacterCardUIController {
+  void ForeseeStoryDialog(const StoryDialogState&) override {}
   Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override {
     std::string lines;
     for (const StoryDialogState& state : states) lines += (lines.empty() ? "" : "|") + state.text;

@@ -13,6 +13,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/ui/dialogs/i_character_story_dialog.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {
@@ -24,6 +25,13 @@ void ExploreStateEventsHandler::OnEnabled() {
 Task<> ExploreStateEventsHandler::WaitForLoading() {
   isWaitingForLoading = true;
   co_await NextFrame();
+  // The first of the stage's lines, which opens as the map shows, is made while the loading screen still covers it.
+  if (loadingVisuals && loadingVisuals->IsDisplaying() && !eventsQueue.empty() &&
+      eventsQueue.front().mainType == MainEventType::StoryDialog && !ShouldSkip()) {
+    const InStateEvent& first = eventsQueue.front();
+    characterStoryDialog->ForeseeStoryDialog(
+        StoryDialogState{.charId = first.charId, .text = first.content, .direction = first.dialogDirection});
+  }
   co_await WaitWhile([this] { return loadingVisuals && loadingVisuals->IsDisplaying(); });
   isWaitingForLoading = false;
   ShowNextEvent();

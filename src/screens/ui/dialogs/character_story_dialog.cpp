@@ -1,5 +1,7 @@
 #include "screens/ui/dialogs/character_story_dialog.h"
 
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/maps/explore/i_auto_explore_manager.h"
@@ -69,6 +71,22 @@ void CharacterStoryDialogViewModel::FinishStory() {
   onFinished();
 }
 
+void CharacterStoryDialogViewModel::ForeseeStoryDialog(const StoryDialogState& first) {
+  if (shouldDisplay) return;
+  const auto data = DataLoader::GetCharactersBaseDataByID(first.charId);
+  foreseen = Foreseen{.state = {.showDirection = first.direction,
+                                .characterName = first.characterName,
+                                .characterSaying = first.text,
+                                .characterId = first.charId,
+                                .dialogOffset = first.offset},
+                      .characterName = !first.characterName.empty() ? first.characterName
+                                       : data                       ? data->displayName
+                                                                    : "",
+                      .characterClass = data ? data->charClass : ""};
+  onForeseen();
+  foreseen.reset();
+}
+
 Task<> CharacterStoryDialogViewModel::ShowStoryDialog(std::vector<StoryDialogState> states) {
   std::vector<StoryState> story;
   for (const auto& state : states) {
@@ -101,6 +119,7 @@ void CharacterStoryDialogView::Bind(Binder& b) {
 void CharacterStoryDialogView::OnCreated() {
   Component::OnCreated();
   if (viewModel) UntilDestroyed().Add(viewModel->onStateChanged, &CharacterStoryDialogView::Refresh);
+  if (viewModel) UntilDestroyed().Add(viewModel->onForeseen, &CharacterStoryDialogView::ForeseeLine);
   if (viewModel && !viewModel->ShouldDisplay()) Object().SetActive(false);
   if (const auto stack = screensStackManager.TryGet()) stack->RegisterBackHandler(*this);
 }
@@ -130,21 +149,34 @@ void CharacterStoryDialogView::Refresh() {
   }
   if (!viewModel->ShouldDisplay()) return;
   const auto& state = viewModel->CurrentState();
-  if (!currentShowDirection || state.showDirection != *currentShowDirection) RefreshDirection();
+  if (!currentShowDirection || state.showDirection != *currentShowDirection) RefreshDirection(state.showDirection);
   (IsRight() ? rightNameText : leftNameText)->SetText(viewModel->CharacterName());
   sayingText->SetText(state.characterSaying);
-  RefreshCharacterIfNeeded();
+  RefreshCharacterIfNeeded(viewModel->CharacterClass());
 }
 
-void CharacterStoryDialogView::RefreshDirection() {
-  currentShowDirection = viewModel->CurrentState().showDirection;
+// The line is set on the hidden dialog as it will open, its speaker's figure made and kept for it, and what it shows
+// is made: its words at once, its pictures on other cores, before the screen that covers it lifts.
+void CharacterStoryDialogView::ForeseeLine() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  const auto& line = viewModel->ForeseenLine();
+  if (!foresight.IsDrawn() || !line || Object().IsActiveSelf()) return;
+  if (!currentShowDirection || line->state.showDirection != *currentShowDirection)
+    RefreshDirection(line->state.showDirection);
+  (IsRight() ? rightNameText : leftNameText)->SetText(line->characterName);
+  sayingText->SetText(line->state.characterSaying);
+  RefreshCharacterIfNeeded(line->characterClass);
+  foresight.Foresee(Object(), engine::Foresight::Detail::Everything);
+}
+
+void CharacterStoryDialogView::RefreshDirection(ShowDirectionType direction) {
+  currentShowDirection = direction;
   for (const auto& shown : leftOnlyObjects) shown->SetActive(!IsRight());
   for (const auto& shown : rightOnlyObjects) shown->SetActive(IsRight());
 }
 
-void CharacterStoryDialogView::RefreshCharacterIfNeeded() {
+void CharacterStoryDialogView::RefreshCharacterIfNeeded(const std::string& wanted) {
   Weak<SceneObject>& instance = IsRight() ? rightCharacterInstance : leftCharacterInstance;
-  const std::string& wanted = viewModel->CharacterClass();
   if (instance && instance->Name() == wanted) return;
   if (instance) instance->Destroy();
   instance.Reset();

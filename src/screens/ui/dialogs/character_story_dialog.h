@@ -36,17 +36,26 @@ class CharacterStoryDialogViewModel : public Tracked, public ICharacterStoryDial
   void FinishStory();
 
   Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override;
+  void ForeseeStoryDialog(const StoryDialogState& first) override;
   void CancelAutoContinue() override;
 
   const StoryState& CurrentState() const { return storyStates.at(static_cast<size_t>(currentStateIndex)); }
   const std::string& CharacterName() const { return characterName; }
   // The figure of the current speaker.
   const std::string& CharacterClass() const { return characterClass; }
+  // The line to be made ahead while the dialog is hidden, with its speaker's name and figure, as it will open.
+  struct Foreseen {
+    StoryState state;
+    std::string characterName;
+    std::string characterClass;
+  };
+  const std::optional<Foreseen>& ForeseenLine() const { return foreseen; }
   bool ShouldDisplay() const { return shouldDisplay; }
   bool IsAutoContinuePending() const { return autoContinue.IsRunning(); }
 
   Event<> onStateChanged;
   Event<> onFinished;
+  Event<> onForeseen;
 
  private:
   Task<> AutoContinue(int32_t seconds);
@@ -56,6 +65,7 @@ class CharacterStoryDialogViewModel : public Tracked, public ICharacterStoryDial
   int32_t currentStateIndex = 0;
   std::string characterName;
   std::string characterClass;
+  std::optional<Foreseen> foreseen;
   bool shouldDisplay = false;
   Task<> autoContinue;
 };
@@ -77,8 +87,9 @@ class CharacterStoryDialogView : public Component, public IEmptyStackBackHandler
 
  private:
   void Update() override;
-  void RefreshDirection();
-  void RefreshCharacterIfNeeded();
+  void ForeseeLine();
+  void RefreshDirection(ShowDirectionType direction);
+  void RefreshCharacterIfNeeded(const std::string& wanted);
   bool IsRight() const { return currentShowDirection == ShowDirectionType::Right; }
 
   Inject<CharacterStoryDialogViewModel> viewModel;

@@ -24,6 +24,9 @@ class ICharacterStoryDialog {
 
   // Shows the lines in turn; done when the last one is dismissed.
   virtual Task<> ShowStoryDialog(std::vector<StoryDialogState> states) = 0;
+  // Has the line that will open it, its speaker, name and words, made while the screen that it will show over is
+  // still covered, so that the frame that first shows it does not wait for them. Nothing is shown.
+  virtual void ForeseeStoryDialog(const StoryDialogState& first) = 0;
   // Stops the dialog from turning its pages by itself.
   virtual void CancelAutoContinue() = 0;
 };
