@@ -129,8 +129,12 @@ set(program_home ${CMAKE_BINARY_DIR}/tests/program)
 add_test(NAME Program.RefusesASceneThatIsNotThere
          COMMAND sh -c "\"$0\" --scene NoSuchScene 2>&1 | grep -q \"there is no scene 'NoSuchScene'; the scenes are .* HomeScene \" && { \"$0\" --scene NoSuchScene 2>/dev/null; test $? -eq 2; }"
                  $<TARGET_FILE:velmora>)
+# A renderer that the library does not know is refused the same way, naming those it knows.
+add_test(NAME Program.RefusesARendererThatIsNotThere
+         COMMAND sh -c "\"$0\" --renderer NoSuchRenderer 2>&1 | grep -q \"renderer: there is no renderer called 'NoSuchRenderer' here (there are: .*software\" && { \"$0\" --renderer NoSuchRenderer 2>/dev/null; test $? -eq 2; }"
+                 $<TARGET_FILE:velmora>)
 set_tests_properties(
-  Program.RefusesASceneThatIsNotThere
+  Program.RefusesASceneThatIsNotThere Program.RefusesARendererThatIsNotThere
   PROPERTIES TIMEOUT 120 ENVIRONMENT
              "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;XDG_DATA_HOME=${program_home}/data;XDG_CACHE_HOME=${program_home}/cache")
 if(TARGET app_tests AND TARGET velmora)

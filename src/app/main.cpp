@@ -165,6 +165,9 @@ int main(int argc, char** argv) {
   } catch (const velmora::UnknownSceneError& error) {
     std::cerr << "velmora: " << error.what() << '\n';
     return 2;
+  } catch (const velmora::engine::UnknownRendererError& error) {
+    std::cerr << "velmora: --renderer: " << error.what() << '\n';
+    return 2;
   } catch (const velmora::engine::NoDisplayError& error) {
     std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";
   } catch (const std::exception& error) {

@@ -168,7 +168,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, const std::string& name) {
     known += Format("{0}{1}", known.empty() ? "" : ", ", info.name);
   }
   if (!name.empty() && index < 0) {
-    throw std::runtime_error(Format("there is no renderer called '{0}' here (there are: {1})", name, known));
+    throw UnknownRendererError(Format("there is no renderer called '{0}' here (there are: {1})", name, known));
   }
   return SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
 }

@@ -25,6 +25,11 @@ struct NoDisplayError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// A renderer was asked for by a name that this machine's library does not know: a bad option, as the command line's.
+struct UnknownRendererError : std::invalid_argument {
+  using invalid_argument::invalid_argument;
+};
+
 struct WindowOptions {
   // A renderer by the library's name for it ("software", "opengl", ...); empty to choose one.
   std::string renderer;
