@@ -8,6 +8,7 @@
 namespace velmora {
 
 class ArenaLeague;
+class IAnalyticsManager;
 class IMinesBackend;
 class Mine;
 class Player;
@@ -20,6 +21,14 @@ namespace MineAbandoning {
 // since nothing was given up for it. Ends with whether the server took it.
 Task<bool> Abandon(IMinesBackend& backend, Ref<ArenaLeague> league, Ref<Mine> mine, Ref<Player> player,
                    int32_t energyCost);
+
+// A tournament place shown as contested with no report of its match to settle it: the warning is logged, analytics
+// hear of it and the player leaves the place, its guards back in the reserves. The server is not asked.
+void LeaveContested(Player& player, IAnalyticsManager& analytics, const Mine& mine);
+
+// What a contested place without a report leaves in the log and in analytics.
+inline constexpr char CONTESTED_WARNING[] = "An online mine was contested, but had no messages.";
+inline constexpr char CONTESTED_EVENT[] = "OnlineContestedNoMessages";
 
 // What the energy's change says to the server.
 inline constexpr char ENERGY_DESCRIPTION[] = "Abandon mine";

@@ -28,6 +28,7 @@
 #include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/mines/mine_abandoning.h"
 #include "game/progress/mines/mine_collection.h"
 #include "game/progress/mines/mine_replays.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -162,9 +163,7 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
       return;
     case MineStatus::Contested:
       if (isOnline) {
-        VortisanLogger::LogWarning("An online mine was contested, but had no messages.");
-        analyticsManager->ReportGenericEvent("OnlineContestedNoMessages");
-        LocalPlayer()->ForcePlayerLeftMine(*mine, *LocalPlayer());
+        MineAbandoning::LeaveContested(*LocalPlayer(), *analyticsManager, *mine);
         return;
       }
       VortisanLogger::LogError(CONTESTED_OFFLINE_ERROR);

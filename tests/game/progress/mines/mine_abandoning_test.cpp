@@ -10,9 +10,14 @@
 #include "game/save/places/player_mine_data.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/fakes/fake_mines_backend.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 // A tower on the forest's tournament map, held by the player with one guard, who has 20 tournament energy.
 class MineAbandoningTest : public PlayerTest {
@@ -77,6 +82,18 @@ TEST_F(MineAbandoningTest, ARefusedAbandonGivesItsEnergyBack) {
   server.abandonAnswer.Give(false);
   ASSERT_TRUE(refused.IsDone());
   EXPECT_FALSE(refused.Get());
+  EXPECT_EQ(Energy().EnergyRemaining(), 20);
+}
+
+// A contested place with no report to settle it is given up here alone: the server hears nothing of it.
+TEST_F(MineAbandoningTest, AContestedPlaceWithoutAReportIsLeftWithAWarningAndAnEvent) {
+  LogCapture log;
+  MineAbandoning::LeaveContested(Me(), analytics, *tower);
+  EXPECT_EQ(guard->Status(), Status::Reserves);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("An online mine was contested, but had no messages.")));
+  EXPECT_EQ(analytics.CallsOf("ReportGenericEvent").size(), 1u);
+  EXPECT_THAT(analytics.CallsOf("ReportGenericEvent").at(0), HasSubstr("OnlineContestedNoMessages"));
+  EXPECT_THAT(server.abandonsAsked, IsEmpty());
   EXPECT_EQ(Energy().EnergyRemaining(), 20);
 }
 
