@@ -10,6 +10,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_heroes.h"
+#include "game/maps/explore/explore_potions.h"
 #include "game/maps/explore/party_places.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
@@ -18,6 +19,7 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/party/i_most_recently_used_characters_manager.h"
+#include "game/player/configuration/game_configuration.h"
 #include "game/player/player.h"
 #include "game/rewards/records/player_reward.h"
 #include "game/rewards/stages/stage_rewards.h"
@@ -286,6 +288,35 @@ TEST_F(ExploreTest, AFreedCharacterIsKnownAtLevelOneAsRescuedEachTime) {
   EXPECT_FALSE(known->isOwned);
   EXPECT_EQ(known->rescuedCount, 2);
   EXPECT_EQ(known->defeatedCount, 0);
+}
+
+// Each potion on the party of a fallen hero and one with a single point of health left.
+TEST_F(ExploreTest, APotionWorksOnThePartyAsItsKindSaysAndSaysWhatItDid) {
+  const HealingConfiguration healing;
+  struct Case {
+    int32_t itemId;
+    std::string said;
+    bool fallenRises, fallenWhole, woundedHealed, woundedWhole;
+  };
+  for (const Case& potion : std::vector<Case>{{1, "+20% HP", false, false, true, false},
+                                              {2, "+50% HP", false, false, true, false},
+                                              {3, "+100% HP", false, false, true, true},
+                                              {9, "Full Revive", true, true, true, true},
+                                              {10, "Revive", true, false, false, false},
+                                              {7, "Heal", false, false, false, false}}) {
+    SCOPED_TRACE(potion.itemId);
+    Player& player = *input->player;
+    ASSERT_THAT(player.Party(), SizeIs(2));
+    const Ref<Character> fallen = player.Party()[0];
+    const Ref<Character> wounded = player.Party()[1];
+    fallen->Kill();
+    wounded->SetCurrHealth(1);
+    EXPECT_EQ(ExplorePotions::Drink(player, healing, potion.itemId), potion.said);
+    EXPECT_EQ(fallen->IsAlive(), potion.fallenRises);
+    EXPECT_EQ(fallen->CurrHealth() == fallen->MaxHealth(), potion.fallenWhole);
+    EXPECT_EQ(wounded->CurrHealth() > 1, potion.woundedHealed);
+    EXPECT_EQ(wounded->CurrHealth() == wounded->MaxHealth(), potion.woundedWhole);
+  }
 }
 
 TEST_F(ExploreTest, ARecruitJoinsOnceGoingByThePartysHealth) {

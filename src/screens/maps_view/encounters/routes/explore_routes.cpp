@@ -23,6 +23,7 @@
 #include "game/maps/areas/player_base_random_areas_manager.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/explore/explore_heroes.h"
+#include "game/maps/explore/explore_potions.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -216,31 +217,6 @@ bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, Overworld
 
 // ---- Things lying on the tile ----
 
-// Potions work on the spot and are not loot.
-std::string RouteCollectTreasure::ApplyHealing(const PlayerReward& reward, Player& player) const {
-  const auto healBy = [&player](float percent) {
-    player.PartialHealParty(percent);
-    return GameConsts::Healing::HealingAlertText(percent);
-  };
-  switch (reward.itemId) {
-    case 1:
-      return healBy(healing->smallHpHealPercent);
-    case 2:
-      return healBy(healing->mediumHpHealPercent);
-    case 3:
-      return healBy(healing->bigHpHealPercent);
-    case 9:
-      player.ReviveParty(healing->fullReviveHpHealPercent);
-      player.PartialHealParty(healing->fullReviveHpHealPercent);
-      return "Full Revive";
-    case 10:
-      player.ReviveParty(healing->reviveHpHealPercent);
-      return "Revive";
-    default:
-      return "Heal";
-  }
-}
-
 bool RouteCollectTreasure::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
   return currentTile.HasRewards(false);
 }
@@ -254,7 +230,7 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
         GoldSystem::GetModifiedRewards(refBundle.localPlayer->Party(), *currentTile.DynamicData());
     const Ref<PlayerReward>& reward = rewards.front();
     if (reward->IsHealing()) {
-      const std::string said = ApplyHealing(*reward, *refBundle.localPlayer);
+      const std::string said = ExplorePotions::Drink(*refBundle.localPlayer, *healing, reward->itemId);
       if (refBundle.exploreScreens) refBundle.exploreScreens->ShowQuickAlert(said, HEAL_COLOR, "explore/heal");
       if (refBundle.mapVisualUtils)
         refBundle.mapVisualUtils->PlayHealEffectAt(refBundle.localPlayer->GetOverworldLocation());

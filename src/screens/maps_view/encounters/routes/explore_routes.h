@@ -17,7 +17,6 @@ class IRewardDataContainer;
 class IStageDataMutator;
 struct ExploreSceneMessage;
 struct HealingConfiguration;
-struct PlayerReward;
 class IBattleOrchestrator;
 struct StageData;
 
@@ -43,9 +42,6 @@ class RouteCollectTreasure : public IEventRoute {
 
  private:
   static constexpr Color HEAL_COLOR = {0.45f, 0.95f, 0.4f, 1};
-
-  // What the potion did, as the quick alert says it.
-  std::string ApplyHealing(const PlayerReward& reward, Player& player) const;
 
   Inject<HealingConfiguration> healing;
 };
