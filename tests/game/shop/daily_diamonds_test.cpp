@@ -1,7 +1,9 @@
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/player/player_test.h"
+#include "game/rewards/presentation/victory_presentation.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "game/shop/daily_diamonds/daily_diamonds_collection.h"
 #include "game/shop/daily_diamonds/daily_diamonds_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
@@ -166,6 +168,32 @@ TEST_F(DailyDiamondsTest, TheStoreIsAskedForAPackUntilItSellsOneAndThenNotAgain)
   const int lookups = purchases.lookups;
   EXPECT_EQ(manager->GetDailyDiamondsIAP(DD::PREMIUM_PACK_ID).Get(), premium);
   EXPECT_EQ(purchases.lookups, lookups);
+}
+
+// The mine pays a day that has come, presented, collected, saved and reported, and nothing before it or past the last.
+TEST_F(DailyDiamondsTest, ADayThatHasComeIsPresentedCollectedSavedAndReportedOnce) {
+  Buy(DD::BASIC_PACK_ID, DD::BASIC_PACK_SERIAL_ID, {PlayerRewardsTier::INSTANT, 1});
+  const Ref<PlayerRewardsPackData> pack = manager->ActivePack();
+  ASSERT_TRUE(pack);
+  VictoryPresentation presentation;
+  const DailyDiamondsCollection::Services services{
+      .presentation = presentation, .saves = Session(), .analytics = Analytics(), .time = clock};
+  const auto collect = [&] { return DailyDiamondsCollection::CollectDay(Me(), *pack, "daily.basic", services); };
+
+  EXPECT_TRUE(collect()) << "the instant tier";
+  EXPECT_TRUE(presentation.IsPlaying());
+  EXPECT_TRUE(Me().HasUncollectedRewards()) << "kept as earned until collected";
+  EXPECT_EQ(pack->GetNextRewardTier().day, 1);
+  EXPECT_EQ(Session().foregroundSaves, 1);
+
+  EXPECT_FALSE(collect()) << "day 1 comes at midnight";
+  clock.Set(DateTime(2024, 3, 14));
+  EXPECT_TRUE(collect());
+  EXPECT_FALSE(collect()) << "no day left";
+  EXPECT_EQ(Session().foregroundSaves, 2);
+  // The instant tier is reported as day -1.
+  EXPECT_THAT(Analytics().CallsOf("ReportDailyRewardCollect"),
+              ElementsAre("ReportDailyRewardCollect(daily.basic, -1)", "ReportDailyRewardCollect(daily.basic, 1)"));
 }
 
 }  // namespace

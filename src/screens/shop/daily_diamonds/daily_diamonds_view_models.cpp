@@ -12,6 +12,7 @@
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_save_game_service.h"
+#include "game/shop/daily_diamonds/daily_diamonds_collection.h"
 #include "game/shop/daily_diamonds/daily_diamonds_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -71,18 +72,15 @@ void DailyDiamondsPackItemViewModel::GetMoreDiamondsPressedHandler() {
 
 void DailyDiamondsPackItemViewModel::CollectPack() {
   const Ref<PlayerRewardsPackData> pack = ActivePack();
-  if (!pack || IsInFuture(pack->nextUnlock, *timeProvider)) return;
-  const auto [tier, day] = pack->GetNextRewardTier();
-  if (!tier) return;
   const Ref<Player> player = manager->LocalPlayer();
   // The overlay grants what it shows: without one the day stays due rather than being spent for nothing.
   const auto presentation = presentations->Get();
-  if (!player || !presentation.IsOk() || !presentation.Value()) return;
-  const std::string analyticsName = dailyItem->AnalyticsIdWithFallback();
-  presentation.Value()->PresentRewards(tier->rewards, DD::ANALYTICS_ID);
-  player->CollectRewardPack(pack->id);
-  saveGameService->SaveOnCurrentThreadNow();
-  analytics->ReportDailyRewardCollect(analyticsName, day);
+  if (!pack || !player || !presentation.IsOk() || !presentation.Value()) return;
+  DailyDiamondsCollection::CollectDay(*player, *pack, dailyItem->AnalyticsIdWithFallback(),
+                                      {.presentation = *presentation.Value(),
+                                       .saves = *saveGameService,
+                                       .analytics = *analytics,
+                                       .time = *timeProvider});
 }
 
 std::string DailyDiamondsPackItemViewModel::ResolvePackTitleText() const {
