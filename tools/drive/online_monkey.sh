@@ -169,7 +169,9 @@ for seed in $(seq "$first" "$last"); do
     game)
       # ann's game is stopped as a phone stops it, and opened again on its folder, where it plays on.
       sleep "${AFTER:-30}"
-      kill -KILL "$(cat "$work/ann.pid")" || true
+      # A game that has already played all its gestures would be killed in nothing, and the run would test nothing.
+      kill -KILL "$(cat "$work/ann.pid")" 2>/dev/null ||
+        fail "ann's game had ended before the kill at ${AFTER:-30} s: give it more gestures or a smaller AFTER"
       pid=${pids%% bob:*}
       wait "${pid##*:}" 2>/dev/null || true
       before=$(player_of ann)
