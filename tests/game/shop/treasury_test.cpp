@@ -1,7 +1,12 @@
+#include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/player_test.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/save/shops/player_fort_item_data.h"
 #include "game/shop/treasury/i_chest_screens.h"
 #include "game/shop/treasury/player_chest_helper.h"
 #include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/treasury/shop_chests.h"
+#include "game/shop/treasury/treasury_configuration.h"
 #include "support/fakes/fake_device_notifications_helper.h"
 
 namespace velmora {
@@ -67,6 +72,28 @@ TEST_F(TreasuryTest, KeysAreTakenOnlyWhenTheRestHasBeenPaid) {
   EXPECT_EQ(screens.shown.size(), 2u);
   EXPECT_EQ(Treasury().ChestCount(), 0);
   EXPECT_EQ(notifications.size(), others);
+}
+
+// The chest panel's chests are counted as bought and opened at the treasury's faction and the player's chest level
+// there: the free common one and a paid epic one.
+TEST_F(TreasuryTest, AShopChestIsCountedThenOpenedAtTheTreasurysFactionAndLevel) {
+  if (!Me().Data().treasuryData) Me().Data().treasuryData = MakeRef<PlayerTreasuryData>();
+  Me().Data().treasuryData->SetActiveFaction(ChestFaction::Forest);
+  const int32_t level = Me().ChestLevelsManager()->ChestLevelAndTotalXp(ChestFaction::Forest).first;
+  DefineItem(ItemType::Chest, TreasuryConfiguration::COMMON_CHEST_ID, 1)->rarity = Common;
+  DefineItem(ItemType::Chest, TreasuryConfiguration::EPIC_CHEST_ID, 1)->rarity = Epic;
+  const std::vector<Ref<PlayerFortItemData>> items = TreasuryConfiguration::REGULAR_ITEMS();
+  for (const auto& [index, rarity, free] : {std::tuple{0, Common, true}, std::tuple{1, Epic, false}}) {
+    PlayerFortItemData& item = *items.at(index);
+    const ShopChests::Opened opened = ShopChests::Buy(Me(), item);
+    EXPECT_EQ(item.TimesPurchased(), 1) << index;
+    ASSERT_TRUE(opened.chest) << index;
+    EXPECT_EQ(opened.chest->rarity, rarity) << index;
+    EXPECT_EQ(opened.chest->type, ChestFaction::Forest) << index;
+    EXPECT_EQ(opened.chest->level, level) << index;
+    EXPECT_EQ(opened.isFreeChest, free) << index;
+    EXPECT_THAT(opened.rewards, testing::Not(testing::IsEmpty())) << index;
+  }
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
 #include "core/signals/signal_bus.h"
-#include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/chests/player_chest_levels_manager.h"
-#include "game/player/chests/player_chest_provider.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/rewards/generation/chests/chest_rewards_provider.h"
@@ -25,6 +23,7 @@
 #include "game/session/i_save_game_service.h"
 #include "game/session/signals/general_signals.h"
 #include "game/shop/summons/tavern_type_extensions.h"
+#include "game/shop/treasury/shop_chests.h"
 #include "screens/shop/shop/shop_item.h"
 
 namespace velmora {
@@ -32,8 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr char ALREADY_PURCHASED[] = "Pressed an already purchased item - shouldn't happen";
-constexpr char ANALYTICS_ORIGIN[] = "Shop";
-constexpr char ANALYTICS_CHEST_TYPE[] = "Instant";
 
 }  // namespace
 
@@ -122,27 +119,13 @@ void ChestsShopPanelViewModel::AdViewResultHandler(AdsResult result) {
   OnRefreshRequired();
 }
 
-Ref<PlayerChest> ChestsShopPanelViewModel::CreateChestForFortItem(const PlayerFortItemData& item) const {
-  const ChestFaction faction = GetChestFaction();
-  const int32_t level = ChestLevelAndXp().first;
-  if (item.PurchasedConsumableItem() &&
-      item.PurchasedConsumableItem()->itemID == GameConsts::Chests::MYSTERY_CHEST_ITEM_ID) {
-    return PlayerChestProvider::ConvertToChest(*PlayerChestProvider::GenerateRewardFromMysteryChest(faction, level));
-  }
-  return MakeRef<PlayerChest>(item.ConsumableItem().rarity, level, faction, false);
-}
-
 void ChestsShopPanelViewModel::CompletePurchase(const Ref<PlayerFortItemData>& item, bool isFromAd) {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player || !item) return;
-  const bool isFreeChest = item->IsFree();
-  item->OnItemPurchased();
-  const Ref<PlayerChest> chest = CreateChestForFortItem(*item);
-  PlayerRewards rewards;
-  if (chest) rewards = player->OpenChest(*chest, ANALYTICS_ORIGIN, ANALYTICS_CHEST_TYPE, false);
+  const ShopChests::Opened opened = ShopChests::Buy(*player, *item);
   // The view shows them, and the presentation keeps them as earned until they are collected; the count and the
   // earned rewards are saved together.
-  if (chest) OnRewardReceived(chest, rewards, isFreeChest, isFromAd);
+  if (opened.chest) OnRewardReceived(opened.chest, opened.rewards, opened.isFreeChest, isFromAd);
   saveGameService->RequestSaveGame(true);
   OnRefreshRequired();
   projectSignalBus->Fire(ShopChestPurchasedSignal{});

@@ -50,7 +50,6 @@ class ChestsShopPanelViewModel : public Tracked {
   void InitItemAtIndex(ShopItem& shopItem, int32_t index, SceneObject* badge = nullptr);
   void AttemptBuyShopItem(const Ref<PlayerFortItemData>& item);
   void CompletePurchase(const Ref<PlayerFortItemData>& item, bool isFromAd);
-  Ref<PlayerChest> CreateChestForFortItem(const PlayerFortItemData& item) const;
   void AdViewResultHandler(AdsResult result);
   // Whether the item is one of the shop's chests of the moment.
   bool IsShopItem(const PlayerFortItemData& item) const;
