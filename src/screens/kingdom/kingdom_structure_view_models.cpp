@@ -15,9 +15,9 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_collection.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
-#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
@@ -379,19 +379,11 @@ void KingdomStructureViewModelExpedition::HandleOnCollectClick(Vector3) {
   const Ref<Expedition> found = GetExpedition();
   const Ref<Player> player = LocalPlayer();
   if (!found || !player) return;
-  // The yield is worked out with the heroes as they stand at the expedition, and nobody else sees that view.
-  playerViewingContextManager->PushContext(
-      PlayerViewingContext::Create(expeditionLocation, ContextHealthBehaviour::InheritParentContext,
-                                   SagaDifficulty::Normal),
-      PlayerViewingContextSource::KingdomStructureViewModelExpedition);
-  const std::vector<Ref<PlayerReward>> rewards = found->CollectAutoExplore();
-  found->UpdateAutoExploreValues();
-  playerViewingContextManager->PopContext(PlayerViewingContextSource::KingdomStructureViewModelExpedition);
+  const PlayerRewards rewards =
+      ExpeditionCollection::Collect(*player, *found, expeditionLocation, *playerViewingContextManager);
   if (rewards.empty()) return;
-  player->SideQuestManager().PlayerCollectedExpeditions(1);
   if (const auto presentation = victoryAnimationManagerProvider->Get(); presentation.IsOk()) {
-    presentation.Value()->PresentRewards(GoldSystem::GetMergedRewards(rewards),
-                                         GameConsts::KingdomStructure::EXPEDITION_STRUCTURE);
+    presentation.Value()->PresentRewards(rewards, GameConsts::KingdomStructure::EXPEDITION_STRUCTURE);
   }
 }
 

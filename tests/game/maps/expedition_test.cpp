@@ -7,6 +7,8 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/places/expedition_data_object.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/expeditions/expedition_collection.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/rewards/records/expedition_artifact_data_object.h"
 #include "game/save/places/player_expedition_progress.h"
@@ -104,6 +106,22 @@ TEST_F(ExpeditionTest, AReopenedGameCreditsTheTimeAwayBeforeAnyoneLooks) {
   EXPECT_EQ(Trip().SecondsToEnd(), 0);
   EXPECT_TRUE(Manager().HasCompletedExpeditions());
   EXPECT_THAT(Select(Trip().CollectAutoExplore(), &PlayerReward::amount), ElementsAre(149, 4));
+}
+
+TEST_F(ExpeditionTest, ACollectionFromItsBuildingGivesTheMergedYieldOnceAndLeavesTheViewAsItWas) {
+  Send();
+  const int32_t duration = Trip().SecondsToEnd();
+  Pass(duration * 2.0);
+  auto& contexts = Get<IPlayerViewingContextManager>();
+  const PlayerViewingContext before = contexts.CurrentContext();
+  const OverworldLocation location(MAP_ID);
+
+  EXPECT_THAT(Select(ExpeditionCollection::Collect(Me(), Trip(), location, contexts), &PlayerReward::amount),
+              ElementsAre(149, 4));
+  EXPECT_EQ(contexts.CurrentContext(), before) << "the expedition's view is let go of";
+  EXPECT_EQ(Trip().SecondsToEnd(), duration) << "the party sets out again at once";
+  EXPECT_THAT(ExpeditionCollection::Collect(Me(), Trip(), location, contexts), IsEmpty());
+  EXPECT_EQ(contexts.CurrentContext(), before);
 }
 
 TEST_F(ExpeditionTest, ASavedProgressAtTheTopOfItsRangeStaysComplete) {
