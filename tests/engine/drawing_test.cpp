@@ -847,19 +847,31 @@ TEST_F(DrawingTest, AShadeOfOneColourAroundAHoleThatMovesMakesNoPictureAndIsDraw
   }
 }
 
-// What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, while
-// the others' are made again.
+// What keeps its pictures, as the loading screen does, does not make them again when all scenes are replaced, nor
+// the words that it showed, while the others' are made again; a word of it that it did not show then is made when
+// it is shown.
 TEST_F(DrawingTest, WhatKeepsItsPicturesDoesNotMakeThemAgainAfterAllScenesAreReplaced) {
-  LoadUi(R"(<Image color="#204060"/><Node keepsPictures="true"><Image sprite="flag" size="500" y="200"/></Node>
-    <Image sprite="ui/glow" size="300" y="-300"/>)");
+  LoadUi(R"(<Image color="#204060"/><Node keepsPictures="true"><Image sprite="flag" size="500" y="200"/>
+    <Text id="percent" text="40%" y="-100"/></Node><Image sprite="ui/glow" size="300" y="-300"/>
+    <Text text="Beneath" y="-500"/>)");
   driver.Run(0.1);
   Offscreen picture(engine);
   picture.GetPainter().HoldFrames(false);
   picture.DrawIfChanged(false);
   const int64_t made = picture.RasterisedCount();
+  const int64_t held = picture.GetPainter().HeldBytes();
+  picture.GetPainter().LetGoOfAll();
+  EXPECT_LT(picture.GetPainter().HeldBytes(), held);
+  ASSERT_TRUE(picture.DrawIfChanged(false));
+  EXPECT_EQ(picture.RasterisedCount(), made + 2) << "only the glow and the words beneath are made again";
+  Offscreen whole(engine);
+  whole.Draw();
+  EXPECT_EQ(DifferingPixels(picture, whole), 0);
+
+  Named<Text>("percent").SetText("41%");
   picture.GetPainter().LetGoOfAll();
   ASSERT_TRUE(picture.DrawIfChanged(false));
-  EXPECT_EQ(picture.RasterisedCount(), made + 1) << "only the glow is made again";
+  EXPECT_EQ(picture.RasterisedCount(), made + 5) << "the new words, the glow and the words beneath";
 }
 
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenSomethingOnItChanged) {

@@ -222,7 +222,8 @@ void Painter::LetGoOfAll() {
   LetGoOfShown();
   partsShown.clear();
   backdrop.LetGo();
-  cache.LetGoOfAll();
+  cache.LetGoOfAll(standingWords);
+  standingWords.clear();
   lateAsked.clear();
 }
 
@@ -270,6 +271,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
 void Painter::BeginPreparing(const DrawList& list, bool exact) {
   cache.BeginFrame(exact);
   lateInFrame = 0;
+  standingWords.clear();
   exactFrame = exact;
   CollectAhead();
   // A frame drawn exactly, as a screenshot is, takes every picture as it is made.
@@ -2230,6 +2232,7 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     MadeLate(identity, level);
     return render(made);
   });
+  if (item->keepsPictures && raster.level == level) standingWords.emplace_back(identity, level);
   const bool isExact = raster.level == level && pixelSize < LARGEST_FONT;
   const float unit =
       isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);

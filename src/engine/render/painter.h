@@ -446,6 +446,9 @@ class Painter {
   void CountLate(uint64_t identity, int level);
   void MadeLate(uint64_t identity, int level);
   std::unordered_set<uint64_t> lateAsked;
+  // The words that the last frame drew of what keeps its pictures, the loading screen's: they stand through the
+  // letting go of all, as the scenes beneath it are replaced, since the very next frame shows them again.
+  std::vector<std::pair<uint64_t, int>> standingWords;
   int64_t late = 0;
   int64_t lateInFrame = 0;
   static constexpr int64_t HELD_PIXELS = 1 << 17;

@@ -152,10 +152,21 @@ void RasterCache::Keep(uint64_t identity, int level) {
   }
 }
 
-void RasterCache::LetGoOfAll() {
+void RasterCache::LetGoOfAll(std::span<const std::pair<uint64_t, int>> standing) {
+  // Those that stand stay, taken first, before any goes to be kept for a scene that comes back.
+  std::unordered_map<uint64_t, std::vector<Raster>> kept;
+  int64_t standingBytes = 0;
+  for (const auto& [identity, level] : standing) {
+    const auto sizes = rasters.find(identity);
+    if (sizes == rasters.end()) continue;
+    const auto raster = std::ranges::find(sizes->second, level, &Raster::level);
+    if (raster == sizes->second.end() || raster->isKept || raster->isComposed || !raster->texture) continue;
+    standingBytes += BytesOf(*raster);
+    kept[identity].push_back(std::move(*raster));
+    sizes->second.erase(raster);
+  }
   KeepForReturn();
   // Those kept for good stay, as they are.
-  std::unordered_map<uint64_t, std::vector<Raster>> kept;
   for (auto& [identity, sizes] : rasters) {
     for (Raster& raster : sizes) {
       if (raster.isKept) kept[identity].push_back(std::move(raster));
@@ -166,7 +177,7 @@ void RasterCache::LetGoOfAll() {
   wantedNow.clear();
   composedAsked.clear();
   composedAskedBefore.clear();
-  bytes = keptBytes;
+  bytes = keptBytes + standingBytes;
   unreturned = 0;
   ReturnFreedMemory();
 }

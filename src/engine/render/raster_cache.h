@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -136,8 +137,9 @@ class RasterCache {
   // next one's pictures are made in its place, within the budget, rather than beside it.
   void LetGoOfShown();
   // Lets go of every picture, as when all scenes are replaced by another: before the next one is built, so that its
-  // scene and its pictures are made where the last one's pictures were.
-  void LetGoOfAll();
+  // scene and its pictures are made where the last one's pictures were. Those of `standing`, at their very sizes, stay
+  // as they are, as what stands over the scenes replaced shows them at the next frame.
+  void LetGoOfAll(std::span<const std::pair<uint64_t, int>> standing = {});
   int64_t RasterisedCount() const { return rasterised; }
   int64_t HeldBytes() const { return bytes; }
   // What is kept for a scene that comes back.

@@ -22,8 +22,9 @@ SceneTurnover::SceneTurnover(Engine& engine, Painter& painter)
   engine.Scenes().WhenReplacing([&engine, &painter] {
     painter.LetGoOfAll();
     ReturnFreedMemory();
-    // What stands over the scenes meanwhile, the loading screen, is drawn whole at the next frame: its words, let go
-    // of with the rest but what it keeps, are made again here rather than holding that frame.
+    // What stands over the scenes meanwhile, the loading screen, is drawn whole at the next frame: its pictures and
+    // the words that the last frame showed of it stood through the letting go, and what else it shows is made here
+    // rather than holding that frame.
     engine.GetForesight().Foresee(engine.Scenes().Persistent().Root(), Foresight::Detail::Everything);
   });
   engine.GetForesight().DrawnBy(&painter);
