@@ -358,42 +358,67 @@ TEST_F(SceneTest, UiAndWorldPositionsMix) {
 
 // A large screen that replaces the others is made and bound over several frames, none of them given more than the
 // budget's worth, while it is not among the loaded scenes; only once it is whole is any of it injected or created.
+// One loaded beside the others, as a battle over its map, is built over frames in the same way, and its moments come
+// as they come when it is built in one frame.
 TEST_F(SceneTest, AReplacingSceneIsBuiltOverFramesWithinItsBudgetAndIsWholeBeforeAnyOfItsCodeRuns) {
   constexpr int TALLIES = 6000;
   std::string many;
   for (int i = 0; i < TALLIES; ++i) many += "<Tally/>";
   assets.Provide("scenes/big.xml", "<Scene><GreeterInstaller/><Tally>" + many + "</Tally></Scene>");
-  LoadScene("<Counted/>");
-  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
-  tallies = {.total = TALLIES + 1};
-  const auto load = scenes.LoadAsync("Big");
-  constexpr double BUDGET = SceneManager::DEFAULT_BUILD_SECONDS;
-  int framesBuilding = 0;
-  float progress = 0;
-  while (load->done.IsRunning()) {
-    const Tallies before = tallies;
-    engine.Frames().Step();
-    const double spent = (tallies.made - before.made) * Instantiation::MAKE_SECONDS_PER_OBJECT +
-                         (tallies.bound - before.bound) * Instantiation::BIND_SECONDS_PER_OBJECT;
-    // A frame stops at the first step past its budget.
-    EXPECT_LE(spent, BUDGET + Instantiation::BIND_SECONDS_PER_OBJECT) << "at frame " << framesBuilding;
-    if (tallies.made > before.made || tallies.bound > before.bound) ++framesBuilding;
-    if (load->done.IsRunning()) {
-      EXPECT_FALSE(scenes.IsLoaded("Big")) << "a scene half built is not among the loaded ones";
-      EXPECT_GE(load->progress, progress);
-      progress = load->progress;
+  for (const LoadSceneMode mode : {LoadSceneMode::Single, LoadSceneMode::Additive}) {
+    const bool beside = mode == LoadSceneMode::Additive;
+    LoadScene("<Counted/>");
+    Heard();
+    scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
+    tallies = {.total = TALLIES + 1};
+    const auto load = scenes.LoadAsync("Big", {.mode = mode});
+    constexpr double BUDGET = SceneManager::DEFAULT_BUILD_SECONDS;
+    int framesBuilding = 0;
+    float progress = 0;
+    while (load->done.IsRunning()) {
+      const Tallies before = tallies;
+      engine.Frames().Step();
+      const double spent = (tallies.made - before.made) * Instantiation::MAKE_SECONDS_PER_OBJECT +
+                           (tallies.bound - before.bound) * Instantiation::BIND_SECONDS_PER_OBJECT;
+      // A frame stops at the first step past its budget.
+      EXPECT_LE(spent, BUDGET + Instantiation::BIND_SECONDS_PER_OBJECT) << "at frame " << framesBuilding;
+      if (tallies.made > before.made || tallies.bound > before.bound) ++framesBuilding;
+      if (load->done.IsRunning()) {
+        EXPECT_FALSE(scenes.IsLoaded("Big")) << "a scene half built is not among the loaded ones";
+        EXPECT_GE(load->progress, progress);
+        progress = load->progress;
+      }
+      ASSERT_LT(framesBuilding, 100);
     }
-    ASSERT_LT(framesBuilding, 100);
+    const double estimate = TALLIES * (Instantiation::MAKE_SECONDS_PER_OBJECT + Instantiation::BIND_SECONDS_PER_OBJECT);
+    EXPECT_GE(framesBuilding, static_cast<int>(estimate / BUDGET));
+    EXPECT_GT(progress, 0.9f);
+    EXPECT_EQ(load->progress, 1);
+    EXPECT_EQ(tallies.ranEarly, 0);
+    EXPECT_EQ(tallies.bound, TALLIES + 1);
+    const std::vector<std::string> heard = Heard();
+    EXPECT_THAT(heard, testing::Contains("initialised"));
+    EXPECT_TRUE(scenes.Find("Big")->Root().GetInChildren<Tally>()->IsActiveAndEnabled());
+    if (!beside) {
+      EXPECT_THAT(heard, ElementsAre("initialised"));
+      EXPECT_THAT(SceneNames(), ElementsAre("Big"));
+      continue;
+    }
+    EXPECT_EQ(SceneNames().size(), 2u);
+    EXPECT_EQ(SceneNames().back(), "Big");
+    // The same moments, in the same order, as the scene built in one frame beside the same one hears.
+    scenes.Unload("Big");
+    Heard();
+    scenes.BuildInOneFrame();
+    tallies = {.total = TALLIES + 1};
+    const auto whole = scenes.LoadAsync("Big", {.mode = mode});
+    for (int frame = 0; whole->done.IsRunning(); ++frame) {
+      engine.Frames().Step();
+      ASSERT_LT(frame, 10);
+    }
+    EXPECT_EQ(Heard(), heard);
+    EXPECT_EQ(tallies.bound, TALLIES + 1);
   }
-  const double estimate = TALLIES * (Instantiation::MAKE_SECONDS_PER_OBJECT + Instantiation::BIND_SECONDS_PER_OBJECT);
-  EXPECT_GE(framesBuilding, static_cast<int>(estimate / BUDGET));
-  EXPECT_GT(progress, 0.9f);
-  EXPECT_EQ(load->progress, 1);
-  EXPECT_EQ(tallies.ranEarly, 0);
-  EXPECT_EQ(tallies.bound, TALLIES + 1);
-  EXPECT_THAT(Heard(), ElementsAre("initialised"));
-  EXPECT_THAT(SceneNames(), ElementsAre("Big"));
-  EXPECT_TRUE(scenes.ActiveScene()->Root().GetInChildren<Tally>()->IsActiveAndEnabled());
 }
 
 // The scenes that a replacing one takes the place of are let go of over frames, each given no more than its budget:

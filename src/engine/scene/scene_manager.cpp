@@ -218,7 +218,7 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
     co_await nextFrame();
   } while (!load->allowActivation);
   const bool replaces = isSingle && !scenes.empty();
-  if (!isSingle || buildSeconds <= 0) {
+  if (buildSeconds <= 0) {
     if (replaces) {
       UnloadReplaced();
       engine.Loop().FreeDestroyed();
@@ -251,7 +251,9 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
     co_await nextFrame();
   }
   load->progress = 1;
-  if (!covered) co_return building.Finish();
+  // One loaded beside the others, as the battle over its map, is built a few objects at a frame as well, and joins
+  // them whole at the frame that finishes it.
+  if (!covered || !isSingle) co_return building.Finish();
   // Under the loading screen, which alone is drawn, its activation and its start take a frame each: it is activated
   // once the rest of this frame has run, and its container and components are started as the next begins, before
   // anything else of it runs, so that between the two only the frame's drawing comes.
