@@ -90,6 +90,26 @@ class Listener : public Component {
   Inject<Journal> journal;
 };
 
+// Hears the journal's news in every way a component subscribes, and tells some as it is disabled.
+class Bystander : public Component {
+ protected:
+  void OnCreated() override {
+    journal->news.Add(this, [this](const std::string& news) { Note("heard for its lifetime " + news); });
+    UntilDestroyed().Add(journal->news, [this](const std::string& news) { Note("heard until destroyed " + news); });
+    member.Add(journal->news, [this](const std::string& news) { Note("heard through a member " + news); });
+  }
+  void OnEnabled() override {
+    UntilDisabled().Add(journal->news, [this](const std::string& news) { Note("heard until disabled " + news); });
+  }
+  void OnDisabled() override { journal->news(Object().Name() + " going"); }
+
+ private:
+  void Note(const std::string& line) { journal->lines.push_back(Object().Name() + " " + line); }
+
+  Inject<Journal> journal;
+  Subscriptions member{*this, Subscriptions::Until::Destroyed};
+};
+
 // Follows one of the journal's two events at a time, as it is told, until it is disabled or, with `untilDestroyed`,
 // destroyed.
 class Follower : public Component {
@@ -180,6 +200,7 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Successor>("Successor");
     engine.Components().Add<Listener>("Listener");
     engine.Components().Add<Follower>("Follower");
+    engine.Components().Add<Bystander>("Bystander");
     engine.Components().Add<Tally>("Tally");
     engine.Components().Add<Unmakeable>("Unmakeable");
     engine.Components().Add<Ticker>("Ticker");
@@ -424,7 +445,9 @@ TEST_F(SceneTest, AReplacingSceneIsBuiltOverFramesWithinItsBudgetAndIsWholeBefor
 // The scenes that a replacing one takes the place of are let go of over frames, each given no more than its budget:
 // their components, and those of a scene within one of them, hear OnDisabled and OnDestroyed in the very order that
 // letting go of them in one frame gives, none of them is updated, started or goes on with a routine once the first of
-// those frames has taken them out, and all of them are freed before the next one is built.
+// those frames has taken them out, and all of them are freed before the next one is built. Between those frames, news
+// that others raise reaches none of their handlers, however they were added, while what they raise within them is
+// heard as in one frame.
 TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives) {
   std::string many;
   for (int i = 0; i < 12000; ++i) many += "<Counted/>";
@@ -434,7 +457,8 @@ TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives)
   const auto letGo = [&](bool overFrames) -> std::vector<std::vector<std::string>> {
     LoadScene(R"(<Witness id="a"><Ticker/><Witness id="b" enabled="false"/><Node active="false"><Witness id="h"/></Node>
                  <Counted>)" +
-              many + R"(</Counted><Witness id="c"><Listener/></Witness></Witness><Witness id="z"><Ticker/></Witness>)");
+              many + R"(</Counted><Witness id="y"><Bystander/></Witness><Witness id="c"><Listener/></Witness></Witness>
+                 <Witness id="z"><Ticker/><Bystander/></Witness>)");
     scenes.Load("Within", {.mode = LoadSceneMode::Additive, .parent = scenes.Find("Test")});
     scenes.Load("Over", {.mode = LoadSceneMode::Additive});
     driver.Run(0.05);
@@ -444,6 +468,10 @@ TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives)
     std::vector<std::vector<std::string>> frames;
     while (load->done.IsRunning()) {
       engine.Frames().Step();
+      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
+        journal->news("between");
+        journal->alarm("between");
+      }
       frames.push_back(Heard());
       EXPECT_TRUE(countedAlive == 0 || countedAlive == 12001 || overFrames) << "freed in one frame";
       if (frames.size() >= 100) return {};
@@ -459,8 +487,11 @@ TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives)
   for (const auto& frame : inOneFrame) wholeInOne.insert(wholeInOne.end(), frame.begin(), frame.end());
   for (const auto& frame : overFrames) wholeOver.insert(wholeOver.end(), frame.begin(), frame.end());
   EXPECT_EQ(wholeOver, wholeInOne);
-  EXPECT_THAT(wholeInOne,
-              testing::IsSupersetOf({"o1 disabled", "w1 disabled", "a disabled", "alive before: 0", "next started"}));
+  EXPECT_THAT(wholeOver, testing::Not(testing::Contains(HasSubstr("between"))));
+  EXPECT_THAT(wholeInOne, testing::IsSupersetOf({"o1 disabled", "w1 disabled", "a disabled", "alive before: 0",
+                                                 "next started", "Bystander heard until disabled Bystander going",
+                                                 "Bystander heard through a member Bystander going",
+                                                 "Listener heard Bystander going"}));
   const std::vector<std::string> fromTheFirst(std::ranges::find(wholeOver, "o1 disabled"), wholeOver.end());
   EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr("ticked"))));
   EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr("beat"))));

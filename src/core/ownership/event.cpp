@@ -39,7 +39,7 @@ void EventBase::Dispatch(void* arguments) const {
   // A handler may change the list or destroy this event, so nothing of `this` is touched after the copy.
   const auto snapshot = subscriptions;
   for (const auto& subscription : snapshot) {
-    if (subscription->IsLive()) subscription->handler(arguments);
+    if (subscription->IsLive() && subscription->owner.IsHeard()) subscription->handler(arguments);
   }
 }
 

@@ -52,7 +52,8 @@ class EventBase {
   std::vector<std::shared_ptr<Subscription>> subscriptions;
 };
 
-// Calls its handlers in the order they were added. A subscription ends by itself with its owner.
+// Calls its handlers in the order they were added. A subscription ends by itself with its owner, and is passed over
+// while its owner's lifetime is muted (`Lifetime::SetMuted`).
 //
 // A handler may do anything during a dispatch. One that is added then waits for the next; one that is removed is not
 // called any more; destroying the event ends the dispatch. A handler takes all of the arguments or none.

@@ -19,6 +19,12 @@ class Lifetime {
   };
 
   bool IsAlive() const { return state && state->alive; }
+  // Whether what is subscribed for it is called now: not while it, or the lifetime it is heard with, is muted. A
+  // muted lifetime lives on and is heard again as it is unmuted.
+  bool IsHeard() const { return !state || (!state->muted && (!state->heardWith || !state->heardWith->muted)); }
+  void SetMuted(bool muted) const { state->muted = muted; }
+  // Heard only while `other` is heard too: a scope that follows another.
+  void HearWith(const Lifetime& other) const { state->heardWith = other.state; }
   bool operator==(const Lifetime&) const = default;
 
   // Shares ownership of the object. Empty unless it is alive and was made by `MakeRef`.
@@ -31,8 +37,10 @@ class Lifetime {
 
   struct State {
     bool alive = true;
+    bool muted = false;
     std::weak_ptr<void> self;
     std::vector<Dependent*> dependents;
+    std::shared_ptr<const State> heardWith;
   };
 
   std::shared_ptr<State> state;
@@ -68,6 +76,8 @@ class Tracked {
 class LifetimeScope {
  public:
   const Lifetime& GetLifetime();
+  // The lifetime that is running, or none, without beginning one.
+  Lifetime Current() const { return current ? current->GetLifetime() : Lifetime(); }
   // Whatever is tied to the lifetime ends now: its subscriptions are not called again and its tasks stop.
   void End() { current.reset(); }
 

@@ -238,6 +238,7 @@ inline void Subscriptions::Follow() {
   End();
   followed = own;
   followed.Attach(this);
+  scope.GetLifetime().HearWith(followed);
 }
 
 inline void Subscriptions::End() {

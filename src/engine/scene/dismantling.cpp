@@ -22,6 +22,7 @@ Dismantling::Dismantling(SceneObject& object) : root(RefTo(&object)) {
 
 Dismantling::~Dismantling() {
   // Abandoned halfway, it ends as Destroy would, at once.
+  Hear();
   FrameBudget whole = FrameBudget::Unlimited();
   if (Destroy(whole)) Free(whole);
 }
@@ -96,6 +97,29 @@ bool Dismantling::Expire(FrameBudget& budget) {
     budget.Pay(EXPIRE_SECONDS_PER_PART);
   }
   return true;
+}
+
+void Dismantling::Silence() {
+  Hear();
+  // Once expired, nothing of the tree is heard again.
+  if (stage == Stage::Freeing || stage == Stage::Done) return;
+  // Until it expires the tree may still grow; as it expires, it is the one collected last.
+  std::vector<Ref<SceneObject>> tree;
+  if (stage != Stage::Expiring) root->CollectSubtree(tree);
+  for (const auto& each : stage == Stage::Expiring ? objects : tree) {
+    for (const auto& part : each->components) {
+      for (Lifetime lifetime : {LifetimeOf(*part), part->whileEnabled.Current(), part->whileCreated.Current()}) {
+        if (!lifetime.IsAlive()) continue;
+        lifetime.SetMuted(true);
+        muted.push_back(std::move(lifetime));
+      }
+    }
+  }
+}
+
+void Dismantling::Hear() {
+  for (const auto& lifetime : muted) lifetime.SetMuted(false);
+  muted.clear();
 }
 
 bool Dismantling::Free(FrameBudget& budget) {

@@ -3,6 +3,7 @@
 #include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/di/container.h"
+#include "core/ownership/scope_guard.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/component_loop.h"
@@ -126,6 +127,7 @@ class SceneManager::LettingGo {
     manager.scenes.clear();
     ++manager.replacements;
     for (auto& closing : closings) closing.dismantling = std::make_unique<Dismantling>(closing.scene->Root());
+    Silence();
   }
   LettingGo(const LettingGo&) = delete;
   ~LettingGo() {
@@ -133,8 +135,13 @@ class SceneManager::LettingGo {
     Advance(whole);
   }
 
-  // Whether all of them are closed and freed, but for what others still hold.
+  // Whether all of them are closed and freed, but for what others still hold. Between the frames, their components
+  // hear nothing; within a frame, all of them hear what one frame's letting go would have let them hear.
   bool Advance(FrameBudget& budget) {
+    for (auto& closing : closings) {
+      if (closing.dismantling) closing.dismantling->Hear();
+    }
+    const ScopeGuard silence([this] { Silence(); });
     for (; closed < closings.size(); ++closed) {
       Closing& closing = closings[closed];
       if (!closing.dismantling->Destroy(budget)) return false;
@@ -153,6 +160,12 @@ class SceneManager::LettingGo {
   }
 
  private:
+  void Silence() {
+    for (auto& closing : closings) {
+      if (closing.dismantling) closing.dismantling->Silence();
+    }
+  }
+
   struct Closing {
     Ref<Scene> scene;
     std::unique_ptr<Dismantling> dismantling;
