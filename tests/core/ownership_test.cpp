@@ -62,6 +62,26 @@ TEST(Event, HandlersMayChangeTheListAndFireAgain) {
   EXPECT_EQ(added.sum, 10);
 }
 
+// A muted owner, or a scope heard with it, is passed over and kept, however the list changes meanwhile, and is heard
+// again once unmuted.
+TEST(Event, AMutedOwnerIsPassedOverAndKept) {
+  Event<int> event;
+  Listener muted, follower, other;
+  LifetimeScope scope;
+  scope.GetLifetime().HearWith(LifetimeOf(muted));
+  event.Add(&muted, &Listener::OnValue);
+  event.AddFor(scope.GetLifetime(), &follower, &Listener::OnValue);
+  LifetimeOf(muted).SetMuted(true);
+  event.Add(&other, &Listener::OnValue);
+  event(1);
+  EXPECT_TRUE(event.HasHandlers());
+  LifetimeOf(muted).SetMuted(false);
+  event(10);
+  EXPECT_EQ(muted.sum, 10);
+  EXPECT_EQ(follower.sum, 10);
+  EXPECT_EQ(other.sum, 11);
+}
+
 TEST(Event, AHandlerMayDestroyTheSender) {
   auto event = std::make_unique<Event<int>>();
   Listener later;
