@@ -45,8 +45,10 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       {"MaskScene", 140, "the lesson's lines, hand and shade as they come"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 365, "home's HUD and the victory's rewards as they count"},
-      // Its own pictures are made as the title connects, and its words before it shows.
-      {"Persistent", 30, "the loading screen's percentages as its bar fills"},
+      // Its own pictures are made as the title connects, and its words before it shows. A scene loaded beside the
+      // others, as the battle over the map, is built over frames within their budget, so the bar shows the
+      // percentages of those frames too.
+      {"Persistent", 32, "the loading screen's percentages as its bar fills"},
   };
   for (const auto& [moment, atMost, what] : moments) {
     EXPECT_GE(late(moment), 0) << moment << " was not seen";
