@@ -173,6 +173,43 @@ TEST(HostileClientTest, PingsFloodedByAClientThatNeverReadsThePongsEndItsConnect
   EXPECT_EQ(honest.Handshake().Ask(CloudOps::PING), PONG);
 }
 
+// Sixty-four connections of one address that sent pings as fast as they were answered, 58,000 a second, took the
+// server's store thread and its network thread from everybody: another player's reads waited 19 ms at the median and
+// 61 ms at the 99th percentile. What nothing else paces is paced by the address that sends it, over all its
+// connections and whichever it closes, by reading no further; every request is answered, and others are served
+// meanwhile.
+TEST(HostileClientTest, RequestsOfOneAddressAreReadAtItsPaceOverAllItsConnectionsWhileOthersAreServed) {
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  NetworkServer network{game, {.requestBurstPerAddress = 20, .requestIntervalMsPerAddress = 20}};
+  constexpr int PER_CONNECTION = 30;
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<RawClient>> flooding;
+  for (int c = 0; c < 2; ++c) {
+    flooding.push_back(std::make_unique<RawClient>(network.Port(), "127.0.0.6"));
+    flooding.back()->Handshake();
+    for (int i = 0; i < PER_CONNECTION; ++i) flooding.back()->Send(Json{{"id", i + 1}, {"op", "ping"}}.dump());
+  }
+  RawClient other(network.Port(), "127.0.0.7");
+  EXPECT_EQ(other.Handshake().Ask(CloudOps::PING), PONG);
+  const auto otherAnswered = std::chrono::steady_clock::now();
+  for (auto& client : flooding) {
+    for (int i = 0; i < PER_CONNECTION; ++i) EXPECT_EQ(client->Reply()["id"], i + 1);
+  }
+  // The first 20 at once, the other 40 a turn each, some 800 ms.
+  const auto floodAnswered = std::chrono::steady_clock::now();
+  EXPECT_GE(floodAnswered - start, 600ms);
+  EXPECT_LT(otherAnswered - start, floodAnswered - start - 300ms);
+
+  // A connection made again has no turns of its own.
+  flooding.clear();
+  RawClient again(network.Port(), "127.0.0.6");
+  again.Handshake();
+  const auto asked = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) again.Send(Json{{"id", i + 1}, {"op", "ping"}}.dump());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(again.Reply()["id"], i + 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, 5 * 20ms);
+}
+
 // 512 connections from eight addresses, each with 500 KB of a message that it never ended, held 288 MB of the server:
 // what the messages begun and not yet whole hold is bounded over all connections, and past it the connection whose
 // message began the longest ago is closed. Those that end theirs, and those that only ping between them, are served.

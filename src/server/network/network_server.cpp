@@ -37,6 +37,7 @@
 #include "core/time/duration_histogram.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/game_server.h"
+#include "server/requests/rate_limit.h"
 
 namespace velmora::server {
 namespace {
@@ -61,6 +62,8 @@ constexpr size_t MAX_PROXY_LINE_BYTES = 107;
 constexpr auto HANDSHAKE_PATIENCE = std::chrono::seconds(30);
 // How long the accept loop waits when the system has no file left for a new connection.
 constexpr auto FULL_FILE_TABLE_PAUSE = std::chrono::milliseconds(100);
+// How long a connection whose address has no turn left waits before it looks again.
+constexpr auto TURN_PAUSE = std::chrono::milliseconds(20);
 // Files that the connections leave to the rest of the server, beside those it holds when it starts: its store's
 // temporary files and backups, and the pipe through which the undefined-behaviour checker tells whether it may read
 // an object, which a server out of files cannot open (it then takes a sound object for one of no type and stops).
@@ -526,6 +529,17 @@ struct Shared {
   };
   std::map<asio::ip::address, FromAddress> addresses;
   size_t connections = 0;
+  // The requests read from each address, paced over all its connections and kept past them, so that closing them
+  // and connecting again gives no new turns.
+  std::mutex turnsMutex;
+  Paces requestsFrom{options.requestBurstPerAddress, options.requestIntervalMsPerAddress};
+
+  // Takes the turn of the next request read from that address, or says that none is left.
+  bool TakeRequestTurn(const asio::ip::address& address) {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    const std::scoped_lock lock(turnsMutex);
+    return requestsFrom.Take(address.to_string(), now);
+  }
 
   Lane& NextLane() { return *lanes[nextLane++ % lanes.size()]; }
 
@@ -569,7 +583,8 @@ class Session : public std::enable_shared_from_this<Session> {
         ws(std::move(socket), shared.options.maxUnsentBytes),
         shared(shared),
         address(std::move(address)),
-        isAdmitted(isAdmitted) {}
+        isAdmitted(isAdmitted),
+        turnPause(ws.get_executor()) {}
 
   void Start() {
     asio::dispatch(ws.get_executor(), [self = shared_from_this()] {
@@ -621,7 +636,19 @@ class Session : public std::enable_shared_from_this<Session> {
       if (shared.waitingBytes < shared.options.maxWaitingBytesInAll) ReadOnThoseHeldBack(shared);
       return;
     }
+    if (!shared.TakeRequestTurn(address)) return WaitForATurn();
     Read();
+  }
+
+  // On its strand: its address has sent as many requests as it may for now.
+  void WaitForATurn() {
+    if (isWaitingForATurn) return;
+    isWaitingForATurn = true;
+    turnPause.expires_after(TURN_PAUSE);
+    turnPause.async_wait([self = shared_from_this()](beast::error_code) {
+      self->isWaitingForATurn = false;
+      self->ReadOnIfAllowed();
+    });
   }
 
   static void ReadOnThoseHeldBack(Shared& shared) {
@@ -827,6 +854,7 @@ class Session : public std::enable_shared_from_this<Session> {
     isOpen = false;
     Finished();
     if (isAdmitted) shared.Closed(address);
+    turnPause.cancel();
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
     // The server forgets it after whatever it had already been sent.
@@ -859,6 +887,8 @@ class Session : public std::enable_shared_from_this<Session> {
   bool closeWhenSent = false;
   bool closing = false;
   bool ended = false;
+  asio::steady_timer turnPause;
+  bool isWaitingForATurn = false;
 };
 
 }  // namespace

@@ -34,6 +34,12 @@ struct NetworkOptions {
   // new connection from there is closed at once.
   size_t maxConnectionsPerAddress = 64;
   size_t maxHandshakesPerAddress = 8;
+  // The requests read from one address, over all its connections: so many at once, then one each interval. Past it,
+  // its connections are read no further until a turn has come back, so that one address cannot fill the store
+  // thread's queue with requests that nothing else paces (pings, fetches, refusals) while the other games wait behind
+  // them. A game sends a few hundred as it starts and a few a second after.
+  int32_t requestBurstPerAddress = 4'000;
+  int64_t requestIntervalMsPerAddress = 1;
   // The address of a TCP load balancer in front of the server, whose connections each begin by naming the client
   // that it passes on (the PROXY protocol), by whose address the connection is then bounded and paced; a connection
   // from anywhere else is taken as its own client's. Empty for none.
