@@ -129,5 +129,27 @@ TEST(RendererChoiceTest, OpenGlAskedForIsRefusedWhereItDrawsInSoftware) {
     EXPECT_EQ(RendererFor(one.named, one.openGl), one.chosen) << one.named << " on " << one.openGl;
 }
 
+TEST(RendererChoiceTest, OpenGlIsAskedItsNameWhereItMayBeAccelerated) {
+  struct Case {
+    std::string named;
+    bool isDisplayLocal;
+    bool hasGraphicsDevice;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"", true, true, true},
+      {"", true, false, false},
+      {"", false, false, true},
+      {"opengl", true, false, true},
+      {"opengles2", true, false, true},
+      {"software", true, true, false},
+      {"software", false, false, false},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(AsksOpenGlItsName(one.named, one.isDisplayLocal, one.hasGraphicsDevice), one.asks)
+        << "'" << one.named << "', local " << one.isDisplayLocal << ", device " << one.hasGraphicsDevice;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::engine

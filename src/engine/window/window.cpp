@@ -12,7 +12,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "core/async/frame_loop.h"
@@ -134,11 +136,24 @@ std::string NamedRenderer(const WindowOptions& options) {
   return named ? named : "";
 }
 
+// Whether the display is this machine's own, where what OpenGL draws with is this machine's.
+bool IsDisplayLocal() {
+  if (SDL_getenv("WAYLAND_DISPLAY")) return true;
+  const char* display = SDL_getenv("DISPLAY");
+  return display && (display[0] == ':' || std::string_view(display).starts_with("unix:"));
+}
+
+// Whether the machine has a graphics device that an OpenGL could draw on: a direct-rendering node, or the devices of a
+// driver of its own.
+bool HasGraphicsDevice() {
+  std::error_code error;
+  const bool hasDirectRendering = !std::filesystem::is_empty("/dev/dri", error) && !error;
+  return hasDirectRendering || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 // Whether choosing the renderer needs to know what OpenGL calls itself here.
 bool NeedsOpenGlName(const WindowOptions& options) {
-  if (!HasDisplay()) return false;
-  const std::string named = NamedRenderer(options);
-  return named.empty() || named.rfind("opengl", 0) == 0;
+  return HasDisplay() && AsksOpenGlItsName(NamedRenderer(options), IsDisplayLocal(), HasGraphicsDevice());
 }
 
 // The renderer named, else the one that SDL_RENDER_DRIVER names (the library reads it, and this is empty), else our
@@ -231,6 +246,11 @@ std::string RendererFor(const std::string& glRenderer) {
       name.empty() || std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software"},
                                           [&name](const char* word) { return name.find(word) != std::string::npos; });
   return isSoftware ? "software" : "";
+}
+
+bool AsksOpenGlItsName(const std::string& named, bool isDisplayLocal, bool hasGraphicsDevice) {
+  if (named.rfind("opengl", 0) == 0) return true;
+  return named.empty() && (hasGraphicsDevice || !isDisplayLocal);
 }
 
 std::string RendererFor(const std::string& named, const std::string& glRenderer) {

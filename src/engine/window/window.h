@@ -49,6 +49,10 @@ std::string RendererFor(const std::string& glRenderer);
 // is a software one, or where there is none, is refused for the software renderer too, which draws the game's frames
 // in less of a core and without the software driver's memory. The name to open, or empty to let the library choose.
 std::string RendererFor(const std::string& named, const std::string& glRenderer);
+// Whether the renderer's choice must ask what OpenGL calls itself here, which loads its driver, a good part of the
+// launch. Asked for by name, it is asked, so that a refusal names it. Else a local display with no graphics device has
+// only a software OpenGL, if any, and the software renderer is chosen without asking.
+bool AsksOpenGlItsName(const std::string& named, bool isDisplayLocal, bool hasGraphicsDevice);
 
 // The desktop window. The mouse is a finger, Escape the back key, losing focus a pause and closing a quit. A frame
 // that shows nothing new is neither drawn nor presented, and while the screen is still the loop sleeps until input,
