@@ -13,6 +13,7 @@
 #include "app/instance_lock.h"
 #include "app/start_options.h"
 #include "core/build_info.h"
+#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/ownership/scope_guard.h"
 #include "core/runtime/command_line.h"
@@ -22,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
+#include "game/data/install_static_data.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/device/desktop.h"
 #include "platform/folders.h"
@@ -108,6 +110,8 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
   for (bool again = true; again;) {
     // Nothing of the game before is left for the next, but the window.
     Runtime runtime;
+    // The game's static data is read on a core of its own while the window opens and the game's services are made.
+    BeginStaticData(BuildPaths::ContentDir());
     dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
     if (!server.empty()) Settings::Set(SERVER_SETTING, server);
     if (!window) {

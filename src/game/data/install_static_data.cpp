@@ -1,6 +1,10 @@
 #include "game/data/install_static_data.h"
 
+#include <future>
+#include <utility>
+
 #include "core/di/binding_ids.h"
+#include "core/runtime/runtime.h"
 #include "game/campaigns/records/campaign_map_level.h"
 #include "game/campaigns/records/campaign_reward_box_distribution_object.h"
 #include "game/data/content/content_store.h"
@@ -72,11 +76,39 @@ void BindAssets(Container& container) {
   BindAsset<OfferPanelAnimatedBackgrounds>(container, "data/offer_panel_animated_backgrounds");
 }
 
+struct StaticData {
+  Ref<ContentStore> store;
+  Ref<GameStaticDataContainer> data;
+};
+
+StaticData ReadStaticData(const std::filesystem::path& contentDir) {
+  auto store = MakeRef<ContentStore>(contentDir);
+  auto data = LoadStaticData(*store);
+  return {std::move(store), std::move(data)};
+}
+
+// What BeginStaticData began, until it is taken.
+struct BegunStaticData {
+  std::filesystem::path contentDir;
+  std::future<StaticData> reading;
+};
+
+StaticData TakeOrReadStaticData(const std::filesystem::path& contentDir) {
+  auto& begun = Runtime::State<BegunStaticData>();
+  if (begun.reading.valid() && begun.contentDir == contentDir) return begun.reading.get();
+  return ReadStaticData(contentDir);
+}
+
 }  // namespace
 
+void BeginStaticData(const std::filesystem::path& contentDir) {
+  auto& begun = Runtime::State<BegunStaticData>();
+  begun.contentDir = contentDir;
+  begun.reading = std::async(std::launch::async, [contentDir] { return ReadStaticData(contentDir); });
+}
+
 void InstallStaticData(Container& container, const std::filesystem::path& contentDir) {
-  const auto store = MakeRef<ContentStore>(contentDir);
-  const Ref<GameStaticDataContainer> data = LoadStaticData(*store);
+  const auto [store, data] = TakeOrReadStaticData(contentDir);
   container.BindInstance(store);
   container.BindInstance(data);
   BindParts(container, *data);

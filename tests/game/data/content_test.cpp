@@ -5,6 +5,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/characters_base_data.h"
+#include "game/data/install_static_data.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/episode_data_lookup_service.h"
@@ -87,6 +88,27 @@ TEST_F(ContentTest, AFamilysFolderAddsToItsFile) {
   const auto data = LoadStaticData(ContentWith("characters/woods/owls.json", R"([{"id": 900, "faction": "Hive"}])"));
   EXPECT_EQ(data->charactersBaseData->charactersBase.front()->id, 1);
   EXPECT_EQ(data->charactersBaseData->GetCharacterBaseById(900)->faction, CharacterFaction::Hive);
+}
+
+TEST_F(ContentTest, StaticDataBegunAheadIsTakenForItsFolderAlone) {
+  const auto owls = ContentWith("characters/woods/owls.json", R"([{"id": 900, "faction": "Hive"}])").Root();
+  const auto owlFaction = [](const std::filesystem::path& folder) {
+    Container container;
+    InstallStaticData(container, folder);
+    return container.Resolve<GameStaticDataContainer>().charactersBaseData->GetCharacterBaseById(900)->faction;
+  };
+  BeginStaticData(owls);
+  EXPECT_NE(owlFaction(ContentDir()), CharacterFaction::Hive) << "begun for another folder, it is read anew";
+  EXPECT_EQ(owlFaction(owls), CharacterFaction::Hive);
+
+  const auto broken = ContentWith("economy.json", R"({"goldPerDiamond": )").Root();
+  BeginStaticData(broken);
+  try {
+    owlFaction(broken);
+    ADD_FAILURE() << "the refused content installed";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("data/economy.json")) << "refused as where it is installed";
+  }
 }
 
 TEST_F(ContentTest, ANameCannotLeaveTheContentFolder) {
