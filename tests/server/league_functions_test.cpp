@@ -481,5 +481,31 @@ TEST_F(LeagueFunctionsTest, AMatchBetweenPlayersIsTheCallersAgainstSomebodyElseA
   EXPECT_TRUE(add(ann.id, bob.id).contains("matchKey"));
 }
 
+// Accounts are cheap: 400 of them that each asked once to join one guild left 400 messages in its leader's inbox,
+// which the leader's game heard in full on every change, 15 MB in all, while another player's reads waited 146 ms at
+// the 99th percentile. An inbox keeps the newest hundred of what other players leave there, and all that the server
+// pays.
+TEST_F(LeagueFunctionsTest, AnInboxKeepsTheNewestHundredOfWhatOtherPlayersLeaveAndEverythingThatIsPaid) {
+  bob.SaveRecord("Bob");
+  const Json paid = {
+      {"type", 8}, {"time", 1}, {"didCollect", false}, {"rewards", {{{"rewardType", 1}, {"amount", 5}}}}};
+  Seed("messages/" + bob.id + "/dedovo-1", paid);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 110; ++i) {
+    const Json added = ann.Call("matches-addUsersMatch", {{"match", Match(ann.id, bob.id, 1)}});
+    ASSERT_TRUE(added.contains("matchKey")) << added;
+    keys.push_back("match-" + added["matchKey"].get<std::string>());
+    clock.Advance(TimeSpan::FromMinutes(10));
+  }
+  const Json inbox = bob.Read("messages/" + bob.id);
+  EXPECT_EQ(inbox.size(), 101u);
+  EXPECT_EQ(inbox["dedovo-1"], paid);
+  EXPECT_FALSE(inbox.contains(keys[9]));
+  EXPECT_TRUE(inbox.contains(keys[10]));
+  EXPECT_TRUE(inbox.contains(keys.back()));
+  // The matches themselves stay where their messages pointed.
+  EXPECT_TRUE(bob.Read("matches/" + keys.front().substr(6)).is_object());
+}
+
 }  // namespace
 }  // namespace velmora::server

@@ -17,6 +17,7 @@
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/guild_campaign_functions.h"
+#include "server/functions/inbox.h"
 #include "server/requests/text_checks.h"
 
 namespace velmora::server {
@@ -316,6 +317,7 @@ void Deliver(const FunctionCall& call, const std::string& userId, ArenaMessageTy
   message[MessageKeys::TIME] = call.now;
   message[ServerContract::Records::DID_COLLECT] = false;
   call.tree.Push(inbox, message);
+  KeepTheNewestFromPlayers(call.tree, userId);
 }
 
 Json Invite(const FunctionCall& call) {

@@ -610,6 +610,7 @@ std::string StoreMatch(const FunctionCall& call, const ArenaMatch& match, const 
     message.infoPath = (MATCHES / key).Text();
     if (location) message.overworldLocation = *location;
     LeaveInInbox(call.tree, match.defenderId, "match-" + key, message);
+    KeepTheNewestFromPlayers(call.tree, match.defenderId);
   }
   return key;
 }
