@@ -560,11 +560,12 @@ TEST_F(WireTest, ListenersAndConnectionsAreBoundedPerAccountAndTheOthersStillHea
   // The one connection too many is refused whatever it asks.
   EXPECT_EQ(connections.back()->Ask(CloudOps::USER), DENIED);
 
-  // Listeners that share one place and see it alike count against the account's bound of all its listeners.
+  // Listeners that are not worked out apart count against the account's bound of all its listeners.
   Peer& first = *connections.front();
   size_t shared = 0;
   for (int number = 1000; number < 1000 + int{DatabaseService::MAX_LISTENERS_PER_ACCOUNT}; ++number) {
-    if (first.Ask(CloudOps::DB_LISTEN, {{"listener", number}, {"path", "users/" + bob.id}}).is_object()) ++shared;
+    const std::string place = Format("users/{0}/k{1}", bob.id, number);
+    if (first.Ask(CloudOps::DB_LISTEN, {{"listener", number}, {"path", place}}).is_object()) ++shared;
   }
   EXPECT_EQ(listening + shared, DatabaseService::MAX_LISTENERS_PER_ACCOUNT);
 
@@ -577,6 +578,39 @@ TEST_F(WireTest, ListenersAndConnectionsAreBoundedPerAccountAndTheOthersStillHea
   ann.SaveRecord("Ann");
   ASSERT_EQ(bob.events.size(), 1u);
   EXPECT_EQ(bob.events[0]["value"]["name"], "Ann");
+}
+
+// 310 listeners of one account on the power board, all without a query, were each sent the whole board at every change:
+// 400 players signing in sent 210 MB to that account in three seconds, and another player's requests waited 124 ms at
+// the 99th percentile. An account holds only a few listeners of one place and query, over all its connections, and
+// as many of others.
+TEST_F(WireTest, AnAccountHoldsOnlyAFewListenersOfOnePlaceAndQuery) {
+  const auto listen = [](Peer& peer, int number, const Json& query = nullptr) {
+    return peer.Ask(CloudOps::DB_LISTEN,
+                    {{"listener", number}, {"path", "leaderboards/global/power"}, {"query", query}});
+  };
+  auto second = std::make_unique<Peer>(server);
+  second->token = ann.token;
+  constexpr int ALIKE = DatabaseService::MAX_LISTENERS_ALIKE_PER_ACCOUNT;
+  for (int number = 1; number <= ALIKE; ++number) {
+    ASSERT_TRUE(listen(number % 2 == 0 ? ann : *second, number).is_object()) << number;
+  }
+  EXPECT_EQ(listen(ann, 100), INVALID);
+  EXPECT_EQ(listen(*second, 100), INVALID);
+  // Another query of the place, and another player, are listeners of their own.
+  EXPECT_TRUE(listen(ann, 101, {{"orderBy", "score"}, {"limitToLast", 10}}).is_object());
+  EXPECT_TRUE(listen(bob, 1).is_object());
+  // One taken back, or a connection closed, leaves room again.
+  EXPECT_EQ(ann.Ask(CloudOps::DB_UNLISTEN, {{"listener", 2}}), DONE);
+  EXPECT_TRUE(listen(ann, 102).is_object());
+  EXPECT_EQ(listen(ann, 103), INVALID);
+  {
+    Peer third(server);
+    third.token = ann.token;
+    EXPECT_EQ(listen(third, 1), INVALID);
+  }
+  second.reset();
+  EXPECT_TRUE(listen(ann, 104).is_object());
 }
 
 }  // namespace

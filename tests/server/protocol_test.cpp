@@ -167,23 +167,27 @@ TEST_F(DatabaseTest, AClosedConnectionHasNoListeners) {
 TEST_F(DatabaseTest, ClosingAConnectionWithManyListenersLeavesEveryOtherListenerHearing) {
   const std::string record = "users/" + ann.id;
   bob.Ask(DB_LISTEN, {{"listener", 3}, {"path", "maps/board"}});
+  // An account holds only a few listeners of one place, so the many of one connection are of many accounts.
+  std::vector<std::unique_ptr<Peer>> players;
+  for (int i = 0; i < 128; ++i) players.push_back(std::make_unique<Peer>(server));
   {
     Peer away(server);
-    away.token = ann.token;
-    // With the one of Ann's own connection, as many as her account may hold.
-    for (int64_t number = 1; number < int64_t{DatabaseService::MAX_LISTENERS_PER_ACCOUNT}; ++number) {
+    constexpr int64_t MANY = 2000;
+    for (int64_t number = 1; number <= MANY; ++number) {
+      away.token = players[static_cast<size_t>(number) % players.size()]->token;
       ASSERT_TRUE(away.Ask(DB_LISTEN, {{"listener", number}, {"path", "maps/board"}}).is_object()) << number;
       if (number == 1000) {
         ann.Ask(DB_LISTEN, {{"listener", 1000}, {"path", "maps/board"}});
         bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps/board/a"}});
       }
     }
-    for (int64_t number = 2; number <= 2000; number += 2) away.Ask(DB_UNLISTEN, {{"listener", number}});
+    for (int64_t number = 2; number <= MANY; number += 2) away.Ask(DB_UNLISTEN, {{"listener", number}});
+    away.token = ann.token;
     away.Ask(DB_LISTEN, {{"listener", 7}, {"path", record}});
     bob.Ask(DB_LISTEN, {{"listener", 2}, {"path", "maps"}});
     ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", record}});
     Seed("maps/board/a", 1);
-    EXPECT_EQ(away.events.size(), DatabaseService::MAX_LISTENERS_PER_ACCOUNT - 1 - 1000 - 1);
+    EXPECT_EQ(away.events.size(), MANY / 2 - 1);
   }
   ann.events.clear();
   bob.events.clear();

@@ -32,7 +32,9 @@ DatabaseService::DatabaseService(TreeStore& tree, const AccountService& accounts
 }
 
 DatabaseService::~DatabaseService() {
-  for (const auto& [id, listener] : listeners) ledger.ReleaseListener(listener.query.caller.userId, listener.isApart);
+  for (const auto& [id, listener] : listeners) {
+    ledger.ReleaseListener(listener.query.caller.userId, listener.isApart, listener.alike);
+  }
 }
 
 void DatabaseService::AcceptAppends(std::string pattern, AppendHandler handler) {
@@ -132,7 +134,7 @@ void DatabaseService::Remove(Entry entry) {
   const auto user = byUser.find(listener.query.caller.userId);
   user->second.Remove(listener.userSlot, &Listener::userSlot);
   if (user->second.entries.empty()) byUser.erase(user);
-  ledger.ReleaseListener(listener.query.caller.userId, listener.isApart);
+  ledger.ReleaseListener(listener.query.caller.userId, listener.isApart, listener.alike);
   listeners.erase(entry);
 }
 
@@ -214,20 +216,30 @@ Json DatabaseService::Listen(const Request& request) {
   if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
   const bool isApart = !query.filter.IsEmpty() || query.path.Matches(ServerContract::Paths::USERS) ||
                        query.path.Matches(ServerContract::Paths::USER_LINKS);
+  // Listeners of one place and query hear the same: a thousand of them would each be sent every change of a large
+  // place, the board of every player or a busy chat, a thousand times over.
+  std::string alike = query.path.Text() + '\n' + ToJsonText(query.filter.ToWire());
   // Taken at once, so that the workers of one server that each add one at the same moment cannot pass the bound.
-  switch (
-      ledger.HoldListener(query.caller.userId, isApart, MAX_LISTENERS_PER_ACCOUNT, MAX_LISTENERS_APART_PER_ACCOUNT)) {
+  switch (ledger.HoldListener(query.caller.userId, isApart, alike,
+                              {.most = MAX_LISTENERS_PER_ACCOUNT,
+                               .mostApart = MAX_LISTENERS_APART_PER_ACCOUNT,
+                               .mostAlike = MAX_LISTENERS_ALIKE_PER_ACCOUNT})) {
     case Ledger::Listening::TooMany:
       RejectRequest("There are too many listeners.");
     case Ledger::Listening::TooManyApart:
       RejectRequest("There are too many listeners with a query of their own.");
+    case Ledger::Listening::TooManyAlike:
+      RejectRequest("There are too many listeners of that place.");
     case Ledger::Listening::Held:
       break;
   }
   // Given back should the listener not be added after all, as when its place may not be read.
-  ScopeGuard giveBack([&] { ledger.ReleaseListener(query.caller.userId, isApart); });
+  ScopeGuard giveBack([&] { ledger.ReleaseListener(query.caller.userId, isApart, alike); });
   const Json value = Evaluate(query);
-  Add(id, {.query = query, .lastValue = std::make_shared<const std::string>(ToJsonText(value)), .isApart = isApart});
+  Add(id, {.query = query,
+           .lastValue = std::make_shared<const std::string>(ToJsonText(value)),
+           .isApart = isApart,
+           .alike = std::move(alike)});
   giveBack.Dismiss();
   return {{"value", value}};
 }

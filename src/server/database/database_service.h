@@ -30,6 +30,9 @@ class DatabaseService {
   // own, or above the records of all users, which each reader sees apart. A game has a few of them for each chat,
   // league map and guild campaign it shows.
   static constexpr size_t MAX_LISTENERS_APART_PER_ACCOUNT = 64;
+  // Of them, those of one place and query, which all hear the same. A game listens to a place a few times, once for
+  // each of its screens and kinds of change that follow it.
+  static constexpr size_t MAX_LISTENERS_ALIKE_PER_ACCOUNT = 16;
   static constexpr size_t MAX_PREFERENCES = 64;
   static constexpr size_t MAX_PREFERENCE_NAME_BYTES = 64;
 
@@ -94,6 +97,8 @@ class DatabaseService {
     uint64_t foundBy = 0;
     // Counted among its account's listeners apart.
     bool isApart = false;
+    // Its place and query, by which its account's listeners alike are counted.
+    std::string alike;
   };
 
   // What one announcement's listeners of a place hear, read once for all who see it alike: by the place and the

@@ -21,14 +21,18 @@ void Ledger::ForgetConnection(const std::string& userId) {
   if (held->second.IsEmpty()) heldBy.erase(held);
 }
 
-Ledger::Listening Ledger::HoldListener(const std::string& userId, bool isApart, size_t most, size_t mostApart) {
+Ledger::Listening Ledger::HoldListener(const std::string& userId, bool isApart, const std::string& alike,
+                                       const ListenerBounds& bounds) {
   const std::scoped_lock lock(mutex);
   Held& held = heldBy[userId];
+  const auto same = held.alike.find(alike);
   Listening past = Listening::Held;
-  if (held.listeners >= most) {
+  if (held.listeners >= bounds.most) {
     past = Listening::TooMany;
-  } else if (isApart && held.apart >= mostApart) {
+  } else if (isApart && held.apart >= bounds.mostApart) {
     past = Listening::TooManyApart;
+  } else if (same != held.alike.end() && same->second >= bounds.mostAlike) {
+    past = Listening::TooManyAlike;
   }
   if (past != Listening::Held) {
     if (held.IsEmpty()) heldBy.erase(userId);
@@ -36,15 +40,19 @@ Ledger::Listening Ledger::HoldListener(const std::string& userId, bool isApart, 
   }
   ++held.listeners;
   held.apart += isApart ? 1 : 0;
+  ++held.alike[alike];
   return Listening::Held;
 }
 
-void Ledger::ReleaseListener(const std::string& userId, bool isApart) {
+void Ledger::ReleaseListener(const std::string& userId, bool isApart, const std::string& alike) {
   const std::scoped_lock lock(mutex);
   const auto held = heldBy.find(userId);
   if (held == heldBy.end() || held->second.listeners == 0) return;
   --held->second.listeners;
   if (isApart && held->second.apart > 0) --held->second.apart;
+  if (const auto same = held->second.alike.find(alike); same != held->second.alike.end() && --same->second == 0) {
+    held->second.alike.erase(same);
+  }
   if (held->second.IsEmpty()) heldBy.erase(held);
 }
 

@@ -18,11 +18,18 @@ class Ledger {
   bool CountConnection(const std::string& userId, size_t most);
   void ForgetConnection(const std::string& userId);
 
-  enum class Listening { Held, TooMany, TooManyApart };
-  // Holds another listener of the account, or says which bound it reached: `most` in all, or `mostApart` of those
-  // worked out apart.
-  Listening HoldListener(const std::string& userId, bool isApart, size_t most, size_t mostApart);
-  void ReleaseListener(const std::string& userId, bool isApart);
+  enum class Listening { Held, TooMany, TooManyApart, TooManyAlike };
+  // What bounds an account's listeners: `most` in all, `mostApart` of those worked out apart, and `mostAlike` of one
+  // place and query.
+  struct ListenerBounds {
+    size_t most = 0;
+    size_t mostApart = 0;
+    size_t mostAlike = 0;
+  };
+  // Holds another listener of the account, of the place and query that `alike` names, or says which bound it reached.
+  Listening HoldListener(const std::string& userId, bool isApart, const std::string& alike,
+                         const ListenerBounds& bounds);
+  void ReleaseListener(const std::string& userId, bool isApart, const std::string& alike);
 
   // Sign-outs committed by any of the servers; each notes its own once it is committed, and gives how many there were
   // before it.
@@ -34,6 +41,8 @@ class Ledger {
     size_t connections = 0;
     size_t listeners = 0;
     size_t apart = 0;
+    // By place and query.
+    std::map<std::string, size_t, std::less<>> alike;
     bool IsEmpty() const { return connections == 0 && listeners == 0; }
   };
 
