@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/format.h"
 #include "game/backend/gateway/error_codes.h"
 #include "server/heard_in_order.h"
 #include "server/network/network_server.h"
@@ -228,7 +229,10 @@ TEST_F(WorkersTest, AnAccountsConnectionsAndListenersAreBoundedOnceForAllTheWork
     for (const auto& connection : connections) {
       for (size_t i = 0; i < each; ++i) {
         ++number;
-        Json args = {{"listener", number}, {"path", query.is_null() ? record : "users"}, {"query", query}};
+        // Each of a place of its own, within the few of one place that an account holds.
+        Json args = {{"listener", number},
+                     {"path", query.is_null() ? Format("{0}/k{1}", record, number) : std::string("users")},
+                     {"query", query}};
         // Each of its own, so that it is worked out apart.
         if (!query.is_null()) args["query"]["limitToFirst"] = number;
         connection->Send(
