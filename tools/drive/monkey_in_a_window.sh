@@ -8,7 +8,13 @@
 # took over them.
 #
 # With PICTURES naming a folder, a picture of the screen is kept there at each new peak over HIGHS megabytes (125
-# unless named), named by the peak, the minute and the gesture (needs ImageMagick's convert).
+# unless named), named by the peak, the minute and the gesture, and one every EVERY gestures when that is set (needs
+# ImageMagick's convert).
+#
+# START=new begins from a new game (no save: the title's "New Game") in place of the late player; VELMORA_SERVER
+# (ws://HOST:PORT) names a server for the game to play on in place of the one inside it. A run that ends otherwise
+# than by the game's own quitting (a signal, a failed status) and each address or undefined-behaviour report that the
+# game printed (the sanitize build's, BUILD=build/sanitize/bin) are counted at the end, and the script then fails.
 #
 #   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED] [RENDERER]
 #
@@ -25,18 +31,24 @@ tool=monkey_in_a_window
 . tools/drive/in_a_window.sh
 velmora=${VELMORA:-$build/velmora}
 
-# The late player, written to a data folder of its own as the game writes it.
-echo "run 1" |
-  "$build/velmora-drive" --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
+# The late player, written to a data folder of its own as the game writes it; a new game begins with an empty one.
+mkdir -p "$work/data"
+if [ "${START:-late_game}" != new ]; then
+  echo "run 1" |
+    "$build/velmora-drive" --data-dir "$work/data" --save "tests/journeys/saves/${START:-late_game}.json" > /dev/null
+fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 open_display
 
 runs=0
 peak=0
 gestures=0
+faults=0
 start() {
   runs=$((runs + 1))
-  "$velmora" --data-dir "$work/data" ${renderer:+--renderer "$renderer"} --frame-stats > "$work/run$runs.log" 2>&1 &
+  "$velmora" --data-dir "$work/data" ${renderer:+--renderer "$renderer"} ${VELMORA_SERVER:+--server "$VELMORA_SERVER"} \
+    --frame-stats > "$work/run$runs.log" 2>&1 &
   game=$!
   find_window "$work/run$runs.log"
 }
@@ -49,6 +61,15 @@ measure() {
   peak_minute=$((($(date +%s) - begun) / 60))
   peak_gesture=$gestures
   [ "$peak" -le "${HIGHS:-125}" ] || picture "peak-$peak-minute-$peak_minute-gesture-$peak_gesture" || true
+}
+# Waits for the game that has ended, and counts it as a fault when it ended otherwise than by quitting.
+ended() {
+  status=0
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] && return 0
+  faults=$((faults + 1))
+  echo "$tool: run $runs ended with status $status after $gestures gestures; its log's end:" >&2
+  tail -n 40 "$work/run$runs.log" >&2
 }
 
 begun=$(date +%s)
@@ -63,9 +84,10 @@ roll() {
 }
 while [ "$(date +%s)" -lt "$end" ]; do
   if ! kill -0 "$game" 2>/dev/null; then
-    wait "$game" || true
+    ended
     start
   fi
+  [ -z "${EVERY:-}" ] || [ $((gestures % EVERY)) -ne 0 ] || picture "run-$runs-gesture-$gestures" || true
   roll "$WIDTH"
   x=$((X + rolled))
   roll "$HEIGHT"
@@ -88,12 +110,14 @@ done
 measure
 # Settled: the game left alone for ten seconds, its resident memory and processor time then.
 if ! kill -0 "$game" 2>/dev/null; then
-  wait "$game" || true
+  ended
   start
   sleep 5
 fi
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat" 2>/dev/null || echo 0; }
 sleep 2
+# The screen that stands still, kept with the others.
+picture "still-at-the-end" || true
 before=$(ticks)
 sleep 10
 after=$(ticks)
@@ -102,7 +126,8 @@ still=$(awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { pri
 measure
 kill -TERM "$game" 2>/dev/null || true
 for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
-wait "$game" 2>/dev/null || true
+# Closed as a desktop closes it, the game quits of itself.
+ended
 game=
 for run in $(seq 1 "$runs"); do
   echo "Run $run:"
@@ -111,3 +136,10 @@ done
 echo "$gestures gestures in $minutes minutes over $runs runs; the game's peak resident memory was $peak MB."
 echo "The peak came in run ${peak_run:-1}, ${peak_minute:-0} minutes in, after ${peak_gesture:-0} gestures."
 echo "Left still at the end: $settled MB resident, $still% of a core over ten seconds."
+reports=$(cat "$work"/run*.log | grep -c 'ERROR: AddressSanitizer\|runtime error:' || true)
+if [ "$reports" -gt 0 ]; then
+  echo "$tool: the game's checks reported:" >&2
+  grep -h -A 30 'ERROR: AddressSanitizer\|runtime error:' "$work"/run*.log >&2
+fi
+[ "$faults" -eq 0 ] && [ "$reports" -eq 0 ] ||
+  { echo "$tool: $faults runs ended in a fault and the checks reported $reports times" >&2; exit 1; }

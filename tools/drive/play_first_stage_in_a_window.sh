@@ -21,7 +21,10 @@ if [ -n "${VELMORA_SERVER:-}" ]; then
   mkdir -p "$work/data/velmora"
   printf '{"server": "%s"}\n' "$VELMORA_SERVER" > "$work/data/velmora/settings.json"
 fi
-display=:$((70 + $$ % 100))
+# A display that no other is using: two games on one would tap each other's windows.
+number=$((70 + $$ % 100))
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+display=:$number
 game=
 player=
 screen=
