@@ -159,6 +159,19 @@ class Tally : public Component {
   }
 };
 
+// Posts a note to the frame as it is enabled.
+class Poster : public Component {
+ protected:
+  void OnEnabled() override {
+    GetEngine().Frames().Post([self = Weak(this)] {
+      if (self) self->journal->lines.push_back(self->Object().Name() + " posted");
+    });
+  }
+
+ private:
+  Inject<Journal> journal;
+};
+
 // Notes each update, and how its routine goes on.
 class Ticker : public Component {
  protected:
@@ -204,6 +217,7 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Tally>("Tally");
     engine.Components().Add<Unmakeable>("Unmakeable");
     engine.Components().Add<Ticker>("Ticker");
+    engine.Components().Add<Poster>("Poster");
   }
   std::vector<std::string> SceneNames() const {
     std::vector<std::string> names;
@@ -540,6 +554,82 @@ TEST_F(SceneTest, UnderACoverAReplacingSceneIsActivatedAtOneFramesEndAndStartedA
     Heard();
   }
   scenes.Cover(false);
+}
+
+// Under a loading screen, a large replacing scene is activated and then started over several frames, a budget's share
+// at each: its moments come in the order that one frame gives them, its container's initialisers before any start;
+// between the shares none of it hears others' news, none of it is updated, and its routines and what it posts wait
+// until it is all started, so that all that it hears and does is what the scene activated and started at once would.
+TEST_F(SceneTest, UnderACoverALargeSceneIsActivatedAndStartedOverFramesInTheOrderThatOneFrameGives) {
+  std::string many;
+  for (int i = 0; i < 2500; ++i) many += "<Witness id=\"w" + std::to_string(i) + "\"/>";
+  assets.Provide("scenes/next.xml", "<Scene><GreeterInstaller/><Witness id=\"first\"><Ticker/><Bystander/><Poster/>" +
+                                        many + "</Witness><Witness id=\"last\"><Listener/></Witness></Scene>");
+  const auto build = [&](bool overFrames) {
+    LoadScene("<Counted/>");
+    Heard();
+    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
+    scenes.Cover(overFrames);
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 0; load->done.IsRunning() || frame < 3; ++frame) {
+      engine.Frames().Step();
+      journal->news("between frames " + std::to_string(frame));
+      frames.push_back(Heard());
+      if (frame == 100) ADD_FAILURE() << "not built in 100 frames";
+      if (frame == 100) break;
+    }
+    scenes.Cover(false);
+    return frames;
+  };
+  const auto whole = [](const std::vector<std::vector<std::string>>& frames) {
+    std::vector<std::string> all;
+    for (const auto& frame : frames) all.insert(all.end(), frame.begin(), frame.end());
+    return all;
+  };
+  const auto momentsOf = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> moments;
+    std::ranges::copy_if(lines, std::back_inserter(moments), [](const std::string& line) {
+      return line == "initialised" || line.ends_with(" injected") || line.ends_with(" created") ||
+             line.ends_with(" enabled") || line.ends_with(" started");
+    });
+    return moments;
+  };
+  const auto overFrames = build(true);
+  const auto inOne = build(false);
+  const std::vector<std::string> over = whole(overFrames);
+  ASSERT_EQ(momentsOf(over).size(), 4 * 2502u + 1);
+  EXPECT_EQ(momentsOf(over), momentsOf(whole(inOne)));
+  // Spread over frames: the activation's over several, and the starts' over several more.
+  const auto framesWith = [&overFrames](std::string_view moment) {
+    return std::ranges::count_if(overFrames, [moment](const std::vector<std::string>& frame) {
+      return std::ranges::any_of(frame, [moment](const std::string& line) { return line.ends_with(moment); });
+    });
+  };
+  EXPECT_GE(framesWith(" created") + framesWith(" enabled"), 3);
+  EXPECT_GE(framesWith(" started"), 3);
+  // Nothing of it runs, or hears, before all of it is started; then it does as one frame's build does.
+  const auto lastStart = std::ranges::find(over, "last started");
+  ASSERT_NE(lastStart, over.end());
+  for (auto line = over.begin(); line != lastStart; ++line) {
+    EXPECT_FALSE(line->ends_with(" ticked") || line->ends_with(" beat") || line->ends_with(" posted") ||
+                 line->find(" heard ") != std::string::npos)
+        << *line;
+  }
+  // What it does once started, the frame that starts it, is what the one frame's build does at its own.
+  const auto firstAfterStart = [](const std::vector<std::string>& lines) {
+    const auto start = std::ranges::find(lines, "last started");
+    std::vector<std::string> first(start, start + std::min<std::ptrdiff_t>(4, lines.end() - start));
+    // Which frame's news it is.
+    for (auto& line : first) line = line.substr(0, line.find(" between frames"));
+    return first;
+  };
+  EXPECT_THAT(firstAfterStart(over),
+              ElementsAre("last started", "Ticker ticked", "Poster posted", "Bystander heard for its lifetime"));
+  EXPECT_EQ(firstAfterStart(over), firstAfterStart(whole(inOne)));
+  const std::vector<std::string> afterwards(lastStart, over.end());
+  EXPECT_THAT(afterwards, testing::Contains(HasSubstr("Bystander heard for its lifetime between frames")));
+  EXPECT_THAT(afterwards, testing::Contains(HasSubstr("Listener heard between frames")));
 }
 
 // Where frames come in real time, a scene's file is read and compiled on another core ahead, or from the moment its

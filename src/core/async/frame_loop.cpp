@@ -51,6 +51,11 @@ void FrameLoop::Step(double realSeconds) {
   smoothAmbientMoves = false;
   woken = false;
   AdvanceTime(realSeconds);
+  if (const auto back = std::move(returning)) {
+    for (size_t stage = 0; stage < STAGE_COUNT; ++stage) {
+      waits[stage].insert(waits[stage].end(), back->waits[stage].begin(), back->waits[stage].end());
+    }
+  }
   RunHandlers(FrameStage::TimeUpdate);
   RunWaits(FrameStage::TimeUpdate);
   for (; fixedTime + FIXED_DELTA_TIME <= time; fixedTime += FIXED_DELTA_TIME) {
@@ -87,18 +92,29 @@ void FrameLoop::Subscribe(FrameStage stage, const Tracked& owner, std::function<
 
 void FrameLoop::Unsubscribe(FrameStage stage, const Tracked& owner) { handlers[IndexOf(stage)].RemoveAll(&owner); }
 
-void FrameLoop::Post(std::function<void()> action) { posted.push_back(std::move(action)); }
+void FrameLoop::Post(std::function<void()> action) { (aside ? aside->posted : posted).push_back(std::move(action)); }
+
+void FrameLoop::Restore(Aside& kept) {
+  if (!returning) returning = std::make_unique<Aside>();
+  for (size_t stage = 0; stage < STAGE_COUNT; ++stage) {
+    auto& back = returning->waits[stage];
+    back.insert(back.end(), kept.waits[stage].begin(), kept.waits[stage].end());
+    kept.waits[stage].clear();
+  }
+  posted.insert(posted.end(), std::make_move_iterator(kept.posted.begin()), std::make_move_iterator(kept.posted.end()));
+  kept.posted.clear();
+}
 
 Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver, WaitDue due) {
   const auto wait = std::make_shared<Wait>();
   wait->isOver = std::move(isOver);
   wait->due = due;
-  waits[IndexOf(stage)].push_back(wait);
+  (aside ? aside->waits : waits)[IndexOf(stage)].push_back(wait);
   return Task<>(wait);
 }
 
 double FrameLoop::SecondsToSpare(double longest) const {
-  if (keptAwake || woken || !posted.empty() || (ambientMoves && !ambientPaced)) return 0;
+  if (keptAwake || woken || !posted.empty() || returning || (ambientMoves && !ambientPaced)) return 0;
   double spare = longest;
   if (ambientMoves) {
     const double nextMoment = smoothAmbientMoves

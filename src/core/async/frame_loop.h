@@ -112,6 +112,16 @@ class FrameLoop {
   // Called by Wake, from whichever thread woke the loop; null for none.
   void SetWaker(void (*value)()) { waker = value; }
 
+  // What began to wait, and what was posted, while it was set aside.
+  struct Aside;
+  // While set aside, the waits that begin and the actions posted go into `into` rather than into the frame's own, and
+  // none of them is looked at until Restore gives them back as though they began then, the actions at once and the
+  // waits as the next frame begins: work done over several frames, such as a scene activated a share at a time, makes
+  // none of its own waits go on before it is all done, and then as they would have had it all been done in the frame
+  // that finishes it. Null ends it.
+  void SetAside(Aside* into) { aside = into; }
+  void Restore(Aside& kept);
+
   // Every coroutine stops with this at the latest.
   const Tracked& TaskOwner() const { return taskOwner; }
   // Stops every task and drops what was posted. Call it before destroying what ownerless tasks use.
@@ -132,6 +142,8 @@ class FrameLoop {
   std::array<Event<>, STAGE_COUNT> handlers;
   std::array<std::vector<std::weak_ptr<Wait>>, STAGE_COUNT> waits;
   std::vector<std::function<void()>> posted;
+  Aside* aside = nullptr;
+  std::unique_ptr<Aside> returning;
   int64_t frameCount = 0;
   double time = 0;
   double realTime = 0;
@@ -150,6 +162,11 @@ class FrameLoop {
   int64_t smoothMoment = 0;
   std::atomic<bool> woken = false;
   std::atomic<void (*)()> waker = nullptr;
+};
+
+struct FrameLoop::Aside {
+  std::array<std::vector<std::weak_ptr<Wait>>, STAGE_COUNT> waits;
+  std::vector<std::function<void()>> posted;
 };
 
 // Runs an action; what it throws is logged and goes no further.

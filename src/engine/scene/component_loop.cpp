@@ -16,7 +16,7 @@ void ComponentLoop::Enlist(Component& component) {
 }
 
 void ComponentLoop::StartNewcomers() {
-  if (startsHeld) return;
+  if (held) return;
   while (!newcomers.empty()) {
     for (const auto& component : std::exchange(newcomers, {})) {
       if (component->running && component->object->IsActive() && !std::exchange(component->started, true)) {
@@ -26,12 +26,29 @@ void ComponentLoop::StartNewcomers() {
   }
 }
 
+bool ComponentLoop::StartSome(FrameBudget& budget) {
+  // Those enlisted by a start are started after those already waiting, as the frame's passes start them.
+  size_t done = 0;
+  for (; done < newcomers.size() && (done == 0 || !budget.IsSpent()); ++done) {
+    const Ref<Component> component = newcomers[done];
+    if (component->running && component->object->IsActive() && !std::exchange(component->started, true)) {
+      component->Call(&Component::OnStarted);
+      budget.Pay(START_SECONDS_PER_COMPONENT);
+    }
+  }
+  newcomers.erase(newcomers.begin(), newcomers.begin() + static_cast<std::ptrdiff_t>(done));
+  return newcomers.empty();
+}
+
 void ComponentLoop::Run(Components& components, Component::Stage stage, void (Component::*moment)()) {
   StartNewcomers();
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     Component* component = components[i].Get();
     // One whose object has gone inactive and that has not yet been told, as in a scene let go of over frames, waits.
-    if (component->running && component->started && component->object->IsActive()) component->Call(moment);
+    if (component->running && component->started && component->object->IsActive() &&
+        (!held || &component->object->GetScene() != held)) {
+      component->Call(moment);
+    }
   }
   std::erase_if(components, [stage](const Ref<Component>& component) {
     const bool leaves = !component->running || (component->idleStages & stage) != 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/frame_budget.h"
 
 namespace velmora::engine {
 
@@ -19,9 +20,16 @@ class ComponentLoop {
   void EndFrame(float deltaTime);
   // Frees what was destroyed now, rather than at the frame's end: only where none of it can be running.
   void FreeDestroyed();
-  // While held, the components enabled meanwhile are not started, not even at the frame's end: a scene activated at
-  // the end of one frame has its container started at the start of the next, before its components are.
-  void HoldStarts(bool held) { startsHeld = held; }
+  // While held, the components enabled meanwhile are not started, not even at the frame's end, but by StartSome, and
+  // none of `scene`'s is updated: a scene activated at the end of one frame has its container started at the start of
+  // the next, before its components are, and those may be started over several frames. Null lets go.
+  void HoldStarts(const Scene* scene) { held = scene; }
+  // Starts the components waiting to be, in the order in which the frame would start them, until the budget is spent;
+  // whether all are.
+  bool StartSome(FrameBudget& budget);
+  // What starting a component may be expected to take, for a budget: home's 790 took 12 ms at a load of 10, most of
+  // it in the one that lays out its map.
+  static constexpr double START_SECONDS_PER_COMPONENT = 5e-6;
 
  private:
   using Components = std::vector<Ref<Component>>;
@@ -39,7 +47,7 @@ class ComponentLoop {
   Components lateUpdates;
   std::vector<Doomed> doomed;
   std::vector<Ref<Tracked>> graveyard;
-  bool startsHeld = false;
+  const Scene* held = nullptr;
 };
 
 }  // namespace velmora::engine

@@ -50,7 +50,8 @@ class SceneManager::Building {
         objects(content, scene->GetContainer()) {}
   Building(const Building&) = delete;
   ~Building() {
-    if (startsHeld) manager.engine.Loop().HoldStarts(false);
+    EndQuiet();
+    if (startsHeld) manager.engine.Loop().HoldStarts(nullptr);
     if (!finished) scene->Close();
   }
 
@@ -83,16 +84,45 @@ class SceneManager::Building {
   // Finish would have them, but with `holdsStarts` none of them is started until Start, which runs its container's
   // initialisers first.
   void Activate(bool holdsStarts = false) {
-    finished = true;
-    manager.scenes.push_back(scene);
-    if (options.mode == LoadSceneMode::Single) manager.active = scene;
-    if (holdsStarts) manager.engine.Loop().HoldStarts(startsHeld = true);
+    BeginActivation(holdsStarts);
     objects.Finish();
   }
   Weak<Scene> Start() {
-    if (std::exchange(startsHeld, false)) manager.engine.Loop().HoldStarts(false);
-    Container& container = scene->GetContainer();
-    if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
+    if (std::exchange(startsHeld, false)) manager.engine.Loop().HoldStarts(nullptr);
+    StartContainer();
+    return Started();
+  }
+
+  // Activate and Start spread over frames, a budget's share at each call: the scene joins the loaded ones and its
+  // components are injected, created and enabled (ActivateSome), then its container is started and then its components
+  // (StartSome), each in the order that one frame gives them. Between the shares it is quiet: none of it hears an
+  // event, none of it is updated, and what its code began to wait for, or posted, waits until it is all started, as
+  // though all of it had come at the frame that finishes it.
+  void BeginActivation(bool holdsStarts) {
+    finished = true;
+    manager.scenes.push_back(scene);
+    if (options.mode == LoadSceneMode::Single) manager.active = scene;
+    if (holdsStarts) manager.engine.Loop().HoldStarts(&*scene);
+    startsHeld = holdsStarts;
+  }
+  bool ActivateSome(FrameBudget& budget) {
+    return InQuiet([&] { return objects.FinishSome(budget); });
+  }
+  // Whether it is all started, and heard again: then Started gives it.
+  bool StartSome(FrameBudget& budget) {
+    const bool done = InQuiet([&] {
+      if (!std::exchange(containerStarted, true)) {
+        StartContainer();
+        budget.Pay(START_SECONDS_PER_INITIALISER);
+      }
+      return manager.engine.Loop().StartSome(budget);
+    });
+    if (!done) return false;
+    EndQuiet();
+    if (std::exchange(startsHeld, false)) manager.engine.Loop().HoldStarts(nullptr);
+    return true;
+  }
+  Weak<Scene> Started() {
     // The sprites and templates that the scenes replaced leave unused are let go of once the new scene is built, so
     // that those it uses again are not read and compiled again, and even then spared until the next replacement.
     if (replaced) {
@@ -102,6 +132,8 @@ class SceneManager::Building {
     manager.onSceneLoaded(scene->Name(), options.mode);
     return scene;
   }
+  // What its container's initialisers may be expected to take together, for a budget.
+  static constexpr double START_SECONDS_PER_INITIALISER = 2e-3;
 
  private:
   SceneManager& manager;
@@ -109,9 +141,33 @@ class SceneManager::Building {
   bool replaced;
   Ref<Scene> scene;
   Instantiation objects;
+  void StartContainer() {
+    Container& container = scene->GetContainer();
+    if (!scene->Root().IsDestroyed()) RunGuarded([&] { container.Start(); });
+  }
+  template <class Share>
+  bool InQuiet(Share share) {
+    quiet = true;
+    objects.Hear();
+    manager.engine.Frames().SetAside(&aside);
+    const ScopeGuard hushed([this] {
+      manager.engine.Frames().SetAside(nullptr);
+      objects.Silence();
+    });
+    return share();
+  }
+  void EndQuiet() {
+    if (!std::exchange(quiet, false)) return;
+    objects.Hear();
+    manager.engine.Frames().Restore(aside);
+  }
+
   bool installed = false;
   bool finished = false;
   bool startsHeld = false;
+  bool containerStarted = false;
+  bool quiet = false;
+  FrameLoop::Aside aside;
 };
 
 // The scenes that a single one replaces, let go of over frames. At the first step they all leave the loaded scenes and
@@ -271,9 +327,11 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
   // once the rest of this frame has run, and its container and components are started as the next begins, before
   // anything else of it runs, so that between the two only the frame's drawing comes.
   co_await WaitForEndOfFrame();
-  building.Activate(true);
+  building.BeginActivation(true);
+  for (FrameBudget share = FrameShare(); !building.ActivateSome(share); share = FrameShare()) co_await nextFrame();
   co_await nextFrame();
-  co_return building.Start();
+  for (FrameBudget share = FrameShare(); !building.StartSome(share); share = FrameShare()) co_await nextFrame();
+  co_return building.Started();
 }
 
 void SceneManager::ReadAhead(std::vector<std::string> names) {

@@ -47,8 +47,10 @@ class SceneManager : public Tracked {
   // its installers run, as much at each as the budget allows, while it is not among the loaded scenes and only the
   // persistent one is shown. Once it is
   // whole it joins them, injected and activated, and is started, so that none of its code runs before: in one frame,
-  // or, while the persistent scene covers the screen, activated at the end of one frame and started at the start of the
-  // next, its components' moments in the same order. A build that throws leaves nothing of the new scene.
+  // or, while the persistent scene covers the screen, activated from the end of one frame and started from the start of
+  // the next, each over as many frames as the budget asks, its components' moments in the same order, and between
+  // those frames none of it updated, hearing anything or going on with what it began to wait for. A build that throws
+  // leaves nothing of the new scene.
   Ref<SceneLoad> LoadAsync(std::string name, SceneLoadOptions options = {});
   // How much of a frame a scene that replaces the others may take to build, where its frames are shown: by the clock
   // where they come in real time, as in a window; by the estimates of its steps otherwise, so that it takes the same

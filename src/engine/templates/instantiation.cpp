@@ -125,11 +125,73 @@ float Instantiation::BuildProgress() const {
 }
 
 void Instantiation::Finish() {
-  for (const auto& component : components) {
-    if (!component->destroyed) component->NotifyInjected();
+  FrameBudget whole = FrameBudget::Unlimited();
+  FinishSome(whole);
+}
+
+bool Instantiation::FinishSome(FrameBudget& budget) {
+  // As Finish injects them all, and then the root's activity, as RefreshActivity spreads it, creates every component
+  // that it reaches and then enables them.
+  if (finishing == Finishing::Injecting) {
+    for (; injected < components.size(); ++injected) {
+      if (injected > 0 && budget.IsSpent()) return false;
+      if (!components[injected]->destroyed) components[injected]->NotifyInjected();
+      budget.Pay(INJECT_SECONDS_PER_COMPONENT);
+    }
+    finishing = Finishing::Spreading;
   }
-  root->InvalidateLayout();
-  root->RefreshActivity();
+  if (finishing == Finishing::Spreading) {
+    if (budget.IsSpent()) return false;
+    root->InvalidateLayout();
+    const SceneObject* parent = root->parent;
+    const bool shouldBeActive = root->activeSelf && !root->destroyed && (!parent || parent->active);
+    if (root->active != shouldBeActive) root->SpreadActivity(shouldBeActive, affected);
+    budget.Pay(SPREAD_SECONDS_PER_COMPONENT * static_cast<double>(components.size()));
+    finishing = Finishing::Creating;
+  }
+  if (finishing == Finishing::Creating) {
+    for (; created < affected.size(); ++created) {
+      if (budget.IsSpent()) return false;
+      affected[created]->CreateIfActive();
+      budget.Pay(CREATE_SECONDS_PER_COMPONENT);
+    }
+    finishing = Finishing::Enabling;
+  }
+  if (finishing == Finishing::Enabling) {
+    for (; enabled < affected.size(); ++enabled) {
+      if (budget.IsSpent()) return false;
+      affected[enabled]->RefreshEnabled();
+      budget.Pay(ENABLE_SECONDS_PER_COMPONENT);
+    }
+    affected.clear();
+    finishing = Finishing::Done;
+  }
+  return true;
+}
+
+void Instantiation::Silence() {
+  Hear();
+  if (!root || root->IsDestroyed()) return;
+  const auto mute = [this](Lifetime lifetime) {
+    if (!lifetime.IsAlive()) return;
+    lifetime.SetMuted(true);
+    muted.push_back(std::move(lifetime));
+  };
+  mute(container.GetLifetime());
+  std::vector<Ref<SceneObject>> tree;
+  root->CollectSubtree(tree);
+  for (const auto& each : tree) {
+    for (const auto& part : each->components) {
+      mute(LifetimeOf(*part));
+      mute(part->whileEnabled.Current());
+      mute(part->whileCreated.Current());
+    }
+  }
+}
+
+void Instantiation::Hear() {
+  for (const auto& lifetime : muted) lifetime.SetMuted(false);
+  muted.clear();
 }
 
 }  // namespace velmora::engine

@@ -32,6 +32,12 @@ class Instantiation {
   float BuildProgress() const;
   // Injects, then activates.
   void Finish();
+  // The same over several calls, each going on until the budget is spent: every component is injected, then created,
+  // then enabled, in the order that Finish gives. Returns whether all of it is done. Between the calls nothing of the
+  // objects hears anything once Silence is called, until Hear, so that each call hears what Finish would have.
+  bool FinishSome(FrameBudget& budget);
+  void Silence();
+  void Hear();
   // What Finish may be expected to take, for a budget.
   double EstimateFinish() const { return static_cast<double>(components.size()) * FINISH_SECONDS_PER_COMPONENT; }
 
@@ -40,6 +46,13 @@ class Instantiation {
   static constexpr double MAKE_SECONDS_PER_OBJECT = 0.8e-6;
   static constexpr double BIND_SECONDS_PER_OBJECT = 3.2e-6;
   static constexpr double FINISH_SECONDS_PER_COMPONENT = 1.2e-6;
+  // Finish's steps, where they are spread over frames, as a slow machine may take them: home's 5,707 components took
+  // from 10 to 20 ms to activate at a load of 10 to 15, most of them in the few that make parts of their own as they
+  // are created.
+  static constexpr double INJECT_SECONDS_PER_COMPONENT = 0.15e-6;
+  static constexpr double SPREAD_SECONDS_PER_COMPONENT = 0.1e-6;
+  static constexpr double CREATE_SECONDS_PER_COMPONENT = 1.5e-6;
+  static constexpr double ENABLE_SECONDS_PER_COMPONENT = 1.0e-6;
 
  private:
   SceneObject& BuildUnder(const NodeSpec& spec, SceneObject& parent);
@@ -59,6 +72,16 @@ class Instantiation {
   std::vector<SceneObject*> toMake;
   std::vector<SceneObject*> made;
   size_t bound = 0;
+  // A finish over several calls: how far the injecting has come, the components that the root's activity reaches,
+  // once it is spread, and how many of them are created and enabled.
+  enum class Finishing { Injecting, Spreading, Creating, Enabling, Done };
+  Finishing finishing = Finishing::Injecting;
+  size_t injected = 0;
+  std::vector<Ref<Component>> affected;
+  size_t created = 0;
+  size_t enabled = 0;
+  // What is muted until the next call.
+  std::vector<Lifetime> muted;
 };
 
 }  // namespace velmora::engine
