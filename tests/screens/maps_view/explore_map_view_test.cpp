@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
@@ -248,6 +249,30 @@ TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone
   driver.Run(1.2);
   EXPECT_FALSE(cloud->IsActive());
   EXPECT_FALSE(Shows(fog, "Fog (7,1:40)/cloud"));
+}
+
+// While the clouds drift and the uncovered ones grow and fade, the map beneath them stands still: each frame puts it
+// back from what was kept of it and draws the clouds again alone, and looks as the whole frame drawn anew.
+TEST_F(ExploreMapViewTest, TheFogMovesOverTheKeptMapAndEachFrameIsTheWholeOne) {
+  auto& tiles = LoadHamlet(false);
+  Named("camera").SetWorldPosition(tiles.MapBounds().Center());
+  driver.Run(0.5);
+  Offscreen changing(engine);
+  changing.Draw();
+  map->UpdateDiscoverableTiles(At(6, 1), 2);
+  int drawnLess = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    driver.Run(0.15);
+    if (!changing.DrawIfChanged()) continue;
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x)
+        ASSERT_EQ(changing.PixelAt(x, y), whole.PixelAt(x, y)) << frame << ": " << x << ", " << y;
+    }
+    if (changing.GetPainter().DrawnCount() * 2 < whole.GetPainter().DrawnCount()) ++drawnLess;
+  }
+  EXPECT_GE(drawnLess, 8);
 }
 
 TEST_F(ExploreMapViewTest, ThePartySoundsItsStepsOrItsSailsAsItSetsOut) {

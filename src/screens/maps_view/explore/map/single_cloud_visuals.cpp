@@ -2,6 +2,7 @@
 
 #include "core/random/game_random.h"
 #include "engine/animation/animator.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
@@ -17,6 +18,11 @@ double Draw(const SceneObject& object) {
 }
 
 }  // namespace
+
+void CloudSprite::Paint(engine::Painter& painter, const Rect& rect) const {
+  painter.Drifts();
+  SpriteRenderer::Paint(painter, rect);
+}
 
 void SingleCloudVisuals::Bind(Binder& b) {
   Component::Bind(b);
