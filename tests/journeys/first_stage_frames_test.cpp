@@ -38,10 +38,11 @@ TEST(FirstStageFrames, EachMomentAsksLateForNoMorePicturesThanItsOwnCodeMakesKno
       {"BattleVictoryTransition", 51, "the board's figures' parts, where they were let go of as the light came"},
       // Which of its figures' poses turn under the loading screen follows the frame at which it is built: one frame
       // more or less before it, as the scenes that it replaces are let go of, moves some tens of them. The stage's
-      // first line, which opens over the map as it shows, is made while the loading screen covers it.
-      {"ExploreScene", 600,
+      // first line, which opens over the map as it shows, is made while the loading screen covers it, and the
+      // encounter's popup has what it shows at rest made before it opens.
+      {"ExploreScene", 500,
        "the map's figures' parts as their poses turn, the speaker's as the stage's lines go on, and the encounter's "
-       "popup as it opens"},
+       "popup's pictures at the sizes that it grows through as it opens"},
       {"MaskScene", 140, "the lesson's lines, hand and shade as they come"},
       {"AnimatedPopupScene", 31, "the popups' words and figures"},
       {"HomeScene", 365, "home's HUD and the victory's rewards as they count"},

@@ -10,6 +10,8 @@
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/render/foresight.h"
 #include "engine/render/material.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
@@ -185,15 +187,16 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   }
   isSkipping = false;
   audioManager->PlayPreBattle();
+  if (!context)
+    context = PlayerViewingContext::Create(battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero,
+                                           ContextHealthBehaviour::InheritParentContext, battleInfo->difficulty);
+  ForeseeOpening(*context);
   Show();
   if (dedOvoStakes) {
     const bool isArena = battleInfo->battleType == BattleType::DedOvo;
     dedOvoStakes->Object().SetActive(isArena);
     if (isArena) dedOvoStakes->Init(battleInfo->attackStats);
   }
-  if (!context)
-    context = PlayerViewingContext::Create(battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero,
-                                           ContextHealthBehaviour::InheritParentContext, battleInfo->difficulty);
   viewingContexts.Enter(*context);
   // The side's own changes, such as a hero who falls or joins elsewhere, show at once.
   heardOfLocalPlayer.End();
@@ -212,6 +215,25 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   SetupTreasuryFull();
   SetupTopPanel();
   if (!didSkipAnimation) After(entranceSeconds, [this] { OnEnterAnimationEnd(); });
+}
+
+// As it opens it shows both sides: their figures with their power, health and experience, the sides' strength, the
+// buttons and their words, some thirty pictures and words that the frame that first shows it would make, as the
+// party meets its enemies on the map. Where the frames are drawn, they are set on it here while it is still hidden, in
+// the context that it shows its heroes in, and made before that frame, its words on the game's core and its pictures
+// on others. As it is then shown, they are set again, to the same.
+void BattleEvent::ForeseeOpening(const PlayerViewingContext& context) {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  if (!foresight.IsDrawn() || Object().IsActive()) return;
+  viewingContexts.Enter(context);
+  RefreshHeroes();
+  RefreshButtonStates();
+  RefreshPartyStrength();
+  ShowPlayerNamesIfNeeded();
+  ConfigureFightButton(IsPaidOnTheFightButton(*battleInfo));
+  SetupTreasuryFull();
+  foresight.Foresee(Object(), engine::Foresight::Detail::Everything);
+  viewingContexts.Leave();
 }
 
 void BattleEvent::OnDisabled() {

@@ -125,6 +125,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   IPlayerEnergyManager& EnergyManager() const;
 
   // The waves on show of each side, as the player picked them.
+  void ForeseeOpening(const PlayerViewingContext& context);
   void RefreshHeroes();
   void RefreshHeroes(const std::vector<Ref<Character>>& local, const std::vector<Ref<Character>>& enemy);
   void OnArmyPressed(PlayerWaveArmyPicker& picker, int index);
