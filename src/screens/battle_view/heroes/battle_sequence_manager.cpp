@@ -108,14 +108,27 @@ void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
 // The close-up opens from a tenth of its scenery's size to the whole of it within a few frames, and each size of the
 // scenery's far view and ground that no other could stand in for was made at its frame, holding it: four frames of
 // the first close-up. Foreseen as the blow is prepared, at its whole size and at one that stands in for the sizes on
-// the way, they are made on other cores while the board's highlight plays.
+// the way, they are made on other cores while the board's highlight plays. The far view and the ground are foreseen
+// apart, each with what stands beside it, so that the frame that takes one of them into the painter's keep, once made,
+// does not take the other too: at its whole size each is a picture of some 1600 pixels, and the two together made
+// the battle's longest frame.
 void BattleSequenceManager::ForeseeOpening() {
   engine::Foresight& foresight = GetEngine().GetForesight();
   if (!background || Focus() || !foresight.IsDrawn()) return;
+  const Weak<SceneObject> far = background->Find("far");
+  const Weak<SceneObject> near = background->Find("near");
   const Vector2 whole = background->Scale();
   for (const float share : {1.0f, 0.35f}) {
     background->SetScale(whole * share);
-    foresight.Foresee(Object());
+    if (!far || !near || !far->IsActiveSelf() || !near->IsActiveSelf()) {
+      foresight.Foresee(Object());
+      continue;
+    }
+    for (SceneObject* apart : {near.Get(), far.Get()}) {
+      apart->SetActive(false);
+      foresight.Foresee(Object());
+      apart->SetActive(true);
+    }
   }
   background->SetScale(whole);
 }
