@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "core/async/frame_loop.h"
@@ -115,6 +116,72 @@ TEST_F(TaskTest, StoppingReachesOwnCalleesButNotThoseOfOtherObjects) {
   trace.clear();
   loop.RunFrames(3);
   EXPECT_THAT(trace, ElementsAre("resumed", "service cleaned up"));
+}
+
+// Notes what it waited for once the wait is over.
+struct Noter : Tracked {
+  explicit Noter(std::vector<std::string>& trace) : trace(trace) {}
+
+  Task<> Note(Task<> wait, std::string what) {
+    co_await wait;
+    trace.push_back(std::move(what));
+  }
+
+  std::vector<std::string>& trace;
+};
+
+// A muted owner's tasks wait, however they would go on: after a delay, at a reply, at a condition (which is not even
+// asked meanwhile), through an ownerless callee or a combination, and one begun meanwhile does not begin. Once it is
+// heard again they go on in the next frame, those that a reply held first; destroyed first, it ends them.
+TEST_F(TaskTest, AMutedOwnersTasksWaitUntilItIsHeardAgainOrEndWithIt) {
+  for (const bool destroyed : {false, true}) {
+    trace.clear();
+    auto noter = MakeRef<Noter>(trace);
+    const TaskCompletionSource<> reply;
+    bool ready = false;
+    int asked = 0;
+    std::vector<Task<>> tasks = {
+        noter->Note(WaitSeconds(0.05), "delay"),
+        noter->Note(reply.GetTask(), "reply"),
+        noter->Note(WaitUntil([&] { return ++asked, ready; }), "condition"),
+        noter->Note(Relay(NextFrame()), "callee"),
+        noter->Note(WhenAll({NextFrame()}), "combined"),
+    };
+    LifetimeOf(*noter).SetMuted(true);
+    const int askedBefore = asked;
+    ready = true;
+    reply.SetResult();
+    tasks.push_back(noter->Note({}, "begun"));
+    loop.RunFrames(10);
+    EXPECT_THAT(trace, testing::IsEmpty());
+    EXPECT_EQ(asked, askedBefore);
+    if (destroyed) {
+      noter = nullptr;
+    } else {
+      LifetimeOf(*noter).SetMuted(false);
+    }
+    loop.Step();
+    if (destroyed) {
+      EXPECT_THAT(trace, testing::IsEmpty());
+      EXPECT_TRUE(std::ranges::all_of(tasks, &Task<>::IsCancelled));
+    } else {
+      EXPECT_THAT(trace, ElementsAre("reply", "begun", "delay", "condition", "callee", "combined"));
+    }
+  }
+}
+
+// An ownerless callee and a wait go on for whoever else waits for them, and are held only while all of them are.
+TEST_F(TaskTest, WhatAMutedOwnerSharesWithOthersGoesOnForThem) {
+  Noter muted(trace), heard(trace);
+  const Task<> shared = Relay(WaitFrames(2));
+  muted.Note(shared, "muted");
+  heard.Note(shared, "heard");
+  LifetimeOf(muted).SetMuted(true);
+  loop.RunFrames(3);
+  EXPECT_THAT(trace, ElementsAre("heard"));
+  LifetimeOf(muted).SetMuted(false);
+  loop.Step();
+  EXPECT_THAT(trace, ElementsAre("heard", "muted"));
 }
 
 TEST_F(TaskTest, OnlyGameTimeFollowsTheTimeScale) {

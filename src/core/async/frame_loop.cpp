@@ -64,6 +64,7 @@ void FrameLoop::Step(double realSeconds) {
   }
   RunHandlers(FrameStage::Update);
   RunPosted();
+  RunHeld();
   RunWaits(FrameStage::Update);
   RunHandlers(FrameStage::LateUpdate);
   RunWaits(FrameStage::LateUpdate);
@@ -105,6 +106,8 @@ void FrameLoop::Restore(Aside& kept) {
   kept.posted.clear();
 }
 
+void FrameLoop::Hold(std::shared_ptr<detail::TaskState> task) { held.push_back(std::move(task)); }
+
 Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver, WaitDue due) {
   const auto wait = std::make_shared<Wait>();
   wait->isOver = std::move(isOver);
@@ -115,6 +118,9 @@ Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver, WaitDue d
 
 double FrameLoop::SecondsToSpare(double longest) const {
   if (keptAwake || woken || !posted.empty() || returning || (ambientMoves && !ambientPaced)) return 0;
+  for (const auto& entry : held) {
+    if (const auto task = entry.lock(); task && task->IsHeard()) return 0;
+  }
   double spare = longest;
   if (ambientMoves) {
     const double nextMoment = smoothAmbientMoves
@@ -145,6 +151,7 @@ void FrameLoop::Wake() {
 
 void FrameLoop::Clear() {
   taskOwner.StopTasks();
+  held.clear();
   while (!posted.empty()) std::exchange(posted, {}).clear();
 }
 
@@ -178,13 +185,24 @@ void FrameLoop::RunPosted() {
   for (const auto& action : std::exchange(posted, {})) RunGuarded(action);
 }
 
+// In the order they were held; one held meanwhile waits for the next frame.
+void FrameLoop::RunHeld() {
+  if (held.empty()) return;
+  auto waiting = std::exchange(held, {});
+  std::erase_if(waiting, [](const std::weak_ptr<detail::TaskState>& entry) {
+    const auto task = entry.lock();
+    return !task || task->ResumeIfHeard();
+  });
+  held.insert(held.begin(), waiting.begin(), waiting.end());
+}
+
 // A wait that begins during the pass is first looked at in the next one.
 void FrameLoop::RunWaits(FrameStage stage) {
   auto& list = waits[IndexOf(stage)];
   auto pending = std::exchange(list, {});
   std::erase_if(pending, [](const std::weak_ptr<Wait>& entry) {
     const auto wait = entry.lock();
-    if (wait && !wait->IsDone()) wait->Check();
+    if (wait && !wait->IsDone() && wait->IsHeard()) wait->Check();
     return !wait || wait->IsDone();
   });
   list.insert(list.begin(), pending.begin(), pending.end());

@@ -66,8 +66,12 @@ class FrameLoop {
   // Runs an action once, when tasks are next resumed. Main thread only; other threads use `MainThreadDispatcher`.
   void Post(std::function<void()> action);
 
-  // A task that is done once `isOver` says so at that stage. It is no longer asked when the task's handles are gone.
+  // A task that is done once `isOver` says so at that stage. It is no longer asked when the task's handles are gone,
+  // nor while it is not heard (`detail::TaskState::IsHeard`).
   Task<> Poll(FrameStage stage, std::function<bool()> isOver, WaitDue due = {});
+  // A coroutine that could go on while it was not heard waits here, and goes on where tasks resume in the first
+  // frame that hears it again.
+  void Hold(std::shared_ptr<detail::TaskState> task);
 
   // Asks for the next frame at the usual pace although this one may have changed nothing on the screen: a clip that
   // plays, a sound being made. It holds for the frame that is running.
@@ -135,6 +139,7 @@ class FrameLoop {
   void AdvanceTime(double realSeconds);
   void RunHandlers(FrameStage stage);
   void RunPosted();
+  void RunHeld();
   void RunWaits(FrameStage stage);
 
   Runtime& runtime;
@@ -144,6 +149,7 @@ class FrameLoop {
   std::vector<std::function<void()>> posted;
   Aside* aside = nullptr;
   std::unique_ptr<Aside> returning;
+  std::vector<std::weak_ptr<detail::TaskState>> held;
   int64_t frameCount = 0;
   double time = 0;
   double realTime = 0;

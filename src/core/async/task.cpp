@@ -50,7 +50,9 @@ void TaskState::Start(std::coroutine_handle<> coroutine, const Lifetime& owner) 
   running = true;
   StopWith(FrameLoop::Current().TaskOwner().GetLifetime());
   if (owner != Lifetime()) StopWith(owner);
-  Resume();
+  if (stopRequested) return Resume();
+  running = false;
+  ResumeWhenHeard();
 }
 
 void TaskState::StopWith(const Lifetime& owner) {
@@ -63,9 +65,45 @@ void TaskState::StopWith(const Lifetime& owner) {
 bool TaskState::WaitFor(const std::shared_ptr<TaskState>& other) {
   if (!other || other->done) return stopRequested;
   awaited = other;
+  other->AddWaiter(shared_from_this());
   other->continuations.emplace_back([waiter = weak_from_this()] {
-    if (const auto state = waiter.lock(); state && state->frame) state->Resume();
+    if (const auto state = waiter.lock(); state && state->frame) state->ResumeWhenHeard();
   });
+  return true;
+}
+
+void TaskState::AddWaiter(const std::shared_ptr<TaskState>& waiter) {
+  std::erase_if(waiters, [](const std::weak_ptr<TaskState>& each) { return each.expired(); });
+  waiters.push_back(waiter);
+}
+
+bool TaskState::IsHeard() const {
+  for (const Lifetime& owner : owners) {
+    if (!owner.IsHeard()) return false;
+  }
+  if (object != Lifetime()) return object.IsHeard();
+  // One that belongs to nobody works for whoever waits for it.
+  bool waited = false;
+  for (const auto& each : waiters) {
+    const auto waiter = each.lock();
+    if (!waiter || waiter->done) continue;
+    if (waiter->IsHeard()) return true;
+    waited = true;
+  }
+  return !waited;
+}
+
+void TaskState::ResumeWhenHeard() {
+  if (IsHeard()) return Resume();
+  if (std::exchange(held, true)) return;
+  FrameLoop::Current().Hold(shared_from_this());
+}
+
+bool TaskState::ResumeIfHeard() {
+  if (done || !frame) return true;
+  if (!IsHeard()) return false;
+  held = false;
+  Resume();
   return true;
 }
 
@@ -73,7 +111,12 @@ void TaskState::Resume() {
   const auto keepAlive = shared_from_this();
   awaited = nullptr;
   running = true;
-  frame.resume();
+  if (object == Lifetime()) {
+    frame.resume();
+  } else {
+    const Lifetime::Within within(object);
+    frame.resume();
+  }
   running = false;
   if (frame.done()) {
     stopRequested = true;

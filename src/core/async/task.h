@@ -45,6 +45,14 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Lifeti
   // Returns whether this coroutine has to suspend.
   bool WaitFor(const std::shared_ptr<TaskState>& other);
 
+  // Whether it may go on now: not while an object that it belongs to or stops with is muted (`Lifetime::SetMuted`),
+  // nor, for one that belongs to none, as a wait or a callee, while all that wait for it are held.
+  bool IsHeard() const;
+  // Goes on with a coroutine that was held while it was not heard, once it is; returns whether it is done with.
+  bool ResumeIfHeard();
+  // Whoever waits for this one, as a coroutine at an await or a combining task.
+  void AddWaiter(const std::shared_ptr<TaskState>& waiter);
+
   // The tasks that a combining task is made of.
   std::vector<std::shared_ptr<TaskState>> parts;
   // How many `Task` objects and combining tasks refer to this.
@@ -52,6 +60,8 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Lifeti
 
  private:
   void OnOwnerStopped() override { Stop(); }
+  // A coroutine that is not heard waits, and the frame loop goes on with it once it is.
+  void ResumeWhenHeard();
   void Resume();
   void Abandon();
   void ReleaseFrame();
@@ -63,12 +73,14 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Lifeti
   Lifetime object;
   std::vector<Lifetime> owners;
   std::vector<std::function<void()>> continuations;
+  std::vector<std::weak_ptr<TaskState>> waiters;
   std::exception_ptr error;
   bool done = false;
   bool cancelled = false;
   bool errorSeen = false;
   bool running = false;
   bool stopRequested = false;
+  bool held = false;
 };
 
 template <class T>

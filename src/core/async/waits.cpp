@@ -32,6 +32,7 @@ void Combine(const std::shared_ptr<State>& whole, const std::vector<Task<>>& tas
       part->Finish();
     }
     ++part->holders;
+    part->AddWaiter(whole);
     whole->parts.push_back(std::move(part));
   }
   for (size_t index = 0; index < tasks.size(); ++index) {
