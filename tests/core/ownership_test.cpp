@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "core/ownership/event.h"
 #include "core/ownership/weak.h"
 
@@ -80,6 +84,39 @@ TEST(Event, AMutedOwnerIsPassedOverAndKept) {
   EXPECT_EQ(muted.sum, 10);
   EXPECT_EQ(follower.sum, 10);
   EXPECT_EQ(other.sum, 11);
+}
+
+// What an object holds, what it makes as it is constructed or while its own code runs, and the scopes that it holds,
+// are heard only while it is heard; what is made apart from it is not muted with it.
+TEST(Event, WhatAnObjectHoldsOrMakesIsMutedWithIt) {
+  struct Helper : Tracked {};
+  struct Maker : Tracked {
+    Helper member;
+    Ref<Helper> made = MakeRef<Helper>();
+    LifetimeScope scope;
+    std::unique_ptr<Helper> later;
+    Event<> poke;
+  };
+  const auto maker = MakeRef<Maker>();
+  maker->poke.Add(maker.Get(), [&maker] { maker->later = std::make_unique<Helper>(); });
+  maker->poke();
+  const Helper apart;
+  const auto other = MakeRef<Helper>();
+  Event<int> event;
+  Listener heard;
+  event.Add(maker->made.Get(), [&heard](int value) { heard.sum += value; });
+  const std::vector<Lifetime> held = {LifetimeOf(maker->member), LifetimeOf(*maker->made), maker->scope.GetLifetime(),
+                                      LifetimeOf(*maker->later)};
+  LifetimeOf(*maker).SetMuted(true);
+  event(1);
+  EXPECT_EQ(heard.sum, 0);
+  EXPECT_TRUE(std::ranges::none_of(held, &Lifetime::IsHeard));
+  EXPECT_TRUE(LifetimeOf(apart).IsHeard());
+  EXPECT_TRUE(LifetimeOf(*other).IsHeard());
+  LifetimeOf(*maker).SetMuted(false);
+  event(10);
+  EXPECT_EQ(heard.sum, 10);
+  EXPECT_TRUE(std::ranges::all_of(held, &Lifetime::IsHeard));
 }
 
 TEST(Event, AHandlerMayDestroyTheSender) {

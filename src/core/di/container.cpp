@@ -23,12 +23,17 @@ Role* InstanceAs(const Binding& binding, Binding::Cast cast) {
 
 }  // namespace
 
-Container::Container(Container* parent) : parent(parent) {}
+// Heard with the one that it is a child of, and with nothing else, whatever made it.
+Container::Container(Container* parent) : parent(parent) {
+  GetLifetime().HearWith(parent ? parent->GetLifetime() : Lifetime());
+}
 
 Container::~Container() { Dispose(); }
 
+// What is made meanwhile is heard with the container, whichever component's code asked for it.
 ScopeGuard Container::Enter() {
-  return ScopeGuard([previous = std::exchange(entered, this)] { entered = previous; });
+  return ScopeGuard([previous = std::exchange(entered, this),
+                     madeHere = std::make_shared<Lifetime::Within>(GetLifetime())] { entered = previous; });
 }
 
 Container* Container::Ambient() { return entered ? entered : ProjectServicesLocator::GetContainer(); }

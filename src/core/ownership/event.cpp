@@ -39,7 +39,13 @@ void EventBase::Dispatch(void* arguments) const {
   // A handler may change the list or destroy this event, so nothing of `this` is touched after the copy.
   const auto snapshot = subscriptions;
   for (const auto& subscription : snapshot) {
-    if (subscription->IsLive() && subscription->owner.IsHeard()) subscription->handler(arguments);
+    if (!subscription->IsLive() || !subscription->owner.IsHeard()) continue;
+    if (subscription->owner == Lifetime()) {
+      subscription->handler(arguments);
+    } else {
+      const Lifetime::Within within(subscription->owner);
+      subscription->handler(arguments);
+    }
   }
 }
 

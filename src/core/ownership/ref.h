@@ -51,11 +51,14 @@ class Ref {
 
 namespace detail {
 
-// Stops an object's tasks while its members are still whole.
+// Stops an object's tasks while its members are still whole. As the object is constructed, what it holds and makes is
+// heard with it.
 template <class T>
-struct TrackedBox {
+struct TrackedBox : Making {
   template <class... Args>
-  explicit TrackedBox(std::in_place_t, Args&&... args) : object(std::forward<Args>(args)...) {}
+  explicit TrackedBox(std::in_place_t, Args&&... args) : object(std::forward<Args>(args)...) {
+    Done();
+  }
   ~TrackedBox() { static_cast<const Tracked&>(object).StopTasks(); }
 
   T object;

@@ -5,11 +5,36 @@
 
 namespace velmora {
 
+thread_local const Lifetime* Lifetime::ambient = nullptr;
+thread_local detail::Making* detail::Making::current = nullptr;
+
+void Lifetime::HearWith(const Lifetime& other) const {
+  for (const State* each = other.state.get(); each; each = each->heardWith.get()) {
+    if (each == state.get()) return;
+  }
+  state->heardWith = other.state;
+}
+
 std::shared_ptr<void> Lifetime::Share() const { return IsAlive() ? state->self.lock() : nullptr; }
 
 void Lifetime::Attach(Dependent* dependent) const { state->dependents.push_back(dependent); }
 
 void Lifetime::Detach(Dependent* dependent) const { std::erase(state->dependents, dependent); }
+
+void Tracked::HearWithMaker() noexcept {
+  const Lifetime* maker = Lifetime::ambient;
+  detail::Making* making = detail::Making::current;
+  const bool isMade = making && !making->done && !std::exchange(making->claimed, true);
+  if (maker && maker->state) GetLifetime().state->heardWith = maker->state;
+  // What the object holds and makes as it is constructed is heard with it.
+  if (isMade) Lifetime::ambient = &GetLifetime();
+}
+
+void detail::Making::Done() noexcept {
+  if (std::exchange(done, true)) return;
+  Lifetime::ambient = previous;
+  current = outer;
+}
 
 Tracked::~Tracked() {
   if (lifetime.state) Expire();
@@ -37,7 +62,14 @@ void Tracked::Expire() {
 }
 
 const Lifetime& LifetimeScope::GetLifetime() {
-  if (!current) current = std::make_unique<Tracked>();
+  if (!current) {
+    if (holder == Lifetime()) {
+      current = std::make_unique<Tracked>();
+    } else {
+      const Lifetime::Within within(holder);
+      current = std::make_unique<Tracked>();
+    }
+  }
   return current->GetLifetime();
 }
 

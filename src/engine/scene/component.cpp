@@ -66,6 +66,7 @@ SceneObject& Component::CloneObject(const SceneObject& original, SceneObject& pa
 }
 
 void Component::Call(void (Component::*moment)()) {
+  const Lifetime::Within within(GetLifetime());
   try {
     (this->*moment)();
   } catch (...) {

@@ -14,6 +14,8 @@ Scene::Scene(Engine& engine, std::string sceneName, Container& parent)
       name(std::move(sceneName)),
       container(std::make_unique<Container>(&parent)),
       root(MakeRef<SceneObject>(*this, name)) {
+  // Heard with its container, with what that made, whoever loaded it.
+  GetLifetime().HearWith(container->GetLifetime());
   container->BindReference(*this);
   engine.GetViewport().onResized.Add(this, [this] { InvalidateAllLayout(*root); });
 }
