@@ -12,6 +12,7 @@ struct Journal {
   std::vector<std::string> lines;
   Event<const std::string&> news;
   Event<const std::string&> alarm;
+  TaskCompletionSource<> reply;
 };
 
 class Witness : public Component {
@@ -189,6 +190,74 @@ class Ticker : public Component {
   Inject<Journal> journal;
 };
 
+// A screen's helper that is not a component: it hears the journal's news for its own lifetime and waits on its own.
+class Gossip : public Tracked {
+ public:
+  void Listen(Journal& heard, std::string name) {
+    journal = &heard;
+    who = std::move(name);
+    journal->news.Add(this, [this](const std::string& news) { journal->lines.push_back(who + " heard " + news); });
+    waiting = Wait();
+  }
+
+ private:
+  Task<> Wait() {
+    while (true) {
+      co_await WaitSeconds(0.02);
+      journal->lines.push_back(who + " waited");
+    }
+  }
+
+  Journal* journal = nullptr;
+  std::string who;
+  Task<> waiting;
+};
+
+// Waits in every way a screen's code waits, on a delay, a reply, a condition that it watches, a callee, and keeps
+// helpers of its own: a member, and a view model that it makes.
+class Waiter : public Component {
+ protected:
+  void OnCreated() override {
+    tasks = {Note(WaitSeconds(0.01), "slept"), Note(journal->reply.GetTask(), "replied"),
+             Note(WaitUntil([this] { return Asked(); }), "watched"), Note(Relay(), "relayed")};
+    member.Listen(*journal, Object().Name() + "'s member");
+    model = MakeRef<Gossip>();
+    model->Listen(*journal, Object().Name() + "'s model");
+  }
+
+ private:
+  Task<> Note(Task<> wait, std::string what) {
+    while (true) {
+      co_await wait;
+      journal->lines.push_back(Object().Name() + " " + what);
+      wait = WaitSeconds(0.01);
+    }
+  }
+  static Task<> Relay() { co_await NextFrame(); }
+  bool Asked() {
+    journal->lines.push_back(Object().Name() + " asked");
+    return false;
+  }
+
+  Inject<Journal> journal;
+  Gossip member;
+  Ref<Gossip> model;
+  std::vector<Task<>> tasks;
+};
+
+// A view model of the scene, bound by its installer: it hears the news for its own lifetime and is ticked.
+struct Rumour : IInitializable, ITickable, Tracked {
+  void Initialize() override {
+    journal->news.Add(this, [this](const std::string& news) { journal->lines.push_back("rumour of " + news); });
+  }
+  void Tick() override { journal->lines.emplace_back("rumour ticked"); }
+  Inject<Journal> journal;
+};
+
+struct RumourInstaller : SceneInstaller {
+  void InstallBindings(Container& container) override { container.Bind<Rumour>(); }
+};
+
 class Unmakeable : public Component {
  public:
   Unmakeable() { throw std::runtime_error("cannot be made"); }
@@ -218,6 +287,8 @@ class SceneTest : public EngineTest {
     engine.Components().Add<Unmakeable>("Unmakeable");
     engine.Components().Add<Ticker>("Ticker");
     engine.Components().Add<Poster>("Poster");
+    engine.Components().Add<Waiter>("Waiter");
+    engine.Components().Add<RumourInstaller>("RumourInstaller");
   }
   std::vector<std::string> SceneNames() const {
     std::vector<std::string> names;
@@ -518,6 +589,44 @@ TEST_F(SceneTest, ReplacedScenesAreLetGoOfOverFramesInTheOrderThatOneFrameGives)
   };
   EXPECT_LT(frameOf("a disabled"), frameOf("z destroyed"));
   EXPECT_LT(frameOf("z destroyed"), frameOf("alive before: 0"));
+}
+
+// Between the frames that let go of a replaced scene nothing of it runs, whatever waits in it: no task of its
+// components goes on after a delay, at a reply or through a callee, no condition that one watches is asked, and no
+// helper of theirs, a member or a view model that they made, nor one that its container made, hears news, is ticked
+// or goes on with a task of its own. So they hear what one frame's letting go gives them, in the same order.
+TEST_F(SceneTest, NothingOfAReplacedSceneRunsBetweenTheFramesThatLetGoOfIt) {
+  std::string many;
+  for (int i = 0; i < 12000; ++i) many += "<Counted/>";
+  assets.Provide("scenes/next.xml", "<Scene><Witness id=\"next\"/></Scene>");
+  const auto letGo = [&](bool overFrames) {
+    journal->reply = {};
+    LoadScene(R"(<Witness id="a"><RumourInstaller/><Counted>)" + many +
+              R"(</Counted><Witness id="w"><Waiter/></Witness></Witness>)");
+    driver.Run(0.05);
+    Heard();
+    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::string> heard;
+    for (int frame = 0; load->done.IsRunning() && frame < 100; ++frame) {
+      engine.Frames().Step();
+      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
+        journal->news("between");
+        journal->reply.SetResult();
+      }
+      std::ranges::move(Heard(), std::back_inserter(heard));
+    }
+    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
+    scenes.BuildInOneFrame();
+    return heard;
+  };
+  const auto inOneFrame = letGo(false);
+  const auto overFrames = letGo(true);
+  EXPECT_EQ(overFrames, inOneFrame);
+  EXPECT_THAT(inOneFrame, testing::IsSupersetOf({"a disabled", "w disabled", "w destroyed", "next started"}));
+  const std::vector<std::string> fromTheFirst(std::ranges::find(overFrames, "a disabled"), overFrames.end());
+  for (const char* word : {"between", "slept", "replied", "watched", "asked", "relayed", "waited", "rumour"})
+    EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr(word)))) << word;
 }
 
 // Under a loading screen, which alone is drawn, a replacing scene built over frames is activated at the end of one

@@ -101,15 +101,18 @@ bool Dismantling::Expire(FrameBudget& budget) {
 
 void Dismantling::Silence() {
   Hear();
-  // Once expired, nothing of the tree is heard again.
-  if (stage == Stage::Freeing || stage == Stage::Done) return;
+  if (stage == Stage::Done) return;
   // Until it expires the tree may still grow; as it expires, it is the one collected last.
   std::vector<Ref<SceneObject>> tree;
-  if (stage != Stage::Expiring) root->CollectSubtree(tree);
-  for (const auto& each : stage == Stage::Expiring ? objects : tree) {
-    for (const auto& part : each->components) {
+  const bool collected = stage == Stage::Expiring || stage == Stage::Freeing;
+  if (!collected) root->CollectSubtree(tree);
+  const auto& each = collected ? objects : tree;
+  // An expired component hears nothing again, but what it made or holds is heard with it until it is freed.
+  const size_t from = stage != Stage::Freeing ? 0 : componentsDone ? each.size() : object;
+  for (size_t index = from; index < each.size(); ++index) {
+    for (const auto& part : each[index]->components) {
       for (Lifetime lifetime : {LifetimeOf(*part), part->whileEnabled.Current(), part->whileCreated.Current()}) {
-        if (!lifetime.IsAlive()) continue;
+        if (lifetime == Lifetime()) continue;
         lifetime.SetMuted(true);
         muted.push_back(std::move(lifetime));
       }

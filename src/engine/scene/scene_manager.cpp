@@ -196,6 +196,7 @@ class SceneManager::LettingGo {
   bool Advance(FrameBudget& budget) {
     for (auto& closing : closings) {
       if (closing.dismantling) closing.dismantling->Hear();
+      if (closing.scene) closing.scene->GetContainer().GetLifetime().SetMuted(false);
     }
     const ScopeGuard silence([this] { Silence(); });
     for (; closed < closings.size(); ++closed) {
@@ -216,9 +217,14 @@ class SceneManager::LettingGo {
   }
 
  private:
+  // And until it is closed, whatever a scene's container made, its services and view models among them, or what is
+  // heard with them.
   void Silence() {
     for (auto& closing : closings) {
       if (closing.dismantling) closing.dismantling->Silence();
+    }
+    for (size_t each = closed; each < closings.size(); ++each) {
+      closings[each].scene->GetContainer().GetLifetime().SetMuted(true);
     }
   }
 
