@@ -73,15 +73,15 @@ void CharacterPartyDTO::Fields(Archive& a) {
 void PotentialBattleDTO::Fields(Archive& a) {
   a(Keys::POTENTIAL_BATTLE_ID, potentialBattleId);
   a(Keys::DEFENDER_DISPLAY_NAME, defenderDisplayName);
-  a("attackerDisplayName", attackerDisplayName);
+  a(Keys::ATTACKER_DISPLAY_NAME, attackerDisplayName);
   a(Keys::PARTY, party);
   a(Keys::BATTLE_RESULT, battleResult);
   a(Keys::ATTACK_STATS, attackStats);
   a(Keys::DEFEND_STATS, defendStats);
   a(Keys::END_TIME, endTime);
   a(Keys::IS_ATTACK, isAttack);
-  a("attackerScore", attackerScore);
-  a("defenderScore", defenderScore);
+  a(Keys::ATTACKER_SCORE, attackerScore);
+  a(Keys::DEFENDER_SCORE, defenderScore);
   a("attackerId", attackerId);
   a("defenderId", defenderId);
 }

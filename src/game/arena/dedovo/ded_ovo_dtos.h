@@ -126,12 +126,15 @@ struct PotentialBattleDTO {
   struct Keys {
     static constexpr char POTENTIAL_BATTLE_ID[] = "potentialBattleId";
     static constexpr char DEFENDER_DISPLAY_NAME[] = "defenderDisplayName";
+    static constexpr char ATTACKER_DISPLAY_NAME[] = "attackerDisplayName";
     static constexpr char PARTY[] = "party";
     static constexpr char BATTLE_RESULT[] = "battleResult";
     static constexpr char ATTACK_STATS[] = "attackStats";
     static constexpr char DEFEND_STATS[] = "defendStats";
     static constexpr char END_TIME[] = "endTime";
     static constexpr char IS_ATTACK[] = "isAttack";
+    static constexpr char ATTACKER_SCORE[] = "attackerScore";
+    static constexpr char DEFENDER_SCORE[] = "defenderScore";
   };
 
   int32_t potentialBattleId = 0;
