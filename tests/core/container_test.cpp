@@ -109,6 +109,37 @@ TEST(Container, AnInjectionNeverOutlivesWhatItPointsAt) {
   EXPECT_EQ(*egg->place, "project");
 }
 
+// What a container makes is muted with it, and so is a child container with all that it makes, while a per-request
+// object is heard with whoever asked for it, and what a service makes as it starts with the service.
+TEST(Container, WhatAContainerMakesIsMutedWithItAndAPerRequestOneWithWhoAsked) {
+  struct Helper : Tracked {};
+  struct Starter : IInitializable, Tracked {
+    void Initialize() override { made = MakeRef<Helper>(); }
+    Ref<Helper> made;
+  };
+  const auto parent = MakeRef<Container>();
+  Container child(parent.Get());
+  parent->Bind<Helper>().WithId("single");
+  parent->Bind<Helper>().WithId("each").Transient();
+  child.Bind<Starter>();
+  child.Start();
+  const Tracked asking;
+  Ref<Helper> perRequest;
+  {
+    const Lifetime::Within within(asking.GetLifetime());
+    perRequest = child.ResolveRef<Helper>("each");
+  }
+  const Ref<Helper> single = child.ResolveRef<Helper>("single");
+  const Ref<Starter> starter = child.ResolveRef<Starter>();
+  LifetimeOf(*parent).SetMuted(true);
+  EXPECT_FALSE(LifetimeOf(*single).IsHeard() || LifetimeOf(*starter->made).IsHeard());
+  EXPECT_TRUE(LifetimeOf(*perRequest).IsHeard());
+  LifetimeOf(*parent).SetMuted(false);
+  asking.GetLifetime().SetMuted(true);
+  EXPECT_FALSE(LifetimeOf(*perRequest).IsHeard());
+  EXPECT_TRUE(LifetimeOf(*single).IsHeard() && LifetimeOf(*starter->made).IsHeard());
+}
+
 TEST(Locator, TwoDevicesLiveSideBySide) {
   EXPECT_EQ(ProjectServicesLocator::TryLocate<int>(), nullptr);
   EXPECT_THROW(ProjectServicesLocator::Locate<int>(), std::logic_error);

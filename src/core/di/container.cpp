@@ -110,7 +110,9 @@ std::shared_ptr<void> Container::Instantiate(Binding& binding) {
   }
   binding.isBeingMade = true;
   const ScopeGuard finished([&] { binding.isBeingMade = false; });
-  const ScopeGuard scope = Enter();
+  // A per-request object belongs to whoever asked for it, and is heard with what that is heard with.
+  const ScopeGuard scope =
+      binding.isTransient ? ScopeGuard([previous = std::exchange(entered, this)] { entered = previous; }) : Enter();
   std::shared_ptr<void> object = binding.make ? binding.make(*this) : nullptr;
   if (!object) throw std::logic_error(Format("The binding of {0} gave nothing", binding.type->name));
   if (!binding.isTransient) {
@@ -138,6 +140,9 @@ void Container::Start() {
   for (Binding* binding : starting) Instantiate(*binding);
   for (const Binding* binding : starting) {
     if (auto* service = InstanceAs<IInitializable>(*binding, binding->toInitializable)) {
+      // What a service makes as it starts is its own.
+      const auto* tracked = InstanceAs<Tracked>(*binding, binding->toTracked);
+      const Lifetime::Within madeHere(tracked ? tracked->GetLifetime() : GetLifetime());
       RunGuarded([service] { service->Initialize(); });
     }
     if (auto* service = InstanceAs<ITickable>(*binding, binding->toTickable)) {
