@@ -102,9 +102,11 @@ void SpriteGraphic::PaintSprite(Painter& painter, const Rect& rect, float unitsP
 void Image::Bind(Binder& b) {
   SpriteGraphic::Bind(b);
   if (b.Raw("color")) isFlat = !b.Raw("sprite");
+  b("drifts", drifts);
 }
 
 void Image::Paint(Painter& painter, const Rect& rect) const {
+  if (drifts) painter.Drifts();
   if (sprite || isFlat) PaintSprite(painter, rect, 1, rect.Center());
 }
 

@@ -62,6 +62,9 @@ class Image : public SpriteGraphic {
 
  private:
   bool isFlat = false;
+  // It and what lies over it move over a still picture, which the painter keeps beneath them, as a transition's light
+  // and shade over a board that stands.
+  bool drifts = false;
 };
 
 // A world picture around its own pivot, in world units. Given a `drawSize`, it is sliced, tiled or fitted to that.
