@@ -516,6 +516,46 @@ TEST_F(BattleSceneTest, TheVictorysLightIsMadeWhileTheBoardCelebratesAndItsFirst
   EXPECT_EQ(painter.ForeseenCount(), foreseen);
 }
 
+// The victory's light and shade drift over the board, which stands still beneath them: it is kept as it was drawn
+// and put back under them at each frame, which shows what the whole screen drawn again shows.
+TEST_F(BattleSceneTest, TheVictorysLightDrawnOverTheBoardKeptBeneathShowsTheScreenDrawnWhole) {
+  Get<IGameProgressManager>().CompleteStage({.stageID = "1-3", .starsFlags = StarsFlags::StageCompleted});
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  engine::Engine& engine = Get<engine::Engine>();
+  engine::Offscreen window(engine);
+  engine::Offscreen whole(engine);
+  theirs[0]->SetCurrHealth(1);
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  TapHex({3, 5}, {0, 0.45f});
+  for (int frame = 0; frame < 60 * 10 && !manager.IsGameOver(); ++frame) Loop().RunFor(1.0 / 60);
+  for (int frame = 0; frame < 60 * 3 && !engine.Scenes().Find("BattleVictoryTransition"); ++frame) {
+    Loop().RunFor(1.0 / 60);
+    window.DrawIfChanged();
+  }
+  ASSERT_TRUE(engine.Scenes().Find("BattleVictoryTransition"));
+  int compared = 0;
+  size_t fewestDrawn = SIZE_MAX;
+  for (int frame = 0; frame < 60 && engine.Scenes().Find("BattleVictoryTransition"); ++frame) {
+    Loop().RunFor(1.0 / 60);
+    if (!window.DrawIfChanged()) continue;
+    whole.Draw();
+    fewestDrawn = std::min(fewestDrawn, window.GetPainter().DrawnCount());
+    if (frame % 6 != 5) continue;
+    SCOPED_TRACE(Format("frame {0}", frame));
+    ++compared;
+    for (int y = 0; y < static_cast<int>(engine::REFERENCE_SIZE.y); ++y) {
+      for (int x = 0; x < static_cast<int>(engine::REFERENCE_SIZE.x); ++x) {
+        ASSERT_EQ(window.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GE(compared, 5);
+  // The board is not drawn again beneath them.
+  EXPECT_LT(fewestDrawn, whole.GetPainter().DrawnCount() / 2);
+}
+
 // An auto battle waits while a status met for the first time is explained, so that the player who reads it misses
 // nothing of the fight, and goes on once it is read.
 TEST_F(BattleSceneTest, AnAutoBattleWaitsWhileAStatusIsExplainedAndGoesOnOnceItIsRead) {
