@@ -66,7 +66,12 @@ void BattleEnding::HandleGameOver(const BattleEventArgs& args) {
   scene.retreatButton->SetActive(false);
   if (scene.gameState != GameState::Running) {
     // A demo starts again where another battle would celebrate.
-    if (!scene.isDemoBattle && CelebratesVictory()) animatedPopupService->ForeseeBattleTransition();
+    if (!scene.isDemoBattle) {
+      if (CelebratesVictory()) animatedPopupService->ForeseeBattleTransition();
+      // The stage's map, shown again once the battle unloads, has its pictures made in the second before: made as
+      // the victory's light began, they were taken in at one of its frames, 8 ms of it.
+      scene.gameSceneManager->ForeseeUnderlying(BATTLE_SCENE);
+    }
     scene.host.After(1, [this] { FinishedBattle(); });
   }
 }
@@ -103,8 +108,9 @@ void BattleEnding::FinishedBattle() {
 }
 
 Task<> BattleEnding::UnloadBattleScene() {
-  // The stage's map, hidden under the battle, is shown again as the battle unloads: its pictures are made while the
-  // victory's light plays, where the map's first frame back was held for them.
+  // The stage's map, hidden under the battle, is shown again as the battle unloads: its pictures are made before it
+  // shows, where the map's first frame back was held for them. A battle decided has foreseen them already; one left
+  // early foresees them here.
   scene.gameSceneManager->ForeseeUnderlying(BATTLE_SCENE);
   co_await PlayBattleVictoryTransitionIfNeeded();
   scene.gameSceneManager->UnloadScene(BATTLE_SCENE);
