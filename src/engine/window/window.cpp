@@ -27,6 +27,7 @@
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -282,6 +283,10 @@ Window::Window(const std::string& title, const WindowOptions& options)
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
   OpenSpeakerAside();
+  blendTrials = std::async(std::launch::async, [] {
+    PixelBlend::MatchesRenderer();
+    PixelBlend::FillMatchesRenderer();
+  });
 }
 
 void Window::OpenSpeakerAside() {

@@ -108,6 +108,9 @@ class Window {
   };
   std::future<Opened> speakerOpening;
   void OpenSpeakerAside();
+  // The software painter tries its blending against the renderer's once, as the first one is made, in a good part of
+  // the launch: it is tried on a thread of its own from the window's start, while the services are made.
+  std::future<void> blendTrials;
   // Hands the speaker to the engine's audio once it has opened; true while it is still opening.
   bool TakeSpeaker(Engine& engine);
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
