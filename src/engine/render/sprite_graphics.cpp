@@ -40,6 +40,7 @@ void SpriteGraphic::Bind(Binder& b) {
   b("patternScale", patternScale);
   b("flipX", flipX);
   b("flipY", flipY);
+  b("drifts", drifts);
 }
 
 void SpriteGraphic::SetSprite(SpriteRef value) {
@@ -102,7 +103,6 @@ void SpriteGraphic::PaintSprite(Painter& painter, const Rect& rect, float unitsP
 void Image::Bind(Binder& b) {
   SpriteGraphic::Bind(b);
   if (b.Raw("color")) isFlat = !b.Raw("sprite");
-  b("drifts", drifts);
 }
 
 void Image::Paint(Painter& painter, const Rect& rect) const {
@@ -134,6 +134,7 @@ Rect SpriteRenderer::Bounds(const Rect& rect) const {
 }
 
 void SpriteRenderer::Paint(Painter& painter, const Rect& rect) const {
+  if (drifts) painter.Drifts();
   if (!sprite && !drawSize) return;
   painter.AllowFractionalPixels();
   PaintSprite(painter, Bounds(rect), 1 / pixelsPerUnit, {0, 0});

@@ -31,6 +31,9 @@ class SpriteGraphic : public Graphic {
   void PaintSprite(Painter& painter, const Rect& rect, float unitsPerPixel, Vector2 flipCenter) const;
 
   SpriteRef sprite;
+  // It and what lies over it move over a still picture, which the painter keeps beneath them, as a transition's light
+  // and shade over a board that stands, or the fog's clouds over the stage's map.
+  bool drifts = false;
 
  private:
   Rect FilledPart(const Rect& rect) const;
@@ -62,9 +65,6 @@ class Image : public SpriteGraphic {
 
  private:
   bool isFlat = false;
-  // It and what lies over it move over a still picture, which the painter keeps beneath them, as a transition's light
-  // and shade over a board that stands.
-  bool drifts = false;
 };
 
 // A world picture around its own pivot, in world units. Given a `drawSize`, it is sliced, tiled or fitted to that.

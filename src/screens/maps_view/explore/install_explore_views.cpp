@@ -35,7 +35,6 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldMapTileCollectible>("OverworldMapTileCollectible");
   views.Add<OverworldMapTileFog>("OverworldMapTileFog");
   views.Add<OverworldMapTileGeneral>("OverworldMapTileGeneral");
-  views.Add<CloudSprite>("CloudSprite");
   views.Add<SingleCloudVisuals>("SingleCloudVisuals");
   views.Add<TileFogVisuals>("TileFogVisuals");
   views.Add<OverworldParty>("OverworldParty");

@@ -2,7 +2,6 @@
 
 #include "core/random/game_random.h"
 #include "engine/animation/animator.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
@@ -18,11 +17,6 @@ double Draw(const SceneObject& object) {
 }
 
 }  // namespace
-
-void CloudSprite::Paint(engine::Painter& painter, const Rect& rect) const {
-  painter.Drifts();
-  SpriteRenderer::Paint(painter, rect);
-}
 
 void SingleCloudVisuals::Bind(Binder& b) {
   Component::Bind(b);

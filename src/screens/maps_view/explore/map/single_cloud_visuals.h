@@ -1,17 +1,8 @@
 #pragma once
 
-#include "engine/render/sprite_graphics.h"
 #include "engine/view.h"
 
 namespace velmora {
-
-// A cloud's picture. The fog drifts all the time over the still map beneath it, and, uncovered, grows as it fades: the
-// map beneath is kept, and a frame in which only the clouds and what lies over them moved puts it back where they
-// were and are and draws them again there, in place of every tile under them.
-class CloudSprite : public engine::SpriteRenderer {
- public:
-  void Paint(engine::Painter& painter, const Rect& rect) const override;
-};
 
 // One cloud of the fog, a random one of the catalogue's, drifting in one of two ways. When its tile is uncovered it
 // drifts apart and fades over a little while, then hides; shown again meanwhile, it stops fading at once.
