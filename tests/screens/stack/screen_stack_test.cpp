@@ -9,6 +9,7 @@
 #include "support/engine_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/fakes/fake_session.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -202,6 +203,25 @@ TEST_F(ScreenStackTest, DestroyedScreensLeaveTheStack) {
   EXPECT_THAT(Stack().ScreenNames(), ElementsAre("camp"));
   Named("tents").Destroy();
   EXPECT_TRUE(Stack().IsEmpty());
+}
+
+// The game quits to a scene of its own with popups still open: each screen of the scene that goes leaves the stack as
+// its objects are torn down, and none is taken for one hidden behind the stack's back. A screen of another scene that
+// they covered is on top again.
+TEST_F(ScreenStackTest, AScenePutAwayWithItsPopupsOpenTakesThemOutOfTheStack) {
+  const LogCapture log;
+  Card& card = MakeCard();
+  driver.Tap("\"Open the camp\"");
+  driver.Wait("\"Everybody is asleep.\"");
+  card.Show();
+  Popup("prize").Show();
+  driver.Run(0.5);
+  card.log.clear();
+  LoadScene("<Canvas/>");
+  driver.Run(0.5);
+  EXPECT_THAT(Stack().ScreenNames(), ElementsAre(card.Name()));
+  EXPECT_EQ(card.log, "gain ");
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST_F(ScreenStackTest, MisuseIsLoggedAndChangesNothing) {

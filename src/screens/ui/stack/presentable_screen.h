@@ -57,6 +57,7 @@ class PresentableScreen : public Component, public IPresentableScreen, private I
   void SetIsDisplayedInStack(bool value) final { isDisplayedInStack = value; }
   void SetIsFocused(bool value) final { isFocused = value; }
   IPresentableScreen& TopLevelScreen();
+  void LeaveTheStack();
 
   std::optional<UpdateCanvasesArgs> latestUpdateCanvasesArgs;
   Weak<IPresentableScreen> parentScreen;
