@@ -7,6 +7,22 @@
 
 namespace velmora::engine {
 
+namespace {
+
+// Takes the step for each of the components from next on, paying the share of each, until the budget is spent;
+// next is where the following call goes on. Returns whether all of them have had it.
+bool StepEach(const std::vector<Ref<Component>>& components, size_t& next, FrameBudget& budget, double share,
+              void (Component::*step)()) {
+  for (; next < components.size(); ++next) {
+    if (budget.IsSpent()) return false;
+    ((*components[next]).*step)();
+    budget.Pay(share);
+  }
+  return true;
+}
+
+}  // namespace
+
 Instantiation::Instantiation(const TemplateRef& source, Container& container)
     : container(container), instance(MakeRef<TemplateInstance>()) {
   if (!source) throw std::invalid_argument("There is no template to instantiate");
@@ -150,19 +166,11 @@ bool Instantiation::FinishSome(FrameBudget& budget) {
     finishing = Finishing::Creating;
   }
   if (finishing == Finishing::Creating) {
-    for (; created < affected.size(); ++created) {
-      if (budget.IsSpent()) return false;
-      affected[created]->CreateIfActive();
-      budget.Pay(CREATE_SECONDS_PER_COMPONENT);
-    }
+    if (!StepEach(affected, created, budget, CREATE_SECONDS_PER_COMPONENT, &Component::CreateIfActive)) return false;
     finishing = Finishing::Enabling;
   }
   if (finishing == Finishing::Enabling) {
-    for (; enabled < affected.size(); ++enabled) {
-      if (budget.IsSpent()) return false;
-      affected[enabled]->RefreshEnabled();
-      budget.Pay(ENABLE_SECONDS_PER_COMPONENT);
-    }
+    if (!StepEach(affected, enabled, budget, ENABLE_SECONDS_PER_COMPONENT, &Component::RefreshEnabled)) return false;
     affected.clear();
     finishing = Finishing::Done;
   }
