@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/leagues/general_arena_leaderboard.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/reward_tier.h"
@@ -67,6 +68,29 @@ TEST_F(LeaderboardPopupTest, TheCaptionOfThePlayersOwnRowGoesWithTheRow) {
   driver.Run(3);
   EXPECT_TRUE(driver.Sees("leaderboard/window/Inset/mine"));
   EXPECT_TRUE(driver.Sees("\"You\""));
+}
+
+// The popup's rows are made as a board fills them, one a place, and a later place has a row made beside those kept.
+TEST_F(LeaderboardPopupTest, RowsAreMadeAsTheBoardFillsThem) {
+  const auto board = MakeRef<GuildBoard>();
+  (void)board->LeaderboardUpdated("guild-games", {"owls", 5400, 1});
+  (void)board->LeaderboardUpdated("guild-games", {"larks", 5100, 2});
+  MapScreensManager::NullableInstance()->ShowLeaderboard(board);
+  driver.Wait("\"Night Owls\"");
+  driver.Run(3);
+  const auto popup = driver.GetEngine().Scenes().FindFirst<GeneralLeaderboardManager>();
+  ASSERT_TRUE(popup);
+  const auto list = popup->Object().Find("window/Inset/ScrollView/rows");
+  ASSERT_TRUE(list);
+  const auto rows = [&] { return list->GetAllInChildren<GeneralLeaderboardRecord>().size(); };
+  EXPECT_EQ(rows(), 2U);
+
+  (void)board->LeaderboardUpdated("guild-games", {"wrens", 4800, 3});
+  driver.Run(3);
+  // The player's own record, with no place, has a row among them, hidden.
+  EXPECT_EQ(rows(), board->currentScores.size());
+  const auto shown = list->GetAllInChildren<GeneralLeaderboardRecord>(Search::ActiveOnly);
+  EXPECT_EQ(shown.size(), 3U);
 }
 
 class LeaderboardRowTest : public ScreenTest {

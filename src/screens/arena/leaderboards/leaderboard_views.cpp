@@ -132,14 +132,6 @@ void GeneralLeaderboardManager::Bind(Binder& b) {
 
 void GeneralLeaderboardManager::OnCreated() {
   ModalPopup::OnCreated();
-  for (int32_t i = 0; i < MAX_RECORDS_TO_SHOW; ++i) {
-    const Weak<GeneralLeaderboardRecord> row =
-        Instantiate<GeneralLeaderboardRecord>(leaderboardRecordPrefab, leaderboardList);
-    row->Object().SetActive(false);
-    row->onLeaderboardRecordPressed.Add(
-        this, [this](const Ref<ILeaderboardRanker>& ranker) { OnLeaderboardRecordPressed(ranker); });
-    allRecords.push_back(row);
-  }
   localPlayerRecord->onLeaderboardRecordPressed.Add(
       this, [this](const Ref<ILeaderboardRanker>& ranker) { OnLeaderboardRecordPressed(ranker); });
 }
@@ -165,7 +157,17 @@ void GeneralLeaderboardManager::ReloadScreenData() {
   std::vector<Ref<LeaderboardRecord>>& rows = leaderboard->currentScores;
   // Rows of one rank keep the order they came in, on every machine.
   SortBy(rows, [](const Ref<LeaderboardRecord>& row) { return row->ScoreData().rank; });
-  for (size_t i = 0; i < rows.size() && i < allRecords.size(); ++i) {
+  // The rows are made as a board first fills them, not with the popup, which home makes hidden with its scene.
+  const size_t shown = std::min(rows.size(), static_cast<size_t>(MAX_RECORDS_TO_SHOW));
+  while (allRecords.size() < shown) {
+    const Weak<GeneralLeaderboardRecord> row =
+        Instantiate<GeneralLeaderboardRecord>(leaderboardRecordPrefab, leaderboardList);
+    row->Object().SetActive(false);
+    row->onLeaderboardRecordPressed.Add(
+        this, [this](const Ref<ILeaderboardRanker>& ranker) { OnLeaderboardRecordPressed(ranker); });
+    allRecords.push_back(row);
+  }
+  for (size_t i = 0; i < shown; ++i) {
     allRecords[i]->LoadPlayerScore(leaderboard, rows[i]);
     allRecords[i]->Object().SetSiblingIndex(static_cast<int32_t>(i));
   }
