@@ -665,6 +665,27 @@ TEST_F(SceneTest, UnderACoverAReplacingSceneIsActivatedAtOneFramesEndAndStartedA
   scenes.Cover(false);
 }
 
+// Under a loading screen, initialisers that spend a frame's share have that frame to themselves, and the scene's
+// components start from the next, in the same order.
+TEST_F(SceneTest, UnderACoverInitialisersThatSpendTheFramesShareHaveItToThemselves) {
+  assets.Provide("scenes/next.xml", R"(<Scene><GreeterInstaller/><Witness id="a"><Witness id="b"/></Witness></Scene>)");
+  LoadScene("<Counted/>");
+  // Less than the initialisers' estimate.
+  scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS / 4, false);
+  scenes.Cover(true);
+  const auto load = scenes.LoadAsync("Next");
+  std::vector<std::vector<std::string>> frames;
+  while (load->done.IsRunning()) {
+    engine.Frames().Step();
+    if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
+    ASSERT_LT(frames.size(), 10u);
+  }
+  scenes.Cover(false);
+  EXPECT_THAT(frames,
+              ElementsAre(ElementsAre("a injected", "b injected", "a created", "b created", "a enabled", "b enabled"),
+                          ElementsAre("initialised"), ElementsAre("a started", "b started")));
+}
+
 // Under a loading screen, a large replacing scene is activated and then started over several frames, a budget's share
 // at each: its moments come in the order that one frame gives them, its container's initialisers before any start;
 // between the shares none of it hears others' news, none of it is updated, and its routines and what it posts wait

@@ -114,6 +114,9 @@ class SceneManager::Building {
       if (!std::exchange(containerStarted, true)) {
         StartContainer();
         budget.Pay(START_SECONDS_PER_INITIALISER);
+        // Initialisers that spend the share, as those that handle a stage's outcome, have the frame to themselves,
+        // and the components start from the next.
+        if (budget.IsSpent()) return false;
       }
       return manager.engine.Loop().StartSome(budget);
     });
