@@ -789,6 +789,31 @@ TEST_F(DrawingTest, APictureOfOneColourIsMadeSmallAndLooksAsOneMadeAtItsSize) {
   EXPECT_EQ(DifferingPixels(*flat, *sized), 0);
 }
 
+// A shade stretched over the whole screen, as a victory's darkens over its board, is put together at the screen's size
+// once it recurs, scaled straight into the picture kept: frame after frame as it darkens, translucent in part and
+// tinted, it looks as the whole frame drawn at once does, before it is put together and after.
+TEST_F(DrawingTest, AShadeStretchedOverTheScreenPutTogetherLooksAsOneDrawnAtOnce) {
+  ProvideLandAndShades();
+  LoadUi(R"(<Image sprite="land" size="750 1334"/>
+    <Image id="shade" sprite="ui/fade" color="#231b36" anchor="fill" mode="stretch" alpha="0.05"/>
+    <Image id="band" sprite="ui/glow" mode="stretch" size="750 333.3" y="400.4" alpha="0.05"/>)");
+  driver.Run(0.1);
+  Offscreen changing(engine);
+  changing.GetPainter().HoldFrames(false);
+  changing.DrawIfChanged(false);
+  const int64_t heldBefore = changing.GetPainter().HeldBytes();
+  for (const float alpha : {0.1f, 0.2f, 0.35f, 0.5f, 0.6f}) {
+    Named("shade").SetAlpha(alpha);
+    Named("band").SetAlpha(alpha);
+    driver.Run(0.02);
+    ASSERT_TRUE(changing.DrawIfChanged(false)) << alpha;
+    Offscreen whole(engine);
+    whole.Draw();
+    ASSERT_EQ(DifferingPixels(changing, whole), 0) << alpha;
+  }
+  EXPECT_GT(changing.GetPainter().HeldBytes(), heldBefore + int64_t{4} * 750 * 1334) << "both are put together";
+}
+
 // As the lesson's shade does around a hole that closes in on a control: its four strips, of one colour throughout, are
 // cut at every size from one picture of that colour, so that no size of them is made or put together as the hole
 // moves, and each frame is drawn again only where a strip's edge moved, looking as the whole frame with the shade made

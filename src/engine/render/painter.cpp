@@ -2120,23 +2120,52 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
       identity = MixHash(identity, static_cast<uint64_t>(static_cast<uint32_t>(value)));
     }
   }
-  const auto whole = cache.Composed(identity, box.w, box.h, raster.isOpaque, [&] {
+  // One picture scaled smoothly over the whole of it, as a shade stretched over the screen is, is scaled straight into
+  // it with the renderer's own smoothing, as it is scaled straight onto the screen.
+  const auto layScaled = [&](uint32_t* pixels, int pitch) {
+    const Command& part = commands[first];
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    Uint32 format = 0;
+    int access = 0;
     SDL_Texture* texture = raster.texture.get();
-    if (isAccelerated) {
-      // Drawn pixel for pixel, it may have been left unsmoothed.
-      SDL_RenderFlush(renderer);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!isAlone || !texture || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureScaleMode(texture, &scaling) != 0 || scaling != SDL_ScaleModeLinear || part.from.w < 2 ||
+        part.from.h < 1 || static_cast<int>(part.to.w) != box.w || static_cast<int>(part.to.h) != box.h) {
+      return false;
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    for (size_t i = first; i < commands.size(); ++i) {
-      const Command& part = commands[i];
-      const SDL_FRect to{part.to.x - static_cast<float>(box.x), part.to.y - static_cast<float>(box.y), part.to.w,
-                         part.to.h};
-      SDL_RenderCopyF(renderer, texture, &part.from, &to);
+    void* source = nullptr;
+    int sourcePitch = 0;
+    if (SDL_LockTexture(texture, &part.from, &source, &sourcePitch) != 0) return false;
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, box.w, box.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (into) {
+      PixelBlend::BlendScaled(static_cast<const uint32_t*>(source), sourcePitch, part.from.w, part.from.h,
+                              {255, 255, 255, 255}, true, *into, {0, 0, box.w, box.h}, {0, 0, box.w, box.h});
+      SDL_FreeSurface(into);
     }
-  });
+    SDL_UnlockTexture(texture);
+    return into != nullptr;
+  };
+  const auto whole = cache.Composed(
+      identity, box.w, box.h, raster.isOpaque,
+      [&] {
+        SDL_Texture* texture = raster.texture.get();
+        if (isAccelerated) {
+          // Drawn pixel for pixel, it may have been left unsmoothed.
+          SDL_RenderFlush(renderer);
+          SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        for (size_t i = first; i < commands.size(); ++i) {
+          const Command& part = commands[i];
+          const SDL_FRect to{part.to.x - static_cast<float>(box.x), part.to.y - static_cast<float>(box.y), part.to.w,
+                             part.to.h};
+          SDL_RenderCopyF(renderer, texture, &part.from, &to);
+        }
+      },
+      layScaled);
   if (!whole || !whole->texture) return false;
   Command copy = commands[first];
   copy.texture = whole->texture;

@@ -262,7 +262,8 @@ Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasteris
 }
 
 std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int height, bool isOpaque,
-                                            const std::function<void()>& paint) {
+                                            const std::function<void()>& paint,
+                                            const std::function<bool(uint32_t*, int)>& lay) {
   auto& sizes = rasters[identity];
   for (auto& raster : sizes) {
     if (raster.width == width && raster.height == height) {
@@ -288,6 +289,9 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   // otherwise keep a pulse from being put together for as many seconds, and drawn scaled at each moment.
   MakeRoom(size, frame - 1, frame - RECURRING_FRAMES);
   if (bytes + size > BUDGET_BYTES) return std::nullopt;
+  if (isSoftware && lay) {
+    if (auto laid = LaidStraight(identity, width, height, isOpaque, lay)) return laid;
+  }
   // An accelerated renderer keeps a framebuffer for each size of picture that it has drawn into, which holds the last
   // of them after it is destroyed: all are put together in one canvas, in its top left.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> own(nullptr, &SDL_DestroyTexture);
@@ -339,6 +343,47 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   surface.reset();
   if (pixels) SDL_UnlockTexture(raster.texture.get());
   if (!isRead || !raster.texture) return std::nullopt;
+  raster.width = raster.textureWidth = width;
+  raster.height = raster.textureHeight = height;
+  raster.serial = static_cast<uint64_t>(++serials);
+  raster.isOpaque = isOpaque;
+  raster.isComposed = true;
+  raster.lastUsed = frame;
+  bytes += BytesOf(raster);
+  return rasters[identity].emplace_back(std::move(raster));
+}
+
+std::optional<Raster> RasterCache::LaidStraight(uint64_t identity, int width, int height, bool isOpaque,
+                                                const std::function<bool(uint32_t*, int)>& lay) {
+  // Laid straight into the picture that is kept: the renderer would draw it into a picture of its own, cleared first,
+  // and read it back into this one, three pictures' worth of passes over it, and the shade over a victory's board, put
+  // together at the screen's size, took 7 to 13 ms of a frame so.
+  std::shared_ptr<SDL_Texture> texture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
+      &SDL_DestroyTexture);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+  if (!lay(static_cast<uint32_t*>(pixels), pitch)) {
+    SDL_UnlockTexture(texture.get());
+    return std::nullopt;
+  }
+  Raster raster;
+  {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888),
+        &SDL_FreeSurface);
+    if (!surface) {
+      SDL_UnlockTexture(texture.get());
+      return std::nullopt;
+    }
+    raster.opaqueInside = OpaqueInside(*surface);
+    raster.rows = RowsOf(*surface);
+  }
+  SDL_UnlockTexture(texture.get());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  raster.texture = std::move(texture);
   raster.width = raster.textureWidth = width;
   raster.height = raster.textureHeight = height;
   raster.serial = static_cast<uint64_t>(++serials);

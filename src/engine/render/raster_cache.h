@@ -121,8 +121,11 @@ class RasterCache {
   // budget. Nothing until it has been asked for in two frames within a few seconds, since one whose size changes
   // every frame is not worth making, while one that pulses through the same few sizes comes back to each of them; nor
   // where it would take the budget over, even once all that the screen does not show has gone.
+  // With the software renderer, `lay`, where given, lays its pixels straight into the picture kept instead, 0xAARRGGBB
+  // rows at a pitch in bytes, and tells whether it did; where it did not, `paint` draws it.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
-                                 const std::function<void()>& paint);
+                                 const std::function<void()>& paint,
+                                 const std::function<bool(uint32_t*, int)>& lay = {});
   // With the software renderer, a picture of `width` by `height` whose every pixel is `pixel` (0xAARRGGBB), kept within
   // the same budget as one put together: a picture of one colour throughout, as the lesson's shade is, is cut from it
   // at every size that it is shown at, pixel for pixel, where it would be scaled from its small one at each. None with
@@ -146,6 +149,8 @@ class RasterCache {
   int64_t ReturningBytes() const { return returningBytes; }
 
  private:
+  std::optional<Raster> LaidStraight(uint64_t identity, int width, int height, bool isOpaque,
+                                     const std::function<bool(uint32_t*, int)>& lay);
   bool HasSettled(uint64_t identity, int level);
   Raster* Nearest(uint64_t identity, int level);
   // The picture kept for a scene that comes back, at that very size, back among those held; null where none is.
