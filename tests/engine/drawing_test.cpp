@@ -1000,6 +1000,59 @@ TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeF
   }
 }
 
+// A light that begins to drift over a still board, as a victory's over its battle: the first frame that it drifts keeps
+// the screen as it stands, the last frame drawn, as what lies beneath, and draws again beneath it only where the board
+// changed or something lay over it then; frame after frame, the light turning and a figure moving beneath it, each
+// frame is the one a whole redraw gives.
+TEST_F(DrawingTest, ALightThatBeginsToDriftOverAStillBoardKeepsTheScreenAsItStandsBeneathIt) {
+  std::string ui = R"(<Image color="#204060"/><Image sprite="flag" size="1500 1700" alpha="0.6"/>)";
+  for (int i = 0; i < 60; ++i) {
+    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
+                 -330 + 60 * (i % 12), -600 + 240 * (i / 12));
+  }
+  ui += R"(<Text id="words" text="Over the board" y="500"/>
+           <Image id="light" sprite="ui/glow" color="#ffd23f" size="700 900" drifts="true" active="false"/>
+           <Image id="shade" sprite="ui/fade" color="#231b36" anchor="fill" mode="stretch" drifts="true"
+                  active="false"/>)";
+  LoadUi(ui);
+  driver.Run(0.5);
+  Offscreen changing(engine);
+  changing.GetPainter().HoldFrames(false);
+  changing.DrawIfChanged(false);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the light begins over the words, a flag moves",
+       [&] {
+         Named("light").SetActive(true);
+         Named("flag3").SetLocalPosition({-150, -300});
+       }},
+      {"the light turns", [&] { Named("light").SetRotation(10); }},
+      {"the shade begins, a flag moves",
+       [&] {
+         Named("shade").SetActive(true);
+         Named("shade").SetAlpha(0.2f);
+         Named("flag7").SetLocalPosition({100, 100});
+       }},
+      {"the words go, the light turns",
+       [&] {
+         Named("words").SetActive(false);
+         Named("light").SetRotation(20);
+       }},
+      {"the shade darkens", [&] { Named("shade").SetAlpha(0.5f); }},
+  };
+  bool first = true;
+  for (const auto& [what, change] : changes) {
+    change();
+    driver.Run(0.02);
+    ASSERT_TRUE(changing.DrawIfChanged(false)) << what;
+    Offscreen whole(engine);
+    whole.Draw();
+    ASSERT_EQ(DifferingPixels(changing, whole), 0) << what;
+    if (std::exchange(first, false)) {
+      EXPECT_LT(changing.GetPainter().DrawnCount() * 4, whole.GetPainter().DrawnCount()) << "the board kept: " << what;
+    }
+  }
+}
+
 TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {
   assets.Provide("animators/pulse.xml", R"(<Animator><Trigger name="Go"/>
     <State name="Rest" loop="true"><To state="Pulse" when="Go"/></State>

@@ -162,15 +162,30 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
     beneathMovedWhole = false;
     return false;
   }
-  const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height && drawnFirstDrift > 0 &&
-                          drawnFirstDrift < drawn.size();
+  const bool isShown = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
+  const bool sameOutput = isShown && drawnFirstDrift > 0 && drawnFirstDrift < drawn.size();
+  // With no backdrop kept, as at the first frame that something drifts over a battle's board or a burning village, the
+  // screen as it stands shows the last frame drawn: it is kept as the backdrop, and only where that frame's beneath
+  // differs from this one's, or something lay over it then, is what lies beneath drawn again into it, where all of it
+  // would be drawn again whole.
+  const bool fromScreen = isShown && !backdrop.IsKept(width, height);
+  const size_t beneathBefore = std::min(drawnFirstDrift, drawn.size());
   std::vector<SDL_Rect> beneath;
-  if (sameOutput) {
-    AddDifferences(0, firstDrift, 0, drawnFirstDrift, beneath);
+  if (sameOutput || fromScreen) {
+    AddDifferences(0, firstDrift, 0, beneathBefore, beneath);
+    if (fromScreen) {
+      for (size_t i = beneathBefore; i < drawn.size(); ++i) {
+        if (const SDL_Rect reach = ReachOf(drawn[i], drawnVertices); !IsEmpty(reach)) beneath.push_back(reach);
+      }
+    }
     Settle(beneath, 0);
   }
-  const bool movedWhole = !sameOutput || CoversNearlyAll(beneath, whole, MOST_CHANGES_BENEATH);
+  const bool movedWhole = !(sameOutput || fromScreen) || CoversNearlyAll(beneath, whole, MOST_CHANGES_BENEATH);
   const bool movedWholeBefore = std::exchange(beneathMovedWhole, movedWhole);
+  if (fromScreen && !movedWhole) {
+    SDL_RenderFlush(renderer);
+    backdrop.KeepWhole(*screen);
+  }
   if (movedWhole || !backdrop.IsKept(width, height)) {
     // While all that lies beneath moves frame after frame, as it does while the view follows the party, a backdrop
     // would be kept only to be drawn again whole: the frames are drawn as any others until it stands still.
@@ -182,7 +197,7 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
     shown = {whole};
   } else {
     std::vector<SDL_Rect> over;
-    AddDifferences(firstDrift, commands.size(), drawnFirstDrift, drawn.size(), over);
+    AddDifferences(firstDrift, commands.size(), beneathBefore, drawn.size(), over);
     Settle(over, firstDrift);
     const bool overWhole = CoversNearlyAll(over, whole, MOST_CHANGES_OVER);
     // What lies beneath is laid over itself alone, and only where it changed; what drifts and what lies over it, over
