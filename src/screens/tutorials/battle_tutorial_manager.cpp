@@ -244,8 +244,16 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   co_await WaitUntil([battle, &scenes] {
     return !battle || (battle->IsGameOver() && scenes.Find(AnimatedPopupService::BATTLE_TRANSITION_SCENE_ID));
   });
+  // Not at the light's first frames, which draw the whole screen and put its shade together; and the words, made on
+  // the game's core, one part at a frame: all at once, they took 5 to 7 ms of the light's first frame.
+  co_await WaitFrames(CHOICE_FORESEEN_AFTER_FRAMES);
+  for (const auto& part : choice) {
+    if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part, engine::Foresight::Detail::Pictures);
+  }
+  co_await WaitFrames(CHOICE_FORESEEN_AFTER_FRAMES);
   for (const auto& part : choice) {
     if (part && !part->IsActiveSelf()) GetEngine().GetForesight().Foresee(*part, engine::Foresight::Detail::Everything);
+    co_await NextFrame();
   }
   co_await WaitUntil([battle] { return !battle; });
   GameRandom::SetRandom(worldRandom);

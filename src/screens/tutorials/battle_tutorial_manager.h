@@ -90,6 +90,8 @@ class FirstBattleStarter : public Component {
   // The choice of a hero, kept out of sight while the night's curtain lifts onto the battle that comes before it, and
   // shown once that battle is over.
   std::vector<Weak<SceneObject>> choice;
+  // The frames of the battle won's light before the choice's pictures are asked for, and again before its words.
+  static constexpr int CHOICE_FORESEEN_AFTER_FRAMES = 3;
   // The scenario of the battle's lesson, which comes with this battle alone.
   std::string tutorialAddress;
   Task<> bringingTutorial;
