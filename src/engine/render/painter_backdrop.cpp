@@ -208,12 +208,13 @@ bool Painter::DrawOverBackdrop(std::vector<SDL_Rect>& shown) {
     drawnCount = 0;
     hiddenCount = static_cast<size_t>(std::ranges::count(all.hidden, true));
     // Where what lies beneath changed, it is drawn again from the last opaque picture that covers the part, kept as
-    // the backdrop there, and what drifts and what lies over it are drawn on it.
+    // the backdrop there, and what drifts and what lies over it are drawn on it; where that is drawn again over the
+    // whole screen below, as a victory's light and shade are, from the backdrop put back, not here first as well.
     for (const SDL_Rect& change : beneath) {
       RunWithin(under, StartOfChange(change, firstDrift, under.hidden), firstDrift, change);
       SDL_RenderFlush(renderer);
       backdrop.Keep(*screen, change);
-      RunWithin(all, firstDrift, commands.size(), change);
+      if (!overWhole) RunWithin(all, firstDrift, commands.size(), change);
     }
     // Elsewhere, the backdrop is put back where something that lies over it moved, and that is drawn again.
     if (overWhole) over = {whole};
