@@ -11,6 +11,9 @@
 # unless named), named by the peak, the minute and the gesture, and one every EVERY gestures when that is set (needs
 # ImageMagick's convert).
 #
+# With LOGS naming a folder, each run's log of the game is kept there (run1.log, run2.log, ...), where it is otherwise
+# removed with the scratch folder.
+#
 # START=new begins from a new game (no save: the title's "New Game") in place of the late player; VELMORA_SERVER
 # (ws://HOST:PORT) names a server for the game to play on in place of the one inside it. A run that ends otherwise
 # than by the game's own quitting (a signal, a failed status) and each address or undefined-behaviour report that the
@@ -30,6 +33,9 @@ renderer=${3:-}
 tool=monkey_in_a_window
 . tools/drive/in_a_window.sh
 velmora=${VELMORA:-$build/velmora}
+logs=${LOGS:-$work}
+mkdir -p "$logs"
+rm -f "$logs"/run*.log
 
 # The late player, written to a data folder of its own as the game writes it; a new game begins with an empty one.
 mkdir -p "$work/data"
@@ -48,9 +54,9 @@ faults=0
 start() {
   runs=$((runs + 1))
   "$velmora" --data-dir "$work/data" ${renderer:+--renderer "$renderer"} ${VELMORA_SERVER:+--server "$VELMORA_SERVER"} \
-    --frame-stats > "$work/run$runs.log" 2>&1 &
+    --frame-stats > "$logs/run$runs.log" 2>&1 &
   game=$!
-  find_window "$work/run$runs.log"
+  find_window "$logs/run$runs.log"
 }
 # The game's peak so far, in megabytes, and when it came: the run, the minutes since the first began and the gesture.
 measure() {
@@ -69,7 +75,7 @@ ended() {
   [ "$status" -eq 0 ] && return 0
   faults=$((faults + 1))
   echo "$tool: run $runs ended with status $status after $gestures gestures; its log's end:" >&2
-  tail -n 40 "$work/run$runs.log" >&2
+  tail -n 40 "$logs/run$runs.log" >&2
 }
 
 begun=$(date +%s)
@@ -131,15 +137,15 @@ ended
 game=
 for run in $(seq 1 "$runs"); do
   echo "Run $run:"
-  sed -n '/^Frames with/,$p' "$work/run$run.log"
+  sed -n '/^Frames with/,$p' "$logs/run$run.log"
 done
 echo "$gestures gestures in $minutes minutes over $runs runs; the game's peak resident memory was $peak MB."
 echo "The peak came in run ${peak_run:-1}, ${peak_minute:-0} minutes in, after ${peak_gesture:-0} gestures."
 echo "Left still at the end: $settled MB resident, $still% of a core over ten seconds."
-reports=$(cat "$work"/run*.log | grep -c 'ERROR: AddressSanitizer\|runtime error:' || true)
+reports=$(cat "$logs"/run*.log | grep -c 'ERROR: AddressSanitizer\|runtime error:' || true)
 if [ "$reports" -gt 0 ]; then
   echo "$tool: the game's checks reported:" >&2
-  grep -h -A 30 'ERROR: AddressSanitizer\|runtime error:' "$work"/run*.log >&2
+  grep -h -A 30 'ERROR: AddressSanitizer\|runtime error:' "$logs"/run*.log >&2
 fi
 [ "$faults" -eq 0 ] && [ "$reports" -eq 0 ] ||
   { echo "$tool: $faults runs ended in a fault and the checks reported $reports times" >&2; exit 1; }
