@@ -60,7 +60,8 @@ start() {
 }
 # The game's peak so far, in megabytes, and when it came: the run, the minutes since the first began and the gesture.
 measure() {
-  now=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
+  # A game that has just ended and is not yet waited for has a status without its memory.
+  now=$(awk '/VmHWM/ {kb = $2} END {print int(kb / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
   [ "$now" -gt "$peak" ] || return 0
   peak=$now
   peak_run=$runs
@@ -127,7 +128,7 @@ picture "still-at-the-end" || true
 before=$(ticks)
 sleep 10
 after=$(ticks)
-settled=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
+settled=$(awk '/VmRSS/ {kb = $2} END {print int(kb / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
 still=$(awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", ticks * 100 / hz / 10 }')
 measure
 kill -TERM "$game" 2>/dev/null || true
