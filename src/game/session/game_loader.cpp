@@ -9,9 +9,8 @@
 #include "game/session/i_resources_loader.h"
 
 namespace velmora {
-namespace {
 
-std::string Caption(SaveLoadingState state) {
+std::string GameLoader::Caption(SaveLoadingState state) {
   switch (state) {
     case SaveLoadingState::StartInit:
       return "Welcome";
@@ -26,8 +25,6 @@ std::string Caption(SaveLoadingState state) {
   }
   return "Loading resources";
 }
-
-}  // namespace
 
 void GameLoader::Initialize() {
   gameDataManager->OnBlocked.Add(this, &GameLoader::HandleBlocked);

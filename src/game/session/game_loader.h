@@ -31,6 +31,9 @@ class GameLoader : public ILocalPlayerProvider, public IInitializable, public Tr
   void RunWhenLocalPlayerReady(std::function<void(Player&)> onReady) override;
   Task<Ref<Player>> LocalPlayerAsync() override;
 
+  // The caption of the loading's progress at each of the save's states, and past them as the resources load.
+  static std::string Caption(SaveLoadingState state);
+
   // A fraction and its caption.
   Event<float, const std::string&> onProgress;
   Event<> onGameReadyToStart;

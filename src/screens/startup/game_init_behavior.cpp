@@ -129,6 +129,7 @@ Task<> GameInitBehavior::Load() {
   gameLoader->StartLoading();
   skipFirebaseLoadingRequested = false;
   skipFirebaseButton->SetActive(false);
+  StartRoutine(ForeseeWhatFollowsTheWelcome());
   co_await WaitSeconds(0.2);
   tips->SetActive(true);
   shouldShowLoading = true;
@@ -155,6 +156,27 @@ Task<> GameInitBehavior::Load() {
       ShowFatalDialog();
       break;
   }
+}
+
+// What comes after the welcome is made at its frames, which have time to spare, one part a frame, so that the frames
+// that first show it draw it at once rather than standing still for it: the new player's choice, its buttons and
+// their words, then the loading that follows the choice, its tip and its bar's first light, then, for a new player, the
+// village's night. Each is hidden meanwhile; the light lit to be made is put out at once.
+Task<> GameInitBehavior::ForeseeWhatFollowsTheWelcome() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  co_await NextFrame();
+  if (!newGamePanel->IsActiveSelf()) foresight.Foresee(*newGamePanel, engine::Foresight::Detail::Everything);
+  co_await NextFrame();
+  if (!tips->IsActiveSelf()) foresight.Foresee(tips->Object(), engine::Foresight::Detail::Everything);
+  const std::vector<Weak<SceneObject>> images = loadingImagesContainer->Children();
+  if (!loadingImagesContainer->IsActiveSelf() && !images.empty() && !images.front()->IsActiveSelf()) {
+    images.front()->SetActive(true);
+    foresight.Foresee(*loadingImagesContainer, engine::Foresight::Detail::Pictures);
+    images.front()->SetActive(false);
+  }
+  // With no game on the device to continue, the welcome leads to New Game.
+  co_await NextFrame();
+  if (!GameDataManager::HasValidLocalData()) ForeseeTheVillage();
 }
 
 Task<> GameInitBehavior::WaitForFirebaseLoading() {
@@ -204,13 +226,37 @@ void GameInitBehavior::ShowNewGameChoice() {
   shouldShowLoading = false;
   supportButton->SetActive(false);
   newGameLabel->SetText(GameDataManager::HasValidLocalData() ? "Continue" : "New Game");
+  StartRoutine(ForeseeLoadingCaptions());
   if (GameDataManager::HasValidLocalData()) {
     ForeseeHomeOfLocalSave();
     StartRoutine(ForeseeHomeWhenReady());
-  } else if (!remoteConfig->ABTests().ShouldStartWithIntroStage()) {
-    // A new game opens on the village's night, unless it begins with the intro stage: its vista is made while New Game
-    // is offered.
-    projectBus->Fire(SceneComingSignal{INTRO_VILLAGE_ATTACK_SCENE});
+  } else {
+    ForeseeTheVillage();
+  }
+}
+
+// A new game opens on the village's night, unless it begins with the intro stage: its vista is made while the welcome
+// and New Game are offered, once.
+void GameInitBehavior::ForeseeTheVillage() {
+  if (isVillageForeseen || remoteConfig->ABTests().ShouldStartWithIntroStage()) return;
+  isVillageForeseen = true;
+  projectBus->Fire(SceneComingSignal{INTRO_VILLAGE_ATTACK_SCENE});
+}
+
+// The loading's caption, hidden while the choice stands, is made at the frames after it shows, one a frame, as it
+// reads now and as the loading's progress will read it once the save is compared and as the resources load: what
+// is set on it to be made is put back at once.
+Task<> GameInitBehavior::ForeseeLoadingCaptions() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  const std::string caption = loadingText->GetText();
+  const std::string captions[] = {caption, GameLoader::Caption(SaveLoadingState::StartComparing),
+                                  GameLoader::Caption(SaveLoadingState::Done)};
+  for (const std::string& next : captions) {
+    co_await NextFrame();
+    if (loadingText->IsActiveSelf()) co_return;
+    loadingText->SetText(next);
+    foresight.Foresee(loadingText->Object(), engine::Foresight::Detail::Everything);
+    loadingText->SetText(caption);
   }
 }
 

@@ -86,6 +86,7 @@ class GameInitBehavior : public Component {
 
  private:
   Task<> Load();
+  Task<> ForeseeWhatFollowsTheWelcome();
   Task<> WaitForFirebaseLoading();
   Task<> ContinueLoading();
   Task<> VerifyData();
@@ -100,8 +101,10 @@ class GameInitBehavior : public Component {
   void ShowNewGameChoice();
   // A returning player's Continue opens home, whose pictures are made while the title stands: at once at the episode
   // of the save on the device, and again once the game has read the save that the sign-in settled on.
+  Task<> ForeseeLoadingCaptions();
   Task<> ForeseeHomeWhenReady();
   void ForeseeHome();
+  void ForeseeTheVillage();
   void ForeseeHomeOfLocalSave();
   void ShowFatalDialog();
   void SendSupportMail(std::string source, std::string topData);
@@ -154,6 +157,7 @@ class GameInitBehavior : public Component {
   bool shouldShowLoading = false;
   bool isContinuing = false;
   bool isHomeForeseen = false;
+  bool isVillageForeseen = false;
   Weak<IStartupAlert> waitingDialog;
   Weak<IStartupAlert> versionDialog;
   Task<> continuing;

@@ -9,6 +9,7 @@ class LoadingTextVisuals : public Component {
  public:
   void Bind(Binder& b) override;
   void SetText(std::string text) { descriptionText->SetText(std::move(text)); }
+  const std::string& GetText() const { return descriptionText->GetText(); }
 
  private:
   void Update() override;
