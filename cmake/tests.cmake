@@ -74,6 +74,7 @@ endfunction()
 
 velmora_folder_tests(core base)
 velmora_folder_tests(platform base)
+velmora_folder_tests(tools base)
 velmora_folder_tests(engine support)
 velmora_feature_tests(game support)
 velmora_folder_tests(server support)

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Times the game's launch in a real window on a virtual X display, as a new player's first launch, each in a data
 # folder of its own: from the process's start to its first picture, and to the title's full picture, which it learns
-# first from a launch left to settle for six seconds. Nine in ten of a grid of 240 pixels over the screen, within a
-# little, make the title; the screen is read whole every few milliseconds. Needs Xvfb and the X library (packages
-# xvfb, libx11-dev).
+# first from a launch left to settle for six seconds, with which of a grid of 240 pixels over the screen stood still
+# over its last four. Nine in ten of the grid's pixels within a little, and all but two in a hundred of those that stood
+# still, make the title, so that the welcome before it, which differs from it in only a few of them, is not taken for
+# it; the screen is read whole every few milliseconds. Needs Xvfb and the X library (packages xvfb, libx11-dev).
 #
 #   tools/bench/launch_in_a_window.sh [RUNS]   RUNS timed launches, 5 unless named, then their median
 #

@@ -1,11 +1,12 @@
 // Starts a program on the X display of DISPLAY and watches a grid of the screen's pixels until they show the picture
 // that it is given, to tell how long the program took to show it: tools/bench/launch_in_a_window.sh runs it.
 //
-//   velmora-watch learn SECONDS PROGRAM ARGS...   the grid's pixels at the first picture (the first read in which any
-//                                                of them is not black) and SECONDS after the start, to the output
-//   velmora-watch time PICTURES PROGRAM ARGS...   the seconds to the first picture and to the last one learnt: nine in
-//                                                ten of its pixels within a little, and of those that the first
-//                                                picture did not show so, nine in ten as well
+//   velmora-watch learn SECONDS PROGRAM ARGS...   the grid's pixels SECONDS after the start, and which of them stood
+//                                                still over the last seconds before, to the output
+//   velmora-watch time PICTURES PROGRAM ARGS...   the seconds to the first picture (the first read in which any of
+//                                                the pixels is not black) and to the one learnt: nine in ten of its
+//                                                pixels within a little, and all but two in a hundred of those that
+//                                                stood still (picture_rule.h)
 // The program's own output goes nowhere.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,14 +25,20 @@
 #include <thread>
 #include <vector>
 
+#include "watch/picture_rule.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+using velmora::watch::Picture;
+
 constexpr int COLUMNS = 12;
 constexpr int ROWS = 20;
-constexpr int NEAR = 40;
 constexpr double PATIENCE_SECONDS = 20;
+// The seconds before the end of learning over which the picture's still pixels are told from its moving ones: the
+// title's heroes sway slowly.
+constexpr double STILL_SECONDS = 4;
 
 struct Pixel {
   int x, y;
@@ -60,11 +67,10 @@ void Read(Display* display, std::vector<Pixel>& grid) {
   XDestroyImage(image);
 }
 
-bool IsNear(unsigned long a, unsigned long b) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > NEAR) return false;
-  }
-  return true;
+Picture Colours(const std::vector<Pixel>& grid) {
+  Picture colours;
+  for (const Pixel& pixel : grid) colours.push_back(pixel.colour);
+  return colours;
 }
 
 pid_t Start(char** program) {
@@ -93,9 +99,9 @@ constexpr char USAGE[] =
     "takes\n"
     "to show a picture; tools/bench/launch_in_a_window.sh runs it.\n"
     "\n"
-    "usage: velmora-watch learn SECONDS PROGRAM...   prints the grid's pixels at the program's first picture and\n"
-    "                                               SECONDS after its start, the two pictures that time waits for\n"
-    "       velmora-watch time PICTURES PROGRAM...   prints the seconds to the first picture and to the last one of\n"
+    "usage: velmora-watch learn SECONDS PROGRAM...   prints the grid's pixels SECONDS after the program's start, the\n"
+    "                                               picture that time waits for, and which of them stood still\n"
+    "       velmora-watch time PICTURES PROGRAM...   prints the seconds to the first picture and to the one of\n"
     "                                               PICTURES, a file of what learn printed\n";
 
 int main(int argc, char** argv) {
@@ -116,19 +122,19 @@ int main(int argc, char** argv) {
   }
   std::vector<Pixel> grid = Grid(display);
   const bool learns = std::strcmp(argv[1], "learn") == 0;
-  // The first picture, then the one waited for.
-  std::vector<unsigned long> shown;
-  std::vector<unsigned long> wanted;
+  // The picture waited for, and which of its pixels stand still.
+  Picture wanted;
+  std::vector<bool> still;
   if (!learns) {
     std::ifstream pictures(argv[2]);
     std::vector<unsigned long> both;
     for (unsigned long colour = 0; pictures >> colour;) both.push_back(colour);
     if (both.size() != 2 * grid.size()) {
-      std::cerr << "velmora-watch: " << argv[2] << " holds no two pictures of this grid\n";
+      std::cerr << "velmora-watch: " << argv[2] << " holds no picture of this grid and its still pixels\n";
       return 1;
     }
-    shown.assign(both.begin(), both.begin() + static_cast<long>(grid.size()));
-    wanted.assign(both.begin() + static_cast<long>(grid.size()), both.end());
+    wanted.assign(both.begin(), both.begin() + static_cast<long>(grid.size()));
+    for (size_t i = grid.size(); i < both.size(); ++i) still.push_back(both[i] != 0);
   }
   const auto start = Clock::now();
   const pid_t child = Start(argv + 3);
@@ -138,13 +144,17 @@ int main(int argc, char** argv) {
   };
   if (learns) {
     const double seconds = std::atof(argv[2]);
-    for (Read(display, grid); !anyShown() && since() < seconds; Read(display, grid)) {
+    std::vector<Picture> reads;
+    size_t stillFrom = SIZE_MAX;
+    for (Read(display, grid); since() < seconds; Read(display, grid)) {
+      if (stillFrom == SIZE_MAX && since() >= seconds - STILL_SECONDS) stillFrom = reads.size();
+      reads.push_back(Colours(grid));
     }
-    for (const Pixel& pixel : grid) std::cout << pixel.colour << '\n';
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds - since()));
-    Read(display, grid);
+    reads.push_back(Colours(grid));
     Stop(child);
-    for (const Pixel& pixel : grid) std::cout << pixel.colour << '\n';
+    const std::vector<bool> stood = velmora::watch::StillPoints(reads, std::min(stillFrom, reads.size() - 1));
+    for (const unsigned long colour : reads.back()) std::cout << colour << '\n';
+    for (const bool isStill : stood) std::cout << (isStill ? 1 : 0) << '\n';
     return 0;
   }
   double first = -1;
@@ -152,19 +162,8 @@ int main(int argc, char** argv) {
   while (full < 0 && since() < PATIENCE_SECONDS) {
     Read(display, grid);
     const double now = since();
-    size_t alike = 0;
-    size_t unlike = 0;
-    size_t newAlike = 0;
-    for (size_t i = 0; i < grid.size(); ++i) {
-      const bool isNear = IsNear(grid[i].colour, wanted[i]);
-      alike += isNear;
-      if (!IsNear(shown[i], wanted[i])) {
-        ++unlike;
-        newAlike += isNear;
-      }
-    }
     if (first < 0 && anyShown()) first = now;
-    if (alike * 10 >= grid.size() * 9 && newAlike * 10 >= unlike * 9) full = now;
+    if (velmora::watch::Shows(Colours(grid), wanted, still)) full = now;
   }
   Stop(child);
   if (full < 0) {

@@ -1,0 +1,58 @@
+#include "tools/watch/picture_rule.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::watch {
+namespace {
+
+constexpr size_t POINTS = 240;
+constexpr unsigned long NIGHT = 0x1a2040;
+constexpr unsigned long GOLD = 0xe0b040;
+constexpr unsigned long GREEN = 0x40c060;
+constexpr unsigned long WHITE = 0xffffff;
+
+// The title over its night, a band of gold across it; the welcome is the same but for the six points where the title
+// has its green New Game button and the welcome its white caption, as the game's two pictures differ.
+Picture Title() {
+  Picture title(POINTS, NIGHT);
+  for (size_t i = 100; i < 124; ++i) title[i] = GOLD;
+  for (size_t i = 200; i < 206; ++i) title[i] = GREEN;
+  return title;
+}
+
+Picture Welcome() {
+  Picture welcome = Title();
+  for (size_t i = 200; i < 206; ++i) welcome[i] = WHITE;
+  return welcome;
+}
+
+TEST(PictureRule, TheWelcomeThatDiffersInSixPointsIsNotTheTitleWhileTheTitleIsWhateverItsMovingPartsShow) {
+  const Picture title = Title();
+  // Learnt from a launch that had settled: two of its points glow on and off.
+  Picture glowing = title;
+  glowing[10] = glowing[11] = WHITE;
+  const std::vector<Picture> reads = {Welcome(), title, glowing, title, glowing, title};
+  const std::vector<bool> still = StillPoints(reads, 1);
+  EXPECT_FALSE(still[10]);
+  EXPECT_FALSE(still[11]);
+  // The welcome's points before the settling seconds do not count as moving.
+  EXPECT_TRUE(still[200]);
+
+  EXPECT_FALSE(Shows(Welcome(), title, still)) << "234 of 240 points alike are nine in ten, but not the title";
+  EXPECT_FALSE(Shows(Picture(POINTS, 0x802010), title, still)) << "the splash";
+  EXPECT_TRUE(Shows(title, title, still));
+  EXPECT_TRUE(Shows(glowing, title, still));
+  Picture aside = title;
+  aside[100] = aside[101] = NIGHT;
+  aside[150] = aside[151] = GOLD;
+  EXPECT_TRUE(Shows(aside, title, still)) << "four still points in 240 off, as a hero at another moment of its sway";
+  aside[201] = WHITE;
+  EXPECT_FALSE(Shows(aside, title, still));
+  // Within a little is alike.
+  Picture dimmer = title;
+  for (unsigned long& colour : dimmer) colour -= 0x101010;
+  EXPECT_TRUE(Shows(dimmer, title, still));
+}
+
+}  // namespace
+}  // namespace velmora::watch
