@@ -73,6 +73,8 @@ bool Foresight::ForeseeLoaded(Detail detail, FrameBudget* wordBudget) {
 
 bool Foresight::IsMaking() const { return painter && painter->Foresees(); }
 
+bool Foresight::HoldsFrames() const { return painter && painter->IsHolding(); }
+
 void Foresight::MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame,
                                Detail detail) {
   if (!painter) return;

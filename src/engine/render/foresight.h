@@ -79,6 +79,9 @@ class Foresight {
   bool ForeseeLoaded(Detail detail, FrameBudget* wordBudget = nullptr);
   // Whether pictures foreseen are still being made: the frames that collect them made are the next ones drawn.
   bool IsMaking() const;
+  // Whether the last frame was held while the pictures that it lacks are made, as a scene's first frames are: what is
+  // foreseen meanwhile is made beside them, and slows them.
+  bool HoldsFrames() const;
 
  private:
   void MakeAndForesee(const std::string& name, const std::function<const Camera*(SceneObject&)>& frame, Detail detail);

@@ -158,12 +158,15 @@ Task<> GameInitBehavior::Load() {
   }
 }
 
-// What comes after the welcome is made at its frames, which have time to spare, one part a frame, so that the frames
+// What comes after the welcome is made at its frames, which have time to spare once its first picture is drawn, one
+// part a frame, so that the frames
 // that first show it draw it at once rather than standing still for it: the new player's choice, its buttons and
 // their words, then the loading that follows the choice, its tip and its bar's first light, then, for a new player, the
 // village's night. Each is hidden meanwhile; the light lit to be made is put out at once.
 Task<> GameInitBehavior::ForeseeWhatFollowsTheWelcome() {
   engine::Foresight& foresight = GetEngine().GetForesight();
+  // Not while the first frames are held for the pictures begun at the launch, which it would slow.
+  co_await WaitUntil([&foresight] { return !foresight.HoldsFrames(); });
   co_await NextFrame();
   if (!newGamePanel->IsActiveSelf()) foresight.Foresee(*newGamePanel, engine::Foresight::Detail::Everything);
   co_await NextFrame();
