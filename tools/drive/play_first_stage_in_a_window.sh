@@ -10,6 +10,10 @@
 # With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it; that server keeps
 # today's clock (no --now), as the game checks its own clock against the server's and asks for it to be set otherwise. With BUILD naming a
 # folder of programs (as build/sanitize/bin), its game and driver play, and nothing is built.
+#
+# With GAME_CORES and DISPLAY_CORES naming cores as taskset names them (as 10-13 and 14), the game runs on the first,
+# and the X server and this script's own looking and tapping on the second: the game's frames then share their cores
+# with nothing of the display's, as the benchmark's share theirs with nothing.
 set -eu
 cd "$(dirname "$0")/../.."
 pictures=${1:-}
@@ -17,6 +21,11 @@ for tool in Xvfb xdotool xwd; do
   command -v "$tool" > /dev/null || { echo "play_first_stage_in_a_window: $tool is missing (make packages installs it)" >&2; exit 1; }
 done
 work=$(mktemp -d)
+on_game_cores=
+if [ -n "${GAME_CORES:-}" ] && [ -n "${DISPLAY_CORES:-}" ]; then
+  taskset -pc "$DISPLAY_CORES" $$ > /dev/null
+  on_game_cores="taskset -c $GAME_CORES"
+fi
 if [ -n "${VELMORA_SERVER:-}" ]; then
   mkdir -p "$work/data/velmora"
   printf '{"server": "%s"}\n' "$VELMORA_SERVER" > "$work/data/velmora/settings.json"
@@ -127,9 +136,9 @@ screen=$!
 export DISPLAY="$display" XDG_DATA_HOME="$work/data"
 sleep 1
 if [ -n "${BUILD:-}" ]; then
-  "$BUILD/velmora" --frame-stats > "$work/play.log" 2>&1 &
+  $on_game_cores "$BUILD/velmora" --frame-stats > "$work/play.log" 2>&1 &
 else
-  make play PLAY_ARGS=--frame-stats > "$work/play.log" 2>&1 &
+  $on_game_cores make play PLAY_ARGS=--frame-stats > "$work/play.log" 2>&1 &
 fi
 game=$!
 
