@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -59,21 +60,34 @@ class WindowFrames {
     if (!drawn) return step();
     engine::Engine& engine = *drawn;
     const auto start = Clock::now();
+    using Part = engine::FrameStats::Part;
+    engine::FrameStats::Parts parts{};
+    const auto part = [&parts](Part which, Clock::time_point from, Clock::time_point to) {
+      parts[static_cast<size_t>(which)] = std::chrono::duration<double>(to - from).count();
+    };
+    if (lastEnd) part(Part::Wait, *lastEnd, start);
     step();
     turnover->AfterStep();
+    const auto stepped = Clock::now();
+    part(Part::Update, start, stepped);
     engine::Painter& painter = picture->GetPainter();
     const bool drew = picture->DrawIfChanged(false);
     const auto outcome = drew                  ? engine::FrameStats::Outcome::Drawn
                          : painter.IsHolding() ? engine::FrameStats::Outcome::Held
                                                : engine::FrameStats::Outcome::Idle;
-    stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()), start, Clock::now(),
-              outcome, painter.LateInLastFrame());
-    // A window's loop waits for the next frame's moment, and pictures made ahead go on on other cores meanwhile;
-    // here, where the frames run back to back, it waits as long while any are being made, or foreseen. Steadily, it
-    // waits until they are made.
+    const auto end = Clock::now();
+    // The draw list is built in the painting here, where a window counts it in the update; nothing is presented.
+    part(Part::Painting, stepped, end);
+    lastEnd = end;
+    stats.Add(engine::FrameStats::FrontScene(picture->LastList(), engine.Scenes().Persistent()), start, end, outcome,
+              painter.LateInLastFrame(), pace == Pace::RealTime ? &parts : nullptr);
+    // Steadily, the frame waits until the pictures begun on other cores are made. In real time it waits for the next
+    // frame's moment, as a window's loop does after every frame: a frame run straight after the last finds the
+    // caches and the core as that one left them, which a window's frame, after its wait, does not, and a window's
+    // frames were a third to a half longer at the median than frames run back to back.
     if (pace == Pace::Steady) {
       painter.AwaitMaking();
-    } else if (painter.MakesAhead() || painter.Foresees()) {
+    } else {
       std::this_thread::sleep_until(start + WINDOW_FRAME);
     }
   }
@@ -84,6 +98,7 @@ class WindowFrames {
   std::unique_ptr<engine::Offscreen> picture;
   std::unique_ptr<engine::SceneTurnover> turnover;
   engine::FrameStats stats;
+  std::optional<Clock::time_point> lastEnd;
   int64_t held = 0;
 };
 

@@ -18,8 +18,9 @@ enum class Pace { RealTime, Steady };
 // begins them, and draws each frame as a window draws it, with the software renderer: only where the picture changed,
 // over the last one, with the pictures of the scenes that come and go let go of as the window lets go of them; timed
 // from the frame's update to the end of its drawing, and counted by the screen in front, as `--frame-stats` counts
-// them, with the pictures and words that each frame was the first to ask for. It throws a `DriverFailure` as a script
-// does. `held` is set to the frames held in all.
+// them, with the pictures and words that each frame was the first to ask for; in real time, by part as well, and each
+// frame followed by the wait for the next one's moment, as a window's loop waits. It throws a `DriverFailure` as a
+// script does. `held` is set to the frames held in all.
 engine::FrameStats PlayTheFirstStageAsAWindowDrawsIt(Pace pace, int64_t& held);
 
 }  // namespace velmora

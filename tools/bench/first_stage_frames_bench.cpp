@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/window/frame_stats.h"
+#include "engine/window/large_blocks.h"
 #include "support/first_stage_frames.h"
 
 namespace velmora {
@@ -14,9 +15,13 @@ namespace {
 // front, and beside them what the player sees, how long the screen stood on a picture before the next (a frame held
 // counts from the last picture shown): its 99th percentile and its longest; and the pictures and words that each
 // screen's frames were the first to ask for, which the machine's speed does not change. The table goes to the error
-// stream, as `--frame-stats` prints it. Budget: 8 ms at the median and 16.7 ms at the 99th percentile of the stands,
+// stream, as `--frame-stats` prints it, with each screen's frames by part. As in a window, each frame waits for the
+// next one's moment, and the library's large blocks are mapped each on its own, so that the play takes its time of
+// the game's clock, a minute or so. Budget: 8 ms at the median and 16.7 ms at the 99th percentile of the stands,
 // for every screen.
 void FramesOfTheFirstStage(benchmark::State& state) {
+  // As the window installs them before its library starts.
+  engine::LargeBlocks::Install();
   engine::FrameStats stats;
   int64_t held = 0;
   for (auto _ : state) stats = PlayTheFirstStageAsAWindowDrawsIt(Pace::RealTime, held);
