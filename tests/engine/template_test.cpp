@@ -209,5 +209,29 @@ TEST_F(TemplateTest, WhatAReplacementLeavesUnusedIsSparedUntilTheNextOne) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A scene read ahead on another core that neither the next replacement nor the one after takes is let go of, as a
+// late player's game, which opens on the kingdom, lets go of the stage's map read ahead for a new player's first
+// stage; it is read again when a load asks for it, and one that a load takes is taken as it was read.
+TEST_F(TemplateTest, ASceneReadAheadThatTwoReplacementsLeaveIsLetGoOf) {
+  assets.Provide("scenes/home.xml", R"(<Scene><Text text="Home"/></Scene>)");
+  assets.Provide("scenes/away.xml", R"(<Scene><Text text="Away"/></Scene>)");
+  assets.Provide("scenes/far.xml", R"(<Scene><Text text="Far"/></Scene>)");
+  const auto replaceBy = [&](const char* scene) {
+    scenes.LoadAsync(scene);
+    driver.Run(0.1);
+    ASSERT_TRUE(scenes.Find(scene)) << scene;
+  };
+  replaceBy("Away");
+  assets.PrepareScene("Far");
+  assets.PrepareScene("Home");
+  replaceBy("Home");
+  EXPECT_FALSE(assets.IsPreparing("Home")) << "taken by its load";
+  EXPECT_TRUE(assets.IsPreparing("Far")) << "left by one replacement";
+  replaceBy("Away");
+  EXPECT_FALSE(assets.IsPreparing("Far")) << "left by two";
+  replaceBy("Far");
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -169,6 +169,19 @@ void Assets::SpareUnused() {
   }
   sparedSprites = std::move(unusedSprites);
   sparedTemplates = std::move(unusedTemplates);
+  // A scene read ahead is taken by one of the next loads or by none: a late player's game, which opens on the kingdom,
+  // never loads the stage's map that a new player's first stage reads ahead, whose compiled template stayed for the
+  // whole game. It is read again, on another core, when a load asks for it.
+  for (auto made = preparing.begin(); made != preparing.end();) {
+    if (!untaken.contains(made->first)) {
+      ++made;
+      continue;
+    }
+    made->second.wait();
+    made = preparing.erase(made);
+  }
+  untaken.clear();
+  for (const auto& [name, made] : preparing) untaken.insert(name);
 }
 
 const XmlElement* Assets::TemplateFile(const std::string& address) {
@@ -193,7 +206,10 @@ TemplateRef Assets::LoadTemplate(const std::string& address) {
 
 TemplateRef Assets::RequireScene(const std::string& name) {
   if (const auto known = scenes.find(name); known != scenes.end()) return known->second;
-  if (auto made = preparing.extract(name)) return scenes[name] = made.mapped().get();
+  if (auto made = preparing.extract(name)) {
+    untaken.erase(name);
+    return scenes[name] = made.mapped().get();
+  }
   return scenes[name] = CompileScene(name, [this](const std::string& address) { return TemplateFile(address); });
 }
 
@@ -223,6 +239,7 @@ void Assets::PrepareScene(const std::string& name) {
 void Assets::EndPreparing() {
   for (auto& [name, made] : preparing) made.wait();
   preparing.clear();
+  untaken.clear();
   TakePreparedSprites();
   spritesPrepared.clear();
 }

@@ -50,6 +50,8 @@ class Assets : public Tracked {
   // Reads and compiles a scene on another core, for RequireScene to take once it is made, or to wait for; a scene
   // known or being made already is left as it is, and one that is not there fails at RequireScene as ever.
   void PrepareScene(const std::string& name);
+  // Whether a scene is being read and compiled so, or is made and not yet taken.
+  bool IsPreparing(const std::string& name) const { return preparing.contains(name); }
   // Reads and makes on another core the sprites that a template's attributes name, for LoadSprite to take once they
   // are made, or to wait for; those known already are left alone, and a word that names no sprite is passed over.
   void PrepareSpritesOf(const TemplateRef& source);
@@ -69,7 +71,8 @@ class Assets : public Tracked {
   void ReleaseUnused();
   // Spares the sprites, templates and scenes that nobody holds now, but for those spared before, until the next call:
   // a screen that all the scenes' replacement leaves often comes back at the next, and its sprites need not be read,
-  // nor its templates compiled, again. Those spared before, still unused, go at the next ReleaseUnused.
+  // nor its templates compiled, again. Those spared before, still unused, go at the next ReleaseUnused. So does a
+  // scene prepared on another core that neither this replacement nor the one before took.
   void SpareUnused();
 
   // Each read from the content (Load, then Complete or Fail) and each asset forgotten (Release).
@@ -110,6 +113,8 @@ class Assets : public Tracked {
   std::map<std::string, Ref<Clip>> timelines;
   // Last, so that the scenes still being made are waited for before what they read goes.
   std::map<std::string, std::future<TemplateRef>> preparing;
+  // Those of them that were there, untaken, at the last SpareUnused.
+  std::set<std::string> untaken;
   // Sprites being made on another core, by address, and those made and not yet taken.
   std::set<std::string> spritesPreparing;
   std::future<std::vector<std::pair<std::string, SpriteRef>>> spritesMaking;
