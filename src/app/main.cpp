@@ -145,6 +145,8 @@ void Play(const std::string& dataFolder, const std::string& scene, const std::st
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+  // A late player's game, whose helpers make pictures on other cores for hours, held 20 MB more in their arenas.
+  velmora::KeepOneAllocatorArena();
   CLI::App app("Velmora, a fantasy tactics RPG.", "velmora");
   std::string dataFolder;
   std::string scene;

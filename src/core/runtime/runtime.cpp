@@ -52,6 +52,8 @@ RuntimeStack& Stack() {
 
 }  // namespace
 
+void KeepOneAllocatorArena() { mallopt(M_ARENA_MAX, 1); }
+
 Runtime::Runtime() : loop(std::make_unique<FrameLoop>(*this)) {
   KeepFreedMemory();
   Stack().Push(this);

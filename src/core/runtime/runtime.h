@@ -12,6 +12,13 @@ namespace velmora {
 
 class FrameLoop;
 
+// Has every thread of the process take its memory from one arena of the allocator, where each thread that asks has one
+// of its own by default: what a thread frees goes back to the arena that it came from, for that arena alone to take
+// again, so that the memory that the game's helpers free, as they make pictures and read scenes and sprites on other
+// cores, stays kept in their arenas beside what the game's own core takes anew. Only before the process's first
+// thread: the allocator reads it once, as a thread first asks.
+void KeepOneAllocatorArena();
+
 // Everything of one running game that code reaches without injection: the frame loop, the located services, the
 // random source, the time zone, the logger's state. An application or a test fixture declares one before its
 // container; the newest is current, and nothing is left of it when it dies.
