@@ -1053,6 +1053,65 @@ TEST_F(DrawingTest, ALightThatBeginsToDriftOverAStillBoardKeepsTheScreenAsItStan
   }
 }
 
+// A popup over a still screen, as an announcement over the stage's map: its shade fades in over all of it, its banner
+// grows and its rays turn. What lies beneath is kept and put back where the popup changes, and the popup alone is
+// drawn again there; whatever changes, beneath it or in it, the frame is the one a whole redraw gives.
+TEST_F(DrawingTest, APopupOverAStillScreenIsDrawnOverWhatLiesBeneathItKeptAsTheWholeFrameWouldBe) {
+  std::string ui = R"(<Image color="#204060"/>)";
+  for (int i = 0; i < 120; ++i) {
+    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
+                 -330 + 60 * (i % 12), -600 + 120 * (i / 12));
+  }
+  ui += R"(<Node id="popup" anchor="fill">
+             <Image id="shade" color="#231b3699" anchor="fill" alpha="0.1" drifts="true"/>
+             <Image id="rays" sprite="flag" size="500" alpha="0.6" drifts="true"/>
+             <Text id="words" text="Battle!" y="-300"/>
+           </Node>)";
+  LoadUi(ui);
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  const auto isWhole = [&](const char* what) {
+    Offscreen whole(engine);
+    whole.Draw();
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        if (changing.PixelAt(x, y) != whole.PixelAt(x, y)) {
+          return testing::AssertionFailure() << what << " at " << x << ", " << y;
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  // Whether only the popup changes, which then needs nothing beneath it drawn again.
+  const std::vector<std::tuple<const char*, bool, std::function<void()>>> changes = {
+      {"the shade darkens, and what lies beneath it is kept", false, [&] { Named("shade").SetAlpha(0.4f); }},
+      {"the shade darkens", true, [&] { Named("shade").SetAlpha(0.7f); }},
+      {"the rays grow and turn", true,
+       [&] {
+         Named("rays").SetScale(1.2f);
+         Named("rays").SetRotation(-7.5f);
+       }},
+      {"and turn again", true, [&] { Named("rays").SetRotation(-15.25f); }},
+      {"a flag beneath moves", false, [&] { Named("flag3").SetLocalPosition({-150, -300}); }},
+      {"the rays turn over it", true, [&] { Named("rays").SetRotation(-20); }},
+      {"the words change", true, [&] { Named<Text>("words").SetText("Victory!"); }},
+      {"a flag beneath turns green", false, [&] { Named<Image>("flag0").SetColor(Color::GREEN); }},
+      {"the shade fades", true, [&] { Named("shade").SetAlpha(0.2f); }},
+      {"the shade is gone, and the rays alone drift", true, [&] { Named("shade").SetAlpha(0); }},
+      {"the rays turn without it", true, [&] { Named("rays").SetRotation(-25); }},
+  };
+  for (const auto& [what, onlyPopup, change] : changes) {
+    change();
+    driver.Run(0.05);
+    ASSERT_TRUE(changing.DrawIfChanged()) << what;
+    EXPECT_TRUE(isWhole(what));
+    Offscreen whole(engine);
+    whole.Draw();
+    if (onlyPopup) EXPECT_LT(changing.GetPainter().DrawnCount() * 4, whole.GetPainter().DrawnCount()) << what;
+  }
+}
+
 TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {
   assets.Provide("animators/pulse.xml", R"(<Animator><Trigger name="Go"/>
     <State name="Rest" loop="true"><To state="Pulse" when="Go"/></State>

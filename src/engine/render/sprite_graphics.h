@@ -32,7 +32,8 @@ class SpriteGraphic : public Graphic {
 
   SpriteRef sprite;
   // It and what lies over it move over a still picture, which the painter keeps beneath them, as a transition's light
-  // and shade over a board that stands, or the fog's clouds over the stage's map.
+  // and shade over a board that stands, the fog's clouds over the stage's map, or a popup's shade and rays over the
+  // screen it opens on.
   bool drifts = false;
 
  private:
