@@ -4,10 +4,12 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
+#include "engine/engine.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/flow/quit_retreat_notice.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/saving/unsaved_progress_watch.h"
+#include "screens/startup/quit_scene_behaviour.h"
 
 namespace velmora {
 
@@ -40,6 +42,7 @@ void GameQuitter::Quit(std::source_location caller) {
 
 void GameQuitter::TransitionToQuitScene() {
   isLeaving = true;
+  QuitSceneBehaviour::Foresee(*engine, QUIT_SCENE);
   // Started and not awaited: the quit scene ends the run.
   navigation->LoadScene({.sceneId = QUIT_SCENE, .loadingScreenMode = LoadingScreenMode::None});
 }

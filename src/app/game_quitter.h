@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+namespace engine {
+class Engine;
+}
 class IBattleOrchestrator;
 class ISceneNavigationService;
 class UnsavedProgressWatch;
@@ -29,6 +32,7 @@ class GameQuitter : public IGameQuitter {
 
   Inject<IAlertDialogs> alertDialogs;
   Inject<IBattleOrchestrator> battles;
+  Inject<engine::Engine> engine;
   Inject<ISceneNavigationService> navigation;
   Inject<UnsavedProgressWatch> unsavedProgress;
   Weak<IAlertDialog> question;

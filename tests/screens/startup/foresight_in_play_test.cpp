@@ -168,5 +168,40 @@ TEST_F(ForesightInPlayTest, TheSplashsHeroesAreMadeWhileTheServicesStart) {
 #endif
 }
 
+// The quit scene shows the title's picture, its land a little larger than the screen, its title and heroes, and
+// its farewell: all of it is made on other cores as the game begins to quit, so that its first frame shows it
+// rather than standing while its land is made, and the game then quits as before. A few of the heroes' limbs are
+// caught at another moment of their breath than foreseen, and made at that frame.
+TEST_F(ForesightInPlayTest, TheFarewellIsMadeAsTheGameBeginsToQuit) {
+  Launch();
+  driver->Wait("\"New Game\"");
+  Settle();
+  const int64_t foreseenBefore = Painter().ForeseenCount();
+  const int64_t heldBefore = Painter().HeldFrameCount();
+  std::optional<int64_t> madeAtTheFarewell;
+  const int64_t madeBefore = Painter().RasterisedTogetherCount();
+  onFrame = [&] {
+    if (!madeAtTheFarewell && Painter().DrawnCount() > 0 && Shows("QuitScene")) {
+      madeAtTheFarewell = Painter().RasterisedTogetherCount() - madeBefore;
+    }
+  };
+  driver->Close();
+  engine::Engine& engine = driver->GetEngine();
+  for (int frame = 0; frame < 120 && !engine.IsQuitRequested(); ++frame) driver->Run(ONE_FRAME);
+  onFrame = {};
+  EXPECT_TRUE(engine.IsQuitRequested());
+  ASSERT_TRUE(madeAtTheFarewell) << "the farewell drawn";
+  EXPECT_GT(Painter().ForeseenCount() - foreseenBefore, 15) << "the land, the title, the shade and the heroes' parts";
+  EXPECT_LE(*madeAtTheFarewell, 12) << "pictures made by the farewell's first frame: a few of the heroes' limbs";
+#if defined(NDEBUG)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+  EXPECT_EQ(Painter().HeldFrameCount(), heldBefore) << "frames of the farewell held";
+#endif
+#endif
+#endif
+  static_cast<void>(heldBefore);
+}
+
 }  // namespace
 }  // namespace velmora
