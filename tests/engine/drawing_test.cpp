@@ -519,6 +519,65 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   EXPECT_EQ(window.RasterisedCount(), made + 2);
 }
 
+// Pictures foreseen are copied into the renderer's own on the game's core as they are kept: a scene foreseen whole
+// brings many of them at once, which are kept a screen's worth at a frame, so that the screen that stands meanwhile
+// does not stop for them. A frame that draws one of those made keeps them all, and looks as one that made them.
+TEST_F(DrawingTest, PicturesForeseenAreKeptAScreensWorthAtAFrameAndAllAtOnceByAFrameThatDrawsThem) {
+  for (const char* fill : {"3a8040", "804030", "304080"}) {
+    assets.Provide(Format("art/land{0}.svg", fill),
+                   Format(R"(<svg width="750" height="1334"><rect width="750" height="1334" fill="#{0}"/>
+                     <path d="M0 0L750 1334M750 0L0 1334" stroke="#c0a060" stroke-width="23"/></svg>)",
+                          fill));
+  }
+  const auto next = [](int height) {
+    std::string node = R"(<Node anchor="fill">)";
+    for (const char* fill : {"3a8040", "804030", "304080"}) {
+      node += Format(R"(<Image sprite="land{0}" size="{1} {2}" alpha="0.5"/>)", fill, height * 750 / 1334, height);
+    }
+    return node + "</Node>";
+  };
+  assets.Provide("templates/next.xml", next(1334));
+  assets.Provide("templates/later.xml", next(1200));
+  const std::string title = R"(<Image color="#000000"/><Image sprite="ui/glow" size="100"/>)";
+  LoadUi(title);
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+
+  // Shown at the frame after they were made, before all are kept: that frame keeps them all, and makes none.
+  const int64_t keptBefore = painter.ForeseenCount();
+  engine.GetForesight().Foresee(assets.LoadTemplate("next"));
+  painter.AwaitMaking();
+  window.DrawIfChanged(false);
+  EXPECT_EQ(painter.ForeseenCount(), keptBefore + 1) << "one screen's worth at a frame";
+  EXPECT_TRUE(painter.Foresees()) << "two still to keep";
+  const int64_t together = painter.RasterisedTogetherCount();
+  LoadUi(next(1334));
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_FALSE(painter.IsHolding());
+  EXPECT_EQ(painter.LateInLastFrame(), 0) << "none of them asked for as if not foreseen";
+  EXPECT_EQ(painter.RasterisedTogetherCount(), together);
+  EXPECT_GE(painter.ForeseenCount(), keptBefore + 3);
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(DifferingPixels(window, atOnce), 0);
+
+  // Foreseen while the screen stands, they are kept over three frames.
+  for (int frame = 0; frame < 10 && painter.Foresees(); ++frame) window.DrawIfChanged(false);
+  ASSERT_FALSE(painter.Foresees());
+  engine.GetForesight().Foresee(assets.LoadTemplate("later"));
+  painter.AwaitMaking();
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int64_t kept = painter.ForeseenCount();
+    window.DrawIfChanged(false);
+    EXPECT_EQ(painter.ForeseenCount(), kept + 1) << "one screen's worth at a frame";
+  }
+  EXPECT_FALSE(painter.Foresees());
+}
+
 // A scene whose world its own camera frames, as a battle's frames its board, is foreseen under that camera, set as
 // its code will set it: its large picture is made at the size at which its first frame draws it, which then makes
 // nothing large and looks as one that made it. Foreseen under the camera of the screen that stands, it is made at

@@ -196,8 +196,12 @@ Painter::~Painter() {
   }
   for (std::vector<Held>* all : {&held, &foreseen}) {
     for (Held& one : *all) {
-      for (Made& made : one.made.get()) {
-        if (made.measured.surface) SDL_FreeSurface(made.measured.surface);
+      if (!one.isTaken) {
+        one.taken = one.made.get();
+        one.kept = 0;
+      }
+      for (size_t at = one.kept; at < one.taken.size(); ++at) {
+        if (SDL_Surface* surface = one.taken[at].measured.surface) SDL_FreeSurface(surface);
       }
     }
   }
@@ -1514,6 +1518,7 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
     }
     return {};
   }
+  if (IsForeseenAndMade(identity, level)) CollectForeseen(false, true);
   if (const auto found = cache.Find(identity, level)) {
     if (item->keepsPictures && found->level == level && !found->isKept) cache.Keep(identity, level);
     return *found;
@@ -1628,24 +1633,53 @@ void Painter::Foresee(const DrawList& list, const Viewport& viewport, bool small
        })});
 }
 
-void Painter::CollectForeseen(bool wait) {
+void Painter::CollectForeseen(bool wait, bool whole) {
+  int64_t bytes = 0;
+  keepsForeseenOver = false;
   std::erase_if(foreseen, [&](Held& one) {
-    if (!wait && one.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    std::vector<Made> made = one.made.get();
-    for (size_t at = 0; at < made.size(); ++at) {
-      const Waiting& picture = (*one.pictures)[at];
-      if (made[at].measured.surface) ++madeForeseen;
-      cache.Foreseen(picture.identity, picture.level, made[at].measured);
+    if (!one.isTaken) {
+      if (!wait && one.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+      one.taken = one.made.get();
+      one.isTaken = true;
+    }
+    for (; one.kept < one.taken.size(); ++one.kept) {
+      const RasterCache::Measured& measured = one.taken[one.kept].measured;
+      // At least one at a frame.
+      if (!wait && !whole && bytes > 0 && measured.surface &&
+          bytes + int64_t{measured.surface->pitch} * measured.surface->h > FORESEEN_BYTES_KEPT) {
+        keepsForeseenOver = true;
+        return false;
+      }
+      if (measured.surface) {
+        bytes += int64_t{measured.surface->pitch} * measured.surface->h;
+        ++madeForeseen;
+      }
+      const Waiting& picture = (*one.pictures)[one.kept];
+      cache.Foreseen(picture.identity, picture.level, measured);
       if (picture.keeps) cache.Keep(picture.identity, picture.level);
     }
     return true;
   });
 }
 
+bool Painter::IsForeseenAndMade(uint64_t identity, int level) const {
+  return keepsForeseenOver && std::ranges::any_of(foreseen, [&](const Held& one) {
+           if (!one.isTaken) return false;
+           for (size_t at = one.kept; at < one.pictures->size(); ++at) {
+             const Waiting& wait = (*one.pictures)[at];
+             if (wait.identity == identity && wait.level == level) return true;
+           }
+           return false;
+         });
+}
+
 bool Painter::IsForeseen(uint64_t identity, int level) const {
   return std::ranges::any_of(foreseen, [&](const Held& one) {
-    return std::ranges::any_of(*one.pictures,
-                               [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; });
+    for (size_t at = 0; at < one.pictures->size(); ++at) {
+      const Waiting& wait = (*one.pictures)[at];
+      if (wait.identity == identity && wait.level == level && one.IsToCome(at)) return true;
+    }
+    return false;
   });
 }
 
@@ -1662,7 +1696,9 @@ void Painter::MadeLate(uint64_t identity, int level) {
 void Painter::AwaitMaking() {
   for (const Ahead& making : ahead) making.made.wait();
   for (const std::vector<Held>* all : {&held, &foreseen}) {
-    for (const Held& one : *all) one.made.wait();
+    for (const Held& one : *all) {
+      if (!one.isTaken) one.made.wait();
+    }
   }
 }
 

@@ -410,6 +410,12 @@ class Painter {
   struct Held {
     std::shared_ptr<const std::vector<Waiting>> pictures;
     std::future<std::vector<Made>> made;
+    // Of pictures foreseen: what was made, once taken from `made`, and how many of them the cache holds already.
+    std::vector<Made> taken;
+    bool isTaken = false;
+    size_t kept = 0;
+    // Whether the picture at `at` is still to come: being made, or made and not yet held by the cache.
+    bool IsToCome(size_t at) const { return !isTaken || at >= kept; }
   };
   std::vector<Held> held;
   // Whether the frame's missing pictures are enough to hold it for: of at least HELD_PIXELS together by their longer
@@ -438,8 +444,16 @@ class Painter {
   bool wordsLeft = false;
   bool awaitsForeseen = false;
   int64_t madeForeseen = 0;
-  // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made.
-  void CollectForeseen(bool wait);
+  // Keeps in the cache what the foreseen pictures have made, or with `wait` all of them, once made. Without `wait`,
+  // no more than FORESEEN_BYTES_KEPT of them at a frame: each is copied into a picture of the renderer's on the game's
+  // core, and a scene foreseen whole, as home with its map and backdrop, would take a frame tens of milliseconds to
+  // copy at once; the rest are kept at the frames after it, or at once where a frame asks for one of them.
+  void CollectForeseen(bool wait, bool whole = false);
+  static constexpr int64_t FORESEEN_BYTES_KEPT = 4 << 20;
+  // Whether some of the pictures foreseen are made and not yet kept, and whether this is one of them: a frame that
+  // draws it keeps them all at once, as it would have found them kept.
+  bool keepsForeseenOver = false;
+  bool IsForeseenAndMade(uint64_t identity, int level) const;
   bool IsForeseen(uint64_t identity, int level) const;
   // Counts a picture or word that this frame asks for first, unless it is counted already and not yet made; and
   // forgets it once it is made.
