@@ -343,14 +343,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   surface.reset();
   if (pixels) SDL_UnlockTexture(raster.texture.get());
   if (!isRead || !raster.texture) return std::nullopt;
-  raster.width = raster.textureWidth = width;
-  raster.height = raster.textureHeight = height;
-  raster.serial = static_cast<uint64_t>(++serials);
-  raster.isOpaque = isOpaque;
-  raster.isComposed = true;
-  raster.lastUsed = frame;
-  bytes += BytesOf(raster);
-  return rasters[identity].emplace_back(std::move(raster));
+  return KeepComposed(identity, std::move(raster), width, height, isOpaque);
 }
 
 std::optional<Raster> RasterCache::LaidStraight(uint64_t identity, int width, int height, bool isOpaque,
@@ -384,6 +377,10 @@ std::optional<Raster> RasterCache::LaidStraight(uint64_t identity, int width, in
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
   raster.texture = std::move(texture);
+  return KeepComposed(identity, std::move(raster), width, height, isOpaque);
+}
+
+Raster& RasterCache::KeepComposed(uint64_t identity, Raster raster, int width, int height, bool isOpaque) {
   raster.width = raster.textureWidth = width;
   raster.height = raster.textureHeight = height;
   raster.serial = static_cast<uint64_t>(++serials);

@@ -151,6 +151,8 @@ class RasterCache {
  private:
   std::optional<Raster> LaidStraight(uint64_t identity, int width, int height, bool isOpaque,
                                      const std::function<bool(uint32_t*, int)>& lay);
+  // A picture put together, its size, serial and opacity given it, held among the others and counted in the budget.
+  Raster& KeepComposed(uint64_t identity, Raster raster, int width, int height, bool isOpaque);
   bool HasSettled(uint64_t identity, int level);
   Raster* Nearest(uint64_t identity, int level);
   // The picture kept for a scene that comes back, at that very size, back among those held; null where none is.
