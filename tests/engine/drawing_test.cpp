@@ -106,6 +106,32 @@ class DrawingTest : public EngineTest {
     driver.Run(1);
   }
 
+  // `count` flags in rows of twelve, the rows `apart`: a busy board, still beneath what changes over it.
+  static std::string RowsOfFlags(int count, int apart) {
+    std::string flags;
+    for (int i = 0; i < count; ++i) {
+      flags += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
+                      -330 + 60 * (i % 12), -600 + apart * (i / 12));
+    }
+    return flags;
+  }
+
+  // What changes in turn, and whether it changes only what drifts over a still screen.
+  using Changes = std::vector<std::tuple<const char*, bool, std::function<void()>>>;
+  // Makes each change and draws `changing` again where it changed: every frame is the one a whole redraw gives, and one
+  // where only what drifts over the screen changed draws less than a `share`th of what the whole redraw draws.
+  void ExpectEachChangeDrawnAsTheWholeFrame(Offscreen& changing, const Changes& changes, int share) {
+    for (const auto& [what, isOnlyOver, change] : changes) {
+      change();
+      driver.Run(0.05);
+      ASSERT_TRUE(changing.DrawIfChanged()) << what;
+      Offscreen whole(engine);
+      whole.Draw();
+      EXPECT_EQ(DifferingPixels(changing, whole), 0) << what;
+      if (isOnlyOver) EXPECT_LT(changing.GetPainter().DrawnCount() * share, whole.GetPainter().DrawnCount()) << what;
+    }
+  }
+
   std::vector<std::string> DrawOrder() {
     std::vector<std::string> names;
     for (const auto& item : engine.BuildDrawList().Items()) names.push_back(item.object->Name());
@@ -1011,11 +1037,8 @@ TEST_F(DrawingTest, WhatChangedIsDrawnOverTheLastFrameAsTheWholeFrameWouldBe) {
 // Snow over a still picture: the picture beneath it is kept, put back where the flakes were and are, and they are drawn
 // again there alone. Whatever changes, beneath the snow or over it, the frame is the one a whole redraw gives.
 TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeFrameWouldBe) {
-  std::string ui = R"(<Image color="#204060"/><Image id="dark" sprite="flag" size="1500 1700" alpha="0.6"/>)";
-  for (int i = 0; i < 120; ++i) {
-    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
-                 -330 + 60 * (i % 12), -600 + 120 * (i / 12));
-  }
+  std::string ui = R"(<Image color="#204060"/><Image id="dark" sprite="flag" size="1500 1700" alpha="0.6"/>)" +
+                   RowsOfFlags(120, 120);
   ui += R"(<ParticleEmitter id="snow" sprite="ui/circle" color="white/0.9" loop="true" prewarm="true" rate="10"
              area="800 1400" lifetime="3 4" speed="60 120" angle="260" spread="30" particleSize="6 16"/>
            <Image id="panel" color="#e0c080" size="300 200" y="300"/><Text id="words" text="Over the snow"/>)";
@@ -1023,20 +1046,8 @@ TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeF
   driver.Run(1);
   Offscreen changing(engine);
   changing.Draw();
-  const auto isWhole = [&](const char* what) {
-    Offscreen whole(engine);
-    whole.Draw();
-    for (int y = 0; y < 1334; ++y) {
-      for (int x = 0; x < 750; ++x) {
-        if (changing.PixelAt(x, y) != whole.PixelAt(x, y)) {
-          return testing::AssertionFailure() << what << " at " << x << ", " << y;
-        }
-      }
-    }
-    return testing::AssertionSuccess();
-  };
   // Whether only the snow moves, which then needs nothing beneath it drawn again.
-  const std::vector<std::tuple<const char*, bool, std::function<void()>>> changes = {
+  const Changes changes = {
       {"the snow falls, and what lies beneath it is kept", false, [] {}},
       {"the snow falls", true, [] {}},
       {"and again", true, [] {}},
@@ -1048,15 +1059,7 @@ TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeF
       {"all beneath it darkens", false, [&] { Named("dark").SetAlpha(0.8f); }},
       {"the snow falls on the dark", true, [] {}},
   };
-  for (const auto& [what, onlySnow, change] : changes) {
-    change();
-    driver.Run(0.05);
-    ASSERT_TRUE(changing.DrawIfChanged()) << what;
-    EXPECT_TRUE(isWhole(what));
-    Offscreen whole(engine);
-    whole.Draw();
-    if (onlySnow) EXPECT_LT(changing.GetPainter().DrawnCount() * 2, whole.GetPainter().DrawnCount()) << what;
-  }
+  ExpectEachChangeDrawnAsTheWholeFrame(changing, changes, 2);
 }
 
 // A light that begins to drift over a still board, as a victory's over its battle: the first frame that it drifts keeps
@@ -1064,11 +1067,8 @@ TEST_F(DrawingTest, SnowOverAStillPictureIsDrawnOverWhatLiesBeneathItAsTheWholeF
 // changed or something lay over it then; frame after frame, the light turning and a figure moving beneath it, each
 // frame is the one a whole redraw gives.
 TEST_F(DrawingTest, ALightThatBeginsToDriftOverAStillBoardKeepsTheScreenAsItStandsBeneathIt) {
-  std::string ui = R"(<Image color="#204060"/><Image sprite="flag" size="1500 1700" alpha="0.6"/>)";
-  for (int i = 0; i < 60; ++i) {
-    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
-                 -330 + 60 * (i % 12), -600 + 240 * (i / 12));
-  }
+  std::string ui =
+      R"(<Image color="#204060"/><Image sprite="flag" size="1500 1700" alpha="0.6"/>)" + RowsOfFlags(60, 240);
   ui += R"(<Text id="words" text="Over the board" y="500"/>
            <Image id="light" sprite="ui/glow" color="#ffd23f" size="700 900" drifts="true" active="false"/>
            <Image id="shade" sprite="ui/fade" color="#231b36" anchor="fill" mode="stretch" drifts="true"
@@ -1116,11 +1116,7 @@ TEST_F(DrawingTest, ALightThatBeginsToDriftOverAStillBoardKeepsTheScreenAsItStan
 // grows and its rays turn. What lies beneath is kept and put back where the popup changes, and the popup alone is
 // drawn again there; whatever changes, beneath it or in it, the frame is the one a whole redraw gives.
 TEST_F(DrawingTest, APopupOverAStillScreenIsDrawnOverWhatLiesBeneathItKeptAsTheWholeFrameWouldBe) {
-  std::string ui = R"(<Image color="#204060"/>)";
-  for (int i = 0; i < 120; ++i) {
-    ui += Format(R"(<Image id="flag{0}" sprite="flag" size="40" x="{1}" y="{2}" alpha="0.8"/>)", i,
-                 -330 + 60 * (i % 12), -600 + 120 * (i / 12));
-  }
+  std::string ui = R"(<Image color="#204060"/>)" + RowsOfFlags(120, 120);
   ui += R"(<Node id="popup" anchor="fill">
              <Image id="shade" color="#231b3699" anchor="fill" alpha="0.1" drifts="true"/>
              <Image id="rays" sprite="flag" size="500" alpha="0.6" drifts="true"/>
@@ -1130,20 +1126,8 @@ TEST_F(DrawingTest, APopupOverAStillScreenIsDrawnOverWhatLiesBeneathItKeptAsTheW
   driver.Run(1);
   Offscreen changing(engine);
   changing.Draw();
-  const auto isWhole = [&](const char* what) {
-    Offscreen whole(engine);
-    whole.Draw();
-    for (int y = 0; y < 1334; ++y) {
-      for (int x = 0; x < 750; ++x) {
-        if (changing.PixelAt(x, y) != whole.PixelAt(x, y)) {
-          return testing::AssertionFailure() << what << " at " << x << ", " << y;
-        }
-      }
-    }
-    return testing::AssertionSuccess();
-  };
   // Whether only the popup changes, which then needs nothing beneath it drawn again.
-  const std::vector<std::tuple<const char*, bool, std::function<void()>>> changes = {
+  const Changes changes = {
       {"the shade darkens, and what lies beneath it is kept", false, [&] { Named("shade").SetAlpha(0.4f); }},
       {"the shade darkens", true, [&] { Named("shade").SetAlpha(0.7f); }},
       {"the rays grow and turn", true,
@@ -1160,15 +1144,7 @@ TEST_F(DrawingTest, APopupOverAStillScreenIsDrawnOverWhatLiesBeneathItKeptAsTheW
       {"the shade is gone, and the rays alone drift", true, [&] { Named("shade").SetAlpha(0); }},
       {"the rays turn without it", true, [&] { Named("rays").SetRotation(-25); }},
   };
-  for (const auto& [what, onlyPopup, change] : changes) {
-    change();
-    driver.Run(0.05);
-    ASSERT_TRUE(changing.DrawIfChanged()) << what;
-    EXPECT_TRUE(isWhole(what));
-    Offscreen whole(engine);
-    whole.Draw();
-    if (onlyPopup) EXPECT_LT(changing.GetPainter().DrawnCount() * 4, whole.GetPainter().DrawnCount()) << what;
-  }
+  ExpectEachChangeDrawnAsTheWholeFrame(changing, changes, 4);
 }
 
 TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {

@@ -304,6 +304,19 @@ class SceneTest : public EngineTest {
     }
     driver.Run(0.05);
   }
+  // What each frame that heard anything heard, frame by frame, until `load` is made.
+  std::vector<std::vector<std::string>> HeardByFrameUntilDone(const Ref<SceneLoad>& load) {
+    std::vector<std::vector<std::string>> frames;
+    while (load->done.IsRunning()) {
+      engine.Frames().Step();
+      if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
+      if (frames.size() >= 10) {
+        ADD_FAILURE() << "still loading after ten frames that heard something";
+        break;
+      }
+    }
+    return frames;
+  }
 
   Ref<Journal> journal = MakeRef<Journal>();
 };
@@ -639,13 +652,7 @@ TEST_F(SceneTest, UnderACoverAReplacingSceneIsActivatedAtOneFramesEndAndStartedA
   scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false);
   for (const bool covered : {true, false}) {
     scenes.Cover(covered);
-    const auto load = scenes.LoadAsync("Next");
-    std::vector<std::vector<std::string>> frames;
-    while (load->done.IsRunning()) {
-      engine.Frames().Step();
-      if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
-      ASSERT_LT(frames.size(), 10u);
-    }
+    auto frames = HeardByFrameUntilDone(scenes.LoadAsync("Next"));
     engine.Frames().Step();
     if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
     const std::vector<std::string> activated = {"a injected", "b injected", "a created",
@@ -673,13 +680,7 @@ TEST_F(SceneTest, UnderACoverInitialisersThatSpendTheFramesShareHaveItToThemselv
   // Less than the initialisers' estimate.
   scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS / 4, false);
   scenes.Cover(true);
-  const auto load = scenes.LoadAsync("Next");
-  std::vector<std::vector<std::string>> frames;
-  while (load->done.IsRunning()) {
-    engine.Frames().Step();
-    if (auto heard = Heard(); !heard.empty()) frames.push_back(std::move(heard));
-    ASSERT_LT(frames.size(), 10u);
-  }
+  const auto frames = HeardByFrameUntilDone(scenes.LoadAsync("Next"));
   scenes.Cover(false);
   EXPECT_THAT(frames,
               ElementsAre(ElementsAre("a injected", "b injected", "a created", "b created", "a enabled", "b enabled"),

@@ -41,6 +41,12 @@ struct Card : Component {
 class TemplateTest : public EngineTest {
  protected:
   TemplateTest() { engine.Components().Add<Card>("Card"); }
+  // All the scenes replaced by `scene`, loaded as the game loads one.
+  void ReplaceBy(const char* scene) {
+    scenes.LoadAsync(scene);
+    driver.Run(0.1);
+    ASSERT_TRUE(scenes.Find(scene)) << scene;
+  }
 };
 
 TEST_F(TemplateTest, BindsReferencesValuesListsAndHandlers) {
@@ -187,24 +193,19 @@ TEST_F(TemplateTest, WhatAReplacementLeavesUnusedIsSparedUntilTheNextOne) {
   assets.Provide("templates/test/chimney.xml", R"(<Node><Text text="Smoke"/></Node>)");
   assets.Provide("scenes/home.xml", R"(<Scene><Image sprite="test/roof"/></Scene>)");
   assets.Provide("scenes/away.xml", R"(<Scene><Text text="Away"/></Scene>)");
-  const auto replaceBy = [&](const char* scene) {
-    scenes.LoadAsync(scene);
-    driver.Run(0.1);
-    ASSERT_TRUE(scenes.Find(scene)) << scene;
-  };
-  replaceBy("Home");
+  ReplaceBy("Home");
   const std::weak_ptr<void> chimney = assets.LoadTemplate("test/chimney").Shared();
   const std::weak_ptr<void> roof = assets.FindSprite("test/roof").Shared();
   const std::weak_ptr<void> home = assets.RequireScene("Home").Shared();
-  replaceBy("Away");
+  ReplaceBy("Away");
   assets.ReleaseUnused();
   EXPECT_FALSE(chimney.expired() || roof.expired() || home.expired()) << "spared while away";
-  replaceBy("Home");
+  ReplaceBy("Home");
   EXPECT_EQ(assets.FindSprite("test/roof").Shared(), roof.lock()) << "the very sprite, not read again";
   EXPECT_TRUE(chimney.expired()) << "unused at two replacements";
-  replaceBy("Away");
+  ReplaceBy("Away");
   EXPECT_FALSE(roof.expired() || home.expired()) << "used by home until now";
-  replaceBy("Away");
+  ReplaceBy("Away");
   EXPECT_TRUE(roof.expired() && home.expired());
   EXPECT_TRUE(TakeErrors().empty());
 }
@@ -216,20 +217,15 @@ TEST_F(TemplateTest, ASceneReadAheadThatTwoReplacementsLeaveIsLetGoOf) {
   assets.Provide("scenes/home.xml", R"(<Scene><Text text="Home"/></Scene>)");
   assets.Provide("scenes/away.xml", R"(<Scene><Text text="Away"/></Scene>)");
   assets.Provide("scenes/far.xml", R"(<Scene><Text text="Far"/></Scene>)");
-  const auto replaceBy = [&](const char* scene) {
-    scenes.LoadAsync(scene);
-    driver.Run(0.1);
-    ASSERT_TRUE(scenes.Find(scene)) << scene;
-  };
-  replaceBy("Away");
+  ReplaceBy("Away");
   assets.PrepareScene("Far");
   assets.PrepareScene("Home");
-  replaceBy("Home");
+  ReplaceBy("Home");
   EXPECT_FALSE(assets.IsPreparing("Home")) << "taken by its load";
   EXPECT_TRUE(assets.IsPreparing("Far")) << "left by one replacement";
-  replaceBy("Away");
+  ReplaceBy("Away");
   EXPECT_FALSE(assets.IsPreparing("Far")) << "left by two";
-  replaceBy("Far");
+  ReplaceBy("Far");
   EXPECT_TRUE(TakeErrors().empty());
 }
 
