@@ -54,5 +54,45 @@ TEST(PictureRule, TheWelcomeThatDiffersInSixPointsIsNotTheTitleWhileTheTitleIsWh
   EXPECT_TRUE(Shows(dimmer, title, still));
 }
 
+// As the game's launch shows them: the splash's welcome stands where the title has its button, four points of the grid,
+// as many as the title's heroes may be caught at another moment of their sway than in the launch learnt. The first
+// picture that launch showed, the welcome with its heroes as they stood then, tells the welcome from the title.
+TEST(PictureRule, TheWelcomeFourPointsApartIsToldFromTheTitleByTheFirstPictureLearnt) {
+  const Picture title = Title();
+  const std::vector<bool> still(POINTS, true);
+  const auto withWelcome = [](Picture picture) {
+    for (size_t i = 200; i < 204; ++i) picture[i] = WHITE;
+    return picture;
+  };
+  const auto swayed = [](Picture picture) {
+    picture[150] = picture[151] = GOLD;
+    return picture;
+  };
+  const Picture first = withWelcome(swayed(title));
+  const Picture welcome = withWelcome(title);
+  ASSERT_TRUE(Shows(welcome, title, still)) << "the welcome is the title by its grid alone";
+  struct Case {
+    const char* read;
+    Picture picture;
+    bool isTitle;
+  };
+  const Case cases[] = {
+      {"the welcome", welcome, false},
+      {"the welcome, its heroes as first learnt", first, false},
+      {"the title", title, true},
+      {"the title, its heroes as in the first picture learnt", swayed(title), true},
+      {"the title, its heroes swayed elsewhere",
+       [&] {
+         Picture aside = title;
+         aside[100] = aside[101] = aside[102] = NIGHT;
+         return aside;
+       }(),
+       true},
+      {"the splash, all unlike", Picture(POINTS, 0x802010), false},
+  };
+  for (const auto& [read, picture, isTitle] : cases) EXPECT_EQ(Shows(picture, title, still, first), isTitle) << read;
+  EXPECT_TRUE(Shows(welcome, title, still, title)) << "a first picture no different tells nothing";
+}
+
 }  // namespace
 }  // namespace velmora::watch

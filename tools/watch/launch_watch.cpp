@@ -1,12 +1,16 @@
 // Starts a program on the X display of DISPLAY and watches a grid of the screen's pixels until they show the picture
 // that it is given, to tell how long the program took to show it: tools/bench/launch_in_a_window.sh runs it.
 //
-//   velmora-watch learn SECONDS PROGRAM ARGS...   the grid's pixels SECONDS after the start, and which of them stood
-//                                                still over the last seconds before, to the output
+//   velmora-watch learn SECONDS PROGRAM ARGS...   the grid's pixels SECONDS after the start, which of them stood
+//                                                still over the last seconds before, and the grid's first picture
+//                                                (the first read in which any of them is not black), to the output
 //   velmora-watch time PICTURES PROGRAM ARGS...   the seconds to the first picture (the first read in which any of
 //                                                the pixels is not black) and to the one learnt: nine in ten of its
 //                                                pixels within a little, and all but two in a hundred of those that
-//                                                stood still (picture_rule.h)
+//                                                stood still, and the read not like the first picture learnt at as
+//                                                many of the pixels where it differs (picture_rule.h)
+//   velmora-watch time PICTURES --reads FILE PROGRAM ARGS...   the same, and every read that differs from the one
+//                                                before, with its seconds, to FILE: what each picture on the way was
 // The program's own output goes nowhere.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -100,9 +104,13 @@ constexpr char USAGE[] =
     "to show a picture; tools/bench/launch_in_a_window.sh runs it.\n"
     "\n"
     "usage: velmora-watch learn SECONDS PROGRAM...   prints the grid's pixels SECONDS after the program's start, the\n"
-    "                                               picture that time waits for, and which of them stood still\n"
+    "                                               picture that time waits for, which of them stood still, and\n"
+    "                                               the first picture shown on the way, which it is told from\n"
     "       velmora-watch time PICTURES PROGRAM...   prints the seconds to the first picture and to the one of\n"
-    "                                               PICTURES, a file of what learn printed\n";
+    "                                               PICTURES, a file of what learn printed\n"
+    "       velmora-watch time PICTURES --reads FILE PROGRAM...\n"
+    "                                               the same, and to FILE each read that differs from the one before:\n"
+    "                                               its seconds, then the grid's colours\n";
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -122,22 +130,40 @@ int main(int argc, char** argv) {
   }
   std::vector<Pixel> grid = Grid(display);
   const bool learns = std::strcmp(argv[1], "learn") == 0;
-  // The picture waited for, and which of its pixels stand still.
+  // The picture waited for, which of its pixels stand still, and the first picture on the way to it.
   Picture wanted;
   std::vector<bool> still;
+  Picture first;
   if (!learns) {
     std::ifstream pictures(argv[2]);
-    std::vector<unsigned long> both;
-    for (unsigned long colour = 0; pictures >> colour;) both.push_back(colour);
-    if (both.size() != 2 * grid.size()) {
-      std::cerr << "velmora-watch: " << argv[2] << " holds no picture of this grid and its still pixels\n";
+    std::vector<unsigned long> learnt;
+    for (unsigned long colour = 0; pictures >> colour;) learnt.push_back(colour);
+    if (learnt.size() != 3 * grid.size()) {
+      std::cerr << "velmora-watch: " << argv[2]
+                << " holds no picture of this grid, its still pixels and the first picture on the way\n";
       return 1;
     }
-    wanted.assign(both.begin(), both.begin() + static_cast<long>(grid.size()));
-    for (size_t i = grid.size(); i < both.size(); ++i) still.push_back(both[i] != 0);
+    const auto size = static_cast<long>(grid.size());
+    wanted.assign(learnt.begin(), learnt.begin() + size);
+    for (auto at = learnt.begin() + size; at != learnt.begin() + 2 * size; ++at) still.push_back(*at != 0);
+    first.assign(learnt.begin() + 2 * size, learnt.end());
+  }
+  char** program = argv + 3;
+  std::ofstream readsKept;
+  if (!learns && std::strcmp(argv[3], "--reads") == 0) {
+    if (argc < 6) {
+      std::cerr << USAGE;
+      return 2;
+    }
+    readsKept.open(argv[4]);
+    if (!readsKept) {
+      std::cerr << "velmora-watch: cannot write " << argv[4] << '\n';
+      return 1;
+    }
+    program = argv + 5;
   }
   const auto start = Clock::now();
-  const pid_t child = Start(argv + 3);
+  const pid_t child = Start(program);
   const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   const auto anyShown = [&] {
     return std::any_of(grid.begin(), grid.end(), [](const Pixel& pixel) { return pixel.colour != 0; });
@@ -153,23 +179,34 @@ int main(int argc, char** argv) {
     reads.push_back(Colours(grid));
     Stop(child);
     const std::vector<bool> stood = velmora::watch::StillPoints(reads, std::min(stillFrom, reads.size() - 1));
+    const auto shown = std::ranges::find_if(
+        reads, [](const Picture& read) { return std::ranges::any_of(read, [](unsigned long c) { return c != 0; }); });
     for (const unsigned long colour : reads.back()) std::cout << colour << '\n';
     for (const bool isStill : stood) std::cout << (isStill ? 1 : 0) << '\n';
+    for (const unsigned long colour : shown == reads.end() ? reads.back() : *shown) std::cout << colour << '\n';
     return 0;
   }
-  double first = -1;
+  double firstShown = -1;
   double full = -1;
+  Picture before;
   while (full < 0 && since() < PATIENCE_SECONDS) {
     Read(display, grid);
     const double now = since();
-    if (first < 0 && anyShown()) first = now;
-    if (velmora::watch::Shows(Colours(grid), wanted, still)) full = now;
+    if (firstShown < 0 && anyShown()) firstShown = now;
+    const Picture read = Colours(grid);
+    if (readsKept.is_open() && read != before) {
+      readsKept << now;
+      for (const unsigned long colour : read) readsKept << ' ' << std::hex << colour << std::dec;
+      readsKept << '\n';
+      before = read;
+    }
+    if (velmora::watch::Shows(read, wanted, still, first)) full = now;
   }
   Stop(child);
   if (full < 0) {
     std::cerr << "velmora-watch: the picture did not come\n";
     return 1;
   }
-  std::printf("%.3f %.3f\n", first, full);
+  std::printf("%.3f %.3f\n", firstShown, full);
   return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 // How velmora-watch tells that the screen shows the picture that it waits for, from the colours of a grid of points.
-// A launch shows a few pictures on its way to the one waited for (the splash, then a welcome that differs from the
-// title in only a few points of the grid), and the one waited for may have moving parts: so the points that stood still
-// over the last seconds of a launch left to settle are learnt beside its picture, and the picture is shown once nearly
-// every point that stands still is within a little of it, and nine in ten of all of them.
+// A launch shows a picture on its way to the one waited for (the splash, the title's land, title and heroes with a
+// welcome where the title has its button, four points of the grid apart), and the one waited for may have moving
+// parts: so the points that stood still over the last seconds of a launch left to settle are learnt beside its
+// picture, and the picture is shown once nearly every point that stands still is within a little of it, and nine in
+// ten of all of them. The heroes sway, and a read may catch them where the launch learnt did not, at as many points as
+// tell the welcome from the title; so the launch's first picture is learnt as well, and a read that is like it at as
+// many of the points where it differs from the title as it is like the title is not the title.
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -13,8 +16,8 @@ namespace velmora::watch {
 
 constexpr int NEAR = 40;
 // Of the points that stand still, as many in a hundred may differ, as a word drawn a pixel aside would, or a hero that
-// sways slowly at another moment of its sway than in the launch learnt: four of a grid of 240, where the welcome
-// differs from the title in six.
+// sways slowly at another moment of its sway than in the launch learnt: four of a grid of 240, as many as the welcome
+// differs from the title in, which the first picture tells apart.
 constexpr size_t STILL_MISSES_IN_A_HUNDRED = 2;
 
 using Picture = std::vector<unsigned long>;
@@ -48,6 +51,21 @@ inline bool Shows(const Picture& read, const Picture& wanted, const std::vector<
     stillMisses += still[i] && !isNear;
   }
   return alike * 10 >= wanted.size() * 9 && stillMisses * 100 <= stillPoints * STILL_MISSES_IN_A_HUNDRED;
+}
+
+// Whether `read` shows `wanted`, whose still points are `still`, and not `first`, the picture that the launch learnt
+// showed first: where `first` and `wanted` differ, `read` is like `wanted` at more of those points than like `first`,
+// or like `first` at none of them.
+inline bool Shows(const Picture& read, const Picture& wanted, const std::vector<bool>& still, const Picture& first) {
+  if (!Shows(read, wanted, still)) return false;
+  size_t likeWanted = 0;
+  size_t likeFirst = 0;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (IsNear(first[i], wanted[i])) continue;
+    likeWanted += IsNear(read[i], wanted[i]);
+    likeFirst += IsNear(read[i], first[i]);
+  }
+  return likeFirst == 0 || likeWanted > likeFirst;
 }
 
 }  // namespace velmora::watch
