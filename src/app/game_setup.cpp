@@ -16,7 +16,6 @@
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
-#include "core/random/game_random.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
@@ -61,8 +60,8 @@
 #include "screens/startup/intro/intro_foresight.h"
 #include "screens/startup/resources_loader.h"
 #include "screens/startup/seasonal_splash_picker.h"
+#include "screens/startup/title_foresight.h"
 #include "screens/tutorials/install_tutorial_screens.h"
-#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -102,18 +101,7 @@ bool SayWhenTheFolderIsUnwritable(Container& container) {
 // would hold its first frame. Its seasonal picture is chosen by the seasons' own code, and only the usual one is known
 // before.
 void ForeseeSplash(engine::Engine& engine) {
-  if (SeasonalSplashPicker::DidUnlockSeasons()) return;
-  engine.GetForesight().ForeseeScene(
-      SPLASH_SCENE,
-      [](engine::SceneObject& splash) {
-        // Their idle poses are drawn from the looks' dice as the splash builds them: drawn here from the same dice,
-        // which are then put back as they were, the splash throws them again and shows the very poses foreseen.
-        Random& dice = GameRandom::Secondary();
-        const Random before = dice;
-        for (const auto& figure : splash.GetAllInChildren<QuestCharLoader>()) figure->ShowNamedFigure();
-        dice = before;
-      },
-      engine::Foresight::Detail::Pictures);
+  ForeseeTheTitlesPicture(engine, SPLASH_SCENE, engine::Foresight::Detail::Pictures);
 }
 
 }  // namespace
