@@ -23,6 +23,19 @@
 namespace velmora {
 namespace {
 
+// Whether a frame waits for a picture still being made, or for words past its time for them, is a race with the cores
+// that make them, which a build that is not optimised, or the address checker's, several times slower on every core,
+// loses where the game's own build does not: only the game's own build is asked to hold no frame.
+#if defined(NDEBUG) && defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+constexpr bool IS_THE_GAMES_OWN_BUILD = true;
+#else
+constexpr bool IS_THE_GAMES_OWN_BUILD = false;
+#endif
+#else
+constexpr bool IS_THE_GAMES_OWN_BUILD = false;
+#endif
+
 // The game from its splash, each frame drawn as a window draws it, where the pictures foreseen are made: only where
 // the picture changed, with the pictures of the scenes that come and go let go of as the window lets go of them.
 class ForesightInPlayTest : public testing::Test {
@@ -124,17 +137,7 @@ TEST_F(ForesightInPlayTest, TheChoiceOfAHeroIsMadeWhileTheBattlesLightPlaysAndKe
   ASSERT_TRUE(atTheLight && atTheChoice);
   // The backdrop, the ribbon, and the three candidates' figures, plates and buttons.
   EXPECT_GT(*atTheChoice - *atTheLight, 20) << "the choice, foreseen as the light plays";
-  // Whether a frame waits for a picture still being made, or for words past its time for them, is a race with the
-  // cores that make them, which a build that is not optimised, or the address checker's, several times slower on
-  // every core, loses where the game's own build does not.
-#if defined(NDEBUG)
-#if defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-  EXPECT_EQ(Painter().HeldFrameCount(), heldAtTheChoice) << "no frame of the choice held";
-#endif
-#endif
-#endif
-  static_cast<void>(heldAtTheChoice);
+  if (IS_THE_GAMES_OWN_BUILD) EXPECT_EQ(Painter().HeldFrameCount(), heldAtTheChoice) << "no frame of the choice held";
 }
 
 // The splash's three heroes, some thirty small pictures that together would hold its first frame, are made on other
@@ -159,13 +162,8 @@ TEST_F(ForesightInPlayTest, TheSplashsHeroesAreMadeWhileTheServicesStart) {
   EXPECT_GT(Painter().ForeseenCount(), 30) << "the heroes' parts and their shadows";
   EXPECT_LE(*madeAtTheSplash, 3)
       << "pictures made by the splash's first frame, at most those begun at the first moment";
-#if defined(NDEBUG)
-#if defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-  EXPECT_EQ(Painter().HeldFrameCount(), *heldBeforeIt) << "frames held after the first picture, before the title";
-#endif
-#endif
-#endif
+  if (IS_THE_GAMES_OWN_BUILD)
+    EXPECT_EQ(Painter().HeldFrameCount(), *heldBeforeIt) << "frames held after the first picture, before the title";
 }
 
 // The quit scene shows the title's picture, its land a little larger than the screen, its title and heroes, and
@@ -193,14 +191,7 @@ TEST_F(ForesightInPlayTest, TheFarewellIsMadeAsTheGameBeginsToQuit) {
   ASSERT_TRUE(madeAtTheFarewell) << "the farewell drawn";
   EXPECT_GT(Painter().ForeseenCount() - foreseenBefore, 15) << "the land, the title, the shade and the heroes' parts";
   EXPECT_LE(*madeAtTheFarewell, 12) << "pictures made by the farewell's first frame: a few of the heroes' limbs";
-#if defined(NDEBUG)
-#if defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-  EXPECT_EQ(Painter().HeldFrameCount(), heldBefore) << "frames of the farewell held";
-#endif
-#endif
-#endif
-  static_cast<void>(heldBefore);
+  if (IS_THE_GAMES_OWN_BUILD) EXPECT_EQ(Painter().HeldFrameCount(), heldBefore) << "frames of the farewell held";
 }
 
 }  // namespace
