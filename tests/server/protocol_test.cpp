@@ -374,6 +374,28 @@ TEST_F(AccountsTest, NewAnonymousPlayersComeAtAPace) {
   EXPECT_TRUE(Peer(server).token.empty());
 }
 
+TEST_F(AccountsTest, AnAccountIsSignedInToAtAPaceOfItsOwnFromEveryConnection) {
+  ann.Ask(LINK, Credential("social", "ann's"));
+  bob.Ask(LINK, Credential("social", "bob's"));
+  // Fresh connections, each within its own pace of ten, open twenty sessions of ann's between them, then one a minute.
+  std::vector<std::unique_ptr<Peer>> devices;
+  int sessions = 0;
+  for (int i = 0; i < 4; ++i) {
+    devices.push_back(std::make_unique<Peer>(server));
+    for (int k = 0; k < 10; ++k)
+      sessions += devices.back()->Ask(SIGN_IN, Credential("social", "ann's")).contains("token");
+  }
+  EXPECT_EQ(sessions, 20);
+  EXPECT_EQ(Peer(server).Ask(SIGN_IN, Credential("social", "ann's")), DENIED);
+  // Another account is not held back by hers.
+  EXPECT_EQ(Peer(server).Ask(SIGN_IN, Credential("social", "bob's"))["user"]["id"], bob.id);
+  clock.Advance(TimeSpan::FromMinutes(1));
+  EXPECT_EQ(Peer(server).Ask(SIGN_IN, Credential("social", "ann's"))["user"]["id"], ann.id);
+  EXPECT_EQ(Peer(server).Ask(SIGN_IN, Credential("social", "ann's")), DENIED);
+  // The sessions open before stay open.
+  EXPECT_EQ(ann.Ask(USER)["user"]["id"], ann.id);
+}
+
 TEST_F(RequestsTest, AFunctionThatFailsIsUndoneAndAnnouncesNothing) {
   server.Functions().Add("broken", [](const FunctionCall& call) -> Json {
     call.tree.Set(TreePath("maps/a"), 1);

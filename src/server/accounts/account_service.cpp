@@ -51,6 +51,7 @@ AccountService::AccountService(Store& store, Ledger& ledger, Operations& operati
   newAccounts.CountIn(store, "new accounts");
   newAccountsFrom.CountIn(store, "new accounts from");
   signInsFrom.CountIn(store, "sign-ins from");
+  signInsTo.CountIn(store, "sign-ins to");
   linksOf.CountIn(store, "links of");
 
   using enum Audience;
@@ -148,6 +149,9 @@ void AccountService::PaceSignIn(const Request& request, bool makesAccount) {
 Json AccountService::SignIn(const Request& request, const Credential& credential) {
   std::string userId = OwnerOf(credential);
   PaceSignIn(request, userId.empty());
+  // Each sign-in opens a session that only its own sign-out closes, so an account that many addresses sign in to at
+  // their pace would gather sessions without end.
+  if (!userId.empty() && !signInsTo.Take(userId, request.now)) RefuseTooFast();
   if (userId.empty()) {
     userId = RandomHex(USER_ID_BYTES);
     Link(userId, credential);

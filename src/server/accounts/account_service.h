@@ -69,6 +69,9 @@ class AccountService {
   Paces newAccountsFrom{20, 30'000};
   // Sign-ins of every kind from one address.
   Paces signInsFrom{60, 1'000};
+  // Sign-ins to one account by its credentials, from every connection and address: a player signs in on a device now
+  // and then.
+  Paces signInsTo{20, 60'000};
   // Providers linked and unlinked by one account: a player links one now and then.
   Paces linksOf{20, 30'000};
 };
