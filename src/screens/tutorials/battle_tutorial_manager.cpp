@@ -1,5 +1,7 @@
 #include "screens/tutorials/battle_tutorial_manager.h"
 
+#include <utility>
+
 #include "core/di/container.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/random/game_random.h"
@@ -188,6 +190,7 @@ void FirstBattleStarter::Bind(Binder& b) {
   b("timeline", timeline);
   b("tutorial", tutorialAddress);
   b("choice", choice);
+  b("battleForeseenAt", battleForeseenAt);
 }
 
 void FirstBattleStarter::OnStarted() {
@@ -196,11 +199,27 @@ void FirstBattleStarter::OnStarted() {
   for (const auto& part : choice) {
     if (part) part->SetActive(false);
   }
-  // The battle's scenery is made while the night's story plays, for the battle's first frame under the lesson's mask.
+  foreseeingBattle = ForeseeBattleWhenStill();
+}
+
+// The battle's scenery is made while the night's story plays, for the battle's first frame under the lesson's mask:
+// worked out on the game's core, it takes a frame's worth, and so waits until the story stands still, its words shown,
+// where the frame that makes it draws nothing; the night's first frames build and draw all of it. A story skipped or
+// ended before then has it made as it ends, before the battle is asked for.
+Task<> FirstBattleStarter::ForeseeBattleWhenStill() {
+  co_await WaitUntil([this] { return isBattleForeseen || !timeline || timeline->Time() >= battleForeseenAt; });
+  ForeseeBattle();
+}
+
+void FirstBattleStarter::ForeseeBattle() {
+  if (std::exchange(isBattleForeseen, true)) return;
   GetScene().GetContainer().Resolve<IProjectContextSignalBus>().Fire(SceneComingSignal{BATTLE_SCENE});
 }
 
-void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }
+void FirstBattleStarter::TimelineStopped() {
+  if (BattleComesFirst()) ForeseeBattle();
+  StartOnboardingStep(1);
+}
 
 bool FirstBattleStarter::BattleComesFirst() const {
   Container& container = GetScene().GetContainer();

@@ -85,6 +85,8 @@ class FirstBattleStarter : public Component {
   // Whether the old guard's battle is still to come before the player chooses a hero.
   bool BattleComesFirst() const;
   Task<> BringTutorialIntoBattle();
+  Task<> ForeseeBattleWhenStill();
+  void ForeseeBattle();
 
   Weak<Timeline> timeline;
   // The choice of a hero, kept out of sight while the night's curtain lifts onto the battle that comes before it, and
@@ -95,6 +97,10 @@ class FirstBattleStarter : public Component {
   // The scenario of the battle's lesson, which comes with this battle alone.
   std::string tutorialAddress;
   Task<> bringingTutorial;
+  // The moment of the night's story, in seconds, from which it stands still and the battle's scenery is made.
+  float battleForeseenAt = 0;
+  Task<> foreseeingBattle;
+  bool isBattleForeseen = false;
   Ref<Random> worldRandom;
   Random worldSecondaryRandom;
 };

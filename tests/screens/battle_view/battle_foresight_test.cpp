@@ -6,6 +6,7 @@
 
 #include "app/game_setup.h"
 #include "core/di/container.h"
+#include "engine/animation/timeline.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
@@ -78,6 +79,46 @@ TEST(BattleForesight, TheFirstBattlesSceneryIsMadeWhileTheNightPlaysAtTheSizeTha
     differing += !(foreseen.pixels[pixel] == unforeseen.pixels[pixel]);
   }
   EXPECT_EQ(differing, 0);
+}
+
+// How many pictures were foreseen by the moments of the night's story given, in seconds, from the title's New Game.
+std::vector<int64_t> ForeseenByTheNightsMoments(bool foreseen, const std::vector<float>& moments) {
+  engine::Driver game({.install = InstallApplication, .start = StartGame});
+  game.Wait("\"New Game\"");
+  if (!foreseen) game.GetContainer().Resolve<BattleForesight>().Dispose();
+  engine::Engine& engine = game.GetEngine();
+  engine::Offscreen window(engine);
+  engine::Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  game.Tap("\"New Game\"");
+  auto& scenes = game.GetContainer().Resolve<engine::SceneManager>();
+  std::vector<int64_t> counts;
+  for (int step = 0; step < 4000 && counts.size() < moments.size(); ++step) {
+    game.Run(1.0 / 60);
+    window.DrawIfChanged(false);
+    while (painter.Foresees()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      window.DrawIfChanged(false);
+    }
+    const Weak<engine::Timeline> night = scenes.FindFirst<engine::Timeline>();
+    if (night && night->Time() >= moments[counts.size()]) counts.push_back(painter.ForeseenCount());
+  }
+  EXPECT_EQ(counts.size(), moments.size()) << "the night plays";
+  return counts;
+}
+
+// The scenery is worked out on the game's core, a frame's worth: not at the night's first frames, which build and
+// draw all of it, but once its story stands still with its words shown, long before the battle.
+TEST(BattleForesight, TheFirstBattlesSceneryIsMadeOnceTheNightStandsStill) {
+  const std::vector<float> moments = {0.5f, 1.5f, 2.5f};
+  const std::vector<int64_t> unforeseen = ForeseenByTheNightsMoments(false, moments);
+  const std::vector<int64_t> foreseen = ForeseenByTheNightsMoments(true, moments);
+  ASSERT_EQ(foreseen.size(), moments.size());
+  ASSERT_EQ(unforeseen.size(), moments.size());
+  EXPECT_EQ(foreseen[0] - unforeseen[0], 0) << "not as the night begins";
+  EXPECT_EQ(foreseen[1] - unforeseen[1], 0) << "not while its words come";
+  EXPECT_EQ(foreseen[2] - unforeseen[2], 1) << "once it stands still";
 }
 
 }  // namespace
