@@ -23,6 +23,7 @@
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/motion/pinchable_scroll_rect.h"
 #include "screens/ui/timers/hud_timers.h"
@@ -263,6 +264,19 @@ TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
   EXPECT_TRUE(active("2", "recruitAvatar"));
   EXPECT_FALSE(active("2", "starRating"));
   EXPECT_TRUE(active("1", "starRating"));
+  // Made as each node starts, as the map's are a few at a frame under the loading screen: the recruit, and every
+  // boss, won or not, stand on their nodes by the map's first frame.
+  const auto figure = [&](const std::string& number, const std::string& slot) {
+    return Node(number).Object().Find(slot)->Get<LoadCharacterAvatar>()->Hero();
+  };
+  EXPECT_TRUE(figure("2", "recruitAvatar"));
+  int bosses = 0;
+  for (const Ref<LightStageData>& stage : Stages()) {
+    if (!stage->GetStageObject()->stageData->HasBoss()) continue;
+    ++bosses;
+    EXPECT_TRUE(figure(stage->StageNumber(), "bossAvatar")) << "stage " << stage->StageNumber();
+  }
+  EXPECT_GT(bosses, 0);
 
   Progress().CompleteStage({.stageID = Stages()[1]->StageId(),
                             .rewardedHeroIds = {second.recruitCharacterId},

@@ -106,8 +106,26 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
 }
 
 void StageNode::RefreshNodeRewardsUI(const StageProgress& progress, const StageProgress& normalDifficultyProgress) {
-  ApplyType(progress.unlocked, normalDifficultyProgress.unlocked, progress.DidComplete(),
-            normalDifficultyProgress.rewardedHeroIds, progress.rotatingRewards.Get());
+  RewardsShown shown{.isUnlocked = progress.unlocked,
+                     .isUnlockedInNormal = normalDifficultyProgress.unlocked,
+                     .didComplete = progress.DidComplete(),
+                     .rewardedHeroIds = normalDifficultyProgress.rewardedHeroIds,
+                     .rotatingRewards = progress.rotatingRewards};
+  if (!started) {
+    rewardsToShow = std::move(shown);
+    return;
+  }
+  ShowRewards(shown);
+}
+
+void StageNode::OnStarted() {
+  started = true;
+  if (rewardsToShow) ShowRewards(*std::exchange(rewardsToShow, std::nullopt));
+}
+
+void StageNode::ShowRewards(const RewardsShown& shown) {
+  ApplyType(shown.isUnlocked, shown.isUnlockedInNormal, shown.didComplete, shown.rewardedHeroIds,
+            shown.rotatingRewards.Get());
 }
 
 void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,

@@ -72,9 +72,22 @@ class StageNode : public EpisodeMapNode {
   ObjectRef HighlightTransform() const { return highlightTransform ? *highlightTransform : Object(); }
   StarsFlags Stars() const { return stars; }
 
+ protected:
+  void OnStarted() override;
+
  private:
+  // What the node's recruit, boss, orbs and rotating reward are drawn from.
+  struct RewardsShown {
+    bool isUnlocked = false;
+    bool isUnlockedInNormal = false;
+    bool didComplete = false;
+    std::vector<int32_t> rewardedHeroIds;
+    Ref<RotatingRewards> rotatingRewards;
+  };
+
   // Tells the scene, where the map and its tutorials hear it.
   void Clicked();
+  void ShowRewards(const RewardsShown& shown);
   void ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
                  const std::vector<int32_t>& rewardedHeroIds, const RotatingRewards* rotatingRewards);
   void ShowHeroOrbs(int32_t chosenHeroId);
@@ -82,6 +95,11 @@ class StageNode : public EpisodeMapNode {
   void ShowBossAvatar(int32_t bossId, bool isUnlocked, bool didComplete);
 
   Ref<LightStageData> stage;
+  // A node shows its rewards, and makes the figures of its recruit and boss (near a millisecond each), once it
+  // starts: a map laid out under the loading screen makes them a few nodes at a frame, as the frames' shares start
+  // the scene's components, and all before the map's first frame on screen.
+  bool started = false;
+  std::optional<RewardsShown> rewardsToShow;
   bool unlocked = false;
   bool isSideStage = false;
   StarsFlags stars = StarsFlags::None;
