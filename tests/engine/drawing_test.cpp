@@ -21,6 +21,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/frame_budget.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 #include "engine/tiles/tile_layer.h"
@@ -734,6 +735,41 @@ TEST_F(DrawingTest, PicturesAndWordsForeseenWholeAreMadeBeforeTheFrameThatShowsT
   atOnce.GetPainter().HoldFrames(false);
   ASSERT_TRUE(atOnce.DrawIfChanged(false));
   EXPECT_EQ(atOnce.GetPainter().LateInLastFrame(), 13) << "unforeseen, the twelve pictures and the words, late";
+  EXPECT_EQ(DifferingPixels(window, atOnce), 0);
+}
+
+// The words of a hidden object foreseen within a budget, as an overlay waiting to show makes them a share of each frame
+// at a time: each call makes as many as the budget pays for and says whether any are left, and once none are, the frame
+// that shows them makes none of them and draws as one that made them itself.
+TEST_F(DrawingTest, WordsForeseenWithinABudgetAreMadeOverSeveralCallsBeforeTheFrameThatShowsThem) {
+  std::string coming = R"(<Image color="#204060"/><Node id="coming" active="false">)";
+  for (int i = 0; i < 5; ++i) {
+    coming += R"(<Text text="Reward )" + std::to_string(i) + R"(" fontSize="30" y=")" + std::to_string(-200 + 80 * i) +
+              R"("/>)";
+  }
+  coming += "</Node>";
+  LoadUi(coming);
+  driver.Run(0.1);
+  Offscreen window(engine);
+  Painter& painter = window.GetPainter();
+  const engine::SceneTurnover turnover(engine, painter);
+  window.DrawIfChanged(false);
+  int calls = 0;
+  for (bool done = false; !done && calls < 10; ++calls) {
+    engine::FrameBudget share(2 * Painter::FORESEEN_WORD_SECONDS, false);
+    done = engine.GetForesight().Foresee(Named("coming"), engine::Foresight::Detail::Everything, share);
+    window.DrawIfChanged(false);
+  }
+  EXPECT_EQ(calls, 3) << "two words a call";
+  const int64_t made = window.RasterisedCount();
+  Named("coming").SetActive(true);
+  ASSERT_TRUE(window.DrawIfChanged(false));
+  EXPECT_EQ(window.RasterisedCount(), made) << "no word";
+  EXPECT_EQ(painter.LateInLastFrame(), 0);
+  Offscreen atOnce(engine);
+  atOnce.GetPainter().HoldFrames(false);
+  ASSERT_TRUE(atOnce.DrawIfChanged(false));
+  EXPECT_EQ(atOnce.GetPainter().LateInLastFrame(), 5) << "unforeseen, the five words, late";
   EXPECT_EQ(DifferingPixels(window, atOnce), 0);
 }
 

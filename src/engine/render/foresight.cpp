@@ -24,6 +24,15 @@ void Foresight::Foresee(SceneObject& hidden, Detail detail, const Camera* camera
   list = {};
 }
 
+bool Foresight::Foresee(SceneObject& hidden, Detail detail, FrameBudget& wordBudget) {
+  if (!painter || hidden.IsDestroyed()) return true;
+  Layout::UpdateHidden(hidden);
+  list.BuildHidden(hidden, engine.GetViewport(), nullptr);
+  painter->Foresee(list, engine.GetViewport(), detail != Detail::Large, detail == Detail::Everything, &wordBudget);
+  list = {};
+  return !painter->LeftWords();
+}
+
 void Foresight::Foresee(const TemplateRef& source, const std::function<void(SceneObject&)>& prepare, Detail detail) {
   if (!painter || !source) return;
   Scene& persistent = engine.Scenes().Persistent();

@@ -60,6 +60,9 @@ class Foresight {
   // Its world is laid out under `camera` where one is given, as a scene that is not yet shown will frame its own,
   // else under the main camera of the scene that stands.
   void Foresee(SceneObject& hidden, Detail detail = Detail::Large, const Camera* camera = nullptr);
+  // The same, its words made within `wordBudget`: whether they all are. Asked again at the next frames, each makes
+  // more, as its pictures are asked for once.
+  bool Foresee(SceneObject& hidden, Detail detail, FrameBudget& wordBudget);
   // Of a template's objects made hidden (Instantiation::MakeHidden), with none of their code run, in a screen canvas
   // of their own unless the template is one: as they stand in their template, filling the screen as a scene's canvas
   // does, unless `prepare` sets on them first what their code would. They are destroyed before this returns. What

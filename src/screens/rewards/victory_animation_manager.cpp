@@ -8,7 +8,9 @@
 #include "core/text/format.h"
 #include "engine/engine.h"
 #include "engine/render/foresight.h"
+#include "engine/scene/frame_budget.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/player/chests/player_chest_levels_manager.h"
@@ -269,7 +271,8 @@ Task<> VictoryAnimationManager::PerformVictorySequence() {
   // The banner, its reason and its words, laid out already, are made while the overlay waits to show them: its ribbon
   // at the size it stands at held the frame at which it stood still.
   if (engine::Foresight& foresight = GetEngine().GetForesight(); foresight.IsDrawn() && !contentCanvas->IsActive()) {
-    foresight.Foresee(*contentCanvas, engine::Foresight::Detail::Everything);
+    foresight.Foresee(*contentCanvas, engine::Foresight::Detail::Pictures);
+    StartRoutine(ForeseeWords());
   }
   co_await WaitSeconds(delay > 0 ? delay : 0.1);
   ToggleContentCanvas(true);
@@ -278,6 +281,20 @@ Task<> VictoryAnimationManager::PerformVictorySequence() {
   if (!rules->GetLayout().look.showsRewardsByItself) co_return;
   co_await WaitSeconds(0.5);
   co_await SafeStartCoroutine(ShowRewards());
+}
+
+Task<> VictoryAnimationManager::ForeseeWords() {
+  engine::Foresight& foresight = GetEngine().GetForesight();
+  const engine::SceneManager& scenes = GetEngine().Scenes();
+  // Half of what a scene's building may take of a frame, where frames come in real time: the other half is left to
+  // whatever else the frame makes, as the loading screen's words for the scene that it uncovers.
+  constexpr double SHARE_SECONDS = engine::SceneManager::DEFAULT_BUILD_SECONDS / 2;
+  while (contentCanvas && !contentCanvas->IsActive()) {
+    engine::FrameBudget share =
+        scenes.FramesComeInRealTime() ? engine::FrameBudget(SHARE_SECONDS, true) : scenes.FrameShare();
+    if (foresight.Foresee(*contentCanvas, engine::Foresight::Detail::Everything, share)) co_return;
+    co_await NextFrame();
+  }
 }
 
 Task<> VictoryAnimationManager::ShowRewards() {

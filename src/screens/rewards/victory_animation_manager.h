@@ -49,6 +49,9 @@ class VictoryAnimationManager : public PresentableScreen {
   void ArmTopBarGains() const;
   ReasonBase* ReasonFor(VictoryReasonKind kind) const;
   Task<> PerformVictorySequence();
+  // The words of the banner, its reason and its rewards, laid out and hidden, made a part of each frame's share at a
+  // time while the overlay waits to show them: those of a stage won are some hundreds, 8 ms in one frame.
+  Task<> ForeseeWords();
   Task<> ShowRewards();
   Task<> GuardedRoutine(Task<> routine);
   Task<> FireCompletionSignalAndClose();
