@@ -1,5 +1,6 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "engine/animation/animator.h"
@@ -41,6 +42,8 @@
 #include "game/rewards/tables/i_reward_data_container.h"
 #include "game/save/player_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
@@ -777,6 +780,28 @@ TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) 
   EXPECT_FALSE(disabled.IsAutoExploreOn());
   disabled.SetAutoExploreToggleState(false, false);
   EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
+}
+
+// The map is built under the loading screen, where a write to the device holds the frame: the switches it starts
+// with are read and not written back, and a device that has none yet shows them at their defaults until a tap.
+TEST_F(ExploreSceneTest, AMapStartsWithTheSwitchesAsTheDeviceHasThemAndWritesNone) {
+  StartNewPlayer();
+  Preferences::DeleteKey(AutoExploreManager::TOGGLE_KEY);
+  Preferences::DeleteKey(AutoExploreManager::SPEED_BOOST_KEY);
+  Preferences::Save();
+  Enter(FirstStage());
+  driver.Wait("\"Auto: On\"");
+  auto& manager = Scene().Resolve<IAutoExploreManager>();
+  EXPECT_TRUE(manager.IsAutoExploreOn());
+  EXPECT_FALSE(manager.IsSpeedBoostOn());
+  EXPECT_FALSE(Preferences::HasKey(AutoExploreManager::TOGGLE_KEY));
+  EXPECT_FALSE(Preferences::HasKey(AutoExploreManager::SPEED_BOOST_KEY));
+
+  driver.Tap("\"Auto: On\"");
+  driver.Wait("\"Auto: Off\"");
+  const std::filesystem::path file = Folders::Data() / "preferences.json";
+  EXPECT_THAT(*Files::Read(file), testing::HasSubstr(R"("AutoExploreToggleState":{"int":0})"));
+  EXPECT_FALSE(Preferences::HasKey(AutoExploreManager::SPEED_BOOST_KEY));
 }
 
 // The auto switch clashes its swords while auto explore runs, and switched off stops them; the speed switch

@@ -33,8 +33,11 @@ bool AutoExploreManager::DoesStateHaveAutoExploreBlockingStartingEvents(const St
 
 void AutoExploreManager::Initialize() {
   signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &AutoExploreManager::OnBattleCompleted);
-  SetAutoExploreToggleState(PlayerPrefsHelper::GetBool(ToggleKey(), true), false);
-  SetSpeedBoostToggleState(PlayerPrefsHelper::GetBool(SPEED_BOOST_KEY, false));
+  // The switches start as the device has them, and what was read is not written back: the map is built under the
+  // loading screen, where the two writes to the disk held a frame for 7 to 20 ms. A switch the device does not have
+  // yet reads as its default until the player turns it.
+  ApplyAutoExploreToggleState(PlayerPrefsHelper::GetBool(ToggleKey(), true), false, false);
+  ApplySpeedBoostToggleState(PlayerPrefsHelper::GetBool(SPEED_BOOST_KEY, false), false);
   if (exploreStateManager->VictoryConditionsLeft() > 0) {
     CheckStage();
   } else {
@@ -48,19 +51,25 @@ void AutoExploreManager::Dispose() {
 }
 
 void AutoExploreManager::SetAutoExploreToggleState(bool isOn, bool shouldForce) {
+  ApplyAutoExploreToggleState(isOn, shouldForce, true);
+}
+
+void AutoExploreManager::SetSpeedBoostToggleState(bool isOn) { ApplySpeedBoostToggleState(isOn, true); }
+
+void AutoExploreManager::ApplyAutoExploreToggleState(bool isOn, bool shouldForce, bool shouldSave) {
   if (isOn == IsAutoExploreOn() && !shouldForce) return;
   const bool wasOn = IsAutoExploreOn();
   autoExploreToggleState = isOn;
-  PlayerPrefsHelper::SetBool(ToggleKey(), isOn);
+  if (shouldSave) PlayerPrefsHelper::SetBool(ToggleKey(), isOn);
   autoExploreAnalytics->SetDidUseAutoExplore(autoExploreAnalytics->DidUseAutoExplore() || isOn);
   if (IsAutoExploreOn() != wasOn)
     signalBus->Fire(AutoExploreStateChangedSignal{IsAutoExploreOn(), IsAutoExploreEnabled()});
 }
 
-void AutoExploreManager::SetSpeedBoostToggleState(bool isOn) {
+void AutoExploreManager::ApplySpeedBoostToggleState(bool isOn, bool shouldSave) {
   const bool wasOn = IsSpeedBoostOn();
   speedBoostToggleState = isOn;
-  PlayerPrefsHelper::SetBool(SPEED_BOOST_KEY, isOn);
+  if (shouldSave) PlayerPrefsHelper::SetBool(SPEED_BOOST_KEY, isOn);
   if (IsSpeedBoostOn() != wasOn)
     signalBus->Fire(ExploreSpeedBoostStateChangedSignal{IsSpeedBoostOn(), IsSpeedBoostEnabled()});
 }

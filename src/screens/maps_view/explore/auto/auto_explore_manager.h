@@ -57,6 +57,9 @@ class AutoExploreManager final : public IAutoExploreManager, public IInitializab
 
  private:
   const char* ToggleKey() const;
+  // Saved, the switch is written to the device at once; else it only stands for this map.
+  void ApplyAutoExploreToggleState(bool isOn, bool shouldForce, bool shouldSave);
+  void ApplySpeedBoostToggleState(bool isOn, bool shouldSave);
   void CheckStage();
   void DisableAutoExplore(const std::string& reason);
   void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);
