@@ -151,6 +151,32 @@ TEST_F(RasterCacheBudget, KeepsTheLargePicturesOfReplacedScenesForTheirReturn) {
   EXPECT_EQ(cache.RasterisedCount(), made + fitting / 2) << "what was kept was made again";
 }
 
+// A late game's screens: the pictures kept for a scene that comes back count within the budget, and give way to the
+// next scene's as they are made, the first drawn of them first.
+TEST_F(RasterCacheBudget, PicturesKeptForAReturnCountWithinTheBudget) {
+  const int fitting = static_cast<int>(RasterCache::RETURNING_BYTES / MEGABYTE);
+  const int64_t picture = MEGABYTE + 256;
+  const auto total = [&] { return cache.HeldBytes() + cache.ReturningBytes(); };
+  ShowFrame(0, fitting);
+  cache.LetGoOfAll();
+  ASSERT_GT(cache.ReturningBytes(), RasterCache::RETURNING_BYTES - 2 * picture);
+
+  const int next = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) - 12;
+  for (int frame = 0; frame < 2; ++frame) {
+    cache.BeginFrame(true);
+    for (int at = 0; at < next; ++at) {
+      cache.Get(1000 + at, SIDE, Square);
+      ASSERT_LE(total(), RasterCache::BUDGET_BYTES) << "frame " << frame << ", picture " << at;
+    }
+  }
+  EXPECT_GT(cache.ReturningBytes(), 0) << "more was let go than needed";
+  int64_t made = cache.RasterisedCount();
+  cache.Get(fitting - 1, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), made) << "the last drawn was let go";
+  cache.Get(1, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), ++made) << "the first drawn was kept beside the budget";
+}
+
 // A picture put together from the parts of another only spares drawing them: it is made where it fits beside what the
 // screen shows, and not where the screen's own pictures leave no room for it in the budget.
 // A picture kept for good stays through screens that fill the budget over and over and through all scenes being

@@ -1548,7 +1548,7 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale, const Rect* part) {
   if (rasterisesTogether) {
     if (std::ranges::none_of(waiting,
                              [&](const Waiting& wait) { return wait.identity == identity && wait.level == level; }) &&
-        !IsHeldPicture(identity, level)) {
+        !IsHeldPicture(identity, level) && !IsHeldStandIn(identity, level)) {
       std::string source = SourceOf(sprite, *item->object, part);
       if (!isBegunEarly(source)) CountLate(identity, level);
       waiting.push_back(
@@ -1817,6 +1817,14 @@ void Painter::CollectHeld(bool wait) {
     KeepMade(*one.pictures, made);
   }
   held.clear();
+}
+
+bool Painter::IsHeldStandIn(uint64_t identity, int level) const {
+  return std::ranges::any_of(held, [&](const Held& one) {
+    return std::ranges::any_of(*one.pictures, [&](const Waiting& wait) {
+      return wait.identity == identity && wait.level * 2 >= level && wait.level <= level * 2;
+    });
+  });
 }
 
 bool Painter::IsHeldPicture(uint64_t identity, int level) const {

@@ -428,6 +428,10 @@ class Painter {
   // Keeps what the held frames' pictures have made, once all of it is done, or with `wait` whatever is left.
   void CollectHeld(bool wait);
   bool IsHeldPicture(uint64_t identity, int level) const;
+  // Whether another size of it that may stand in for it, of half its size up to twice, is being made for the frames
+  // held: the first frame after them draws with it, as a picture that grows is drawn, and the frames held meanwhile
+  // begin no more sizes of a map that grows as it opens.
+  bool IsHeldStandIn(uint64_t identity, int level) const;
   // Whether a frame may be held now, within a scene's first moments and for no longer than HELD_SECONDS.
   bool MayHold() const;
   // The pictures foreseen, being made, by the lists that asked for them; a frame that asks for one of them is held

@@ -165,7 +165,7 @@ void RasterCache::LetGoOfAll(std::span<const std::pair<uint64_t, int>> standing)
     kept[identity].push_back(std::move(*raster));
     sizes->second.erase(raster);
   }
-  KeepForReturn();
+  KeepForReturn(std::min(RETURNING_BYTES, BUDGET_BYTES - keptBytes - standingBytes));
   // Those kept for good stay, as they are.
   for (auto& [identity, sizes] : rasters) {
     for (Raster& raster : sizes) {
@@ -197,7 +197,7 @@ Raster* RasterCache::Nearest(uint64_t identity, int level) {
   return nearest;
 }
 
-void RasterCache::KeepForReturn() {
+void RasterCache::KeepForReturn(int64_t bound) {
   std::vector<Returning> kept = std::move(returning);
   returning.clear();
   returningBytes = 0;
@@ -215,7 +215,7 @@ void RasterCache::KeepForReturn() {
   std::ranges::sort(kept, std::greater{},
                     [](const Returning& one) { return std::pair{one.raster.lastUsed, one.raster.serial}; });
   for (Returning& picture : kept) {
-    if (returningBytes + BytesOf(picture.raster) > RETURNING_BYTES) continue;
+    if (returningBytes + BytesOf(picture.raster) > bound) continue;
     returningBytes += BytesOf(picture.raster);
     returning.push_back(std::move(picture));
   }
@@ -288,7 +288,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   // frames did not draw gives way as it does for any picture: the pictures of a screen closed a moment ago would
   // otherwise keep a pulse from being put together for as many seconds, and drawn scaled at each moment.
   MakeRoom(size, frame - 1, frame - RECURRING_FRAMES);
-  if (bytes + size > BUDGET_BYTES) return std::nullopt;
+  if (bytes + returningBytes + size > BUDGET_BYTES) return std::nullopt;
   if (isSoftware && lay) {
     if (auto laid = LaidStraight(identity, width, height, isOpaque, lay)) return laid;
   }
@@ -402,7 +402,7 @@ std::optional<Raster> RasterCache::Uniform(uint32_t pixel, int width, int height
   }
   const int64_t size = 256 + int64_t{4} * width * height;
   MakeRoom(size, frame - 1, frame - RECURRING_FRAMES);
-  if (bytes + size > BUDGET_BYTES) return std::nullopt;
+  if (bytes + returningBytes + size > BUDGET_BYTES) return std::nullopt;
   std::shared_ptr<SDL_Texture> texture(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
       &SDL_DestroyTexture);
@@ -575,13 +575,18 @@ void RasterCache::ForeseenNow(uint64_t identity, int level, const Rasteriser& ra
 }
 
 void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKeptSince) {
-  if (bytes + room <= BUDGET_BYTES) return;
+  if (bytes + returningBytes + room <= BUDGET_BYTES) return;
   struct Unused {
     int64_t lastUsed;
     uint64_t serial;
     int64_t bytes;
   };
+  // Those kept for a scene that comes back were drawn before the scenes were replaced, and none is drawn until it is
+  // taken back: they go before any of the scene in front, the last drawn of them last.
   std::vector<Unused> unused;
+  for (const Returning& kept : returning) {
+    unused.push_back({kept.raster.lastUsed, kept.raster.serial, BytesOf(kept.raster)});
+  }
   for (const auto& [identity, sizes] : rasters) {
     for (const auto& raster : sizes) {
       if (!raster.isKept && raster.lastUsed < (raster.isComposed ? composedKeptSince : keptSince)) {
@@ -591,13 +596,18 @@ void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKept
   }
   std::ranges::sort(unused, {}, [](const Unused& raster) { return std::pair{raster.lastUsed, raster.serial}; });
   std::unordered_set<uint64_t> dropped;
-  for (int64_t kept = bytes + room; const Unused& raster : unused) {
+  for (int64_t kept = bytes + returningBytes + room; const Unused& raster : unused) {
     if (kept <= BUDGET_BYTES - HEADROOM_BYTES) break;
     kept -= raster.bytes;
     dropped.insert(raster.serial);
   }
   if (dropped.empty()) return;
-  const int64_t held = bytes;
+  const int64_t held = bytes + returningBytes;
+  std::erase_if(returning, [&](const Returning& kept) {
+    if (!dropped.contains(kept.raster.serial)) return false;
+    returningBytes -= BytesOf(kept.raster);
+    return true;
+  });
   for (auto& [identity, sizes] : rasters) {
     std::erase_if(sizes, [&](const Raster& raster) {
       if (!dropped.contains(raster.serial)) return false;
@@ -606,7 +616,7 @@ void RasterCache::MakeRoom(int64_t room, int64_t keptSince, int64_t composedKept
     });
   }
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
-  unreturned += held - bytes;
+  unreturned += held - bytes - returningBytes;
   if (unreturned >= RETURNED_BYTES) {
     unreturned = 0;
     ReturnFreedMemory();

@@ -74,8 +74,11 @@ class RasterCache {
   static constexpr int64_t RETURNED_BYTES = 8 << 20;
   // Of the pictures let go of with all the scenes, the large ones, such as a map's land or a battle's sky, which take
   // tens to hundreds of milliseconds each to make, are kept for a scene that comes back: those of at least
-  // RETURNING_PIXELS, the last drawn first, up to RETURNING_BYTES beside the budget. One is taken back only where it
-  // would have been made again at that very size, so that what is drawn is as it would be without it.
+  // RETURNING_PIXELS, the last drawn first, up to RETURNING_BYTES within the budget. They count in it as any other
+  // picture does, and give way first, the last drawn of them last, to the pictures of the scene in front: beside it
+  // they held a late player's map, its scenes beneath and the budget's worth of its pictures above the budget. One is
+  // taken back only where it would have been made again at that very size, so that what is drawn is as it would be
+  // without it.
   static constexpr int64_t RETURNING_PIXELS = 1 << 17;
   static constexpr int64_t RETURNING_BYTES = 24 << 20;
   // What the pictures kept for good may take, within the budget: the loading screen's land and title. Past it, the one
@@ -157,7 +160,8 @@ class RasterCache {
   Raster* Nearest(uint64_t identity, int level);
   // The picture kept for a scene that comes back, at that very size, back among those held; null where none is.
   Raster* TakeBack(uint64_t identity, int level);
-  void KeepForReturn();
+  // Up to `bound` of them.
+  void KeepForReturn(int64_t bound);
   Raster Make(int level, const Rasteriser& rasterise);
   // Of what Measure read: `raster` holds its size asked for, its serial and its origin.
   Raster MakeFrom(Raster raster, Measured measured);
