@@ -935,6 +935,38 @@ TEST_F(DrawingTest, AShadeStretchedOverTheScreenPutTogetherLooksAsOneDrawnAtOnce
   EXPECT_GT(changing.GetPainter().HeldBytes(), heldBefore + int64_t{4} * 750 * 1334) << "both are put together";
 }
 
+// As the fog's cloud drifts apart: it grows a little at every other frame as it fades, over land with a pattern. Each
+// size is asked for in two frames, so that it would be put together into a picture of its own to keep; one that says
+// it grows is scaled onto the screen at each and keeps none, with the very pixels of the frames that put it together.
+TEST_F(DrawingTest, APictureThatGrowsAtEveryFrameKeepsNoPictureOfEachSizeAndLooksTheSame) {
+  ProvideLandAndShades();
+  LoadUi(R"(<Image sprite="land" size="750 1334"/>
+    <Image id="cloud" sprite="ui/glow" size="240" color="#e0e8ff" x="-60.3" y="100.6"/>)");
+  driver.Run(0.1);
+  Offscreen growing(engine);
+  Offscreen kept(engine);
+  const auto draw = [&](Offscreen& picture, bool grows) {
+    Named<Image>("cloud").SetGrowing(grows);
+    return picture.DrawIfChanged(false);
+  };
+  for (Offscreen* picture : {&growing, &kept}) {
+    picture->GetPainter().HoldFrames(false);
+    draw(*picture, picture == &growing);
+  }
+  const int64_t growingBefore = growing.GetPainter().HeldBytes();
+  const int64_t keptBefore = kept.GetPainter().HeldBytes();
+  for (int step = 1; step <= 12; ++step) {
+    Named("cloud").SetScale(1 + 0.02f * static_cast<float>((step + 1) / 2));
+    Named("cloud").SetAlpha(1 - 0.05f * static_cast<float>(step));
+    driver.Run(0.02);
+    ASSERT_TRUE(draw(growing, true)) << step;
+    ASSERT_TRUE(draw(kept, false)) << step;
+    ASSERT_EQ(DifferingPixels(growing, kept), 0) << step;
+  }
+  EXPECT_GT(kept.GetPainter().HeldBytes() - keptBefore, int64_t{4} * 240 * 240 * 4) << "its sizes are put together";
+  EXPECT_LT(growing.GetPainter().HeldBytes() - growingBefore, int64_t{4} * 240 * 240) << "no size of it is kept";
+}
+
 // As the lesson's shade does around a hole that closes in on a control: its four strips, of one colour throughout, are
 // cut at every size from one picture of that colour, so that no size of them is made or put together as the hole
 // moves, and each frame is drawn again only where a strip's edge moved, looking as the whole frame with the shade made

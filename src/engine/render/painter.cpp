@@ -1575,6 +1575,7 @@ void Painter::Enter(const DrawItem& next) {
   clipPixels = screenToPixels.Bounds(next.clip);
   snaps = true;
   drifts = false;
+  grows = false;
   ApplyClip();
 }
 
@@ -2057,7 +2058,7 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part,
 
 void Painter::ComposedOr(const Raster& raster, const std::function<void()>& copies) {
   const size_t first = commands.size();
-  if (!snaps) return copies();
+  if (!snaps || grows) return copies();
   const int64_t made = copiesMade;
   const int64_t scaled = scaledCopiesMade;
   cropsToVisible = false;

@@ -142,6 +142,11 @@ class Painter {
   // renderer, a frame in which only it and what lies over it have moved puts back what lies beneath from a backdrop
   // kept of it, where each of them was and is, and draws them again there.
   void Drifts();
+  // What the graphic paints grows or shrinks at every frame, as a cloud that drifts apart does: each of its sizes is
+  // shown for a frame or two, so none is put together into a picture of its own to keep, and scaling it straight onto
+  // the screen gives the very same pixels without the making and the room that such pictures would take from the
+  // screen's others.
+  void Grows() { grows = true; }
   // The part of the graphic's plane that can be seen.
   Rect VisibleArea() const;
   // The screen's pixels to one unit of the graphic's plane, along its longer axis.
@@ -367,6 +372,7 @@ class Painter {
   Rect outputPixels;
   bool snaps = true;
   bool drifts = false;
+  bool grows = false;
   // The first command of something that drifts, of this frame and of the last one drawn, or their count.
   size_t firstDrift = 0;
   size_t drawnFirstDrift = 0;

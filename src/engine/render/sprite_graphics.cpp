@@ -80,6 +80,7 @@ Rect SpriteGraphic::FilledPart(const Rect& rect) const {
 void SpriteGraphic::PaintSprite(Painter& painter, const Rect& rect, float unitsPerPixel, Vector2 flipCenter) const {
   if (fillAmount <= 0) return;
   if (!sprite) return painter.Fill(FilledPart(rect), color);
+  if (grows) painter.Grows();
   if (flipX || flipY) {
     painter.SetLocalTransform(Affine::From({flipX ? 2 * flipCenter.x : 0, flipY ? 2 * flipCenter.y : 0}, 0,
                                            {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}));

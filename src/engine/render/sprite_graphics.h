@@ -25,6 +25,8 @@ class SpriteGraphic : public Graphic {
   void SetDrawMode(DrawMode value);
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value);
+  // While it grows or shrinks at every frame, as the fog's cloud that drifts apart: see Painter::Grows.
+  void SetGrowing(bool value) { grows = value; }
 
  protected:
   DrawMode ModeInUse() const;
@@ -35,6 +37,7 @@ class SpriteGraphic : public Graphic {
   // and shade over a board that stands, the fog's clouds over the stage's map, or a popup's shade and rays over the
   // screen it opens on.
   bool drifts = false;
+  bool grows = false;
 
  private:
   Rect FilledPart(const Rect& rect) const;

@@ -29,7 +29,10 @@ void SingleCloudVisuals::OnCreated() { SetRandomCloud(); }
 void SingleCloudVisuals::OnEnabled() { SetRandomMovement(); }
 
 // Its routines end with the object.
-void SingleCloudVisuals::OnDisabled() { isDisappearing = false; }
+void SingleCloudVisuals::OnDisabled() {
+  isDisappearing = false;
+  cloud->SetGrowing(false);
+}
 
 void SingleCloudVisuals::SetRandomCloud() {
   const std::vector<std::string>& clouds = AllTileTypes::Current().allClouds;
@@ -44,6 +47,7 @@ void SingleCloudVisuals::SetRandomMovement() { animator->SetInteger("movementTyp
 void SingleCloudVisuals::Show() {
   StopAllRoutines();
   isDisappearing = false;
+  cloud->SetGrowing(false);
   Object().SetActive(false);
   Object().SetActive(true);
   SetRandomMovement();
@@ -57,6 +61,8 @@ void SingleCloudVisuals::Disappear(bool animated) {
 
 Task<> SingleCloudVisuals::Hide(bool animated) {
   if (animated) {
+    // It grows as it fades, a size at each frame: each is scaled onto the screen rather than kept.
+    cloud->SetGrowing(true);
     animator->SetTrigger("Disappear");
     co_await WaitSeconds(DISAPPEAR_SECONDS);
   }
