@@ -642,6 +642,47 @@ TEST_F(SceneTest, NothingOfAReplacedSceneRunsBetweenTheFramesThatLetGoOfIt) {
     EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr(word)))) << word;
 }
 
+// A scene is muted as a whole between the frames that let go of it: a component that joined its tree from another
+// scene, made in that one's container, is as quiet as its own, and what it waits on and made waits with it.
+TEST_F(SceneTest, WhatJoinedAReplacedSceneFromAnotherIsQuietWithIt) {
+  std::string many;
+  for (int i = 0; i < 12000; ++i) many += "<Counted/>";
+  assets.Provide("scenes/next.xml", "<Scene><Witness id=\"next\"/></Scene>");
+  const auto letGo = [&](bool overFrames) {
+    journal->reply = {};
+    LoadScene("<Witness id=\"a\"><Counted>" + many + "</Counted></Witness>");
+    const auto stray = scenes.Persistent().Root().CreateChild("stray");
+    stray->Add<Waiter>();
+    stray->Add<Witness>();
+    stray->SetParent(scenes.ActiveScene()->Root().Find("a"));
+    driver.Run(0.05);
+    Heard();
+    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::string> heard;
+    int frames = 0;
+    for (; load->done.IsRunning() && frames < 100; ++frames) {
+      engine.Frames().Step();
+      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
+        journal->news("between");
+        journal->reply.SetResult();
+      }
+      std::ranges::move(Heard(), std::back_inserter(heard));
+    }
+    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
+    scenes.BuildInOneFrame();
+    return std::pair{heard, frames};
+  };
+  const auto [inOneFrame, oneFramesCount] = letGo(false);
+  const auto [overFrames, framesCount] = letGo(true);
+  EXPECT_GT(framesCount, oneFramesCount + 2) << "let go of over several frames";
+  EXPECT_EQ(overFrames, inOneFrame);
+  EXPECT_THAT(inOneFrame, testing::IsSupersetOf({"a disabled", "stray disabled", "stray destroyed", "next started"}));
+  const std::vector<std::string> fromTheFirst(std::ranges::find(overFrames, "a disabled"), overFrames.end());
+  for (const char* word : {"between", "slept", "replied", "watched", "asked", "relayed", "waited"})
+    EXPECT_THAT(fromTheFirst, testing::Not(testing::Contains(HasSubstr(word)))) << word;
+}
+
 // Under a loading screen, which alone is drawn, a replacing scene built over frames is activated at the end of one
 // frame and started as the next begins, so that neither frame takes both; its moments come in the order that one frame
 // gives them, and none of its components starts before its container's initialisers have run. Uncovered, the frame

@@ -43,11 +43,14 @@ class Lifetime {
   // heard with, is muted. A muted lifetime lives on and is heard again as it is unmuted.
   bool IsHeard() const {
     for (const State* each = state.get(); each; each = each->heardWith.get()) {
-      if (each->muted) return false;
+      if (each->muted || (each->mutedWith && each->mutedWith->muted)) return false;
     }
     return true;
   }
   void SetMuted(bool muted) const { state->muted = muted; }
+  // Muted, as well, whenever `group` itself is, whatever either is heard with: a component with the scene that holds
+  // it, so that muting the scene once mutes all of its components and what is heard with them. Replaces the last.
+  void MuteWith(const Lifetime& group) const { state->mutedWith = group.state; }
   // Heard only while `other` is heard too: a scope that follows another. One that `other` is itself heard with is left
   // as it is.
   void HearWith(const Lifetime& other) const;
@@ -72,6 +75,7 @@ class Lifetime {
     std::weak_ptr<void> self;
     std::vector<Dependent*> dependents;
     std::shared_ptr<const State> heardWith;
+    std::shared_ptr<const State> mutedWith;
   };
 
   std::shared_ptr<State> state;

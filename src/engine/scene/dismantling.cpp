@@ -22,7 +22,6 @@ Dismantling::Dismantling(SceneObject& object) : root(RefTo(&object)) {
 
 Dismantling::~Dismantling() {
   // Abandoned halfway, it ends as Destroy would, at once.
-  Hear();
   FrameBudget whole = FrameBudget::Unlimited();
   if (Destroy(whole)) Free(whole);
 }
@@ -97,32 +96,6 @@ bool Dismantling::Expire(FrameBudget& budget) {
     budget.Pay(EXPIRE_SECONDS_PER_PART);
   }
   return true;
-}
-
-void Dismantling::Silence() {
-  Hear();
-  if (stage == Stage::Done) return;
-  // Until it expires the tree may still grow; as it expires, it is the one collected last.
-  std::vector<Ref<SceneObject>> tree;
-  const bool collected = stage == Stage::Expiring || stage == Stage::Freeing;
-  if (!collected) root->CollectSubtree(tree);
-  const auto& each = collected ? objects : tree;
-  // An expired component hears nothing again, but what it made or holds is heard with it until it is freed.
-  const size_t from = stage != Stage::Freeing ? 0 : componentsDone ? each.size() : object;
-  for (size_t index = from; index < each.size(); ++index) {
-    for (const auto& part : each[index]->components) {
-      for (Lifetime lifetime : {LifetimeOf(*part), part->whileEnabled.Current(), part->whileCreated.Current()}) {
-        if (lifetime == Lifetime()) continue;
-        lifetime.SetMuted(true);
-        muted.push_back(std::move(lifetime));
-      }
-    }
-  }
-}
-
-void Dismantling::Hear() {
-  for (const auto& lifetime : muted) lifetime.SetMuted(false);
-  muted.clear();
 }
 
 bool Dismantling::Free(FrameBudget& budget) {

@@ -38,12 +38,6 @@ class Dismantling {
   // Once destroyed, whether all that it held is freed, but for what others still hold.
   bool Free(FrameBudget& budget);
 
-  // Between the frames' shares its components hear nothing, as none of them would between the moments of one frame's
-  // letting go: their own lifetimes and their enabled and created scopes are muted as a share ends, and heard again
-  // as the next begins, so that within it they hear what they would have heard in that frame.
-  void Silence();
-  void Hear();
-
  private:
   enum class Stage { Disabling, Destroying, Expiring, Freeing, Done };
 
@@ -65,8 +59,6 @@ class Dismantling {
   size_t component = 0;
   // Whether the components are expired, or freed, before the objects are.
   bool componentsDone = false;
-  // What is muted until the next share.
-  std::vector<Lifetime> muted;
 };
 
 }  // namespace velmora::engine

@@ -35,9 +35,15 @@ class Scene final : public Tracked {
   Weak<SceneObject> Instantiate(const std::string& address, Weak<SceneObject> parent = {});
 
   void UpdateLayout();
+  // What its components are muted with (`Lifetime::MuteWith`), wherever they were made.
+  const Lifetime& Quiet() const { return quiet.GetLifetime(); }
 
  private:
   friend class SceneManager;
+
+  // Between the frames over which it is built or let go of, none of its components, nor what is heard with them, hears
+  // anything: one flag for all of them.
+  void SetQuiet(bool isQuiet) const { quiet.GetLifetime().SetMuted(isQuiet); }
 
   void Close();
   // What Close does once its objects are destroyed: its services go.
@@ -49,6 +55,7 @@ class Scene final : public Tracked {
   std::unique_ptr<Container> container;
   Ref<SceneObject> root;
   bool isLayingOut = false;
+  Tracked quiet;
 };
 
 }  // namespace velmora::engine

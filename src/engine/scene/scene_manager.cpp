@@ -151,18 +151,23 @@ class SceneManager::Building {
   template <class Share>
   bool InQuiet(Share share) {
     quiet = true;
-    objects.Hear();
+    Hush(false);
     manager.engine.Frames().SetAside(&aside);
     const ScopeGuard hushed([this] {
       manager.engine.Frames().SetAside(nullptr);
-      objects.Silence();
+      Hush(true);
     });
     return share();
   }
   void EndQuiet() {
     if (!std::exchange(quiet, false)) return;
-    objects.Hear();
+    Hush(false);
     manager.engine.Frames().Restore(aside);
+  }
+  // Its components, what is heard with them and what its container made: each flag once, whatever their number.
+  void Hush(bool hushed) {
+    scene->SetQuiet(hushed);
+    if (const Lifetime& made = scene->GetContainer().GetLifetime(); made.IsAlive()) made.SetMuted(hushed);
   }
 
   bool installed = false;
@@ -198,8 +203,9 @@ class SceneManager::LettingGo {
   // hear nothing; within a frame, all of them hear what one frame's letting go would have let them hear.
   bool Advance(FrameBudget& budget) {
     for (auto& closing : closings) {
-      if (closing.dismantling) closing.dismantling->Hear();
-      if (closing.scene) closing.scene->GetContainer().GetLifetime().SetMuted(false);
+      if (!closing.scene) continue;
+      closing.scene->SetQuiet(false);
+      closing.scene->GetContainer().GetLifetime().SetMuted(false);
     }
     const ScopeGuard silence([this] { Silence(); });
     for (; closed < closings.size(); ++closed) {
@@ -220,11 +226,11 @@ class SceneManager::LettingGo {
   }
 
  private:
-  // And until it is closed, whatever a scene's container made, its services and view models among them, or what is
-  // heard with them.
+  // Each scene until it is freed, its components and whatever is heard with them, by one flag; and until it is
+  // closed, whatever its container made, its services and view models among them, or what is heard with them.
   void Silence() {
     for (auto& closing : closings) {
-      if (closing.dismantling) closing.dismantling->Silence();
+      if (closing.scene) closing.scene->SetQuiet(true);
     }
     for (size_t each = closed; each < closings.size(); ++each) {
       closings[each].scene->GetContainer().GetLifetime().SetMuted(true);

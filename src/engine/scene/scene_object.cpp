@@ -112,6 +112,7 @@ void SceneObject::Adopt(Ref<SceneObject> child) {
 
 void SceneObject::SetScene(Scene& value) {
   scene = &value;
+  for (const auto& component : components) component->GetLifetime().MuteWith(value.Quiet());
   for (const auto& child : children) child->SetScene(value);
 }
 
@@ -202,6 +203,7 @@ Component* SceneObject::AddComponent(const std::function<Ref<Component>()>& crea
 
 void SceneObject::Attach(Ref<Component> component) {
   component->object = this;
+  component->GetLifetime().MuteWith(scene->Quiet());
   TakeRoleOf(*component);
   components.push_back(std::move(component));
   InvalidateLayout();

@@ -177,29 +177,4 @@ bool Instantiation::FinishSome(FrameBudget& budget) {
   return true;
 }
 
-void Instantiation::Silence() {
-  Hear();
-  if (!root || root->IsDestroyed()) return;
-  const auto mute = [this](Lifetime lifetime) {
-    if (!lifetime.IsAlive()) return;
-    lifetime.SetMuted(true);
-    muted.push_back(std::move(lifetime));
-  };
-  mute(container.GetLifetime());
-  std::vector<Ref<SceneObject>> tree;
-  root->CollectSubtree(tree);
-  for (const auto& each : tree) {
-    for (const auto& part : each->components) {
-      mute(LifetimeOf(*part));
-      mute(part->whileEnabled.Current());
-      mute(part->whileCreated.Current());
-    }
-  }
-}
-
-void Instantiation::Hear() {
-  for (const auto& lifetime : muted) lifetime.SetMuted(false);
-  muted.clear();
-}
-
 }  // namespace velmora::engine

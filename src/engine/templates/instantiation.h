@@ -33,11 +33,9 @@ class Instantiation {
   // Injects, then activates.
   void Finish();
   // The same over several calls, each going on until the budget is spent: every component is injected, then created,
-  // then enabled, in the order that Finish gives. Returns whether all of it is done. Between the calls nothing of the
-  // objects hears anything once Silence is called, until Hear, so that each call hears what Finish would have.
+  // then enabled, in the order that Finish gives. Returns whether all of it is done. Whoever spreads it keeps its scene
+  // quiet between the calls, so that each call hears what Finish would have.
   bool FinishSome(FrameBudget& budget);
-  void Silence();
-  void Hear();
   // What Finish may be expected to take, for a budget.
   double EstimateFinish() const { return static_cast<double>(components.size()) * FINISH_SECONDS_PER_COMPONENT; }
 
@@ -80,8 +78,6 @@ class Instantiation {
   std::vector<Ref<Component>> affected;
   size_t created = 0;
   size_t enabled = 0;
-  // What is muted until the next call.
-  std::vector<Lifetime> muted;
 };
 
 }  // namespace velmora::engine
