@@ -43,6 +43,16 @@ int DifferingPixels(const Offscreen& one, const Offscreen& other) {
   return differing;
 }
 
+// A window whose painter draws the game's frames, as the game's own window does, with the screen that stands drawn
+// once: where the tests of what is foreseen for the scenes to come begin.
+struct GameWindow {
+  explicit GameWindow(Engine& engine) : window(engine), turnover(engine, window.GetPainter()) {
+    window.DrawIfChanged(false);
+  }
+  Offscreen window;
+  const engine::SceneTurnover turnover;
+};
+
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
@@ -505,10 +515,9 @@ TEST_F(DrawingTest, TheNextScenesLargePicturesForeseenAreMadeBeforeItsFirstFrame
   const std::string title = R"(<Image color="#000000"/><Image sprite="ui/glow" size="100"/>)";
   LoadUi(title);
   driver.Run(0.1);
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
   const auto foresee = [&](const std::string& large) {
     engine.GetForesight().Foresee(assets.LoadTemplate("next"), [&](SceneObject& made) {
       made.Find("large")->Get<engine::Image>()->SetSprite(large);
@@ -568,10 +577,9 @@ TEST_F(DrawingTest, PicturesForeseenAreKeptAScreensWorthAtAFrameAndAllAtOnceByAF
   const std::string title = R"(<Image color="#000000"/><Image sprite="ui/glow" size="100"/>)";
   LoadUi(title);
   driver.Run(0.1);
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
 
   // Shown at the frame after they were made, before all are kept: that frame keeps them all, and makes none.
   const int64_t keptBefore = painter.ForeseenCount();
@@ -619,10 +627,9 @@ TEST_F(DrawingTest, AWorldForeseenUnderItsOwnCameraIsMadeAtTheSizeThatItsFirstFr
     SCOPED_TRACE(ownCamera ? "under its own camera" : "under the standing one");
     LoadUi(title);
     driver.Run(0.1);
-    Offscreen window(engine);
+    GameWindow game(engine);
+    Offscreen& window = game.window;
     Painter& painter = window.GetPainter();
-    const engine::SceneTurnover turnover(engine, painter);
-    window.DrawIfChanged(false);
     const int64_t foreseen = painter.ForeseenCount();
     engine.GetForesight().ForeseeSceneUnder("Battlefield", [&](SceneObject& field) -> const Camera* {
       Camera* camera = field.Find("camera")->Get<Camera>().Get();
@@ -708,10 +715,9 @@ TEST_F(DrawingTest, PicturesAndWordsForeseenWholeAreMadeBeforeTheFrameThatShowsT
   coming += R"(<Text id="words" text="Choose your hero" fontSize="40" y="200"/></Node>)";
   LoadUi(coming);
   driver.Run(0.1);
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
   const auto foresee = [&](engine::Foresight::Detail detail) {
     engine.GetForesight().Foresee(Named("coming"), detail);
     while (painter.Foresees()) {
@@ -750,10 +756,9 @@ TEST_F(DrawingTest, WordsForeseenWithinABudgetAreMadeOverSeveralCallsBeforeTheFr
   coming += "</Node>";
   LoadUi(coming);
   driver.Run(0.1);
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
   int calls = 0;
   for (bool done = false; !done && calls < 10; ++calls) {
     engine::FrameBudget share(2 * Painter::FORESEEN_WORD_SECONDS, false);
@@ -780,10 +785,9 @@ TEST_F(DrawingTest, ASceneForeseenFromItsFileMakesNothingAtItsFirstFrame) {
       R"(<Canvas><Image color="#204060"/><Image sprite="flag" size="700" rotation="5"/></Canvas>)";
   assets.Provide("scenes/coming.xml", "<Scene>" + scene + "</Scene>");
   LoadUi(R"(<Image color="#000000"/>)");
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
   engine.GetForesight().ForeseeScene("Coming");
   while (painter.Foresees()) {
     window.DrawIfChanged(false);
@@ -805,10 +809,9 @@ TEST_F(DrawingTest, AnOverlayThatKeepsItsPicturesKeepsThoseForeseenForItUntilItS
   assets.Provide("scenes/overlaid.xml", "<Scene>" + overlay + "</Scene>");
   const std::string other = R"(<Image color="#000000"/>)";
   LoadUi(other);
-  Offscreen window(engine);
+  GameWindow game(engine);
+  Offscreen& window = game.window;
   Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
   engine.GetForesight().Foresee(assets.LoadTemplate("overlay"));
   while (painter.Foresees()) {
     window.DrawIfChanged(false);

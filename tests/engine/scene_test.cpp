@@ -317,6 +317,25 @@ class SceneTest : public EngineTest {
     }
     return frames;
   }
+  // What the scene that stands hears, and in how many frames, as "Next" replaces it, built in one frame or over
+  // frames, while news and a reply come between the frames that let go of it.
+  std::pair<std::vector<std::string>, int> HeardAsNextReplacesIt(bool overFrames) {
+    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
+    const auto load = scenes.LoadAsync("Next");
+    std::vector<std::string> heard;
+    int frames = 0;
+    for (; load->done.IsRunning() && frames < 100; ++frames) {
+      engine.Frames().Step();
+      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
+        journal->news("between");
+        journal->reply.SetResult();
+      }
+      std::ranges::move(Heard(), std::back_inserter(heard));
+    }
+    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
+    scenes.BuildInOneFrame();
+    return {heard, frames};
+  }
 
   Ref<Journal> journal = MakeRef<Journal>();
 };
@@ -618,20 +637,7 @@ TEST_F(SceneTest, NothingOfAReplacedSceneRunsBetweenTheFramesThatLetGoOfIt) {
               R"(</Counted><Witness id="w"><Waiter/></Witness></Witness>)");
     driver.Run(0.05);
     Heard();
-    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
-    const auto load = scenes.LoadAsync("Next");
-    std::vector<std::string> heard;
-    for (int frame = 0; load->done.IsRunning() && frame < 100; ++frame) {
-      engine.Frames().Step();
-      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
-        journal->news("between");
-        journal->reply.SetResult();
-      }
-      std::ranges::move(Heard(), std::back_inserter(heard));
-    }
-    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
-    scenes.BuildInOneFrame();
-    return heard;
+    return HeardAsNextReplacesIt(overFrames).first;
   };
   const auto inOneFrame = letGo(false);
   const auto overFrames = letGo(true);
@@ -657,21 +663,7 @@ TEST_F(SceneTest, WhatJoinedAReplacedSceneFromAnotherIsQuietWithIt) {
     stray->SetParent(scenes.ActiveScene()->Root().Find("a"));
     driver.Run(0.05);
     Heard();
-    overFrames ? scenes.BuildOverFrames(SceneManager::DEFAULT_BUILD_SECONDS, false) : scenes.BuildInOneFrame();
-    const auto load = scenes.LoadAsync("Next");
-    std::vector<std::string> heard;
-    int frames = 0;
-    for (; load->done.IsRunning() && frames < 100; ++frames) {
-      engine.Frames().Step();
-      if (const auto names = SceneNames(); std::ranges::find(names, "Test") == names.end()) {
-        journal->news("between");
-        journal->reply.SetResult();
-      }
-      std::ranges::move(Heard(), std::back_inserter(heard));
-    }
-    EXPECT_THAT(SceneNames(), ElementsAre("Next"));
-    scenes.BuildInOneFrame();
-    return std::pair{heard, frames};
+    return HeardAsNextReplacesIt(overFrames);
   };
   const auto [inOneFrame, oneFramesCount] = letGo(false);
   const auto [overFrames, framesCount] = letGo(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,36 @@
 namespace velmora {
 namespace {
 
+// The game from the title's "New Game" tapped, with the battle's foresight or without it, its frames drawn in a window
+// as the game's are from the title on.
+struct FromNewGame {
+  explicit FromNewGame(bool foreseen) {
+    game.Wait("\"New Game\"");
+    if (!foreseen) game.GetContainer().Resolve<BattleForesight>().Dispose();
+    window.emplace(game.GetEngine());
+    turnover.emplace(game.GetEngine(), window->GetPainter());
+    window->DrawIfChanged(false);
+    game.Tap("\"New Game\"");
+  }
+
+  engine::Painter& Painter() { return window->GetPainter(); }
+  engine::SceneManager& Scenes() { return game.GetContainer().Resolve<engine::SceneManager>(); }
+
+  // One frame of the game's, drawn, with what it foresaw made.
+  void Frame() {
+    game.Run(1.0 / 60);
+    window->DrawIfChanged(false);
+    while (Painter().Foresees()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      window->DrawIfChanged(false);
+    }
+  }
+
+  engine::Driver game{{.install = InstallApplication, .start = StartGame}};
+  std::optional<engine::Offscreen> window;
+  std::optional<const engine::SceneTurnover> turnover;
+};
+
 // The first frame of the old guard's battle, where the game's frames are drawn from the title on: how many pictures
 // were foreseen before it, and its pixels once the words that it left for the frames after
 // it, at the same moment of the game, are drawn.
@@ -28,24 +59,11 @@ struct FirstFrame {
 };
 
 FirstFrame TheBattlesFirstFrame(bool foreseen) {
-  engine::Driver game({.install = InstallApplication, .start = StartGame});
-  game.Wait("\"New Game\"");
-  if (!foreseen) game.GetContainer().Resolve<BattleForesight>().Dispose();
-  engine::Engine& engine = game.GetEngine();
-  engine::Offscreen window(engine);
-  engine::Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
-  game.Tap("\"New Game\"");
-  auto& scenes = game.GetContainer().Resolve<engine::SceneManager>();
-  for (int step = 0; step < 4000 && !scenes.Find(BATTLE_SCENE); ++step) {
-    game.Run(1.0 / 60);
-    window.DrawIfChanged(false);
-    while (painter.Foresees()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      window.DrawIfChanged(false);
-    }
-  }
+  FromNewGame game(foreseen);
+  engine::Offscreen& window = *game.window;
+  engine::Painter& painter = game.Painter();
+  engine::SceneManager& scenes = game.Scenes();
+  for (int step = 0; step < 4000 && !scenes.Find(BATTLE_SCENE); ++step) game.Frame();
   EXPECT_TRUE(scenes.Find(BATTLE_SCENE)) << "the battle follows the night";
   FirstFrame first;
   first.foreseen = painter.ForeseenCount();
@@ -83,26 +101,12 @@ TEST(BattleForesight, TheFirstBattlesSceneryIsMadeWhileTheNightPlaysAtTheSizeTha
 
 // How many pictures were foreseen by the moments of the night's story given, in seconds, from the title's New Game.
 std::vector<int64_t> ForeseenByTheNightsMoments(bool foreseen, const std::vector<float>& moments) {
-  engine::Driver game({.install = InstallApplication, .start = StartGame});
-  game.Wait("\"New Game\"");
-  if (!foreseen) game.GetContainer().Resolve<BattleForesight>().Dispose();
-  engine::Engine& engine = game.GetEngine();
-  engine::Offscreen window(engine);
-  engine::Painter& painter = window.GetPainter();
-  const engine::SceneTurnover turnover(engine, painter);
-  window.DrawIfChanged(false);
-  game.Tap("\"New Game\"");
-  auto& scenes = game.GetContainer().Resolve<engine::SceneManager>();
+  FromNewGame game(foreseen);
   std::vector<int64_t> counts;
   for (int step = 0; step < 4000 && counts.size() < moments.size(); ++step) {
-    game.Run(1.0 / 60);
-    window.DrawIfChanged(false);
-    while (painter.Foresees()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      window.DrawIfChanged(false);
-    }
-    const Weak<engine::Timeline> night = scenes.FindFirst<engine::Timeline>();
-    if (night && night->Time() >= moments[counts.size()]) counts.push_back(painter.ForeseenCount());
+    game.Frame();
+    const Weak<engine::Timeline> night = game.Scenes().FindFirst<engine::Timeline>();
+    if (night && night->Time() >= moments[counts.size()]) counts.push_back(game.Painter().ForeseenCount());
   }
   EXPECT_EQ(counts.size(), moments.size()) << "the night plays";
   return counts;
